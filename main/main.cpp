@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/headless/InputScript.h"
 #include "platform/headless/RunOptions.h"
 #include "platform/headless/SceneDump.h"
+#include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly::Platform;
@@ -21,6 +26,28 @@ const std::vector<RunOptions::Declared> GAME_OPTIONS = {};
 
 // Headless runs without --frames or --seconds stop after this much frame time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+// Headless runs repeat exactly: without --seed and --clock they start from these.
+constexpr std::uint64_t DEFAULT_HEADLESS_SEED = 1;
+constexpr const char* DEFAULT_HEADLESS_CLOCK = "2026-01-01T12:00:00Z";
+
+// Applies the options every run shares: data folder, seed and wall clock.
+bool ApplyCommonOptions(const RunOptions& options) {
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    if (options.seed)
+        Random::SetSeed(*options.seed);
+    else if (options.headless)
+        Random::SetSeed(DEFAULT_HEADLESS_SEED);
+    std::string clock = options.clock.empty() && options.headless ? DEFAULT_HEADLESS_CLOCK : options.clock;
+    if (!clock.empty()) {
+        auto start = DateTime::ParseIso8601(clock);
+        if (!start) {
+            std::fprintf(stderr, "swishvale: --clock takes an ISO 8601 date-time, not '%s'\n", clock.c_str());
+            return false;
+        }
+        Clock::SetManual(start->ToUnixMs());
+    }
+    return true;
+}
 
 void RegisterScenes(SceneManager& scenes) {
     for (const char* name : {"01-Init", "02-Tutorial", "03-Lobby", "04-Game", "05-Training", "99-Reset"})
@@ -46,10 +73,19 @@ int RunHeadless(const RunOptions& options) {
     InputScript::Hooks hooks;
     hooks.pause = [&engine](bool paused) { engine.Pause(paused); };
     hooks.quit = [&engine] { engine.Quit(); };
+    hooks.clock = [](double seconds) { Clock::Jump(seconds); };
+    hooks.reachability = [](bool online) {
+        Device::SetInternetReachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                               : NetworkReachability::NotReachable);
+    };
 
     double seconds = options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
     std::int64_t frames = options.frames.value_or(-1);
     while (!engine.QuitRequested()) {
+        if (Device::QuitRequested()) {
+            engine.Quit();
+            break;
+        }
         if (frames >= 0 ? engine.FrameCount() >= frames : engine.UnscaledTime() >= seconds - 1e-9) break;
         if (script) script->Apply(engine.UnscaledTime(), hooks);
         engine.Tick(options.frameDt);
@@ -80,6 +116,7 @@ int main(int argc, char** argv) {
         std::fputs(RunOptions::Usage(GAME_OPTIONS).c_str(), stdout);
         return 0;
     }
+    if (!ApplyCommonOptions(*options)) return 2;
     if (!options->headless) {
         std::fprintf(stderr, "swishvale: the window is not available in this build; run with --headless\n");
         return 2;
