@@ -321,6 +321,18 @@ TEST_F(RendererTextTest, SizeTagChangesTheDrawnSize) {
     EXPECT_NEAR(heightOf("<SIZE=50%>HHH</SIZE>"), plain / 2, 2) << "upper-cased tags still work";
 }
 
+TEST_F(RendererTextTest, WorldTextIsSizedInUnits) {
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    Camera* camera = eye->AddBehaviour<Camera>();
+    camera->SetOrthographicSize(3.0f);  // 20 px per unit
+    DrawList world;
+    world.Text(DrawSpace::World, {0, 0}, {8, 2}, "88", 1.0f, Color::White());
+    DrawList screen;
+    screen.Text(DrawSpace::Screen, {100, 60}, {160, 40}, "88", 20.0f, Color::White());
+    EXPECT_EQ(Draw(world, camera).rgba, Draw(screen, camera).rgba) << "1 unit at 20 px per unit is 20 px";
+}
+
 TEST_F(RendererTextTest, AlignmentPlacesLinesInTheBox) {
     auto columns = [&](TextAlign align) {
         DrawList list;
