@@ -12,7 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
-#include "platform/render/KeyboardInput.h"
+#include "platform/input/KeyboardInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Engine.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
-#include "platform/render/KeyboardInput.h"
+#include "platform/input/KeyboardInput.h"
 #include "platform/time/Engine.h"
 
 namespace Tessaly::Platform {

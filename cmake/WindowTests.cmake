@@ -1,7 +1,6 @@
 # The window test needs a display. Machines without one (CI) run it under a virtual X server
 # when xvfb-run is installed; the environment variable makes it fail, not skip, when the
-# window does not open there. Included from tests/CMakeLists.txt after the platform tests:
-#   include(${CMAKE_CURRENT_SOURCE_DIR}/platform/render/CMakeLists.snippet.txt)
+# window does not open there. Included from tests/CMakeLists.txt after the platform tests.
 find_program(SWISHVALE_XVFB_RUN xvfb-run)
 if(SWISHVALE_XVFB_RUN AND TARGET platform_tests)
   add_test(NAME platform_window

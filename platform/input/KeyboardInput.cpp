@@ -1,4 +1,4 @@
-#include "platform/render/KeyboardInput.h"
+#include "platform/input/KeyboardInput.h"
 
 #include <utility>
 
