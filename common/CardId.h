@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Tessaly::Swishvale::Common {
+
+// The twelve power-up cards.
+enum class CardId : int {
+    CleanShot = 0,
+    SlowMo = 1,
+    Multiplier2x = 2,
+    Pistons = 3,
+    Gravity = 4,
+    Locked3Pts = 5,
+    ClutchPlus10 = 6,
+    FreeZone = 7,
+    DrDiet = 8,
+    XLarge = 9,
+    BlindTest = 10,
+    Magnet = 11
+};
+
+}  // namespace Tessaly::Swishvale::Common
