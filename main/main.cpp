@@ -1,1 +1,125 @@
-int main() { return 0; }
+// The game executable: a window when there is a display, or the same game loop headless.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/headless/InputScript.h"
+#include "platform/headless/RunOptions.h"
+#include "platform/headless/SceneDump.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Engine.h"
+
+using namespace Tessaly::Platform;
+
+namespace {
+
+// The game's own options, listed by --help.
+const std::vector<RunOptions::Declared> GAME_OPTIONS = {};
+
+// Headless runs without --frames or --seconds stop after this much frame time.
+constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+// Headless runs repeat exactly: without --seed and --clock they start from these.
+constexpr std::uint64_t DEFAULT_HEADLESS_SEED = 1;
+constexpr const char* DEFAULT_HEADLESS_CLOCK = "2026-01-01T12:00:00Z";
+
+// Applies the options every run shares: data folder, seed and wall clock.
+bool ApplyCommonOptions(const RunOptions& options) {
+    if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    if (options.seed)
+        Random::SetSeed(*options.seed);
+    else if (options.headless)
+        Random::SetSeed(DEFAULT_HEADLESS_SEED);
+    std::string clock = options.clock.empty() && options.headless ? DEFAULT_HEADLESS_CLOCK : options.clock;
+    if (!clock.empty()) {
+        auto start = DateTime::ParseIso8601(clock);
+        if (!start) {
+            std::fprintf(stderr, "swishvale: --clock takes an ISO 8601 date-time, not '%s'\n", clock.c_str());
+            return false;
+        }
+        Clock::SetManual(start->ToUnixMs());
+    }
+    return true;
+}
+
+void RegisterScenes(SceneManager& scenes) {
+    for (const char* name : {"01-Init", "02-Tutorial", "03-Lobby", "04-Game", "05-Training", "99-Reset"})
+        scenes.Register(name, [](Scene&) {});
+}
+
+int RunHeadless(const RunOptions& options) {
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        script = InputScript::Load(options.inputFile, error);
+        if (!script) {
+            std::fprintf(stderr, "swishvale: input script %s: %s\n", options.inputFile.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    Engine engine;
+    engine.SetAdvanceClockWithFrames(true);
+    RegisterScenes(engine.Scenes());
+    engine.Scenes().LoadImmediately("01-Init");
+
+    InputScript::Hooks hooks;
+    hooks.pause = [&engine](bool paused) { engine.Pause(paused); };
+    hooks.quit = [&engine] { engine.Quit(); };
+    hooks.clock = [](double seconds) { Clock::Jump(seconds); };
+    hooks.reachability = [](bool online) {
+        Device::SetInternetReachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                               : NetworkReachability::NotReachable);
+    };
+
+    double seconds = options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
+    std::int64_t frames = options.frames.value_or(-1);
+    while (!engine.QuitRequested()) {
+        if (Device::QuitRequested()) {
+            engine.Quit();
+            break;
+        }
+        if (frames >= 0 ? engine.FrameCount() >= frames : engine.UnscaledTime() >= seconds - 1e-9) break;
+        if (script) script->Apply(engine.UnscaledTime(), hooks);
+        engine.Tick(options.frameDt);
+    }
+    Log::Info("[Main] - Headless run ended (Frames: {0}, Seconds: {1:.3f})", engine.FrameCount(),
+              engine.UnscaledTime());
+
+    int status = 0;
+    if (!options.dumpTree.empty() && !SceneDump::WriteFile(options.dumpTree)) status = 1;
+    if (!options.screenshot.empty()) {
+        Log::Error("[Main] - --screenshot: drawing is not available in this build");
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = RunOptions::Parse(args, error, GAME_OPTIONS);
+    if (!options) {
+        std::fprintf(stderr, "swishvale: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(RunOptions::Usage(GAME_OPTIONS).c_str(), stdout);
+        return 0;
+    }
+    if (!ApplyCommonOptions(*options)) return 2;
+    if (!options->headless) {
+        std::fprintf(stderr, "swishvale: the window is not available in this build; run with --headless\n");
+        return 2;
+    }
+    return RunHeadless(*options);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Platform {
@@ -13,9 +14,8 @@ std::vector<Camera*>& Cameras() {
     return cameras;
 }
 
-Vec2& Screen() {
-    static Vec2 screen{1920, 1080};
-    return screen;
+Vec2 Screen() {
+    return {static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
 }
 
 }  // namespace
@@ -32,7 +32,9 @@ void Camera::OnDisable() { std::erase(Cameras(), this); }
 
 Vec2 Camera::ScreenSize() { return Screen(); }
 
-void Camera::SetScreenSize(Vec2 pixels) { Screen() = pixels; }
+void Camera::SetScreenSize(Vec2 pixels) {
+    Device::SetScreenSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
 
 float Camera::Aspect() const {
     Vec2 s = Screen();

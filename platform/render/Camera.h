@@ -18,7 +18,7 @@ public:
     Color Background() const { return _background; }
     void SetBackground(Color c) { _background = c; }
 
-    // Screen size in pixels; taken from the device by whoever owns the screen.
+    // Screen size in pixels: the device's screen (one source of truth for the whole game).
     static Vec2 ScreenSize();
     static void SetScreenSize(Vec2 pixels);
 

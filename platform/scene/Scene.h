@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace Tessaly::Platform {
+#include "platform/scene/SceneObject.h"
 
-class SceneObject;
+namespace Tessaly::Platform {
 
 // A loaded scene: a name and the root objects it owns.
 class Scene {

@@ -9,6 +9,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Clock.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -241,6 +242,6 @@ void Engine::Quit() {
     Quitting.Raise();
 }
 
-void Engine::AdvanceClock(float) {}
+void Engine::AdvanceClock(float seconds) { Clock::Advance(seconds); }
 
 }  // namespace Tessaly::Platform

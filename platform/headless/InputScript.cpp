@@ -1,0 +1,143 @@
+#include "platform/headless/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/input/PointerInput.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Tessaly::Platform {
+namespace {
+
+using Action = InputStep::Action;
+
+const std::map<std::string, Action>& Actions() {
+    static const std::map<std::string, Action> actions = {
+        {"press", Action::Press},     {"move", Action::Move},         {"release", Action::Release},
+        {"tap", Action::Tap},         {"tap-object", Action::TapObject}, {"drag", Action::Drag},
+        {"pause", Action::Pause},     {"resume", Action::Resume},     {"quit", Action::Quit},
+        {"clock", Action::Clock},     {"offline", Action::Offline},   {"online", Action::Online},
+        {"no-answer", Action::NoAnswer}, {"answer", Action::Answer},
+    };
+    return actions;
+}
+
+bool ReadPoint(std::istringstream& in, Vec2& p) { return static_cast<bool>(in >> p.x >> p.y); }
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
+    InputScript script;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        InputStep step;
+        std::string name;
+        if (!(in >> step.time)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            error = "line " + std::to_string(number) + ": expected a time in seconds";
+            return std::nullopt;
+        }
+        if (!(in >> name) || !Actions().count(name)) {
+            error = "line " + std::to_string(number) + ": unknown action '" + name + "'";
+            return std::nullopt;
+        }
+        step.action = Actions().at(name);
+        bool ok = true;
+        switch (step.action) {
+            case Action::Press:
+            case Action::Move:
+            case Action::Release:
+            case Action::Tap: ok = ReadPoint(in, step.from); break;
+            case Action::Drag: ok = ReadPoint(in, step.from) && ReadPoint(in, step.to) && (in >> step.duration); break;
+            case Action::TapObject: ok = static_cast<bool>(in >> step.path); break;
+            case Action::Clock: ok = static_cast<bool>(in >> step.seconds); break;
+            default: break;
+        }
+        if (!ok || step.time < 0 || step.duration < 0) {
+            error = "line " + std::to_string(number) + ": bad arguments for '" + name + "'";
+            return std::nullopt;
+        }
+        script._steps.push_back(step);
+    }
+    std::stable_sort(script._steps.begin(), script._steps.end(),
+                     [](const InputStep& a, const InputStep& b) { return a.time < b.time; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file;
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), error);
+}
+
+std::optional<Vec2> ScreenPointOf(std::string_view objectPath) {
+    SceneObject* object = SceneObject::Find(objectPath);
+    if (!object) return std::nullopt;
+    Vec2 world = object->GetTransform().Position().XY();
+    if (Camera* camera = Camera::Main()) return camera->WorldToScreen(world);
+    return world;
+}
+
+void InputScript::Apply(double now, const Hooks& hooks) {
+    PointerInput& pointer = PointerInput::Current();
+    // Drags in progress move on, and release once their time is up.
+    for (auto& drag : _drags) {
+        double t = drag.step.duration <= 0 ? 1.0 : std::min(1.0, (now - drag.step.time) / drag.step.duration);
+        Vec2 at = drag.step.from + (drag.step.to - drag.step.from) * static_cast<float>(t);
+        pointer.Move(at);
+        if (t >= 1.0) {
+            pointer.Release(drag.step.to);
+            drag.released = true;
+        }
+    }
+    std::erase_if(_drags, [](const ActiveDrag& d) { return d.released; });
+
+    while (_next < _steps.size() && _steps[_next].time <= now + 1e-9) {
+        const InputStep& step = _steps[_next++];
+        switch (step.action) {
+            case Action::Press: pointer.Press(step.from); break;
+            case Action::Move: pointer.Move(step.from); break;
+            case Action::Release: pointer.Release(step.from); break;
+            case Action::Tap:
+                pointer.Press(step.from);
+                pointer.Release(step.from);
+                break;
+            case Action::TapObject:
+                if (auto p = ScreenPointOf(step.path)) {
+                    pointer.Press(*p);
+                    pointer.Release(*p);
+                } else {
+                    Log::Warning("[InputScript] - tap-object: no active object (Path: {0})", step.path);
+                }
+                break;
+            case Action::Drag:
+                pointer.Press(step.from);
+                _drags.push_back({step});
+                break;
+            case Action::Pause: if (hooks.pause) hooks.pause(true); break;
+            case Action::Resume: if (hooks.pause) hooks.pause(false); break;
+            case Action::Quit: if (hooks.quit) hooks.quit(); break;
+            case Action::Clock: if (hooks.clock) hooks.clock(step.seconds); break;
+            case Action::Offline: if (hooks.reachability) hooks.reachability(false); break;
+            case Action::Online: if (hooks.reachability) hooks.reachability(true); break;
+            case Action::NoAnswer: if (hooks.backendAnswers) hooks.backendAnswers(false); break;
+            case Action::Answer: if (hooks.backendAnswers) hooks.backendAnswers(true); break;
+        }
+    }
+}
+
+}  // namespace Tessaly::Platform

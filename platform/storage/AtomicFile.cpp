@@ -1,0 +1,136 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace Tessaly::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::size_t>& FailAfter() {
+    static std::optional<std::size_t> failAfter;
+    return failAfter;
+}
+
+// A name no other writer of this process or another one will pick.
+std::string TempPathFor(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path temp = target;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temp.string();
+}
+
+bool WriteAll(int fd, std::string_view text, std::optional<std::size_t> failAfter) {
+    std::size_t limit = failAfter ? std::min(*failAfter, text.size()) : text.size();
+    std::size_t written = 0;
+    while (written < limit) {
+        ssize_t n = ::write(fd, text.data() + written, limit - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (failAfter) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is not worth failing for.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void AtomicFile::FailNextWriteAfterBytes(std::size_t bytes) {
+    FailAfter() = bytes;
+}
+
+bool AtomicFile::WriteText(const std::string& path, std::string_view text) {
+    std::optional<std::size_t> failAfter = FailAfter();
+    FailAfter().reset();
+
+    const fs::path target(path);
+    if (target.filename().empty()) {
+        Log::Error("[AtomicFile] - WriteText: no file name (Path: {0})", path);
+        return false;
+    }
+    const fs::path folder = target.parent_path();
+    std::error_code error;
+    if (!folder.empty()) {
+        fs::create_directories(folder, error);
+        if (error) {
+            Log::Error("[AtomicFile] - WriteText: cannot create folder (Path: {0}) - {1}", folder.string(),
+                       error.message());
+            return false;
+        }
+    }
+
+    const std::string temp = TempPathFor(target);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("[AtomicFile] - WriteText: cannot open (Path: {0}) - {1}", temp, std::strerror(errno));
+        return false;
+    }
+    const bool written = WriteAll(fd, text, failAfter) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        Log::Error("[AtomicFile] - WriteText: write failed (Path: {0}) - {1}", path,
+                   std::strerror(written ? errno : writeErrno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::Error("[AtomicFile] - WriteText: cannot replace (Path: {0}) - {1}", path, std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+std::optional<std::string> AtomicFile::ReadText(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("[AtomicFile] - ReadText: cannot open (Path: {0})", path);
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        Log::Error("[AtomicFile] - ReadText: read failed (Path: {0})", path);
+        return std::nullopt;
+    }
+    return std::move(content).str();
+}
+
+bool AtomicFile::Remove(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (error) {
+        Log::Error("[AtomicFile] - Remove: failed (Path: {0}) - {1}", path, error.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Tessaly::Platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tessaly::Platform {
+
+// Whole-file text reads and writes for everything the game keeps on the device. A write
+// goes to a temporary file in the target's folder, is flushed to disk, and then renamed
+// over the target, so a crash or a failed write leaves either the old file or the new one,
+// never a half-written or empty file. Main thread only.
+class AtomicFile {
+public:
+    // Replaces the file's whole content with `text`, creating missing parent folders.
+    // On failure logs an error, leaves any previous file untouched and returns false.
+    static bool WriteText(const std::string& path, std::string_view text);
+
+    // The whole file, or nothing when it does not exist or cannot be read.
+    static std::optional<std::string> ReadText(const std::string& path);
+
+    // Removes the file; true when it is gone afterwards (also when it never existed).
+    static bool Remove(const std::string& path);
+
+    // For tests only: the next WriteText stops with a failure after writing this many bytes
+    // of its temporary file, as a full disk or a crash would.
+    static void FailNextWriteAfterBytes(std::size_t bytes);
+};
+
+}  // namespace Tessaly::Platform

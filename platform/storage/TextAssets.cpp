@@ -1,0 +1,67 @@
+#include "platform/storage/TextAssets.h"
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+#ifndef SWISHVALE_DATA_DIR
+#define SWISHVALE_DATA_DIR "data"
+#endif
+
+namespace Tessaly::Platform {
+namespace {
+
+std::string& RootSlot() {
+    static std::string root;
+    return root;
+}
+
+}  // namespace
+
+void TextAssets::SetRoot(const std::string& path) {
+    RootSlot() = path;
+}
+
+std::string TextAssets::Root() {
+    return RootSlot().empty() ? std::string(SWISHVALE_DATA_DIR) : RootSlot();
+}
+
+bool TextAssets::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> TextAssets::Resolve(std::string_view path) {
+    if (!IsSafePath(path)) {
+        Log::Error("[TextAssets] - Load: refused a path outside the assets (Path: {0})", path);
+        return std::nullopt;
+    }
+    const std::string base = Root() + "/" + std::string(path);
+    for (const char* extension : {".json", ".txt", ""}) {
+        std::string candidate = base + extension;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> TextAssets::Load(std::string_view path) {
+    std::optional<std::string> file = Resolve(path);
+    if (!file) return std::nullopt;
+    return AtomicFile::ReadText(*file);
+}
+
+bool TextAssets::Exists(std::string_view path) {
+    return Resolve(path).has_value();
+}
+
+}  // namespace Tessaly::Platform

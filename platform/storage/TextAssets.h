@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tessaly::Platform {
+
+// The read-only text assets shipped with the game (the repositories' defaults under
+// "Data/Common/" and "Data/Config/", catalogues...). They live in the repository's data/
+// folder (SWISHVALE_DATA_DIR at build time); tests and tools may point elsewhere.
+// Main thread only.
+class TextAssets {
+public:
+    // The folder assets are looked up in; an empty path goes back to the built-in one.
+    static void SetRoot(const std::string& path);
+    static std::string Root();
+
+    // The asset at this path, given without extension ("Data/Common/AppState"): the first of
+    // path + ".json", path + ".txt" and the bare path that exists. Nothing when none exists.
+    // A path that could leave the root (absolute, "..", backslashes, empty) is refused with
+    // an error line.
+    static std::optional<std::string> Load(std::string_view path);
+
+    // Whether Load would find something, without reading it.
+    static bool Exists(std::string_view path);
+
+    // True for a relative path that stays inside the root.
+    static bool IsSafePath(std::string_view path);
+
+private:
+    static std::optional<std::string> Resolve(std::string_view path);
+};
+
+}  // namespace Tessaly::Platform

@@ -1,0 +1,96 @@
+#include "platform/headless/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/SceneDump.h"
+#include "platform/input/PointerInput.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
+
+using namespace Tessaly::Platform;
+
+TEST(InputScriptTest, ParsesStepsAndRejectsBadLines) {
+    std::string error;
+    auto script = InputScript::Parse("# a comment\n\n0.5 tap 10 20\n0.1 pause  # early\n1 drag 0 0 100 0 0.5\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Steps().size(), 3u);
+    EXPECT_EQ(script->Steps()[0].action, InputStep::Action::Pause) << "steps are sorted by time";
+    EXPECT_EQ(script->Steps()[2].duration, 0.5);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : {Case{"tap 1 2", "line 1: expected a time"}, Case{"1 fly", "line 1: unknown action 'fly'"},
+                          Case{"0 tap\n1 tap 1", "line 1: bad arguments for 'tap'"},
+                          Case{"-1 quit", "line 1: bad arguments"}}) {
+        EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(InputScriptTest, FeedsPointerAndHooksAtTheirTimes) {
+    Engine engine;
+    std::string error;
+    auto script = InputScript::Parse("0.1 tap 5 5\n0.2 drag 0 0 100 0 0.2\n0.3 pause\n0.5 clock -60\n0.6 offline\n", error);
+    ASSERT_TRUE(script);
+    std::vector<std::string> seen;
+    InputScript::Hooks hooks;
+    hooks.pause = [&](bool p) { seen.push_back(p ? "pause" : "resume"); };
+    hooks.clock = [&](double s) { seen.push_back("clock " + std::to_string(static_cast<int>(s))); };
+    hooks.reachability = [&](bool online) { seen.push_back(online ? "online" : "offline"); };
+
+    int taps = 0;
+    bool dragReleasedAtEnd = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        script->Apply(engine.UnscaledTime(), hooks);
+        engine.Tick(0.1f);
+        PointerInput& p = PointerInput::Current();
+        if (p.PressedThisFrame() && p.ReleasedThisFrame()) ++taps;
+        if (p.ReleasedThisFrame() && p.Position() == Vec2(100, 0)) dragReleasedAtEnd = true;
+    }
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(dragReleasedAtEnd);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "clock -60", "offline"}));
+    EXPECT_TRUE(script->Finished());
+}
+
+TEST(SceneDumpTest, ListsActiveObjectsWithPaths) {
+    Engine engine;
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->CreateChild("Shown");
+    canvas->CreateChild("Hidden")->SetActive(false);
+    SceneDump::AddDescriber([](const SceneObject& o, nlohmann::json& e) {
+        if (o.Name() == "Shown") e["text"] = "hello";
+    });
+    nlohmann::json dump = SceneDump::Capture();
+    SceneDump::ClearDescribers();
+    const auto& objects = dump["scenes"][0]["objects"];
+    ASSERT_EQ(objects.size(), 1u);
+    ASSERT_EQ(objects[0]["children"].size(), 1u);
+    EXPECT_EQ(objects[0]["children"][0]["path"], "Canvas/Shown");
+    EXPECT_EQ(objects[0]["children"][0]["text"], "hello");
+}
+
+#include "platform/headless/RunOptions.h"
+
+TEST(RunOptionsTest, ParsesKnownDeclaredAndRejectsBad) {
+    std::string error;
+    std::vector<RunOptions::Declared> declared = {{"--backend-db", "FILE", "the local backend's database"}};
+    auto options = RunOptions::Parse({"--headless", "--seed", "42", "--frame-dt", "0.02", "--frames", "10",
+                                      "--backend-db", "/tmp/b.db"},
+                                     error, declared);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_FLOAT_EQ(options->frameDt, 0.02f);
+    EXPECT_EQ(options->frames, 10);
+    EXPECT_EQ(options->extra.at("--backend-db"), "/tmp/b.db");
+
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--seed", "x"}, {"--frame-dt", "0"}, {"--frames"}, {"--nope"}, {"--backend-db"}}) {
+        EXPECT_FALSE(RunOptions::Parse(bad, error, declared)) << bad[0];
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_NE(RunOptions::Usage(declared).find("--backend-db FILE"), std::string::npos);
+}
