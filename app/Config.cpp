@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/Camera.h"
+#include "platform/device/Device.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -30,9 +30,9 @@ ConfigMatchScene& LiveMatchScene(const char* property) {
 }  // namespace
 
 Platform::Vec2 Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION() {
-    Platform::Vec2 screen = Platform::Camera::ScreenSize();
-    return {screen.x > 0.0f ? REF_RESOLUTION.x / screen.x : 1.0f,
-            screen.y > 0.0f ? REF_RESOLUTION.y / screen.y : 1.0f};
+    // The device refuses screen sizes below one pixel, so neither ratio can turn infinite.
+    return {REF_RESOLUTION.x / static_cast<float>(Platform::Device::ScreenWidth()),
+            REF_RESOLUTION.y / static_cast<float>(Platform::Device::ScreenHeight())};
 }
 
 std::vector<Game::HorizontalSpawnAreaData>& Config::HORIZONTAL_USER_BALL_SPAWN_AREAS() {

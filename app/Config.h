@@ -141,9 +141,8 @@ public:
     static constexpr int GAMEPLAY_HAND_ANIM_SHOT_COUNT_THRESHOLD = SNAP_SHOT_COUNT_THRESHOLD;
     static constexpr int GAMEPLAY_HAND_ANIM_MISSED_SHOT_COUNT_THRESHOLD = SNAP_MISSED_SHOT_COUNT_THRESHOLD;
 
-    // REF_RESOLUTION divided by the current screen size, per axis, read on each call; turns
-    // screen drags into reference-size drags. An axis of zero pixels counts as 1 (no screen
-    // yet), so the ratio never turns infinite.
+    // REF_RESOLUTION divided by the device's current screen size in pixels, per axis, read
+    // on each call; turns screen drags into reference-size drags.
     static Platform::Vec2 SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION();
 
     // The live match scene's data. Reading any of these with no match scene registered is a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/EnumNames.h"
+
 namespace Tessaly::Swishvale::Common {
 
 // The places in the game where an advert is shown.
@@ -13,5 +15,7 @@ enum class AdPlacementName : int {
     MATCHEND_OPEN_SLOTFULL_BOX = 6,
     SKIP_BOX_UNLOCK = 7
 };
+TESSALY_ENUM_NAMES(AdPlacementName, ENTER_COURT, FREE_BOX_OPEN_ONE_MORE, FREE_TV_REWARD, GAME_END_LOSE,
+                   GAME_END_WIN, DEZAZEVOR_FOUL, MATCHEND_OPEN_SLOTFULL_BOX, SKIP_BOX_UNLOCK)
 
 }  // namespace Tessaly::Swishvale::Common

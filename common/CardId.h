@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/EnumNames.h"
+
 namespace Tessaly::Swishvale::Common {
 
 // The twelve power-up cards.
@@ -17,5 +19,7 @@ enum class CardId : int {
     BlindTest = 10,
     Magnet = 11
 };
+TESSALY_ENUM_NAMES(CardId, CleanShot, SlowMo, Multiplier2x, Pistons, Gravity, Locked3Pts, ClutchPlus10,
+                   FreeZone, DrDiet, XLarge, BlindTest, Magnet)
 
 }  // namespace Tessaly::Swishvale::Common

@@ -31,6 +31,19 @@ bool IsAsciiLetter(char c) {
 
 }  // namespace
 
+Platform::Random& KExtensions::Rng() {
+    static Platform::Random rng = Platform::Random::Derive();
+    return rng;
+}
+
+void KExtensions::ResetRandom() {
+    Rng() = Platform::Random::Derive();
+}
+
+std::int64_t KExtensions::TotalSeconds(const Platform::DateTime& dateTime) {
+    return (dateTime.Ticks() - Platform::DateTime::UNIX_EPOCH_TICKS) / Platform::DateTime::TICKS_PER_SECOND;
+}
+
 std::string KExtensions::SenderText(const Platform::Trackable* sender) {
     if (sender == nullptr) return {};
     std::string type = TypeName(typeid(*sender));

@@ -6,8 +6,31 @@
 #include <cstdlib>
 
 #include "framework/utilities/KDuration.h"
+#include "platform/time/Clock.h"
 
 namespace Tessaly::Utilities {
+
+Platform::DateTime KTimeUtil::FromUnixTime(std::int64_t unixTimeMilliseconds) {
+    return Platform::DateTime::FromUnixMs(unixTimeMilliseconds);
+}
+
+double KTimeUtil::GetUnixTimeNow() {
+    return GetUnixTimeNowUTCSeconds();
+}
+
+double KTimeUtil::GetUnixTimeNowUTCSeconds() {
+    const std::int64_t ms = Platform::Clock::UtcNowMs();
+    // Floored, so a moment before 1970 is still the second it falls in.
+    return static_cast<double>(ms / 1000 - (ms % 1000 < 0 ? 1 : 0));
+}
+
+std::int64_t KTimeUtil::GetUnixTimeNowUTCMilliSeconds() {
+    return Platform::Clock::UtcNowMs();
+}
+
+std::int64_t KTimeUtil::ToUnixTimeMilliSeconds(const Platform::DateTime& dateTime) {
+    return dateTime.ToUnixMs();
+}
 
 std::string KTimeUtil::Format(double totalSeconds, KTimeFormatStyle style) {
     const KDuration d = KDuration::Of(totalSeconds);

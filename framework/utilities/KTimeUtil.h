@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/time/DateTime.h"
+
 namespace Tessaly::Utilities {
 
 enum class KTimeFormatStyle : int { HH_MM = 1, HH_MM_SS = 2 };
@@ -13,6 +15,21 @@ enum class KTimeFormatStyle : int { HH_MM = 1, HH_MM_SS = 2 };
 class KTimeUtil {
 public:
     KTimeUtil() = delete;
+
+    // 1970-01-01 00:00:00 UTC.
+    static inline const Platform::DateTime epoch{Platform::DateTime::UNIX_EPOCH_TICKS,
+                                                 Platform::DateTimeKind::Utc};
+
+    // epoch plus the value as milliseconds, marked UTC.
+    static Platform::DateTime FromUnixTime(std::int64_t unixTimeMilliseconds);
+    // The platform clock's Unix time in whole seconds; both read the one UTC clock.
+    static double GetUnixTimeNow();
+    static double GetUnixTimeNowUTCSeconds();
+    // The platform clock's Unix time in whole milliseconds.
+    static std::int64_t GetUnixTimeNowUTCMilliSeconds();
+    // Unix milliseconds of the date-time taken to UTC; a date-time not marked UTC counts as
+    // local time.
+    static std::int64_t ToUnixTimeMilliSeconds(const Platform::DateTime& dateTime);
 
     // HH_MM: "25h 1m " (hours and minutes only when at least 1, each with a trailing blank).
     // HH_MM_SS: "1h 0m 0s", "1m 0s", "59s"; with less than a minute the seconds show only

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/Config.h"
-#include "platform/render/Camera.h"
+#include "platform/device/Device.h"
 
 using namespace Tessaly;
 using Tessaly::Swishvale::App::Config;
@@ -53,16 +53,13 @@ TEST(ConfigTest, ScreenConstants) {
     EXPECT_FLOAT_EQ(Config::REF_BOUNDS.x, 19.2f);
     EXPECT_FLOAT_EQ(Config::REF_BOUNDS.y, 10.8f);
 
-    const Platform::Vec2 saved = Platform::Camera::ScreenSize();
-    Platform::Camera::SetScreenSize({1280.0f, 720.0f});
+    Platform::Device::SetScreenSize(1280, 720);
     EXPECT_FLOAT_EQ(Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION().x, 1.5f);
     EXPECT_FLOAT_EQ(Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION().y, 1.5f);
-    Platform::Camera::SetScreenSize({3840.0f, 1080.0f});  // read again on every call
+    Platform::Device::SetScreenSize(3840, 1080);  // read again on every call
     EXPECT_FLOAT_EQ(Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION().x, 0.5f);
     EXPECT_FLOAT_EQ(Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION().y, 1.0f);
-    Platform::Camera::SetScreenSize({0.0f, 0.0f});  // no screen yet: no infinite ratio
-    EXPECT_FLOAT_EQ(Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION().x, 1.0f);
-    Platform::Camera::SetScreenSize(saved);
+    Platform::Device::Reset();
 }
 
 TEST(ConfigTest, SpawnAreaDrawAtItsBoundaries) {

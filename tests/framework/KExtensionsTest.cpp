@@ -5,12 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/CharacterPeriod.h"
+#include "common/LeaderboardType.h"
+#include "common/MatchType.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KManager.h"
 #include "platform/core/Log.h"
+#include "platform/random/Random.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/DateTime.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly;
@@ -57,9 +62,16 @@ struct ScoreView : Platform::Trackable {
 
 class Hoop : public Platform::Behaviour {};
 
+// Declared out of value order, to show that Next and Previous walk values, not declarations.
+enum class Spot : int { Far = 7, Near = 1, Middle = 4 };
+TESSALY_ENUM_NAMES(Spot, Far, Near, Middle)
+
 }  // namespace Tessaly::Swishvale::Testing
 
 using namespace Tessaly::Swishvale::Testing;
+using Tessaly::Swishvale::Common::CharacterPeriod;
+using Tessaly::Swishvale::Common::LeaderboardType;
+using Tessaly::Swishvale::Common::MatchType;
 
 TEST(KExtensionsRaiseTest, WarnsWithTheSenderWhenNobodyListens) {
     ScoreManager manager;
@@ -190,4 +202,128 @@ TEST(KExtensionsChildTest, ClearDestroysDirectChildrenAtTheEndOfTheFrame) {
     engine.Tick(0.02f);
     EXPECT_EQ(list->ChildCount(), 0u);
     EXPECT_EQ(KExtensions::GetActiveChildCount(list->GetTransform()), 0);
+}
+
+// --- enumerations ---
+
+TEST(KExtensionsEnumTest, NamesValuesAndDescriptions) {
+    EXPECT_EQ(KExtensions::ToInt(LeaderboardType::GOAT), 3);
+    EXPECT_EQ(KExtensions::ToEnum<LeaderboardType>("KingsCup"), LeaderboardType::KingsCup);
+    EXPECT_THROW(KExtensions::ToEnum<LeaderboardType>("kingscup"), std::invalid_argument);  // case counts
+    EXPECT_THROW(KExtensions::ToEnum<LeaderboardType>("Cup"), std::invalid_argument);
+
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(CharacterPeriod::AllStar), "All Star");
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(CharacterPeriod::HallOfFame), "Hall Of Fame");
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(CharacterPeriod::Rookie), "Rookie");
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(LeaderboardType::KingsCup), "Cup");
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(LeaderboardType::GOAT), "Ball");
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(LeaderboardType::Crown), "Crown");
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(MatchType::Blacktop), "Blacktop");
+    EXPECT_EQ(KExtensions::GetDescriptionFromEnum(static_cast<LeaderboardType>(9)), "9");
+}
+
+TEST(KExtensionsEnumTest, NextAndPreviousStopAtTheEnds) {
+    EXPECT_EQ(KExtensions::Next(LeaderboardType::Crown), LeaderboardType::Ring);
+    EXPECT_EQ(KExtensions::Next(LeaderboardType::KingsCup), LeaderboardType::GOAT);
+    EXPECT_EQ(KExtensions::Next(LeaderboardType::GOAT), LeaderboardType::GOAT);
+    EXPECT_EQ(KExtensions::Previous(LeaderboardType::Ring), LeaderboardType::Crown);
+    EXPECT_EQ(KExtensions::Previous(LeaderboardType::Crown), LeaderboardType::Crown);
+    EXPECT_EQ(KExtensions::Next(static_cast<LeaderboardType>(9)), LeaderboardType::Crown);
+    EXPECT_EQ(KExtensions::Previous(static_cast<LeaderboardType>(-1)), LeaderboardType::Crown);
+
+    EXPECT_EQ(KExtensions::Next(Spot::Near), Spot::Middle);
+    EXPECT_EQ(KExtensions::Next(Spot::Middle), Spot::Far);
+    EXPECT_EQ(KExtensions::Next(Spot::Far), Spot::Far);
+    EXPECT_EQ(KExtensions::Previous(Spot::Far), Spot::Middle);
+    EXPECT_EQ(KExtensions::Previous(Spot::Near), Spot::Near);
+    EXPECT_EQ(KExtensions::Next(static_cast<Spot>(2)), Spot::Near);  // the lowest value is first
+}
+
+// --- chance ---
+
+class KExtensionsRandomTest : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t SEED = 20240517;
+    void SetUp() override { Reseed(); }
+    // Both the shared generator and the helpers' own one start over from SEED.
+    static void Reseed() {
+        Platform::Random::SetSeed(SEED);
+        KExtensions::ResetRandom();
+    }
+    // The generator the helpers derive after Reseed, for replaying their draws by hand.
+    static Platform::Random Replay() {
+        Platform::Random::SetSeed(SEED);
+        return Platform::Random::Derive();
+    }
+};
+
+TEST_F(KExtensionsRandomTest, ShuffleSwapsFromTheEndWithDrawsBelowN) {
+    std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7};
+    KExtensions::Shuffle(list);
+
+    Platform::Random replay = Replay();
+    std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7};
+    for (int n = 8; n > 1; --n) std::swap(expected[replay.Range(0, n)], expected[n - 1]);
+    EXPECT_EQ(list, expected);
+
+    // Few elements draw nothing: the next item comes from an untouched generator.
+    Reseed();
+    std::vector<int> empty, one{42};
+    KExtensions::Shuffle(empty);
+    KExtensions::Shuffle(one);
+    EXPECT_EQ(one, std::vector<int>{42});
+    const std::vector<std::string> names{"a", "b", "c", "d", "e"};
+    const std::string item = KExtensions::GetRandomItem(names);
+    EXPECT_EQ(item, names[Replay().Range(0, 5)]);
+}
+
+TEST_F(KExtensionsRandomTest, RandomItemOfAnEmptyListIsTheDefault) {
+    EXPECT_EQ(KExtensions::GetRandomItem(std::vector<int>{}), 0);
+    EXPECT_EQ(KExtensions::GetRandomItem(std::vector<std::string>{}), "");
+    EXPECT_EQ(KExtensions::GetRandomItem(std::vector<LeaderboardType>{}), LeaderboardType::Crown);
+}
+
+TEST_F(KExtensionsRandomTest, RandomEnumValueDrawsFromTheSharedGenerator) {
+    Platform::Random::SetSeed(7);
+    std::vector<LeaderboardType> drawn;
+    for (int i = 0; i < 20; ++i) drawn.push_back(KExtensions::RandomEnumValue<LeaderboardType>());
+    Platform::Random::SetSeed(7);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(KExtensions::ToInt(drawn[i]), Platform::Random::Shared().Range(0, 4));
+}
+
+TEST_F(KExtensionsRandomTest, ReservoirSampling) {
+    const std::vector<int> items{10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    Platform::Random::SetSeed(SEED);
+    const std::vector<int> picked = KExtensions::SelectRandomElementsFromArray(items, 3);
+
+    // Replays the algorithm with a generator derived the same way, one per call.
+    Platform::Random replay = Replay();
+    std::vector<int> expected{10, 11, 12};
+    for (int i = 3; i < 10; ++i) {
+        int j = replay.Range(0, i + 1);
+        if (j < 3) expected[j] = items[i];
+    }
+    EXPECT_EQ(picked, expected);
+
+    LogCapture log;
+    EXPECT_EQ(KExtensions::SelectRandomElementsFromArray(items, 10), items);
+    EXPECT_TRUE(KExtensions::SelectRandomElementsFromArray(items, 0).empty());
+    EXPECT_TRUE(KExtensions::SelectRandomElementsFromArray(items, -2).empty());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(KExtensions::SelectRandomElementsFromArray(items, 11), items);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].text,
+              "SelectRandomElementsFromArray: Given count is bigger than given array's length!");
+}
+
+TEST(KExtensionsTimeTest, TotalSecondsCutsTowardZero) {
+    using Platform::DateTime;
+    using Platform::DateTimeKind;
+    EXPECT_EQ(KExtensions::TotalSeconds(*DateTime::FromParts(1970, 1, 1, 0, 0, 1, 999, DateTimeKind::Utc)),
+              1);
+    EXPECT_EQ(KExtensions::TotalSeconds(*DateTime::FromParts(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)),
+              1'704'067'200);
+    EXPECT_EQ(KExtensions::TotalSeconds(*DateTime::FromParts(1969, 12, 31, 23, 59, 58, 500)), -1);
 }

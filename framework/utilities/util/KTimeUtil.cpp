@@ -9,6 +9,19 @@ namespace Tessaly::Util {
 
 using Twin = Utilities::KTimeUtil;
 
+Platform::DateTime KTimeUtil::FromUnixTime(std::int64_t unixTimeMilliseconds) {
+    return Twin::FromUnixTime(unixTimeMilliseconds);
+}
+double KTimeUtil::GetUnixTimeNow() {
+    return Twin::GetUnixTimeNow();
+}
+double KTimeUtil::GetUnixTimeNowUTCSeconds() {
+    return Twin::GetUnixTimeNowUTCSeconds();
+}
+std::int64_t KTimeUtil::GetUnixTimeNowUTCMilliSeconds() {
+    return Twin::GetUnixTimeNowUTCMilliSeconds();
+}
+
 std::string KTimeUtil::Format(double totalSeconds, KTimeFormatStyle style) {
     const Utilities::KDuration d = Utilities::KDuration::Of(totalSeconds);
     std::string text;
