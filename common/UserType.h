@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/json/EnumNames.h"
+
+namespace Tessaly::Swishvale::Common {
+
+// The two sides of a match; the key of every per-user table in a match.
+enum class UserType : int { Player = 0, Enemy = 1 };
+TESSALY_ENUM_NAMES(UserType, Player, Enemy)
+
+}  // namespace Tessaly::Swishvale::Common
