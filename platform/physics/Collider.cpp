@@ -90,6 +90,27 @@ Vec2 WorldSize(ColliderShapeType type, Vec2 size, Vec2 scale) {
     return {size.x * s.x, size.y * s.y};
 }
 
+// The box around a shape as the collider is meant, without the thin skin Box2D keeps
+// around polygons.
+b2AABB TightBox(const b2Shape& shape, const b2Transform& xf) {
+    b2AABB box;
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        b2Vec2 c = b2Mul(xf, circle.m_p);
+        box.lowerBound = {c.x - circle.m_radius, c.y - circle.m_radius};
+        box.upperBound = {c.x + circle.m_radius, c.y + circle.m_radius};
+        return box;
+    }
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    box.lowerBound = box.upperBound = b2Mul(xf, polygon.m_vertices[0]);
+    for (int i = 1; i < polygon.m_count; ++i) {
+        b2Vec2 v = b2Mul(xf, polygon.m_vertices[i]);
+        box.lowerBound = b2Min(box.lowerBound, v);
+        box.upperBound = b2Max(box.upperBound, v);
+    }
+    return box;
+}
+
 Bounds ToBounds(const b2AABB& box) {
     b2Vec2 c = box.GetCenter();
     b2Vec2 e = box.GetExtents();
@@ -320,8 +341,7 @@ ColliderShape Collider::BuiltShape() const {
     const b2Transform& xf = host->GetTransform();
     b2AABB box;
     for (std::size_t i = 0; i < _fixtures.size(); ++i) {
-        b2AABB part;
-        _fixtures[i]->GetShape()->ComputeAABB(&part, xf, 0);
+        b2AABB part = TightBox(*_fixtures[i]->GetShape(), xf);
         if (i == 0)
             box = part;
         else
@@ -360,8 +380,7 @@ ColliderShape Collider::Shape() const {
     bool first = true;
     for (const Piece& piece :
          BuildPieces(o.type, o.size, o.horizontal, centre, rotation * DEG_TO_RAD, scale.XY())) {
-        b2AABB part;
-        piece.Shape().ComputeAABB(&part, identity, 0);
+        b2AABB part = TightBox(piece.Shape(), identity);
         if (first)
             box = part;
         else
