@@ -45,7 +45,7 @@ public:
     // Kilograms, whatever the colliders' sizes (default 1). Must be positive.
     float Mass() const { return _mass; }
     void SetMass(float kilograms);
-    // Damping of linear and angular velocity per second (0: none).
+    // Damping of linear and angular velocity per second (0: none; defaults 0 and 0.05).
     float LinearDrag() const { return _linearDrag; }
     void SetLinearDrag(float drag);
     float AngularDrag() const { return _angularDrag; }
