@@ -10,6 +10,9 @@
 #include "platform/headless/RunOptions.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/random/Random.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
@@ -67,6 +70,8 @@ int RunHeadless(const RunOptions& options) {
 
     Engine engine;
     engine.SetAdvanceClockWithFrames(true);
+    // Off-screen frames are laid out with the real font, as the window would.
+    Fonts::Shared().InstallTextMetrics();
     RegisterScenes(engine.Scenes());
     engine.Scenes().LoadImmediately("01-Init");
 
@@ -95,11 +100,30 @@ int RunHeadless(const RunOptions& options) {
 
     int status = 0;
     if (!options.dumpTree.empty() && !SceneDump::WriteFile(options.dumpTree)) status = 1;
-    if (!options.screenshot.empty()) {
-        Log::Error("[Main] - --screenshot: drawing is not available in this build");
-        status = 1;
-    }
+    if (!options.screenshot.empty() && !Screenshot::Capture(options.screenshot)) status = 1;
     return status;
+}
+
+int RunWindow(const RunOptions& options) {
+    Window window;
+    WindowSettings settings;
+    settings.targetFrameRate = Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : 60;
+    if (!window.Open(settings)) {
+        std::fprintf(stderr, "swishvale: %s\nRun 'swishvale --headless' to play without a window.\n",
+                     window.Error().c_str());
+        return 2;
+    }
+    Engine engine;
+    RegisterScenes(engine.Scenes());
+    engine.Scenes().LoadImmediately("01-Init");
+    while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested()) {
+        if (Device::TargetFrameRate() > 0) window.SetTargetFrameRate(Device::TargetFrameRate());
+        engine.Tick(window.WaitForNextFrame());
+        window.Present();
+    }
+    if (!engine.QuitRequested()) engine.Quit();
+    if (!options.screenshot.empty()) Screenshot::Capture(options.screenshot);
+    return 0;
 }
 
 }  // namespace
@@ -117,9 +141,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!ApplyCommonOptions(*options)) return 2;
-    if (!options->headless) {
-        std::fprintf(stderr, "swishvale: the window is not available in this build; run with --headless\n");
-        return 2;
-    }
-    return RunHeadless(*options);
+    return options->headless ? RunHeadless(*options) : RunWindow(*options);
 }
