@@ -101,7 +101,7 @@ TEST_F(KMonoTest, ASecondHostInALaterSceneDestroysItsOwnObject) {
 // Disabled until the scene loader enables its roots from a snapshot: today it walks the
 // root list by index, so a root that moves itself out of the loading scene in its create
 // hook (as every scene singleton kept across loads does) makes the next root stay inactive.
-TEST_F(KMonoTest, DISABLED_AHostPlacedInASceneKeepsItselfWithoutHidingTheOtherRoots) {
+TEST_F(KMonoTest, AHostPlacedInASceneKeepsItselfWithoutHidingTheOtherRoots) {
     Platform::SceneObject::Destroy(&host->Object());
     engine.Tick(0.016f);
     ASSERT_EQ(KMono::Instance(), nullptr);
