@@ -379,8 +379,7 @@ float CheckedDuration(const char* factory, float duration) {
 }  // namespace
 
 template <typename T>
-TweenPtr Tweens::To(WeakAny target, Getter<std::type_identity_t<T>> getter,
-                    Setter<std::type_identity_t<T>> setter, T end, float duration) {
+TweenPtr Tweens::ToValue(WeakAny target, Getter<T> getter, Setter<T> setter, T end, float duration) {
     if (!getter || !setter) return Inert("To", "a getter and a setter are needed");
     duration = CheckedDuration("To", duration);
     return Register(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration),
@@ -397,9 +396,8 @@ TweenPtr Tweens::FromTo(WeakAny target, T from, T to, float duration,
 }
 
 template <typename T>
-TweenPtr Tweens::Punch(WeakAny target, Getter<std::type_identity_t<T>> getter,
-                       Setter<std::type_identity_t<T>> setter, T punch, float duration, int vibrato,
-                       float elasticity) {
+TweenPtr Tweens::PunchValue(WeakAny target, Getter<T> getter, Setter<T> setter, T punch, float duration,
+                            int vibrato, float elasticity) {
     if (!getter || !setter) return Inert("Punch", "a getter and a setter are needed");
     duration = CheckedDuration("Punch", duration);
     return Register(std::make_shared<PunchTween<T>>(std::move(getter), std::move(setter), punch, duration,
@@ -407,19 +405,19 @@ TweenPtr Tweens::Punch(WeakAny target, Getter<std::type_identity_t<T>> getter,
                     std::move(target));
 }
 
-template TweenPtr Tweens::To<float>(WeakAny, Getter<float>, Setter<float>, float, float);
-template TweenPtr Tweens::To<int>(WeakAny, Getter<int>, Setter<int>, int, float);
-template TweenPtr Tweens::To<Vec2>(WeakAny, Getter<Vec2>, Setter<Vec2>, Vec2, float);
-template TweenPtr Tweens::To<Vec3>(WeakAny, Getter<Vec3>, Setter<Vec3>, Vec3, float);
-template TweenPtr Tweens::To<Color>(WeakAny, Getter<Color>, Setter<Color>, Color, float);
+template TweenPtr Tweens::ToValue<float>(WeakAny, Getter<float>, Setter<float>, float, float);
+template TweenPtr Tweens::ToValue<int>(WeakAny, Getter<int>, Setter<int>, int, float);
+template TweenPtr Tweens::ToValue<Vec2>(WeakAny, Getter<Vec2>, Setter<Vec2>, Vec2, float);
+template TweenPtr Tweens::ToValue<Vec3>(WeakAny, Getter<Vec3>, Setter<Vec3>, Vec3, float);
+template TweenPtr Tweens::ToValue<Color>(WeakAny, Getter<Color>, Setter<Color>, Color, float);
 template TweenPtr Tweens::FromTo<float>(WeakAny, float, float, float, Setter<float>);
 template TweenPtr Tweens::FromTo<int>(WeakAny, int, int, float, Setter<int>);
 template TweenPtr Tweens::FromTo<Vec2>(WeakAny, Vec2, Vec2, float, Setter<Vec2>);
 template TweenPtr Tweens::FromTo<Vec3>(WeakAny, Vec3, Vec3, float, Setter<Vec3>);
 template TweenPtr Tweens::FromTo<Color>(WeakAny, Color, Color, float, Setter<Color>);
-template TweenPtr Tweens::Punch<float>(WeakAny, Getter<float>, Setter<float>, float, float, int, float);
-template TweenPtr Tweens::Punch<Vec2>(WeakAny, Getter<Vec2>, Setter<Vec2>, Vec2, float, int, float);
-template TweenPtr Tweens::Punch<Vec3>(WeakAny, Getter<Vec3>, Setter<Vec3>, Vec3, float, int, float);
+template TweenPtr Tweens::PunchValue<float>(WeakAny, Getter<float>, Setter<float>, float, float, int, float);
+template TweenPtr Tweens::PunchValue<Vec2>(WeakAny, Getter<Vec2>, Setter<Vec2>, Vec2, float, int, float);
+template TweenPtr Tweens::PunchValue<Vec3>(WeakAny, Getter<Vec3>, Setter<Vec3>, Vec3, float, int, float);
 
 TweenPtr Tweens::Rotation(WeakAny target, Getter<float> getter, Setter<float> setter, float endDegrees,
                           float duration, RotateMode mode) {
@@ -470,14 +468,14 @@ TweenPtr Tweens::Path(WeakAny target, Getter<Vec3> getter, Setter<Vec3> setter, 
 TweenPtr Tweens::Move(SceneObject* object, Vec3 world, float duration) {
     if (!object) return Inert("Move", "no scene object");
     Transform* t = &object->GetTransform();
-    return To<Vec3>(
+    return ToValue<Vec3>(
         object, [t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); }, world, duration);
 }
 
 TweenPtr Tweens::MoveX(SceneObject* object, float worldX, float duration) {
     if (!object) return Inert("MoveX", "no scene object");
     Transform* t = &object->GetTransform();
-    return To<float>(
+    return ToValue<float>(
         object, [t] { return t->Position().x; },
         [t](float x) {
             Vec3 p = t->Position();
@@ -489,7 +487,7 @@ TweenPtr Tweens::MoveX(SceneObject* object, float worldX, float duration) {
 TweenPtr Tweens::MoveY(SceneObject* object, float worldY, float duration) {
     if (!object) return Inert("MoveY", "no scene object");
     Transform* t = &object->GetTransform();
-    return To<float>(
+    return ToValue<float>(
         object, [t] { return t->Position().y; },
         [t](float y) {
             Vec3 p = t->Position();
@@ -501,14 +499,14 @@ TweenPtr Tweens::MoveY(SceneObject* object, float worldY, float duration) {
 TweenPtr Tweens::MoveLocal(SceneObject* object, Vec3 local, float duration) {
     if (!object) return Inert("MoveLocal", "no scene object");
     Transform* t = &object->GetTransform();
-    return To<Vec3>(
+    return ToValue<Vec3>(
         object, [t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, local, duration);
 }
 
 TweenPtr Tweens::MoveLocalX(SceneObject* object, float localX, float duration) {
     if (!object) return Inert("MoveLocalX", "no scene object");
     Transform* t = &object->GetTransform();
-    return To<float>(
+    return ToValue<float>(
         object, [t] { return t->LocalPosition().x; },
         [t](float x) {
             Vec3 p = t->LocalPosition();
@@ -520,7 +518,7 @@ TweenPtr Tweens::MoveLocalX(SceneObject* object, float localX, float duration) {
 TweenPtr Tweens::MoveLocalY(SceneObject* object, float localY, float duration) {
     if (!object) return Inert("MoveLocalY", "no scene object");
     Transform* t = &object->GetTransform();
-    return To<float>(
+    return ToValue<float>(
         object, [t] { return t->LocalPosition().y; },
         [t](float y) {
             Vec3 p = t->LocalPosition();
@@ -532,7 +530,7 @@ TweenPtr Tweens::MoveLocalY(SceneObject* object, float localY, float duration) {
 TweenPtr Tweens::Scale(SceneObject* object, Vec3 scale, float duration) {
     if (!object) return Inert("Scale", "no scene object");
     Transform* t = &object->GetTransform();
-    return To<Vec3>(
+    return ToValue<Vec3>(
         object, [t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, scale, duration);
 }
 
@@ -560,7 +558,7 @@ TweenPtr Tweens::PunchPosition(SceneObject* object, Vec3 punch, float duration, 
                                float elasticity) {
     if (!object) return Inert("PunchPosition", "no scene object");
     Transform* t = &object->GetTransform();
-    return Punch<Vec3>(
+    return PunchValue<Vec3>(
         object, [t] { return t->LocalPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, punch, duration,
         vibrato, elasticity);
 }
@@ -568,7 +566,7 @@ TweenPtr Tweens::PunchPosition(SceneObject* object, Vec3 punch, float duration, 
 TweenPtr Tweens::PunchScale(SceneObject* object, Vec3 punch, float duration, int vibrato, float elasticity) {
     if (!object) return Inert("PunchScale", "no scene object");
     Transform* t = &object->GetTransform();
-    return Punch<Vec3>(
+    return PunchValue<Vec3>(
         object, [t] { return t->LocalScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, punch, duration,
         vibrato, elasticity);
 }
@@ -577,7 +575,7 @@ TweenPtr Tweens::PunchRotation(SceneObject* object, float degrees, float duratio
                                float elasticity) {
     if (!object) return Inert("PunchRotation", "no scene object");
     Transform* t = &object->GetTransform();
-    return Punch<float>(
+    return PunchValue<float>(
         object, [t] { return t->LocalRotation(); }, [t](float d) { t->SetLocalRotation(d); }, degrees,
         duration, vibrato, elasticity);
 }

@@ -42,14 +42,22 @@ public:
     using Getter = std::function<T()>;
     template <typename T>
     using Setter = std::function<void(T)>;
+    // The value type a getter answers.
+    template <typename G>
+    using ValueOf = std::decay_t<std::invoke_result_t<G&>>;
 
-    // --- any property: a getter/setter pair, T one of float, int, Vec2, Vec3, Color ---
-    // From the getter's value at the start to `end`. An int counts in whole numbers
-    // (rounded to the nearest), ending exactly on `end`.
-    template <typename T>
-    static TweenPtr To(WeakAny target, Getter<std::type_identity_t<T>> getter,
-                       Setter<std::type_identity_t<T>> setter, T end, float duration);
-    // From `from` (fixed now, nothing is read) to `to`.
+    // --- any property: a getter/setter pair, of float, int, Vec2, Vec3 or Color ---
+    // From the getter's value at the start to `end`. The value type is the getter's, so
+    // `end` converts to it (an end of 0 for a float property stays a float). An int counts
+    // in whole numbers (rounded to the nearest), ending exactly on `end`.
+    template <typename G, typename S>
+    static TweenPtr To(WeakAny target, G getter, S setter, ValueOf<G> end, float duration) {
+        using T = ValueOf<G>;
+        return ToValue<T>(std::move(target), Getter<T>(std::move(getter)), Setter<T>(std::move(setter)), end,
+                          duration);
+    }
+    // From `from` (fixed now, nothing is read) to `to`; the value type is theirs (write
+    // 0.0f, not 0, for a float).
     template <typename T>
     static TweenPtr FromTo(WeakAny target, T from, T to, float duration,
                            Setter<std::type_identity_t<T>> setter);
@@ -59,11 +67,14 @@ public:
     // Only the alpha of a colour; red, green and blue are read afresh at every step and kept.
     static TweenPtr Alpha(WeakAny target, Getter<Color> getter, Setter<Color> setter, float endAlpha,
                           float duration);
-    // T one of float, Vec2, Vec3.
-    template <typename T>
-    static TweenPtr Punch(WeakAny target, Getter<std::type_identity_t<T>> getter,
-                          Setter<std::type_identity_t<T>> setter, T punch, float duration, int vibrato = 10,
-                          float elasticity = 1.0f);
+    // Of a float, Vec2 or Vec3 property (the getter's type).
+    template <typename G, typename S>
+    static TweenPtr Punch(WeakAny target, G getter, S setter, ValueOf<G> punch, float duration,
+                          int vibrato = 10, float elasticity = 1.0f) {
+        using T = ValueOf<G>;
+        return PunchValue<T>(std::move(target), Getter<T>(std::move(getter)), Setter<T>(std::move(setter)),
+                             punch, duration, vibrato, elasticity);
+    }
     static TweenPtr Shake(WeakAny target, Getter<Vec3> getter, Setter<Vec3> setter, float duration,
                           Vec3 strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     static TweenPtr Shake(WeakAny target, Getter<float> getter, Setter<float> setter, float duration,
@@ -111,6 +122,14 @@ public:
     // Kills the tweens working on `target`; `complete` completes them first.
     static int Kill(const void* target, bool complete = false);
     static bool IsTweening(const void* target);
+
+private:
+    // Made for float, int, Vec2, Vec3 and Color (Punch: float, Vec2, Vec3) only.
+    template <typename T>
+    static TweenPtr ToValue(WeakAny target, Getter<T> getter, Setter<T> setter, T end, float duration);
+    template <typename T>
+    static TweenPtr PunchValue(WeakAny target, Getter<T> getter, Setter<T> setter, T punch, float duration,
+                               int vibrato, float elasticity);
 };
 
 }  // namespace Tessaly::Platform

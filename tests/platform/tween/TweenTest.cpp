@@ -295,6 +295,14 @@ TEST_F(TweenTest, IntegerCounterCountsInWholeNumbersToItsEnd) {
     engine.Run(10, 0.1f);
     EXPECT_EQ(shown, 350);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+    // The getter's type decides: a float property tweened to the literal 1 keeps fractions.
+    Tweens::To(
+        WeakAny{}, [this] { return value; }, [this](float v) { value = v; }, 1, 1.0f)
+        ->SetEase(Ease::Linear);
+    engine.Tick(0.016f);
+    engine.Tick(0.25f);
+    EXPECT_NEAR(value, 0.266f, 1e-4f);
 }
 
 TEST_F(TweenTest, RotationTakesTheShortWayOrTurnsBeyond360) {
