@@ -222,3 +222,18 @@ TEST_F(SequenceTest, PlacingIsRefusedOnceStartedOrForForeignTweens) {
     EXPECT_EQ(first->ItemCount(), 1u);
     EXPECT_EQ(capture.Count("[Sequence]"), 2);
 }
+
+TEST_F(SequenceTest, NestedSequencePlaysAsOneItemOfItsParent) {
+    float a = 0.0f, b = 0.0f;
+    auto inner = Tweens::NewSequence();
+    inner->Append(Noted(a, 1.0f, 0.5f, "A")).AppendCallback(Note("inner end"));
+    auto outer = Tweens::NewSequence();
+    outer->Append(inner).Append(Noted(b, 1.0f, 0.5f, "B"));
+    outer->OnComplete(Note("outer done"));
+    EXPECT_FLOAT_EQ(outer->Duration(), 1.0f);
+
+    engine.Tick(5.0f);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"A start", "A done", "inner end", "B start", "B done", "outer done"}));
+    EXPECT_FALSE(inner->IsActive());
+}
