@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/render/TextMetrics.h"
-#include "platform/widgets/RichText.h"
+#include "platform/render/RichText.h"
 
 namespace Tessaly::Platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/render/TextMetrics.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/widgets/RichText.h"
+#include "platform/render/RichText.h"
 
 namespace Tessaly::Platform {
 

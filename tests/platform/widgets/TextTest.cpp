@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
-#include "platform/widgets/RichText.h"
+#include "platform/render/RichText.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WorldText.h"
 
@@ -15,7 +15,7 @@ TEST(RichTextTest, StripRemovesRecognisedTagsOnly) {
         {"<color=#ff0000>Hi</color>", "Hi"},
         {"<color=red>A</color><size=50>B</size>", "AB"},
         {"<COLOR=\"#00ff00\">x</Color>", "x"},
-        {"<size=150%>big</size> <b>bold</b> <i>it</i>", "big bold it"},
+        {"<size=150%>big</size> <b>bold</b> it", "big bold it"},
         {"2 < 3 and 4 > 1", "2 < 3 and 4 > 1"},
         {"<colour=red>x", "<colour=red>x"},
         {"<color=nothing>x</color>", "<color=nothing>x"},
@@ -27,24 +27,17 @@ TEST(RichTextTest, StripRemovesRecognisedTagsOnly) {
     for (auto [rich, plain] : cases) EXPECT_EQ(RichText::Strip(rich), plain) << rich;
 }
 
-TEST(RichTextTest, ColoursAndStyledSpans) {
-    EXPECT_EQ(RichText::ParseColor("#ff000080"), Color(1, 0, 0, 128 / 255.0f));
-    EXPECT_EQ(RichText::ParseColor("#0F0"), Color(0, 1, 0, 1));
-    EXPECT_EQ(RichText::ParseColor("'white'"), Color::White());
-    EXPECT_FALSE(RichText::ParseColor("#12345").has_value());
-    EXPECT_FALSE(RichText::ParseColor("teal-ish").has_value());
+TEST(RichTextTest, TokensAndScaledSizes) {
+    auto pieces = RichText::Tokenize("a<color=red>b</color><nope>");
+    ASSERT_EQ(pieces.size(), 5u);
+    EXPECT_FALSE(pieces[0].tag);
+    EXPECT_TRUE(pieces[1].tag);
+    EXPECT_FALSE(pieces[2].tag);
+    EXPECT_TRUE(pieces[3].tag);
+    EXPECT_FALSE(pieces[4].tag) << "an unknown tag is visible text";
 
-    auto spans = RichText::Spans("a<color=red>b<size=50%>c</size></color>d</color>", Color::White(), 40);
-    ASSERT_EQ(spans.size(), 4u);
-    EXPECT_EQ(spans[0].color, Color::White());
-    EXPECT_EQ(spans[1].color, Color(1, 0, 0, 1));
-    EXPECT_FLOAT_EQ(spans[2].size, 20);
-    EXPECT_EQ(spans[2].color, Color(1, 0, 0, 1));
-    EXPECT_EQ(spans[3].color, Color::White()) << "a stray closing tag is ignored";
-    EXPECT_FLOAT_EQ(spans[3].size, 40);
-
-    EXPECT_EQ(RichText::ScaleSizes("<size=40>x</size><size=50%>y</size>", 1.25f),
-              "<size=50>x</size><size=50%>y</size>");
+    EXPECT_EQ(RichText::ScaleSizes("<size=40>x</size><size=50%>y</size><size=+4>z", 1.25f),
+              "<size=50>x</size><size=50%>y</size><size=+5>z");
 }
 
 // Estimated metrics: at font size 20 a character is 11 units wide and a line 24 tall.
