@@ -18,6 +18,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
+#include "platform/widgets/WidgetDump.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly::Platform;
@@ -141,5 +142,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!ApplyCommonOptions(*options)) return 2;
+    WidgetDump::Install();
     return options->headless ? RunHeadless(*options) : RunWindow(*options);
 }

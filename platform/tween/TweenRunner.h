@@ -7,7 +7,7 @@
 #include "platform/time/EngineSystem.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenRandom.h"
+#include "platform/random/Random.h"
 
 namespace Tessaly::Platform {
 
@@ -42,11 +42,12 @@ public:
     void SetDefaultEase(Ease ease) { _defaultEase = ease; }
 
     // Where shakes take their chance from: a function answering a float from min to max,
-    // both included. Empty restores the built-in fixed-seed generator.
+    // both included. Empty restores the runner's own generator, derived from the shared
+    // seeded one when the runner is made, so a seeded run shakes the same way every time.
     using RangeFunction = std::function<float(float, float)>;
     void SetRandomRange(RangeFunction range) { _range = std::move(range); }
     float RandomRange(float min, float max) { return _range ? _range(min, max) : _random.Range(min, max); }
-    TweenRandom& BuiltInRandom() { return _random; }
+    Random& BuiltInRandom() { return _random; }
 
     // Kills the live tweens whose target is `target`, inside sequences too; `complete`
     // first completes the top-level ones. Returns how many were killed.
@@ -63,7 +64,7 @@ private:
     std::vector<TweenPtr> _tweens;
     Ease _defaultEase = Ease::OutQuad;
     RangeFunction _range;
-    TweenRandom _random;
+    Random _random = Random::Derive();
 };
 
 }  // namespace Tessaly::Platform

@@ -386,7 +386,7 @@ TEST_F(TweenTest, ShakeDrawsFromTheRangeFunctionAndEndsAtTheStart) {
 
 TEST_F(TweenTest, BuiltInShakeChanceRepeatsFromTheSameSeed) {
     auto track = [&] {
-        TweenRunner::Current().BuiltInRandom().Seed(TweenRandom::DEFAULT_SEED);
+        TweenRunner::Current().BuiltInRandom() = Random(7);
         SceneObject* camera = SceneObject::Create("Camera");
         Tweens::ShakePosition(camera, 1.0f, 0.3f, 10, 90.0f, false);
         std::vector<Vec3> points;

@@ -14,7 +14,7 @@ using namespace Tessaly::Platform;
 
 namespace {
 
-class RendererTest : public ::testing::Test {
+class WorldRendererTest : public ::testing::Test {
 protected:
     std::vector<DrawCommand> Frame() {
         DrawList list;
@@ -45,7 +45,7 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 
 }  // namespace
 
-TEST_F(RendererTest, SpriteRecordsItsShapeAtItsWorldPlace) {
+TEST_F(WorldRendererTest, SpriteRecordsItsShapeAtItsWorldPlace) {
     SceneObject* court = SceneObject::Create("Court");
     court->GetTransform().SetLocalPosition({2, 1, 0});
     court->GetTransform().SetLocalRotation(90.0f);
@@ -80,7 +80,7 @@ TEST_F(RendererTest, SpriteRecordsItsShapeAtItsWorldPlace) {
     EXPECT_TRUE(Frame().empty());
 }
 
-TEST_F(RendererTest, SortingGroupDrawsItsChildrenAsOneUnit) {
+TEST_F(WorldRendererTest, SortingGroupDrawsItsChildrenAsOneUnit) {
     SceneObject* ball = SceneObject::Create("Ball");
     auto* group = ball->AddBehaviour<SortingGroup>();
     group->SetSortingLayer("Gameplay");
@@ -100,7 +100,7 @@ TEST_F(RendererTest, SortingGroupDrawsItsChildrenAsOneUnit) {
     EXPECT_EQ(Sources(Frame()), (std::vector<std::string>{"Ball/Body", "Ball/Glow", "Floor"}));
 }
 
-TEST_F(RendererTest, NestedSortingGroupIsOneMemberOfItsOuterGroup) {
+TEST_F(WorldRendererTest, NestedSortingGroupIsOneMemberOfItsOuterGroup) {
     SceneObject* hoop = SceneObject::Create("Hoop");
     hoop->AddBehaviour<SortingGroup>()->SetSortingOrder(1);
     Sprite(hoop, "Board", 2);
@@ -111,7 +111,7 @@ TEST_F(RendererTest, NestedSortingGroupIsOneMemberOfItsOuterGroup) {
     EXPECT_EQ(Sources(Frame()), (std::vector<std::string>{"Hoop/Rim/Back", "Hoop/Rim/Front", "Hoop/Board"}));
 }
 
-TEST_F(RendererTest, LineRecordsItsPointsWithWidthAndColourAlongIt) {
+TEST_F(WorldRendererTest, LineRecordsItsPointsWithWidthAndColourAlongIt) {
     SceneObject* band = SceneObject::Create("Band");
     auto* line = band->AddBehaviour<LineRenderer>();
     line->SetPositions({{0, 0, 0}, {1, 0, 0}, {1, 2, 0}});
