@@ -11,8 +11,12 @@ TEST(SpriteTest, PlaceholderColourComesFromTheNameAlone) {
     Sprite a = Sprite::Placeholder("Image_Card_SlowMo_S", 160, 200);
     Sprite b = Sprite::Placeholder("Image_Card_SlowMo_S", 10, 10, Sprite::Shape::Circle);
     EXPECT_EQ(a.color, b.color);
-    // Pinned, so a change of hash shows up as a change of every placeholder's look.
-    EXPECT_EQ(Sprite::ColorFor("Image_Card_SlowMo_S"), Sprite::ColorFor("Image_Card_SlowMo_S"));
+    // Pinned: the colour must not hang on the standard library's hash or the machine, or
+    // screenshots of headless runs would differ between machines.
+    Color pinned = Sprite::ColorFor("Image_Card_SlowMo_S");
+    EXPECT_NEAR(pinned.r, 0.688160f, 1e-5f);
+    EXPECT_NEAR(pinned.g, 0.920000f, 1e-5f);
+    EXPECT_NEAR(pinned.b, 0.257600f, 1e-5f);
     EXPECT_NE(Sprite::ColorFor("Image_Card_SlowMo_S"), Sprite::ColorFor("Image_Card_SlowMo_B"));
     for (const char* name : {"", "Ball", "Image_Avatar_0", "Icon_Coin", "Image_Titan_EvilLaugh_Large"}) {
         Color c = Sprite::ColorFor(name);
