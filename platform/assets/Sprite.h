@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Color.h"
+#include "platform/render/SpriteShape.h"
 
 namespace Tessaly::Platform {
 
@@ -12,7 +13,7 @@ namespace Tessaly::Platform {
 // from the asset catalogue or is derived from the name, so the same name always looks the
 // same, in every run and on every machine.
 struct Sprite {
-    enum class Shape { Rect, Circle };
+    using Shape = SpriteShape;
 
     std::string name;
     int width = 0;  // pixels
