@@ -38,8 +38,16 @@ struct AssetGroupEntry {
 };
 
 // The asset catalogue: every group, in the file's order, with every asset and its byte size.
-// The shipped one is data/assets/catalog.json (written by data/assets/generate_catalog.py);
-// data/assets/README.md describes the format.
+// The shipped one is data/assets/catalog.json (written by data/assets/generate_catalog.py):
+//
+//   {"version": 1, "groups": [{"key": "Court_1", "remote": true,
+//     "spriteAtlases":   [{"name", "bytes", "sprites": [{"name", "size": [w, h], "shape"?, "label"?}]}],
+//     "sprites":         [{"name", "bytes", "size": [w, h], "shape"?, "label"?}],
+//     "objectTemplates": [{"name", "bytes"}],
+//     "materials":       [{"name", "bytes", "floats": {"name": value}}]}]}
+//
+// Every asset carries its group key as a label, plus any in its own "labels". A remote
+// group's source is remote/<group>/manifest.json: {"group", "assets": [{"kind", "name", "bytes"}]}.
 class AssetCatalog {
 public:
     // The catalogue in `text`, or nothing with the reason in `error` ("<origin>: groups[2]
