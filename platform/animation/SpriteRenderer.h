@@ -6,13 +6,13 @@
 
 #include "platform/animation/WorldRenderer.h"
 #include "platform/core/Color.h"
+#include "platform/render/SpriteShape.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
 
 // The shape a placeholder sprite is drawn as: the game ships no art, so a sprite is a
 // coloured rectangle or circle with a short label.
-enum class SpriteShape { Rect, Circle };
 
 // A sprite in the world: drawn centred on its object, with the object's world position,
 // rotation and scale, as a Rect or Circle command carrying the label. Nothing is drawn
