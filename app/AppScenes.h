@@ -10,7 +10,9 @@ class SceneManager;
 namespace Tessaly::Swishvale::App {
 
 // The app's six scenes as the engine loads them. Each scene's contents come with the
-// subsystem that owns them; the reset scene holds the restart's controller.
+// subsystem that owns them: so far the init scene holds the service container (with the
+// timer and audio services), the scene controller, the scene transition and the loading
+// overlay, and the reset scene holds the restart's controller.
 class AppScenes {
 public:
     AppScenes() = delete;
