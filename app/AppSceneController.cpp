@@ -74,7 +74,7 @@ void AppSceneController::ChangeScene(const std::string& scene) {
     // A name the engine does not know loads nothing (the engine logs it), so nothing is
     // left to wait for.
     if (scenes.IsRegistered(scene))
-        _pendingSyncScene = scene;
+        _syncChangePending = true;
     else
         _changePending = false;
     _currentAppScene = scene;
@@ -82,9 +82,11 @@ void AppSceneController::ChangeScene(const std::string& scene) {
     scenes.Load(scene);
 }
 
-void AppSceneController::OnSceneLoaded(Platform::Scene& scene) {
-    if (_pendingSyncScene.empty() || scene.Name() != _pendingSyncScene) return;
-    _pendingSyncScene.clear();
+void AppSceneController::OnSceneLoaded(Platform::Scene&) {
+    // The first load after the request ends it: the requested scene, or whatever load the
+    // engine took in its place (the last load asked for in a frame wins).
+    if (!_syncChangePending) return;
+    _syncChangePending = false;
     _changePending = false;
 }
 

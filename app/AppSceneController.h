@@ -76,14 +76,14 @@ private:
     // Accepts a change, or logs and refuses it while another is pending.
     bool BeginChange(const char* operation, const std::string& scene);
     void RaiseSceneChanged();
-    void OnSceneLoaded(Platform::Scene& scene);
+    void OnSceneLoaded(Platform::Scene&);
 
     static inline Platform::Weak<AppSceneController> _instance;
 
     std::string _currentAppScene = "01-Init";
     bool _changePending = false;
-    // The synchronous change waits for this scene's load.
-    std::string _pendingSyncScene;
+    // A synchronous change waits for the end-of-frame load.
+    bool _syncChangePending = false;
     std::shared_ptr<Platform::SceneLoadOperation> _pendingLoad;
     // The two-phase variant's held load.
     std::shared_ptr<Platform::SceneLoadOperation> _loadSceneAsyncOperation;
