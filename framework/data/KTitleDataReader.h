@@ -53,6 +53,19 @@ public:
         return value;
     }
 
+    // Reads the record of `key` as a new TTitle and hands it to `apply`; does nothing (logged)
+    // when the record is absent or unreadable. True when `apply` ran.
+    template <typename TTitle, typename F>
+    static bool Take(std::string_view owner, std::string_view key, F&& apply,
+                     const Platform::JsonOptions& options = {}) {
+        const Platform::Json* record = Record(owner, key);
+        if (record == nullptr) return false;
+        std::optional<TTitle> title = Read<TTitle>(owner, key, *record, options);
+        if (!title) return false;
+        apply(*title);
+        return true;
+    }
+
     // The member `name` of the record read as a new T, or nothing (logged when it is unreadable;
     // an absent member gives nothing silently).
     template <typename T>
