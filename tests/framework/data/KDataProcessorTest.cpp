@@ -74,6 +74,7 @@ std::shared_ptr<KJsonSerializerSettings> BadgeSettings() {
 class KDataProcessorTest : public ::testing::Test {
 protected:
     Testing::DataTestFolders folders;
+    LogCapture quiet;  // keeps the warnings off the console
     KDataProviderPath files;
     KDataProviderResource shipped;
     std::shared_ptr<KDataConverterJson> json = std::make_shared<KDataConverterJson>();

@@ -103,6 +103,7 @@ protected:
     }
 
     Testing::DataTestFolders folders;
+    LogCapture quiet;  // keeps the load lines off the console
     KDataProviderResource shipped;
     KDataProviderPath files;
 };
