@@ -19,6 +19,11 @@
 
 namespace Tessaly::Platform {
 class Transform;
+class RectTransform;
+class Graphic;
+class SpriteRenderer;
+class WorldText;
+class LineRenderer;
 }
 
 namespace Tessaly::Extensions {
@@ -55,6 +60,22 @@ public:
     static Platform::Transform& Clear(Platform::Transform& transform);
     // Direct children whose own active flag is set; the parents' flags do not count.
     static int GetActiveChildCount(const Platform::Transform& transform);
+    static int GetActiveChildCount(const Platform::RectTransform& rectTransform);
+
+    // --- colours of what is drawn ---
+    // Sets the alpha and keeps red, green and blue: images and UI texts (graphics), sprite
+    // renderers and world texts.
+    static void SetAlpha(Platform::Graphic& target, float alpha);
+    static void SetAlpha(Platform::SpriteRenderer& target, float alpha);
+    static void SetAlpha(Platform::WorldText& target, float alpha);
+    // Sets red, green and blue from an HTML colour ("#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or
+    // a name) and keeps the alpha. A text that is no colour leaves the target as it was and
+    // logs a warning (it would otherwise turn the target black).
+    static void SetColor(Platform::Graphic& target, std::string_view colorHexString);
+    static void SetColor(Platform::SpriteRenderer& target, std::string_view colorHexString);
+    static void SetColor(Platform::WorldText& target, std::string_view colorHexString);
+    // The whole line in one opaque colour: one colour key and one alpha key of 1, both at 0.
+    static void SetFixedGradientColor(Platform::LineRenderer& line, std::string_view colorHexString);
 
     // --- texts ---
     // The first `count` characters (UTF-8 code points, never a cut sequence), or the whole

@@ -10,7 +10,7 @@
 
 namespace Tessaly::Platform {
 
-bool PngFile::Write(const std::string& path, const Image& image) {
+bool PngFile::Write(const std::string& path, const PixelImage& image) {
     if (image.Empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         Log::Error("Screenshot: nothing to write to {0} (the image is empty)", path);
         return false;
@@ -42,7 +42,7 @@ bool PngFile::Write(const std::string& path, const Image& image) {
     return true;
 }
 
-Image PngFile::Read(const std::string& path) {
+PixelImage PngFile::Read(const std::string& path) {
     png_image png;
     std::memset(&png, 0, sizeof(png));
     png.version = PNG_IMAGE_VERSION;
@@ -52,7 +52,7 @@ Image PngFile::Read(const std::string& path) {
         return {};
     }
     png.format = PNG_FORMAT_RGBA;
-    Image image;
+    PixelImage image;
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);
     image.rgba.resize(PNG_IMAGE_SIZE(png));

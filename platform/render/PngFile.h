@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 
 namespace Tessaly::Platform {
 
@@ -12,10 +12,10 @@ public:
     // Writes `image` to `path`, creating missing folders. The file is written beside its
     // final name and renamed over it, so a crash never leaves half a picture under `path`.
     // False, with the reason logged, when the image is empty or the file cannot be written.
-    static bool Write(const std::string& path, const Image& image);
+    static bool Write(const std::string& path, const PixelImage& image);
     // The picture at `path` as 8-bit RGBA; empty, with the reason logged, when it cannot
     // be read.
-    static Image Read(const std::string& path);
+    static PixelImage Read(const std::string& path);
 };
 
 }  // namespace Tessaly::Platform

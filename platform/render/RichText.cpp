@@ -1,10 +1,13 @@
 #include "platform/render/RichText.h"
 
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <charconv>
 #include <optional>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace Tessaly::Platform {
 namespace {
@@ -169,48 +172,89 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
     return false;
 }
 
-std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, float baseSize) {
-    std::vector<TextRun> runs;
-    Style style;
-    auto current = [&]() {
-        TextRun run;
-        run.color = style.colors.empty() ? baseColor : style.colors.back();
-        run.size = style.sizes.empty() ? baseSize : style.sizes.back();
-        run.bold = style.bold > 0;
-        return run;
-    };
-    auto append = [&](std::string_view piece) {
-        if (piece.empty()) return;
-        TextRun run = current();
-        if (!runs.empty() && runs.back().color == run.color && runs.back().size == run.size &&
-            runs.back().bold == run.bold) {
-            runs.back().text.append(piece);
+std::vector<RichText::Piece> RichText::Tokenize(std::string_view text) {
+    std::vector<Piece> pieces;
+    auto visible = [&](std::size_t begin, std::size_t length) {
+        if (length == 0) return;
+        if (!pieces.empty() && !pieces.back().tag && pieces.back().begin + pieces.back().length == begin) {
+            pieces.back().length += length;
             return;
         }
-        run.text = std::string(piece);
-        runs.push_back(std::move(run));
+        pieces.push_back({begin, length, false});
     };
-
+    Style scratch;
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t open = text.find('<', i);
         if (open == std::string_view::npos) {
-            append(text.substr(i));
+            visible(i, text.size() - i);
             break;
         }
-        append(text.substr(i, open - i));
+        visible(i, open - i);
         // The tag ends at the first '>'; a '<' before it means this '<' was plain text.
         std::size_t close = text.find_first_of("<>", open + 1);
         if (close == std::string_view::npos || text[close] == '<') {
-            append(text.substr(open, (close == std::string_view::npos ? text.size() : close) - open));
-            i = close == std::string_view::npos ? text.size() : close;
+            std::size_t stop = close == std::string_view::npos ? text.size() : close;
+            visible(open, stop - open);
+            i = stop;
             continue;
         }
         std::string_view body = text.substr(open + 1, close - open - 1);
-        if (!ApplyTag(body, style, baseColor, baseSize)) append(text.substr(open, close - open + 1));
+        if (ApplyTag(body, scratch, Color::White(), 1.0f))
+            pieces.push_back({open, close - open + 1, true});
+        else
+            visible(open, close - open + 1);
         i = close + 1;
     }
+    return pieces;
+}
+
+std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, float baseSize) {
+    std::vector<TextRun> runs;
+    Style style;
+    for (const Piece& piece : Tokenize(text)) {
+        if (piece.tag) {
+            ApplyTag(text.substr(piece.begin + 1, piece.length - 2), style, baseColor, baseSize);
+            continue;
+        }
+        TextRun run;
+        run.color = style.colors.empty() ? baseColor : style.colors.back();
+        run.size = style.sizes.empty() ? baseSize : style.sizes.back();
+        run.bold = style.bold > 0;
+        std::string_view part = text.substr(piece.begin, piece.length);
+        if (!runs.empty() && runs.back().color == run.color && runs.back().size == run.size &&
+            runs.back().bold == run.bold) {
+            runs.back().text.append(part);
+            continue;
+        }
+        run.text = std::string(part);
+        runs.push_back(std::move(run));
+    }
     return runs;
+}
+
+std::string RichText::ScaleSizes(std::string_view text, float factor) {
+    std::string out;
+    for (const Piece& piece : Tokenize(text)) {
+        std::string_view part = text.substr(piece.begin, piece.length);
+        std::string_view body = piece.tag ? part.substr(1, part.size() - 2) : std::string_view{};
+        auto eq = body.find('=');
+        if (piece.tag && eq != std::string_view::npos && Lower(Trim(body.substr(0, eq))) == "size") {
+            std::string value = Lower(Unquote(body.substr(eq + 1)));
+            bool relative = !value.empty() && (value.back() == '%' || value.ends_with("em"));
+            if (!relative) {
+                bool delta = value.front() == '+' || value.front() == '-';
+                if (value.ends_with("px")) value.resize(value.size() - 2);
+                if (auto n = ParseFloat(value)) {
+                    float scaled = std::round(*n * factor * 100.0f) / 100.0f;
+                    out += fmt::format("<size={}{}>", delta && scaled >= 0 ? "+" : "", scaled);
+                    continue;
+                }
+            }
+        }
+        out.append(part);
+    }
+    return out;
 }
 
 std::vector<RichLine> RichText::ParseLines(std::string_view text, Color baseColor, float baseSize) {

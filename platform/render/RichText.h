@@ -38,6 +38,18 @@ using RichLine = std::vector<TextRun>;
 // unknown tag, or a known one with an unreadable value) is drawn as it stands.
 class RichText {
 public:
+    // A byte range of a rich string that is either one tag or visible text.
+    struct Piece {
+        std::size_t begin = 0;
+        std::size_t length = 0;
+        bool tag = false;
+    };
+    // The string cut into tags and visible stretches, in order.
+    static std::vector<Piece> Tokenize(std::string_view text);
+    // Multiplies every absolute size tag (<size=N>, <size=Npx>, <size=+N>) by `factor`, as
+    // when canvas units become pixels; relative sizes (%, em) stay as they are.
+    static std::string ScaleSizes(std::string_view text, float factor);
+
     // The runs of `text`, neighbours of equal style merged, '\n' kept inside run texts.
     static std::vector<TextRun> Parse(std::string_view text, Color baseColor, float baseSize);
     // The same runs split at each '\n' into lines.

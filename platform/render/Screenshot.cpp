@@ -15,12 +15,12 @@
 
 namespace Tessaly::Platform {
 
-Image Screenshot::Render(const DrawList& list, int width, int height, const Camera* camera,
+PixelImage Screenshot::Render(const DrawList& list, int width, int height, const Camera* camera,
                          Color background) {
     return Render(list, width, height, camera, background, Fonts::Shared());
 }
 
-Image Screenshot::Render(const DrawList& list, int width, int height, const Camera* camera, Color background,
+PixelImage Screenshot::Render(const DrawList& list, int width, int height, const Camera* camera, Color background,
                          Fonts& fonts) {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
         Log::Error("Screenshot: cannot draw a picture of {0} x {1} pixels (1 to {2} a side)", width, height,
@@ -45,7 +45,7 @@ Image Screenshot::Render(const DrawList& list, int width, int height, const Came
     SDL_RenderPresent(software);
     SDL_DestroyRenderer(software);
 
-    Image image;
+    PixelImage image;
     image.width = width;
     image.height = height;
     image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
@@ -65,7 +65,7 @@ Image Screenshot::Render(const DrawList& list, int width, int height, const Came
     return image;
 }
 
-Image Screenshot::CaptureImage(int width, int height) {
+PixelImage Screenshot::CaptureImage(int width, int height) {
     if (!Engine::HasCurrent()) {
         Log::Error("Screenshot: no engine is running, so there is no frame to capture");
         return {};
@@ -76,13 +76,13 @@ Image Screenshot::CaptureImage(int width, int height) {
     return Render(list, width, height, camera, camera ? camera->Background() : Color::Black());
 }
 
-Image Screenshot::CaptureImage() {
+PixelImage Screenshot::CaptureImage() {
     Vec2 screen = Camera::ScreenSize();
     return CaptureImage(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
 }
 
 bool Screenshot::Capture(const std::string& path, int width, int height) {
-    Image image = CaptureImage(width, height);
+    PixelImage image = CaptureImage(width, height);
     if (image.Empty()) return false;
     if (!PngFile::Write(path, image)) return false;
     Log::Info("Screenshot: {0} x {1} written to {2}", width, height, path);

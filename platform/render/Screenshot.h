@@ -4,7 +4,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 
 namespace Tessaly::Platform {
 
@@ -27,16 +27,16 @@ public:
     // world-space commands (none: they are skipped). Over an opaque background every pixel
     // is opaque, as on a screen. Empty, with the reason logged, for a
     // bad size or when the software renderer cannot start.
-    static Image Render(const DrawList& list, int width, int height, const Camera* camera, Color background);
-    static Image Render(const DrawList& list, int width, int height, const Camera* camera, Color background,
+    static PixelImage Render(const DrawList& list, int width, int height, const Camera* camera, Color background);
+    static PixelImage Render(const DrawList& list, int width, int height, const Camera* camera, Color background,
                         Fonts& fonts);
 
     // Records the current engine's frame (every enabled Drawable, in sorting order) and
     // draws it through Camera::Main() over that camera's background (black without one).
     // Empty, with the reason logged, when no engine is running or the size is bad.
-    static Image CaptureImage(int width, int height);
+    static PixelImage CaptureImage(int width, int height);
     // CaptureImage at the screen size.
-    static Image CaptureImage();
+    static PixelImage CaptureImage();
 
     // CaptureImage written as a PNG file at `path`; false, with the reason logged, when
     // either step fails.

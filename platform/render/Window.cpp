@@ -141,12 +141,12 @@ void Window::Present() {
     SDL_RenderPresent(_sdlRenderer);
 }
 
-Image Window::CaptureFrame() {
+PixelImage Window::CaptureFrame() {
     if (!_window) return {};
     Render();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_sdlRenderer, &w, &h);
-    Image image;
+    PixelImage image;
     image.width = w;
     image.height = h;
     image.rgba.resize(static_cast<std::size_t>(w) * h * 4);

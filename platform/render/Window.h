@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Image.h"
+#include "platform/render/PixelImage.h"
 #include "platform/render/WindowInput.h"
 #include "platform/scene/Math.h"
 
@@ -63,7 +63,7 @@ public:
     void Present();
     // Draws the current frame and reads it back without showing it (tests, screenshots of
     // the real window). Empty when the window is not open.
-    Image CaptureFrame();
+    PixelImage CaptureFrame();
 
     // Waits out the rest of the frame to hold the target frame rate and returns the real
     // seconds since the previous call (at most 0.25, so a stall does not become one huge

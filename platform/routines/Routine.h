@@ -31,6 +31,11 @@ using Any = std::variant<None, Frames, Seconds, EndOfFrame, Until, Child>;
 //
 // A routine does nothing until it is started; then it runs at once up to its first wait.
 // Every wait resumes on a later frame, never inside the call that started it.
+//
+// Trap (g++ 12): a lambda written inside a co_await expression that captures by value
+// something owning memory (`co_await WaitUntil([op] { ... })` with a shared_ptr) has its
+// captures destroyed twice. Capture by reference, or build the lambda in a named local and
+// pass that.
 class Routine {
 public:
     struct promise_type {

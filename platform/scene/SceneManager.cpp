@@ -104,7 +104,12 @@ void SceneManager::ReplaceLoadedScenes(const std::string& name) {
     raw->_building = true;
     _builders.at(name)(*raw);
     raw->_building = false;
-    for (std::size_t i = 0; i < raw->_roots.size(); ++i) raw->_roots[i]->RefreshActive();
+    // A root may leave the list while it is enabled (a singleton keeping itself across
+    // loads), so walk a snapshot.
+    std::vector<Weak<SceneObject>> roots;
+    for (auto& root : raw->_roots) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (SceneObject* r = root.Get()) r->RefreshActive();
     SceneLoaded.Raise(*raw);
 }
 

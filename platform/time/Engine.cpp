@@ -127,7 +127,10 @@ void Engine::ForEachLive(F&& hook) {
 
 template <typename F>
 void Engine::ForEachSystem(F&& hook) {
-    for (std::size_t i = 0; i < _systemOrder.size(); ++i) hook(_systemOrder[i]);
+    // A system made during a stage (the physics world, on the first collider) joins at the
+    // next stage; the snapshot keeps every other system to one call per stage.
+    std::vector<EngineSystem*> systems = _systemOrder;
+    for (EngineSystem* system : systems) hook(system);
 }
 
 void Engine::RunPendingStarts() {

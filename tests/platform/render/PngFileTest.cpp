@@ -45,7 +45,7 @@ TEST_F(PngFileTest, CaptureWritesAPngThatReadsBackPixelForPixel) {
     SceneObject::Create("Marker")->AddBehaviour<Marker>();
     std::string path = PathOf("shots/frame.png");  // the folder does not exist yet
     ASSERT_TRUE(Screenshot::Capture(path, 40, 20));
-    Image expected = Screenshot::CaptureImage(40, 20);
+    PixelImage expected = Screenshot::CaptureImage(40, 20);
     Camera::SetScreenSize(previous);
 
     std::ifstream file(path, std::ios::binary);
@@ -54,7 +54,7 @@ TEST_F(PngFileTest, CaptureWritesAPngThatReadsBackPixelForPixel) {
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_FALSE(std::filesystem::exists(path + ".part")) << "the temporary file is renamed away";
 
-    Image read = PngFile::Read(path);
+    PixelImage read = PngFile::Read(path);
     ASSERT_EQ(read.width, 40);
     ASSERT_EQ(read.height, 20);
     EXPECT_EQ(read.rgba, expected.rgba);
@@ -67,7 +67,7 @@ TEST_F(PngFileTest, CaptureWritesAPngThatReadsBackPixelForPixel) {
 
 TEST_F(PngFileTest, FailuresAreReportedNotThrown) {
     LogCapture log;
-    EXPECT_FALSE(PngFile::Write(PathOf("empty.png"), Image{}));
+    EXPECT_FALSE(PngFile::Write(PathOf("empty.png"), PixelImage{}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "image is empty"));
 
     EXPECT_TRUE(PngFile::Read(PathOf("missing.png")).Empty());
@@ -77,7 +77,7 @@ TEST_F(PngFileTest, FailuresAreReportedNotThrown) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "could not read"));
 
     // A path through a regular file cannot be a folder.
-    Image one{1, 1, {1, 2, 3, 4}};
+    PixelImage one{1, 1, {1, 2, 3, 4}};
     EXPECT_FALSE(PngFile::Write(PathOf("junk.png/inside.png"), one));
 
     EXPECT_FALSE(Screenshot::Capture(PathOf("no-engine.png"), 10, 10)) << "no engine is running";

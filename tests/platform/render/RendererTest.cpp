@@ -36,13 +36,13 @@ protected:
     }
     void TearDown() override { Camera::SetScreenSize(_previousScreen); }
 
-    Image Draw(const DrawList& list, const Camera* camera = nullptr) {
+    PixelImage Draw(const DrawList& list, const Camera* camera = nullptr) {
         return Screenshot::Render(list, W, H, camera, Color::Black());
     }
 
     // How many pixels of the region [x0, x1) x [y0, y1) (rows from the bottom) satisfy `test`.
     template <typename F>
-    static int Count(const Image& image, int x0, int y0, int x1, int y1, F test) {
+    static int Count(const PixelImage& image, int x0, int y0, int x1, int y1, F test) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += test(image.Pixel(x, y)) ? 1 : 0;
@@ -62,7 +62,7 @@ TEST_F(RendererTest, RectCoversItsScreenAreaWithOriginBottomLeft) {
     DrawList list;
     // Lower-left quarter-ish: x 20..60, y 10..30 (y up).
     list.Rect(DrawSpace::Screen, {40, 20}, {40, 20}, Color(1, 0, 0));
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     ASSERT_EQ(image.width, W);
     ASSERT_EQ(image.height, H);
     EXPECT_EQ(image.Pixel(20, 10), RED) << "lower-left corner pixel";
@@ -79,7 +79,7 @@ TEST_F(RendererTest, RotatedRectTurnsCounterClockwise) {
     DrawList list;
     // A long thin bar turned 90 degrees stands upright.
     list.Rect(DrawSpace::Screen, {100, 60}, {80, 10}, Color(1, 0, 0), 90.0f);
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(image.Pixel(100, 95), RED);
     EXPECT_EQ(image.Pixel(100, 25), RED);
     EXPECT_EQ(image.Pixel(130, 60), BLACK);
@@ -87,7 +87,7 @@ TEST_F(RendererTest, RotatedRectTurnsCounterClockwise) {
     // 45 degrees: the bar's right end rises to the upper right.
     DrawList tilted;
     tilted.Rect(DrawSpace::Screen, {100, 60}, {80, 6}, Color(1, 0, 0), 45.0f);
-    Image t = Draw(tilted);
+    PixelImage t = Draw(tilted);
     EXPECT_EQ(t.Pixel(120, 80), RED);
     EXPECT_EQ(t.Pixel(80, 40), RED);
     EXPECT_EQ(t.Pixel(120, 40), BLACK);
@@ -96,7 +96,7 @@ TEST_F(RendererTest, RotatedRectTurnsCounterClockwise) {
 TEST_F(RendererTest, CircleFillsInsideItsRadiusOnly) {
     DrawList list;
     list.Circle(DrawSpace::Screen, {100, 60}, 30, Color(0, 0, 1));
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(image.Pixel(100, 60), BLUE);
     EXPECT_EQ(image.Pixel(100 + 26, 60), BLUE);
     EXPECT_EQ(image.Pixel(100, 60 - 26), BLUE);
@@ -110,7 +110,7 @@ TEST_F(RendererTest, LineHasItsWidthAndBlendsPointColours) {
     DrawList list;
     DrawCommand& line = list.Line(DrawSpace::Screen, {{20, 60}, {180, 60}}, 10, Color::White());
     line.pointColors = {Color(1, 0, 0), Color(0, 0, 1)};
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_TRUE(Reddish(image.Pixel(22, 60)));
     EXPECT_TRUE(Bluish(image.Pixel(178, 60)));
     Rgba middle = image.Pixel(100, 60);
@@ -123,7 +123,7 @@ TEST_F(RendererTest, LineHasItsWidthAndBlendsPointColours) {
     // A bent line: both segments drawn, one colour without point colours.
     DrawList bent;
     bent.Line(DrawSpace::Screen, {{20, 20}, {100, 100}, {180, 20}}, 6, Color(0, 1, 0));
-    Image b = Draw(bent);
+    PixelImage b = Draw(bent);
     EXPECT_EQ(b.Pixel(60, 60), GREEN);
     EXPECT_EQ(b.Pixel(140, 60), GREEN);
     EXPECT_EQ(b.Pixel(100, 98), GREEN) << "the joint is closed";
@@ -133,7 +133,7 @@ TEST_F(RendererTest, AlphaBlendsOverWhatIsBelow) {
     DrawList list;
     list.Rect(DrawSpace::Screen, {100, 60}, {100, 60}, Color(1, 0, 0));
     list.Rect(DrawSpace::Screen, {100, 60}, {40, 40}, Color(0, 0, 1, 0.5f));
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     Rgba p = image.Pixel(100, 60);
     EXPECT_NEAR(p.r, 128, 3);
     EXPECT_NEAR(p.b, 128, 3);
@@ -146,7 +146,7 @@ TEST_F(RendererTest, ClipRectLimitsACommand) {
     DrawCommand& clipped = list.Rect(DrawSpace::Screen, {100, 60}, {160, 100}, Color(1, 0, 0));
     clipped.clip = {50, 40, 30, 20};                                   // x 50..80, y 40..60
     list.Rect(DrawSpace::Screen, {10, 10}, {10, 10}, Color(0, 0, 1));  // after it: not clipped
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(image.Pixel(50, 40), RED);
     EXPECT_EQ(image.Pixel(79, 59), RED);
     EXPECT_EQ(image.Pixel(80, 50), BLACK);
@@ -173,7 +173,7 @@ TEST_F(RendererTest, WorldCommandLandsWhereTheCameraPutsIt) {
     DrawList list;
     list.Rect(DrawSpace::World, world, {1.0f, 0.5f}, Color(1, 0, 0));    // 20 x 10 px
     list.Circle(DrawSpace::World, {-1.0f, 0.5f}, 0.5f, Color(0, 0, 1));  // at (60, 60), r 10 px
-    Image image = Draw(list, camera);
+    PixelImage image = Draw(list, camera);
     EXPECT_EQ(image.Pixel(120, 70), RED);
     EXPECT_EQ(image.Pixel(111, 66), RED);
     EXPECT_EQ(image.Pixel(128, 74), RED);
@@ -183,7 +183,7 @@ TEST_F(RendererTest, WorldCommandLandsWhereTheCameraPutsIt) {
     EXPECT_EQ(image.Pixel(60, 72), BLACK);
 
     LogCapture log;
-    Image without = Draw(list, nullptr);
+    PixelImage without = Draw(list, nullptr);
     EXPECT_EQ(without.Pixel(120, 70), BLACK) << "no camera, no world";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no camera"));
 }
@@ -191,7 +191,7 @@ TEST_F(RendererTest, WorldCommandLandsWhereTheCameraPutsIt) {
 TEST_F(RendererTest, SmallerPictureShowsTheSameFrameScaled) {
     DrawList list;
     list.Rect(DrawSpace::Screen, {40, 20}, {40, 20}, Color(1, 0, 0));
-    Image half = Screenshot::Render(list, W / 2, H / 2, nullptr, Color::Black());
+    PixelImage half = Screenshot::Render(list, W / 2, H / 2, nullptr, Color::Black());
     EXPECT_EQ(Count(half, 0, 0, W / 2, H / 2, [](Rgba p) { return p == RED; }), 20 * 10);
     EXPECT_EQ(half.Pixel(10, 5), RED);
     EXPECT_EQ(half.Pixel(30, 10), BLACK);
@@ -206,7 +206,7 @@ TEST_F(RendererTest, HugeShapesStillCoverAndBadNumbersAreSkipped) {
     list.Line(DrawSpace::Screen, {{0, 0}, {nan, 5}}, 4, Color(0, 0, 1));
     list.Rect(DrawSpace::Screen, {10, 10}, {10, 10}, Color(0, 0, 1)).clip = {nan, 0, 5, 5};
     list.Rect(DrawSpace::Screen, {150, 60}, {10, 10}, Color(0, 1, 0));
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_EQ(image.Pixel(100, 60), RED);
     EXPECT_EQ(image.Pixel(2, 2), RED);
     EXPECT_EQ(image.Pixel(150, 60), GREEN) << "drawing goes on after a bad command";
@@ -246,7 +246,7 @@ TEST_F(RendererTest, PopupLayerCoversLobbyLayerWhateverTheCreationOrder) {
     lobby->color = Color(0, 0, 1);
     engine.Tick(0.016f);
 
-    Image image = Screenshot::CaptureImage(W, H);
+    PixelImage image = Screenshot::CaptureImage(W, H);
     ASSERT_FALSE(image.Empty());
     EXPECT_EQ(image.Pixel(100, 60), RED) << "the popup is drawn over the lobby";
     EXPECT_EQ(image.Pixel(50, 60), BLUE) << "the lobby shows where the popup does not cover it";
@@ -257,7 +257,7 @@ TEST_F(RendererTest, CaptureUsesTheMainCameraBackground) {
     SceneObject* eye = SceneObject::Create("Main Camera");
     eye->SetTag("MainCamera");
     eye->AddBehaviour<Camera>()->SetBackground(Color::FromBytes(10, 20, 30));
-    Image image = Screenshot::CaptureImage();
+    PixelImage image = Screenshot::CaptureImage();
     ASSERT_EQ(image.width, W);
     EXPECT_EQ(image.Pixel(5, 5), (Rgba{10, 20, 30, 255}));
 }
@@ -272,7 +272,7 @@ protected:
     }
     // Leftmost and rightmost columns holding a pixel that passes `test`; -1 when none.
     template <typename F>
-    static std::pair<int, int> Columns(const Image& image, F test) {
+    static std::pair<int, int> Columns(const PixelImage& image, F test) {
         int first = -1, last = -1;
         for (int x = 0; x < image.width; ++x)
             for (int y = 0; y < image.height; ++y)
@@ -289,7 +289,7 @@ TEST_F(RendererTextTest, ColourTagColoursOnlyTheTaggedWord) {
     DrawList list;
     list.Text(DrawSpace::Screen, {100, 60}, {200, 40}, "WWW <color=#FF0000>WWW</color> WWW", 24,
               Color::White());
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     auto [redFirst, redLast] = Columns(image, Reddish);
     auto [whiteFirst, whiteLast] = Columns(image, Whitish);
     ASSERT_GE(redFirst, 0) << "the tagged word is drawn red";
@@ -305,7 +305,7 @@ TEST_F(RendererTextTest, SizeTagChangesTheDrawnSize) {
     auto heightOf = [&](const std::string& text) {
         DrawList list;
         list.Text(DrawSpace::Screen, {100, 60}, {200, 100}, text, 20, Color::White());
-        Image image = Draw(list);
+        PixelImage image = Draw(list);
         int top = -1, bottom = -1;
         for (int y = 0; y < H; ++y)
             if (Count(image, 0, y, W, y + 1, Whitish) > 0) {
@@ -351,7 +351,7 @@ TEST_F(RendererTextTest, LinesStackDownwards) {
     DrawList list;
     list.Text(DrawSpace::Screen, {100, 60}, {200, 100}, "<color=red>TOP</color>\n<color=blue>LOW</color>", 20,
               Color::White());
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     int redRows = 0, blueRows = 0, redSum = 0, blueSum = 0;
     for (int y = 0; y < H; ++y) {
         if (Count(image, 0, y, W, y + 1, Reddish)) redRows++, redSum += y;
@@ -365,7 +365,7 @@ TEST_F(RendererTextTest, LinesStackDownwards) {
 TEST_F(RendererTextTest, RectLabelIsDrawnInAContrastingColour) {
     DrawList list;
     list.Rect(DrawSpace::Screen, {100, 60}, {160, 80}, Color(0.1f, 0.1f, 0.6f)).text = "BALL";
-    Image image = Draw(list);
+    PixelImage image = Draw(list);
     EXPECT_GT(Count(image, 20, 20, 180, 100, Whitish), 20);
 }
 
@@ -383,7 +383,7 @@ TEST(FontsTest, MissingFontsAreLoggedAndTextIsSkipped) {
     DrawList list;
     list.Text(DrawSpace::Screen, {50, 25}, {100, 50}, "HELLO", 20, Color::White());
     list.Rect(DrawSpace::Screen, {5, 5}, {4, 4}, Color(1, 0, 0));
-    Image image = Screenshot::Render(list, 100, 50, nullptr, Color::Black(), none);
+    PixelImage image = Screenshot::Render(list, 100, 50, nullptr, Color::Black(), none);
     Camera::SetScreenSize(previous);
     EXPECT_EQ(image.Pixel(5, 5), RED) << "shapes still draw";
     EXPECT_EQ(image.Pixel(50, 25), BLACK);

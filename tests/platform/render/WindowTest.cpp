@@ -93,7 +93,7 @@ TEST_F(WindowTest, OpensDrawsAFrameAndClosesCleanly) {
 
     EXPECT_TRUE(window.PumpEvents());
     engine.Tick(window.WaitForNextFrame());
-    Image frame = window.CaptureFrame();
+    PixelImage frame = window.CaptureFrame();
     ASSERT_FALSE(frame.Empty());
     EXPECT_EQ(frame.Pixel(30, 25), (Rgba{255, 0, 0, 255})) << "screen space, origin bottom-left";
     EXPECT_EQ(frame.Pixel(100, 100), (Rgba{0, 0, 255, 255})) << "the camera's background";

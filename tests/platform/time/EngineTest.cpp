@@ -138,3 +138,30 @@ TEST(EngineTest, AppNotificationsReachBehaviours) {
     EXPECT_EQ(raised, 2);
     EXPECT_TRUE(engine.QuitRequested());
 }
+
+namespace {
+struct LateSystem : EngineSystem {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct MakerSystem : EngineSystem {
+    int Order() const override { return -1; }
+    void Update() override { Engine::Current().System<LateSystem>(); }
+};
+struct OtherSystem : EngineSystem {
+    int updates = 0;
+    int Order() const override { return 5; }
+    void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST(EngineTest, SystemMadeDuringAStageJoinsAtTheNextStage) {
+    Engine engine;
+    auto& other = engine.System<OtherSystem>();
+    engine.System<MakerSystem>();
+    engine.Tick(0.016f);
+    EXPECT_EQ(other.updates, 1) << "no system runs twice in one stage";
+    EXPECT_EQ(engine.FindSystem<LateSystem>()->updates, 0);
+    engine.Tick(0.016f);
+    EXPECT_EQ(engine.FindSystem<LateSystem>()->updates, 1);
+}

@@ -16,7 +16,7 @@ struct Rgba {
 // A picture of a drawn frame: rows stored top row first (as a PNG keeps them), four bytes
 // per pixel in the order R, G, B, A. An empty image (width 0) stands for a capture that
 // failed; the reason was logged.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;

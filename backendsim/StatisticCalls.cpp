@@ -1,0 +1,146 @@
+// Player statistics and leaderboards.
+
+#include <algorithm>
+
+#include "backendsim/ClientCalls.h"
+#include "platform/playfab/BackendCallNames.h"
+
+namespace Tessaly::BackendSim {
+
+std::vector<PlayFab::StatisticValue> StatisticsOf(CallContext& context, const Account& account,
+                                                  const std::optional<std::vector<std::string>>& names) {
+    std::vector<PlayFab::StatisticValue> values;
+    for (const StatisticEntry& entry : context.Store.Statistics(account.Id)) {
+        if (names && !names->empty() && std::find(names->begin(), names->end(), entry.Name) == names->end())
+            continue;
+        values.push_back({entry.Name, entry.Value, entry.Version});
+    }
+    return values;
+}
+
+namespace {
+
+using Names = Platform::BackendCallNames;
+
+constexpr std::size_t MAX_NAME_LENGTH = 64;
+constexpr std::size_t MAX_UPDATES_PER_CALL = 25;
+constexpr int DEFAULT_RESULTS = 10;
+constexpr int MAX_RESULTS = 100;
+
+std::optional<BackendCallResult> CheckName(const std::string& name) {
+    if (name.empty() || name.size() > MAX_NAME_LENGTH) {
+        return RefuseField("StatisticName", "must be 1 to 64 characters");
+    }
+    return std::nullopt;
+}
+
+BackendCallResult UpdatePlayerStatistics(CallContext& context, const Json& json) {
+    BackendCallResult refusal;
+    auto request = ReadRequest<PlayFab::UpdatePlayerStatisticsRequest>(json, refusal);
+    if (!request) return refusal;
+    if (request->Statistics.empty() || request->Statistics.size() > MAX_UPDATES_PER_CALL) {
+        return RefuseField("Statistics", "1 to 25 statistics per call");
+    }
+    for (const PlayFab::StatisticUpdate& update : request->Statistics) {
+        if (auto bad = CheckName(update.StatisticName)) return *bad;
+        const unsigned version = context.Store.StatisticVersion(update.StatisticName);
+        if (update.Version && *update.Version != version) {
+            return RefuseField("Statistics",
+                               update.StatisticName + " is at version " + std::to_string(version));
+        }
+        context.Store.SetStatistic(Caller(context).Id, update.StatisticName, version, update.Value,
+                                   context.NowMs);
+    }
+    return Answer(PlayFab::EmptyResult{});
+}
+
+BackendCallResult GetPlayerStatistics(CallContext& context, const Json& json) {
+    BackendCallResult refusal;
+    auto request = ReadRequest<PlayFab::GetPlayerStatisticsRequest>(json, refusal);
+    if (!request) return refusal;
+    PlayFab::GetPlayerStatisticsResult result;
+    result.Statistics = StatisticsOf(context, Caller(context), request->StatisticNames);
+    return Answer(result);
+}
+
+// The checks both leaderboard calls share: the name, the count and the version.
+std::optional<BackendCallResult> CheckBoard(CallContext& context, const std::string& name,
+                                            std::optional<int> count, std::optional<int> version) {
+    if (auto bad = CheckName(name)) return bad;
+    if (count && (*count < 1 || *count > MAX_RESULTS))
+        return RefuseField("MaxResultsCount", "must be 1 to 100");
+    if (version && (*version < 0 || static_cast<unsigned>(*version) > context.Store.StatisticVersion(name))) {
+        return RefuseField("Version", "no such version of " + name);
+    }
+    return std::nullopt;
+}
+
+PlayFab::GetLeaderboardResult Board(CallContext& context, const std::vector<RankedEntry>& rows,
+                                    std::size_t start, std::size_t count, unsigned version,
+                                    const std::optional<PlayFab::PlayerProfileViewConstraints>& constraints) {
+    PlayFab::GetLeaderboardResult result;
+    result.Version = static_cast<int>(version);
+    for (std::size_t i = start; i < rows.size() && i < start + count; ++i) {
+        std::optional<Account> account = context.Store.FindAccount(rows[i].AccountId);
+        if (!account) continue;
+        PlayFab::PlayerLeaderboardEntry entry;
+        entry.PlayFabId = account->PlayFabId;
+        if (!account->DisplayName.empty()) entry.DisplayName = account->DisplayName;
+        entry.StatValue = rows[i].Value;
+        entry.Position = rows[i].Position;
+        entry.Profile = ProfileOf(context, *account, constraints);
+        result.Leaderboard.push_back(std::move(entry));
+    }
+    return result;
+}
+
+BackendCallResult GetLeaderboard(CallContext& context, const Json& json) {
+    BackendCallResult refusal;
+    auto request = ReadRequest<PlayFab::GetLeaderboardRequest>(json, refusal);
+    if (!request) return refusal;
+    if (auto bad = CheckBoard(context, request->StatisticName, request->MaxResultsCount, request->Version))
+        return *bad;
+    if (request->StartPosition < 0) return RefuseField("StartPosition", "must not be negative");
+    const unsigned version = request->Version ? static_cast<unsigned>(*request->Version)
+                                              : context.Store.StatisticVersion(request->StatisticName);
+    std::vector<RankedEntry> rows = context.Store.Leaderboard(request->StatisticName, version);
+    return Answer(Board(context, rows, static_cast<std::size_t>(request->StartPosition),
+                        static_cast<std::size_t>(request->MaxResultsCount.value_or(DEFAULT_RESULTS)), version,
+                        request->ProfileConstraints));
+}
+
+// The window is centred on the player; a player without a value stands last, at 0.
+BackendCallResult GetLeaderboardAroundPlayer(CallContext& context, const Json& json) {
+    BackendCallResult refusal;
+    auto request = ReadRequest<PlayFab::GetLeaderboardAroundPlayerRequest>(json, refusal);
+    if (!request) return refusal;
+    if (auto bad = CheckBoard(context, request->StatisticName, request->MaxResultsCount, request->Version))
+        return *bad;
+    std::optional<Account> player = FindPlayer(context, request->PlayFabId);
+    if (!player) return Refuse(BackendErrorCode::AccountNotFound, "User not found");
+    const unsigned version = request->Version ? static_cast<unsigned>(*request->Version)
+                                              : context.Store.StatisticVersion(request->StatisticName);
+    std::vector<RankedEntry> rows = context.Store.Leaderboard(request->StatisticName, version);
+    auto mine = std::find_if(rows.begin(), rows.end(),
+                             [&](const RankedEntry& row) { return row.AccountId == player->Id; });
+    if (mine == rows.end()) {
+        rows.push_back({player->Id, 0, static_cast<int>(rows.size())});
+        mine = rows.end() - 1;
+    }
+    const std::size_t count = static_cast<std::size_t>(request->MaxResultsCount.value_or(DEFAULT_RESULTS));
+    const std::size_t position = static_cast<std::size_t>(mine - rows.begin());
+    std::size_t start = position > count / 2 ? position - count / 2 : 0;
+    if (start + count > rows.size()) start = rows.size() > count ? rows.size() - count : 0;
+    return Answer(Board(context, rows, start, count, version, request->ProfileConstraints));
+}
+
+}  // namespace
+
+void AddStatisticCalls(CallTable& table) {
+    table[Names::UPDATE_PLAYER_STATISTICS] = {UpdatePlayerStatistics};
+    table[Names::GET_PLAYER_STATISTICS] = {GetPlayerStatistics};
+    table[Names::GET_LEADERBOARD] = {GetLeaderboard};
+    table[Names::GET_LEADERBOARD_AROUND_PLAYER] = {GetLeaderboardAroundPlayer};
+}
+
+}  // namespace Tessaly::BackendSim

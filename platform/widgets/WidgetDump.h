@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tessaly::Platform {
+
+// Adds what widgets show to the scene dump of headless runs: the plain text of labels and
+// whether buttons and other controls can be pressed.
+class WidgetDump {
+public:
+    static void Install();
+};
+
+}  // namespace Tessaly::Platform

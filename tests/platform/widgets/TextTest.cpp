@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "WidgetTestSupport.h"
+#include "platform/render/RichText.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/WorldText.h"
+
+using namespace Tessaly::Platform;
+using namespace Tessaly::Platform::Testing;
+
+namespace {
+
+TEST(RichTextTest, StripRemovesRecognisedTagsOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#ff0000>Hi</color>", "Hi"},
+        {"<color=red>A</color><size=50>B</size>", "AB"},
+        {"<COLOR=\"#00ff00\">x</Color>", "x"},
+        {"<size=150%>big</size> <b>bold</b> it", "big bold it"},
+        {"2 < 3 and 4 > 1", "2 < 3 and 4 > 1"},
+        {"<colour=red>x", "<colour=red>x"},
+        {"<color=nothing>x</color>", "<color=nothing>x"},
+        {"<size=abc>x</size>", "<size=abc>x"},
+        {"<b=1>x", "<b=1>x"},
+        {"unclosed <color=red", "unclosed <color=red"},
+        {"Gem <color=#FFD700>1.200</color> ✓", "Gem 1.200 ✓"},
+    };
+    for (auto [rich, plain] : cases) EXPECT_EQ(RichText::Strip(rich), plain) << rich;
+}
+
+TEST(RichTextTest, TokensAndScaledSizes) {
+    auto pieces = RichText::Tokenize("a<color=red>b</color><nope>");
+    ASSERT_EQ(pieces.size(), 5u);
+    EXPECT_FALSE(pieces[0].tag);
+    EXPECT_TRUE(pieces[1].tag);
+    EXPECT_FALSE(pieces[2].tag);
+    EXPECT_TRUE(pieces[3].tag);
+    EXPECT_FALSE(pieces[4].tag) << "an unknown tag is visible text";
+
+    EXPECT_EQ(RichText::ScaleSizes("<size=40>x</size><size=50%>y</size><size=+4>z", 1.25f),
+              "<size=50>x</size><size=50%>y</size><size=+5>z");
+}
+
+// Estimated metrics: at font size 20 a character is 11 units wide and a line 24 tall.
+class TextTest : public WidgetTest {
+protected:
+    TextTest() {
+        rect = Place(Root(), "Label", {960, 540}, {110, 100});
+        text = rect->Object().AddBehaviour<Text>();
+        text->SetFontSize(20);
+    }
+    RectTransform* rect;
+    Text* text;
+};
+
+TEST_F(TextTest, WrapsAtSpacesAndBreaksLongWords) {
+    text->SetText("<color=red>aaa bbb ccc</color> ddd");
+    EXPECT_EQ(text->PlainText(), "aaa bbb ccc ddd");
+    EXPECT_EQ(text->Lines(), (std::vector<std::string>{"aaa bbb", "ccc ddd"}));
+    EXPECT_EQ(text->DisplayedText(), "<color=red>aaa bbb\nccc</color> ddd");
+
+    text->SetText("abcdefghijklmnop\n\nend");
+    EXPECT_EQ(text->Lines(), (std::vector<std::string>{"abcdefghij", "klmnop", "", "end"}));
+    EXPECT_EQ(text->DisplayedText(), "abcdefghij\nklmnop\n\nend");
+
+    text->SetWordWrap(false);
+    EXPECT_EQ(text->Lines(), (std::vector<std::string>{"abcdefghijklmnop", "", "end"}));
+}
+
+TEST_F(TextTest, AutoSizePicksTheLargestSizeThatFits) {
+    text->SetWordWrap(false);
+    text->SetAutoSize(true);
+    text->SetAutoSizeRange(10, 72);
+    text->SetText("<size=10>aaaaaaaaaa</size>");
+    rect->SetSizeDelta({110, 100});
+    EXPECT_FLOAT_EQ(text->RenderedFontSize(), 20) << "ten characters across 110";
+    rect->SetSizeDelta({1000, 30});
+    EXPECT_FLOAT_EQ(text->RenderedFontSize(), 25) << "one line in 30";
+    rect->SetSizeDelta({5, 5});
+    EXPECT_FLOAT_EQ(text->RenderedFontSize(), 10) << "nothing fits: the minimum";
+    text->SetAutoSize(false);
+    EXPECT_FLOAT_EQ(text->RenderedFontSize(), 20);
+}
+
+TEST_F(TextTest, OverflowDropsLinesBelowTheRect) {
+    rect->SetSizeDelta({110, 30});
+    text->SetText("<b>aaa bbb ccc ddd</b>");
+    EXPECT_EQ(text->Lines().size(), 2u);
+    EXPECT_FALSE(text->IsTruncated());
+
+    text->SetOverflow(Text::Overflow::Truncate);
+    EXPECT_EQ(text->Lines(), (std::vector<std::string>{"aaa bbb"}));
+    EXPECT_TRUE(text->IsTruncated());
+
+    text->SetOverflow(Text::Overflow::Ellipsis);
+    EXPECT_EQ(text->Lines(), (std::vector<std::string>{"aaa bbb..."}));
+    EXPECT_EQ(text->DisplayedText(), "<b>aaa bbb...</b>") << "tags after the cut stay balanced";
+
+    text->SetWordWrap(false);
+    text->SetText("abcdefghijklmnop");
+    EXPECT_EQ(text->Lines(), (std::vector<std::string>{"abcdefg..."}));
+}
+
+TEST_F(TextTest, RecordsScaledTextWithTags) {
+    Camera::SetScreenSize({2400, 1080});
+    engine.Tick(FRAME);  // match width: 1.25 pixels per canvas unit
+    text->SetText("Win <size=40>100</size>");
+    text->SetAlignment(TextAlign::Left);
+    text->SetVerticalAlign(Text::VerticalAlign::Top);
+    text->SetColor({1, 1, 0, 0.5f});
+    auto drawn = Find(Record(), "Canvas/Label");
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->kind, DrawCommand::Kind::Text);
+    EXPECT_EQ(drawn->text, "Win <size=50>100</size>");
+    EXPECT_FLOAT_EQ(drawn->fontSize, 25);
+    EXPECT_EQ(drawn->align, TextAlign::Left);
+    EXPECT_FLOAT_EQ(drawn->color.a, 0.5f);
+    // One line of 24 at the top of the 100-tall rect.
+    Vec2 top = rect->LocalToScreen({0, 50 - 12});
+    ExpectNear(drawn->center, top, 0.01f);
+    ExpectNear(drawn->size, {110 * 1.25f, 24 * 1.25f});
+}
+
+TEST_F(TextTest, WorldTextDrawsInWorldUnits) {
+    SceneObject* board = SceneObject::Create("Scoreboard");
+    board->GetTransform().SetPosition({2, 3, 0});
+    board->GetTransform().SetLocalScale({2, 2, 1});
+    auto* score = board->AddBehaviour<WorldText>();
+    score->SetText("<color=#ffffff>12</color>");
+    score->SetFontSize(0.5f);
+    score->SetSortingLayer("Gameplay");
+    EXPECT_EQ(score->PlainText(), "12");
+    auto drawn = Find(Record(), "Scoreboard");
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->space, DrawSpace::World);
+    ExpectNear(drawn->center, {2, 3});
+    EXPECT_FLOAT_EQ(drawn->fontSize, 1.0f);
+    EXPECT_EQ(drawn->text, "<color=#ffffff>12</color>");
+    // Its box fits the visible text: two characters of 0.55 em, one line of 1.2 em.
+    ExpectNear(drawn->size, {0.55f * 2, 0.6f * 2}, 1e-4f);
+}
+
+}  // namespace
