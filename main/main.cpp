@@ -6,9 +6,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "backendsim/BackendService.h"
 #include "platform/headless/InputScript.h"
 #include "platform/headless/RunOptions.h"
 #include "platform/headless/SceneDump.h"
+#include "platform/playfab/BackendClient.h"
 #include "platform/random/Random.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Screenshot.h"
@@ -21,12 +23,15 @@
 #include "platform/widgets/WidgetDump.h"
 #include "platform/time/Engine.h"
 
+using namespace Tessaly;
 using namespace Tessaly::Platform;
 
 namespace {
 
 // The game's own options, listed by --help.
-const std::vector<RunOptions::Declared> GAME_OPTIONS = {};
+const std::vector<RunOptions::Declared> GAME_OPTIONS = {
+    {"--backend-db", "FILE", "the local backend's database (default: beside the data folder)"},
+};
 
 // Headless runs without --frames or --seconds stop after this much frame time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
@@ -80,6 +85,7 @@ int RunHeadless(const RunOptions& options) {
     hooks.pause = [&engine](bool paused) { engine.Pause(paused); };
     hooks.quit = [&engine] { engine.Quit(); };
     hooks.clock = [](double seconds) { Clock::Jump(seconds); };
+    hooks.backendAnswers = [](bool answering) { BackendClient::SetNoAnswer(!answering); };
     hooks.reachability = [](bool online) {
         Device::SetInternetReachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
                                                : NetworkReachability::NotReachable);
@@ -143,5 +149,14 @@ int main(int argc, char** argv) {
     }
     if (!ApplyCommonOptions(*options)) return 2;
     WidgetDump::Install();
-    return options->headless ? RunHeadless(*options) : RunWindow(*options);
+
+    // The local backend answers the game's backend calls for the whole run.
+    BackendSim::BackendServiceOptions backendOptions;
+    if (auto it = options->extra.find("--backend-db"); it != options->extra.end())
+        backendOptions.databasePath = it->second;
+    BackendSim::BackendService backend(backendOptions);
+    BackendClient::SetTransport(&backend);
+    int status = options->headless ? RunHeadless(*options) : RunWindow(*options);
+    BackendClient::SetTransport(nullptr);
+    return status;
 }

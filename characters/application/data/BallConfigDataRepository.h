@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/data/KRepositoryFolder.h"
+#include "framework/data/KRepositorySingle.h"
+
+namespace Tessaly::Swishvale::Data {
+
+struct BallPurchaseRequirementsConfigData {
+    std::string VCType;
+    int Amount = 0;
+    TESSALY_JSON_FIELDS(VCType, Amount)
+};
+
+// One ball skin.
+struct BallConfigData {
+    std::string Id;
+    std::string ProductId;
+    // Absent: the ball is free.
+    std::optional<Data::BallPurchaseRequirementsConfigData> BallPurchaseRequirementsConfigData;
+    TESSALY_JSON_FIELDS(Id, ProductId, BallPurchaseRequirementsConfigData)
+};
+
+// Config "ConfigBall"; title data "BallConfig" has this very shape.
+struct BallConfigDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
+    std::vector<BallConfigData> BallConfigDataList;
+    TESSALY_JSON_FIELDS_WITH_BASE(Tessaly::Data::KRepositoryDataCollection, BallConfigDataList)
+};
+
+class BallConfigDataRepository : public Tessaly::Data::KRepositorySingle<BallConfigDataRepositoryCollection> {
+public:
+    using KRepositorySingle::KRepositorySingle;
+
+protected:
+    std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
+    void OnInjectDataCollection(BallConfigDataRepositoryCollection& collection) override;
+};
+
+}  // namespace Tessaly::Swishvale::Data

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/CardId.h"
+#include "common/CharacterPeriod.h"
+#include "common/CharacterRarity.h"
+#include "framework/data/KJsonEnumName.h"
+#include "platform/json/JsonCodec.h"
+
+// The ball characters' configuration records.
+namespace Tessaly::Swishvale::Data {
+
+enum class CharacterType : int { Default = 0, Premium = 1 };
+TESSALY_ENUM_NAMES(CharacterType, Default, Premium)
+
+// What a character's boost raises on a power-up card.
+enum class CharacterPowerUpCardBoostType : int { Duration = 0, Effect = 1 };
+TESSALY_ENUM_NAMES(CharacterPowerUpCardBoostType, Duration, Effect)
+
+// Selects a character picture; sprite names carry the member name.
+enum class CharacterEmotionType : int {
+    Angry = 0,
+    Crying = 1,
+    EvilLaugh = 2,
+    Happy = 3,
+    Idle = 4,
+    Panicked = 5,
+    Sad = 6,
+    Scared = 7,
+    Sighed = 8
+};
+TESSALY_ENUM_NAMES(CharacterEmotionType, Angry, Crying, EvilLaugh, Happy, Idle, Panicked, Sad, Scared, Sighed)
+
+// A card that a character boosts while in a period (enumerations by name).
+struct CharacterPowerUpCardBoostConfigData {
+    Common::CardId PowerUpCardId = Common::CardId::CleanShot;
+    CharacterPowerUpCardBoostType Type = CharacterPowerUpCardBoostType::Duration;
+    // The boost at each level of the period: element n-1 for period level n.
+    std::vector<float> BoostValueList;
+    float MaxValue = 0.0f;
+
+    template <typename S, typename V>
+    static void JsonFields(S& self, V& visit) {
+        Tessaly::Data::VisitEnumByName(visit, "PowerUpCardId", self.PowerUpCardId);
+        Tessaly::Data::VisitEnumByName(visit, "Type", self.Type);
+        visit("BoostValueList", self.BoostValueList);
+        visit("MaxValue", self.MaxValue);
+    }
+};
+
+// The cost of one level-up.
+struct CharacterLevelUpRequirementsConfigData {
+    int CardAmount = 0;
+    int GoldAmount = 0;
+    TESSALY_JSON_FIELDS(CardAmount, GoldAmount)
+};
+
+struct CharacterPeriodConfigData {
+    Common::CharacterPeriod Period = Common::CharacterPeriod::Default;
+    int TotalLevelAmount = 0;
+    std::vector<CharacterPowerUpCardBoostConfigData> CharacterPowerUpCardBoostConfigDataList;
+    // Element n-1 is the cost of reaching level n of the period.
+    std::vector<CharacterLevelUpRequirementsConfigData> CharacterLevelUpRequirementsConfigDataList;
+
+    template <typename S, typename V>
+    static void JsonFields(S& self, V& visit) {
+        Tessaly::Data::VisitEnumByName(visit, "Period", self.Period);
+        visit("TotalLevelAmount", self.TotalLevelAmount);
+        visit("CharacterPowerUpCardBoostConfigDataList", self.CharacterPowerUpCardBoostConfigDataList);
+        visit("CharacterLevelUpRequirementsConfigDataList", self.CharacterLevelUpRequirementsConfigDataList);
+    }
+};
+
+struct CharacterConfigData {
+    std::string Id;
+    // Store and inventory item id of the character's card.
+    std::string CardId;
+    std::string Name;
+    CharacterType Type = CharacterType::Default;
+    int UnlockLevel = 0;
+    std::vector<CharacterPeriodConfigData> CharacterPeriodConfigDataList;
+    TESSALY_JSON_FIELDS(Id, CardId, Name, Type, UnlockLevel, CharacterPeriodConfigDataList)
+};
+
+struct CharacterPurchaseRequirementsConfigData {
+    std::string VCType;
+    int Amount = 0;
+    TESSALY_JSON_FIELDS(VCType, Amount)
+};
+
+struct DefaultCharacterConfigData : CharacterConfigData {
+    // Absent for a character that costs nothing (always owned).
+    std::optional<Data::CharacterPurchaseRequirementsConfigData> CharacterPurchaseRequirementsConfigData;
+    TESSALY_JSON_FIELDS_WITH_BASE(CharacterConfigData, CharacterPurchaseRequirementsConfigData)
+};
+
+struct PremiumCharacterConfigData : CharacterConfigData {
+    Common::CharacterRarity Rarity = Common::CharacterRarity::Default;
+
+    template <typename S, typename V>
+    static void JsonFields(S& self, V& visit) {
+        CharacterConfigData::JsonFields(self, visit);
+        Tessaly::Data::VisitEnumByName(visit, "Rarity", self.Rarity);
+    }
+};
+
+// A character whose boosts name a card, with the first period that does.
+struct CardCharacterSynergyConfigData {
+    std::string CharacterId;
+    Common::CharacterPeriod CharacterPeriod = Common::CharacterPeriod::Default;
+    TESSALY_JSON_FIELDS(CharacterId, CharacterPeriod)
+};
+
+}  // namespace Tessaly::Swishvale::Data

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/application/data/LeaderboardData.h"
+#include "game/application/data/CourtConfigData.h"
+#include "platform/json/JsonCodec.h"
+#include "platform/time/DateTime.h"
+
+// The Blacktop tournament courts: configuration and the player's state. Dates are UTC.
+namespace Tessaly::Swishvale::Data {
+
+struct BlacktopCourtEnvironmentConfigData {
+    std::string Id;
+    // Shown upper-cased; without blanks it names the court's pictures.
+    std::string Name;
+    bool AllowReflection = false;
+    TESSALY_JSON_FIELDS(Id, Name, AllowReflection)
+};
+
+struct BlacktopCourtConfigData {
+    std::string Id;
+    Data::CourtEntryRequirementsConfig CourtEntryRequirementsConfig;
+    CourtRewardConfig RewardConfig;
+    float TrajectoryLength = 0.0f;
+    float BallSpawnDuration = 0.0f;
+    std::vector<CourtBoxDropRateConfigData> BoxDropRateList;
+    // The environment whose Id equals the court's; absent when there is none.
+    std::optional<BlacktopCourtEnvironmentConfigData> CourtEnvironmentConfigData;
+    TESSALY_JSON_FIELDS(Id, CourtEntryRequirementsConfig, RewardConfig, TrajectoryLength, BallSpawnDuration,
+                        BoxDropRateList, CourtEnvironmentConfigData)
+};
+
+struct BlacktopMatchmakingConfigData {
+    // In title-data order: the order of the courts everywhere.
+    std::vector<BlacktopCourtConfigData> CourtConfigDataList;
+    std::vector<BlacktopCourtEnvironmentConfigData> CourtEnvironmentConfigDataList;
+    TESSALY_JSON_FIELDS(CourtConfigDataList, CourtEnvironmentConfigDataList)
+};
+
+struct BlacktopConfigData {
+    int UnlockLevel = 0;
+    // Seconds.
+    int TotalDuration = 0;
+    int ActiveDuration = 0;
+    int LastEntranceThreshold = 0;
+    BlacktopMatchmakingConfigData MatchmakingConfigData;
+    std::vector<LeaderboardConfigData> LeaderboardConfigDataList;
+    TESSALY_JSON_FIELDS(UnlockLevel, TotalDuration, ActiveDuration, LastEntranceThreshold,
+                        MatchmakingConfigData, LeaderboardConfigDataList)
+};
+
+// The player's tournament on one court.
+struct BlacktopCourtData {
+    std::string CourtId;
+    Platform::DateTime StartDate;
+    Platform::DateTime EndDate;
+    bool IsActive = false;
+    int WinCount = 0;
+    int LoseCount = 0;
+    // 0-based position on the court's leaderboard.
+    int Rank = 0;
+    TESSALY_JSON_FIELDS(CourtId, StartDate, EndDate, IsActive, WinCount, LoseCount, Rank)
+};
+
+struct BlacktopEntryData {
+    std::vector<BlacktopCourtData> CourtDataList;
+    TESSALY_JSON_FIELDS(CourtDataList)
+};
+
+struct BlacktopCourtInfoData {
+    std::string CourtId;
+    int OnlinePeopleCount = 0;
+    TESSALY_JSON_FIELDS(CourtId, OnlinePeopleCount)
+};
+
+// The player's Blacktop state as last received from the backend.
+struct BlacktopUserData {
+    Platform::DateTime StartDate;
+    Platform::DateTime EndDate;
+    BlacktopEntryData CurrentBlacktopData;
+    BlacktopEntryData PreviousBlacktopData;
+    std::vector<BlacktopCourtInfoData> BlacktopCourtInfoDataList;
+    TESSALY_JSON_FIELDS(StartDate, EndDate, CurrentBlacktopData, PreviousBlacktopData,
+                        BlacktopCourtInfoDataList)
+};
+
+struct BlacktopLastTournamentRewardData {
+    Platform::DateTime LastTournamentDate;
+    TESSALY_JSON_FIELDS(LastTournamentDate)
+};
+
+// The content of the player repository. The configuration is found in the Blacktop config,
+// never stored here.
+struct BlacktopData {
+    // Absent until the first backend reply has been merged.
+    std::optional<BlacktopUserData> UserData;
+    std::optional<Data::BlacktopLastTournamentRewardData> BlacktopLastTournamentRewardData;
+    TESSALY_JSON_FIELDS(UserData, BlacktopLastTournamentRewardData)
+};
+
+}  // namespace Tessaly::Swishvale::Data

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/data/KRepositoryFolder.h"
+#include "framework/data/KRepositorySingle.h"
+
+namespace Tessaly::Swishvale::Data {
+
+// One statistic of a backend player: name, value and the statistic's period counter.
+struct StatisticValue {
+    std::string StatisticName;
+    int Value = 0;
+    unsigned Version = 0;
+    TESSALY_JSON_FIELDS(StatisticName, Value, Version)
+};
+
+// One computer-controlled player as the backend describes it.
+struct PlayerProfile {
+    std::string PlayerId;
+    std::string DisplayName;
+    std::string AvatarUrl;
+    std::vector<StatisticValue> Statistics;
+    TESSALY_JSON_FIELDS(PlayerId, DisplayName, AvatarUrl, Statistics)
+};
+
+// The generated opponent profiles, in the order first received (player file "AI").
+struct AIDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
+    std::vector<PlayerProfile> AIPlayerProfileList;
+    TESSALY_JSON_FIELDS_WITH_BASE(Tessaly::Data::KRepositoryDataCollection, AIPlayerProfileList)
+};
+
+class AIDataRepository : public Tessaly::Data::KRepositorySingle<AIDataRepositoryCollection> {
+public:
+    using KRepositorySingle::KRepositorySingle;
+
+protected:
+    std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+};
+
+}  // namespace Tessaly::Swishvale::Data

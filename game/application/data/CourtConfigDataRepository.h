@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/data/KRepositoryFolder.h"
+#include "framework/data/KRepositorySingle.h"
+#include "game/application/data/CourtConfigData.h"
+
+namespace Tessaly::Swishvale::Data {
+
+// The normal-mode courts in title-data order (config "ConfigCourt").
+struct CourtConfigDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
+    std::vector<CourtConfigInfoData> CourtConfigInfoDataList;
+    TESSALY_JSON_FIELDS_WITH_BASE(Tessaly::Data::KRepositoryDataCollection, CourtConfigInfoDataList)
+};
+
+class CourtConfigDataRepository
+    : public Tessaly::Data::KRepositorySingle<CourtConfigDataRepositoryCollection> {
+public:
+    using KRepositorySingle::KRepositorySingle;
+
+protected:
+    std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
+    // One court per element of "CourtConfigList" of title data "MatchmakingConfig_v2".
+    void OnInjectDataCollection(CourtConfigDataRepositoryCollection& collection) override;
+};
+
+}  // namespace Tessaly::Swishvale::Data

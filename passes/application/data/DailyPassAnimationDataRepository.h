@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/data/KRepositoryFolder.h"
+#include "framework/data/KRepositorySingle.h"
+#include "passes/application/data/DailyPassConfigData.h"
+
+namespace Tessaly::Swishvale::Data {
+
+struct DailyPassTierAnimationData {
+    int Id = 0;
+    // The lobby menu has played this tier reward's unlock animation in this cycle.
+    bool IsRewardAnimationPlayed = false;
+    TESSALY_JSON_FIELDS(Id, IsRewardAnimationPlayed)
+};
+
+struct DailyPassAnimationData {
+    // The cycle number the flags belong to.
+    int Id = 0;
+    DailyPassType Type = DailyPassType::WorldTour;
+    std::vector<DailyPassTierAnimationData> TierAnimationDataList;
+    TESSALY_JSON_FIELDS(Id, Type, TierAnimationDataList)
+};
+
+// Player file "DailyPassAnimation".
+struct DailyPassAnimationDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
+    std::vector<DailyPassAnimationData> DailyPassAnimationDataList;
+    TESSALY_JSON_FIELDS_WITH_BASE(Tessaly::Data::KRepositoryDataCollection, DailyPassAnimationDataList)
+};
+
+class DailyPassAnimationDataRepository
+    : public Tessaly::Data::KRepositorySingle<DailyPassAnimationDataRepositoryCollection> {
+public:
+    using KRepositorySingle::KRepositorySingle;
+
+protected:
+    std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+};
+
+}  // namespace Tessaly::Swishvale::Data

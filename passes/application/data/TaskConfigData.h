@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/BallPoint.h"
+#include "common/CardId.h"
+#include "common/LeaderboardType.h"
+#include "framework/data/KJsonSerializerSettings.h"
+#include "freetv/application/data/FreeTVRewardType.h"
+#include "lobby/application/data/RewardConfigData.h"
+#include "platform/json/EnumNames.h"
+#include "platform/json/JsonCodec.h"
+
+// The missions' configuration records (written with their enumerations as numbers).
+namespace Tessaly::Swishvale::Data {
+
+enum class TaskType : int { Mission = 0, Achievement = 1 };
+TESSALY_ENUM_NAMES(TaskType, Mission, Achievement)
+
+enum class TaskState : int { InProgress = 0, Claimable = 1, Claimed = 2 };
+TESSALY_ENUM_NAMES(TaskState, InProgress, Claimable, Claimed)
+
+enum class TaskEngagementType : int { Engagement = 0, Monetization = 1, Premium = 2 };
+TESSALY_ENUM_NAMES(TaskEngagementType, Engagement, Monetization, Premium)
+
+enum class TaskDurationType : int { Daily = 0, Weekly = 1, Monthly = 2, Yearly = 3, Permanent = 4 };
+TESSALY_ENUM_NAMES(TaskDurationType, Daily, Weekly, Monthly, Yearly, Permanent)
+
+enum class FeatureName : int { Tournament = 0, DezaZevor = 1 };
+TESSALY_ENUM_NAMES(FeatureName, Tournament, DezaZevor)
+
+// What a task counts.
+enum class TaskSubType : int {
+    ScorePoint = 0,
+    PlayMatch = 1,
+    WinMatch = 2,
+    EarnPowerUpCard = 3,
+    UsePowerUpCard = 4,
+    CardBurn = 5,
+    UpgradeCharacter = 6,
+    MakeCleanShot = 7,
+    WinMatchOnCourt = 8,
+    WinMatchWithScoreDifference = 9,
+    UseSpecificPowerUpCard = 10,
+    MakeSpecificShot = 11,
+    EarnStats = 12,
+    PlayFeature = 13,
+    StorePurchase = 14,
+    OpenBox = 15,
+    OpenBoxWithGem = 16,
+    OpenTimedBoxWithGem = 17,
+    OpenStoreBoxWithGem = 18,
+    OpenFreeBox = 19,
+    GetFreeTVReward = 20,
+    GetSpecificFreeTVReward = 21,
+    OpenSpecificTimedBoxWithGem = 22,
+    OpenSpecificStoreBoxWithGem = 23
+};
+TESSALY_ENUM_NAMES(TaskSubType, ScorePoint, PlayMatch, WinMatch, EarnPowerUpCard, UsePowerUpCard, CardBurn,
+                   UpgradeCharacter, MakeCleanShot, WinMatchOnCourt, WinMatchWithScoreDifference,
+                   UseSpecificPowerUpCard, MakeSpecificShot, EarnStats, PlayFeature, StorePurchase, OpenBox,
+                   OpenBoxWithGem, OpenTimedBoxWithGem, OpenStoreBoxWithGem, OpenFreeBox, GetFreeTVReward,
+                   GetSpecificFreeTVReward, OpenSpecificTimedBoxWithGem, OpenSpecificStoreBoxWithGem)
+
+// The configuration of one task; the ten kinds with a filter add it in a class of their own.
+struct TaskConfigData {
+    virtual ~TaskConfigData() = default;
+    std::string Id;
+    TaskEngagementType EngagementType = TaskEngagementType::Engagement;
+    Data::TaskType TaskType = Data::TaskType::Mission;
+    Data::TaskSubType TaskSubType = Data::TaskSubType::ScorePoint;
+    TaskDurationType DurationType = TaskDurationType::Daily;
+    int RequiredValue = 0;
+    // Composite format text shown to the player.
+    std::string TaskDescription;
+    std::vector<std::unique_ptr<IRewardConfig>> RewardConfigList;
+    TESSALY_JSON_FIELDS(Id, EngagementType, TaskType, TaskSubType, DurationType, RequiredValue,
+                        TaskDescription, RewardConfigList)
+};
+
+#define SWISHVALE_TASK_CONFIG(ClassName, FieldType, Field)   \
+    struct ClassName : TaskConfigData {                      \
+        FieldType Field{};                                   \
+        TESSALY_JSON_FIELDS_WITH_BASE(TaskConfigData, Field) \
+    };
+
+SWISHVALE_TASK_CONFIG(WinMatchOnCourtTaskConfigData, std::string, CourtId)
+SWISHVALE_TASK_CONFIG(WinMatchWithScoreDifferenceTaskConfigData, int, ScoreDifference)
+SWISHVALE_TASK_CONFIG(UseSpecificPowerupCardTaskConfigData, Common::CardId, PowerUpCardId)
+SWISHVALE_TASK_CONFIG(MakeSpecificShotTaskConfigData, Common::BallPoint, ShotType)
+SWISHVALE_TASK_CONFIG(EarnStatsTaskConfigData, Common::LeaderboardType, LeaderboardType)
+SWISHVALE_TASK_CONFIG(PlayFeatureTaskConfigData, Data::FeatureName, FeatureName)
+SWISHVALE_TASK_CONFIG(StorePurchaseTaskConfigData, std::string, ProductItemType)
+SWISHVALE_TASK_CONFIG(GetSpecificFreeTVRewardTaskConfigData, Data::FreeTVRewardType, FreeTVRewardType)
+SWISHVALE_TASK_CONFIG(OpenSpecificTimedBoxWithGemTaskConfigData, std::string, BoxId)
+SWISHVALE_TASK_CONFIG(OpenSpecificStoreBoxWithGemTaskConfigData, std::string, BoxId)
+
+#undef SWISHVALE_TASK_CONFIG
+
+struct MissionEngagementTypeCountData {
+    TaskEngagementType EngagementType = TaskEngagementType::Engagement;
+    int Count = 0;
+    TESSALY_JSON_FIELDS(EngagementType, Count)
+};
+
+// One day's group of mission ids; groups are found by MissionsDayIndex.
+struct MissionsIdConfigData {
+    int MissionsDayIndex = 0;
+    std::vector<std::string> EngagementMissionIdList;
+    std::vector<std::string> MonetizationMissionIdList;
+    std::vector<std::string> PremiumMissionIdList;
+    TESSALY_JSON_FIELDS(MissionsDayIndex, EngagementMissionIdList, MonetizationMissionIdList,
+                        PremiumMissionIdList)
+};
+
+// The whole mission configuration.
+struct MissionConfigDataContainer {
+    int RewardMultiplier = 0;
+    int RewardDayMinClamp = 0;
+    int RewardDayClamp = 0;
+    std::vector<MissionEngagementTypeCountData> MissionEngagementTypeCountDataList;
+    std::vector<MissionsIdConfigData> InitialMissionsIdConfigList;
+    std::vector<MissionsIdConfigData> LoopingMissionsIdConfigList;
+    std::vector<std::unique_ptr<IRewardConfig>> BigRewardConfigDataList;
+    std::vector<std::unique_ptr<TaskConfigData>> EngagementMissionConfigDataList;
+    std::vector<std::unique_ptr<TaskConfigData>> MonetizationMissionConfigDataList;
+    std::vector<std::unique_ptr<TaskConfigData>> PremiumMissionConfigDataList;
+    TESSALY_JSON_FIELDS(RewardMultiplier, RewardDayMinClamp, RewardDayClamp,
+                        MissionEngagementTypeCountDataList, InitialMissionsIdConfigList,
+                        LoopingMissionsIdConfigList, BigRewardConfigDataList, EngagementMissionConfigDataList,
+                        MonetizationMissionConfigDataList, PremiumMissionConfigDataList)
+};
+
+// Reads missions as the class their "TaskSubType" names (a plain task for the kinds without a
+// filter) and their rewards by "RewardType".
+inline void AddTaskConverters(Tessaly::Data::KJsonSerializerSettings& settings) {
+    settings.AddSubTypeConverter<TaskConfigData>("TaskSubType")
+        .Register<WinMatchOnCourtTaskConfigData>(TaskSubType::WinMatchOnCourt)
+        .Register<WinMatchWithScoreDifferenceTaskConfigData>(TaskSubType::WinMatchWithScoreDifference)
+        .Register<UseSpecificPowerupCardTaskConfigData>(TaskSubType::UseSpecificPowerUpCard)
+        .Register<MakeSpecificShotTaskConfigData>(TaskSubType::MakeSpecificShot)
+        .Register<EarnStatsTaskConfigData>(TaskSubType::EarnStats)
+        .Register<PlayFeatureTaskConfigData>(TaskSubType::PlayFeature)
+        .Register<StorePurchaseTaskConfigData>(TaskSubType::StorePurchase)
+        .Register<GetSpecificFreeTVRewardTaskConfigData>(TaskSubType::GetSpecificFreeTVReward)
+        .Register<OpenSpecificTimedBoxWithGemTaskConfigData>(TaskSubType::OpenSpecificTimedBoxWithGem)
+        .Register<OpenSpecificStoreBoxWithGemTaskConfigData>(TaskSubType::OpenSpecificStoreBoxWithGem);
+    AddRewardConfigConverter(settings);
+}
+
+}  // namespace Tessaly::Swishvale::Data

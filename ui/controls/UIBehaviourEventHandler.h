@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/core/KEventHandler.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Behaviour.h"
+#include "ui/controls/RectTransformDimensionsChangedEventArgs.h"
+
+namespace Tessaly::Swishvale::Components::UI {
+
+// Placed on a text's object: reports every size change of the object's rect while it is
+// active and enabled, with itself as sender, only when somebody subscribed.
+class UIBehaviourEventHandler : public Platform::Behaviour {
+public:
+    Core::KEventHandler<RectTransformDimensionsChangedEventArgs> OnRectTransformDimensionsChangeEvent;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnRectTransformDimensionsChange();
+
+    Platform::EventToken _token = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Components::UI
