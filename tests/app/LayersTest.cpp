@@ -5,7 +5,10 @@
 
 #include "AppTestFakes.h"
 #include "app/ApplicationLayer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/DataLayer.h"
 #include "app/InfrastructureLayer.h"
+#include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KLayerFactory.h"
 #include "platform/core/Log.h"
@@ -65,6 +68,32 @@ TEST_F(LayersTest, TheApplicationLayerDrivesTheManagerContainer) {
     layer->DeInit();
     EXPECT_EQ(calls.calls, (Strings{"AppManagerContainer.Init", "AppManagerContainer.ReBegin",
                                     "AppManagerContainer.DeInit"}));
+}
+
+TEST_F(LayersTest, TheDataLayerGoesConfigThenPlayerBothWays) {
+    ConfigRepositoryContainer& configs = ConfigRepositoryContainer::Instance();
+    RepositoryContainer& players = RepositoryContainer::Instance();
+    auto layer = KLayerFactory::CreateLayer<DataLayer>();
+    layer->Init();
+    ASSERT_NE(configs.BoxConfig(), nullptr);
+    ASSERT_NE(players.AppState(), nullptr);
+    EXPECT_EQ(players.RepositoryInfoList().size(), 28u);
+    EXPECT_FALSE(players.Ready());
+
+    // The player container saves on its tear-down and asks about a restart first: by then
+    // the config container has already cleared its properties.
+    bool configClearedBeforePlayerSave = false;
+    int saves = 0;
+    RepositoryContainer::SetResetQuery([&] {
+        ++saves;
+        configClearedBeforePlayerSave = configs.BoxConfig() == nullptr;
+        return true;  // a restart is under way: nothing is written
+    });
+    layer->DeInit();
+    RepositoryContainer::SetResetQuery(nullptr);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(configClearedBeforePlayerSave);
+    EXPECT_NE(configs.StoreConfig(), nullptr) << "only fourteen config properties are cleared";
 }
 
 TEST_F(LayersTest, ALayerWithoutItsContainerLogsAndDoesNothing) {
