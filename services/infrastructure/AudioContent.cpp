@@ -13,23 +13,23 @@ namespace {
 using Tessaly::Services::Audio::KAudioClipData;
 using Tessaly::Services::Audio::KAudioClipGroupData;
 
-struct ClipSpec {
+struct ClipEntry {
     const char* name;
     float length;
     bool loop;
 };
 
-const std::vector<ClipSpec> MUSIC_CLIPS = {
+const std::vector<ClipEntry> MUSIC_CLIPS = {
     {"Lobby_MusicAudioData", 96.0f, true},
 };
 
-const std::vector<ClipSpec> COURT_MUSIC_CLIPS = {
+const std::vector<ClipEntry> COURT_MUSIC_CLIPS = {
     {"GameAmbienceCourt1_MusicAudioData", 120.0f, true}, {"GameAmbienceCourt3_MusicAudioData", 120.0f, true},
     {"GameAmbienceCourt5_MusicAudioData", 120.0f, true}, {"GameAmbienceCourt6_MusicAudioData", 120.0f, true},
     {"GameAmbienceCourt7_MusicAudioData", 120.0f, true},
 };
 
-const std::vector<ClipSpec> SFX_CLIPS = {
+const std::vector<ClipEntry> SFX_CLIPS = {
     {"CommonButton_SfxAudioData", 0.15f, false},
     {"GameBallShot_SfxAudioData", 0.4f, false},
     {"GameBankShot_SfxAudioData", 0.6f, false},
@@ -63,17 +63,17 @@ const std::vector<ClipSpec> SFX_CLIPS = {
     {"LobbyMatchMakingShow_SfxAudioData", 0.8f, false},
 };
 
-KAudioClipGroupData MakeGroup(std::string name, std::string parameter, const std::vector<ClipSpec>& clips) {
+KAudioClipGroupData MakeGroup(std::string name, std::string parameter, const std::vector<ClipEntry>& clips) {
     KAudioClipGroupData group;
     group.Name = name;
     group.SettingsName = std::move(name);
     group.ParameterName = std::move(parameter);
     group.Volume = 0.0f;
-    for (const ClipSpec& spec : clips) {
+    for (const ClipEntry& entry : clips) {
         KAudioClipData data;
-        data.Name = spec.name;
-        data.AudioClip = Platform::AudioClips::Register(spec.name, spec.length);
-        data.Loop = spec.loop;
+        data.Name = entry.name;
+        data.AudioClip = Platform::AudioClips::Register(entry.name, entry.length);
+        data.Loop = entry.loop;
         group.AudioClipDataList.push_back(std::move(data));
     }
     return group;

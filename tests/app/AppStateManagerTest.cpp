@@ -305,7 +305,7 @@ TEST_F(AppStateManagerTest, EachMatchAndTrainingRunGetsANewUuidAndTheRematchCarr
     EXPECT_EQ(training.PlayStartState, PlayStartStateId::CourtPlay);
 }
 
-TEST_F(AppStateManagerTest, EachWayBackLoadsItsPackAndOpensTheLobbyWhereThePartSays) {
+TEST_F(AppStateManagerTest, EachWayBackLoadsItsPackAndOpensTheLobbyOnItsMenus) {
     struct Case {
         const char* name;
         void (*operation)(AppStateManager&);
