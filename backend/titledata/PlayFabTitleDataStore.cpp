@@ -1,0 +1,168 @@
+#include "backend/titledata/PlayFabTitleDataStore.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/Log.h"
+
+namespace Tessaly::Swishvale::Backend {
+namespace {
+
+using Platform::Json;
+using Platform::Log;
+using Tessaly::Data::KJsonSerializerSettings;
+
+constexpr const char* OWNER = "PlayFabServiceModuleTitleData.SaveTitleData";
+
+// Reads a value into a fresh record; nothing (logged) when it does not read.
+template <typename T>
+std::shared_ptr<const T> Decode(const std::string& key, const Json& json,
+                                const Platform::JsonOptions& options = {}) {
+    auto record = std::make_shared<T>();
+    if (auto error = Platform::JsonCodec::FromJson(json, *record, options)) {
+        Log::Error("{0}: Key: {1} does not read ({2}); the last record stays", OWNER, key, error->Text());
+        return nullptr;
+    }
+    return record;
+}
+
+// A reward element of no known kind reads as nothing; the mission keeps its other rewards.
+void DropUnknownRewards(std::vector<std::unique_ptr<Data::IRewardConfig>>& rewards) {
+    std::erase_if(rewards, [](const auto& reward) { return reward == nullptr; });
+}
+
+void DropUnknown(Data::MissionConfigDataContainer& container) {
+    DropUnknownRewards(container.BigRewardConfigDataList);
+    for (auto* list :
+         {&container.EngagementMissionConfigDataList, &container.MonetizationMissionConfigDataList,
+          &container.PremiumMissionConfigDataList}) {
+        std::erase_if(*list, [](const auto& task) { return task == nullptr; });
+        for (auto& task : *list) DropUnknownRewards(task->RewardConfigList);
+    }
+}
+
+// Decodes the typed record of a key; false when the key has one and it does not read.
+bool StoreTyped(const std::string& key, const Json& json) {
+    using S = PlayFabTitleDataStore;
+    auto take = [&](auto& slot, auto decoded) {
+        if (!decoded) return false;
+        slot = std::move(decoded);
+        return true;
+    };
+    if (key == "VersionConfig")
+        return take(S::PlayFabVersionConfigTitleData, Decode<PlayFabVersionConfigTitleData>(key, json));
+    if (key == "BoxConfig_v4")
+        return take(S::PlayFabBoxConfigTitleData, Decode<PlayFabBoxConfigTitleData>(key, json));
+    if (key == "TutorialConfig")
+        return take(S::PlayFabTutorialConfigTitleData, Decode<PlayFabTutorialConfigTitleData>(key, json));
+    if (key == "StoreConfig")
+        return take(S::PlayFabStoreConfigTitleData, Decode<PlayFabStoreConfigTitleData>(key, json));
+    if (key == "AdConfig_v3")
+        return take(S::PlayFabAdConfigTitleData, Decode<PlayFabAdConfigTitleData>(key, json));
+    if (key == "RateConfig")
+        return take(S::PlayFabRateConfigTitleData, Decode<PlayFabRateConfigTitleData>(key, json));
+    if (key == "SKADConfig")
+        return take(S::PlayFabSKADConfigTitleData, Decode<PlayFabSKADConfigTitleData>(key, json));
+    if (key == "OfferConfig_v2") {
+        KJsonSerializerSettings settings;
+        AddOfferConverter(settings);
+        auto decoded = Decode<PlayFabOfferConfigTitleData>(key, json, settings.Options());
+        if (!decoded) return false;
+        auto offers = std::const_pointer_cast<PlayFabOfferConfigTitleData>(decoded);
+        std::erase_if(offers->OfferConfigList, [](const auto& offer) { return offer == nullptr; });
+        S::PlayFabOfferConfigTitleData = std::move(offers);
+        return true;
+    }
+    if (key == "TasksConfig_v2") {
+        KJsonSerializerSettings settings;
+        AddTasksConverters(settings);
+        auto decoded = Decode<PlayFabTasksConfigTitleData>(key, json, settings.Options());
+        if (!decoded) return false;
+        auto tasks = std::const_pointer_cast<PlayFabTasksConfigTitleData>(decoded);
+        DropUnknown(tasks->MissionConfigDataContainer);
+        S::PlayFabTasksConfigTitleData = std::move(tasks);
+        return true;
+    }
+    return true;  // read by its config repository from the JSON value
+}
+
+}  // namespace
+
+const std::vector<std::string>& PlayFabTitleDataStore::Keys() {
+    static const std::vector<std::string> KEYS = {"VersionConfig",       "MatchmakingConfig_v2",
+                                                  "BoxConfig_v4",        "TutorialConfig",
+                                                  "OfferConfig_v2",      "LeaderboardConfig",
+                                                  "AICardConfig_v2",     "AILevelCourtConfig",
+                                                  "AIShotConfig_v2",     "FreeTVRewardConfig_v4",
+                                                  "SeasonPassConfig_v4", "StoreConfig",
+                                                  "AdConfig_v3",         "CardBurnConfig_v2",
+                                                  "BlacktopConfig_v3",   "DezaZevorConfig_v4",
+                                                  "DailyPassConfig_v4",  "RateConfig",
+                                                  "LevelConfig",         "PowerUpCardConfig",
+                                                  "LevelUpConfig_v2",    "ProfileConfig",
+                                                  "CharacterConfig_v4",  "CharacterCardPackConfig_v2",
+                                                  "AICharacterConfig",   "DailyRewardsConfig_v3",
+                                                  "EventsConfig_v3",     "AIConfig",
+                                                  "TasksConfig_v2",      "BallConfig",
+                                                  "HoopBlockConfig",     "SKADConfig"};
+    return KEYS;
+}
+
+PlayFabTitleDataStore& PlayFabTitleDataStore::Instance() {
+    static PlayFabTitleDataStore store;
+    return store;
+}
+
+void PlayFabTitleDataStore::Save(const std::map<std::string, std::string>* table) {
+    Log::Info("PlayFabServiceModuleTitleData.SaveTitleData");
+    if (table == nullptr) {
+        Log::Info("PlayFabServiceModuleTitleData.SaveTitleData: Acquired TitleData is null!");
+        UpdateRepository = false;
+        return;
+    }
+    UpdateRepository = true;
+    PlayFabTitleDataStore& store = Instance();
+    for (const std::string& key : Keys()) {
+        auto it = table->find(key);
+        if (it == table->end()) {
+            Log::Info("{0}: Key: {1} is absent; the last record stays", OWNER, key);
+            continue;
+        }
+        Json json = Json::parse(it->second, nullptr, false);
+        if (json.is_discarded()) {
+            Log::Error("{0}: Key: {1} is no JSON; the last record stays", OWNER, key);
+            continue;
+        }
+        if (!StoreTyped(key, json)) continue;
+        store._values[key] = std::move(json);
+        if (key == "VersionConfig") {
+            Log::Info(
+                "{0}: PlayFabDataStore is not built yet; the version values stay in PlayFabTitleDataStore",
+                OWNER);
+        }
+    }
+    Tessaly::Data::KTitleData::SetSource(&store);
+}
+
+void PlayFabTitleDataStore::Reset() {
+    PlayFabTitleDataStore& store = Instance();
+    if (Tessaly::Data::KTitleData::Source() == &store) Tessaly::Data::KTitleData::SetSource(nullptr);
+    store._values.clear();
+    UpdateRepository = false;
+    PlayFabVersionConfigTitleData.reset();
+    PlayFabBoxConfigTitleData.reset();
+    PlayFabTutorialConfigTitleData.reset();
+    PlayFabOfferConfigTitleData.reset();
+    PlayFabStoreConfigTitleData.reset();
+    PlayFabAdConfigTitleData.reset();
+    PlayFabRateConfigTitleData.reset();
+    PlayFabTasksConfigTitleData.reset();
+    PlayFabSKADConfigTitleData.reset();
+}
+
+const Platform::Json* PlayFabTitleDataStore::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+}  // namespace Tessaly::Swishvale::Backend

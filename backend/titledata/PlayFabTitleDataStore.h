@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/titledata/PlayFabAdConfigTitleData.h"
+#include "backend/titledata/PlayFabBoxConfigTitleData.h"
+#include "backend/titledata/PlayFabOfferConfigTitleData.h"
+#include "backend/titledata/PlayFabRateConfigTitleData.h"
+#include "backend/titledata/PlayFabSKADConfigTitleData.h"
+#include "backend/titledata/PlayFabStoreConfigTitleData.h"
+#include "backend/titledata/PlayFabTasksConfigTitleData.h"
+#include "backend/titledata/PlayFabTutorialConfigTitleData.h"
+#include "backend/titledata/PlayFabVersionConfigTitleData.h"
+#include "framework/data/KTitleData.h"
+#include "platform/json/Json.h"
+
+namespace Tessaly::Swishvale::Backend {
+
+// The game's title data for the whole run: the value of each of the 32 keys as JSON, which
+// the config repositories' inject hooks read by key through KTitleData, and the typed
+// records of the keys the managers read directly. Each stored reply replaces records whole;
+// a key that is absent or does not read keeps its last record, so a reader never loses a
+// value it had and the config repositories keep their shipped defaults until a good one
+// arrives. Main thread only.
+class PlayFabTitleDataStore : public Tessaly::Data::IKTitleDataSource {
+public:
+    // The 32 keys in the order they are stored.
+    static const std::vector<std::string>& Keys();
+
+    // The one source KTitleData reads once a reply has been stored.
+    static PlayFabTitleDataStore& Instance();
+
+    // Stores a title-data reply (key to JSON text); null when the reply carried no table,
+    // which keeps every record and sets UpdateRepository false. Plugs the store into KTitleData.
+    static void Save(const std::map<std::string, std::string>* table);
+
+    // Empties the store and takes it out of KTitleData (tests, a fresh run).
+    static void Reset();
+
+    const Platform::Json* Find(std::string_view key) const override;
+
+    // True when the last reply carried a table.
+    static inline bool UpdateRepository = false;
+
+    static inline std::shared_ptr<const Backend::PlayFabVersionConfigTitleData> PlayFabVersionConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabBoxConfigTitleData> PlayFabBoxConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabTutorialConfigTitleData>
+        PlayFabTutorialConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabOfferConfigTitleData> PlayFabOfferConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabStoreConfigTitleData> PlayFabStoreConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabAdConfigTitleData> PlayFabAdConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabRateConfigTitleData> PlayFabRateConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabTasksConfigTitleData> PlayFabTasksConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabSKADConfigTitleData> PlayFabSKADConfigTitleData;
+
+private:
+    std::map<std::string, Platform::Json, std::less<>> _values;
+};
+
+}  // namespace Tessaly::Swishvale::Backend
