@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ContainerTestSupport.h"
+#include "app/RepositoryContainer.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
+#include "backend/cloudsave/PlayFabDataTransferProvider.h"
+#include "backendsim/BackendService.h"
+#include "platform/core/Log.h"
+#include "platform/playfab/BackendClient.h"
+#include "platform/time/Engine.h"
+
+namespace Backend = Tessaly::Swishvale::Backend;
+namespace Platform = Tessaly::Platform;
+namespace PlayFab = Tessaly::Platform::PlayFab;
+using Backend::PlayFabDataTransferModule;
+using Backend::PlayFabDataTransferModuleState;
+using Backend::PlayFabDataTransferProvider;
+using Platform::BackendClient;
+using Platform::Json;
+
+namespace {
+
+TEST(PlayFabDataTransferProviderTest, NamesAndWhitespace) {
+    EXPECT_EQ(PlayFabDataTransferProvider::EntryName("Data/Common/", "AppState"), "Data.Common.AppState");
+    EXPECT_EQ(PlayFabDataTransferProvider::StripWhitespace("{ \"a\" :\t[1, 2],\n \"b\": \"x  \\\" y\" }\r\n"),
+              "{\"a\":[1,2],\"b\":\"x  \\\" y\"}");
+    EXPECT_EQ(PlayFabDataTransferProvider::StripWhitespace("[\"\\\\\", \" \"]"), "[\"\\\\\",\" \"]");
+}
+
+TEST(PlayFabDataTransferWriterTest, BatchesOfTenInOrder) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 27; ++i) entries.emplace_back("k" + std::to_string(100 + i), "{}");
+    auto batches = Backend::PlayFabDataTransferWriter::Batches(entries);
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].size(), 10u);
+    EXPECT_EQ(batches[1].size(), 10u);
+    EXPECT_EQ(batches[2].size(), 7u);
+    EXPECT_EQ(batches[2].begin()->first, "k120");
+    EXPECT_EQ(Backend::PlayFabDataTransferWriter::Batches({}).size(), 1u);
+}
+
+// The 28 player repositories over a fresh data folder, a logged-in player of the local
+// backend, and the cloud save between them.
+class PlayFabDataTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BackendClient::Reset();
+        Tessaly::BackendSim::BackendServiceOptions options;
+        options.databasePath = backendFolder.File("backend.sqlite");
+        options.contentFolder = std::string(SWISHVALE_DATA_DIR) + "/backend";
+        service = std::make_unique<Tessaly::BackendSim::BackendService>(options);
+        ASSERT_TRUE(service->IsReady());
+        BackendClient::SetTransport(service.get());
+        container.Init();
+        container.Launch();
+        ASSERT_TRUE(container.Ready());
+        container.SaveRepositories();
+        for (auto& info : container.RepositoryInfoList()) info.Repository->SetIsDirty(false);
+        module = std::make_unique<PlayFabDataTransferModule>();
+        module->SetReports([this](bool ok) { reads.push_back(ok); },
+                           [this](bool ok) { writes.push_back(ok); });
+    }
+    void TearDown() override {
+        module.reset();
+        container.DeInit();
+        BackendClient::Reset();
+    }
+    void Login() {
+        PlayFab::LoginWithCustomIDRequest login;
+        login.CustomId = "device-cloud";
+        login.CreateAccount = true;
+        BackendClient::LoginWithCustomID(
+            login, [](const auto&) {}, [](const auto&) {});
+        Settle();
+        ASSERT_TRUE(BackendClient::IsClientLoggedIn());
+    }
+    void Settle(double seconds = 1.0) { engine.RunFor(seconds, 1.0f / 60.0f); }
+    std::vector<Json> Updates() const {
+        std::vector<Json> updates;
+        for (const auto& call : BackendClient::SentCalls()) {
+            if (call.Name == "UpdateUserData") updates.push_back(call.Request["Data"]);
+        }
+        return updates;
+    }
+    Tessaly::Data::IKRepository* Repository(const std::string& key) {
+        for (auto& info : container.RepositoryInfoList()) {
+            if (info.Repository->Config().Key() == key) return info.Repository;
+        }
+        return nullptr;
+    }
+
+    Platform::LogCapture log;
+    Tessaly::Testing::ContainerTestFolders folders;
+    Platform::Testing::TempFolder backendFolder;
+    std::unique_ptr<Tessaly::BackendSim::BackendService> service;
+    Platform::Engine engine;
+    Tessaly::Swishvale::App::RepositoryContainer& container =
+        Tessaly::Swishvale::App::RepositoryContainer::Instance();
+    std::unique_ptr<PlayFabDataTransferModule> module;
+    std::vector<bool> reads;
+    std::vector<bool> writes;
+};
+
+TEST_F(PlayFabDataTransferTest, AnUploadOfAllSendsTheSavableRepositoriesInBatchesOfTenTenAndSeven) {
+    Login();
+    folders.Store("Data/Common/Review", "{\n  \"Version\": \"1.0\",\t\"Note\": \"two  spaces\"\n}\n");
+    BackendClient::ClearSentCalls();
+    module->SendWriteRequestAll();
+    Settle();
+    ASSERT_EQ(writes, std::vector<bool>{true});
+    std::vector<Json> updates = Updates();
+    ASSERT_EQ(updates.size(), 3u);
+    EXPECT_EQ(updates[0].size(), 10u);
+    EXPECT_EQ(updates[1].size(), 10u);
+    EXPECT_EQ(updates[2].size(), 7u);
+    EXPECT_TRUE(updates[0].contains("Data.Common.AppState"));
+    EXPECT_EQ(updates[0]["Data.Common.Review"], "{\"Version\":\"1.0\",\"Note\":\"two  spaces\"}");
+    bool freeTV = false;
+    for (const Json& update : updates) freeTV = freeTV || update.contains("Data.Common.FreeTVReward");
+    EXPECT_FALSE(freeTV);
+    EXPECT_EQ(module->State(), PlayFabDataTransferModuleState::Idle);
+}
+
+TEST_F(PlayFabDataTransferTest, AnInvalidFileIsLeftOutAndStaysDirtyWhileTheRestIsSent) {
+    Login();
+    folders.Store("Data/Common/Currency", "not json");
+    Repository("Currency")->SetIsDirty(true);
+    Repository("Level")->SetIsDirty(true);
+    BackendClient::ClearSentCalls();
+    module->SendWriteRequest();
+    Settle();
+    ASSERT_EQ(writes, std::vector<bool>{true});
+    std::vector<Json> updates = Updates();
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_TRUE(updates[0].contains("Data.Common.Level"));
+    EXPECT_FALSE(updates[0].contains("Data.Common.Currency"));
+    EXPECT_TRUE(Repository("Currency")->IsDirty());
+    EXPECT_FALSE(Repository("Level")->IsDirty());
+}
+
+TEST_F(PlayFabDataTransferTest, AFailedBatchStopsTheUploadAndClearsNoFlag) {
+    Login();
+    Repository("Level")->SetIsDirty(true);
+    // The second batch (from Box on) carries a value larger than the backend takes.
+    folders.Store("Data/Common/Offer", "{\"Big\":\"" + std::string(300'001, 'x') + "\"}");
+    BackendClient::ClearSentCalls();
+    module->SendWriteRequestAll();
+    Settle();
+    EXPECT_EQ(writes, std::vector<bool>{false});
+    EXPECT_EQ(Updates().size(), 2u);
+    EXPECT_TRUE(Repository("Level")->IsDirty());
+    EXPECT_TRUE(
+        log.Contains("PlayFabDataTransferWriter.WriteStorageObjects.OnUpdateUserDataFail: ErrorCode: "));
+}
+
+TEST_F(PlayFabDataTransferTest, WithoutALoginNothingIsSentAndTheCallerHearsFalse) {
+    module->SendWriteRequestAll();
+    module->SendReadRequestAll();
+    EXPECT_EQ(writes, std::vector<bool>{false});
+    EXPECT_EQ(reads, std::vector<bool>{false});
+    EXPECT_TRUE(Updates().empty());
+}
+
+TEST_F(PlayFabDataTransferTest, TheLaunchsReadBackFromInsideTheUploadCallbackIsRefused) {
+    Login();
+    module->SetReports([this](bool ok) { reads.push_back(ok); },
+                       [this](bool ok) {
+                           writes.push_back(ok);
+                           module->SendReadRequestAll();  // the launch asks here; the module is still busy
+                       });
+    module->SendWriteRequestAll();
+    Settle();
+    EXPECT_EQ(writes, std::vector<bool>{true});
+    EXPECT_EQ(reads, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains("PlayFabDataTransferModule.SendReadRequest: Module is not Idle!"));
+    for (const auto& call : BackendClient::SentCalls()) EXPECT_NE(call.Name, "GetUserData");
+}
+
+TEST_F(PlayFabDataTransferTest, ADownloadWritesOnlyTheNamesAskedForThatHoldJson) {
+    Login();
+    PlayFab::UpdateUserDataRequest stored;
+    stored.Data = {{"Data.Common.FreeTVReward", "{\"Version\":\"cloud\"}"},
+                   {"Data.Common.Level", "broken"},
+                   {"Data.Evil", "{\"x\":1}"}};
+    BackendClient::UpdateUserData(
+        stored, [](const auto&) {}, [](const auto&) {});
+    Settle();
+    const std::string level = folders.ReadStored("Data/Common/Level");
+    module->SendReadRequestAll();
+    Settle();
+    EXPECT_EQ(reads, std::vector<bool>{true});
+    EXPECT_EQ(folders.ReadStored("Data/Common/FreeTVReward"), "{\"Version\":\"cloud\"}");
+    EXPECT_EQ(folders.ReadStored("Data/Common/Level"), level);
+    EXPECT_FALSE(folders.Player().Exists("Data/Evil.json"));
+    Json asked;
+    for (const auto& call : BackendClient::SentCalls()) {
+        if (call.Name == "GetUserData") asked = call.Request["Keys"];
+    }
+    EXPECT_EQ(asked.size(), 28u);
+}
+
+}  // namespace
