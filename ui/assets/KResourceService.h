@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/core/KServiceBehaviour.h"
-#include "ui/assets/IKResourceService.h"
+#include "framework/core/IKResourceProvider.h"
 #include "ui/assets/KResourceDataCollection.h"
 
 namespace Tessaly::Services::Resource {
@@ -11,7 +11,7 @@ namespace Tessaly::Services::Resource {
 // The framework's resource service: resources served by name from a prepared list. The
 // engine's resources here are the object templates registered with Platform::ObjectTemplates
 // under a record's location. The life-cycle hooks are the derived service's.
-class KResourceService : public Core::Services::KServiceBehaviour, public IKResourceService {
+class KResourceService : public Core::Services::KServiceBehaviour, public Mvc::IKResourceProvider {
 public:
     // The object template registered under the record's location, for the model-view-
     // controller factory to instantiate; the empty text with an error line when the list has
