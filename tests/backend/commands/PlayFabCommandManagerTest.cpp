@@ -86,6 +86,7 @@ TEST_F(PlayFabCommandManagerTest, TheRegistryHoldsTheFortySixCommandsInItsListOr
     for (std::size_t i = 0; i < LIST_ORDER.size(); ++i) {
         EXPECT_EQ(registry.CommandList()[i]->FunctionName(), LIST_ORDER[i].functionName) << "at " << i;
         names.insert(registry.CommandList()[i]->FunctionName());
+        EXPECT_EQ(registry.GetCommand(LIST_ORDER[i].functionName), registry.CommandList()[i]);
     }
     EXPECT_EQ(names.size(), 46u);
 
