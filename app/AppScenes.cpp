@@ -11,6 +11,8 @@
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
+#include "ui/assets/ResourceService.h"
+#include "ui/assets/SpriteResourceProvider.h"
 #include "services/infrastructure/TimerService.h"
 
 namespace Tessaly::Swishvale::App {
@@ -18,6 +20,8 @@ namespace {
 
 using Infrastructure::Services::AudioContent;
 using Infrastructure::Services::AudioService;
+using Infrastructure::Services::ResourceService;
+using Infrastructure::Services::SpriteResourceProvider;
 using Infrastructure::Services::TimerService;
 
 // The app-wide objects of the init scene that survive scene loads. Each is a singleton: a
@@ -27,10 +31,21 @@ void BuildInit(Platform::Scene& scene) {
     Platform::SceneObject* services = scene.CreateObject("ServiceContainer");
     auto* container = services->AddBehaviour<ServiceContainer>();
     // The scene services are children of the container, so they go with it.
+    auto* resource = services->CreateChild("ResourceService")->AddBehaviour<ResourceService>();
     auto* timer = services->CreateChild("TimerService")->AddBehaviour<TimerService>();
     auto* audio = services->CreateChild("AudioService")->AddBehaviour<AudioService>();
     audio->SetContent(AudioContent::Create());
-    container->SetSceneServices(nullptr, timer, audio);
+    container->SetSceneServices(resource, timer, audio);
+    // The asset layer reaches the container's services when it needs them, never a pointer
+    // kept from an earlier launch.
+    resource->Links().TimerService = []() -> Tessaly::Services::Timer::KTimerService* {
+        ServiceContainer* live = ServiceContainer::Instance();
+        return live ? live->Timer() : nullptr;
+    };
+    SpriteResourceProvider::SetResourceServiceSource([]() -> ResourceService* {
+        ServiceContainer* live = ServiceContainer::Instance();
+        return live ? live->Resource() : nullptr;
+    });
 
     scene.CreateObject("AppSceneController")->AddBehaviour<AppSceneController>();
     TransitionView::Create(scene);

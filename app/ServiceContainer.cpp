@@ -1,5 +1,7 @@
 #include "app/ServiceContainer.h"
 
+#include "ui/assets/ResourceService.h"
+
 #include <utility>
 
 #include "app/IAppController.h"
@@ -45,10 +47,10 @@ void ServiceContainer::OnCreate() {
     Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
 }
 
-void ServiceContainer::SetSceneServices(Core::Services::KServiceBehaviour* resource,
+void ServiceContainer::SetSceneServices(Infrastructure::Services::ResourceService* resource,
                                         Infrastructure::Services::TimerService* timer,
                                         Infrastructure::Services::AudioService* audio) {
-    _resource = Platform::Weak<Core::Services::KServiceBehaviour>(resource);
+    _resource = Platform::Weak<Infrastructure::Services::ResourceService>(resource);
     _timer = Platform::Weak<Infrastructure::Services::TimerService>(timer);
     _audio = Platform::Weak<Infrastructure::Services::AudioService>(audio);
 }

@@ -13,8 +13,11 @@
 
 namespace Tessaly::Swishvale::Infrastructure::Services {
 class AudioService;
+class ResourceService;
 class TimerService;
 }  // namespace Tessaly::Swishvale::Infrastructure::Services
+
+
 
 namespace Tessaly::Swishvale::App {
 
@@ -53,15 +56,13 @@ public:
     static ServiceContainer* Instance() { return _instance.Get(); }
 
     // --- set by the scene builder, before Init ---
-    void SetSceneServices(Core::Services::KServiceBehaviour* resource,
+    void SetSceneServices(Infrastructure::Services::ResourceService* resource,
                           Infrastructure::Services::TimerService* timer,
                           Infrastructure::Services::AudioService* audio);
     void SetFactory(Factory factory) { _factory = std::move(factory); }
 
     // --- the services; nullptr while none ---
-    // The resource service's own type comes with asset loading; until then it is driven
-    // through its life cycle only.
-    Core::Services::KServiceBehaviour* Resource() const { return _resource.Get(); }
+    Infrastructure::Services::ResourceService* Resource() const { return _resource.Get(); }
     Infrastructure::Services::TimerService* Timer() const { return _timer.Get(); }
     Infrastructure::Services::AudioService* Audio() const { return _audio.Get(); }
     KService* Analytic() const { return _analytic.get(); }
@@ -125,7 +126,7 @@ private:
     static inline Platform::Weak<ServiceContainer> _instance;
 
     Factory _factory = DefaultFactory();
-    Platform::Weak<Core::Services::KServiceBehaviour> _resource;
+    Platform::Weak<Infrastructure::Services::ResourceService> _resource;
     Platform::Weak<Infrastructure::Services::TimerService> _timer;
     Platform::Weak<Infrastructure::Services::AudioService> _audio;
     std::unique_ptr<KService> _analytic;

@@ -7,6 +7,7 @@
 #include "AppTestFakes.h"
 #include "app/IPlayFabStartUp.h"
 #include "app/ServiceContainer.h"
+#include "ui/assets/ResourceService.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
@@ -120,7 +121,7 @@ protected:
     }
 };
 
-class FakeResource : public Core::Services::KServiceBehaviour {
+class FakeResource : public Swishvale::Infrastructure::Services::ResourceService {
 public:
     CallLog* log = nullptr;
 
