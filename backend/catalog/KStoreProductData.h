@@ -6,7 +6,7 @@
 
 // The store framework's product records, as the catalogue fills them. They belong to the
 // store feature; until it brings its own they live beside the catalogue that makes them.
-namespace Tessaly::Swishvale::Backend {
+namespace Tessaly::Swishvale::Infrastructure::Backend {
 
 // What a product grants, compared by the purchase fulfilment ("Box" grants box contents).
 struct ProductItemType {
@@ -55,4 +55,4 @@ struct CharacterCardStoreProductData : KStoreProductData {};
 struct CharacterCardPackStoreProductData : KStoreProductData {};
 struct BallStoreProductData : KStoreProductData {};
 
-}  // namespace Tessaly::Swishvale::Backend
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 
-namespace Tessaly::Swishvale::Backend {
+namespace Tessaly::Swishvale::Infrastructure::Backend {
 namespace {
 
 using Platform::Log;
@@ -145,4 +145,4 @@ KStoreProductData* PlayFabCatalogProducts::Find(std::string_view id) {
     return FindIn(BallProducts, id);
 }
 
-}  // namespace Tessaly::Swishvale::Backend
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend

@@ -8,7 +8,7 @@
 #include "backend/catalog/KStoreProductData.h"
 #include "platform/playfab/TitleModels.h"
 
-namespace Tessaly::Swishvale::Backend {
+namespace Tessaly::Swishvale::Infrastructure::Backend {
 
 // The catalogue "StoreCatalog_v1" turned into the store's products: one list per item class,
 // the items and type of each store, and each product's price from the store that sells it.
@@ -43,4 +43,4 @@ public:
     std::map<std::string, std::string> StoreTypes;
 };
 
-}  // namespace Tessaly::Swishvale::Backend
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend

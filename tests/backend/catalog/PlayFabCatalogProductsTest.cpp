@@ -12,7 +12,7 @@
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Engine.h"
 
-namespace Backend = Tessaly::Swishvale::Backend;
+namespace Backend = Tessaly::Swishvale::Infrastructure::Backend;
 namespace Platform = Tessaly::Platform;
 namespace PlayFab = Tessaly::Platform::PlayFab;
 using Backend::PlayFabCatalogProducts;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "backend/commands/PlayFabFreeTVRewardData.h"
+#include "platform/json/JsonCodec.h"
+#include "platform/time/DateTime.h"
+
+// The player's read-only entries that only the server's cloud functions write. Dates are
+// ISO 8601 texts, UTC.
+namespace Tessaly::Swishvale::Infrastructure::Backend {
+
+// "FreeBoxData": the free box's running period.
+struct PlayFabFreeBoxPlayerReadOnlyData {
+    Platform::DateTime StartDate;
+    Platform::DateTime EndDate;
+    TESSALY_JSON_FIELDS(StartDate, EndDate)
+};
+
+// "FreeTVRewardData": the state of every Free TV reward.
+struct PlayFabFreeTVRewardsPlayerReadOnlyData {
+    PlayFabPlayerFreeTVRewardData Gem;
+    PlayFabPlayerFreeTVRewardData Gold;
+    PlayFabPlayerFreeTVRewardData CommonCard;
+    PlayFabPlayerFreeTVRewardData RareCard;
+    PlayFabPlayerFreeTVRewardData EpicCard;
+    PlayFabPlayerFreeTVBoxRewardData BoxRewardsData;
+    std::vector<PlayFabPlayerFreeTVCharacterCardPackRewardData> CharacterCardPackRewards;
+    TESSALY_JSON_FIELDS(Gem, Gold, CommonCard, RareCard, EpicCard, BoxRewardsData, CharacterCardPackRewards)
+};
+
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend
