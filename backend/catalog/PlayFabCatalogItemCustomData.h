@@ -3,7 +3,7 @@
 #include "platform/json/JsonCodec.h"
 
 // The JSON text in a catalogue item's custom data; every item class reads the same record.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabCatalogItemCustomData {
     // 0 consumable, 1 non-consumable, 2 subscription; absent reads as 0.
@@ -21,4 +21,4 @@ struct PlayFabCatalogCharacterCardItemCustomData : PlayFabCatalogItemCustomData 
 struct PlayFabCatalogCharacterCardPackItemCustomData : PlayFabCatalogItemCustomData {};
 struct PlayFabCatalogBallItemCustomData : PlayFabCatalogItemCustomData {};
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -2,14 +2,17 @@
 
 #include "backend/catalog/PlayFabCatalogItemCustomData.h"
 #include "backend/catalog/PlayFabStoreCustomData.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "backend/products/ProductItemType.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 namespace {
 
 using Platform::Log;
 namespace PlayFab = Platform::PlayFab;
+using S = PlayFabDataStore;
 
 // The fields every product takes from its catalogue item.
 template <typename T>
@@ -28,7 +31,7 @@ T Product(const PlayFab::CatalogItem& item, const char* itemType) {
                 item.ItemId, error->Text());
         }
     }
-    product.ProductType = custom.ProductType;
+    product.ProductType = static_cast<KStoreProductType>(custom.ProductType);
     if (item.VirtualCurrencyPrices && !item.VirtualCurrencyPrices->empty()) {
         product.ProductPurchaseType = item.VirtualCurrencyPrices->begin()->first;
     }
@@ -42,38 +45,32 @@ int BundledAmount(const PlayFab::CatalogItem& item, const std::string& currency)
     return it == item.Bundle->BundledVirtualCurrencies->end() ? 0 : static_cast<int>(it->second);
 }
 
-template <typename T>
-KStoreProductData* FindIn(std::vector<T>& list, std::string_view id) {
-    for (T& product : list) {
-        if (product.ProductId == id) return &product;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-const std::vector<std::string>& PlayFabCatalogProducts::StoreIds() {
-    static const std::vector<std::string> IDS = {
-        "store_currency_gold", "store_currency_gem", "store_box",       "store_offer",
-        "store_seasonpass",    "store_no_ads",       "store_character", "store_card_pack_character_v2",
-        "store_ball"};
-    return IDS;
-}
-
 void PlayFabCatalogProducts::Build(const std::vector<PlayFab::CatalogItem>& items) {
-    *this = PlayFabCatalogProducts{};
+    S::GoldProducts = {};
+    S::GemProducts = {};
+    S::BoxProducts = {};
+    S::OfferProducts = {};
+    S::SeasonPassProducts = {};
+    S::NoAdsProducts = {};
+    S::CharacterCardProducts = {};
+    S::CharacterCardPackProducts = {};
+    S::BallProducts = {};
+    S::Stores = {};
+    S::StoreTypes = {};
     for (const PlayFab::CatalogItem& item : items) {
         const std::string itemClass = item.ItemClass.value_or("");
         if (itemClass == "GoldStoreProductData") {
             auto product = Product<GoldStoreProductData>(item, ProductItemType::Gold);
             product.Amount = BundledAmount(item, "GO");
-            GoldProducts.push_back(std::move(product));
+            S::GoldProducts.push_back(std::move(product));
         } else if (itemClass == "GemStoreProductData") {
             auto product = Product<GemStoreProductData>(item, ProductItemType::Gem);
             product.Amount = BundledAmount(item, "GM");
-            GemProducts.push_back(std::move(product));
+            S::GemProducts.push_back(std::move(product));
         } else if (itemClass == "BoxStoreProductData") {
-            BoxProducts.push_back(Product<BoxStoreProductData>(item, ProductItemType::Box));
+            S::BoxProducts.push_back(Product<BoxStoreProductData>(item, ProductItemType::Box));
         } else if (itemClass == "OfferStoreProductData") {
             auto product = Product<OfferStoreProductData>(item, ProductItemType::Offer);
             if (item.Bundle && item.Bundle->BundledItems) {
@@ -84,27 +81,27 @@ void PlayFabCatalogProducts::Build(const std::vector<PlayFab::CatalogItem>& item
                     product.VCItems[code] = static_cast<int>(amount);
                 }
             }
-            OfferProducts.push_back(std::move(product));
+            S::OfferProducts.push_back(std::move(product));
         } else if (itemClass == "SeasonPassStoreProductData") {
-            SeasonPassProducts.push_back(
+            S::SeasonPassProducts.push_back(
                 Product<SeasonPassStoreProductData>(item, ProductItemType::SeasonPass));
         } else if (itemClass == "NoAdsStoreProductData") {
-            NoAdsProducts.push_back(Product<NoAdsStoreProductData>(item, ProductItemType::NoAds));
+            S::NoAdsProducts.push_back(Product<NoAdsStoreProductData>(item, ProductItemType::NoAds));
         } else if (itemClass == "CharacterCardStoreProductData") {
-            CharacterCardProducts.push_back(
+            S::CharacterCardProducts.push_back(
                 Product<CharacterCardStoreProductData>(item, ProductItemType::CharacterCard));
         } else if (itemClass == "CharacterCardPackStoreProductData") {
-            CharacterCardPackProducts.push_back(
+            S::CharacterCardPackProducts.push_back(
                 Product<CharacterCardPackStoreProductData>(item, ProductItemType::CharacterCardPack));
         } else if (itemClass == "BallStoreProductData") {
-            BallProducts.push_back(Product<BallStoreProductData>(item, ProductItemType::Ball));
+            S::BallProducts.push_back(Product<BallStoreProductData>(item, ProductItemType::Ball));
         }
     }
 }
 
-void PlayFabCatalogProducts::ApplyStore(const PlayFab::GetStoreItemsResult& store) {
-    const std::string storeId = store.StoreId.value_or("");
-    Stores[storeId] = store.Store;
+void PlayFabCatalogProducts::ApplyStore(const std::string& storeId,
+                                        const PlayFab::GetStoreItemsResult& store) {
+    S::SetStore(storeId, store.Store);
     PlayFabStoreCustomData custom;
     if (store.MarketingData && store.MarketingData->Metadata.is_object()) {
         if (auto error = Platform::JsonCodec::FromJson(store.MarketingData->Metadata, custom)) {
@@ -114,11 +111,11 @@ void PlayFabCatalogProducts::ApplyStore(const PlayFab::GetStoreItemsResult& stor
                 storeId, error->Text());
         }
     }
-    StoreTypes[storeId] = custom.StoreType;
+    S::StoreTypes[storeId] = custom.StoreType;
     for (const PlayFab::StoreItem& item : store.Store) {
-        KStoreProductData* product = Find(item.ItemId);
-        if (product == nullptr) continue;
-        if (!item.VirtualCurrencyPrices) continue;
+        // The store's lists are ours to price; the look-up hands them out read-only.
+        auto* product = const_cast<KStoreProductData*>(S::GetKStoreProductData(item.ItemId));
+        if (product == nullptr || !item.VirtualCurrencyPrices) continue;
         auto price = item.VirtualCurrencyPrices->find(product->ProductPurchaseType);
         if (price == item.VirtualCurrencyPrices->end()) {
             // The store does not sell it in its own currency: the price stays as it was.
@@ -133,16 +130,4 @@ void PlayFabCatalogProducts::ApplyStore(const PlayFab::GetStoreItemsResult& stor
     }
 }
 
-KStoreProductData* PlayFabCatalogProducts::Find(std::string_view id) {
-    if (auto* p = FindIn(GoldProducts, id)) return p;
-    if (auto* p = FindIn(GemProducts, id)) return p;
-    if (auto* p = FindIn(BoxProducts, id)) return p;
-    if (auto* p = FindIn(OfferProducts, id)) return p;
-    if (auto* p = FindIn(SeasonPassProducts, id)) return p;
-    if (auto* p = FindIn(NoAdsProducts, id)) return p;
-    if (auto* p = FindIn(CharacterCardProducts, id)) return p;
-    if (auto* p = FindIn(CharacterCardPackProducts, id)) return p;
-    return FindIn(BallProducts, id);
-}
-
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

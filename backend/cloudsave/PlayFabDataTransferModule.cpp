@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 using Platform::Log;
 using State = PlayFabDataTransferModuleState;
@@ -72,4 +72,4 @@ void PlayFabDataTransferModule::Complete(bool read, bool success) {
     _state = State::Idle;
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

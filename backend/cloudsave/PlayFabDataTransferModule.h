@@ -7,7 +7,7 @@
 #include "backend/cloudsave/PlayFabDataTransferWriter.h"
 #include "platform/core/Lifetime.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // The cloud save: keeps reads and writes from overlapping, queues a write asked for while
 // busy (as an upload of all) and refuses a read asked for while busy. It reports a result
@@ -45,4 +45,4 @@ private:
     Report _write;
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // The cloud save's state; the reader and the writer use only Idle and WaitingResponse.
 enum class PlayFabDataTransferModuleState : int {
@@ -10,4 +10,4 @@ enum class PlayFabDataTransferModuleState : int {
     WriteRequestInQueue = 3
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

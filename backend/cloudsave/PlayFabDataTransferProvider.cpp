@@ -5,7 +5,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 const std::vector<std::string>& PlayFabDataTransferProvider::Folders() {
     static const std::vector<std::string> FOLDERS = {"Data/Common/"};
@@ -59,4 +59,4 @@ std::string PlayFabDataTransferProvider::ReadUploadText(const std::string& folde
     return StripWhitespace(Platform::AtomicFile::ReadText(UploadFilePath(folder, key)).value_or(""));
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

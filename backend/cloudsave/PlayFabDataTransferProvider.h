@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // How a player repository's file and its user-data entry name each other. The names are
 // binding: the backend keeps what earlier uploads stored under them.
@@ -28,4 +28,4 @@ public:
     static std::string ReadUploadText(const std::string& folder, const std::string& key);
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -9,7 +9,7 @@
 #include "platform/playfab/BackendClient.h"
 #include "platform/storage/AtomicFile.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 namespace {
 
 using Platform::BackendClient;
@@ -107,4 +107,4 @@ void PlayFabDataTransferReader::Send(bool all) {
         });
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

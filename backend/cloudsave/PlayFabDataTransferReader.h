@@ -8,7 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // Downloads the user-data entries of the player repositories over their local files. Only
 // the entries asked for are written, and only when they hold a JSON object or array;
@@ -33,4 +33,4 @@ private:
     PlayFabDataTransferModuleState _state = PlayFabDataTransferModuleState::Idle;
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

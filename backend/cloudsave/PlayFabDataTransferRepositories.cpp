@@ -2,7 +2,7 @@
 
 #include "app/RepositoryContainer.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 PlayFabDataTransferRepositories PlayerRepositories() {
     return []() -> const std::vector<Tessaly::Data::KRepositoryInfo>& {
@@ -10,4 +10,4 @@ PlayFabDataTransferRepositories PlayerRepositories() {
     };
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

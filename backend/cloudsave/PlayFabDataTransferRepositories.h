@@ -6,7 +6,7 @@
 #include "framework/data/IKRepository.h"
 #include "framework/data/KRepositoryInfo.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // The player repositories the cloud save walks, in the container's order.
 using PlayFabDataTransferRepositories = std::function<const std::vector<Tessaly::Data::KRepositoryInfo>&()>;
@@ -14,4 +14,4 @@ using PlayFabDataTransferRepositories = std::function<const std::vector<Tessaly:
 // The player repository container's list.
 PlayFabDataTransferRepositories PlayerRepositories();
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

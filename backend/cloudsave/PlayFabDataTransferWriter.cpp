@@ -5,7 +5,7 @@
 #include "platform/json/Json.h"
 #include "platform/playfab/BackendClient.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 namespace {
 
 using Platform::BackendClient;
@@ -118,4 +118,4 @@ void PlayFabDataTransferWriter::Fail() {
     OnPlayFabWriteStorageObjectsFailedEvent.Raise();
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

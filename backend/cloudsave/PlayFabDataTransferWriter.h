@@ -9,7 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // Uploads player repository files as user-data entries, at most 10 per update, one update
 // after another. Only a complete upload clears the dirty flags of what it sent.
@@ -41,4 +41,4 @@ private:
     std::vector<std::map<std::string, std::string>> _writeDataSetList;
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 namespace {
 
 using Platform::Log;
@@ -38,7 +38,7 @@ void PlayFabPlayerDataStore::Save(const std::map<std::string, Platform::PlayFab:
     PlayFabFreeTVRewardsPlayerReadOnlyData =
         Entry<Backend::PlayFabFreeTVRewardsPlayerReadOnlyData>(*data, "FreeTVRewardData");
     PlayFabCharacterUserReadOnlyData =
-        Entry<Backend::PlayFabCharacterUserReadOnlyData>(*data, "CharacterData");
+        Entry<Infrastructure::Backend::PlayFabCharacterUserReadOnlyData>(*data, "CharacterData");
 }
 
 void PlayFabPlayerDataStore::Reset() {
@@ -48,4 +48,4 @@ void PlayFabPlayerDataStore::Reset() {
     PlayFabCharacterUserReadOnlyData.reset();
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -8,7 +8,7 @@
 #include "backend/playerdata/PlayFabPlayerReadOnlyData.h"
 #include "platform/playfab/PlayerModels.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // The player's read-only records from the last read of the launch. Main thread only.
 class PlayFabPlayerDataStore {
@@ -26,8 +26,8 @@ public:
         PlayFabFreeBoxPlayerReadOnlyData;
     static inline std::shared_ptr<const Backend::PlayFabFreeTVRewardsPlayerReadOnlyData>
         PlayFabFreeTVRewardsPlayerReadOnlyData;
-    static inline std::shared_ptr<const Backend::PlayFabCharacterUserReadOnlyData>
+    static inline std::shared_ptr<const Infrastructure::Backend::PlayFabCharacterUserReadOnlyData>
         PlayFabCharacterUserReadOnlyData;
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -8,7 +8,7 @@
 
 // The player's read-only entries that only the server's cloud functions write. Dates are
 // ISO 8601 texts, UTC.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // "FreeBoxData": the free box's running period.
 struct PlayFabFreeBoxPlayerReadOnlyData {
@@ -19,14 +19,15 @@ struct PlayFabFreeBoxPlayerReadOnlyData {
 
 // "FreeTVRewardData": the state of every Free TV reward.
 struct PlayFabFreeTVRewardsPlayerReadOnlyData {
-    PlayFabPlayerFreeTVRewardData Gem;
-    PlayFabPlayerFreeTVRewardData Gold;
-    PlayFabPlayerFreeTVRewardData CommonCard;
-    PlayFabPlayerFreeTVRewardData RareCard;
-    PlayFabPlayerFreeTVRewardData EpicCard;
-    PlayFabPlayerFreeTVBoxRewardData BoxRewardsData;
-    std::vector<PlayFabPlayerFreeTVCharacterCardPackRewardData> CharacterCardPackRewards;
+    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData Gem;
+    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData Gold;
+    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData CommonCard;
+    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData RareCard;
+    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData EpicCard;
+    Infrastructure::Backend::PlayFabPlayerFreeTVBoxRewardData BoxRewardsData;
+    std::vector<Infrastructure::Backend::PlayFabPlayerFreeTVCharacterCardPackRewardData>
+        CharacterCardPackRewards;
     TESSALY_JSON_FIELDS(Gem, Gold, CommonCard, RareCard, EpicCard, BoxRewardsData, CharacterCardPackRewards)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

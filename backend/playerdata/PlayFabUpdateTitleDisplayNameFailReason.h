@@ -4,7 +4,7 @@
 
 #include "platform/playfab/BackendError.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // Why the backend turned a display name down.
 enum class PlayFabUpdateTitleDisplayNameFailReason : int {
@@ -27,4 +27,4 @@ inline std::optional<PlayFabUpdateTitleDisplayNameFailReason> DisplayNameFailRea
     }
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

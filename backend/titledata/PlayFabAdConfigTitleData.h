@@ -7,7 +7,7 @@
 #include "platform/json/JsonCodec.h"
 
 // Title data "AdConfig_v3": the no-ads period and the interstitial gating.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabNoAdsConfigData {
     int Duration = 0;
@@ -26,4 +26,4 @@ struct PlayFabAdConfigTitleData {
     TESSALY_JSON_FIELDS(NoAdsConfig, InterstitialAdsConfig)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

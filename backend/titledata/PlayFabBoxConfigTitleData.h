@@ -10,7 +10,7 @@
 // Title data "BoxConfig_v4": the box slots, unlock prices, adverts per rarity, the timed,
 // default and tutorial boxes and the free box. Enumerations arrive as member names in text
 // members; the boxes feature parses them and skips what does not parse.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabBoxPriceDurationValueConfigData {
     int Duration = 0;
@@ -131,4 +131,4 @@ struct PlayFabBoxConfigTitleData {
                         FreeBoxConfigData)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -10,7 +10,7 @@
 #include "store/application/data/OfferConfigData.h"
 
 // Title data "OfferConfig_v2": the offers, each read as the record its "Type" names.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabOfferConfigData {
     virtual ~PlayFabOfferConfigData() = default;
@@ -51,4 +51,4 @@ inline void AddOfferConverter(Tessaly::Data::KJsonSerializerSettings& settings) 
         .Register<PlayFabLimitedOfferConfigData>(std::string(Platform::EnumName(OfferType::Limited)));
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -7,11 +7,11 @@
 #include "platform/json/JsonCodec.h"
 
 // Title data "RateConfig": when the match end may ask for a rating.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabRateConfigTitleData {
     int MinLevelToShowGameEndRatePopup = 0;
     TESSALY_JSON_FIELDS(MinLevelToShowGameEndRatePopup)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

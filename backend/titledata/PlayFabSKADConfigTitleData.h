@@ -7,7 +7,7 @@
 #include "platform/json/JsonCodec.h"
 
 // Title data "SKADConfig": the lifetime-value prediction ids and the country lists.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabSKADConfigTitleData {
     int PredictionId_IOS = 0;
@@ -18,4 +18,4 @@ struct PlayFabSKADConfigTitleData {
                         RegularInterstitialIncludedAdCountryCodes)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -7,11 +7,11 @@
 #include "platform/json/JsonCodec.h"
 
 // Title data "StoreConfig": store items left out when the valuable tag is decided.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabStoreConfigTitleData {
     std::vector<std::string> ExcludedItemListForValuableTag;
     TESSALY_JSON_FIELDS(ExcludedItemListForValuableTag)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

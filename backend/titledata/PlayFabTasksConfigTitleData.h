@@ -6,7 +6,7 @@
 
 // Title data "TasksConfig_v2": the missions. The missions feature's own records are the
 // format; both of its converters (tasks by "TaskSubType", rewards by "RewardType") read it.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabTasksConfigTitleData {
     Data::MissionConfigDataContainer MissionConfigDataContainer;
@@ -17,4 +17,4 @@ inline void AddTasksConverters(Tessaly::Data::KJsonSerializerSettings& settings)
     Data::AddTaskConverters(settings);
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

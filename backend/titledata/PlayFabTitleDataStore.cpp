@@ -5,7 +5,7 @@
 
 #include "platform/core/Log.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 namespace {
 
 using Platform::Json;
@@ -165,4 +165,4 @@ const Platform::Json* PlayFabTitleDataStore::Find(std::string_view key) const {
     return it == _values.end() ? nullptr : &it->second;
 }
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

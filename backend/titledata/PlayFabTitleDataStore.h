@@ -18,7 +18,7 @@
 #include "framework/data/KTitleData.h"
 #include "platform/json/Json.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 // The game's title data for the whole run: the value of each of the 32 keys as JSON, which
 // the config repositories' inject hooks read by key through KTitleData, and the typed
@@ -61,4 +61,4 @@ private:
     std::map<std::string, Platform::Json, std::less<>> _values;
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -7,7 +7,7 @@
 #include "platform/json/JsonCodec.h"
 
 // Title data "TutorialConfig": the tutorial's currency rewards and its scene's shot rewards.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabTutorialCurrencyRewardData {
     std::string VCType;
@@ -28,4 +28,4 @@ struct PlayFabTutorialConfigTitleData {
     TESSALY_JSON_FIELDS(CurrencyRewardDataList, SceneTutorialScoreRewardData)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

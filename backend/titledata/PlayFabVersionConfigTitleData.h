@@ -7,7 +7,7 @@
 #include "platform/json/JsonCodec.h"
 
 // Title data "VersionConfig": the backend data version and the lowest app versions allowed.
-namespace Tessaly::Swishvale::Infrastructure::Backend {
+namespace Tessaly::Swishvale::Backend {
 
 struct PlayFabVersionConfigTitleData {
     int ApiVersion = 0;
@@ -16,4 +16,4 @@ struct PlayFabVersionConfigTitleData {
     TESSALY_JSON_FIELDS(ApiVersion, MinApiVersion_Android, MinApiVersion_IOS)
 };
 
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+}  // namespace Tessaly::Swishvale::Backend

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/catalog/PlayFabCatalogProducts.h"
+#include "backend/data/PlayFabDataStore.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
@@ -12,10 +13,11 @@
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Engine.h"
 
-namespace Backend = Tessaly::Swishvale::Infrastructure::Backend;
+namespace Backend = Tessaly::Swishvale::Backend;
 namespace Platform = Tessaly::Platform;
 namespace PlayFab = Tessaly::Platform::PlayFab;
 using Backend::PlayFabCatalogProducts;
+using Backend::PlayFabDataStore;
 using Platform::BackendClient;
 using Platform::BackendError;
 using Platform::Json;
@@ -48,7 +50,13 @@ PlayFab::GetStoreItemsResult Store(
     return store;
 }
 
-TEST(PlayFabCatalogProductsTest, ProductsAreSortedByClassAndPricedByTheirStore) {
+class PlayFabCatalogProductsTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayFabDataStore::Reset(); }
+    void TearDown() override { PlayFabDataStore::Reset(); }
+};
+
+TEST_F(PlayFabCatalogProductsTest, ProductsAreSortedByClassAndPricedByTheirStore) {
     PlayFab::CatalogItem offer = Item("offer_x", "OfferStoreProductData", "RM", 299);
     offer.Bundle.emplace();
     offer.Bundle->BundledItems = std::vector<std::string>{"StoreRareBox", "StoreRareBox"};
@@ -56,35 +64,36 @@ TEST(PlayFabCatalogProductsTest, ProductsAreSortedByClassAndPricedByTheirStore) 
     PlayFab::CatalogItem gold = Item("gold_1", "GoldStoreProductData", "GM", 50);
     gold.Bundle.emplace();
     gold.Bundle->BundledVirtualCurrencies = std::map<std::string, std::uint32_t>{{"GO", 1000}};
-    PlayFabCatalogProducts products;
-    products.Build({gold, Item("StoreRareBox", "BoxStoreProductData", "GM", 1), offer,
-                    Item("mystery", "boxstoreproductdata", "GM", 1)});
+    PlayFabCatalogProducts::Build({gold, Item("StoreRareBox", "BoxStoreProductData", "GM", 1), offer,
+                                   Item("mystery", "boxstoreproductdata", "GM", 1)});
 
-    ASSERT_EQ(products.GoldProducts.size(), 1u);
-    EXPECT_EQ(products.GoldProducts[0].Amount, 1000);
-    EXPECT_EQ(products.GoldProducts[0].ProductType, 1);
-    EXPECT_EQ(products.GoldProducts[0].ProductItemType, "Gold");
-    ASSERT_EQ(products.BoxProducts.size(), 1u);  // the class is compared exactly
-    ASSERT_EQ(products.OfferProducts.size(), 1u);
-    EXPECT_EQ(products.OfferProducts[0].Items, (std::map<std::string, int>{{"StoreRareBox", 2}}));
-    EXPECT_EQ(products.OfferProducts[0].VCItems, (std::map<std::string, int>{{"GO", 500}}));
-    EXPECT_EQ(products.OfferProducts[0].ProductPurchaseType, "RM");
+    ASSERT_EQ(PlayFabDataStore::GoldProducts.size(), 1u);
+    EXPECT_EQ(PlayFabDataStore::GoldProducts[0].Amount, 1000);
+    EXPECT_EQ(PlayFabDataStore::GoldProducts[0].ProductType, Backend::KStoreProductType::NonConsumable);
+    EXPECT_EQ(PlayFabDataStore::GoldProducts[0].ProductItemType, "Gold");
+    ASSERT_EQ(PlayFabDataStore::BoxProducts.size(), 1u);  // the class is compared exactly
+    ASSERT_EQ(PlayFabDataStore::OfferProducts.size(), 1u);
+    EXPECT_EQ(PlayFabDataStore::OfferProducts[0].Items, (std::map<std::string, int>{{"StoreRareBox", 2}}));
+    EXPECT_EQ(PlayFabDataStore::OfferProducts[0].VCItems, (std::map<std::string, int>{{"GO", 500}}));
+    EXPECT_EQ(PlayFabDataStore::OfferProducts[0].ProductPurchaseType, "RM");
 
-    products.ApplyStore(
-        Store("store_box", "Box", {{"StoreRareBox", {{"GM", 150}}}, {"unknown", {{"GM", 9}}}}));
-    products.ApplyStore(Store("store_offer", "Offer", {{"offer_x", {{"RM", 299}}}}));
-    EXPECT_EQ(products.BoxProducts[0].Price, 150);
-    EXPECT_EQ(products.BoxProducts[0].LocalizedPrice, "150");
-    EXPECT_EQ(products.OfferProducts[0].Price, 299);
-    EXPECT_EQ(products.OfferProducts[0].LocalizedPrice, "");  // the platform store fills it
-    EXPECT_EQ(products.Stores.at("store_box").size(), 2u);
-    EXPECT_EQ(products.StoreTypes.at("store_box"), "Box");
+    PlayFabCatalogProducts::ApplyStore(
+        "store_box", Store("store_box", "Box", {{"StoreRareBox", {{"GM", 150}}}, {"unknown", {{"GM", 9}}}}));
+    PlayFabCatalogProducts::ApplyStore("store_offer",
+                                       Store("store_offer", "Offer", {{"offer_x", {{"RM", 299}}}}));
+    EXPECT_EQ(PlayFabDataStore::BoxProducts[0].Price, 150);
+    EXPECT_EQ(PlayFabDataStore::BoxProducts[0].LocalizedPrice, "150");
+    EXPECT_EQ(PlayFabDataStore::OfferProducts[0].Price, 299);
+    EXPECT_EQ(PlayFabDataStore::OfferProducts[0].LocalizedPrice, "");  // the platform store fills it
+    EXPECT_EQ(PlayFabDataStore::FindStore("store_box")->size(), 2u);
+    EXPECT_EQ(PlayFabDataStore::StoreTypes.at("store_box"), "Box");
 
     // Sold in two stores: the reply applied last decides.
-    products.ApplyStore(Store("store_other", "Box", {{"StoreRareBox", {{"GM", 120}}}}));
-    EXPECT_EQ(products.BoxProducts[0].LocalizedPrice, "120");
-    EXPECT_EQ(products.Find("offer_x"), &products.OfferProducts[0]);
-    EXPECT_EQ(products.Find("mystery"), nullptr);
+    PlayFabCatalogProducts::ApplyStore("store_other",
+                                       Store("store_other", "Box", {{"StoreRareBox", {{"GM", 120}}}}));
+    EXPECT_EQ(PlayFabDataStore::BoxProducts[0].LocalizedPrice, "120");
+    EXPECT_EQ(PlayFabDataStore::GetKStoreProductData("offer_x"), &PlayFabDataStore::OfferProducts[0]);
+    EXPECT_EQ(PlayFabDataStore::GetKStoreProductData("mystery"), nullptr);
 }
 
 // The game's side against the local backend over its shipped content: login, title data,
@@ -93,6 +102,7 @@ class LaunchAgainstTheLocalBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Backend::PlayFabTitleDataStore::Reset();
+        PlayFabDataStore::Reset();
         BackendClient::Reset();
         Tessaly::BackendSim::BackendServiceOptions options;
         options.databasePath = folder.File("backend.sqlite");
@@ -104,6 +114,7 @@ protected:
     void TearDown() override {
         BackendClient::Reset();
         Backend::PlayFabTitleDataStore::Reset();
+        PlayFabDataStore::Reset();
     }
     void Settle() { engine.RunFor(BackendClient::DEFAULT_LATENCY + 0.05, 1.0f / 60.0f); }
 
@@ -134,28 +145,29 @@ TEST_F(LaunchAgainstTheLocalBackendTest, LoginTitleDataCatalogueAndReadOnlyDataS
     ASSERT_NE(Backend::PlayFabTitleDataStore::PlayFabVersionConfigTitleData, nullptr);
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "SaveTitleData"));
 
-    PlayFabCatalogProducts products;
     PlayFab::GetCatalogItemsRequest catalogRequest;
     catalogRequest.CatalogVersion = PlayFabCatalogProducts::PLAYFAB_CATALOG_NAME;
     BackendClient::GetCatalogItems(
-        catalogRequest, [&](const auto& r) { products.Build(r.Catalog); }, fail);
+        catalogRequest, [&](const auto& r) { PlayFabCatalogProducts::Build(r.Catalog); }, fail);
     Settle();
-    ASSERT_EQ(products.GoldProducts.size(), 6u);
-    EXPECT_EQ(products.GemProducts.size(), 6u);
+    ASSERT_EQ(PlayFabDataStore::GoldProducts.size(), 6u);
+    EXPECT_EQ(PlayFabDataStore::GemProducts.size(), 6u);
     int stores = 0;
-    for (const std::string& id : PlayFabCatalogProducts::StoreIds()) {
+    for (const std::string& id : PlayFabDataStore::StoreIds) {
         PlayFab::GetStoreItemsRequest request;
         request.CatalogVersion = PlayFabCatalogProducts::PLAYFAB_CATALOG_NAME;
         request.StoreId = id;
         BackendClient::GetStoreItems(
-            request, [&](const auto& r) { products.ApplyStore(r), ++stores; }, fail);
+            request, [&, id](const auto& r) { PlayFabCatalogProducts::ApplyStore(id, r), ++stores; }, fail);
     }
     Settle();
     EXPECT_EQ(stores, 9);
-    EXPECT_EQ(products.Stores.size(), 9u);
-    EXPECT_EQ(products.GoldProducts[0].LocalizedPrice, std::to_string(products.GoldProducts[0].Price));
-    EXPECT_GT(products.GoldProducts[0].Price, 0);
-    for (const auto& offer : products.OfferProducts) EXPECT_FALSE(offer.Items.empty()) << offer.ProductId;
+    EXPECT_EQ(PlayFabDataStore::Stores.size(), 9u);
+    EXPECT_EQ(PlayFabDataStore::GoldProducts[0].LocalizedPrice,
+              std::to_string(PlayFabDataStore::GoldProducts[0].Price));
+    EXPECT_GT(PlayFabDataStore::GoldProducts[0].Price, 0);
+    for (const auto& offer : PlayFabDataStore::OfferProducts)
+        EXPECT_FALSE(offer.Items.empty()) << offer.ProductId;
 
     std::optional<PlayFab::GetUserDataResult> readOnly;
     BackendClient::GetUserReadOnlyData(

@@ -14,7 +14,7 @@
 #include "platform/playfab/BackendClient.h"
 #include "platform/time/Engine.h"
 
-namespace Backend = Tessaly::Swishvale::Infrastructure::Backend;
+namespace Backend = Tessaly::Swishvale::Backend;
 namespace Platform = Tessaly::Platform;
 namespace PlayFab = Tessaly::Platform::PlayFab;
 using Backend::PlayFabDataTransferModule;

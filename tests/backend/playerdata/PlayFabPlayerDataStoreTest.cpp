@@ -7,7 +7,7 @@
 #include "backend/playerdata/PlayFabUpdateTitleDisplayNameFailReason.h"
 #include "platform/core/Log.h"
 
-namespace Backend = Tessaly::Swishvale::Infrastructure::Backend;
+namespace Backend = Tessaly::Swishvale::Backend;
 namespace Platform = Tessaly::Platform;
 using Backend::PlayFabPlayerDataStore;
 using Records = std::map<std::string, Platform::PlayFab::UserDataRecord>;

@@ -12,7 +12,7 @@
 #include "framework/data/KTitleData.h"
 #include "platform/core/Log.h"
 
-namespace Backend = Tessaly::Swishvale::Infrastructure::Backend;
+namespace Backend = Tessaly::Swishvale::Backend;
 namespace Data = Tessaly::Swishvale::Data;
 namespace Platform = Tessaly::Platform;
 using Backend::PlayFabTitleDataStore;
