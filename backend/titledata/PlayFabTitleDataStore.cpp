@@ -135,11 +135,6 @@ void PlayFabTitleDataStore::Save(const std::map<std::string, std::string>* table
         }
         if (!StoreTyped(key, json)) continue;
         store._values[key] = std::move(json);
-        if (key == "VersionConfig") {
-            Log::Info(
-                "{0}: PlayFabDataStore is not built yet; the version values stay in PlayFabTitleDataStore",
-                OWNER);
-        }
     }
     Tessaly::Data::KTitleData::SetSource(&store);
 }
