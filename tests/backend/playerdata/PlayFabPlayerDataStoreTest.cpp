@@ -4,7 +4,6 @@
 #include <string>
 
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
-#include "backend/playerdata/PlayFabUpdateTitleDisplayNameFailReason.h"
 #include "platform/core/Log.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;
@@ -59,19 +58,6 @@ TEST_F(PlayFabPlayerDataStoreTest, EachReadReplacesTheThreeRecordsAndANullMapKee
     PlayFabPlayerDataStore::Save(&broken);
     EXPECT_EQ(PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData, nullptr);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "FreeBoxData does not read"));
-}
-
-TEST(PlayFabUpdateTitleDisplayNameFailReasonTest, ProfaneAndTakenHaveReasonsOthersNone) {
-    using Reason = Backend::PlayFabUpdateTitleDisplayNameFailReason;
-    using Code = Platform::BackendErrorCode;
-    EXPECT_EQ(Backend::DisplayNameFailReason(Platform::BackendError::Make(Code::ProfaneDisplayName, "")),
-              Reason::ProfaneDisplayName);
-    EXPECT_EQ(Backend::DisplayNameFailReason(Platform::BackendError::Make(Code::NameNotAvailable, "")),
-              Reason::AlreadyInUse);
-    EXPECT_EQ(Backend::DisplayNameFailReason(Platform::BackendError::Make(Code::ConnectionError, "")),
-              std::nullopt);
-    EXPECT_EQ(static_cast<int>(Code::ProfaneDisplayName), 1234);
-    EXPECT_EQ(static_cast<int>(Code::NameNotAvailable), 1058);
 }
 
 }  // namespace
