@@ -1,75 +1,25 @@
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 
+#include "backend/KPlayFabService.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Backend {
 
-using Platform::Log;
-using State = PlayFabDataTransferModuleState;
+PlayFabDataTransferModule::PlayFabDataTransferModule(KPlayFabService& playFabService,
+                                                     PlayFabDataTransferRepositories repositories)
+    : KPlayFabServiceModuleDataTransfer(playFabService), _queue(std::move(repositories)) {}
 
-PlayFabDataTransferModule::PlayFabDataTransferModule(PlayFabDataTransferRepositories repositories)
-    : _reader(repositories), _writer(repositories) {
-    _reader.OnPlayFabReadStorageObjectsSuccessEvent.Add(this, [this] { Complete(true, true); });
-    _reader.OnPlayFabReadStorageObjectsFailedEvent.Add(this, [this] { Complete(true, false); });
-    _writer.OnPlayFabWriteStorageObjectsSuccessEvent.Add(this, [this] { Complete(false, true); });
-    _writer.OnPlayFabWriteStorageObjectsFailedEvent.Add(this, [this] { Complete(false, false); });
-}
-
-PlayFabDataTransferModule::~PlayFabDataTransferModule() = default;
-
-void PlayFabDataTransferModule::SetReports(Report read, Report write) {
-    _read = std::move(read);
-    _write = std::move(write);
+void PlayFabDataTransferModule::OnInit() {
+    Platform::Log::Info("[PlayFabDataTransferModule] - OnInit");
+    KPlayFabService* service = &_playFabService;
+    _queue.SetReports(
+        [service](bool ok) { ok ? service->ReadCloudDataSuccess() : service->ReadCloudDataFail(); },
+        [service](bool ok) { ok ? service->WriteCloudDataSuccess() : service->WriteCloudDataFail(); });
 }
 
-void PlayFabDataTransferModule::SendReadRequest() {
-    Read(false);
-}
-void PlayFabDataTransferModule::SendReadRequestAll() {
-    Read(true);
-}
-void PlayFabDataTransferModule::SendWriteRequest() {
-    Write(false);
-}
-void PlayFabDataTransferModule::SendWriteRequestAll() {
-    Write(true);
-}
-
-void PlayFabDataTransferModule::Write(bool all) {
-    if (_state != State::Idle) {
-        Log::Info("PlayFabDataTransferModule.SendWriteRequest: Module is not Idle!");
-        _state = State::WriteRequestInQueue;
-        if (all && _write) _write(false);
-        return;
-    }
-    _state = State::WaitingResponse;
-    _writer.SendWriteRequest(all);
-}
-
-void PlayFabDataTransferModule::Read(bool all) {
-    if (_state != State::Idle) {
-        if (_read) _read(false);
-        Log::Info("PlayFabDataTransferModule.SendReadRequest: Module is not Idle!");
-        return;
-    }
-    _state = State::WaitingResponse;
-    if (all) {
-        _reader.SendReadAllRequest();
-    } else {
-        _reader.SendReadRequest();
-    }
-}
-
-void PlayFabDataTransferModule::Complete(bool read, bool success) {
-    // Reported first, while still busy: see the class comment.
-    const Report& report = read ? _read : _write;
-    if (report) report(success);
-    if (_state == State::WriteRequestInQueue) {
-        _state = State::Idle;
-        Write(true);
-        return;
-    }
-    _state = State::Idle;
+void PlayFabDataTransferModule::OnDeInit() {
+    Platform::Log::Info("[PlayFabDataTransferModule] - OnDeInit");
+    _queue.SetReports(nullptr, nullptr);
 }
 
 }  // namespace Tessaly::Swishvale::Backend

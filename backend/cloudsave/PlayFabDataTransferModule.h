@@ -1,48 +1,29 @@
 #pragma once
 
-#include <functional>
-
-#include "backend/cloudsave/PlayFabDataTransferModuleState.h"
-#include "backend/cloudsave/PlayFabDataTransferReader.h"
-#include "backend/cloudsave/PlayFabDataTransferWriter.h"
-#include "platform/core/Lifetime.h"
+#include "backend/KPlayFabServiceModuleDataTransfer.h"
+#include "backend/cloudsave/PlayFabDataTransferQueue.h"
 
 namespace Tessaly::Swishvale::Backend {
 
-// The cloud save: keeps reads and writes from overlapping, queues a write asked for while
-// busy (as an upload of all) and refuses a read asked for while busy. It reports a result
-// before it goes back to Idle, so the launch's read-back asked for from inside the upload's
-// callback is refused and the launch never downloads over the files it just uploaded.
-class PlayFabDataTransferModule : public Platform::Trackable {
+// The backend service's cloud-save module: the queue of reads and writes over the player
+// repositories, reporting to the service's ReadCloudData... and WriteCloudData... twins.
+class PlayFabDataTransferModule : public KPlayFabServiceModuleDataTransfer {
 public:
-    // Reports to the owning service: true for success. The backend service is not in the
-    // tree yet; it sets these to its ReadCloudData.../WriteCloudData... hooks.
-    using Report = std::function<void(bool)>;
+    explicit PlayFabDataTransferModule(KPlayFabService& playFabService,
+                                       PlayFabDataTransferRepositories repositories = PlayerRepositories());
 
-    explicit PlayFabDataTransferModule(PlayFabDataTransferRepositories repositories = PlayerRepositories());
-    ~PlayFabDataTransferModule() override;
+    PlayFabDataTransferQueue& Queue() { return _queue; }
 
-    void SetReports(Report read, Report write);
-
-    void SendReadRequest();
-    void SendReadRequestAll();
-    void SendWriteRequest();
-    void SendWriteRequestAll();
-
-    PlayFabDataTransferModuleState State() const { return _state; }
-    PlayFabDataTransferReader& Reader() { return _reader; }
-    PlayFabDataTransferWriter& Writer() { return _writer; }
+protected:
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnSendReadRequest() override { _queue.SendReadRequest(); }
+    void OnSendReadRequestAll() override { _queue.SendReadRequestAll(); }
+    void OnSendWriteRequest() override { _queue.SendWriteRequest(); }
+    void OnSendWriteRequestAll() override { _queue.SendWriteRequestAll(); }
 
 private:
-    void Write(bool all);
-    void Read(bool all);
-    void Complete(bool read, bool success);
-
-    PlayFabDataTransferReader _reader;
-    PlayFabDataTransferWriter _writer;
-    PlayFabDataTransferModuleState _state = PlayFabDataTransferModuleState::Idle;
-    Report _read;
-    Report _write;
+    PlayFabDataTransferQueue _queue;
 };
 
 }  // namespace Tessaly::Swishvale::Backend

@@ -7,8 +7,10 @@
 
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
+#include "backend/PlayFabService.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
+#include "backend/cloudsave/PlayFabDataTransferQueue.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendClient.h"
@@ -17,9 +19,9 @@
 namespace Backend = Tessaly::Swishvale::Backend;
 namespace Platform = Tessaly::Platform;
 namespace PlayFab = Tessaly::Platform::PlayFab;
-using Backend::PlayFabDataTransferModule;
 using Backend::PlayFabDataTransferModuleState;
 using Backend::PlayFabDataTransferProvider;
+using Backend::PlayFabDataTransferQueue;
 using Platform::BackendClient;
 using Platform::Json;
 
@@ -61,7 +63,7 @@ protected:
         ASSERT_TRUE(container.Ready());
         container.SaveRepositories();
         for (auto& info : container.RepositoryInfoList()) info.Repository->SetIsDirty(false);
-        module = std::make_unique<PlayFabDataTransferModule>();
+        module = std::make_unique<PlayFabDataTransferQueue>();
         module->SetReports([this](bool ok) { reads.push_back(ok); },
                            [this](bool ok) { writes.push_back(ok); });
     }
@@ -101,7 +103,7 @@ protected:
     Platform::Engine engine;
     Tessaly::Swishvale::App::RepositoryContainer& container =
         Tessaly::Swishvale::App::RepositoryContainer::Instance();
-    std::unique_ptr<PlayFabDataTransferModule> module;
+    std::unique_ptr<PlayFabDataTransferQueue> module;
     std::vector<bool> reads;
     std::vector<bool> writes;
 };
@@ -202,6 +204,30 @@ TEST_F(PlayFabDataTransferTest, ADownloadWritesOnlyTheNamesAskedForThatHoldJson)
         if (call.Name == "GetUserData") asked = call.Request["Keys"];
     }
     EXPECT_EQ(asked.size(), 28u);
+}
+
+// Through the backend service, as the launch calls it: the read-back asked for from inside the
+// upload's completion is refused, so the launch never downloads over the files just sent.
+TEST_F(PlayFabDataTransferTest, TheServicesLaunchWriteThenReadBackIsRefused) {
+    Login();
+    Backend::PlayFabService::ModuleFactory factory;
+    factory.DataTransfer = [](Backend::PlayFabService& s) {
+        return std::make_unique<Backend::PlayFabDataTransferModule>(s);
+    };
+    Backend::PlayFabService playFab(std::move(factory));
+    playFab.Build();
+    playFab.Begin();
+    std::vector<bool> launchReads;
+    std::vector<bool> launchWrites;
+    playFab.WriteCloudDataAll([&](bool ok) {
+        launchWrites.push_back(ok);
+        playFab.ReadCloudDataAll([&](bool read) { launchReads.push_back(read); });
+    });
+    Settle();
+    EXPECT_EQ(launchWrites, std::vector<bool>{true});
+    EXPECT_EQ(launchReads, std::vector<bool>{false});
+    for (const auto& call : BackendClient::SentCalls()) EXPECT_NE(call.Name, "GetUserData");
+    playFab.End();
 }
 
 }  // namespace
