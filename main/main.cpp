@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "app/AppScenes.h"
 #include "backendsim/BackendService.h"
 #include "platform/headless/InputScript.h"
 #include "platform/headless/RunOptions.h"
@@ -58,10 +59,6 @@ bool ApplyCommonOptions(const RunOptions& options) {
     return true;
 }
 
-void RegisterScenes(SceneManager& scenes) {
-    for (const char* name : {"01-Init", "02-Tutorial", "03-Lobby", "04-Game", "05-Training", "99-Reset"})
-        scenes.Register(name, [](Scene&) {});
-}
 
 int RunHeadless(const RunOptions& options) {
     std::optional<InputScript> script;
@@ -78,7 +75,7 @@ int RunHeadless(const RunOptions& options) {
     engine.SetAdvanceClockWithFrames(true);
     // Off-screen frames are laid out with the real font, as the window would.
     Fonts::Shared().InstallTextMetrics();
-    RegisterScenes(engine.Scenes());
+    Swishvale::App::AppScenes::Register(engine.Scenes());
     engine.Scenes().LoadImmediately("01-Init");
 
     InputScript::Hooks hooks;
@@ -121,7 +118,7 @@ int RunWindow(const RunOptions& options) {
         return 2;
     }
     Engine engine;
-    RegisterScenes(engine.Scenes());
+    Swishvale::App::AppScenes::Register(engine.Scenes());
     engine.Scenes().LoadImmediately("01-Init");
     while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested()) {
         if (Device::TargetFrameRate() > 0) window.SetTargetFrameRate(Device::TargetFrameRate());

@@ -1,17 +1,35 @@
 #include "framework/core/MvcFactory.h"
 
+#include "app/ServiceContainer.h"
+#include "ui/assets/ResourceService.h"
+
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Mvc {
 
-MvcFactory& MvcFactory::Instance() {
-    if (!_instance) {
-        // The service container does not hold the resource service yet; until it does,
-        // the factory makes models and controllers, and CreateView gives nothing.
-        Platform::Log::Info(
-            "[MvcFactory] - Instance: ServiceContainer.Resource is missing; views are not instantiated");
-        _instance = std::make_unique<MvcFactory>(nullptr);
+namespace {
+
+// Reaches the resource service through the service container on every call: the container
+// and its services are made anew at each launch, so the factory never keeps a pointer to one.
+class ContainerResourceProvider : public Tessaly::Mvc::IKResourceProvider {
+public:
+    std::string GetResource(const std::string& resourceName) override {
+        App::ServiceContainer* container = App::ServiceContainer::Instance();
+        Infrastructure::Services::ResourceService* resource = container ? container->Resource() : nullptr;
+        if (!resource) {
+            Platform::Log::Info("[MvcFactory] - GetResource: ServiceContainer.Resource is missing (Resource: {0})",
+                                resourceName);
+            return {};
+        }
+        return resource->GetResource(resourceName);
     }
+};
+
+}  // namespace
+
+MvcFactory& MvcFactory::Instance() {
+    static ContainerResourceProvider provider;
+    if (!_instance) _instance = std::make_unique<MvcFactory>(&provider);
     return *_instance;
 }
 

@@ -1,0 +1,71 @@
+#include "app/AppScenes.h"
+
+#include "app/AppResetController.h"
+#include "app/AppSceneController.h"
+#include "app/AppSceneName.h"
+#include "app/LoadingView.h"
+#include "app/ServiceContainer.h"
+#include "app/TransitionView.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "services/infrastructure/AudioContent.h"
+#include "services/infrastructure/AudioService.h"
+#include "ui/assets/ResourceService.h"
+#include "ui/assets/SpriteResourceProvider.h"
+#include "services/infrastructure/TimerService.h"
+
+namespace Tessaly::Swishvale::App {
+namespace {
+
+using Infrastructure::Services::AudioContent;
+using Infrastructure::Services::AudioService;
+using Infrastructure::Services::ResourceService;
+using Infrastructure::Services::SpriteResourceProvider;
+using Infrastructure::Services::TimerService;
+
+// The app-wide objects of the init scene that survive scene loads. Each is a singleton: a
+// later init scene (after a restart) makes copies that destroy themselves, except for
+// those the restart destroyed first.
+void BuildInit(Platform::Scene& scene) {
+    Platform::SceneObject* services = scene.CreateObject("ServiceContainer");
+    auto* container = services->AddBehaviour<ServiceContainer>();
+    // The scene services are children of the container, so they go with it.
+    auto* resource = services->CreateChild("ResourceService")->AddBehaviour<ResourceService>();
+    auto* timer = services->CreateChild("TimerService")->AddBehaviour<TimerService>();
+    auto* audio = services->CreateChild("AudioService")->AddBehaviour<AudioService>();
+    audio->SetContent(AudioContent::Create());
+    container->SetSceneServices(resource, timer, audio);
+    // The asset layer reaches the container's services when it needs them, never a pointer
+    // kept from an earlier launch.
+    resource->Links().TimerService = []() -> Tessaly::Services::Timer::KTimerService* {
+        ServiceContainer* live = ServiceContainer::Instance();
+        return live ? live->Timer() : nullptr;
+    };
+    SpriteResourceProvider::SetResourceServiceSource([]() -> ResourceService* {
+        ServiceContainer* live = ServiceContainer::Instance();
+        return live ? live->Resource() : nullptr;
+    });
+
+    scene.CreateObject("AppSceneController")->AddBehaviour<AppSceneController>();
+    TransitionView::Create(scene);
+    LoadingView::Create(scene);
+}
+
+void BuildReset(Platform::Scene& scene) {
+    auto* reset = scene.CreateObject("AppResetController")->AddBehaviour<AppResetController>();
+    reset->SetFixedObjectNameList(AppScenes::RESET_OBJECT_NAMES);
+}
+
+}  // namespace
+
+void AppScenes::Register(Platform::SceneManager& scenes) {
+    scenes.Register(AppSceneName::Init, BuildInit);
+    scenes.Register(AppSceneName::Tutorial, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Lobby, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Game, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Training, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Reset, BuildReset);
+}
+
+}  // namespace Tessaly::Swishvale::App

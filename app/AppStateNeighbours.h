@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/MatchType.h"
+#include "common/TutorialPartId.h"
+#include "platform/json/EnumNames.h"
+
+// Records of neighbouring subsystems that the app-state manager reads or fills. Each
+// stands in here until its own subsystem is built, and moves there then:
+// GameplayModeConfigData (matchmaking), the lobby's first-screen enums (lobby),
+// GameState (match), PlayStartStateId and FirebaseAnalyticEventData_GameplayStart
+// (analytics), TrainingConfig (training).
+namespace Tessaly::Swishvale::App {
+
+// The match's mode record, filled by a matchmaking mode when matchmaking starts.
+struct GameplayModeConfigData {
+    std::string CourtId;
+    Common::MatchType MatchType = Common::MatchType::NormalMode;
+    int XpWinValue = 0;
+    int XpLoseValue = 0;
+    float TrajectoryLength = 0.0f;
+    float BallSpawnDuration = 0.0f;
+};
+
+// The lobby's first screens, read when the lobby begins.
+enum class LobbyMenu : int { Home = 0, Profile = 1, Matchmaking = 2, Settings = 3, Cards = 4, FreeTv = 5 };
+TESSALY_ENUM_NAMES(LobbyMenu, Home, Profile, Matchmaking, Settings, Cards, FreeTv)
+enum class HomeMenu : int {
+    Main = 0,
+    PlayArea = 1,
+    Leaderboard = 2,
+    SeasonPass = 3,
+    Character = 4,
+    Events = 5
+};
+TESSALY_ENUM_NAMES(HomeMenu, Main, PlayArea, Leaderboard, SeasonPass, Character, Events)
+enum class PlayAreaMenu : int { Main = 0, NormalMode = 1, Blacktop = 2 };
+TESSALY_ENUM_NAMES(PlayAreaMenu, Main, NormalMode, Blacktop)
+
+// The match's state, from the match scene's state manager.
+enum class GameState : int { Starting = 0, Playing = 1, BuzzerBeater = 2, Ended = 3 };
+TESSALY_ENUM_NAMES(GameState, Starting, Playing, BuzzerBeater, Ended)
+
+// How a match or training run was started, as the match-start analytics tell it.
+enum class PlayStartStateId : int { AdWatch = 0, CourtPlay = 1, Rematch = 2 };
+TESSALY_ENUM_NAMES(PlayStartStateId, AdWatch, CourtPlay, Rematch)
+
+// The match-start analytics record ("Game_Play_Start").
+struct FirebaseAnalyticEventData_GameplayStart {
+    std::string EventName = "Game_Play_Start";
+    std::string GameId;
+    std::string GameMode;
+    std::string Court_Id;
+    PlayStartStateId PlayStartState = PlayStartStateId::CourtPlay;
+    double TotalXp = 0.0;
+    int Level = 0;
+    int MatchCount = 0;
+    int WinCount = 0;
+    int LoseCount = 0;
+    int WinStreak = 0;
+    int TotalUniqueWinStreakCount = 0;
+    int BestScore = 0;
+    double RegistrationDay = 0.0;
+    double SoftCurrency = 0.0;
+    std::string CharacterName;
+};
+
+// Training's fixed mode and court.
+struct TrainingConfig {
+    static inline const std::string TRAINING_GAME_MODE = "Training";
+    static inline const std::string TRAINING_COURT_ID = "1";
+};
+
+// The player's figures the match-start analytics carry.
+struct PlayerFigures {
+    int Xp = 0;
+    int Level = 0;
+    int TotalMatchCount = 0;
+    int WinCount = 0;
+    int LostCount = 0;
+    int WinStreak = 0;
+    int TotalUniqueWinStreakCount = 0;
+    int MaxScored = 0;
+    int RegisterDayCount = 0;
+    int Coins = 0;
+    std::string CharacterName;
+};
+
+// What the app-state manager asks of the other subsystems: the matchmaking manager's quit
+// process, the deck manager, the lobby's first screens, the tutorial, the match scene's
+// state, the advert manager, the analytics modules and the resource service's packs. The
+// game's own (AppStateNeighbours::Game) reaches each through its container; a part not
+// built yet is logged and answered as absent.
+class AppStateNeighbours {
+public:
+    virtual ~AppStateNeighbours() = default;
+
+    // Counts a match the player left as played and lost (matchmaking manager).
+    virtual void QuitGameProcess(Common::MatchType matchType, const std::string& courtId) = 0;
+    // Empties both match decks (deck manager).
+    virtual void ClearDecks() = 0;
+    // The lobby's first screens (its scene data store).
+    virtual void SetInitialLobbyMenu(LobbyMenu menu) = 0;
+    virtual void SetInitialHomeMenu(HomeMenu menu) = 0;
+    virtual void SetInitialPlayAreaMenu(PlayAreaMenu menu) = 0;
+    virtual bool IsTutorialPartCompleted(Common::TutorialPartId part) = 0;
+    // The state of the loaded match: none without the match's manager container or its
+    // state manager.
+    virtual std::optional<GameState> MatchState() = 0;
+    // A rewarded or interstitial advert is showing (advert manager); false without one.
+    virtual bool IsAdShowing() = 0;
+    // Level, experience, career statistics, registration day, coins and the equipped
+    // character's name, for the match-start analytics.
+    virtual PlayerFigures ReadPlayerFigures() = 0;
+    // Sends the record through the analytics module, then the attribution match-start event.
+    virtual void SendGameplayStart(const FirebaseAnalyticEventData_GameplayStart& record) = 0;
+    // Loads the asset pack of a scene and court; `done` runs once, when the load has ended,
+    // with whether it loaded.
+    virtual void LoadResourcePack(const std::string& scene, const std::string& courtId,
+                                  std::function<void(bool loaded)> done) = 0;
+
+    // The game's neighbours.
+    class Game;
+};
+
+// The game's neighbours. None of these subsystems is built yet: each call logs one info
+// line naming what is missing and answers as if it were absent (no match, no advert, no
+// tutorial progress, zero figures); a pack cannot load without the resource service, so
+// its scene change does not happen, as after a failed load.
+class AppStateNeighbours::Game : public AppStateNeighbours {
+public:
+    void QuitGameProcess(Common::MatchType matchType, const std::string& courtId) override;
+    void ClearDecks() override;
+    void SetInitialLobbyMenu(LobbyMenu menu) override;
+    void SetInitialHomeMenu(HomeMenu menu) override;
+    void SetInitialPlayAreaMenu(PlayAreaMenu menu) override;
+    bool IsTutorialPartCompleted(Common::TutorialPartId part) override;
+    std::optional<GameState> MatchState() override;
+    bool IsAdShowing() override;
+    PlayerFigures ReadPlayerFigures() override;
+    void SendGameplayStart(const FirebaseAnalyticEventData_GameplayStart& record) override;
+    void LoadResourcePack(const std::string& scene, const std::string& courtId,
+                          std::function<void(bool loaded)> done) override;
+};
+
+}  // namespace Tessaly::Swishvale::App

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <concepts>
+
+#include "app/AppEnterEventArgs.h"
+#include "app/AppExitEventArgs.h"
+#include "framework/core/KEventHandler.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Swishvale::App {
+
+// What the scene controller, the restart, the service container and the app-state manager
+// reach of the root controller (AppController): its enter and exit events, the restart,
+// the layers' tear-down and the force-update popup. The root controller implements it and
+// registers itself while it lives; until then callers find none, log and skip the call.
+class IAppController {
+public:
+    virtual ~IAppController() = default;
+
+    // Raised at the end of the enter and the exit handling.
+    virtual Core::KEventHandler<AppEnterEventArgs>& OnAppEnterEvent() = 0;
+    virtual Core::KEventHandler<AppExitEventArgs>& OnAppExitEvent() = 0;
+    // Starts a restart of the whole app through the reset scene.
+    virtual void ResetApp() = 0;
+    // Tears the layers down (application, data, infrastructure); called by the restart.
+    virtual void DeInitLayers() = 0;
+    // Shows the force-update popup; the backend reports the app too old.
+    virtual void InitializeForceUpdate() = 0;
+
+    // The live root controller, or nullptr.
+    static IAppController* Instance();
+    template <typename T>
+    requires std::derived_from<T, Platform::Trackable> && std::derived_from<T, IAppController>
+    static void Register(T* controller) { SetInstance(Platform::WeakAny(controller), controller); }
+    // Does nothing unless `controller` is the one registered.
+    static void Unregister(const IAppController* controller);
+
+private:
+    static void SetInstance(Platform::WeakAny life, IAppController* controller);
+};
+
+}  // namespace Tessaly::Swishvale::App

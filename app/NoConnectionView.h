@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Tessaly::Platform {
+class SceneObject;
+}
+
+namespace Tessaly::Swishvale::App {
+
+// The toast the lobby and the match-end screens show for 3 seconds when a button needs the
+// network and the device has none (callers ask the platform first). One lives in the lobby
+// scene and one in the game scene, reached through their scenes' manager containers.
+class NoConnectionView : public Platform::Behaviour {
+public:
+    static constexpr float SHOW_SECONDS = 3.0f;
+
+    // Makes the toast under `parent` (a canvas of the scene), hidden.
+    static NoConnectionView* Create(Platform::SceneObject& parent);
+
+    // The scene builder's stand-in for the reference set in the editor.
+    void SetView(Platform::SceneObject* view) { _view = Platform::Weak<Platform::SceneObject>(view); }
+
+    // Shows the toast and hides it 3 s of game time later. Each call schedules its own
+    // hide and cancels none, so a second call 2 s after the first still sees the toast go
+    // 1 s later.
+    void ShowView();
+    void HideView();
+
+private:
+    Platform::Weak<Platform::SceneObject> _view;
+};
+
+}  // namespace Tessaly::Swishvale::App

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backend/api/PFCommandRequestState.h"
+#include "framework/timing/KTimer.h"
+#include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
+#include "platform/playfab/BackendError.h"
+
+namespace Tessaly::Swishvale::Backend {
+
+// What every client-API request object shares whatever it sends: its state, its try
+// counter, its time-out timer and the refusal check. PFCommandApi adds the typed request,
+// result and events.
+class PFCommandApiBase : public Platform::Trackable {
+public:
+    ~PFCommandApiBase() override;
+    PFCommandApiBase(const PFCommandApiBase&) = delete;
+    PFCommandApiBase& operator=(const PFCommandApiBase&) = delete;
+
+    // Name of the time-out timer. Empty (the default) gives the object a name of its own,
+    // its type name and a number, so two objects of one class never share a timer (a shared
+    // timer stopped by one would end the other's try). Owners that run several objects of
+    // one class name them; read when the first timed send creates the timer.
+    const std::string& Id() const { return _id; }
+    void SetId(std::string id) { _id = std::move(id); }
+
+    PFCommandRequestState State() const { return _state; }
+    int RequestCounter() const { return _requestCounter; }
+    // The wrapper's class name, which begins every log line of the object.
+    const std::string& TypeName() const { return _typeName; }
+    // The name the timer has, or will have when it is created.
+    std::string TimerName() const;
+
+    // State Idle and the try counter 0. A try still being timed is forgotten: its timer is
+    // stopped without its event, so it cannot come back as a time-out or a new try.
+    void ResetRequest();
+
+protected:
+    explicit PFCommandApiBase(std::string typeName);
+
+    // Whether a send may go out: with `withLoggedIn` the backend service's CheckAllowRequest
+    // (network reachable and logged in), else only network reachability.
+    static bool IsAllowed(bool withLoggedIn);
+    // Logs the refusal and gives its error record: ConnectionError with the message
+    // "<type>: Request: Return -> CheckAllowRequest".
+    Platform::BackendError MakeRefusal() const;
+
+    // Creates the timer on first use (in the timer service, under TimerName) and starts it:
+    // 0.5 s ticks up to `duration` seconds, no repeat; a running timer is left running.
+    // Without a timer service the try is not timed (logged).
+    void StartTimer(float duration);
+    // Stops a running timer; its stop event fires and reaches OnTimerStop.
+    void StopTimer();
+    // The timer reached its target, or was stopped.
+    virtual void OnTimerStop() = 0;
+
+    PFCommandRequestState _state = PFCommandRequestState::Idle;
+    int _requestCounter = 0;
+
+private:
+    std::string _typeName;
+    std::string _id;
+    std::uint64_t _serial;
+    std::shared_ptr<Tessaly::Services::Timer::KTimer> _timer;
+    Platform::EventToken _timerStopToken = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Backend

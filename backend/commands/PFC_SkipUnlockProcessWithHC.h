@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "backend/commands/PFCloudFunctionCommand.h"
+#include "backend/commands/PFCommandParameters.h"
+#include "backend/commands/PFCommandResponse.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Backend {
+
+struct PFC_SkipUnlockProcessWithHCResponseData : PFCommandResponseData {
+    // The box was opened for gems.
+    bool IsSuccess = false;
+    std::string ItemInstanceId;
+    // Currency code of Balance.
+    std::string VirtualCurrency;
+    // The balance of that currency: after the payment on success, the server's current one otherwise.
+    int Balance = 0;
+
+    TESSALY_JSON_FIELDS(IsSuccess, ItemInstanceId, VirtualCurrency, Balance)
+};
+
+// Opens an unlocking box for gems; resyncs the balance when refused; sent once.
+class PFC_SkipUnlockProcessWithHC final
+    : public PFCloudFunctionCommand<PFC_SkipUnlockProcessWithHCResponseData, InventoryItemRequestData> {
+public:
+    PFC_SkipUnlockProcessWithHC() : PFCloudFunctionCommand("PFC_SkipUnlockProcessWithHC") {}
+
+protected:
+    void OnResponseChecked(const PFC_SkipUnlockProcessWithHCResponseData& data) override;
+};
+
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/api/PFCommand_Login.h"
+#include "backend/login/PlayFabLoginEventArgs.h"
+#include "framework/core/KEventHandler.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Swishvale::Backend {
+
+// The guest login with the device's custom id: makes the id on first use, sends it with
+// its request object and reports the outcome as one of three events.
+class PlayFabLogin : public Platform::Trackable {
+public:
+    Core::KEventHandler<PlayFabLoginSuccessEventArgs> OnLoginSuccessEvent;
+    Core::KEventHandler<PlayFabLoginFailEventArgs> OnLoginFailEvent;
+    Core::KEventHandler<PlayFabLoginTimeOutEventArgs> OnLoginTimeOutEvent;
+
+    // Makes and begins the request object and subscribes to its results.
+    void Init();
+    // Makes the custom id when none is stored, then sends the login; only network
+    // reachability is required (the login is what makes a session).
+    void Login();
+    // Drops the subscriptions to the request object.
+    void DeInit();
+
+    PFCommand_Login* Command() const { return _commandLogin.get(); }
+
+private:
+    void OnLoginRequestSuccess(Core::KEventSender sender, const PFCommand_Login::SuccessEventArgs& e);
+    void OnLoginRequestFail(Core::KEventSender sender, const PFCommand_Login::FailEventArgs& e);
+    void OnLoginRequestTimeOut(Core::KEventSender sender, const PFCommand_Login::TimeOutEventArgs& e);
+
+    std::unique_ptr<PFCommand_Login> _commandLogin;
+};
+
+}  // namespace Tessaly::Swishvale::Backend

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Tessaly::Swishvale::Backend {
+
+// The platform store's kind of product.
+enum class KStoreProductType { Consumable = 0, NonConsumable = 1, Subscription = 2 };
+
+// A product of the store as the catalogue describes it. The catalogue module fills every
+// field; nothing is set on construction beyond the zero values.
+struct KStoreProductData {
+    virtual ~KStoreProductData() = default;
+
+    // The catalogue item id.
+    std::string ProductId;
+    KStoreProductType ProductType = KStoreProductType::Consumable;
+    // Currency the product is bought with: "RM" real money, "GM" gems, "GO" coins.
+    std::string ProductPurchaseType;
+    std::string Name;
+    std::string Description;
+    std::vector<std::string> Tags;
+    // In the purchase currency (cents for real money).
+    int Price = 0;
+    std::string LocalizedPrice;
+    // The platform store's price as a number; a double is exact enough for prices shown.
+    double LocalizedPriceDecimal = 0.0;
+    std::string ISOCurrencyCode;
+    // One of the ProductItemType texts.
+    std::string ProductItemType;
+};
+
+// Coins granted by a coin pack.
+struct GoldStoreProductData : KStoreProductData {
+    int Amount = 0;
+};
+
+// Gems granted by a gem pack.
+struct GemStoreProductData : KStoreProductData {
+    int Amount = 0;
+};
+
+// An offer: items by id with their counts, and currencies by code with their amounts.
+struct OfferStoreProductData : KStoreProductData {
+    std::map<std::string, int> Items;
+    std::map<std::string, int> VCItems;
+};
+
+struct BoxStoreProductData : KStoreProductData {};
+struct SeasonPassStoreProductData : KStoreProductData {};
+struct NoAdsStoreProductData : KStoreProductData {};
+struct CharacterCardStoreProductData : KStoreProductData {};
+struct CharacterCardPackStoreProductData : KStoreProductData {};
+struct BallStoreProductData : KStoreProductData {};
+
+}  // namespace Tessaly::Swishvale::Backend

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppTestFakes.h"
+#include "app/AppSceneController.h"
+#include "app/AppSceneName.h"
+#include "app/AppScenes.h"
+#include "app/ApplicationLayer.h"
+#include "app/InfrastructureLayer.h"
+#include "app/LoadingView.h"
+#include "app/ServiceContainer.h"
+#include "app/TransitionView.h"
+#include "framework/core/KLayerFactory.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/TempFolder.h"
+#include "platform/time/Engine.h"
+#include "services/infrastructure/AudioService.h"
+
+using namespace Tessaly;
+using namespace Tessaly::Swishvale::App;
+using Tessaly::Core::Layers::KLayerFactory;
+using Tessaly::Swishvale::App::Testing::CallLog;
+using Tessaly::Swishvale::App::Testing::FakeAppController;
+using Tessaly::Swishvale::App::Testing::FakeAppManagerContainer;
+
+namespace {
+
+constexpr float FRAME = 0.02f;
+
+class CountingService : public Core::Services::KService {
+public:
+    CountingService(CallLog& log, std::string name) : _log(log), _name(std::move(name)) {}
+
+protected:
+    void OnBuild() override {}
+    void OnBegin() override {}
+    void OnReBegin() override {}
+    void OnEnd() override { _log.calls.push_back("End " + _name); }
+
+private:
+    CallLog& _log;
+    std::string _name;
+};
+
+class AppRestartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::DataFolder::Set(_folder.Path());
+        Platform::SettingsStore::ResetShared();
+        AppScenes::Register(engine.Scenes());
+        engine.Scenes().LoadImmediately(AppSceneName::Init);
+    }
+    void TearDown() override {
+        Platform::SettingsStore::ResetShared();
+        Platform::DataFolder::UseDefault();
+    }
+
+    // Makers for the plain services that note each one's end.
+    ServiceContainer::Factory CountingFactory() {
+        auto maker = [this](const char* name) {
+            return [this, name]() -> std::unique_ptr<Core::Services::KService> {
+                return std::make_unique<CountingService>(calls, name);
+            };
+        };
+        ServiceContainer::Factory factory = ServiceContainer::DefaultFactory();
+        factory.Analytic = maker("Analytic");
+        factory.PlayFab = maker("PlayFab");
+        factory.NativeMobileNotification = maker("NativeMobileNotification");
+        factory.Ad = maker("Ad");
+        factory.Store = maker("Store");
+        factory.SmartLook = maker("SmartLook");
+        return factory;
+    }
+
+    int Count(const std::string& call) const {
+        int count = 0;
+        for (const std::string& c : calls.calls) count += c == call ? 1 : 0;
+        return count;
+    }
+
+    Platform::Engine engine;
+    CallLog calls;
+
+private:
+    Platform::Testing::TempFolder _folder;
+};
+
+TEST_F(AppRestartTest, TheInitSceneHoldsTheAppWideObjectsKeptAcrossLoads) {
+    ServiceContainer* services = ServiceContainer::Instance();
+    ASSERT_NE(services, nullptr);
+    ASSERT_NE(services->Timer(), nullptr);
+    ASSERT_NE(services->Audio(), nullptr);
+    EXPECT_EQ(services->Audio()->Object().Parent(), &services->Object())
+        << "the scene services go with the container";
+    EXPECT_NE(AppSceneController::Instance(), nullptr);
+    EXPECT_NE(TransitionView::Instance(), nullptr);
+    EXPECT_NE(LoadingView::Instance(), nullptr);
+    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 4u);
+    for (const std::string* name : {&AppSceneName::Init, &AppSceneName::Tutorial, &AppSceneName::Lobby,
+                                    &AppSceneName::Game, &AppSceneName::Training, &AppSceneName::Reset})
+        EXPECT_TRUE(engine.Scenes().IsRegistered(*name)) << *name;
+
+    // The game's audio content plays its music through the music group.
+    services->Init();
+    engine.Tick(FRAME);
+    services->Audio()->PlayAudioClip("Lobby_MusicAudioData");
+    EXPECT_TRUE(Platform::AudioSystem::Current().IsClipPlaying("Lobby_MusicAudioData"));
+    EXPECT_EQ(Platform::AudioSystem::Current().History().back().group, "Master/Music");
+}
+
+TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSceneAfresh) {
+    ServiceContainer* oldServices = ServiceContainer::Instance();
+    oldServices->SetFactory(CountingFactory());
+    AppSceneController* scenes = AppSceneController::Instance();
+    TransitionView* transition = TransitionView::Instance();
+    auto infrastructure = KLayerFactory::CreateLayer<InfrastructureLayer>();
+    auto application = KLayerFactory::CreateLayer<ApplicationLayer>();
+    FakeAppManagerContainer managers(&calls);
+    FakeAppController app(&calls);
+    app.onDeInitLayers = [&] {
+        application->DeInit();
+        infrastructure->DeInit();
+    };
+    infrastructure->Init();
+    application->Init();
+    engine.Tick(FRAME);
+    int changes = 0;
+    scenes->OnAppSceneChanged.Add([&](Core::KEventSender, const AppSceneChangedEventArgs&) { ++changes; });
+    Platform::Weak<ServiceContainer> weakOld(oldServices);
+    calls.calls.clear();
+
+    scenes->ChangeScene(AppSceneName::Reset);  // what the root controller's restart does
+    engine.Run(3, FRAME);
+
+    for (const char* service :
+         {"Analytic", "PlayFab", "NativeMobileNotification", "Ad", "Store", "SmartLook"})
+        EXPECT_EQ(Count(std::string("End ") + service), 1) << service;
+    EXPECT_EQ(Count("AppManagerContainer.DeInit"), 2) << "by the restart, then by the application layer";
+    EXPECT_EQ(changes, 1) << "only the change to the reset scene";
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), AppSceneName::Init);
+    EXPECT_FALSE(weakOld.IsAlive());
+    ASSERT_NE(ServiceContainer::Instance(), nullptr);
+    EXPECT_NE(ServiceContainer::Instance(), oldServices);
+    EXPECT_FALSE(ServiceContainer::Instance()->HasStoreServiceLaunched());
+    EXPECT_EQ(AppSceneController::Instance(), scenes);
+    EXPECT_EQ(TransitionView::Instance(), transition);
+    EXPECT_EQ(scenes->CurrentAppScene(), AppSceneName::Reset) << "until the next launch's first scene change";
+    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 4u) << "no copies left behind";
+}
+
+}  // namespace

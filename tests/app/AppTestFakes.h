@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/IAppController.h"
+#include "app/IAppManagerContainer.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Swishvale::App::Testing {
+
+// A shared record of the calls the fakes below receive, in order.
+struct CallLog {
+    std::vector<std::string> calls;
+};
+
+// The root controller as the app's parts see it: records the restart and the tear-down and
+// raises its events when a test says so.
+class FakeAppController : public Platform::Trackable, public IAppController {
+public:
+    explicit FakeAppController(CallLog* log = nullptr) : _log(log) { IAppController::Register(this); }
+    ~FakeAppController() override { IAppController::Unregister(this); }
+
+    Core::KEventHandler<AppEnterEventArgs>& OnAppEnterEvent() override { return enter; }
+    Core::KEventHandler<AppExitEventArgs>& OnAppExitEvent() override { return exit; }
+    void ResetApp() override {
+        ++resets;
+        Record("AppController.ResetApp");
+    }
+    void DeInitLayers() override {
+        Record("AppController.DeInitLayers");
+        if (onDeInitLayers) onDeInitLayers();
+    }
+    void InitializeForceUpdate() override {
+        ++forceUpdates;
+        Record("AppController.InitializeForceUpdate");
+    }
+
+    Core::KEventHandler<AppEnterEventArgs> enter;
+    Core::KEventHandler<AppExitEventArgs> exit;
+    std::function<void()> onDeInitLayers;
+    int resets = 0;
+    int forceUpdates = 0;
+
+private:
+    void Record(const char* call) {
+        if (_log) _log->calls.emplace_back(call);
+    }
+    CallLog* _log;
+};
+
+class FakeAppManagerContainer : public Platform::Trackable, public IAppManagerContainer {
+public:
+    explicit FakeAppManagerContainer(CallLog* log) : _log(log) { IAppManagerContainer::Register(this); }
+    ~FakeAppManagerContainer() override { IAppManagerContainer::Unregister(this); }
+
+    void Init() override { _log->calls.emplace_back("AppManagerContainer.Init"); }
+    void ReBegin() override { _log->calls.emplace_back("AppManagerContainer.ReBegin"); }
+    void DeInit() override { _log->calls.emplace_back("AppManagerContainer.DeInit"); }
+
+private:
+    CallLog* _log;
+};
+
+}  // namespace Tessaly::Swishvale::App::Testing

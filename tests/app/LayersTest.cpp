@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppTestFakes.h"
+#include "app/ApplicationLayer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/DataLayer.h"
+#include "app/InfrastructureLayer.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "framework/core/KLayerFactory.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/TempFolder.h"
+#include "platform/time/Engine.h"
+
+using namespace Tessaly;
+using namespace Tessaly::Swishvale::App;
+using Tessaly::Core::Layers::KLayerFactory;
+using Tessaly::Swishvale::App::Testing::CallLog;
+using Tessaly::Swishvale::App::Testing::FakeAppManagerContainer;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class LayersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::DataFolder::Set(_folder.Path());
+        Platform::SettingsStore::ResetShared();
+    }
+    void TearDown() override {
+        Platform::SettingsStore::ResetShared();
+        Platform::DataFolder::UseDefault();
+    }
+
+    Platform::Engine engine;
+    CallLog calls;
+
+private:
+    Platform::Testing::TempFolder _folder;
+};
+
+TEST_F(LayersTest, TheInfrastructureLayerCreatesAndBuildsTheServicesAndEndsThem) {
+    auto* container = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<ServiceContainer>();
+    auto layer = KLayerFactory::CreateLayer<InfrastructureLayer>();
+    EXPECT_EQ(container->Haptic(), nullptr);
+    Platform::LogCapture log;
+    layer->Init();
+    EXPECT_NE(container->Haptic(), nullptr);
+    EXPECT_TRUE(log.Contains("BuildServices: AnalyticService is missing, skipped"));
+    log.Clear();
+    layer->DeInit();
+    EXPECT_TRUE(log.Contains("EndServices: AnalyticService is missing, skipped"));
+    layer->InitPlayFabLogin();
+    layer->InitStoreCatalog();
+}
+
+TEST_F(LayersTest, TheApplicationLayerDrivesTheManagerContainer) {
+    FakeAppManagerContainer managers(&calls);
+    auto layer = KLayerFactory::CreateLayer<ApplicationLayer>();
+    layer->Init();
+    layer->ReBegin();
+    layer->DeInit();
+    EXPECT_EQ(calls.calls, (Strings{"AppManagerContainer.Init", "AppManagerContainer.ReBegin",
+                                    "AppManagerContainer.DeInit"}));
+}
+
+TEST_F(LayersTest, TheDataLayerGoesConfigThenPlayerBothWays) {
+    ConfigRepositoryContainer& configs = ConfigRepositoryContainer::Instance();
+    RepositoryContainer& players = RepositoryContainer::Instance();
+    auto layer = KLayerFactory::CreateLayer<DataLayer>();
+    layer->Init();
+    ASSERT_NE(configs.BoxConfig(), nullptr);
+    ASSERT_NE(players.AppState(), nullptr);
+    EXPECT_EQ(players.RepositoryInfoList().size(), 28u);
+    EXPECT_FALSE(players.Ready());
+
+    // The player container saves on its tear-down and asks about a restart first: by then
+    // the config container has already cleared its properties.
+    bool configClearedBeforePlayerSave = false;
+    int saves = 0;
+    RepositoryContainer::SetResetQuery([&] {
+        ++saves;
+        configClearedBeforePlayerSave = configs.BoxConfig() == nullptr;
+        return true;  // a restart is under way: nothing is written
+    });
+    layer->DeInit();
+    RepositoryContainer::SetResetQuery(nullptr);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(configClearedBeforePlayerSave);
+    EXPECT_NE(configs.StoreConfig(), nullptr) << "only fourteen config properties are cleared";
+}
+
+TEST_F(LayersTest, ALayerWithoutItsContainerLogsAndDoesNothing) {
+    auto infrastructure = KLayerFactory::CreateLayer<InfrastructureLayer>();
+    auto application = KLayerFactory::CreateLayer<ApplicationLayer>();
+    Platform::LogCapture log;
+    infrastructure->Init();
+    application->Init();
+    application->ReBegin();
+    application->DeInit();
+    infrastructure->DeInit();
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "OnInit: ServiceContainer is missing"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "OnDeInit: ServiceContainer is missing"));
+    EXPECT_EQ(log.Count("AppManagerContainer is missing"), 3);
+}
+
+}  // namespace

@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppTestFakes.h"
+#include "app/IPlayFabStartUp.h"
+#include "app/ServiceContainer.h"
+#include "ui/assets/ResourceService.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/TempFolder.h"
+#include "platform/time/Engine.h"
+#include "services/infrastructure/AudioService.h"
+#include "services/infrastructure/TimerService.h"
+
+using namespace Tessaly;
+using namespace Tessaly::Swishvale::App;
+using Tessaly::Swishvale::App::Testing::CallLog;
+using Tessaly::Swishvale::App::Testing::FakeAppController;
+using Tessaly::Swishvale::Infrastructure::Services::AudioService;
+using Tessaly::Swishvale::Infrastructure::Services::TimerService;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// Writes "<Step> <Name>" for each life-cycle step it runs.
+class RecordingService : public Core::Services::KService {
+public:
+    RecordingService(CallLog& log, std::string name) : _log(log), _name(std::move(name)) {}
+
+protected:
+    void OnBuild() override { _log.calls.push_back("Build " + _name); }
+    void OnBegin() override { _log.calls.push_back("Begin " + _name); }
+    void OnReBegin() override { _log.calls.push_back("ReBegin " + _name); }
+    void OnEnd() override { _log.calls.push_back("End " + _name); }
+
+    CallLog& _log;
+    std::string _name;
+};
+
+// A backend whose replies come at once: a step named in `failing` fails, the others
+// succeed and ask for the next step, as the backend service does.
+class FakePlayFab : public RecordingService, public IPlayFabStartUp {
+public:
+    explicit FakePlayFab(CallLog& log) : RecordingService(log, "PlayFab") {}
+
+    std::set<std::string> failing;
+    bool outdated = false;
+
+    void Login() override {
+        if (Reply("Login", PLAYFAB_LOGIN_SUCCESS)) RequestTitleData();
+    }
+    void RequestTitleData() override {
+        if (!Reply("RequestTitleData", PLAYFAB_TITLEDATA_INITIALIZED)) return;
+        if (outdated) {
+            ServiceContainer::Instance()->InitializeForceUpdate();
+            return;
+        }
+        RequestCatalog();
+    }
+    void RequestCatalog() override {
+        if (Reply("RequestCatalog", PLAYFAB_CATALOG_INITIALIZED)) RequestPlayerReadOnlyData();
+    }
+    void RequestPlayerReadOnlyData() override {
+        if (Reply("RequestPlayerReadOnlyData", PLAYFAB_PLAYER_READONLYDATA_INITIALIZED))
+            ServiceContainer::Instance()->OnPlayFabServiceReady();
+    }
+
+private:
+    bool Reply(const std::string& step, bool& flag) {
+        _log.calls.push_back(step);
+        flag = failing.count(step) == 0;
+        if (!flag) ServiceContainer::Instance()->OnPlayFabServiceReady();
+        return flag;
+    }
+};
+
+class RecordingHaptic : public Services::Haptic::HapticService {
+public:
+    explicit RecordingHaptic(CallLog& log) : _log(log) {}
+
+protected:
+    void OnBuild() override { _log.calls.push_back("Build Haptic"); }
+    void OnBegin() override {
+        _log.calls.push_back("Begin Haptic");
+        HapticService::OnBegin();
+    }
+    void OnReBegin() override { _log.calls.push_back("ReBegin Haptic"); }
+    void OnEnd() override { _log.calls.push_back("End Haptic"); }
+
+private:
+    CallLog& _log;
+};
+
+template <typename TBase>
+class RecordingSceneService : public TBase {
+public:
+    CallLog* log = nullptr;
+    std::string name;
+
+protected:
+    void OnBuild() override {
+        log->calls.push_back("Build " + name);
+        TBase::OnBuild();
+    }
+    void OnBegin() override {
+        log->calls.push_back("Begin " + name);
+        TBase::OnBegin();
+    }
+    void OnReBegin() override {
+        log->calls.push_back("ReBegin " + name);
+        TBase::OnReBegin();
+    }
+    void OnEnd() override {
+        log->calls.push_back("End " + name);
+        TBase::OnEnd();
+    }
+};
+
+class FakeResource : public Swishvale::Infrastructure::Services::ResourceService {
+public:
+    CallLog* log = nullptr;
+
+protected:
+    void OnBuild() override { log->calls.push_back("Build Resource"); }
+    void OnBegin() override { log->calls.push_back("Begin Resource"); }
+    void OnReBegin() override { log->calls.push_back("ReBegin Resource"); }
+    void OnEnd() override { log->calls.push_back("End Resource"); }
+};
+
+void ResetFlags() {
+    IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS = false;
+    IPlayFabStartUp::PLAYFAB_TITLEDATA_INITIALIZED = false;
+    IPlayFabStartUp::PLAYFAB_CATALOG_INITIALIZED = false;
+    IPlayFabStartUp::PLAYFAB_PLAYER_READONLYDATA_INITIALIZED = false;
+    IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED = false;
+}
+
+class ServiceContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::DataFolder::Set(_folder.Path());
+        Platform::SettingsStore::ResetShared();
+        ResetFlags();
+    }
+    void TearDown() override {
+        ResetFlags();
+        Platform::SettingsStore::ResetShared();
+        Platform::DataFolder::UseDefault();
+    }
+
+    // The container's object with its scene services as children, as the init scene has it.
+    ServiceContainer& MakeContainer(bool recordSceneServices = true) {
+        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
+        auto* container = object->AddBehaviour<ServiceContainer>();
+        if (recordSceneServices) {
+            auto* resource = object->CreateChild("ResourceService")->AddBehaviour<FakeResource>();
+            resource->log = &calls;
+            auto* timer =
+                object->CreateChild("TimerService")->AddBehaviour<RecordingSceneService<TimerService>>();
+            timer->log = &calls;
+            timer->name = "Timer";
+            auto* audio =
+                object->CreateChild("AudioService")->AddBehaviour<RecordingSceneService<AudioService>>();
+            audio->log = &calls;
+            audio->name = "Audio";
+            container->SetSceneServices(resource, timer, audio);
+        } else {
+            container->SetSceneServices(nullptr,
+                                        object->CreateChild("TimerService")->AddBehaviour<TimerService>(),
+                                        object->CreateChild("AudioService")->AddBehaviour<AudioService>());
+        }
+        return *container;
+    }
+
+    // Makers for all seven plain services that write "Create <Name>" as they are called.
+    ServiceContainer::Factory RecordingFactory() {
+        auto maker = [this](const char* name) {
+            return [this, name]() -> std::unique_ptr<Core::Services::KService> {
+                calls.calls.push_back(std::string("Create ") + name);
+                return std::make_unique<RecordingService>(calls, name);
+            };
+        };
+        ServiceContainer::Factory factory;
+        factory.Analytic = maker("Analytic");
+        factory.PlayFab = [this]() -> std::unique_ptr<Core::Services::KService> {
+            calls.calls.push_back("Create PlayFab");
+            auto playFab = std::make_unique<FakePlayFab>(calls);
+            playFab->failing = failing;
+            playFab->outdated = outdated;
+            return playFab;
+        };
+        factory.NativeMobileNotification = maker("NativeMobileNotification");
+        factory.Ad = maker("Ad");
+        factory.Haptic = [this] {
+            calls.calls.push_back("Create Haptic");
+            return std::make_unique<RecordingHaptic>(calls);
+        };
+        factory.Store = maker("Store");
+        factory.SmartLook = maker("SmartLook");
+        return factory;
+    }
+
+    // A container with every service present, initialised.
+    ServiceContainer& Ready() {
+        ServiceContainer& container = MakeContainer();
+        container.SetFactory(RecordingFactory());
+        engine.Tick(0.02f);
+        container.Init();
+        calls.calls.clear();
+        return container;
+    }
+
+    FakePlayFab& Backend(ServiceContainer& container) {
+        return *dynamic_cast<FakePlayFab*>(container.PlayFab());
+    }
+
+    // Only the requests the backend received, in order.
+    Strings Requests() const {
+        Strings requests;
+        for (const std::string& call : calls.calls)
+            if (call.rfind("Request", 0) == 0 || call == "Login") requests.push_back(call);
+        return requests;
+    }
+
+    Platform::Engine engine;
+    CallLog calls;
+    std::set<std::string> failing;
+    bool outdated = false;
+    int launchContinued = 0;
+    std::function<void()> onLaunchReady = [this] { ++launchContinued; };
+
+private:
+    Platform::Testing::TempFolder _folder;
+};
+
+const Strings WALK = {"Resource", "Timer",  "Audio", "Analytic", "PlayFab", "NativeMobileNotification",
+                      "Ad",       "Haptic", "Store", "SmartLook"};
+
+Strings Prefixed(const std::string& step, const Strings& names) {
+    Strings result;
+    for (const std::string& name : names) result.push_back(step + " " + name);
+    return result;
+}
+
+Strings Only(const Strings& calls, const std::string& step) {
+    Strings result;
+    for (const std::string& call : calls)
+        if (call.rfind(step + " ", 0) == 0) result.push_back(call);
+    return result;
+}
+
+TEST_F(ServiceContainerTest, ServicesAreCreatedAndWalkedInTheirFixedOrders) {
+    ServiceContainer& container = MakeContainer();
+    container.SetFactory(RecordingFactory());
+    engine.Tick(0.02f);
+
+    container.Init();
+    EXPECT_EQ(calls.calls, [] {
+        Strings expected = Prefixed("Create", {"Analytic", "PlayFab", "NativeMobileNotification", "Ad",
+                                               "Haptic", "Store", "SmartLook"});
+        Strings build = Prefixed("Build", WALK);
+        expected.insert(expected.end(), build.begin(), build.end());
+        return expected;
+    }());
+
+    failing = {};
+    calls.calls.clear();
+    container.Launch(onLaunchReady);
+    EXPECT_EQ(Only(calls.calls, "Begin"), Prefixed("Begin", WALK));
+
+    for (const auto& [step, run] : std::vector<std::pair<std::string, void (ServiceContainer::*)()>>{
+             {"ReBegin", &ServiceContainer::ReBeginServices}, {"End", &ServiceContainer::DeInit}}) {
+        calls.calls.clear();
+        (container.*run)();
+        EXPECT_EQ(calls.calls, Prefixed(step, WALK)) << step;
+    }
+}
+
+TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThemLogsAndGoesOn) {
+    ServiceContainer& container = MakeContainer(false);
+    engine.Tick(0.02f);
+    Platform::LogCapture log;
+    container.Init();
+    ASSERT_NE(container.Haptic(), nullptr);
+    EXPECT_EQ(container.Analytic(), nullptr);
+    EXPECT_EQ(container.PlayFab(), nullptr);
+    EXPECT_EQ(container.Store(), nullptr);
+    EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
+    EXPECT_TRUE(container.Audio()->IsInitialized());
+    for (const char* missing :
+         {"ResourceService", "AnalyticService", "PlayFabService", "NativeMobileNotificationService",
+          "AdService", "StoreService", "SmartLookService"})
+        EXPECT_EQ(log.Count(std::string("BuildServices: ") + missing + " is missing, skipped"), 1) << missing;
+
+    // No backend: the launch goes on at once, as after a failed login, and stops later on
+    // the no-server view because the start-up flags are not set.
+    container.Launch(onLaunchReady);
+    EXPECT_EQ(launchContinued, 1);
+    EXPECT_TRUE(log.Contains("Launch: AnalyticService is missing, LoadingStart skipped"));
+    EXPECT_TRUE(
+        log.Contains("InitializePlayFabServiceLoginModule: PlayFabService is missing, Login skipped"));
+    EXPECT_FALSE(IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS);
+    container.RetryConnection();
+    EXPECT_EQ(launchContinued, 2);
+    EXPECT_TRUE(log.Contains("RetryConnection: PlayFabService is missing, Login skipped"));
+}
+
+TEST_F(ServiceContainerTest, ASecondContainerDestroysItselfAndTheFirstKeepsItsServices) {
+    ServiceContainer& first = Ready();
+    Services::Haptic::HapticService* haptic = first.Haptic();
+    auto* second = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<ServiceContainer>();
+    Platform::Weak<ServiceContainer> weakSecond(second);
+    engine.Tick(0.02f);
+    EXPECT_FALSE(weakSecond.IsAlive());
+    EXPECT_EQ(ServiceContainer::Instance(), &first);
+    EXPECT_EQ(first.Haptic(), haptic);
+}
+
+TEST_F(ServiceContainerTest, AFailedLoginContinuesTheLaunchAndRetryLogsInAgainThroughTheStore) {
+    failing = {"Login"};
+    ServiceContainer& container = Ready();
+    container.Launch(onLaunchReady);
+    EXPECT_EQ(Requests(), Strings{"Login"});
+    EXPECT_EQ(launchContinued, 1) << "the chain finds the flag missing and shows the no-server view";
+    EXPECT_FALSE(container.HasStoreServiceLaunched());
+
+    Backend(container).failing.clear();
+    Platform::LogCapture log;
+    container.RetryConnection();
+    EXPECT_EQ(Requests(),
+              (Strings{"Login", "Login", "RequestTitleData", "RequestCatalog", "RequestPlayerReadOnlyData"}));
+    EXPECT_TRUE(IPlayFabStartUp::AreStartUpStepsDone());
+    EXPECT_TRUE(log.Contains("SmartLookService is missing, SetUserIdentifier skipped"));
+    EXPECT_TRUE(log.Contains("StoreService is missing, Initialize skipped"));
+    EXPECT_TRUE(container.HasStoreServiceLaunched());
+    EXPECT_EQ(launchContinued, 2);
+}
+
+TEST_F(ServiceContainerTest, RetryReRequestsExactlyTheFirstMissingStep) {
+    failing = {"RequestPlayerReadOnlyData"};
+    ServiceContainer& container = Ready();
+    container.Launch(onLaunchReady);
+    EXPECT_EQ(launchContinued, 1);
+
+    calls.calls.clear();
+    container.RetryConnection();
+    EXPECT_EQ(Requests(), Strings{"RequestPlayerReadOnlyData"}) << "it fails again";
+    EXPECT_EQ(launchContinued, 2);
+
+    calls.calls.clear();
+    Backend(container).failing.clear();
+    container.RetryConnection();
+    EXPECT_EQ(Requests(), Strings{"RequestPlayerReadOnlyData"});
+    EXPECT_EQ(launchContinued, 3) << "through the store's first report";
+
+    // The launch chain's inventory step failed after the four flags were set: only the
+    // inventory is asked again.
+    calls.calls.clear();
+    Platform::LogCapture log;
+    container.RetryConnection();
+    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(log.Contains("RetryConnection: InventoryProcessor is missing, RequestInventory skipped"));
+    IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED = true;
+    log.Clear();
+    container.RetryConnection();
+    EXPECT_TRUE(log.Lines().empty()) << "all set: nothing to retry";
+    EXPECT_EQ(launchContinued, 3);
+}
+
+TEST_F(ServiceContainerTest, TheStoreContinuesTheLaunchOncePerContainerWhileTheFlagsOutliveIt) {
+    ServiceContainer& container = Ready();
+    container.Launch(onLaunchReady);
+    EXPECT_EQ(launchContinued, 1);
+    container.OnStoreServiceReady();  // e.g. waiting, then success
+    container.OnStoreServiceReady();
+    EXPECT_EQ(launchContinued, 1);
+
+    // The restart destroys the container; the next launch's container continues once more,
+    // and finds the backend flags still set.
+    Platform::SceneObject::Destroy(&container.Object());
+    engine.Tick(0.02f);
+    EXPECT_EQ(ServiceContainer::Instance(), nullptr);
+    EXPECT_TRUE(IPlayFabStartUp::AreStartUpStepsDone());
+    ServiceContainer& next = Ready();
+    EXPECT_FALSE(next.HasStoreServiceLaunched());
+    next.Launch(onLaunchReady);
+    EXPECT_EQ(launchContinued, 2);
+    next.OnStoreServiceReady();
+    EXPECT_EQ(launchContinued, 2);
+}
+
+TEST_F(ServiceContainerTest, AnOutdatedAppStopsOnTheForceUpdatePopupForGood) {
+    outdated = true;
+    FakeAppController app;
+    ServiceContainer& container = Ready();
+    container.Launch(onLaunchReady);
+    EXPECT_EQ(Requests(), (Strings{"Login", "RequestTitleData"}));
+    EXPECT_EQ(app.forceUpdates, 1);
+    EXPECT_EQ(launchContinued, 0);
+    engine.Run(5, 0.02f);
+    EXPECT_EQ(launchContinued, 0);
+}
+
+TEST_F(ServiceContainerTest, WithoutTheRootControllerTheForceUpdateIsLogged) {
+    ServiceContainer& container = Ready();
+    Platform::LogCapture log;
+    container.InitializeForceUpdate();
+    EXPECT_TRUE(
+        log.Contains("InitializeForceUpdate: AppController is missing, InitializeForceUpdate skipped"));
+}
+
+}  // namespace

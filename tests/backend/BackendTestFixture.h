@@ -1,0 +1,165 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/BackendStaticState.h"
+#include "backend/PlayFabConfig.h"
+#include "backend/PlayFabService.h"
+#include "backend/PlayFabServiceLinks.h"
+#include "backend/api/PFCommandTimerSource.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "backend/login/PlayFabLoginDataStore.h"
+#include "backendsim/BackendService.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/playfab/BackendClient.h"
+#include "platform/random/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/TempFolder.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Engine.h"
+#include "services/infrastructure/TimerService.h"
+
+namespace Tessaly::Swishvale::Backend::Testing {
+
+using Platform::BackendClient;
+using Platform::Clock;
+using Platform::Device;
+using Platform::Engine;
+
+// What the launch reported, in the order it came: the container's, the app controller's,
+// the loading screen's and analytics' sides of the backend service in one stand-in.
+class LaunchRecorder : public Platform::Trackable,
+                       public IPlayFabServiceContainer,
+                       public IPlayFabAppController,
+                       public IPlayFabLoadingView,
+                       public IPlayFabServiceAnalytics {
+public:
+    struct Duration {
+        std::string step;
+        double seconds;
+    };
+
+    std::vector<std::string> calls;
+    std::vector<Duration> durations;
+    std::vector<float> progress;
+    std::vector<PlayFabServiceRetryEventData> retries;
+    int ready = 0;
+    int forceUpdate = 0;
+
+    void OnPlayFabServiceReady() override {
+        ++ready;
+        calls.push_back("Ready");
+    }
+    void InitializeForceUpdate() override {
+        ++forceUpdate;
+        calls.push_back("ForceUpdate");
+    }
+    void AddServiceInitDuration(const std::string& stepName, double seconds) override {
+        durations.push_back({stepName, seconds});
+        calls.push_back("Duration:" + stepName);
+    }
+    double CalculateElapsedTime(const Platform::DateTime& utcTimeStamp) override {
+        return Platform::DateTime::UtcNow().SecondsSince(utcTimeStamp);
+    }
+    void SetLoadingProcessInfo(float value) override {
+        progress.push_back(value);
+        calls.push_back("Progress:" + std::to_string(value).substr(0, 3));
+    }
+    void InitPlayFabIdText() override { calls.push_back("IdText:" + PlayFabLoginDataStore::PlayFabId()); }
+    void PlayFabServiceRetry(const PlayFabServiceRetryEventData& data) override {
+        retries.push_back(data);
+        calls.push_back("Retry:" + data.Service_Name);
+    }
+
+    PlayFabServiceLinks Links() { return {this, this, this, this}; }
+};
+
+// A fresh run for every test: a frame loop with the game's timer service, a temporary data
+// folder (so a fresh settings store), the wall clock held at START_MS and moved by the
+// frames, the device and the backend client at their defaults, and every static state of the
+// backend back to the start of a run.
+class BackendTestFixture : public ::testing::Test {
+protected:
+    static constexpr std::int64_t START_MS = 1'767'268'800'000;  // 2026-01-01T12:00:00Z
+    static inline const std::string DEV_TITLE_ID = "TEST-DEV";
+
+    BackendTestFixture() {
+        Platform::DataFolder::Set(folder.File("data"));
+        Platform::SettingsStore::ResetShared();
+        Device::Reset();
+        Device::SetAppVersion("1.2.0");
+        Clock::SetManual(START_MS);
+        engine.SetAdvanceClockWithFrames(true);
+        BackendClient::Reset();
+        Platform::Random::SetSeed(12);
+        BackendStaticState::Reset();
+        PlayFabAppConfig config;
+        config.TitleId = PlayFabTitle::Dev;
+        config.PlayFabTitleId = {"TEST-PRODUCTION", "TEST-TEST", DEV_TITLE_ID};
+        PlayFabConfig::SetAppConfig(config);
+        timers =
+            Platform::SceneObject::Create("Timers")->AddBehaviour<Infrastructure::Services::TimerService>();
+        PFCommandTimerSource::Set(timers);
+    }
+
+    ~BackendTestFixture() override {
+        BackendClient::Reset();
+        BackendStaticState::Reset();
+        Platform::SettingsStore::ResetShared();
+        Platform::DataFolder::UseDefault();
+        Clock::Reset();
+        Device::Reset();
+    }
+
+    // A new run of the app within the test: the flags and stores start over; the
+    // configuration and the timer service stay.
+    static void ResetBackendState() {
+        PlayFabService::ResetFlags();
+        PlayFabLoginDataStore::Reset();
+        PlayFabDataStore::Reset();
+    }
+
+    // The local backend over a database in the test's folder, plugged into the client.
+    BackendSim::BackendService& LocalBackend() {
+        if (!backend) {
+            BackendSim::BackendServiceOptions options;
+            options.databasePath = folder.File("backend.sqlite");
+            options.titleId = DEV_TITLE_ID;
+            backend = std::make_unique<BackendSim::BackendService>(options);
+            EXPECT_TRUE(backend->IsReady());
+        }
+        BackendClient::SetTransport(backend.get());
+        return *backend;
+    }
+
+    // Runs frames of `dt` until `done` holds or `seconds` have passed; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double seconds, float dt = 0.1f) {
+        const double end = engine.UnscaledTime() + seconds;
+        while (!done() && engine.UnscaledTime() < end) engine.Tick(dt);
+        return done();
+    }
+
+    // The calls of one name the client sent, oldest first.
+    static std::vector<BackendClient::SentCall> Sent(const std::string& callName) {
+        std::vector<BackendClient::SentCall> found;
+        for (const auto& call : BackendClient::SentCalls())
+            if (call.Name == callName) found.push_back(call);
+        return found;
+    }
+
+    Platform::LogCapture log;
+    Platform::Testing::TempFolder folder;
+    Engine engine;
+    Infrastructure::Services::TimerService* timers = nullptr;
+    std::unique_ptr<BackendSim::BackendService> backend;
+};
+
+}  // namespace Tessaly::Swishvale::Backend::Testing

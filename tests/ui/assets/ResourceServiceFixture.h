@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AssetTestSupport.h"
+#include "ui/assets/IAssetLoadingView.h"
+#include "ui/assets/ResourceService.h"
+
+namespace Tessaly::Swishvale::Testing {
+
+// The loading screen as the resource service sees it, writing what it is told into a journal.
+struct FakeLoadingView : Infrastructure::Services::IAssetLoadingView {
+    std::vector<std::string>* journal = nullptr;
+    int downloadStates = 0;
+    std::vector<float> progress;
+    std::vector<float> speeds;
+    std::vector<Infrastructure::Addressables::AssetDownloadsFailedEventArgs> failures;
+    std::function<void()> retry;
+
+    void SetStateToDownload() override { ++downloadStates; }
+    void SetLoadingProcessInfo(float value) override {
+        progress.push_back(value);
+        if (value == 1.0f) journal->push_back("bar 1");
+    }
+    void SetDownloadSpeedLoadingProcessInfo(float speed) override { speeds.push_back(speed); }
+    void ShowAssetDownloadFailed(const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e,
+                                 std::function<void()> onRetry) override {
+        failures.push_back(e);
+        retry = std::move(onRetry);
+        journal->push_back("loading view: failed");
+    }
+};
+
+// A begun resource service on its own object, every link set to a fake that writes into
+// one journal, and the thirteen-group test catalogue.
+class ResourceServiceTest : public AssetTest {
+protected:
+    using ResourceService = Infrastructure::Services::ResourceService;
+
+    ResourceServiceTest() {
+        view.journal = &journal;
+        service = Platform::SceneObject::Create("ResourceService")->AddBehaviour<ResourceService>();
+        service->Build();
+        service->Begin();
+    }
+
+    void UseThirteenGroups() { UseCatalogue(ThirteenGroups()); }
+
+    void LinkEverything() {
+        auto& links = service->Links();
+        links.TimerService = [this] { return static_cast<Tessaly::Services::Timer::KTimerService*>(timers); };
+        links.AssetDownloadStarted = [this](std::int64_t) { journal.push_back("AssetDownload_Start"); };
+        links.AssetDownloadFinished = [this](std::int64_t) {
+            journal.push_back(std::string("AssetDownload_Finish") + (service->IsReady() ? " (ready)" : ""));
+        };
+        links.OnTutorialResourcesReady = [this] { journal.push_back("OnTutorialResourcesReady"); };
+        links.OnResourcesReady = [this] { journal.push_back("OnResourcesReady"); };
+        links.OnResourcesDownloadFailed =
+            [this](const Infrastructure::Addressables::AssetDownloadsFailedEventArgs&) {
+                journal.push_back("OnResourcesDownloadFailed");
+            };
+        links.LoadingView = [this] { return &view; };
+        service->OnResourcesReadyEvent.Add(
+            [this](Core::KEventSender, const Core::KEventArgs&) { journal.push_back("ready event"); });
+        service->OnResourcesDownloadFailedEvent.Add(
+            [this](Core::KEventSender, const Infrastructure::Addressables::AssetDownloadsFailedEventArgs&) {
+                journal.push_back("failed event");
+            });
+    }
+
+    // Init, then frames until every group is on the device and the common groups are loaded.
+    void StartUp() {
+        service->Init();
+        RunUntil([this] {
+            return service->IsReady() && service->Adapter()->IsGroupLoaded("Local_Common") &&
+                   service->Adapter()->IsGroupLoaded("Remote_Common");
+        });
+    }
+
+    std::vector<std::string> journal;
+    FakeLoadingView view;
+    ResourceService* service = nullptr;
+};
+
+}  // namespace Tessaly::Swishvale::Testing
