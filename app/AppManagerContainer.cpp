@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "app/AppStateManager.h"
 #include "framework/timing/DurationManager.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -60,6 +62,14 @@ AppManagerContainer::ManagerMaker AppManagerContainer::DefaultMaker() {
     };
 }
 
+AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
+    Platform::SceneObject* object = scene.CreateObject("AppManagerContainer");
+    auto* container = object->AddBehaviour<AppManagerContainer>();
+    auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
+    container->SetSceneManagers(nullptr, appState);
+    return container;
+}
+
 void AppManagerContainer::OnCreate() {
     AppManagerContainer* existing = _instance.Get();
     if (existing != nullptr && existing != this) {
@@ -67,13 +77,23 @@ void AppManagerContainer::OnCreate() {
         return;
     }
     _instance = Platform::Weak<AppManagerContainer>(this);
+    IAppManagerContainer::Register(this);
+    _registered = true;
     Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+}
+
+void AppManagerContainer::OnDestroy() {
+    if (_registered) IAppManagerContainer::Unregister(this);
 }
 
 void AppManagerContainer::SetSceneManagers(Core::Managers::KManagerBehaviour* ad,
                                            Core::Managers::KManagerBehaviour* appState) {
     _ad = ad;
     _appState = appState;
+}
+
+AppStateManager* AppManagerContainer::AppState() const {
+    return dynamic_cast<AppStateManager*>(_appState.Get());
 }
 
 Core::Managers::IKManager* AppManagerContainer::Manager(AppManagerSlot slot) const {

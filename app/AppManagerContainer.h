@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AppManagerSlot.h"
+#include "app/IAppManagerContainer.h"
 #include "framework/core/IKManager.h"
 #include "framework/core/KManager.h"
 #include "framework/core/KManagerBehaviour.h"
@@ -14,7 +15,8 @@
 
 namespace Tessaly::Platform {
 class Routine;
-}
+class Scene;
+}  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::Application::Managers {
 class DurationManager;
@@ -23,6 +25,8 @@ class PopupManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::App {
+
+class AppStateManager;
 
 // The one place through which every part of the app reaches the application managers. A
 // scene object of the init scene that survives scene loads; a later copy destroys its own
@@ -37,12 +41,14 @@ namespace Tessaly::Swishvale::App {
 // The container checks nothing. A slot whose manager is not built yet (its subsystem comes
 // with a later issue) is empty: each walk skips the empty slots and names them in one info
 // line. The maker decides what each slot holds; DefaultMaker makes the managers that exist.
+// It is the IAppManagerContainer the application layer and the restart drive, registered
+// while it lives.
 //
 //   Init    ready flag false, CreateManagers, BuildManagers (the application layer's init)
 //   Launch  BeginManagers, RegisterManagers, ready flag true (the launch chain's last step)
 //   ReBegin ReBeginManagers at the end of this frame (the app came back)
 //   DeInit  UnRegisterManagers, EndManagers; the ready flag stays as it was
-class AppManagerContainer : public Platform::Behaviour {
+class AppManagerContainer : public Platform::Behaviour, public IAppManagerContainer {
 public:
     using ManagerMaker = std::function<std::unique_ptr<Core::Managers::KManager>(AppManagerSlot)>;
 
@@ -58,8 +64,15 @@ public:
     // The live container, or nullptr.
     static AppManagerContainer* Instance() { return _instance.Get(); }
 
+    // The init scene's object "AppManagerContainer" with its scene managers as children, so
+    // they are kept across scene loads and destroyed by the restart together: the app-state
+    // manager on "AppStateManager" (the advert manager joins when it is built).
+    static AppManagerContainer* Create(Platform::Scene& scene);
+
     // --- set by the scene builder (and tests), before Init ---
     void SetManagerMaker(ManagerMaker maker) { _maker = std::move(maker); }
+    // Any scene managers (tests); AppState() reads the second as the app-state manager. The
+    // advert manager is a plain scene manager until its own type exists.
     void SetSceneManagers(Core::Managers::KManagerBehaviour* ad, Core::Managers::KManagerBehaviour* appState);
 
     // --- the managers; nullptr while a slot is empty ---
@@ -67,20 +80,20 @@ public:
     Application::Managers::PopupManager* Popup() const;
     Application::Managers::OverlayManager* Overlay() const;
     Application::Managers::DurationManager* Duration() const;
-    // The two scene managers, typed by their own issues when those land.
+    // The two scene managers.
     Core::Managers::KManagerBehaviour* Ad() const { return _ad.Get(); }
-    Core::Managers::KManagerBehaviour* AppState() const { return _appState.Get(); }
+    AppStateManager* AppState() const;
 
     // True once the managers are begun and registered; false from the start of each Init.
     // It gates the app controller's exit handling.
     bool IsAllManagersReady() const { return _allManagersReady; }
 
-    void Init();
+    void Init() override;
     void Launch();
     // Starts the re-begin routine on the container: it waits for the end of the current
     // frame, then runs ReBeginManagers. Each call re-begins once.
-    void ReBegin();
-    void DeInit();
+    void ReBegin() override;
+    void DeInit() override;
 
     // Makes the 35 managers in creation order, replacing any made before.
     void CreateManagers();
@@ -94,6 +107,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     static Platform::Routine ReBeginRoutine(Platform::Weak<AppManagerContainer> self);
@@ -106,6 +120,7 @@ private:
     std::array<std::unique_ptr<Core::Managers::KManager>, MANAGER_COUNT> _managers;
     Platform::Weak<Core::Managers::KManagerBehaviour> _ad;
     Platform::Weak<Core::Managers::KManagerBehaviour> _appState;
+    bool _registered = false;
     bool _allManagersReady = false;
 };
 

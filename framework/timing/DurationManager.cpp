@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "app/AppEnterEventArgs.h"
+#include "app/AppExitEventArgs.h"
 #include "app/AppStateDataRepository.h"
+#include "app/IAppController.h"
 #include "app/RepositoryContainer.h"
-#include "framework/timing/DurationManagerLinks.h"
+#include "app/ServiceContainer.h"
 #include "framework/timing/KTimer.h"
-#include "framework/timing/KTimerService.h"
 #include "platform/core/Log.h"
 #include "platform/time/DateTime.h"
+#include "services/infrastructure/TimerService.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -58,8 +61,8 @@ void DurationManager::OnBuild() {
     _entityList.clear();
     _completedEntityList.clear();
     _timer = nullptr;
-    const auto& timerService = DurationManagerLinks::TimerService();
-    Services::Timer::KTimerService* service = timerService ? timerService() : nullptr;
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Infrastructure::Services::TimerService* service = services != nullptr ? services->Timer() : nullptr;
     if (service == nullptr) {
         Platform::Log::Info("[DurationManager] - OnBuild: TimerService is missing, the clock has no timer");
         return;
@@ -69,9 +72,19 @@ void DurationManager::OnBuild() {
 
 void DurationManager::OnBegin() {
     if (_listening) return;
-    _enterToken = DurationManagerLinks::OnAppEnterEvent().Add(this, [this] { OnAppEnter(); });
-    _exitToken = DurationManagerLinks::OnAppExitEvent().Add(this, [this] { OnAppExit(); });
     _listening = true;
+    _appController = App::IAppController::Instance();
+    if (_appController != nullptr) {
+        _enterToken = _appController->OnAppEnterEvent().Add(
+            this,
+            [this](Core::KEventSender sender, const App::AppEnterEventArgs& e) { OnAppEnter(sender, e); });
+        _exitToken = _appController->OnAppExitEvent().Add(
+            this,
+            [this](Core::KEventSender sender, const App::AppExitEventArgs& e) { OnAppExit(sender, e); });
+    } else {
+        Platform::Log::Info(
+            "[DurationManager] - OnBegin: AppController is missing, the clock runs on while away");
+    }
     _listenedTimer = _timer;
     if (!_timer) {
         Platform::Log::Info("[DurationManager] - OnBegin: TimerService is missing, the clock does not run");
@@ -88,8 +101,12 @@ void DurationManager::OnBegin() {
 
 void DurationManager::OnEnd() {
     if (!_listening) return;
-    DurationManagerLinks::OnAppEnterEvent().Remove(_enterToken);
-    DurationManagerLinks::OnAppExitEvent().Remove(_exitToken);
+    // A root controller that died took its events, and these subscriptions, with it.
+    if (_appController != nullptr && App::IAppController::Instance() == _appController) {
+        _appController->OnAppEnterEvent().Remove(_enterToken);
+        _appController->OnAppExitEvent().Remove(_exitToken);
+    }
+    _appController = nullptr;
     if (_listenedTimer) {
         _listenedTimer->OnStart.Remove(_startToken);
         _listenedTimer->OnTick.Remove(_tickToken);
@@ -129,11 +146,11 @@ void DurationManager::OnTimerTick(KTimer&, float elapsed) {
 
 // --- away and back ---
 
-void DurationManager::OnAppExit() {
+void DurationManager::OnAppExit(Core::KEventSender, const App::AppExitEventArgs&) {
     for (Data::IDurationEntity* entity : _entityList) entity->SetDurationState(DurationEntityState::Paused);
 }
 
-void DurationManager::OnAppEnter() {
+void DurationManager::OnAppEnter(Core::KEventSender, const App::AppEnterEventArgs&) {
     ResumeEntity();
 }
 

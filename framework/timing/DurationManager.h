@@ -12,6 +12,11 @@
 namespace Tessaly::Services::Timer {
 class KTimer;
 }
+namespace Tessaly::Swishvale::App {
+class IAppController;
+struct AppEnterEventArgs;
+struct AppExitEventArgs;
+}  // namespace Tessaly::Swishvale::App
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -22,9 +27,9 @@ namespace Tessaly::Swishvale::Application::Managers {
 // return they resume and, at the end of that frame (the managers' re-begin), lose the time
 // spent away.
 //
-// The clock is the timer service's timer "DurationManager", started endless (interval 1,
-// target 1, reset on). Ending the manager leaves that timer running; a manager built later
-// takes the same timer and only listens to it.
+// The clock is the service container's timer service's timer "DurationManager", started
+// endless (interval 1, target 1, reset on). Ending the manager leaves that timer running; a manager built
+// later takes the same timer and only listens to it.
 //
 // The time away comes from the device's UTC clock and the last online time of the app-state
 // data. A clock set back since the last exit would give a negative time away and lengthen
@@ -57,9 +62,16 @@ public:
     // The clock; nothing while the timer service is missing.
     const std::shared_ptr<Services::Timer::KTimer>& Timer() const { return _timer; }
 
+    // Handlers of the root controller's events: the exit pauses every entity, the enter
+    // resumes the paused ones.
+    void OnAppEnter(Core::KEventSender sender, const App::AppEnterEventArgs& e);
+    void OnAppExit(Core::KEventSender sender, const App::AppExitEventArgs& e);
+
 protected:
-    // Build: empty lists, the timer taken. Begin: listens to the app's enter and exit and to
-    // the timer, then starts it. ReBegin: the catch-up. End: stops listening.
+    // Build: empty lists, the timer taken. Begin: listens to the root controller's enter and
+    // exit and to the timer, then starts it. ReBegin: the catch-up. End: stops listening.
+    // A missing service container, timer service or root controller is logged once per step
+    // and that part is skipped.
     void OnBuild() override;
     void OnBegin() override;
     void OnReBegin() override;
@@ -72,8 +84,6 @@ private:
     // is in the foreground.
     static constexpr const char* TUTORIAL_BOX_ID = "tutorial_box";
 
-    void OnAppEnter();
-    void OnAppExit();
     void OnTimerStart(Services::Timer::KTimer& timer, float elapsed);
     void OnTimerTick(Services::Timer::KTimer& timer, float elapsed);
     void OnTimerStop(Services::Timer::KTimer& timer, float elapsed);
@@ -83,6 +93,8 @@ private:
     std::shared_ptr<Services::Timer::KTimer> _timer;
     // The timer Begin listened to, so End removes the handlers from that very one.
     std::shared_ptr<Services::Timer::KTimer> _listenedTimer;
+    // The root controller Begin listened to (compared with the live one before removing).
+    App::IAppController* _appController = nullptr;
     // The five subscriptions of Begin, removed by token: Event::Remove(owner, method)
     // compares the raw owner address, which for a manager (IKManager first, Trackable second)
     // is not the address the subscription was stored with.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "framework/core/KObject.h"
+#include "backend/products/KStoreProductData.h"
 #include "store/application/data/OfferConfigData.h"
 #include "ui/popups/KPopupData.h"
 
@@ -16,9 +17,9 @@ namespace Tessaly::Swishvale::Common::Presentation {
 struct NotEnoughCoinPopupData : UI::KPopupData {
     // Price minus the coin balance; not clamped (zero or less when the balance covers it).
     int MissingGoldAmount = 0;
-    // The catalogue's gold pack (GoldStoreProductData) that covers the shortfall, else the
-    // largest; nothing when the catalogue has no gold pack.
-    Core::Behaviours::KObject GoldProductData;
+    // The catalogue's gold pack that covers the shortfall, else the largest; nothing when
+    // the catalogue has no gold pack.
+    std::optional<Backend::GoldStoreProductData> GoldProductData;
     // The popup may offer a rewarded advert to play the normal mode instead.
     bool AllowShowWatchAdPlayNormalMode = false;
     // The offer that would cover it, and its configuration; both or neither.

@@ -1,12 +1,13 @@
 #include "ui/popups/PopupHelper.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/AppManagerContainer.h"
+#include "backend/data/PlayFabDataStore.h"
 #include "common/CurrencyCode.h"
 #include "platform/core/Log.h"
 #include "ui/popups/ErrorPopupData.h"
@@ -29,20 +30,20 @@ PopupManager* Manager(const char* operation) {
     return manager;
 }
 
-// The first pack that grants at least the missing amount, else the largest; none without packs.
-Core::Behaviours::KObject ChoosePack(std::vector<NotEnoughCurrencyPack> packs, int missingAmount) {
-    if (packs.empty()) return {};
-    std::stable_sort(
-        packs.begin(), packs.end(),
-        [](const NotEnoughCurrencyPack& a, const NotEnoughCurrencyPack& b) { return a.Amount < b.Amount; });
-    for (const NotEnoughCurrencyPack& pack : packs)
-        if (pack.Amount >= missingAmount) return pack.Product;
-    return packs.back().Product;
+// The first pack (by amount, small to large) that grants at least the missing amount, else
+// the largest; none without packs.
+template <typename TPack>
+std::optional<TPack> ChoosePack(const std::vector<TPack>& packs, int missingAmount) {
+    if (packs.empty()) return std::nullopt;
+    for (const TPack& pack : packs)
+        if (pack.Amount >= missingAmount) return pack;
+    return packs.back();
 }
 
 std::optional<int> Grant(const Offer& offer, const std::string& currencyType) {
-    auto it = offer.VCItems.find(currencyType);
-    if (it == offer.VCItems.end()) return std::nullopt;
+    const auto& grants = offer.OfferProductData.VCItems;
+    auto it = grants.find(currencyType);
+    if (it == grants.end()) return std::nullopt;
     return it->second;
 }
 
@@ -69,25 +70,13 @@ PopupHelper::OfferAndConfig Pair(const Offer* offer) {
     return {offer->Offer, offer->Config};
 }
 
-// The shortfall in one currency and the pack for it; nothing (one line logged) while a link is empty.
-struct Shortfall {
-    int missing = 0;
-    Core::Behaviours::KObject pack;
-};
-std::optional<Shortfall> ReadShortfall(const char* operation, int price,
-                                       const PopupHelperLinks::BalanceSource& balance,
-                                       const PopupHelperLinks::PackSource& packs) {
-    std::string absent;
-    if (!balance) absent = "CurrencyManager";
-    if (!packs) absent += std::string(absent.empty() ? "" : " and ") + "PlayFabDataStore";
-    if (!absent.empty()) {
-        Platform::Log::Info("PopupHelper: {0}: {1} not built, popup skipped", operation, absent);
+// Price minus the balance; nothing (one line logged) while the currency manager is missing.
+std::optional<int> Missing(const char* operation, int price, const PopupHelperLinks::BalanceSource& balance) {
+    if (!balance) {
+        Platform::Log::Info("PopupHelper: {0}: CurrencyManager not built, popup skipped", operation);
         return std::nullopt;
     }
-    Shortfall shortfall;
-    shortfall.missing = price - balance();
-    shortfall.pack = ChoosePack(packs(), shortfall.missing);
-    return shortfall;
+    return price - balance();
 }
 
 }  // namespace
@@ -105,13 +94,12 @@ void PopupHelper::ShowNotEnoughGemPopup(int price) {
     PopupManager* manager = Manager("ShowNotEnoughGemPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<Shortfall> shortfall = ReadShortfall(
-        "ShowNotEnoughGemPopup", price, PopupHelperLinks::GemBalance(), PopupHelperLinks::GemPacks());
-    if (!shortfall) return;
+    std::optional<int> missing = Missing("ShowNotEnoughGemPopup", price, PopupHelperLinks::GemBalance());
+    if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughGemPopupData>();
-    data->GemProductData = shortfall->pack;
+    data->GemProductData = ChoosePack(Backend::PlayFabDataStore::GetGemProductDataList(), *missing);
     std::tie(data->OfferData, data->OfferConfigData) =
-        GetOfferAndConfigDataForNotEnoughCurrency(shortfall->missing, std::string(Common::CurrencyCode::GM));
+        GetOfferAndConfigDataForNotEnoughCurrency(*missing, std::string(Common::CurrencyCode::GM));
     manager->Show(PopupManager::CreatePopupConfigData(NOT_ENOUGH_GEM_POPUP, data, false));
 }
 
@@ -119,15 +107,14 @@ void PopupHelper::ShowNotEnoughCoinPopup(int price, bool allowShowWatchAdPlayNor
     PopupManager* manager = Manager("ShowNotEnoughCoinPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<Shortfall> shortfall = ReadShortfall(
-        "ShowNotEnoughCoinPopup", price, PopupHelperLinks::CoinBalance(), PopupHelperLinks::GoldPacks());
-    if (!shortfall) return;
+    std::optional<int> missing = Missing("ShowNotEnoughCoinPopup", price, PopupHelperLinks::CoinBalance());
+    if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughCoinPopupData>();
-    data->MissingGoldAmount = shortfall->missing;
-    data->GoldProductData = shortfall->pack;
+    data->MissingGoldAmount = *missing;
+    data->GoldProductData = ChoosePack(Backend::PlayFabDataStore::GetGoldProductDataList(), *missing);
     data->AllowShowWatchAdPlayNormalMode = allowShowWatchAdPlayNormalMode;
     std::tie(data->OfferData, data->OfferConfigData) =
-        GetOfferAndConfigDataForNotEnoughCurrency(shortfall->missing, std::string(Common::CurrencyCode::GO));
+        GetOfferAndConfigDataForNotEnoughCurrency(*missing, std::string(Common::CurrencyCode::GO));
     manager->Show(PopupManager::CreatePopupConfigData(NOT_ENOUGH_COIN_POPUP, data, false));
 }
 
@@ -160,7 +147,9 @@ PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurren
     const Offer* coveringOneTime = FirstCovering(oneTime, missingCurrencyAmount, currencyType);
     const Offer* coveringPermanent = FirstCovering(permanent, missingCurrencyAmount, currencyType);
     if (coveringOneTime != nullptr && coveringPermanent != nullptr)
-        return Pair(coveringPermanent->Price < coveringOneTime->Price ? coveringPermanent : coveringOneTime);
+        return Pair(coveringPermanent->OfferProductData.Price < coveringOneTime->OfferProductData.Price
+                        ? coveringPermanent
+                        : coveringOneTime);
     if (coveringOneTime != nullptr) return Pair(coveringOneTime);
     if (coveringPermanent != nullptr) return Pair(coveringPermanent);
 

@@ -8,8 +8,6 @@ namespace {
 struct Links {
     PopupHelperLinks::BalanceSource gemBalance;
     PopupHelperLinks::BalanceSource coinBalance;
-    PopupHelperLinks::PackSource gemPacks;
-    PopupHelperLinks::PackSource goldPacks;
     PopupHelperLinks::OfferSource offers;
 };
 
@@ -26,12 +24,6 @@ void PopupHelperLinks::SetGemBalanceSource(BalanceSource source) {
 void PopupHelperLinks::SetCoinBalanceSource(BalanceSource source) {
     Shared().coinBalance = std::move(source);
 }
-void PopupHelperLinks::SetGemPackSource(PackSource source) {
-    Shared().gemPacks = std::move(source);
-}
-void PopupHelperLinks::SetGoldPackSource(PackSource source) {
-    Shared().goldPacks = std::move(source);
-}
 void PopupHelperLinks::SetOfferSource(OfferSource source) {
     Shared().offers = std::move(source);
 }
@@ -41,12 +33,6 @@ const PopupHelperLinks::BalanceSource& PopupHelperLinks::GemBalance() {
 }
 const PopupHelperLinks::BalanceSource& PopupHelperLinks::CoinBalance() {
     return Shared().coinBalance;
-}
-const PopupHelperLinks::PackSource& PopupHelperLinks::GemPacks() {
-    return Shared().gemPacks;
-}
-const PopupHelperLinks::PackSource& PopupHelperLinks::GoldPacks() {
-    return Shared().goldPacks;
 }
 const PopupHelperLinks::OfferSource& PopupHelperLinks::Offers() {
     return Shared().offers;

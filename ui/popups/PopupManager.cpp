@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/AppSceneChangedEventArgs.h"
+#include "app/AppSceneController.h"
+#include "app/AppSceneName.h"
 #include "framework/core/KExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Behaviour.h"
@@ -14,12 +17,6 @@
 #include "ui/popups/PopupManagerLinks.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
-namespace {
-
-// The scene whose view's containers a re-begin registers again.
-constexpr const char* LOBBY_SCENE = "03-Lobby";
-
-}  // namespace
 
 std::shared_ptr<UI::KPopupConfigData> PopupManager::CreatePopupConfigData(std::string popupName,
                                                                           Core::Behaviours::KObject data,
@@ -46,24 +43,35 @@ void PopupManager::OnBuild() {
 void PopupManager::OnBegin() {}
 
 void PopupManager::OnReBegin() {
-    const auto& currentAppScene = PopupManagerLinks::CurrentAppScene();
-    if (!currentAppScene) {
-        Platform::Log::Info("PopupManager: OnReBegin: AppSceneController is not built, the registry is kept");
+    App::AppSceneController* scenes = App::AppSceneController::Instance();
+    if (scenes == nullptr) {
+        Platform::Log::Info("PopupManager: OnReBegin: AppSceneController is missing, the registry is kept");
         return;
     }
-    if (currentAppScene() == LOBBY_SCENE) BuildRegistry();
+    if (scenes->CurrentAppScene() == App::AppSceneName::Lobby) BuildRegistry();
 }
 
 void PopupManager::OnRegister() {
     // The app controller's exit event is not listened to: the handler it would get does nothing.
     if (_sceneToken != 0) return;
-    _sceneToken = PopupManagerLinks::OnAppSceneChanged().Add(
-        this, [this](const std::string& appSceneName) { OnAppSceneChanged(appSceneName); });
+    App::AppSceneController* scenes = App::AppSceneController::Instance();
+    if (scenes == nullptr) {
+        Platform::Log::Info(
+            "PopupManager: OnRegister: AppSceneController is missing, scene changes are not heard");
+        return;
+    }
+    _sceneToken = scenes->OnAppSceneChanged.Add(
+        this, [this](Core::KEventSender sender, const App::AppSceneChangedEventArgs& e) {
+            OnAppSceneChanged(sender, e);
+        });
+    _sceneController = scenes;
 }
 
 void PopupManager::OnUnRegister() {
-    if (_sceneToken == 0) return;
-    PopupManagerLinks::OnAppSceneChanged().Remove(_sceneToken);
+    // The restart unregisters every manager twice; the second time there is nothing to remove.
+    if (App::AppSceneController* scenes = _sceneController.Get())
+        scenes->OnAppSceneChanged.Remove(_sceneToken);
+    _sceneController = {};
     _sceneToken = 0;
 }
 
@@ -277,12 +285,12 @@ std::vector<UI::IKPopup*> PopupManager::OpenedPopups() const {
 
 // --- scene changes and adverts ---
 
-void PopupManager::OnAppSceneChanged(const std::string& appSceneName) {
+void PopupManager::OnAppSceneChanged(Core::KEventSender, const App::AppSceneChangedEventArgs& e) {
     HideAll();
     DropScenePopups();
     Platform::Log::Info(
         "PopupManager: OnAppSceneChanged: the popups of the outgoing scene are dropped (Scene: {0})",
-        appSceneName);
+        e.AppSceneName);
 }
 
 void PopupManager::DropScenePopups() {

@@ -23,6 +23,11 @@ class SceneObject;
 class Transform;
 }  // namespace Tessaly::Platform
 
+namespace Tessaly::Swishvale::App {
+class AppSceneController;
+struct AppSceneChangedEventArgs;
+}  // namespace Tessaly::Swishvale::App
+
 namespace Tessaly::Swishvale::Application::Managers {
 
 // The one owner of the current scene's popups, `Popup` of the app manager container. A
@@ -101,13 +106,14 @@ public:
         return _popupQueueList;
     }
 
-    // The scene controller's scene change (see PopupManagerLinks): HideAll, then the
-    // outgoing scene's popups are forgotten.
-    void OnAppSceneChanged(const std::string& appSceneName);
+    // Handler of the scene controller's OnAppSceneChanged: HideAll, then the outgoing
+    // scene's popups are forgotten.
+    void OnAppSceneChanged(Core::KEventSender sender, const App::AppSceneChangedEventArgs& e);
 
 protected:
-    // Build: the four lists, empty. Register: listens to scene changes. ReBegin: in the
-    // lobby, rebuilds the registry. End: HideAll, then empties the registry.
+    // Build: the four lists, empty. Register: listens to the scene controller's scene
+    // changes. ReBegin: in the lobby, rebuilds the registry. End: HideAll, then empties the
+    // registry.
     void OnBuild() override;
     void OnBegin() override;
     void OnReBegin() override;
@@ -154,6 +160,8 @@ private:
     int _hideAllDepth = 0;
     // Counts the hides the manager has handled, so HideAll can tell one that never reached it.
     std::uint64_t _hidesHandled = 0;
+    // The scene controller Register listened to, and that subscription.
+    Platform::Weak<App::AppSceneController> _sceneController;
     Platform::EventToken _sceneToken = 0;
 };
 

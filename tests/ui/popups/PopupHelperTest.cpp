@@ -2,12 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "PopupTestSupport.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/playfab/TitleModels.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -24,7 +26,6 @@ using namespace Tessaly;
 using Tessaly::Platform::RectTransform;
 using Tessaly::Platform::SceneObject;
 using Tessaly::Swishvale::Application::Helpers::NotEnoughCurrencyOffer;
-using Tessaly::Swishvale::Application::Helpers::NotEnoughCurrencyPack;
 using Tessaly::Swishvale::Application::Helpers::PopupHelper;
 using Tessaly::Swishvale::Application::Helpers::PopupHelperLinks;
 using Tessaly::Swishvale::Common::Presentation::ErrorPopup;
@@ -37,11 +38,6 @@ using Tessaly::UI::Testing::TestPopup;
 namespace {
 
 constexpr float STEP = 0.01f;
-
-// A catalogue product as the packs link hands it on.
-struct Product {
-    int amount = 0;
-};
 
 // Keeps the record it was last shown with.
 template <typename TData>
@@ -57,15 +53,32 @@ protected:
     void OnRemoveEvents() override {}
 };
 
-std::vector<NotEnoughCurrencyPack> Packs(std::vector<int> amounts) {
-    std::vector<NotEnoughCurrencyPack> packs;
-    for (int amount : amounts) packs.push_back({amount, std::make_shared<Product>(Product{amount})});
-    return packs;
+// The catalogue's packs of one section, in store order, as the backend's data store holds them.
+template <typename TProduct>
+void Catalogue(std::vector<TProduct>& products, const std::string& storeId, std::vector<int> amounts) {
+    std::vector<Platform::PlayFab::StoreItem> items;
+    for (int amount : amounts) {
+        TProduct product;
+        product.ProductId = storeId + "_" + std::to_string(amount);
+        product.Amount = amount;
+        products.push_back(product);
+        items.push_back({product.ProductId, std::nullopt, {}, std::nullopt});
+    }
+    Swishvale::Backend::PlayFabDataStore::SetStore(storeId, items);
 }
 
-int PackAmount(const Core::Behaviours::KObject& product) {
-    auto pack = product.As<Product>();
-    return pack ? pack->amount : -1;
+template <typename TProduct>
+int PackAmount(const std::optional<TProduct>& product) {
+    return product ? product->Amount : -1;
+}
+
+NotEnoughCurrencyOffer MakeOffer(std::shared_ptr<const Swishvale::Data::OfferData> offer,
+                                 std::shared_ptr<const Swishvale::Data::OfferConfigData> config,
+                                 std::map<std::string, int> grants, int price) {
+    NotEnoughCurrencyOffer made{std::move(offer), std::move(config), {}};
+    made.OfferProductData.VCItems = std::move(grants);
+    made.OfferProductData.Price = price;
+    return made;
 }
 
 // The shared error popup as its template builds it, two capture popups for the not-enough
@@ -107,7 +120,7 @@ protected:
 
     void LinkGems(int balance, std::vector<int> packs) {
         PopupHelperLinks::SetGemBalanceSource([balance] { return balance; });
-        PopupHelperLinks::SetGemPackSource([packs] { return Packs(packs); });
+        Catalogue(Swishvale::Backend::PlayFabDataStore::GemProducts, "store_currency_gem", packs);
     }
 
     ErrorPopup* error = nullptr;
@@ -179,13 +192,13 @@ TEST_F(PopupHelperTest, TheGemPopupGetsTheFirstPackThatCoversTheShortfallElseThe
 
 TEST_F(PopupHelperTest, TheCoinPopupCarriesTheMissingAmountTheAdvertFlagAndTheOffer) {
     PopupHelperLinks::SetCoinBalanceSource([] { return 50; });
-    PopupHelperLinks::SetGoldPackSource([] { return Packs({100, 1000}); });
+    Catalogue(Swishvale::Backend::PlayFabDataStore::GoldProducts, "store_currency_gold", {1000, 100});
     auto offer = std::make_shared<Swishvale::Data::OneTimeOfferData>();
     auto config = std::make_shared<Swishvale::Data::OfferConfigData>();
     config->State = true;
     PopupHelperLinks::SetOfferSource([&](OfferType type) {
         std::vector<NotEnoughCurrencyOffer> offers;
-        if (type == OfferType::OneTime) offers.push_back({offer, config, {{"GO", 400}}, 299});
+        if (type == OfferType::OneTime) offers.push_back(MakeOffer(offer, config, {{"GO", 400}}, 299));
         return offers;
     });
     popups->Show(Request("A"));
@@ -202,18 +215,23 @@ TEST_F(PopupHelperTest, TheCoinPopupCarriesTheMissingAmountTheAdvertFlagAndTheOf
     EXPECT_EQ(data.OfferConfigData, config);
 }
 
-TEST_F(PopupHelperTest, WithoutBalanceOrCatalogueTheNotEnoughPopupsOnlyHideAllAndSaySo) {
+TEST_F(PopupHelperTest, WithoutACurrencyManagerTheNotEnoughPopupsOnlyHideAllAndSaySo) {
     popups->Show(Request("A"));
     PopupHelper::ShowNotEnoughGemPopup(100);
     EXPECT_FALSE(a->Visible());
     EXPECT_FALSE(gemPopup->Visible());
-    EXPECT_EQ(log.Count("PopupHelper: ShowNotEnoughGemPopup: CurrencyManager and PlayFabDataStore not built"),
-              1);
-
-    PopupHelperLinks::SetCoinBalanceSource([] { return 0; });
+    EXPECT_EQ(log.Count("PopupHelper: ShowNotEnoughGemPopup: CurrencyManager not built, popup skipped"), 1);
     PopupHelper::ShowNotEnoughCoinPopup(100, false);
     EXPECT_FALSE(coinPopup->Visible());
-    EXPECT_TRUE(log.Contains("PopupHelper: ShowNotEnoughCoinPopup: PlayFabDataStore not built"));
+    EXPECT_TRUE(
+        log.Contains("PopupHelper: ShowNotEnoughCoinPopup: CurrencyManager not built, popup skipped"));
+}
+
+TEST_F(PopupHelperTest, WithoutPacksInTheCatalogueThePopupShowsNoPack) {
+    PopupHelperLinks::SetGemBalanceSource([] { return 0; });
+    PopupHelper::ShowNotEnoughGemPopup(100);
+    ASSERT_TRUE(gemPopup->Visible());
+    EXPECT_FALSE(gemPopup->shown->GemProductData.has_value());
 }
 
 TEST_F(PopupHelperTest, WithoutAnOfferManagerTheGemPopupShowsThePackAlone) {
@@ -252,7 +270,8 @@ protected:
             auto config = std::make_shared<Swishvale::Data::OfferConfigData>();
             config->State = spec.on;
             std::map<std::string, int> grants{{spec.coinsOnly ? "GO" : "GM", spec.gems}};
-            offers.push_back({std::make_shared<Swishvale::Data::OfferData>(), config, grants, spec.price});
+            offers.push_back(
+                MakeOffer(std::make_shared<Swishvale::Data::OfferData>(), config, grants, spec.price));
         }
         return offers;
     }

@@ -304,11 +304,11 @@ protected:
         engine.Scenes().LoadImmediately("03-Lobby");
         popups->Init();
     }
-    // What the scene controller does: the event, then the new scene replaces the old one.
+    // A scene change through the scene controller, to its end.
     void ChangeScene(const std::string& scene) {
-        PopupManagerLinks::OnAppSceneChanged().Raise(scene);
-        engine.Scenes().Load(scene);
-        engine.Tick(FRAME);
+        scenes->ChangeSceneAsync(scene, 0.0f);
+        for (int frame = 0; frame < 20 && scenes->IsSceneChangePending(); ++frame) engine.Tick(FRAME);
+        ASSERT_FALSE(scenes->IsSceneChangePending());
     }
 
     TestPopup* a = nullptr;
@@ -321,15 +321,15 @@ TEST_F(PopupSceneChangeTest, ASceneChangeHidesEveryPopupAndEmptiesTheQueue) {
     popups->Show(Request("A"));
     popups->AddPopupToQueue(Request("B"), false);
     std::vector<std::string> hidden;
-    popups->OnHidePopupEvent.Add(
-        [&](Core::KEventSender, const OnPopupHideEventArgs& e) { hidden.push_back(e.PopupName); });
+    popups->OnHidePopupEvent.Add([&](Core::KEventSender, const OnPopupHideEventArgs& e) {
+        hidden.push_back(e.PopupName + (b->Visible() ? " while B shows" : ""));
+    });
 
-    PopupManagerLinks::OnAppSceneChanged().Raise("04-Game");
+    ChangeScene("04-Game");
 
-    EXPECT_EQ(hidden, std::vector<std::string>{"A"});
-    EXPECT_FALSE(a->Visible());
-    EXPECT_FALSE(b->Visible());
+    EXPECT_EQ(hidden, std::vector<std::string>{"A"}) << "hidden before the lobby went, and B never shown";
     EXPECT_TRUE(popups->PopupQueueList().empty());
+    EXPECT_FALSE(popups->IsPopupOpen());
 }
 
 TEST_F(PopupSceneChangeTest, AfterASceneChangeDuringAnAdvertNoPopupOfTheOldSceneCanBeReached) {
@@ -369,18 +369,17 @@ TEST_F(PopupSceneChangeTest, APopupDestroyedWithoutASceneChangeIsSkipped) {
 TEST_F(PopupSceneChangeTest, UnRegisterStopsListeningToSceneChanges) {
     popups->Show(Request("A"));
     managers->UnRegisterManagers();
-    PopupManagerLinks::OnAppSceneChanged().Raise("04-Game");
+    scenes->OnAppSceneChanged.Raise(scenes, Swishvale::App::AppSceneChangedEventArgs("04-Game"));
     EXPECT_TRUE(popups->IsPopupOpen("A"));
 }
 
 TEST_F(PopupSceneChangeTest, ReBeginRebuildsTheRegistryOnlyInTheLobby) {
-    std::string currentScene = "04-Game";
-    PopupManagerLinks::SetCurrentAppSceneQuery([&] { return currentScene; });
+    scenes->SetCurrentAppScene("04-Game");
     AddPopup("Late", a->Object().Parent());
 
     managers->ReBeginManagers();
     EXPECT_FALSE(popups->Show(Request("Late")));
-    currentScene = "03-Lobby";
+    scenes->SetCurrentAppScene("03-Lobby");
     managers->ReBeginManagers();
     EXPECT_TRUE(popups->Show(Request("Late")));
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "app/AppManagerContainer.h"
-#include "framework/timing/DurationManagerLinks.h"
+#include "app/AppSceneController.h"
+#include "backend/data/PlayFabDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -44,15 +45,17 @@ protected:
     void OnPopupShowAnimationFinished() override { ++animationFinished; }
 };
 
-// A frame loop, the app manager container with the managers built so far, launched, and a
-// main view "LobbyView" with one popup container. Every link starts and ends empty; the log
-// is kept off the console.
+// A frame loop, the scene controller, the app manager container with the managers built so
+// far, launched, and a main view "LobbyView" with one popup container. Every link and the
+// backend data store start and end empty; the log is kept off the console.
 class PopupTest : public ::testing::Test {
 protected:
     using PopupManager = Swishvale::Application::Managers::PopupManager;
 
     PopupTest() {
         ResetLinks();
+        scenes = Platform::SceneObject::Create("AppSceneController")
+                     ->AddBehaviour<Swishvale::App::AppSceneController>();
         managers = Platform::SceneObject::Create("AppManagerContainer")
                        ->AddBehaviour<Swishvale::App::AppManagerContainer>();
         managers->Init();
@@ -65,8 +68,8 @@ protected:
 
     static void ResetLinks() {
         Swishvale::Application::Managers::PopupManagerLinks::Reset();
-        Swishvale::Application::Managers::DurationManagerLinks::Reset();
         Swishvale::Application::Helpers::PopupHelperLinks::Reset();
+        Swishvale::Backend::PlayFabDataStore::Reset();
     }
 
     // A hidden popup of type T under `parent` (the container by default), with its animation
@@ -102,6 +105,7 @@ protected:
 
     Platform::LogCapture log;
     Platform::Engine engine;
+    Swishvale::App::AppSceneController* scenes = nullptr;
     Swishvale::App::AppManagerContainer* managers = nullptr;
     PopupManager* popups = nullptr;
     Platform::SceneObject* view = nullptr;
