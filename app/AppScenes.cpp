@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/AppManagerContainer.h"
 #include "app/AppResetController.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
@@ -47,6 +48,7 @@ void BuildInit(Platform::Scene& scene) {
         return live ? live->Resource() : nullptr;
     });
 
+    AppManagerContainer::Create(scene);
     scene.CreateObject("AppSceneController")->AddBehaviour<AppSceneController>();
     TransitionView::Create(scene);
     LoadingView::Create(scene);
