@@ -1,11 +1,14 @@
 #include "app/AppScenes.h"
 
+#include "app/AppManagerContainer.h"
 #include "app/AppResetController.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/LoadingView.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "framework/core/CameraBehaviour.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -47,6 +50,14 @@ void BuildInit(Platform::Scene& scene) {
         return live ? live->Resource() : nullptr;
     });
 
+    // Every scene has its own main camera, fitted to the screen's shape.
+    Platform::SceneObject* camera = scene.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera->AddBehaviour<Platform::Camera>();
+    camera->AddBehaviour<Utils::CameraBehaviour>();
+
+    AppManagerContainer::Create(scene);
     scene.CreateObject("AppSceneController")->AddBehaviour<AppSceneController>();
     TransitionView::Create(scene);
     LoadingView::Create(scene);

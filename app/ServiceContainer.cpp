@@ -1,5 +1,8 @@
 #include "app/ServiceContainer.h"
 
+#include "backend/PlayFabService.h"
+#include "backend/api/PFCommandTimerSource.h"
+#include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
 
 #include <utility>
@@ -34,6 +37,7 @@ void Missing(const char* step, const char* what, const char* skipped = nullptr) 
 ServiceContainer::Factory ServiceContainer::DefaultFactory() {
     Factory factory;
     factory.Haptic = [] { return std::make_unique<Tessaly::Services::Haptic::HapticService>(); };
+    factory.PlayFab = [] { return std::make_unique<Backend::PlayFabService>(); };
     return factory;
 }
 
@@ -69,8 +73,15 @@ void ServiceContainer::DeInit() {
 }
 
 void ServiceContainer::CreateServices() {
+    // The backend's requests take their timers from this launch's timer service.
+    Backend::PFCommandTimerSource::Set(_timer.Get());
     _analytic = Make(_factory.Analytic);
     _playFab = Make(_factory.PlayFab);
+    if (auto* playFab = dynamic_cast<Backend::PlayFabService*>(_playFab.get())) {
+        Backend::PlayFabServiceLinks links;
+        links.Container = Backend::PlayFabLink<Backend::IPlayFabServiceContainer>(this);
+        playFab->SetLinks(links);
+    }
     _nativeMobileNotification = Make(_factory.NativeMobileNotification);
     _ad = Make(_factory.Ad);
     _haptic = Make(_factory.Haptic);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/PlayFabServiceLinks.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KService.h"
 #include "framework/core/KServiceBehaviour.h"
@@ -34,7 +35,7 @@ class IPlayFabStartUp;
 // the launch chain. Services of subsystems not built yet are none here: every walk and
 // start-up step that needs one logs one info line naming it and goes on as the step's own
 // failure or waiting path does.
-class ServiceContainer : public Platform::Behaviour {
+class ServiceContainer : public Platform::Behaviour, public Backend::IPlayFabServiceContainer {
 public:
     using KService = Core::Services::KService;
     using ServiceMaker = std::function<std::unique_ptr<KService>()>;
@@ -99,13 +100,13 @@ public:
     // The backend's read-only data step succeeded, or one of its steps failed: with all
     // four start-up flags set the store initialises next; otherwise the launch goes on at
     // once (and stops on the no-server view).
-    void OnPlayFabServiceReady();
+    void OnPlayFabServiceReady() override;
     void InitializeStoreServiceNativeModule();
     // The store's initialisation ended (success, failure or still waiting). Only the first
     // report of this container continues the launch.
     void OnStoreServiceReady();
     // The backend found the app older than the published minimum: the force-update popup.
-    void InitializeForceUpdate();
+    void InitializeForceUpdate() override;
     // The no-server view's retry: re-requests the first step whose flag is false (login,
     // title data, catalogue, read-only data, inventory); nothing when all are set.
     void RetryConnection();

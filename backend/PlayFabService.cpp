@@ -1,5 +1,7 @@
 #include "backend/PlayFabService.h"
 
+#include "backend/commands/PlayFabCommandManager.h"
+
 #include "backend/PlayFabConfig.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "backend/data/VersionNumber.h"
@@ -45,11 +47,6 @@ PlayFabService::PlayFabService(ModuleFactory factory) : _factory(std::move(facto
 
 PlayFabService::~PlayFabService() = default;
 
-bool PlayFabService::AreStartUpStepsDone() {
-    return PLAYFAB_LOGIN_SUCCESS && PLAYFAB_TITLEDATA_INITIALIZED && PLAYFAB_CATALOG_INITIALIZED &&
-           PLAYFAB_PLAYER_READONLYDATA_INITIALIZED;
-}
-
 void PlayFabService::ResetFlags() {
     PLAYFAB_LOGIN_SUCCESS = false;
     PLAYFAB_CATALOG_INITIALIZED = false;
@@ -65,7 +62,7 @@ void PlayFabService::ResetFlags() {
 
 void PlayFabService::OnBuild() {
     Platform::BackendClient::SetTitleId(PlayFabConfig::TitleId());
-    Missing("OnBuild", "the cloud-function command registry (PlayFabCommandManager)");
+    Infrastructure::Backend::PlayFabCommandManager::Instance().Begin();
     auto make = [this](const auto& maker) -> decltype(maker(*this)) {
         if (!maker) return nullptr;
         return maker(*this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IPlayFabStartUp.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ namespace Tessaly::Swishvale::Backend {
 // at launch; after a failed step, RetryStartUpStep from the no-server view. A module kind
 // without a maker in the factory is none: a launch step that needs it fails at once (one
 // info line names it), and other requests to it are answered with their failure.
-class PlayFabService : public KPlayFabService {
+class PlayFabService : public KPlayFabService, public App::IPlayFabStartUp {
 public:
     // How the modules are made; each maker gets this service. Makers left empty make none.
     struct ModuleFactory {
@@ -61,17 +63,12 @@ public:
     const PlayFabServiceLinks& Links() const { return _links; }
 
     // --- start-up flags: false at start, set by each step's success, cleared by its failure.
-    // They belong to the process: a restart of the app keeps them until its steps run.
-    static inline bool PLAYFAB_LOGIN_SUCCESS = false;
-    static inline bool PLAYFAB_CATALOG_INITIALIZED = false;
-    static inline bool PLAYFAB_TITLEDATA_INITIALIZED = false;
-    static inline bool PLAYFAB_INVENTORY_INITIALIZED = false;
+    // They belong to the process: a restart of the app keeps them until its steps run. The
+    // login, title-data, catalogue, read-only-data and inventory flags are the container's
+    // start-up flags (IPlayFabStartUp), the same ones under the same names.
     static inline bool PLAYFAB_LEADERBOARD_INITIALIZED = false;
     static inline bool PLAYFAB_LEADERBOARD_AROUNDPLAYER_INITIALIZED = false;
     static inline bool PLAYFAB_STATISTICS_INITIALIZED = false;
-    static inline bool PLAYFAB_PLAYER_READONLYDATA_INITIALIZED = false;
-    // The four flags the launch waits for.
-    static bool AreStartUpStepsDone();
     // Every flag false again. For tests.
     static void ResetFlags();
 
@@ -99,11 +96,11 @@ public:
 
     // --- the launch ---
     // Starts the backend half of the launch with the guest login.
-    void Login();
+    void Login() override;
     // Start the launch again at that step (the no-server view's retry).
-    void RequestTitleData();
-    void RequestCatalog();
-    void RequestPlayerReadOnlyData();
+    void RequestTitleData() override;
+    void RequestCatalog() override;
+    void RequestPlayerReadOnlyData() override;
     // Starts again at the first of the four steps whose flag is false (login, title data,
     // catalogue, read-only data) and returns true; false, doing nothing, when all four are
     // set (the container's retry then asks the inventory processor).

@@ -118,6 +118,8 @@ int RunWindow(const RunOptions& options) {
         return 2;
     }
     Engine engine;
+    // A clock set with --clock moves with the frames, as in headless runs.
+    engine.SetAdvanceClockWithFrames(Clock::IsManual());
     Swishvale::App::AppScenes::Register(engine.Scenes());
     engine.Scenes().LoadImmediately("01-Init");
     while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested()) {

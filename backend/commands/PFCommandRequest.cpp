@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/commands/PFCommandAllow.h"
-#include "backend/commands/PFCommandTimers.h"
+#include "backend/PlayFabService.h"
+#include "backend/api/PFCommandTimerSource.h"
 #include "framework/timing/KTimer.h"
 #include "framework/timing/KTimerService.h"
 #include "platform/core/Log.h"
@@ -60,7 +60,7 @@ void PFCommandRequestBase::Request(const Json& functionParams, bool forceUpdateD
     if (PutOffIfInsideFailureEvent(functionParams, forceUpdateData, SendKind::Timed)) return;
     _forceUpdateData = forceUpdateData;
     _functionParams = ParameterObject(functionParams);
-    if (!PFCommandAllow::CheckAllowRequest()) return Refuse();
+    if (!Swishvale::Backend::PlayFabService::IsRequestAllowed()) return Refuse();
 
     EnsureTimer();
     // A try sent while another is waiting shares its running time-out.
@@ -79,7 +79,7 @@ void PFCommandRequestBase::RequestWithoutTimer(const Json& functionParams, bool 
     if (PutOffIfInsideFailureEvent(functionParams, forceUpdateData, SendKind::Untimed)) return;
     _forceUpdateData = forceUpdateData;
     _functionParams = ParameterObject(functionParams);
-    if (!PFCommandAllow::CheckAllowRequest()) return Refuse();
+    if (!Swishvale::Backend::PlayFabService::IsRequestAllowed()) return Refuse();
 
     _state = PFCommandRequestState::Waiting;
     Send(SendKind::Untimed);
@@ -286,7 +286,7 @@ void PFCommandRequestBase::RaiseFail(const BackendError& error) {
 // --- the try timer ---
 
 void PFCommandRequestBase::EnsureTimer() {
-    KTimerService* service = PFCommandTimers::Service();
+    KTimerService* service = Swishvale::Backend::PFCommandTimerSource::Get();
     if (service == nullptr) {
         Log::Warning("{0}: Request: no timer service; this try has no time-out", _functionName);
         return;

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "platform/json/EnumNames.h"
+#include "backend/api/PFCommandRequestState.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-// Where a request object of either request layer stands: Idle (made, nothing sent),
-// Waiting (a send went out), Success (a reply was accepted), Fail (an error, a refusal or a
-// reply that could not be used) and TimeOut (the last try went unanswered).
-enum class PFCommandRequestState : int { Idle = 0, Waiting = 1, Success = 2, Fail = 3, TimeOut = 4 };
-TESSALY_ENUM_NAMES(PFCommandRequestState, Idle, Waiting, Success, Fail, TimeOut)
+// The client-API requests and the cloud-function commands share one set of request states.
+using Tessaly::Swishvale::Backend::PFCommandRequestState;
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Backend

@@ -51,8 +51,9 @@ public:
     template <typename T, typename R>
     void Remove(T* owner, R (T::*method)(Args...)) {
         std::string key = MethodKey(method);
+        const void* identity = Identity(owner);
         for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) {
-            if (it->owner.Address() == owner && it->method == key) {
+            if (it->owner.Address() == identity && it->method == key) {
                 _slots.erase(std::next(it).base());
                 return;
             }
@@ -60,8 +61,9 @@ public:
     }
 
     // Removes every subscription owned by `owner`.
-    void RemoveOwner(const void* owner) {
-        std::erase_if(_slots, [&](const Slot& s) { return s.owner.Address() == owner; });
+    void RemoveOwner(const Trackable* owner) {
+        const void* identity = Identity(owner);
+        std::erase_if(_slots, [&](const Slot& s) { return s.owner.Address() == identity; });
     }
 
     void Clear() { _slots.clear(); }
@@ -88,6 +90,10 @@ private:
         Handler handler;
         bool Live() const { return !owner.IsSet() || owner.IsAlive(); }
     };
+
+    // An owner is known by its Trackable part: with several bases, the object's own address
+    // and that of its Trackable base differ, and only the latter is stored.
+    static const void* Identity(const Trackable* owner) { return owner; }
 
     template <typename M>
     static std::string MethodKey(M method) {

@@ -472,28 +472,31 @@ TweenPtr Tweens::Move(SceneObject* object, Vec3 world, float duration) {
         object, [t] { return t->Position(); }, [t](Vec3 v) { t->SetPosition(v); }, world, duration);
 }
 
-TweenPtr Tweens::MoveX(SceneObject* object, float worldX, float duration) {
-    if (!object) return Inert("MoveX", "no scene object");
+namespace {
+
+// One coordinate of an object's position, in the world or local to its parent.
+TweenPtr MoveAxis(SceneObject* object, const char* name, bool world, int axis, float value, float duration) {
+    if (!object) return Inert(name, "no scene object");
     Transform* t = &object->GetTransform();
-    return ToValue<float>(
-        object, [t] { return t->Position().x; },
-        [t](float x) {
-            Vec3 p = t->Position();
-            t->SetPosition({x, p.y, p.z});
+    auto get = [t, world] { return world ? t->Position() : t->LocalPosition(); };
+    return Tweens::To(
+        object, [get, axis] { return axis == 0 ? get().x : get().y; },
+        [t, get, world, axis](float v) {
+            Vec3 p = get();
+            (axis == 0 ? p.x : p.y) = v;
+            world ? t->SetPosition(p) : t->SetLocalPosition(p);
         },
-        worldX, duration);
+        value, duration);
+}
+
+}  // namespace
+
+TweenPtr Tweens::MoveX(SceneObject* object, float worldX, float duration) {
+    return MoveAxis(object, "MoveX", true, 0, worldX, duration);
 }
 
 TweenPtr Tweens::MoveY(SceneObject* object, float worldY, float duration) {
-    if (!object) return Inert("MoveY", "no scene object");
-    Transform* t = &object->GetTransform();
-    return ToValue<float>(
-        object, [t] { return t->Position().y; },
-        [t](float y) {
-            Vec3 p = t->Position();
-            t->SetPosition({p.x, y, p.z});
-        },
-        worldY, duration);
+    return MoveAxis(object, "MoveY", true, 1, worldY, duration);
 }
 
 TweenPtr Tweens::MoveLocal(SceneObject* object, Vec3 local, float duration) {
@@ -504,27 +507,11 @@ TweenPtr Tweens::MoveLocal(SceneObject* object, Vec3 local, float duration) {
 }
 
 TweenPtr Tweens::MoveLocalX(SceneObject* object, float localX, float duration) {
-    if (!object) return Inert("MoveLocalX", "no scene object");
-    Transform* t = &object->GetTransform();
-    return ToValue<float>(
-        object, [t] { return t->LocalPosition().x; },
-        [t](float x) {
-            Vec3 p = t->LocalPosition();
-            t->SetLocalPosition({x, p.y, p.z});
-        },
-        localX, duration);
+    return MoveAxis(object, "MoveLocalX", false, 0, localX, duration);
 }
 
 TweenPtr Tweens::MoveLocalY(SceneObject* object, float localY, float duration) {
-    if (!object) return Inert("MoveLocalY", "no scene object");
-    Transform* t = &object->GetTransform();
-    return ToValue<float>(
-        object, [t] { return t->LocalPosition().y; },
-        [t](float y) {
-            Vec3 p = t->LocalPosition();
-            t->SetLocalPosition({p.x, y, p.z});
-        },
-        localY, duration);
+    return MoveAxis(object, "MoveLocalY", false, 1, localY, duration);
 }
 
 TweenPtr Tweens::Scale(SceneObject* object, Vec3 scale, float duration) {

@@ -287,27 +287,26 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     Platform::LogCapture log;
     container.Init();
     ASSERT_NE(container.Haptic(), nullptr);
+    ASSERT_NE(container.PlayFab(), nullptr) << "the backend service exists";
     EXPECT_EQ(container.Analytic(), nullptr);
-    EXPECT_EQ(container.PlayFab(), nullptr);
     EXPECT_EQ(container.Store(), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Audio()->IsInitialized());
-    for (const char* missing :
-         {"ResourceService", "AnalyticService", "PlayFabService", "NativeMobileNotificationService",
-          "AdService", "StoreService", "SmartLookService"})
+    for (const char* missing : {"ResourceService", "AnalyticService", "NativeMobileNotificationService", "AdService",
+                                "StoreService", "SmartLookService"})
         EXPECT_EQ(log.Count(std::string("BuildServices: ") + missing + " is missing, skipped"), 1) << missing;
 
-    // No backend: the launch goes on at once, as after a failed login, and stops later on
-    // the no-server view because the start-up flags are not set.
+    // No backend answers here (no transport): the login fails, the launch goes on as after a
+    // failed login and stops later on the no-server view because the flags are not set.
     container.Launch(onLaunchReady);
-    EXPECT_EQ(launchContinued, 1);
     EXPECT_TRUE(log.Contains("Launch: AnalyticService is missing, LoadingStart skipped"));
-    EXPECT_TRUE(
-        log.Contains("InitializePlayFabServiceLoginModule: PlayFabService is missing, Login skipped"));
+    engine.RunFor(1.0, 0.02f);
+    EXPECT_EQ(launchContinued, 1);
     EXPECT_FALSE(IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS);
     container.RetryConnection();
+    engine.RunFor(1.0, 0.02f);
     EXPECT_EQ(launchContinued, 2);
-    EXPECT_TRUE(log.Contains("RetryConnection: PlayFabService is missing, Login skipped"));
+    EXPECT_FALSE(IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS);
 }
 
 TEST_F(ServiceContainerTest, ASecondContainerDestroysItselfAndTheFirstKeepsItsServices) {

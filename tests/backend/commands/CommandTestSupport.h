@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "backend/commands/PFCommandRequest.h"
-#include "backend/commands/PFCommandTimers.h"
+#include "backend/api/PFCommandTimerSource.h"
+#include "backend/login/PlayFabLoginDataStore.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -90,12 +91,13 @@ protected:
         transport = std::make_unique<ScriptedTransport>(*service);
         BackendClient::SetTransport(transport.get());
         timers = Platform::SceneObject::Create("Timers")->AddBehaviour<Services::TimerService>();
-        PFCommandTimers::Use(timers);
+        Swishvale::Backend::PFCommandTimerSource::Set(timers);
         LogIn();
     }
 
     void TearDown() override {
-        PFCommandTimers::Use(nullptr);
+        Swishvale::Backend::PFCommandTimerSource::Set(nullptr);
+        Swishvale::Backend::PlayFabLoginDataStore::LoggedIn = false;
         BackendClient::Reset();
         Platform::SettingsStore::ResetShared();
         Platform::Device::Reset();
@@ -110,6 +112,7 @@ protected:
             login, nullptr, [](const BackendError& error) { ADD_FAILURE() << error.GenerateErrorReport(); });
         Run(0.3);
         ASSERT_TRUE(BackendClient::IsClientLoggedIn());
+        Swishvale::Backend::PlayFabLoginDataStore::LoggedIn = true;
         BackendClient::ClearSentCalls();
     }
 

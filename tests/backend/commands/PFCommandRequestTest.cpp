@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CommandTestSupport.h"
+#include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/commands/PFC_FreeBoxRefreshTimer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "backend/commands/PFC_StartUnlockProcess.h"
@@ -56,7 +57,10 @@ TEST_F(PFCommandRequestTest, ARefusalFailsAtOnceEveryTimeAndSendsNothing) {
         void (*cut)();
     };
     const Case cases[] = {{"offline", [] { BackendClient::SetOffline(true); }},
-                          {"logged out", [] { BackendClient::ForgetAllCredentials(); }}};
+                          {"logged out", [] {
+                              BackendClient::ForgetAllCredentials();
+                              Swishvale::Backend::PlayFabLoginDataStore::LoggedIn = false;
+                          }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PFC_FreeBoxRefreshTimer command;
@@ -339,7 +343,7 @@ TEST_F(PFCommandRequestTest, TriesAreTimedByTheTimerServiceOfTheDay) {
     Platform::SceneObject::Destroy(&timers->Object());
     engine.Tick(FRAME);
     timers = Platform::SceneObject::Create("Timers")->AddBehaviour<Services::TimerService>();
-    PFCommandTimers::Use(timers);
+    Swishvale::Backend::PFCommandTimerSource::Set(timers);
 
     Heard& heard = Listen(refresh);
     BackendClient::SetNoAnswer(true);

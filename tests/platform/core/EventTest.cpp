@@ -70,3 +70,29 @@ TEST(EventTest, HandlerWhoseOwnerWasDestroyedDuringRaiseIsSkipped) {
     event.Raise(4);
     EXPECT_EQ(event.Count(), 1u) << "the dead owner's handler is dropped";
 }
+
+namespace {
+struct SomeInterface {
+    virtual ~SomeInterface() = default;
+    virtual void Anything() {}
+};
+// Trackable is not the first base: the object's address and its Trackable's differ.
+struct Manager : SomeInterface, Trackable {
+    int calls = 0;
+    void OnValue(int) { ++calls; }
+};
+}  // namespace
+
+TEST(EventTest, RemovingWorksWhenTrackableIsNotTheFirstBase) {
+    Manager manager;
+    ASSERT_NE(static_cast<void*>(&manager), static_cast<void*>(static_cast<Trackable*>(&manager)));
+    Event<int> event;
+    event.Add(&manager, &Manager::OnValue);
+    event.Remove(&manager, &Manager::OnValue);
+    event.Raise(1);
+    EXPECT_EQ(manager.calls, 0);
+    event.Add(&manager, &Manager::OnValue);
+    event.RemoveOwner(&manager);
+    event.Raise(1);
+    EXPECT_EQ(manager.calls, 0);
+}

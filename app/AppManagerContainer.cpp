@@ -1,0 +1,189 @@
+#include "app/AppManagerContainer.h"
+
+#include <string>
+
+#include "app/AppStateManager.h"
+#include "framework/timing/DurationManager.h"
+#include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
+#include "ui/popups/OverlayManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Tessaly::Swishvale::App {
+namespace {
+
+using Slot = AppManagerSlot;
+namespace Managers = Application::Managers;
+
+std::size_t Index(Slot slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+}  // namespace
+
+const std::array<AppManagerSlot, AppManagerContainer::MANAGER_COUNT>& AppManagerContainer::WalkOrder() {
+    static const std::array<Slot, MANAGER_COUNT> order = [] {
+        std::array<Slot, MANAGER_COUNT> slots{};
+        for (std::size_t i = 0; i < MANAGER_COUNT; ++i) slots[i] = static_cast<Slot>(i);
+        return slots;
+    }();
+    return order;
+}
+
+const std::array<AppManagerSlot, AppManagerContainer::CREATED_COUNT>& AppManagerContainer::CreationOrder() {
+    static const std::array<Slot, CREATED_COUNT> order = {
+        Slot::AI,           Slot::Currency,      Slot::Deck,        Slot::Level,     Slot::Court,
+        Slot::Stats,        Slot::PlayerProfile, Slot::Opponent,    Slot::Tutorial,  Slot::Reward,
+        Slot::Review,       Slot::Popup,         Slot::Overlay,     Slot::Purchase,  Slot::Card,
+        Slot::Duration,     Slot::Box,           Slot::Matchmaking, Slot::Offer,     Slot::Leaderboard,
+        Slot::SkAdNetwork,  Slot::FreeTVReward,  Slot::SeasonPass,  Slot::NoAds,     Slot::CardBurn,
+        Slot::NormalMode,   Slot::Blacktop,      Slot::DezaZevor,   Slot::DailyPass, Slot::Character,
+        Slot::DailyRewards, Slot::Events,        Slot::Tasks,       Slot::MenuState, Slot::Ball,
+    };
+    return order;
+}
+
+AppManagerContainer::ManagerMaker AppManagerContainer::DefaultMaker() {
+    return [](Slot slot) -> std::unique_ptr<Core::Managers::KManager> {
+        switch (slot) {
+            case Slot::Popup:
+                return std::make_unique<Managers::PopupManager>();
+            case Slot::Overlay:
+                return std::make_unique<Managers::OverlayManager>();
+            case Slot::Duration:
+                return std::make_unique<Managers::DurationManager>();
+            default:
+                return nullptr;
+        }
+    };
+}
+
+AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
+    Platform::SceneObject* object = scene.CreateObject("AppManagerContainer");
+    auto* container = object->AddBehaviour<AppManagerContainer>();
+    auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
+    container->SetSceneManagers(nullptr, appState);
+    return container;
+}
+
+void AppManagerContainer::OnCreate() {
+    AppManagerContainer* existing = _instance.Get();
+    if (existing != nullptr && existing != this) {
+        Platform::SceneObject::Destroy(&Object());
+        return;
+    }
+    _instance = Platform::Weak<AppManagerContainer>(this);
+    IAppManagerContainer::Register(this);
+    _registered = true;
+    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+}
+
+void AppManagerContainer::OnDestroy() {
+    if (_registered) IAppManagerContainer::Unregister(this);
+}
+
+void AppManagerContainer::SetSceneManagers(Core::Managers::KManagerBehaviour* ad,
+                                           Core::Managers::KManagerBehaviour* appState) {
+    _ad = ad;
+    _appState = appState;
+}
+
+AppStateManager* AppManagerContainer::AppState() const {
+    return dynamic_cast<AppStateManager*>(_appState.Get());
+}
+
+Core::Managers::IKManager* AppManagerContainer::Manager(AppManagerSlot slot) const {
+    if (slot == Slot::Ad) return _ad.Get();
+    if (slot == Slot::AppState) return _appState.Get();
+    return _managers[Index(slot)].get();
+}
+
+Application::Managers::PopupManager* AppManagerContainer::Popup() const {
+    return dynamic_cast<Managers::PopupManager*>(_managers[Index(Slot::Popup)].get());
+}
+
+Application::Managers::OverlayManager* AppManagerContainer::Overlay() const {
+    return dynamic_cast<Managers::OverlayManager*>(_managers[Index(Slot::Overlay)].get());
+}
+
+Application::Managers::DurationManager* AppManagerContainer::Duration() const {
+    return dynamic_cast<Managers::DurationManager*>(_managers[Index(Slot::Duration)].get());
+}
+
+// --- the four steps the app drives ---
+
+void AppManagerContainer::Init() {
+    _allManagersReady = false;
+    CreateManagers();
+    BuildManagers();
+}
+
+void AppManagerContainer::Launch() {
+    BeginManagers();
+    RegisterManagers();
+    _allManagersReady = true;
+}
+
+void AppManagerContainer::ReBegin() {
+    StartRoutine(ReBeginRoutine(Platform::Weak<AppManagerContainer>(this)));
+}
+
+void AppManagerContainer::DeInit() {
+    UnRegisterManagers();
+    EndManagers();
+}
+
+Platform::Routine AppManagerContainer::ReBeginRoutine(Platform::Weak<AppManagerContainer> self) {
+    co_await Platform::EndOfFrame();
+    if (AppManagerContainer* container = self.Get()) container->ReBeginManagers();
+}
+
+// --- creation and walks ---
+
+void AppManagerContainer::CreateManagers() {
+    std::string missing;
+    for (Slot slot : CreationOrder()) {
+        _managers[Index(slot)] = _maker ? _maker(slot) : nullptr;
+        if (!_managers[Index(slot)])
+            missing += (missing.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));
+    }
+    if (!missing.empty())
+        Platform::Log::Info("[AppManagerContainer] - CreateManagers: not built yet: {0}", missing);
+}
+
+void AppManagerContainer::Walk(const char* step, void (Core::Managers::IKManager::*run)()) {
+    std::string skipped;
+    for (Slot slot : WalkOrder()) {
+        if (Core::Managers::IKManager* manager = Manager(slot))
+            (manager->*run)();
+        else
+            skipped += (skipped.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));
+    }
+    if (!skipped.empty())
+        Platform::Log::Info("[AppManagerContainer] - {0}: skipped, not built yet: {1}", step, skipped);
+}
+
+void AppManagerContainer::BuildManagers() {
+    Walk("BuildManagers", &Core::Managers::IKManager::Build);
+}
+void AppManagerContainer::BeginManagers() {
+    Walk("BeginManagers", &Core::Managers::IKManager::Begin);
+}
+void AppManagerContainer::RegisterManagers() {
+    Walk("RegisterManagers", &Core::Managers::IKManager::Register);
+}
+void AppManagerContainer::ReBeginManagers() {
+    Walk("ReBeginManagers", &Core::Managers::IKManager::ReBegin);
+}
+void AppManagerContainer::UnRegisterManagers() {
+    Walk("UnRegisterManagers", &Core::Managers::IKManager::UnRegister);
+}
+void AppManagerContainer::EndManagers() {
+    Walk("EndManagers", &Core::Managers::IKManager::End);
+}
+
+}  // namespace Tessaly::Swishvale::App

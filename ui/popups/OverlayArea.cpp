@@ -1,0 +1,42 @@
+#include "ui/popups/OverlayArea.h"
+
+#include "app/AppManagerContainer.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/popups/OverlayManager.h"
+
+using Tessaly::Swishvale::Application::Managers::HideOverlayEventArgs;
+using Tessaly::Swishvale::Application::Managers::OverlayManager;
+using Tessaly::Swishvale::Application::Managers::ShowOverlayEventArgs;
+
+void OverlayArea::Init() {
+    DeInit();
+    Tessaly::Swishvale::App::AppManagerContainer* managers =
+        Tessaly::Swishvale::App::AppManagerContainer::Instance();
+    OverlayManager* manager = managers != nullptr ? managers->Overlay() : nullptr;
+    if (manager == nullptr) {
+        Tessaly::Platform::Log::Info(
+            "OverlayArea: Init: OverlayManager is missing, the overlay stays as it is");
+        return;
+    }
+    manager->OnShowOverlayEvent.Add(this, &OverlayArea::OnShowOverlay);
+    manager->OnHideOverlayEvent.Add(this, &OverlayArea::OnHideOverlay);
+    _manager = manager;
+}
+
+void OverlayArea::DeInit() {
+    if (OverlayManager* manager = _manager.Get()) {
+        manager->OnShowOverlayEvent.Remove(this, &OverlayArea::OnShowOverlay);
+        manager->OnHideOverlayEvent.Remove(this, &OverlayArea::OnHideOverlay);
+    }
+    _manager = {};
+}
+
+void OverlayArea::OnShowOverlay(Tessaly::Core::KEventSender, const ShowOverlayEventArgs& e) {
+    if (e.OverlayName != OverlayManager::LOADING_OVERLAY) return;
+    if (Tessaly::Platform::SceneObject* overlay = _overlayLoading.Get()) overlay->SetActive(true);
+}
+
+void OverlayArea::OnHideOverlay(Tessaly::Core::KEventSender, const HideOverlayEventArgs&) {
+    if (Tessaly::Platform::SceneObject* overlay = _overlayLoading.Get()) overlay->SetActive(false);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/core/KEventHandler.h"
+#include "platform/core/Lifetime.h"
+#include "platform/scene/Behaviour.h"
+#include "ui/popups/PopupManagerEventArgs.h"
+
+namespace Tessaly::Platform {
+class Image;
+}
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+class PopupManager;
+
+// The dimming overlay behind open popups, on the lobby, match and training views: on while
+// any popup is open, off once the last one has hidden. The view calls Init when it shows
+// and DeInit when it hides; the popup manager is the app manager container's `Popup`.
+class PopupArea : public Platform::Behaviour {
+public:
+    Platform::Image* ImgOverlaySafeArea() const { return _imgOverlaySafeArea.Get(); }
+    // --- scene reference, set by the view's template ---
+    void SetImgOverlaySafeArea(Platform::Image* image) { _imgOverlaySafeArea = image; }
+
+    // Listens to the popup manager's show and hide events (once, however often called).
+    // Without a manager it logs one line and listens to nothing.
+    void Init();
+    void DeInit();
+
+private:
+    void OnShowPopup(Core::KEventSender sender, const OnPopupShowEventArgs& e);
+    void OnHidePopup(Core::KEventSender sender, const OnPopupHideEventArgs& e);
+    void SetOverlayActive(bool active);
+
+    Platform::Weak<Platform::Image> _imgOverlaySafeArea;
+    Platform::Weak<PopupManager> _manager;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers

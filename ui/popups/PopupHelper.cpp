@@ -1,0 +1,168 @@
+#include "ui/popups/PopupHelper.h"
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/AppManagerContainer.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "common/CurrencyCode.h"
+#include "platform/core/Log.h"
+#include "ui/popups/ErrorPopupData.h"
+#include "ui/popups/NotEnoughCoinPopupData.h"
+#include "ui/popups/NotEnoughGemPopupData.h"
+#include "ui/popups/PopupHelperLinks.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Tessaly::Swishvale::Application::Helpers {
+namespace {
+
+using Managers::PopupManager;
+using Offer = NotEnoughCurrencyOffer;
+
+PopupManager* Manager(const char* operation) {
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    PopupManager* manager = managers != nullptr ? managers->Popup() : nullptr;
+    if (manager == nullptr)
+        Platform::Log::Info("PopupHelper: {0}: PopupManager is missing, skipped", operation);
+    return manager;
+}
+
+// The first pack (by amount, small to large) that grants at least the missing amount, else
+// the largest; none without packs.
+template <typename TPack>
+std::optional<TPack> ChoosePack(const std::vector<TPack>& packs, int missingAmount) {
+    if (packs.empty()) return std::nullopt;
+    for (const TPack& pack : packs)
+        if (pack.Amount >= missingAmount) return pack;
+    return packs.back();
+}
+
+std::optional<int> Grant(const Offer& offer, const std::string& currencyType) {
+    const auto& grants = offer.OfferProductData.VCItems;
+    auto it = grants.find(currencyType);
+    if (it == grants.end()) return std::nullopt;
+    return it->second;
+}
+
+// The module's offers that are switched on and grant the currency at all.
+std::vector<Offer> Candidates(Data::OfferType type, const std::string& currencyType) {
+    std::vector<Offer> candidates;
+    for (Offer& offer : PopupHelperLinks::Offers()(type)) {
+        if (!offer.Offer || !offer.Config || !offer.Config->State) continue;
+        if (!Grant(offer, currencyType)) continue;
+        candidates.push_back(std::move(offer));
+    }
+    return candidates;
+}
+
+const Offer* FirstCovering(const std::vector<Offer>& candidates, int missingAmount,
+                           const std::string& currencyType) {
+    for (const Offer& offer : candidates)
+        if (*Grant(offer, currencyType) >= missingAmount) return &offer;
+    return nullptr;
+}
+
+PopupHelper::OfferAndConfig Pair(const Offer* offer) {
+    if (offer == nullptr) return {};
+    return {offer->Offer, offer->Config};
+}
+
+// Price minus the balance; nothing (one line logged) while the currency manager is missing.
+std::optional<int> Missing(const char* operation, int price, const PopupHelperLinks::BalanceSource& balance) {
+    if (!balance) {
+        Platform::Log::Info("PopupHelper: {0}: CurrencyManager not built, popup skipped", operation);
+        return std::nullopt;
+    }
+    return price - balance();
+}
+
+}  // namespace
+
+void PopupHelper::ShowErrorPopup(int errorCode) {
+    PopupManager* manager = Manager("ShowErrorPopup");
+    if (manager == nullptr) return;
+    manager->HideAll();
+    auto data = std::make_shared<Common::Presentation::ErrorPopupData>();
+    data->ErrorCode = std::to_string(errorCode);
+    manager->Show(PopupManager::CreatePopupConfigData(ERROR_POPUP, data, false));
+}
+
+void PopupHelper::ShowNotEnoughGemPopup(int price) {
+    PopupManager* manager = Manager("ShowNotEnoughGemPopup");
+    if (manager == nullptr) return;
+    manager->HideAll();
+    std::optional<int> missing = Missing("ShowNotEnoughGemPopup", price, PopupHelperLinks::GemBalance());
+    if (!missing) return;
+    auto data = std::make_shared<Common::Presentation::NotEnoughGemPopupData>();
+    data->GemProductData = ChoosePack(Backend::PlayFabDataStore::GetGemProductDataList(), *missing);
+    std::tie(data->OfferData, data->OfferConfigData) =
+        GetOfferAndConfigDataForNotEnoughCurrency(*missing, std::string(Common::CurrencyCode::GM));
+    manager->Show(PopupManager::CreatePopupConfigData(NOT_ENOUGH_GEM_POPUP, data, false));
+}
+
+void PopupHelper::ShowNotEnoughCoinPopup(int price, bool allowShowWatchAdPlayNormalMode) {
+    PopupManager* manager = Manager("ShowNotEnoughCoinPopup");
+    if (manager == nullptr) return;
+    manager->HideAll();
+    std::optional<int> missing = Missing("ShowNotEnoughCoinPopup", price, PopupHelperLinks::CoinBalance());
+    if (!missing) return;
+    auto data = std::make_shared<Common::Presentation::NotEnoughCoinPopupData>();
+    data->MissingGoldAmount = *missing;
+    data->GoldProductData = ChoosePack(Backend::PlayFabDataStore::GetGoldProductDataList(), *missing);
+    data->AllowShowWatchAdPlayNormalMode = allowShowWatchAdPlayNormalMode;
+    std::tie(data->OfferData, data->OfferConfigData) =
+        GetOfferAndConfigDataForNotEnoughCurrency(*missing, std::string(Common::CurrencyCode::GO));
+    manager->Show(PopupManager::CreatePopupConfigData(NOT_ENOUGH_COIN_POPUP, data, false));
+}
+
+void PopupHelper::ShowOrAddToQueue(std::shared_ptr<UI::KPopupConfigData> configData) {
+    PopupManager* manager = Manager("ShowOrAddToQueue");
+    if (manager == nullptr) return;
+    if (manager->IsPopupOpen())
+        manager->AddPopupToQueue(std::move(configData), false);
+    else
+        manager->Show(configData);
+}
+
+void PopupHelper::ShowForced(std::shared_ptr<UI::KPopupConfigData> configData) {
+    PopupManager* manager = Manager("ShowForced");
+    if (manager == nullptr) return;
+    if (manager->IsPopupOpen()) manager->HideAll();
+    manager->Show(configData);
+}
+
+PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurrency(
+    int missingCurrencyAmount, const std::string& currencyType) {
+    if (!PopupHelperLinks::Offers()) {
+        Platform::Log::Info(
+            "PopupHelper: GetOfferAndConfigDataForNotEnoughCurrency: OfferManager not built, no offer");
+        return {};
+    }
+    const std::vector<Offer> oneTime = Candidates(Data::OfferType::OneTime, currencyType);
+    const std::vector<Offer> permanent = Candidates(Data::OfferType::Permanent, currencyType);
+
+    const Offer* coveringOneTime = FirstCovering(oneTime, missingCurrencyAmount, currencyType);
+    const Offer* coveringPermanent = FirstCovering(permanent, missingCurrencyAmount, currencyType);
+    if (coveringOneTime != nullptr && coveringPermanent != nullptr)
+        return Pair(coveringPermanent->OfferProductData.Price < coveringOneTime->OfferProductData.Price
+                        ? coveringPermanent
+                        : coveringOneTime);
+    if (coveringOneTime != nullptr) return Pair(coveringOneTime);
+    if (coveringPermanent != nullptr) return Pair(coveringPermanent);
+
+    // Nothing covers the shortfall: the larger of the last grants.
+    if (!oneTime.empty() && !permanent.empty()) {
+        const Offer& lastOneTime = oneTime.back();
+        const Offer& lastPermanent = permanent.back();
+        return Pair(*Grant(lastPermanent, currencyType) > *Grant(lastOneTime, currencyType) ? &lastPermanent
+                                                                                            : &lastOneTime);
+    }
+    if (!oneTime.empty()) return Pair(&oneTime.back());
+    if (!permanent.empty()) return Pair(&permanent.back());
+    return {};
+}
+
+}  // namespace Tessaly::Swishvale::Application::Helpers

@@ -1,0 +1,27 @@
+#include "ui/popups/PopupManagerLinks.h"
+
+#include <utility>
+
+namespace Tessaly::Swishvale::Application::Managers {
+namespace {
+
+PopupManagerLinks::AdActivationQuery& AdActivationLink() {
+    static PopupManagerLinks::AdActivationQuery query;
+    return query;
+}
+
+}  // namespace
+
+void PopupManagerLinks::SetAdActivationQuery(AdActivationQuery query) {
+    AdActivationLink() = std::move(query);
+}
+
+const PopupManagerLinks::AdActivationQuery& PopupManagerLinks::AdActivation() {
+    return AdActivationLink();
+}
+
+void PopupManagerLinks::Reset() {
+    AdActivationLink() = nullptr;
+}
+
+}  // namespace Tessaly::Swishvale::Application::Managers
