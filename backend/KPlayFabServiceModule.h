@@ -20,14 +20,24 @@ public:
     void Init() {
         OnInit();
         OnAddEvents();
+        _initialized = true;
     }
-    // OnRemoveEvents, then OnDeInit.
+    // OnRemoveEvents, then OnDeInit. A module that was never initialised (a service ended
+    // without having begun) or is already torn down has nothing to tear down: the restart
+    // ends every service it finds, begun or not.
     void DeInit() {
+        if (!_initialized) return;
+        _initialized = false;
         OnRemoveEvents();
         OnDeInit();
     }
-    void AddEvents() { OnAddEvents(); }
-    void RemoveEvents() { OnRemoveEvents(); }
+    void AddEvents() {
+        if (_initialized) OnAddEvents();
+    }
+    void RemoveEvents() {
+        if (_initialized) OnRemoveEvents();
+    }
+    bool IsInitialized() const { return _initialized; }
 
 protected:
     // Make and begin the module's request objects.
@@ -38,6 +48,9 @@ protected:
     virtual void OnRemoveEvents() {}
 
     KPlayFabService& _playFabService;
+
+private:
+    bool _initialized = false;
 };
 
 }  // namespace Tessaly::Swishvale::Backend

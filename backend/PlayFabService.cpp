@@ -1,6 +1,11 @@
 #include "backend/PlayFabService.h"
 
+#include "backend/catalog/PlayFabServiceModuleCatalog.h"
+#include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "backend/inventory/PlayFabServiceModuleInventory.h"
+#include "backend/playerdata/PlayFabServiceModulePlayerData.h"
+#include "backend/titledata/PlayFabServiceModuleTitleData.h"
 
 #include "backend/PlayFabConfig.h"
 #include "backend/data/PlayFabDataStore.h"
@@ -37,6 +42,21 @@ PlayFabService::ModuleFactory PlayFabService::DefaultFactory() {
     ModuleFactory factory;
     factory.Login = [](PlayFabService& service) {
         return std::make_unique<PlayFabServiceModuleLogin>(service);
+    };
+    factory.TitleData = [](PlayFabService& service) {
+        return std::make_unique<PlayFabServiceModuleTitleData>(service);
+    };
+    factory.Catalog = [](PlayFabService& service) {
+        return std::make_unique<PlayFabServiceModuleCatalog>(service);
+    };
+    factory.Inventory = [](PlayFabService& service) {
+        return std::make_unique<PlayFabServiceModuleInventory>(service);
+    };
+    factory.PlayerData = [](PlayFabService& service) {
+        return std::make_unique<PlayFabServiceModulePlayerData>(service);
+    };
+    factory.DataTransfer = [](PlayFabService& service) {
+        return std::make_unique<PlayFabDataTransferModule>(service);
     };
     return factory;
 }

@@ -48,8 +48,8 @@ public:
         std::function<std::unique_ptr<KPlayFabServiceModulePlayerData>(PlayFabService&)> PlayerData;
         std::function<std::unique_ptr<KPlayFabServiceModuleDataTransfer>(PlayFabService&)> DataTransfer;
     };
-    // The modules that exist: the login module. The title-data, catalogue, inventory,
-    // leaderboard, statistics, player-data and cloud-save modules are not built yet.
+    // The modules that exist: login, title data, catalogue, inventory, player data and cloud
+    // save. The leaderboard and statistics modules come with the leaderboards.
     static ModuleFactory DefaultFactory();
 
     explicit PlayFabService(ModuleFactory factory = DefaultFactory());

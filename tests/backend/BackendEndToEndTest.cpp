@@ -44,11 +44,9 @@ TEST_F(BackendEndToEndTest, AGuestLoginSucceedsAndTheNextStartLogsInAsTheSamePla
     ASSERT_FALSE(player.empty());
     EXPECT_EQ(BackendClient::PlayFabId(), player);
     EXPECT_TRUE(log.Contains("NewlyCreated: true"));
-    // The title data has no module yet: the step fails and the launch stops on the no-server path.
-    EXPECT_TRUE(
-        log.Contains("[PlayFabService] - RequestTitleData: skipped: the title-data module is not built yet"));
-    ASSERT_EQ(recorder.retries.size(), 1u);
-    EXPECT_EQ(recorder.retries[0].Service_Name, "PlayFabServiceTitleData");
+    // Title data, catalogue and read-only data follow the login against the local backend.
+    EXPECT_TRUE(PlayFabService::AreStartUpStepsDone());
+    EXPECT_TRUE(recorder.retries.empty());
 
     log.Clear();
     StartApp();
