@@ -65,8 +65,8 @@ void KLogger::Log(std::string_view line, std::string_view channelName, KLogType 
     }
 
     const Platform::DateTime now = Platform::DateTime::Now();
-    std::string kept =
-        "[" + now.ToString("M/d/yyyy") + " - " + now.ToString("h:mm tt") + "]: " + std::string(line);
+    std::string kept("[");
+    kept.append(now.ToString("M/d/yyyy")).append(" - ").append(now.ToString("h:mm tt")).append("]: ").append(line);
     if (_counter >= LINE_CAPACITY) _counter = 0;
     _lines.insert(_lines.begin() + static_cast<std::ptrdiff_t>(std::min(_counter, _lines.size())),
                   std::move(kept));

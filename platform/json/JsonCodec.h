@@ -116,8 +116,17 @@ public:
     }
     const std::optional<JsonReadError>& Error() const { return _error; }
 
-    void PushMember(std::string_view name) { _path.push_back("." + std::string(name)); }
-    void PushIndex(std::size_t index) { _path.push_back("[" + std::to_string(index) + "]"); }
+    // Built by appending: g++ 12 warns falsely (-Wrestrict) on a literal plus a temporary string.
+    void PushMember(std::string_view name) {
+        std::string step(".");
+        step.append(name);
+        _path.push_back(std::move(step));
+    }
+    void PushIndex(std::size_t index) {
+        std::string step("[");
+        step.append(std::to_string(index)).append("]");
+        _path.push_back(std::move(step));
+    }
     void Pop() { _path.pop_back(); }
 
 private:

@@ -90,10 +90,18 @@ Vec2 WorldSize(ColliderShapeType type, Vec2 size, Vec2 scale) {
     return {size.x * s.x, size.y * s.y};
 }
 
+// Box2D's vectors leave their members unset when made; start boxes at zero.
+b2AABB ZeroBox() {
+    b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
+    return box;
+}
+
 // The box around a shape as the collider is meant, without the thin skin Box2D keeps
 // around polygons.
 b2AABB TightBox(const b2Shape& shape, const b2Transform& xf) {
-    b2AABB box;
+    b2AABB box = ZeroBox();
     if (shape.GetType() == b2Shape::e_circle) {
         const auto& circle = static_cast<const b2CircleShape&>(shape);
         b2Vec2 c = b2Mul(xf, circle.m_p);
@@ -339,7 +347,7 @@ ColliderShape Collider::BuiltShape() const {
     b2Body* host = HostBody();
     if (!host || _fixtures.empty()) return Shape();
     const b2Transform& xf = host->GetTransform();
-    b2AABB box;
+    b2AABB box = ZeroBox();
     for (std::size_t i = 0; i < _fixtures.size(); ++i) {
         b2AABB part = TightBox(*_fixtures[i]->GetShape(), xf);
         if (i == 0)
@@ -376,7 +384,7 @@ ColliderShape Collider::Shape() const {
     Vec2 centre = t.LocalToWorld(o.centre);
     b2Transform identity;
     identity.SetIdentity();
-    b2AABB box;
+    b2AABB box = ZeroBox();
     bool first = true;
     for (const Piece& piece :
          BuildPieces(o.type, o.size, o.horizontal, centre, rotation * DEG_TO_RAD, scale.XY())) {

@@ -309,7 +309,7 @@ std::vector<Collider*> PhysicsWorld::Pick(Vec2 world, LayerMask mask, bool all) 
         if (za != zb) return za < zb;
         return a->_order > b->_order;
     });
-    if (!all && query.found.size() > 1) query.found.resize(1);
+    if (!all && query.found.size() > 1) query.found.erase(query.found.begin() + 1, query.found.end());
     return query.found;
 }
 

@@ -36,7 +36,7 @@ TEST(PlayFabDataTransferProviderTest, NamesAndWhitespace) {
 
 TEST(PlayFabDataTransferWriterTest, BatchesOfTenInOrder) {
     std::vector<std::pair<std::string, std::string>> entries;
-    for (int i = 0; i < 27; ++i) entries.emplace_back("k" + std::to_string(100 + i), "{}");
+    for (int i = 0; i < 27; ++i) entries.emplace_back(std::string("k").append(std::to_string(100 + i)), "{}");
     auto batches = Backend::PlayFabDataTransferWriter::Batches(entries);
     ASSERT_EQ(batches.size(), 3u);
     EXPECT_EQ(batches[0].size(), 10u);
