@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/titledata/PlayFabBoxConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -9,80 +10,25 @@ namespace {
 
 using Tessaly::Data::KTitleDataReader;
 
-// Title data "BoxConfig_v4" as it arrives: enumerations as names, a few members named apart
-// from the config's.
-struct CardDropRateTitleData {
-    std::string Rarity;
-    int Percentage = 0;
-    TESSALY_JSON_FIELDS(Rarity, Percentage)
-};
-
-struct CardRewardsTitleData {
-    int TotalCardCount = 0;
-    int UniqueCardCount = 0;
-    std::vector<CardDropRateTitleData> DropRates;
-    TESSALY_JSON_FIELDS(TotalCardCount, UniqueCardCount, DropRates)
-};
-
-struct PrizeTableTitleData {
-    std::vector<BoxPrizeCurrencyConfigData> CurrencyRewards;
-    CardRewardsTitleData CardRewards;
-    TESSALY_JSON_FIELDS(CurrencyRewards, CardRewards)
-};
-
-struct BoxTitleData {
-    std::string Id;
-    std::string Name;
-    std::string BoxType;
-    std::string Rarity;
-    int UnlockDuration = 0;
-    std::string VCType;
-    int InstantUnlockBasePrice = 0;
-    int Price = 0;
-    std::vector<PrizeTableTitleData> PrizeDropRateConfigList;
-    TESSALY_JSON_FIELDS(Id, Name, BoxType, Rarity, UnlockDuration, VCType, InstantUnlockBasePrice, Price,
-                        PrizeDropRateConfigList)
-};
-
-struct FreeBoxTitleData {
-    std::string Id;
-    std::string BoxType;
-    PrizeTableTitleData PrizeDropRateConfig;
-    TESSALY_JSON_FIELDS(Id, BoxType, PrizeDropRateConfig)
-};
-
-struct FreeBoxConfigTitleData {
-    int Duration = 0;
-    std::vector<FreeBoxTitleData> FreeBoxConfigList;
-    std::vector<FreeBoxCourtBasedDropRateConfig> DropRates;
-    TESSALY_JSON_FIELDS(Duration, FreeBoxConfigList, DropRates)
-};
-
-struct BoxConfigTitleData {
-    int RequiredLevelForLastBoxSlot = 0;
-    int MaxInventoryBoxCount = 0;
-    BoxPriceConfigData PriceConfig;
-    std::map<std::string, int> RequiredAdByRarityConfig;
-    std::vector<BoxTitleData> TimedBoxConfigList;
-    std::vector<BoxTitleData> DefaultBoxConfigList;
-    BoxTitleData TutorialBoxConfig;
-    FreeBoxConfigTitleData FreeBoxConfigData;
-    TESSALY_JSON_FIELDS(RequiredLevelForLastBoxSlot, MaxInventoryBoxCount, PriceConfig,
-                        RequiredAdByRarityConfig, TimedBoxConfigList, DefaultBoxConfigList, TutorialBoxConfig,
-                        FreeBoxConfigData)
-};
+// Title data "BoxConfig_v4" in the backend's own record of its format.
+using Backend::PlayFabBoxConfigTitleData;
+using Backend::PlayFabBoxPrizeDropRateConfigData;
+using Backend::PlayFabDefaultBoxConfigData;
+using Backend::PlayFabFreeBoxConfig;
+using Backend::PlayFabTimedBoxConfigData;
 
 template <typename E>
 std::optional<E> Parse(const std::string& name) {
     return Platform::EnumFromName<E>(name);
 }
 
-BoxPrizeDropRateConfigData ToPrizeTable(const PrizeTableTitleData& source) {
+BoxPrizeDropRateConfigData ToPrizeTable(const PlayFabBoxPrizeDropRateConfigData& source) {
     BoxPrizeDropRateConfigData table;
-    table.CurrencyRewards = source.CurrencyRewards;
+    for (const auto& reward : source.CurrencyRewards)
+        table.CurrencyRewards.push_back({reward.VCType, reward.MinAmount, reward.MaxAmount});
     table.CardRewards.TotalCardsCount = source.CardRewards.TotalCardCount;
     table.CardRewards.UniqueCardCount = source.CardRewards.UniqueCardCount;
-    for (const CardDropRateTitleData& rate : source.CardRewards.DropRates) {
+    for (const auto& rate : source.CardRewards.DropRates) {
         if (std::optional<Common::CardRarity> rarity = Parse<Common::CardRarity>(rate.Rarity)) {
             table.CardRewards.DropRates.push_back({*rarity, rate.Percentage});
         }
@@ -90,15 +36,16 @@ BoxPrizeDropRateConfigData ToPrizeTable(const PrizeTableTitleData& source) {
     return table;
 }
 
-std::vector<BoxPrizeDropRateConfigData> ToPrizeTables(const std::vector<PrizeTableTitleData>& sources) {
+std::vector<BoxPrizeDropRateConfigData> ToPrizeTables(
+    const std::vector<PlayFabBoxPrizeDropRateConfigData>& sources) {
     std::vector<BoxPrizeDropRateConfigData> tables;
-    for (const PrizeTableTitleData& source : sources) tables.push_back(ToPrizeTable(source));
+    for (const auto& source : sources) tables.push_back(ToPrizeTable(source));
     return tables;
 }
 
 // The box's type and rarity, or nothing (logged) when either does not parse.
-bool ParseKinds(const std::string& owner, const BoxTitleData& source, BoxType& type,
-                Common::BoxRarity& rarity) {
+template <typename TSource>
+bool ParseKinds(const std::string& owner, const TSource& source, BoxType& type, Common::BoxRarity& rarity) {
     std::optional<BoxType> parsedType = Parse<BoxType>(source.BoxType);
     if (!parsedType) {
         Platform::Log::Info("[{0}] - OnInjectDataCollection: BoxId: {1} - BoxType can't be parsed", owner,
@@ -116,7 +63,8 @@ bool ParseKinds(const std::string& owner, const BoxTitleData& source, BoxType& t
     return true;
 }
 
-std::optional<TimedBoxConfigData> ToTimedBox(const std::string& owner, const BoxTitleData& source) {
+std::optional<TimedBoxConfigData> ToTimedBox(const std::string& owner,
+                                             const PlayFabTimedBoxConfigData& source) {
     TimedBoxConfigData box;
     if (!ParseKinds(owner, source, box.BoxType, box.Rarity)) return std::nullopt;
     box.Id = source.Id;
@@ -128,7 +76,8 @@ std::optional<TimedBoxConfigData> ToTimedBox(const std::string& owner, const Box
     return box;
 }
 
-std::optional<DefaultBoxConfigData> ToDefaultBox(const std::string& owner, const BoxTitleData& source) {
+std::optional<DefaultBoxConfigData> ToDefaultBox(const std::string& owner,
+                                                 const PlayFabDefaultBoxConfigData& source) {
     DefaultBoxConfigData box;
     if (!ParseKinds(owner, source, box.BoxType, box.Rarity)) return std::nullopt;
     box.Id = source.Id;
@@ -143,10 +92,18 @@ std::optional<DefaultBoxConfigData> ToDefaultBox(const std::string& owner, const
 
 void BoxConfigDataRepository::OnInjectDataCollection(BoxConfigDataCollection& collection) {
     const std::string owner = ClassName();
-    KTitleDataReader::Take<BoxConfigTitleData>(owner, "BoxConfig_v4", [&](BoxConfigTitleData& title) {
+    KTitleDataReader::Take<
+        PlayFabBoxConfigTitleData>(owner, "BoxConfig_v4", [&](PlayFabBoxConfigTitleData& title) {
         collection.RequiredLevelForLastBoxSlot = title.RequiredLevelForLastBoxSlot;
         collection.MaxInventoryBoxCount = title.MaxInventoryBoxCount;
-        collection.PriceConfigData = title.PriceConfig;
+        collection.PriceConfigData.PriceUpdateInterval = title.PriceConfig.PriceUpdateInterval;
+        collection.PriceConfigData.InstantUnlockSlotFullPricePercentage =
+            title.PriceConfig.InstantUnlockSlotFullPricePercentage;
+        collection.PriceConfigData.InstantUnlockActiveProcessPricePercentage =
+            title.PriceConfig.InstantUnlockActiveProcessPricePercentage;
+        collection.PriceConfigData.BoxPriceDurationValueConfigList.clear();
+        for (const auto& step : title.PriceConfig.BoxPriceDurationValueConfigList)
+            collection.PriceConfigData.BoxPriceDurationValueConfigList.push_back({step.Duration, step.Value});
 
         collection.RequiredAdByRarityConfig.clear();
         for (const auto& [name, count] : title.RequiredAdByRarityConfig) {
@@ -156,12 +113,12 @@ void BoxConfigDataRepository::OnInjectDataCollection(BoxConfigDataCollection& co
         }
 
         collection.TimedBoxConfigDataList.clear();
-        for (const BoxTitleData& source : title.TimedBoxConfigList) {
+        for (const auto& source : title.TimedBoxConfigList) {
             if (auto box = ToTimedBox(owner, source))
                 collection.TimedBoxConfigDataList.push_back(std::move(*box));
         }
         collection.DefaultBoxConfigDataList.clear();
-        for (const BoxTitleData& source : title.DefaultBoxConfigList) {
+        for (const auto& source : title.DefaultBoxConfigList) {
             if (auto box = ToDefaultBox(owner, source))
                 collection.DefaultBoxConfigDataList.push_back(std::move(*box));
         }
@@ -173,14 +130,19 @@ void BoxConfigDataRepository::OnInjectDataCollection(BoxConfigDataCollection& co
 
         Data::FreeBoxConfigData freeBox;
         freeBox.Duration = title.FreeBoxConfigData.Duration;
-        for (const FreeBoxTitleData& source : title.FreeBoxConfigData.FreeBoxConfigList) {
+        for (const PlayFabFreeBoxConfig& source : title.FreeBoxConfigData.FreeBoxConfigList) {
             FreeBoxConfig config;
             config.Id = source.Id;
             config.BoxType = Parse<BoxType>(source.BoxType).value_or(BoxType::Free);
             config.PrizeDropRateConfig = ToPrizeTable(source.PrizeDropRateConfig);
             freeBox.FreeBoxConfigList.push_back(std::move(config));
         }
-        freeBox.DropRates = title.FreeBoxConfigData.DropRates;
+        for (const auto& court : title.FreeBoxConfigData.DropRates) {
+            FreeBoxCourtBasedDropRateConfig rates;
+            rates.CourtId = court.CourtId;
+            for (const auto& rate : court.DropRate) rates.DropRate.push_back({rate.Id, rate.Percentage});
+            freeBox.DropRates.push_back(std::move(rates));
+        }
         collection.FreeBoxConfigData = std::move(freeBox);
     });
 }
