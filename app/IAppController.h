@@ -1,17 +1,20 @@
 #pragma once
 
 #include <concepts>
+#include <string>
 
 #include "app/AppEnterEventArgs.h"
 #include "app/AppExitEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/time/DateTime.h"
 
 namespace Tessaly::Swishvale::App {
 
-// What the scene controller, the restart, the service container and the app-state manager
-// reach of the root controller (AppController): its enter and exit events, the restart,
-// the layers' tear-down and the force-update popup. The root controller implements it and
+// What the scene controller, the restart, the service container, the app-state manager, the
+// services and the loading screen reach of the root controller (AppController): its enter
+// and exit events, the restart, the layers' tear-down, the force-update popup, the table of
+// start-up durations and the loading screen's splash notification. The root controller implements it and
 // registers itself while it lives; until then callers find none, log and skip the call.
 class IAppController {
 public:
@@ -26,6 +29,13 @@ public:
     virtual void DeInitLayers() = 0;
     // Shows the force-update popup; the backend reports the app too old.
     virtual void InitializeForceUpdate() = 0;
+    // Records the seconds a named start-up step took (a name recorded again keeps the later
+    // value); the table goes out with the loading-complete analytics event.
+    virtual void AddServiceInitDuration(const std::string& serviceName, double duration) = 0;
+    // Seconds from a UTC time stamp to now.
+    virtual double CalculateElapsedTime(const Platform::DateTime& initTime) = 0;
+    // The loading screen's opening animation has ended.
+    virtual void SplashAnimationCompleted() = 0;
 
     // The live root controller, or nullptr.
     static IAppController* Instance();

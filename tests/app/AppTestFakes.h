@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/IAppController.h"
@@ -37,11 +38,19 @@ public:
         Record("AppController.InitializeForceUpdate");
     }
 
+    void AddServiceInitDuration(const std::string& serviceName, double duration) override {
+        durations.emplace_back(serviceName, duration);
+    }
+    double CalculateElapsedTime(const Platform::DateTime&) override { return 0.0; }
+    void SplashAnimationCompleted() override { ++splashes; }
+
     Core::KEventHandler<AppEnterEventArgs> enter;
     Core::KEventHandler<AppExitEventArgs> exit;
     std::function<void()> onDeInitLayers;
     int resets = 0;
     int forceUpdates = 0;
+    int splashes = 0;
+    std::vector<std::pair<std::string, double>> durations;
 
 private:
     void Record(const char* call) {
