@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppStateManager.h"
+#include "services/application/ads/AdManager.h"
 #include "framework/timing/DurationManager.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
@@ -65,8 +66,9 @@ AppManagerContainer::ManagerMaker AppManagerContainer::DefaultMaker() {
 AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
     Platform::SceneObject* object = scene.CreateObject("AppManagerContainer");
     auto* container = object->AddBehaviour<AppManagerContainer>();
+    auto* ad = object->CreateChild("AdManager")->AddBehaviour<Managers::AdManager>();
     auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
-    container->SetSceneManagers(nullptr, appState);
+    container->SetSceneManagers(ad, appState);
     return container;
 }
 

@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppResetController.h"
 #include "app/AppSceneController.h"
@@ -8,6 +9,7 @@
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "framework/core/CameraBehaviour.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -31,6 +33,7 @@ using Infrastructure::Services::TimerService;
 // later init scene (after a restart) makes copies that destroy themselves, except for
 // those the restart destroyed first.
 void BuildInit(Platform::Scene& scene) {
+    AppController::Create(scene);
     Platform::SceneObject* services = scene.CreateObject("ServiceContainer");
     auto* container = services->AddBehaviour<ServiceContainer>();
     // The scene services are children of the container, so they go with it.
@@ -44,6 +47,17 @@ void BuildInit(Platform::Scene& scene) {
     resource->Links().TimerService = []() -> Tessaly::Services::Timer::KTimerService* {
         ServiceContainer* live = ServiceContainer::Instance();
         return live ? live->Timer() : nullptr;
+    };
+    resource->Links().OnTutorialResourcesReady = [] {
+        if (AppController* controller = AppController::Instance()) controller->OnTutorialResourcesReady();
+    };
+    resource->Links().OnResourcesReady = [] {
+        if (AppController* controller = AppController::Instance()) controller->OnResourcesReady();
+    };
+    resource->Links().OnResourcesDownloadFailed = [](const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) {
+        // The loading screen offers the retry; the launch waits for the assets meanwhile.
+        Platform::Log::Warning("[AppController] - OnResourcesDownloadFailed: {0} group(s), waiting for a retry",
+                               e.FailedGroups.size());
     };
     SpriteResourceProvider::SetResourceServiceSource([]() -> ResourceService* {
         ServiceContainer* live = ServiceContainer::Instance();

@@ -23,6 +23,9 @@ public:
     // Raised at the end of the enter and the exit handling.
     virtual Core::KEventHandler<AppEnterEventArgs>& OnAppEnterEvent() = 0;
     virtual Core::KEventHandler<AppExitEventArgs>& OnAppExitEvent() = 0;
+    // The enter and the exit handling (the advert manager runs them around its adverts).
+    virtual void EnterApp(bool onAdShowing) = 0;
+    virtual void ExitApp(bool isQuit) = 0;
     // Starts a restart of the whole app through the reset scene.
     virtual void ResetApp() = 0;
     // Tears the layers down (application, data, infrastructure); called by the restart.

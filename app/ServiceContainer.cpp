@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "app/AppController.h"
 #include "app/IAppController.h"
 #include "app/IPlayFabStartUp.h"
 #include "platform/core/Log.h"
@@ -80,6 +81,14 @@ void ServiceContainer::CreateServices() {
     if (auto* playFab = dynamic_cast<Backend::PlayFabService*>(_playFab.get())) {
         Backend::PlayFabServiceLinks links;
         links.Container = Backend::PlayFabLink<Backend::IPlayFabServiceContainer>(this);
+        // The root controller keeps the step durations and passes the progress to the
+        // loading screen of whichever init scene is up.
+        if (AppController* controller = AppController::Instance()) {
+            links.AppController = Backend::PlayFabLink<Backend::IPlayFabAppController>(controller);
+            links.LoadingView = Backend::PlayFabLink<Backend::IPlayFabLoadingView>(controller);
+        } else {
+            Missing("CreateServices", "AppController", "the backend's duration and progress reports");
+        }
         playFab->SetLinks(links);
     }
     _nativeMobileNotification = Make(_factory.NativeMobileNotification);

@@ -1,0 +1,367 @@
+#include "app/AppController.h"
+
+#include <utility>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppSceneController.h"
+#include "app/AppSceneName.h"
+#include "app/AppStateDataRepository.h"
+#include "app/AppControllerLinks.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "app/TransitionView.h"
+#include "backend/PlayFabService.h"
+#include "framework/core/KExtensions.h"
+#include "framework/core/KLayerFactory.h"
+#include "lobby/application/LobbySceneDataStore.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/time/Engine.h"
+#include "services/application/ads/AdManager.h"
+#include "services/application/notifications/NativeMobileNotificationId.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/assets/ResourceService.h"
+#include "ui/assets/ResourceServiceExtensions.h"
+
+namespace Tessaly::Swishvale::App {
+namespace {
+
+void Missing(const char* step, const char* what, const char* skipped) {
+    Platform::Log::Info("[AppController] - {0}: {1} is missing, {2} skipped", step, what, skipped);
+}
+
+// The court id of a resource pack that needs no court.
+constexpr const char* NO_COURT = "-1";
+
+}  // namespace
+
+AppController* AppController::Create(Platform::Scene& scene) {
+    Platform::SceneObject* object = scene.CreateObject("AppController");
+    auto* controller = object->AddBehaviour<AppController>();
+    controller->SetAppConfig(App::AppConfig::Load());
+    return controller;
+}
+
+// --- creation and life ---
+
+void AppController::OnCreate() {
+    AppController* existing = _instance.Get();
+    if (existing != nullptr && existing != this) {
+        Platform::SceneObject::Destroy(&Object());
+        return;
+    }
+    _instance = Platform::Weak<AppController>(this);
+    _isInstance = true;
+    IAppController::Register(this);
+    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    _serviceInitDurations.clear();
+    _serviceInitOrder.clear();
+    Init();
+}
+
+void AppController::OnInit() {
+    _onReset = false;
+    _onResetLayerInitIsActive =
+        Platform::SettingsStore::Shared().GetInt(PREF_ON_RESET_LAYER_INIT_IS_ACTIVE, 0) != 0;
+    _launcher = std::make_unique<AppLauncher>(*this);
+    // Saving is held while a restart is under way.
+    RepositoryContainer::SetResetQuery([] {
+        AppController* live = AppController::Instance();
+        return live != nullptr && live->OnReset();
+    });
+    CreateLayers();
+}
+
+void AppController::OnEnable() {
+    if (!_isInstance) return;
+    Platform::Engine::Current().Scenes().SceneLoaded.Add(this, &AppController::OnSceneLoaded);
+}
+
+void AppController::OnDisable() {
+    Platform::Engine::Current().Scenes().SceneLoaded.RemoveOwner(this);
+}
+
+void AppController::OnDestroy() {
+    if (_isInstance) IAppController::Unregister(this);
+}
+
+void AppController::OnSceneLoaded(Platform::Scene& scene) {
+    if (scene.Name() == AppSceneName::Init) LaunchInitScene();
+}
+
+void AppController::CreateLayers() {
+    _infrastructureLayer = Core::Layers::KLayerFactory::CreateLayer<InfrastructureLayer>();
+    _dataLayer = Core::Layers::KLayerFactory::CreateLayer<DataLayer>();
+    _applicationLayer = Core::Layers::KLayerFactory::CreateLayer<ApplicationLayer>();
+}
+
+void AppController::InitLayers() {
+    _infrastructureLayer->Init();
+    _dataLayer->Init();
+    _applicationLayer->Init();
+}
+
+// --- the launch ---
+
+void AppController::LaunchInitScene() {
+    _launchStart = Platform::DateTime::UtcNow();
+    _activeAppState = AppState::Init;
+    InitAppConfig();
+    InitLayers();
+    SetLoadingProcessInfo(0.2f);
+    Platform::Weak<AppController> self(this);
+    _launcher->SetOnLaunchReady([self] {
+        if (AppController* controller = self.Get()) controller->OnLaunchReady();
+    });
+    _launcher->Launch_ServiceContainer();
+}
+
+void AppController::InitAppConfig() {
+    Platform::Device::SetVSyncCount(VSYNC_COUNT);
+    Platform::Device::SetTargetFrameRate(TARGET_FRAME_RATE);
+    if (AppConfig().SRDebugEnable) Missing("InitAppConfig", "the debug panel (SRDebug)", "Init");
+}
+
+void AppController::AddServiceInitDuration(const std::string& serviceName, double duration) {
+    auto [it, added] = _serviceInitDurations.insert_or_assign(serviceName, duration);
+    if (added) _serviceInitOrder.push_back(serviceName);
+    Platform::Log::Info("[AppController] - AddServiceInitDuration: {0}: {1:.3f} s", serviceName, duration);
+}
+
+double AppController::CalculateElapsedTime(const Platform::DateTime& initTime) {
+    return Platform::DateTime::UtcNow().SecondsSince(initTime);
+}
+
+void AppController::OnLaunchReady() {
+    const Platform::DateTime start = Platform::DateTime::UtcNow();
+    if (AppManagerContainer* managers = AppManagerContainer::Instance())
+        managers->Launch();
+    else
+        Missing("OnLaunchReady", "AppManagerContainer", "Launch");
+    AddServiceInitDuration("AppManagerInitializer", CalculateElapsedTime(start));
+    SetLoadingProcessInfo(1.0f);
+
+    ServiceContainer* services = ServiceContainer::Instance();
+    if (services != nullptr && services->Resource() != nullptr)
+        services->Resource()->Init();
+    else
+        Missing("OnLaunchReady", "ResourceService", "Init");
+
+    AppAnalytics::SessionStart();
+    AppAnalytics::LoginBalance();
+
+    _isFinishInitReady = true;
+    if (AllowFinishInit()) FinishInit();
+}
+
+bool AppController::IsTutorialScenePartComplete() const {
+    // The tutorial manager's saved progress; until the manager exists it is read from the
+    // tutorial repository that holds it.
+    const Data::TutorialDataRepository* repository = RepositoryContainer::Instance().Tutorial();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    return collection != nullptr &&
+           collection->TutorialData.ScenePartState == Data::TutorialPartState::Complete;
+}
+
+bool AppController::AllowFinishInit() const {
+    if (!_isFinishInitReady || _isFinishInitStarted) return false;
+    return IsTutorialScenePartComplete() ? _isResourcesReady : _isTutorialResourcesReady;
+}
+
+void AppController::OnTutorialResourcesReady() {
+    _isTutorialResourcesReady = true;
+    if (AllowFinishInit()) FinishInit();
+}
+
+void AppController::OnResourcesReady() {
+    _isResourcesReady = true;
+    if (AllowFinishInit()) FinishInit();
+}
+
+void AppController::SplashAnimationCompleted() {
+    // The splash is seen; leaving the init scene does not wait for it.
+    if (AllowFinishInit()) FinishInit();
+}
+
+void AppController::FinishInit() {
+    _isFinishInitStarted = true;
+    SetLoadingProcessInfo(1.0f);
+    Platform::Weak<AppController> self(this);
+    auto startRoutine = [self] {
+        if (AppController* controller = self.Get()) controller->StartRoutine(FinishInitRoutine(self));
+    };
+    if (TransitionView* transition = TransitionView::Instance()) {
+        transition->StartTransition(startRoutine);
+        return;
+    }
+    Missing("FinishInit", "TransitionView", "StartTransition");
+    startRoutine();
+}
+
+Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController> self) {
+    AppController* controller = self.Get();
+    if (controller == nullptr) co_return;
+    const std::string firstScene =
+        controller->IsTutorialScenePartComplete() ? AppSceneName::Lobby : AppSceneName::Tutorial;
+
+    ServiceContainer* services = ServiceContainer::Instance();
+    Infrastructure::Services::ResourceService* resources = services ? services->Resource() : nullptr;
+    if (resources != nullptr)
+        co_await Infrastructure::Services::ResourceServiceExtensions::LoadResourcePack(*resources, firstScene,
+                                                                                        NO_COURT);
+    else
+        Missing("FinishInitRoutine", "ResourceService", "LoadResourcePack");
+
+    controller = self.Get();
+    if (controller == nullptr) co_return;
+    AppAnalytics::LoadingComplete(controller->CalculateElapsedTime(controller->_launchStart),
+                                  controller->_serviceInitDurations);
+
+    if (AppSceneController* scenes = AppSceneController::Instance())
+        scenes->ChangeSceneAsync(firstScene, 0.0f);
+    else
+        Missing("FinishInitRoutine", "AppSceneController", "ChangeSceneAsync");
+
+    controller->_onResetLayerInitIsActive = false;
+    Platform::SettingsStore::Shared().SetInt(PREF_ON_RESET_LAYER_INIT_IS_ACTIVE, 0);
+}
+
+void AppController::SetLoadingProcessInfo(float progress) {
+    Platform::Log::Info("[AppController] - Loading progress: {0}", progress);
+    if (auto* view = AppLoadingScreen::ProgressTarget())
+        view->SetLoadingProcessInfo(progress);
+    else
+        Missing("SetLoadingProcessInfo", "AppLoadingView", "SetLoadingProcessInfo");
+}
+
+void AppController::InitPlayFabIdText() {
+    if (auto* view = AppLoadingScreen::ProgressTarget())
+        view->InitPlayFabIdText();
+    else
+        Missing("InitPlayFabIdText", "AppLoadingView", "InitPlayFabIdText");
+}
+
+void AppController::ShowNoServerConnectionView() {
+    AppLoadingScreen::ShowNoServerConnectionView();
+}
+
+void AppController::InitializeForceUpdate() {
+    AppLoadingScreen::ShowForceUpdatePopup();
+}
+
+// --- exit and enter ---
+
+bool AppController::IsAdShowing() const {
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    auto* ad = managers ? dynamic_cast<Application::Managers::AdManager*>(managers->Ad()) : nullptr;
+    return ad != nullptr && ad->OnAdShowing();
+}
+
+void AppController::OnAppPause(bool paused) {
+    if (!_isInstance) return;
+    if (paused)
+        ExitApp(false);
+    else
+        EnterApp(false);
+}
+
+void AppController::OnAppQuit() {
+    if (_isInstance) ExitApp(true);
+}
+
+void AppController::ExitApp(bool isQuit) {
+    if (IsAdShowing()) return;
+    if (isQuit)
+        AppAnalytics::SessionClosed();
+    else
+        AppAnalytics::SessionPause();
+
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    if (managers != nullptr && managers->IsAllManagersReady()) {
+        if (Core::Managers::IKManager* tutorial = managers->Manager(AppManagerSlot::Tutorial))
+            tutorial->End();
+        else
+            Missing("ExitApp", "TutorialManager", "End");
+    }
+
+    RepositoryContainer& repositories = RepositoryContainer::Instance();
+    if (repositories.Ready()) {
+        SendNotifications();
+        if (Data::AppStateDataRepository* appState = repositories.AppState();
+            appState != nullptr && appState->DataCollection() != nullptr)
+            appState->DataCollection()->AppStateData.LastOnlineTime = Platform::DateTime::UtcNow();
+        repositories.SaveRepositories();
+    }
+
+    if (OnAppExitEventHandler.HasHandlers()) OnAppExitEventHandler.Raise(this, AppExitEventArgs(isQuit));
+}
+
+void AppController::EnterApp(bool onAdShowing) {
+    if (IsAdShowing()) return;
+    ClearNotifications();
+    if (!_allowReBegin) return;
+    _applicationLayer->ReBegin();
+    AppAnalytics::SessionResume();
+    if (OnAppEnterEventHandler.HasHandlers()) OnAppEnterEventHandler.Raise(this, AppEnterEventArgs(onAdShowing));
+}
+
+bool AppController::AllowSendNotifications() const {
+    ServiceContainer* services = ServiceContainer::Instance();
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    return services != nullptr && services->NativeMobileNotification() != nullptr && managers != nullptr &&
+           managers->IsAllManagersReady();
+}
+
+bool AppController::AllowClearNotifications() const {
+    ServiceContainer* services = ServiceContainer::Instance();
+    return services != nullptr && services->NativeMobileNotification() != nullptr;
+}
+
+void AppController::SendNotifications() {
+    if (!AllowSendNotifications()) {
+        Missing("SendNotifications", "NativeMobileNotificationService", "Send");
+        return;
+    }
+    AppNotifications::Send(Services::Notifications::NativeMobileNotificationId::SEND_ORDER);
+}
+
+void AppController::ClearNotifications() {
+    if (!AllowClearNotifications()) {
+        Missing("ClearNotifications", "NativeMobileNotificationService", "Clear");
+        return;
+    }
+    AppNotifications::Clear(Services::Notifications::NativeMobileNotificationId::SEND_ORDER);
+}
+
+// --- restart ---
+
+void AppController::ResetApp() {
+    Platform::SettingsStore::Shared().SetInt(PREF_ON_RESET_LAYER_INIT_IS_ACTIVE, 1);
+    _onReset = true;
+    _onResetLayerInitIsActive = true;
+    _isFinishInitReady = false;
+    _isFinishInitStarted = false;
+    Lobby::LobbySceneDataStore::InitialHomeMenu = HomeMenu::Main;
+    Lobby::LobbySceneDataStore::InitialPlayAreaMenu = PlayAreaMenu::Main;
+    Lobby::LobbySceneDataStore::InitialLobbyMenu = LobbyMenu::Home;
+    if (AppSceneController* scenes = AppSceneController::Instance())
+        scenes->ChangeScene(AppSceneName::Reset);
+    else
+        Missing("ResetApp", "AppSceneController", "ChangeScene");
+}
+
+void AppController::DeInitLayers() {
+    // The launch-time processors stop listening to the backend before the services end.
+    Missing("DeInitLayers", "DataProcessor", "DeInit");
+    Missing("DeInitLayers", "InventoryProcessor", "DeInit");
+    _applicationLayer->DeInit();
+    _dataLayer->DeInit();
+    _infrastructureLayer->DeInit();
+}
+
+}  // namespace Tessaly::Swishvale::App

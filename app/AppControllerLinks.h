@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace Tessaly::Swishvale::Backend {
+class IPlayFabLoadingView;
+}
+
+// What the root controller and its launch chain reach outside the app's containers: the
+// analytics module, the init scene's views and the local notifications. Each call finds its
+// target anew (they live and die with services and scenes) and, when it is none, logs one
+// line naming it and does nothing.
+namespace Tessaly::Swishvale::App {
+
+struct AppAnalytics {
+    static void SessionStart();
+    static void SessionPause();
+    static void SessionResume();
+    static void SessionClosed();
+    // "Login_Balance": the currency repository's gems and coins, the level repository's level.
+    static void LoginBalance();
+    // "Card_Balance": the player level and the owned count of each card.
+    static void CardBalance();
+    static void LoadingComplete(double elapsedTime, const std::map<std::string, double>& stepDurations);
+};
+
+struct AppLoadingScreen {
+    // The init scene's loading screen (AppLoadingView), or nullptr while none exists.
+    static Backend::IPlayFabLoadingView* ProgressTarget();
+    static void ShowNoServerConnectionView();
+    static void ShowForceUpdatePopup();
+};
+
+struct AppNotifications {
+    static void Send(const std::array<int, 13>& ids);
+    static void Clear(const std::array<int, 13>& ids);
+};
+
+}  // namespace Tessaly::Swishvale::App

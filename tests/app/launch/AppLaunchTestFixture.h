@@ -1,0 +1,120 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppController.h"
+#include "app/AppScenes.h"
+#include "backend/BackendStaticState.h"
+#include "backendsim/BackendService.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/playfab/BackendClient.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Engine.h"
+#include "platform/storage/TempFolder.h"
+
+namespace Tessaly::Swishvale::App::Testing {
+
+// The whole app launched from "01-Init" against the local backend, as the executable runs
+// it headless: a data folder and a backend database of the test's own, the clock held and
+// moved by the frames, a fixed seed. A test may run the app several times over the same
+// folders (a player starting the game again).
+class AppLaunchTestFixture : public ::testing::Test {
+protected:
+    static constexpr std::int64_t START_MS = 1'767'268'800'000;  // 2026-01-01T12:00:00Z
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    AppLaunchTestFixture() {
+        Platform::DataFolder::Set(folder.File("data"));
+        Platform::Clock::SetManual(START_MS);
+        BackendSim::BackendServiceOptions options;
+        options.databasePath = folder.File("backend.sqlite");
+        backend = std::make_unique<BackendSim::BackendService>(options);
+    }
+
+    ~AppLaunchTestFixture() override {
+        StopApp();
+        Platform::BackendClient::Reset();
+        Backend::BackendStaticState::Reset();
+        Platform::SettingsStore::ResetShared();
+        Platform::DataFolder::UseDefault();
+        Platform::Clock::Reset();
+        Platform::Device::Reset();
+    }
+
+    // Starts the app as a fresh process would: every static state of the backend and the
+    // device back to the start, the settings read again from the data folder.
+    void StartApp() {
+        StopApp();
+        Platform::SettingsStore::ResetShared();
+        Platform::Device::Reset();
+        Platform::BackendClient::Reset();
+        Platform::BackendClient::SetTransport(backend.get());
+        Backend::BackendStaticState::Reset();
+        Platform::Random::SetSeed(7);
+        engine = std::make_unique<Platform::Engine>();
+        engine->SetAdvanceClockWithFrames(true);
+        AppScenes::Register(engine->Scenes());
+        engine->Scenes().LoadImmediately("01-Init");
+    }
+
+    // Quits the running app (the quit notification, then the engine goes).
+    void StopApp() {
+        if (!engine) return;
+        if (!engine->QuitRequested()) engine->Quit();
+        engine.reset();
+    }
+
+    std::string CurrentScene() const {
+        Platform::Scene* scene = engine ? engine->Scenes().ActiveScene() : nullptr;
+        return scene ? scene->Name() : "";
+    }
+
+    // Runs frames until `done` holds or `seconds` of frame time have passed; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = engine->UnscaledTime() + seconds;
+        while (!done() && engine->UnscaledTime() < end) engine->Tick(FRAME);
+        return done();
+    }
+    bool RunUntilScene(const std::string& scene, double seconds = 30.0) {
+        return RunUntil([&] { return CurrentScene() == scene; }, seconds);
+    }
+    void RunFor(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+
+    // The loading progress values the launch logged, in order.
+    std::vector<float> LoggedProgress() const {
+        const std::string marker = "[AppController] - Loading progress: ";
+        std::vector<float> values;
+        for (const Platform::LogLine& line : log.Lines()) {
+            std::size_t at = line.text.find(marker);
+            if (at != std::string::npos) values.push_back(std::stof(line.text.substr(at + marker.size())));
+        }
+        return values;
+    }
+
+    static std::vector<std::string> Sent(const std::string& callName) {
+        std::vector<std::string> found;
+        for (const auto& call : Platform::BackendClient::SentCalls())
+            if (call.Name == callName) found.push_back(call.Name);
+        return found;
+    }
+
+    Platform::LogCapture log;
+    Platform::Testing::TempFolder folder;
+    std::unique_ptr<BackendSim::BackendService> backend;
+    std::unique_ptr<Platform::Engine> engine;
+};
+
+}  // namespace Tessaly::Swishvale::App::Testing
