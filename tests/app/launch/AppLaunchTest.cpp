@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
+#include "app/AppManagerContainer.h"
+#include "app/ServiceContainer.h"
+#include "app/AppStateDataRepository.h"
+#include "services/application/ads/AdManager.h"
+#include "platform/storage/SettingsStore.h"
 #include "app/RepositoryContainer.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "app/launch/AppLaunchTestFixture.h"
@@ -13,7 +18,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
 
-class AppLaunchTest : public AppLaunchTestFixture {};
+class AppLaunchTest : public AppLaunchTestFixture {
+protected:
+    // The no-server view's retry.
+    static void RetryFromNoServerView() { ServiceContainer::Instance()->RetryConnection(); }
+    bool ForceUpdateShown() const { return Logged("ShowForceUpdatePopup"); }
+};
 
 TEST_F(AppLaunchTest, AFreshInstallLaunchesStepByStepIntoTheTutorial) {
     StartApp();
@@ -47,6 +57,102 @@ TEST_F(AppLaunchTest, ASecondRunLogsInAsTheSamePlayerAndKeepsItsRepositories) {
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayerLoginGuid(), guid);
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayFabId(), playFabId);
     EXPECT_EQ(RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value, 777);
+}
+
+constexpr const char* CHAIN_STOPPED = "AppController.AppLauncher.Launch_ServiceContainer Fail";
+
+TEST_F(AppLaunchTest, WithTheBackendOfflineTheLaunchStopsUntilARetryAfterItIsBack) {
+    StartApp([] { Platform::BackendClient::SetOffline(true); });
+    ASSERT_TRUE(RunUntil([&] { return Logged(CHAIN_STOPPED); }, 10.0));
+    RunFor(2.0);
+    EXPECT_EQ(CurrentScene(), "01-Init");
+    EXPECT_EQ(SentCount("GetTitleData"), 0);
+
+    Platform::BackendClient::SetOffline(false);
+    RetryFromNoServerView();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+}
+
+TEST_F(AppLaunchTest, ARetryGoesOnFromTheFirstMissingStep) {
+    StartApp([] { Platform::BackendClient::SetNoAnswer("GetCatalogItems", true); });
+    ASSERT_TRUE(RunUntil([&] { return Logged(CHAIN_STOPPED); }, 60.0));
+    EXPECT_EQ(CurrentScene(), "01-Init");
+
+    Platform::BackendClient::SetNoAnswer("GetCatalogItems", false);
+    const int titleDataRequests = SentCount("GetTitleData");
+    const int catalogueRequests = SentCount("GetCatalogItems");
+    RetryFromNoServerView();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    EXPECT_EQ(SentCount("LoginWithCustomID"), 1);
+    EXPECT_EQ(SentCount("GetTitleData"), titleDataRequests);
+    EXPECT_GT(SentCount("GetCatalogItems"), catalogueRequests);
+}
+
+TEST_F(AppLaunchTest, AnAppOlderThanThePublishedMinimumStopsOnTheForceUpdateView) {
+    StartApp([] { Platform::Device::SetAppVersion("0.9.0"); });
+    RunFor(5.0);
+    EXPECT_EQ(CurrentScene(), "01-Init");
+    EXPECT_EQ(SentCount("GetCatalogItems"), 0);
+    EXPECT_TRUE(ForceUpdateShown());
+}
+
+TEST_F(AppLaunchTest, APauseStampsTheLastOnlineTimeAndSavesEveryPlayerRepository) {
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    RepositoryContainer& repositories = RepositoryContainer::Instance();
+    repositories.Currency()->DataCollection()->CoinData.Value = 555;
+    RunFor(1.0);
+
+    engine->Pause(true);
+    const Platform::DateTime pausedAt = Platform::DateTime::UtcNow();
+    EXPECT_EQ(repositories.AppState()->DataCollection()->AppStateData.LastOnlineTime, pausedAt);
+    EXPECT_NE(folder.Read("data/Data/Common/Currency.json").find("555"), std::string::npos);
+    EXPECT_NE(folder.Read("data/Data/Common/AppState.json").find(pausedAt.ToIso8601().substr(0, 19)),
+              std::string::npos);
+}
+
+TEST_F(AppLaunchTest, APauseSavesNothingWhileAPlayerRepositoryFailedToLoad) {
+    folder.Write("data/Data/Common/Level.json", "{ not json");
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    RepositoryContainer& repositories = RepositoryContainer::Instance();
+    ASSERT_FALSE(repositories.Ready());
+    repositories.Currency()->DataCollection()->CoinData.Value = 555;
+
+    engine->Pause(true);
+    EXPECT_FALSE(folder.Exists("data/Data/Common/Currency.json") &&
+                 folder.Read("data/Data/Common/Currency.json").find("555") != std::string::npos);
+}
+
+TEST_F(AppLaunchTest, WhileAFullScreenAdvertShowsPauseAndResumeDoNothing) {
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    auto* ad = dynamic_cast<Application::Managers::AdManager*>(AppManagerContainer::Instance()->Ad());
+    ASSERT_NE(ad, nullptr);
+    ad->OnFullScreenAdShowing();  // runs the exit handling once, before the advert
+    RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = 444;
+
+    engine->Pause(true);
+    engine->Pause(false);
+    EXPECT_EQ(folder.Read("data/Data/Common/Currency.json").find("444"), std::string::npos);
+
+    ad->OnFullScreenAdClosed();
+    EXPECT_FALSE(ad->OnAdShowing());
+}
+
+TEST_F(AppLaunchTest, ARestartLaunchesAgainWithFreshContainersAndClearsTheRestartFlag) {
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    RunFor(1.0);  // the change into the tutorial has settled
+    AppController::Instance()->ResetApp();
+    EXPECT_EQ(Platform::SettingsStore::Shared().GetInt(AppController::PREF_ON_RESET_LAYER_INIT_IS_ACTIVE), 1);
+    ASSERT_TRUE(RunUntilScene("01-Init", 5.0));
+    ASSERT_NE(AppController::Instance(), nullptr);
+    EXPECT_TRUE(AppController::Instance()->OnResetLayerInitIsActive());
+
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    EXPECT_FALSE(AppController::Instance()->OnResetLayerInitIsActive());
+    EXPECT_EQ(Platform::SettingsStore::Shared().GetInt(AppController::PREF_ON_RESET_LAYER_INIT_IS_ACTIVE), 0);
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ protected:
 
     // Starts the app as a fresh process would: every static state of the backend and the
     // device back to the start, the settings read again from the data folder.
-    void StartApp() {
+    // `beforeLaunch` runs after that reset and before "01-Init" loads (the launch's first
+    // requests go out while it loads).
+    void StartApp(const std::function<void()>& beforeLaunch = {}) {
         StopApp();
         Platform::SettingsStore::ResetShared();
         Platform::Device::Reset();
@@ -64,6 +66,7 @@ protected:
         Platform::Random::SetSeed(7);
         engine = std::make_unique<Platform::Engine>();
         engine->SetAdvanceClockWithFrames(true);
+        if (beforeLaunch) beforeLaunch();
         AppScenes::Register(engine->Scenes());
         engine->Scenes().LoadImmediately("01-Init");
     }
@@ -104,11 +107,18 @@ protected:
         return values;
     }
 
-    static std::vector<std::string> Sent(const std::string& callName) {
-        std::vector<std::string> found;
+    // How many calls of one name the client sent since the app started.
+    static int SentCount(const std::string& callName) {
+        int count = 0;
         for (const auto& call : Platform::BackendClient::SentCalls())
-            if (call.Name == callName) found.push_back(call.Name);
-        return found;
+            if (call.Name == callName) ++count;
+        return count;
+    }
+
+    bool Logged(const std::string& text) const {
+        for (const Platform::LogLine& line : log.Lines())
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
     }
 
     Platform::LogCapture log;
