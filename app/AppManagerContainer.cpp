@@ -4,6 +4,7 @@
 
 #include "app/AppStateManager.h"
 #include "services/application/ads/AdManager.h"
+#include "ui/popups/PopupManagerLinks.h"
 #include "framework/timing/DurationManager.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
@@ -67,6 +68,12 @@ AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
     Platform::SceneObject* object = scene.CreateObject("AppManagerContainer");
     auto* container = object->AddBehaviour<AppManagerContainer>();
     auto* ad = object->CreateChild("AdManager")->AddBehaviour<Managers::AdManager>();
+    // Closing every popup waits while a full-screen advert is on its way or showing.
+    Managers::PopupManagerLinks::SetAdActivationQuery([] {
+        AppManagerContainer* live = AppManagerContainer::Instance();
+        auto* manager = live ? dynamic_cast<Managers::AdManager*>(live->Ad()) : nullptr;
+        return manager != nullptr && manager->ActivationState() == Managers::AdActivationState::Enabled;
+    });
     auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
     container->SetSceneManagers(ad, appState);
     return container;

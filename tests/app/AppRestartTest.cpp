@@ -1,3 +1,4 @@
+#include "app/AppController.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -103,7 +104,8 @@ TEST_F(AppRestartTest, TheInitSceneHoldsTheAppWideObjectsKeptAcrossLoads) {
     EXPECT_NE(AppSceneController::Instance(), nullptr);
     EXPECT_NE(TransitionView::Instance(), nullptr);
     EXPECT_NE(LoadingView::Instance(), nullptr);
-    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 5u);
+    EXPECT_NE(AppController::Instance(), nullptr);
+    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 6u);
     for (const std::string* name : {&AppSceneName::Init, &AppSceneName::Tutorial, &AppSceneName::Lobby,
                                     &AppSceneName::Game, &AppSceneName::Training, &AppSceneName::Reset})
         EXPECT_TRUE(engine.Scenes().IsRegistered(*name)) << *name;
@@ -153,7 +155,7 @@ TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSce
     EXPECT_EQ(AppSceneController::Instance(), scenes);
     EXPECT_EQ(TransitionView::Instance(), transition);
     EXPECT_EQ(scenes->CurrentAppScene(), AppSceneName::Reset) << "until the next launch's first scene change";
-    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 5u) << "no copies left behind";
+    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 6u) << "no copies left behind";
 }
 
 }  // namespace
