@@ -11,6 +11,8 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "app/launch/AppLaunchTestFixture.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::App::Testing {
 namespace {
@@ -38,6 +40,21 @@ TEST_F(AppLaunchTest, AFreshInstallLaunchesStepByStepIntoTheTutorial) {
     AppController* controller = AppController::Instance();
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(controller->OnResetLayerInitIsActive());
+    EXPECT_EQ(controller->ActiveAppState(), AppState::Init) << "until the tutorial's initializer sets its own";
+    EXPECT_EQ(Platform::Device::VSyncCount(), 0);
+    EXPECT_EQ(Platform::Device::TargetFrameRate(), 60);
+}
+
+TEST_F(AppLaunchTest, APlayerPastTheTutorialScenesOpensTheLobbyOnceEveryAssetGroupIsReady) {
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.ScenePartState =
+        Data::TutorialPartState::Complete;
+    StopApp();
+
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("03-Lobby"));
+    EXPECT_TRUE(ServiceContainer::Instance()->Resource()->IsReady());
 }
 
 TEST_F(AppLaunchTest, ASecondRunLogsInAsTheSamePlayerAndKeepsItsRepositories) {
@@ -138,6 +155,32 @@ TEST_F(AppLaunchTest, WhileAFullScreenAdvertShowsPauseAndResumeDoNothing) {
 
     ad->OnFullScreenAdClosed();
     EXPECT_FALSE(ad->OnAdShowing());
+}
+
+TEST_F(AppLaunchTest, AResumeReachesTheManagersOnlyOnceTheLobbyHasStarted) {
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    AppController* controller = AppController::Instance();
+    std::vector<bool> enters;
+    std::vector<bool> exits;
+    controller->OnAppEnterEvent().Add(
+        [&](Core::KEventSender, const AppEnterEventArgs& e) { enters.push_back(e.AdStateActive); });
+    controller->OnAppExitEvent().Add([&](Core::KEventSender, const AppExitEventArgs& e) { exits.push_back(e.IsQuit); });
+
+    engine->Pause(true);
+    engine->Pause(false);
+    EXPECT_EQ(exits.size(), 1u);
+    EXPECT_TRUE(enters.empty()) << "before the lobby has started a resume only clears the notifications";
+
+    controller->SetAllowReBegin(true);
+    engine->Pause(true);
+    engine->Pause(false);
+    auto* ad = dynamic_cast<Application::Managers::AdManager*>(AppManagerContainer::Instance()->Ad());
+    ad->OnFullScreenAdShowing();
+    ad->OnFullScreenAdClosed();
+    EXPECT_EQ(enters, (std::vector<bool>{false, true}));
+    StopApp();
+    EXPECT_EQ(exits, (std::vector<bool>{false, false, false, true}));
 }
 
 TEST_F(AppLaunchTest, ARestartLaunchesAgainWithFreshContainersAndClearsTheRestartFlag) {
