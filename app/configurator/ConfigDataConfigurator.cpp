@@ -54,9 +54,8 @@ template <typename TAsset>
 bool AssetIs(CardId cardId, const CardConfigConfiguratorObject& asset, const char* operation) {
     if (dynamic_cast<const TAsset*>(&asset) != nullptr) return true;
     Platform::Log::Error(
-        "[ConfigDataConfigurator] - {0}: configuration error: the asset of {1} is a {2}, not a {3}; the card "
-        "is "
-        "left as it is",
+        "[ConfigDataConfigurator] - {0}: configuration error: the asset of {1} is a {2}, not a {3}; "
+        "the card is left as it is",
         operation, Platform::EnumName(cardId), ClassName(typeid(asset)), ClassName(typeid(TAsset)));
     return false;
 }
@@ -69,9 +68,8 @@ bool ConfigIs(CardId cardId, const Data::CardConfigData& config, const char* ope
     if (dynamic_cast<const TConfig*>(&config) != nullptr) return true;
     if (plainToo && typeid(config) == typeid(Data::CardConfigData)) return true;
     Platform::Log::Error(
-        "[ConfigDataConfigurator] - {0}: configuration error: the card configuration of {1} is a {2}, not a "
-        "{3}; "
-        "the card is left as it is",
+        "[ConfigDataConfigurator] - {0}: configuration error: the card configuration of {1} is a {2}, "
+        "not a {3}; the card is left as it is",
         operation, Platform::EnumName(cardId), ClassName(typeid(config)), ClassName(typeid(TConfig)));
     return false;
 }
