@@ -8,6 +8,7 @@
 #include "app/LoadingView.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "app/configurator/ConfigDataConfigurator.h"
 #include "framework/core/CameraBehaviour.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -72,6 +73,7 @@ void BuildInit(Platform::Scene& scene) {
     camera->AddBehaviour<Utils::CameraBehaviour>();
 
     AppManagerContainer::Create(scene);
+    ConfigDataConfigurator::Create(scene);
     scene.CreateObject("AppSceneController")->AddBehaviour<AppSceneController>();
     TransitionView::Create(scene);
     LoadingView::Create(scene);

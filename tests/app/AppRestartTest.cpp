@@ -105,7 +105,7 @@ TEST_F(AppRestartTest, TheInitSceneHoldsTheAppWideObjectsKeptAcrossLoads) {
     EXPECT_NE(TransitionView::Instance(), nullptr);
     EXPECT_NE(LoadingView::Instance(), nullptr);
     EXPECT_NE(AppController::Instance(), nullptr);
-    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 6u);
+    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 7u);
     for (const std::string* name : {&AppSceneName::Init, &AppSceneName::Tutorial, &AppSceneName::Lobby,
                                     &AppSceneName::Game, &AppSceneName::Training, &AppSceneName::Reset})
         EXPECT_TRUE(engine.Scenes().IsRegistered(*name)) << *name;
@@ -155,7 +155,7 @@ TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSce
     EXPECT_EQ(AppSceneController::Instance(), scenes);
     EXPECT_EQ(TransitionView::Instance(), transition);
     EXPECT_EQ(scenes->CurrentAppScene(), AppSceneName::Reset) << "until the next launch's first scene change";
-    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 6u) << "no copies left behind";
+    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 7u) << "no copies left behind";
 }
 
 }  // namespace
