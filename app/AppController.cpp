@@ -13,6 +13,7 @@
 #include "backend/PlayFabService.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KLayerFactory.h"
+#include "framework/core/KSceneSingleton.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -50,15 +51,9 @@ AppController* AppController::Create(Platform::Scene& scene) {
 // --- creation and life ---
 
 void AppController::OnCreate() {
-    AppController* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<AppController>(this);
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
     _isInstance = true;
     IAppController::Register(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
     _serviceInitDurations.clear();
     _serviceInitOrder.clear();
     Init();

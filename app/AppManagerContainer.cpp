@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppStateManager.h"
+#include "framework/core/KSceneSingleton.h"
 #include "services/application/ads/AdManager.h"
 #include "ui/popups/PopupManagerLinks.h"
 #include "framework/timing/DurationManager.h"
@@ -80,15 +81,9 @@ AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
 }
 
 void AppManagerContainer::OnCreate() {
-    AppManagerContainer* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<AppManagerContainer>(this);
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
     IAppManagerContainer::Register(this);
     _registered = true;
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
 }
 
 void AppManagerContainer::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/core/KExtensions.h"
+#include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"
@@ -36,13 +37,7 @@ private:
 };
 
 void AppSceneController::OnCreate() {
-    AppSceneController* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<AppSceneController>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
 }
 
 void AppSceneController::OnEnable() {

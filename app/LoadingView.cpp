@@ -1,5 +1,6 @@
 #include "app/LoadingView.h"
 
+#include "framework/core/KSceneSingleton.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -37,13 +38,7 @@ LoadingView* LoadingView::Create(Platform::Scene& scene) {
 }
 
 void LoadingView::OnCreate() {
-    LoadingView* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<LoadingView>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
     SetContentActive(false);
 }
 

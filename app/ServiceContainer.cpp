@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabService.h"
 #include "backend/api/PFCommandTimerSource.h"
+#include "framework/core/KSceneSingleton.h"
 #include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
 
@@ -43,13 +44,7 @@ ServiceContainer::Factory ServiceContainer::DefaultFactory() {
 }
 
 void ServiceContainer::OnCreate() {
-    ServiceContainer* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<ServiceContainer>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
 }
 
 void ServiceContainer::SetSceneServices(Infrastructure::Services::ResourceService* resource,

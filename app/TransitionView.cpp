@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/core/KSceneSingleton.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Color.h"
@@ -80,13 +81,7 @@ void TransitionView::SetSceneReferences(Platform::SceneObject* content, Platform
 }
 
 void TransitionView::OnCreate() {
-    TransitionView* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<TransitionView>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
     HideAll();
 }
 

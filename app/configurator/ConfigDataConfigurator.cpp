@@ -10,6 +10,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "cards/application/data/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
+#include "framework/core/KSceneSingleton.h"
 #include "framework/data/KRepository.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -186,13 +187,7 @@ ConfigDataConfigurator* ConfigDataConfigurator::Create(Platform::Scene& scene) {
 }
 
 void ConfigDataConfigurator::OnCreate() {
-    ConfigDataConfigurator* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<ConfigDataConfigurator>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
 }
 
 void ConfigDataConfigurator::SetManipulatorObjectList(CardAssetList manipulatorObjectList) {

@@ -1,6 +1,7 @@
 #include "framework/core/CameraBehaviour.h"
 
 #include "app/Config.h"
+#include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -8,12 +9,7 @@
 namespace Tessaly::Swishvale::Utils {
 
 void CameraBehaviour::OnCreate() {
-    CameraBehaviour* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<CameraBehaviour>(this);
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::ItsScene)) return;
 }
 
 void CameraBehaviour::OnEnable() {

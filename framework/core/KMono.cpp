@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/core/KSceneSingleton.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -24,13 +25,7 @@ Platform::Routine OneFrame() {
 }  // namespace
 
 void KMono::OnCreate() {
-    KMono* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<KMono>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    if (!ClaimSceneSingleton(_instance, this, SingletonScope::KeptAcrossLoads)) return;
 }
 
 void KMono::Call(Platform::WeakAny caller, std::function<void()> callback, float delay) {
