@@ -1,5 +1,7 @@
 #include "app/AppControllerLinks.h"
 
+#include "app/init/AppLoadingView.h"
+#include "app/init/InitView.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::App {
@@ -21,9 +23,23 @@ void AppAnalytics::LoadingComplete(double, const std::map<std::string, double>&)
     Missing("LoadingComplete", "AnalyticService");
 }
 
-Backend::IPlayFabLoadingView* AppLoadingScreen::ProgressTarget() { return nullptr; }
-void AppLoadingScreen::ShowNoServerConnectionView() { Missing("ShowNoServerConnectionView", "InitView"); }
-void AppLoadingScreen::ShowForceUpdatePopup() { Missing("ShowForceUpdatePopup", "InitView"); }
+Backend::IPlayFabLoadingView* AppLoadingScreen::ProgressTarget() {
+    return AppLoadingView::Instance();
+}
+
+void AppLoadingScreen::ShowNoServerConnectionView() {
+    if (InitView* view = InitView::Instance())
+        view->ShowNoServerConnectionView();
+    else
+        Missing("ShowNoServerConnectionView", "InitView");
+}
+
+void AppLoadingScreen::ShowForceUpdatePopup() {
+    if (InitView* view = InitView::Instance())
+        view->ShowForceUpdatePopup();
+    else
+        Missing("ShowForceUpdatePopup", "InitView");
+}
 
 void AppNotifications::Send(const std::array<int, 13>&) { Missing("SendNotifications", "NativeMobileNotificationService"); }
 void AppNotifications::Clear(const std::array<int, 13>&) { Missing("ClearNotifications", "NativeMobileNotificationService"); }

@@ -9,6 +9,8 @@
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "app/configurator/ConfigDataConfigurator.h"
+#include "app/init/AppLoadingView.h"
+#include "app/init/InitSceneViews.h"
 #include "framework/core/CameraBehaviour.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -49,6 +51,9 @@ void BuildInit(Platform::Scene& scene) {
         ServiceContainer* live = ServiceContainer::Instance();
         return live ? live->Timer() : nullptr;
     };
+    resource->Links().LoadingView = []() -> Infrastructure::Services::IAssetLoadingView* {
+        return AppLoadingView::Instance();
+    };
     resource->Links().OnTutorialResourcesReady = [] {
         if (AppController* controller = AppController::Instance()) controller->OnTutorialResourcesReady();
     };
@@ -72,6 +77,7 @@ void BuildInit(Platform::Scene& scene) {
     camera->AddBehaviour<Platform::Camera>();
     camera->AddBehaviour<Utils::CameraBehaviour>();
 
+    InitSceneViews::Create(scene);
     AppManagerContainer::Create(scene);
     ConfigDataConfigurator::Create(scene);
     scene.CreateObject("AppSceneController")->AddBehaviour<AppSceneController>();

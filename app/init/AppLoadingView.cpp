@@ -6,6 +6,7 @@
 #include "app/IPlayFabStartUp.h"
 #include "app/init/InitializeProgressView.h"
 #include "backend/login/PlayFabLoginDataStore.h"
+#include "framework/core/KSceneSingleton.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -44,13 +45,10 @@ void AppLoadingView::SetSceneReferences(const SceneReferences& references) {
 }
 
 void AppLoadingView::OnCreate() {
-    AppLoadingView* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::ItsScene)) {
         _isDuplicate = true;
-        Platform::SceneObject::Destroy(&Object());
         return;
     }
-    _instance = Platform::Weak<AppLoadingView>(this);
 }
 
 void AppLoadingView::OnDestroy() {

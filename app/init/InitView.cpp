@@ -2,6 +2,7 @@
 
 #include "app/init/ForceUpdateView.h"
 #include "app/init/NoServerConnectionView.h"
+#include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -19,13 +20,10 @@ void InitView::SetSceneReferences(NoServerConnectionView* noServerConnectionView
 }
 
 void InitView::OnCreate() {
-    InitView* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
+    if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::ItsScene)) {
         _isDuplicate = true;
-        Platform::SceneObject::Destroy(&Object());
         return;
     }
-    _instance = Platform::Weak<InitView>(this);
 }
 
 void InitView::OnStart() {

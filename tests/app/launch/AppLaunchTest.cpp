@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
+#include "app/init/InitView.h"
+#include "platform/widgets/Button.h"
 #include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/AppStateDataRepository.h"
@@ -22,9 +24,23 @@ using ::testing::FloatEq;
 
 class AppLaunchTest : public AppLaunchTestFixture {
 protected:
-    // The no-server view's retry.
-    static void RetryFromNoServerView() { ServiceContainer::Instance()->RetryConnection(); }
-    bool ForceUpdateShown() const { return Logged("ShowForceUpdatePopup"); }
+    Platform::SceneObject* InitViewPart(const std::string& path) const {
+        InitView* view = InitView::Instance();
+        return view ? view->Object().FindChild(path) : nullptr;
+    }
+    // The no-server view shows; a press on its Retry (the button calls back 0.1 s later).
+    void RetryFromNoServerView() {
+        Platform::SceneObject* view = InitViewPart("NoServerConnectionView");
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->ActiveInHierarchy());
+        view->FindChild("Panel/BtnRetry")->Get<Platform::Button>()->Click();
+        RunFor(0.2);
+        EXPECT_FALSE(view->ActiveSelf());
+    }
+    bool ForceUpdateShown() const {
+        Platform::SceneObject* view = InitViewPart("ForceUpdateView");
+        return view != nullptr && view->ActiveInHierarchy();
+    }
 };
 
 TEST_F(AppLaunchTest, AFreshInstallLaunchesStepByStepIntoTheTutorial) {
