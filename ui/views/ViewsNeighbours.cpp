@@ -1,0 +1,105 @@
+#include "ui/views/ViewsNeighbours.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/RepositoryContainer.h"
+#include "platform/core/Log.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
+
+namespace Tessaly::UI::Views {
+namespace {
+
+std::unique_ptr<ViewsNeighbours>& Slot() {
+    static std::unique_ptr<ViewsNeighbours> neighbours = std::make_unique<ViewsNeighbours::Game>();
+    return neighbours;
+}
+
+// One line for each call skipped because the part it needs is not built.
+void Missing(const char* operation, const char* what, const char* outcome) {
+    Platform::Log::Info("[ViewsNeighbours] - {0}: {1} is missing, {2}", operation, what, outcome);
+}
+
+bool IsCoin(AnimationCurrencyType currency) {
+    return currency == AnimationCurrencyType::Coin;
+}
+
+}  // namespace
+
+ViewsNeighbours& ViewsNeighbours::Current() {
+    return *Slot();
+}
+
+void ViewsNeighbours::Set(std::unique_ptr<ViewsNeighbours> neighbours) {
+    Slot() = neighbours ? std::move(neighbours) : std::make_unique<Game>();
+}
+
+// The app manager container has no slot filled for the currency, level and tutorial
+// managers (they are not built), and the service container makes no store service: the
+// calls below go to them once they exist.
+
+std::optional<int> ViewsNeighbours::Game::Balance(AnimationCurrencyType currency) {
+    Missing("Balance", IsCoin(currency) ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)", "no balance");
+    return std::nullopt;
+}
+
+void ViewsNeighbours::Game::RequestBarFlipAnimation(AnimationCurrencyType currency) {
+    Missing("RequestBarFlipAnimation",
+            IsCoin(currency) ? "CurrencyManager (OnRequestCoinBarFlipAnimation)"
+                             : "CurrencyManager (OnRequestGemBarFlipAnimation)",
+            "skipped");
+}
+
+void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable*,
+                                              Handler) {
+    Missing("AddBalanceChanged",
+            IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
+                             : "CurrencyManager (OnGemValueChangedEvent)",
+            "no subscription");
+}
+
+void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable*) {
+    Missing("RemoveBalanceChanged",
+            IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
+                             : "CurrencyManager (OnGemValueChangedEvent)",
+            "nothing to remove");
+}
+
+void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(const Platform::Trackable*, Handler) {
+    Missing("AddTutorialBoxInitialRewardsGiven", "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)",
+            "no subscription");
+}
+
+void ViewsNeighbours::Game::RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable*) {
+    Missing("RemoveTutorialBoxInitialRewardsGiven", "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)",
+            "nothing to remove");
+}
+
+std::optional<int> ViewsNeighbours::Game::PlayerLevel() {
+    Missing("PlayerLevel", "LevelManager (Level)", "no level");
+    return std::nullopt;
+}
+
+bool ViewsNeighbours::Game::IsBoxStepCompleted(int stepId) {
+    Swishvale::Data::TutorialDataRepository* repository =
+        Swishvale::App::RepositoryContainer::Instance().Tutorial();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Platform::Log::Info(
+            "[ViewsNeighbours] - IsBoxStepCompleted: the Tutorial repository is not loaded, step {0} counts "
+            "as "
+            "not complete",
+            stepId);
+        return false;
+    }
+    const auto& steps = collection->TutorialData.BoxPartData.StepDataList;
+    auto step = std::find_if(steps.begin(), steps.end(), [stepId](const auto& s) { return s.Id == stepId; });
+    return step != steps.end() && step->State == Swishvale::Data::TutorialStepState::Complete;
+}
+
+bool ViewsNeighbours::Game::IsStoreInitialized() {
+    Missing("IsStoreInitialized", "StoreService (STORE_INITIALIZED)", "counted as not initialised");
+    return false;
+}
+
+}  // namespace Tessaly::UI::Views
