@@ -20,6 +20,8 @@
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
 #include "ui/assets/ResourceService.h"
+#include "ui/views/AppPoolContainer.h"
+#include "ui/views/CurrencyAnimationUI.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "services/infrastructure/TimerService.h"
 
@@ -77,6 +79,8 @@ void BuildInit(Platform::Scene& scene) {
     camera->AddBehaviour<Platform::Camera>();
     camera->AddBehaviour<Utils::CameraBehaviour>();
 
+    UI::Views::CurrencyAnimationUI::Create(scene);
+    UI::Views::AppPoolContainer::Create(scene);
     InitSceneViews::Create(scene);
     AppManagerContainer::Create(scene);
     ConfigDataConfigurator::Create(scene);

@@ -1,6 +1,7 @@
 #include "app/init/InitSceneInitializer.h"
 
 #include "platform/core/Log.h"
+#include "ui/views/CurrencyAnimationUI.h"
 
 namespace Tessaly::Swishvale::App {
 
@@ -9,9 +10,12 @@ void InitSceneInitializer::OnStart() {
 }
 
 void InitSceneInitializer::BindCurrencyFlyLayerCamera() {
-    // The currency fly layer (CurrencyAnimationUI) is not in the app yet.
-    Platform::Log::Info(
-        "[InitSceneInitializer] - OnStart: CurrencyAnimationUI is missing, SetCamera skipped");
+    // The fly layer draws with this scene's camera.
+    if (UI::Views::CurrencyAnimationUI* layer = UI::Views::CurrencyAnimationUI::Instance())
+        layer->SetCamera();
+    else
+        Platform::Log::Info(
+            "[InitSceneInitializer] - OnStart: CurrencyAnimationUI is missing, SetCamera skipped");
 }
 
 void InitSceneInitializer::OnSetData(const Core::Behaviours::KObject&) {}

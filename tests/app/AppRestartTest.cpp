@@ -1,11 +1,12 @@
-#include "app/AppController.h"
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "AppTestFakes.h"
+#include "app/AppController.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppScenes.h"
@@ -87,6 +88,18 @@ protected:
         return count;
     }
 
+    // The init scene's app-wide objects, kept across scene loads.
+    static inline const std::multiset<std::string> KEPT_OBJECTS = {
+        "AppController",      "ServiceContainer", "AppManagerContainer", "ConfigDataConfigurator",
+        "AppSceneController", "TransitionView",   "LoadingView",         "CurrencyAnimationUI",
+        "AppPoolContainer"};
+    std::multiset<std::string> PersistentNames() {
+        std::multiset<std::string> names;
+        for (Platform::SceneObject* object : engine.Scenes().PersistentObjects())
+            names.insert(object->Name());
+        return names;
+    }
+
     Platform::Engine engine;
     CallLog calls;
 
@@ -105,7 +118,7 @@ TEST_F(AppRestartTest, TheInitSceneHoldsTheAppWideObjectsKeptAcrossLoads) {
     EXPECT_NE(TransitionView::Instance(), nullptr);
     EXPECT_NE(LoadingView::Instance(), nullptr);
     EXPECT_NE(AppController::Instance(), nullptr);
-    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 7u);
+    EXPECT_EQ(PersistentNames(), KEPT_OBJECTS);
     for (const std::string* name : {&AppSceneName::Init, &AppSceneName::Tutorial, &AppSceneName::Lobby,
                                     &AppSceneName::Game, &AppSceneName::Training, &AppSceneName::Reset})
         EXPECT_TRUE(engine.Scenes().IsRegistered(*name)) << *name;
@@ -155,7 +168,7 @@ TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSce
     EXPECT_EQ(AppSceneController::Instance(), scenes);
     EXPECT_EQ(TransitionView::Instance(), transition);
     EXPECT_EQ(scenes->CurrentAppScene(), AppSceneName::Reset) << "until the next launch's first scene change";
-    EXPECT_EQ(engine.Scenes().PersistentObjects().size(), 7u) << "no copies left behind";
+    EXPECT_EQ(PersistentNames(), KEPT_OBJECTS) << "no copies left behind";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -39,13 +40,7 @@ void AppPoolContainer::SetCurrencyAnimationItemPool(CurrencyAnimationItemPoolBeh
 }
 
 void AppPoolContainer::OnCreate() {
-    AppPoolContainer* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<AppPoolContainer>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads);
 }
 
 CurrencyAnimationItemUI* AppPoolContainer::GetCurrencyAnimationItem() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/routines/Routine.h"
@@ -36,13 +37,7 @@ void CurrencyAnimationUI::SetSceneReferences(Platform::Canvas* canvas,
 }
 
 void CurrencyAnimationUI::OnCreate() {
-    CurrencyAnimationUI* existing = _instance.Get();
-    if (existing != nullptr && existing != this) {
-        Platform::SceneObject::Destroy(&Object());
-        return;
-    }
-    _instance = Platform::Weak<CurrencyAnimationUI>(this);
-    Platform::Engine::Current().Scenes().KeepAcrossLoads(&Object());
+    Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads);
 }
 
 void CurrencyAnimationUI::SetCamera() {
