@@ -19,8 +19,9 @@ AppConfig AppConfig::Load() {
     std::string error = "no such asset";
     std::optional<AppConfig> config = text ? Parse(*text, &error) : std::nullopt;
     if (!config) {
-        Platform::Log::Error("[AppConfig] - Load: the app configuration \"{0}\" is unreadable ({1}), defaults used",
-                             ASSET_PATH, error);
+        Platform::Log::Error(
+            "[AppConfig] - Load: the app configuration \"{0}\" is unreadable ({1}), defaults used",
+            ASSET_PATH, error);
         return {};
     }
     return *config;

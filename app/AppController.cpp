@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "app/AppControllerLinks.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppStateDataRepository.h"
-#include "app/AppControllerLinks.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
@@ -208,7 +208,7 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
     Infrastructure::Services::ResourceService* resources = services ? services->Resource() : nullptr;
     if (resources != nullptr)
         co_await Infrastructure::Services::ResourceServiceExtensions::LoadResourcePack(*resources, firstScene,
-                                                                                        NO_COURT);
+                                                                                       NO_COURT);
     else
         Missing("FinishInitRoutine", "ResourceService", "LoadResourcePack");
 
@@ -302,7 +302,8 @@ void AppController::EnterApp(bool onAdShowing) {
     if (!_allowReBegin) return;
     _applicationLayer->ReBegin();
     AppAnalytics::SessionResume();
-    if (OnAppEnterEventHandler.HasHandlers()) OnAppEnterEventHandler.Raise(this, AppEnterEventArgs(onAdShowing));
+    if (OnAppEnterEventHandler.HasHandlers())
+        OnAppEnterEventHandler.Raise(this, AppEnterEventArgs(onAdShowing));
 }
 
 bool AppController::AllowSendNotifications() const {

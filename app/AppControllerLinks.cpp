@@ -13,12 +13,24 @@ void Missing(const char* step, const char* what) {
 
 }  // namespace
 
-void AppAnalytics::SessionStart() { Missing("SessionStart", "AnalyticService"); }
-void AppAnalytics::SessionPause() { Missing("SessionPause", "AnalyticService"); }
-void AppAnalytics::SessionResume() { Missing("SessionResume", "AnalyticService"); }
-void AppAnalytics::SessionClosed() { Missing("SessionClosed", "AnalyticService"); }
-void AppAnalytics::LoginBalance() { Missing("LoginBalance", "AnalyticService"); }
-void AppAnalytics::CardBalance() { Missing("CardBalance", "AnalyticService"); }
+void AppAnalytics::SessionStart() {
+    Missing("SessionStart", "AnalyticService");
+}
+void AppAnalytics::SessionPause() {
+    Missing("SessionPause", "AnalyticService");
+}
+void AppAnalytics::SessionResume() {
+    Missing("SessionResume", "AnalyticService");
+}
+void AppAnalytics::SessionClosed() {
+    Missing("SessionClosed", "AnalyticService");
+}
+void AppAnalytics::LoginBalance() {
+    Missing("LoginBalance", "AnalyticService");
+}
+void AppAnalytics::CardBalance() {
+    Missing("CardBalance", "AnalyticService");
+}
 void AppAnalytics::LoadingComplete(double, const std::map<std::string, double>&) {
     Missing("LoadingComplete", "AnalyticService");
 }
@@ -41,7 +53,11 @@ void AppLoadingScreen::ShowForceUpdatePopup() {
         Missing("ShowForceUpdatePopup", "InitView");
 }
 
-void AppNotifications::Send(const std::array<int, 13>&) { Missing("SendNotifications", "NativeMobileNotificationService"); }
-void AppNotifications::Clear(const std::array<int, 13>&) { Missing("ClearNotifications", "NativeMobileNotificationService"); }
+void AppNotifications::Send(const std::array<int, 13>&) {
+    Missing("SendNotifications", "NativeMobileNotificationService");
+}
+void AppNotifications::Clear(const std::array<int, 13>&) {
+    Missing("ClearNotifications", "NativeMobileNotificationService");
+}
 
 }  // namespace Tessaly::Swishvale::App

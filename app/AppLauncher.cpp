@@ -16,7 +16,8 @@ namespace Tessaly::Swishvale::App {
 namespace {
 
 void Missing(const char* step, const char* what, const char* skipped) {
-    Platform::Log::Info("[AppController] - AppLauncher.{0}: {1} is missing, {2} skipped", step, what, skipped);
+    Platform::Log::Info("[AppController] - AppLauncher.{0}: {1} is missing, {2} skipped", step, what,
+                        skipped);
 }
 
 Backend::PlayFabService* PlayFab() {
@@ -65,7 +66,8 @@ void AppLauncher::OnServiceContainerLaunched() {
 void AppLauncher::Launch_ConfigRepository() {
     const Platform::DateTime start = Platform::DateTime::UtcNow();
     ConfigRepositoryContainer::Instance().Launch();
-    _controller.AddServiceInitDuration("ConfigRepositoryInitializer", _controller.CalculateElapsedTime(start));
+    _controller.AddServiceInitDuration("ConfigRepositoryInitializer",
+                                       _controller.CalculateElapsedTime(start));
     _controller.SetLoadingProcessInfo(0.65f);
 }
 
@@ -84,7 +86,8 @@ void AppLauncher::Launch_RepositoryContainer() {
     const Platform::DateTime start = Platform::DateTime::UtcNow();
     // The chain goes on whether or not every repository loaded.
     RepositoryContainer::Instance().Launch();
-    _controller.AddServiceInitDuration("RepositoryContainerInitializer", _controller.CalculateElapsedTime(start));
+    _controller.AddServiceInitDuration("RepositoryContainerInitializer",
+                                       _controller.CalculateElapsedTime(start));
     _controller.SetLoadingProcessInfo(0.75f);
 }
 
@@ -116,7 +119,8 @@ void AppLauncher::OnCloudDataWritten(const Platform::DateTime& writeStart, bool 
     playFab->ReadCloudDataAll([controller, readStart](bool) {
         AppController* live = controller.Get();
         if (live == nullptr) return;
-        live->AddServiceInitDuration("PlayFabCloudDataReadInitializer", live->CalculateElapsedTime(readStart));
+        live->AddServiceInitDuration("PlayFabCloudDataReadInitializer",
+                                     live->CalculateElapsedTime(readStart));
         live->Launcher()->Launch_LeaderboardDataProcessor();
     });
 }

@@ -4,8 +4,6 @@
 
 #include "app/AppStateManager.h"
 #include "framework/core/KSceneSingleton.h"
-#include "services/application/ads/AdManager.h"
-#include "ui/popups/PopupManagerLinks.h"
 #include "framework/timing/DurationManager.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
@@ -13,8 +11,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "services/application/ads/AdManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupManagerLinks.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {

@@ -19,11 +19,11 @@
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
+#include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
+#include "ui/assets/SpriteResourceProvider.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationUI.h"
-#include "ui/assets/SpriteResourceProvider.h"
-#include "services/infrastructure/TimerService.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -62,11 +62,13 @@ void BuildInit(Platform::Scene& scene) {
     resource->Links().OnResourcesReady = [] {
         if (AppController* controller = AppController::Instance()) controller->OnResourcesReady();
     };
-    resource->Links().OnResourcesDownloadFailed = [](const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) {
-        // The loading screen offers the retry; the launch waits for the assets meanwhile.
-        Platform::Log::Warning("[AppController] - OnResourcesDownloadFailed: {0} group(s), waiting for a retry",
-                               e.FailedGroups.size());
-    };
+    resource->Links().OnResourcesDownloadFailed =
+        [](const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) {
+            // The loading screen offers the retry; the launch waits for the assets meanwhile.
+            Platform::Log::Warning(
+                "[AppController] - OnResourcesDownloadFailed: {0} group(s), waiting for a retry",
+                e.FailedGroups.size());
+        };
     SpriteResourceProvider::SetResourceServiceSource([]() -> ResourceService* {
         ServiceContainer* live = ServiceContainer::Instance();
         return live ? live->Resource() : nullptr;

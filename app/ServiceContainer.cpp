@@ -1,22 +1,20 @@
 #include "app/ServiceContainer.h"
 
-#include "backend/PlayFabService.h"
-#include "backend/api/PFCommandTimerSource.h"
-#include "framework/core/KSceneSingleton.h"
-#include "services/infrastructure/TimerService.h"
-#include "ui/assets/ResourceService.h"
-
 #include <utility>
 
 #include "app/AppController.h"
 #include "app/IAppController.h"
 #include "app/IPlayFabStartUp.h"
+#include "backend/PlayFabService.h"
+#include "backend/api/PFCommandTimerSource.h"
+#include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {

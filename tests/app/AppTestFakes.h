@@ -25,8 +25,12 @@ public:
 
     Core::KEventHandler<AppEnterEventArgs>& OnAppEnterEvent() override { return enter; }
     Core::KEventHandler<AppExitEventArgs>& OnAppExitEvent() override { return exit; }
-    void EnterApp(bool onAdShowing) override { Record(onAdShowing ? "AppController.EnterApp(ad)" : "AppController.EnterApp"); }
-    void ExitApp(bool isQuit) override { Record(isQuit ? "AppController.ExitApp(quit)" : "AppController.ExitApp"); }
+    void EnterApp(bool onAdShowing) override {
+        Record(onAdShowing ? "AppController.EnterApp(ad)" : "AppController.EnterApp");
+    }
+    void ExitApp(bool isQuit) override {
+        Record(isQuit ? "AppController.ExitApp(quit)" : "AppController.ExitApp");
+    }
     void ResetApp() override {
         ++resets;
         Record("AppController.ResetApp");

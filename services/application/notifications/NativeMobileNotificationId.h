@@ -21,8 +21,8 @@ struct NativeMobileNotificationId {
     static constexpr int SixtyDays = 13;
 
     // The order every exit schedules them and every return clears them: the box's comes last.
-    static constexpr std::array<int, 13> SEND_ORDER{MakeItRain, CoachAnnouncing, Sos,     Rivals,   NewKid,
-                                                    KingHoops,  NeverQuit,       Champion, Needed,  GotBalls,
+    static constexpr std::array<int, 13> SEND_ORDER{MakeItRain, CoachAnnouncing, Sos,      Rivals, NewKid,
+                                                    KingHoops,  NeverQuit,       Champion, Needed, GotBalls,
                                                     Score,      SixtyDays,       BoxOpen};
 };
 

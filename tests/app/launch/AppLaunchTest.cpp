@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
-#include "app/init/InitView.h"
-#include "platform/widgets/Button.h"
 #include "app/AppManagerContainer.h"
-#include "app/ServiceContainer.h"
 #include "app/AppStateDataRepository.h"
-#include "services/application/ads/AdManager.h"
-#include "platform/storage/SettingsStore.h"
 #include "app/RepositoryContainer.h"
-#include "backend/login/PlayFabLoginDataStore.h"
+#include "app/ServiceContainer.h"
+#include "app/init/InitView.h"
 #include "app/launch/AppLaunchTestFixture.h"
+#include "backend/login/PlayFabLoginDataStore.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/widgets/Button.h"
+#include "services/application/ads/AdManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/ResourceService.h"
 
@@ -50,13 +50,14 @@ TEST_F(AppLaunchTest, AFreshInstallLaunchesStepByStepIntoTheTutorial) {
     std::vector<float> progress = LoggedProgress();
     ASSERT_GE(progress.size(), 11u);
     progress.resize(11);
-    EXPECT_THAT(progress, ElementsAre(FloatEq(0.2f), FloatEq(0.3f), FloatEq(0.4f), FloatEq(0.5f), FloatEq(0.6f),
-                                      FloatEq(0.65f), FloatEq(0.7f), FloatEq(0.75f), FloatEq(0.85f),
-                                      FloatEq(0.9f), FloatEq(1.0f)));
+    EXPECT_THAT(progress, ElementsAre(FloatEq(0.2f), FloatEq(0.3f), FloatEq(0.4f), FloatEq(0.5f),
+                                      FloatEq(0.6f), FloatEq(0.65f), FloatEq(0.7f), FloatEq(0.75f),
+                                      FloatEq(0.85f), FloatEq(0.9f), FloatEq(1.0f)));
     AppController* controller = AppController::Instance();
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(controller->OnResetLayerInitIsActive());
-    EXPECT_EQ(controller->ActiveAppState(), AppState::Init) << "until the tutorial's initializer sets its own";
+    EXPECT_EQ(controller->ActiveAppState(), AppState::Init)
+        << "until the tutorial's initializer sets its own";
     EXPECT_EQ(Platform::Device::VSyncCount(), 0);
     EXPECT_EQ(Platform::Device::TargetFrameRate(), 60);
 }
@@ -181,7 +182,8 @@ TEST_F(AppLaunchTest, AResumeReachesTheManagersOnlyOnceTheLobbyHasStarted) {
     std::vector<bool> exits;
     controller->OnAppEnterEvent().Add(
         [&](Core::KEventSender, const AppEnterEventArgs& e) { enters.push_back(e.AdStateActive); });
-    controller->OnAppExitEvent().Add([&](Core::KEventSender, const AppExitEventArgs& e) { exits.push_back(e.IsQuit); });
+    controller->OnAppExitEvent().Add(
+        [&](Core::KEventSender, const AppExitEventArgs& e) { exits.push_back(e.IsQuit); });
 
     engine->Pause(true);
     engine->Pause(false);

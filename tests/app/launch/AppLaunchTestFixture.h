@@ -19,9 +19,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
-#include "platform/storage/TempFolder.h"
 
 namespace Tessaly::Swishvale::App::Testing {
 
