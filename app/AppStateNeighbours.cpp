@@ -1,6 +1,8 @@
 #include "app/AppStateNeighbours.h"
 
+#include "app/ServiceContainer.h"
 #include "platform/core/Log.h"
+#include "services/analytics/AnalyticService.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -51,8 +53,14 @@ PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
     return {};
 }
 
-void AppStateNeighbours::Game::SendGameplayStart(const FirebaseAnalyticEventData_GameplayStart&) {
-    Missing("GameplayStart", "AnalyticService");
+void AppStateNeighbours::Game::SendGameplayStart(const FirebaseAnalyticEventData_GameplayStart& record) {
+    ServiceContainer* services = ServiceContainer::Instance();
+    Infrastructure::Services::Analytics::AnalyticService* analytic =
+        services ? services->Analytic() : nullptr;
+    if (analytic != nullptr && analytic->FirebaseAnalyticModule() != nullptr)
+        analytic->FirebaseAnalyticModule()->GameplayStart(record);
+    else
+        Missing("GameplayStart", "AnalyticService");
     Missing("GamePlayStart", "AdjustAnalyticModule");
 }
 

@@ -7,13 +7,18 @@
 #include "common/MatchType.h"
 #include "common/TutorialPartId.h"
 #include "platform/json/EnumNames.h"
+#include "services/analytics/FirebaseAnalyticEventData.h"
+#include "services/analytics/PlayStartStateId.h"
 
 // Records of neighbouring subsystems that the app-state manager reads or fills. Each
 // stands in here until its own subsystem is built, and moves there then:
 // GameplayModeConfigData (matchmaking), the lobby's first-screen enums (lobby),
-// GameState (match), PlayStartStateId and FirebaseAnalyticEventData_GameplayStart
-// (analytics), TrainingConfig (training).
+// GameState (match), TrainingConfig (training). The match-start analytics record and its
+// start state come from the analytics service.
 namespace Tessaly::Swishvale::App {
+
+using Infrastructure::Services::Analytics::FirebaseAnalyticEventData_GameplayStart;
+using Infrastructure::Services::Analytics::PlayStartStateId;
 
 // The match's mode record, filled by a matchmaking mode when matchmaking starts.
 struct GameplayModeConfigData {
@@ -43,30 +48,6 @@ TESSALY_ENUM_NAMES(PlayAreaMenu, Main, NormalMode, Blacktop)
 // The match's state, from the match scene's state manager.
 enum class GameState : int { Starting = 0, Playing = 1, BuzzerBeater = 2, Ended = 3 };
 TESSALY_ENUM_NAMES(GameState, Starting, Playing, BuzzerBeater, Ended)
-
-// How a match or training run was started, as the match-start analytics tell it.
-enum class PlayStartStateId : int { AdWatch = 0, CourtPlay = 1, Rematch = 2 };
-TESSALY_ENUM_NAMES(PlayStartStateId, AdWatch, CourtPlay, Rematch)
-
-// The match-start analytics record ("Game_Play_Start").
-struct FirebaseAnalyticEventData_GameplayStart {
-    std::string EventName = "Game_Play_Start";
-    std::string GameId;
-    std::string GameMode;
-    std::string Court_Id;
-    PlayStartStateId PlayStartState = PlayStartStateId::CourtPlay;
-    double TotalXp = 0.0;
-    int Level = 0;
-    int MatchCount = 0;
-    int WinCount = 0;
-    int LoseCount = 0;
-    int WinStreak = 0;
-    int TotalUniqueWinStreakCount = 0;
-    int BestScore = 0;
-    double RegistrationDay = 0.0;
-    double SoftCurrency = 0.0;
-    std::string CharacterName;
-};
 
 // Training's fixed mode and court.
 struct TrainingConfig {

@@ -12,6 +12,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
@@ -36,6 +38,9 @@ void Missing(const char* step, const char* what, const char* skipped = nullptr) 
 
 ServiceContainer::Factory ServiceContainer::DefaultFactory() {
     Factory factory;
+    factory.Analytic = [] {
+        return std::make_unique<Infrastructure::Services::Analytics::AnalyticService>();
+    };
     factory.Haptic = [] { return std::make_unique<Tessaly::Services::Haptic::HapticService>(); };
     factory.PlayFab = [] { return std::make_unique<Backend::PlayFabService>(); };
     return factory;
@@ -51,6 +56,10 @@ void ServiceContainer::SetSceneServices(Infrastructure::Services::ResourceServic
     _resource = Platform::Weak<Infrastructure::Services::ResourceService>(resource);
     _timer = Platform::Weak<Infrastructure::Services::TimerService>(timer);
     _audio = Platform::Weak<Infrastructure::Services::AudioService>(audio);
+}
+
+Infrastructure::Services::Analytics::AnalyticService* ServiceContainer::Analytic() const {
+    return dynamic_cast<Infrastructure::Services::Analytics::AnalyticService*>(_analytic.get());
 }
 
 IPlayFabStartUp* ServiceContainer::PlayFabStartUp() const {
@@ -82,6 +91,8 @@ void ServiceContainer::CreateServices() {
         } else {
             Missing("CreateServices", "AppController", "the backend's duration and progress reports");
         }
+        if (auto* analytic = Analytic())
+            links.Analytics = Backend::PlayFabLink<Backend::IPlayFabServiceAnalytics>(analytic);
         playFab->SetLinks(links);
     }
     _nativeMobileNotification = Make(_factory.NativeMobileNotification);
@@ -132,8 +143,15 @@ void ServiceContainer::EndServices() {
 void ServiceContainer::Launch(std::function<void()> onLaunchReady) {
     _onLaunchReady = std::move(onLaunchReady);
     BeginServices();
-    // The analytics module's loading-start event comes with the analytics subsystem.
-    Missing("Launch", "AnalyticService", "LoadingStart");
+    // Sent in the frame the analytics dependency check starts, so the module drops it.
+    Infrastructure::Services::Analytics::AnalyticService* analytic = Analytic();
+    if (analytic != nullptr && analytic->FirebaseAnalyticModule() != nullptr) {
+        Infrastructure::Services::Analytics::FirebaseAnalyticEventData_LoadingStart loadingStart;
+        loadingStart.EventName = Infrastructure::Services::Analytics::FirebaseAnalyticEventName::LoadingStart;
+        analytic->FirebaseAnalyticModule()->LoadingStart(loadingStart);
+    } else {
+        Missing("Launch", "AnalyticService", "LoadingStart");
+    }
     InitializePlayFabServiceLoginModule();
 }
 

@@ -18,6 +18,9 @@ class ResourceService;
 class TimerService;
 }  // namespace Tessaly::Swishvale::Infrastructure::Services
 
+namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+class AnalyticService;
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics
 
 
 namespace Tessaly::Swishvale::App {
@@ -66,7 +69,10 @@ public:
     Infrastructure::Services::ResourceService* Resource() const { return _resource.Get(); }
     Infrastructure::Services::TimerService* Timer() const { return _timer.Get(); }
     Infrastructure::Services::AudioService* Audio() const { return _audio.Get(); }
-    KService* Analytic() const { return _analytic.get(); }
+    // The analytics service (its FirebaseAnalyticModule() sends every analytics event);
+    // nullptr while none, or when the factory made another kind of service (the walks
+    // still run that one).
+    Infrastructure::Services::Analytics::AnalyticService* Analytic() const;
     KService* PlayFab() const { return _playFab.get(); }
     // The backend service's start-up steps, when the backend service has them.
     IPlayFabStartUp* PlayFabStartUp() const;

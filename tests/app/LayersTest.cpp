@@ -52,10 +52,10 @@ TEST_F(LayersTest, TheInfrastructureLayerCreatesAndBuildsTheServicesAndEndsThem)
     Platform::LogCapture log;
     layer->Init();
     EXPECT_NE(container->Haptic(), nullptr);
-    EXPECT_TRUE(log.Contains("BuildServices: AnalyticService is missing, skipped"));
+    EXPECT_TRUE(log.Contains("BuildServices: AdService is missing, skipped"));
     log.Clear();
     layer->DeInit();
-    EXPECT_TRUE(log.Contains("EndServices: AnalyticService is missing, skipped"));
+    EXPECT_TRUE(log.Contains("EndServices: AdService is missing, skipped"));
     layer->InitPlayFabLogin();
     layer->InitStoreCatalog();
 }

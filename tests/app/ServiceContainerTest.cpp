@@ -288,18 +288,21 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     container.Init();
     ASSERT_NE(container.Haptic(), nullptr);
     ASSERT_NE(container.PlayFab(), nullptr) << "the backend service exists";
-    EXPECT_EQ(container.Analytic(), nullptr);
+    ASSERT_NE(container.Analytic(), nullptr) << "the analytics service exists";
     EXPECT_EQ(container.Store(), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Audio()->IsInitialized());
-    for (const char* missing : {"ResourceService", "AnalyticService", "NativeMobileNotificationService", "AdService",
+    for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "AdService",
                                 "StoreService", "SmartLookService"})
         EXPECT_EQ(log.Count(std::string("BuildServices: ") + missing + " is missing, skipped"), 1) << missing;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a
     // failed login and stops later on the no-server view because the flags are not set.
     container.Launch(onLaunchReady);
-    EXPECT_TRUE(log.Contains("Launch: AnalyticService is missing, LoadingStart skipped"));
+    // The loading-start event goes to the analytics module in the frame its dependency
+    // check starts, so the module drops it.
+    EXPECT_FALSE(log.Contains("LoadingStart skipped"));
+    EXPECT_EQ(log.Count("Firebase dependencies not available now"), 1);
     engine.RunFor(1.0, 0.02f);
     EXPECT_EQ(launchContinued, 1);
     EXPECT_FALSE(IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS);

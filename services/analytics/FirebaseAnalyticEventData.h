@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/CardId.h"
+#include "services/analytics/AnalyticEventData.h"
+#include "services/analytics/FirebaseAnalyticEventName.h"
+#include "services/analytics/PlayStartStateId.h"
+
+// The records of the analytics events of the launch, the session, loading, the backend's
+// retries, the asset download, the match start and the menu clicks. Each adds to
+// AnalyticEventData only what its event sends; FirebaseAnalyticModule has one operation per
+// record that turns it into the event's parameters.
+namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+
+// "Session_Start", "Session_Pause", "Session_Resume", "Session_Closed": no parameters of
+// their own.
+struct FirebaseAnalyticEventData_Session : AnalyticEventData {};
+
+// "Login_Balance".
+struct FirebaseAnalyticEventData_LoginBalance : AnalyticEventData {
+    int TotalGem = 0;
+    int TotalGold = 0;
+    int Level = 0;
+};
+
+// How many of each power-up card, in the cards' fixed order.
+struct FirebaseAnalyticEventData_CardCountInfo {
+    int CleanShot = 0;
+    int SlowMo = 0;
+    int Multiplier2x = 0;
+    int Pistons = 0;
+    int Gravity = 0;
+    int Locked3Pts = 0;
+    int ClutchPlus10 = 0;
+    int FreeZone = 0;
+    int DrDiet = 0;
+    int XLarge = 0;
+    int BlindTest = 0;
+    int Magnet = 0;
+
+    // The count of one card, by its id.
+    int& CountOf(Common::CardId card);
+    int CountOf(Common::CardId card) const;
+
+    // One 64-bit parameter per card counted above 0, in the cards' order, named
+    // prefix + "Card_" + the card's name ("Earn_Card_SlowMo" with the prefix "Earn_").
+    ParameterList CreateParameterList(const std::string& prefix) const;
+};
+
+// "Card_Balance": the level, then one parameter per card owned (empty prefix).
+struct FirebaseAnalyticEventData_CardBalance : AnalyticEventData {
+    int Level = 0;
+    // None: no card parameters.
+    std::optional<FirebaseAnalyticEventData_CardCountInfo> CardCountInfo;
+};
+
+// "KAnalyticEventName.LoadingStart": no parameters of its own.
+struct FirebaseAnalyticEventData_LoadingStart : AnalyticEventData {};
+
+// "Loading_Complete": "Elapsed_Time", then one double per start-up step, named by the step.
+struct FirebaseAnalyticEventData_LoadingComplete : AnalyticEventData {
+    double ElapsedTime = 0.0;
+    // Seconds per start-up step name, sent in this order; the sender keeps each name once
+    // (a step timed twice keeps its later duration).
+    std::vector<std::pair<std::string, double>> InitializersElapsedTime;
+};
+
+// "PlayFabService_Retry": one double named by Service_Name, valued with Elapsed_Time.
+struct FirebaseAnalyticEventData_PlayFabServiceRetry : AnalyticEventData {
+    std::string Service_Name;
+    double Elapsed_Time = 0.0;
+};
+
+// "AssetDownload_Start": milliseconds since 1970-01-01 UTC.
+struct FirebaseAnalyticEventData_AssetDownloadStarted : AnalyticEventData {
+    std::int64_t StartTime = 0;
+};
+
+// "AssetDownload_Finish": same unit as the start.
+struct FirebaseAnalyticEventData_AssetDownloadFinished : AnalyticEventData {
+    std::int64_t EndTime = 0;
+};
+
+// "Game_Play_Start". Starts as a court play; also starts named "Game_Play_Start", the one
+// event this record carries.
+struct FirebaseAnalyticEventData_GameplayStart : AnalyticEventData {
+    FirebaseAnalyticEventData_GameplayStart() { EventName = FirebaseAnalyticEventName::GamePlayStart; }
+
+    std::string GameId;
+    // A MatchType name, or "Training".
+    std::string GameMode;
+    std::string Court_Id;
+    PlayStartStateId PlayStartState = PlayStartStateId::CourtPlay;
+    double TotalXp = 0.0;
+    int Level = 0;
+    int MatchCount = 0;
+    int WinCount = 0;
+    int LoseCount = 0;
+    int WinStreak = 0;
+    int TotalUniqueWinStreakCount = 0;
+    int BestScore = 0;
+    double RegistrationDay = 0.0;
+    double SoftCurrency = 0.0;
+    std::string CharacterName;
+};
+
+// "Menu_Button_Click"; built by AnalyticHelper.
+struct FirebaseAnalyticEventData_MenuButtonClick : AnalyticEventData {
+    int Level = 0;
+    std::string MenuButtonName;
+    std::string From;
+    int TotalGold = 0;
+    int TotalGem = 0;
+    int TotalCrown = 0;
+    int RegistrationDay = 0;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    int TotalUsedCard = 0;
+    int TotalCard = 0;
+    int BestScore = 0;
+    int AverageScore = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

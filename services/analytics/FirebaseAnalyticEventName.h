@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "common/CardId.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+
+// The analytics event names the game sends (those of the launch, session, loading, backend
+// retry, asset download, match start and menu clicks).
+class FirebaseAnalyticEventName {
+public:
+    FirebaseAnalyticEventName() = delete;
+
+    static constexpr const char* SessionStart = "Session_Start";
+    static constexpr const char* SessionPause = "Session_Pause";
+    static constexpr const char* SessionResume = "Session_Resume";
+    static constexpr const char* SessionClosed = "Session_Closed";
+    static constexpr const char* LoginBalance = "Login_Balance";
+    static constexpr const char* CardBalance = "Card_Balance";
+    // The dot is part of the name and is logged as it stands.
+    static constexpr const char* LoadingStart = "KAnalyticEventName.LoadingStart";
+    static constexpr const char* LoadingComplete = "Loading_Complete";
+    static constexpr const char* PlayFabServiceRetry = "PlayFabService_Retry";
+    static constexpr const char* AssetDownloadStarted = "AssetDownload_Start";
+    static constexpr const char* AssetDownloadFinished = "AssetDownload_Finish";
+    static constexpr const char* GamePlayStart = "Game_Play_Start";
+    static constexpr const char* MenuButtonClick = "Menu_Button_Click";
+
+    // The card-choice event of one card: "Card_Choose_" and the card's name
+    // (Card_Choose_SlowMo); each card has its own event name.
+    static std::string CardChoose(Common::CardId card);
+};
+
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

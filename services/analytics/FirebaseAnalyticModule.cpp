@@ -1,0 +1,182 @@
+#include "services/analytics/FirebaseAnalyticModule.h"
+
+#include <utility>
+
+#include "backend/login/PlayFabLoginDataStore.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/json/EnumNames.h"
+#include "platform/random/Random.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+namespace {
+
+using Platform::Analytics;
+using Platform::AnalyticsDependencyStatus;
+
+std::string NameOf(PlayStartStateId state) {
+    return std::string(Platform::EnumName(state));
+}
+
+}  // namespace
+
+void FirebaseAnalyticModule::Init() {
+    InitPlayerId();
+    InitSessionId();
+    InitFirebase();
+}
+
+void FirebaseAnalyticModule::InitPlayerId() {
+    std::string playerId = Backend::PlayFabLoginDataStore::PlayFabId();
+    Platform::SettingsStore& settings = Platform::SettingsStore::Shared();
+    if (playerId.empty()) playerId = settings.GetString(Pref_PlayerId, "");
+    if (playerId.empty()) {
+        playerId = Platform::Random::Shared().NewGuid();
+        settings.SetString(Pref_PlayerId, playerId);
+    }
+    _playerId = playerId;
+}
+
+void FirebaseAnalyticModule::InitSessionId() {
+    _sessionId = Platform::Random::Shared().NewGuid();
+}
+
+void FirebaseAnalyticModule::InitFirebase() {
+    Platform::Log::Info("OnInit: FirebaseAnalyticModule: Started");
+    Analytics::CheckAndFixDependenciesAsync(
+        this, [this](AnalyticsDependencyStatus status) { OnDependencyCheck(status); });
+}
+
+void FirebaseAnalyticModule::OnDependencyCheck(AnalyticsDependencyStatus status) {
+    _dependencyStatus = status;
+    if (status != AnalyticsDependencyStatus::Available) {
+        Platform::Log::Error(
+            "OnInit: FirebaseAnalyticModule: Error: Could not resolve all Firebase dependencies: {0}",
+            Platform::EnumName(status));
+        return;
+    }
+    OnInitializeFirebaseSuccess();
+    SendEventData("Login", {});
+    SendEventData(Platform::Device::IsInternetReachable() ? "Online_Login" : "Offline_Login", {});
+    SendEventData("Splash_Screen_Shown", {});
+    Platform::Log::Info("OnInit: FirebaseAnalyticModule: Login");
+}
+
+void FirebaseAnalyticModule::OnInitializeFirebaseSuccess() {
+    Analytics::SetAnalyticsCollectionEnabled(true);
+    Analytics::SetUserProperty(Analytics::USER_PROPERTY_SIGN_UP_METHOD, "Google");
+    Analytics::GetAnalyticsInstanceIdAsync(this,
+                                           [this](std::string instanceId) { OnInstanceId(instanceId); });
+}
+
+void FirebaseAnalyticModule::OnInstanceId(const std::string& instanceId) {
+    _userPseudoId = instanceId;
+    Platform::Log::Info("FIREBASE USER PSUEDO ID - {0}", _userPseudoId);
+    Analytics::SetUserId(_userPseudoId);
+}
+
+void FirebaseAnalyticModule::SendEventData(const std::string& eventName, ParameterList parameters) {
+    if (_dependencyStatus != AnalyticsDependencyStatus::Available) {
+        Platform::Log::Warning("Firebase dependencies not available now");
+        return;
+    }
+    parameters.emplace_back("Player_Id", _playerId);
+    parameters.emplace_back("Session_Id", _sessionId);
+    Analytics::LogEvent(eventName, parameters);
+}
+
+void FirebaseAnalyticModule::SessionStart(const FirebaseAnalyticEventData_Session& data) {
+    SendEventData(data.EventName, {});
+}
+
+void FirebaseAnalyticModule::SessionResume(const FirebaseAnalyticEventData_Session& data) {
+    SendEventData(data.EventName, {});
+}
+
+void FirebaseAnalyticModule::SessionPause(const FirebaseAnalyticEventData_Session& data) {
+    SendEventData(data.EventName, {});
+}
+
+void FirebaseAnalyticModule::SessionClosed(const FirebaseAnalyticEventData_Session& data) {
+    SendEventData(data.EventName, {});
+}
+
+void FirebaseAnalyticModule::LoginBalance(const FirebaseAnalyticEventData_LoginBalance& data) {
+    SendEventData(data.EventName,
+                  {{"Total_Gem", data.TotalGem}, {"Total_Gold", data.TotalGold}, {"Level", data.Level}});
+}
+
+void FirebaseAnalyticModule::CardBalance(const FirebaseAnalyticEventData_CardBalance& data) {
+    ParameterList parameters{{"Level", data.Level}};
+    if (data.CardCountInfo) {
+        ParameterList cards = data.CardCountInfo->CreateParameterList("");
+        parameters.insert(parameters.end(), cards.begin(), cards.end());
+    }
+    SendEventData(data.EventName, std::move(parameters));
+}
+
+void FirebaseAnalyticModule::LoadingStart(const FirebaseAnalyticEventData_LoadingStart& data) {
+    SendEventData(data.EventName, {});
+}
+
+void FirebaseAnalyticModule::LoadingComplete(const FirebaseAnalyticEventData_LoadingComplete& data) {
+    ParameterList parameters{{"Elapsed_Time", data.ElapsedTime}};
+    for (const auto& [stepName, seconds] : data.InitializersElapsedTime)
+        parameters.emplace_back(stepName, seconds);
+    SendEventData(data.EventName, std::move(parameters));
+}
+
+void FirebaseAnalyticModule::PlayFabServiceRetry(const FirebaseAnalyticEventData_PlayFabServiceRetry& data) {
+    SendEventData(data.EventName, {{data.Service_Name, data.Elapsed_Time}});
+}
+
+void FirebaseAnalyticModule::AssetDownloadStarted(
+    const FirebaseAnalyticEventData_AssetDownloadStarted& data) {
+    SendEventData(data.EventName, {{"Start_Time", data.StartTime}});
+}
+
+void FirebaseAnalyticModule::AssetDownloadFinished(
+    const FirebaseAnalyticEventData_AssetDownloadFinished& data) {
+    SendEventData(data.EventName, {{"End_Time", data.EndTime}});
+}
+
+void FirebaseAnalyticModule::GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Game_Mode", data.GameMode},
+                                      {"Total_Xp", data.TotalXp},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Count", data.WinCount},
+                                      {"Lose_Count", data.LoseCount},
+                                      {"Win_Streak", data.WinStreak},
+                                      {"Total_Unique_Win_Streak", data.TotalUniqueWinStreakCount},
+                                      {"Registration_Day", data.RegistrationDay},
+                                      {"Court_Id", data.Court_Id},
+                                      {"Best_Score", data.BestScore},
+                                      {"Soft_Currency", data.SoftCurrency},
+                                      {"Player_Start_State", NameOf(data.PlayStartState)},
+                                      {"Level", data.Level},
+                                      {"Character", data.CharacterName},
+                                  });
+}
+
+void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data) {
+    SendEventData(data.EventName, {
+                                      {"Level", data.Level},
+                                      {"Menu_Button_Name", data.MenuButtonName},
+                                      {"From", data.From},
+                                      {"Total_Gold", data.TotalGold},
+                                      {"Total_Gem", data.TotalGem},
+                                      {"Total_Crown", data.TotalCrown},
+                                      {"Registration_Day", data.RegistrationDay},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", data.WinRatio},
+                                      {"Total_Used_Card", data.TotalUsedCard},
+                                      {"Total_Card", data.TotalCard},
+                                      {"Best_Score", data.BestScore},
+                                      {"Average_Score", data.AverageScore},
+                                  });
+}
+
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

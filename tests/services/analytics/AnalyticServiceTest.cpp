@@ -1,0 +1,147 @@
+#include "AnalyticsTestFixture.h"
+#include "app/AppStateNeighbours.h"
+#include "app/AppTestFakes.h"
+#include "app/ServiceContainer.h"
+#include "backend/PlayFabService.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "platform/scene/SceneObject.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/infrastructure/AudioService.h"
+#include "services/infrastructure/TimerService.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+namespace {
+
+using Testing::Params;
+
+class AnalyticServiceTest : public Testing::AnalyticsFixture {};
+
+TEST_F(AnalyticServiceTest, BeginMakesTheModuleAndReportsItsStartUpTime) {
+    for (bool withController : {true, false}) {
+        std::optional<App::Testing::FakeAppController> controller;
+        if (withController) controller.emplace();
+        Platform::LogCapture log;
+        AnalyticService service;
+        service.Build();
+        EXPECT_EQ(service.FirebaseAnalyticModule(), nullptr);
+        service.Begin();
+        ASSERT_NE(service.FirebaseAnalyticModule(), nullptr);
+        EXPECT_FALSE(service.FirebaseAnalyticModule()->PlayerId().empty());
+        EXPECT_TRUE(log.Contains("OnInit: FirebaseAnalyticModule: Started"));
+        for (const char* missing :
+             {"FacebookAnalyticModule", "AdjustAnalyticModule", "GameAnalyticsAnalyticModule"})
+            EXPECT_EQ(log.Count(std::string("[AnalyticService] - Init: ") + missing + " is missing, skipped"),
+                      1);
+        if (withController) {
+            ASSERT_EQ(controller->durations.size(), 1u);
+            EXPECT_EQ(controller->durations[0].first, "AnalyticServiceInitializer");
+        } else {
+            EXPECT_TRUE(log.Contains(
+                "[AnalyticService] - OnBegin: AppController is missing, AddServiceInitDuration skipped"));
+        }
+
+        FirebaseAnalyticModule* module = service.FirebaseAnalyticModule();
+        service.ReBegin();
+        service.End();
+        EXPECT_EQ(service.FirebaseAnalyticModule(), module) << "lives for the whole run";
+    }
+}
+
+TEST_F(AnalyticServiceTest, TheBackendsRetryReportBecomesOneParameterNamedByTheService) {
+    AnalyticService service;
+    Backend::IPlayFabServiceAnalytics& seam = service;
+    Backend::PlayFabServiceRetryEventData retry;
+    retry.Service_Name = "PlayFabServiceCatalog";
+    retry.Elapsed_Time = 3.5;
+    {
+        Platform::LogCapture log;
+        seam.PlayFabServiceRetry(retry);
+        EXPECT_TRUE(log.Contains(
+            "[AnalyticService] - PlayFabServiceRetry: FirebaseAnalyticModule is missing, skipped"));
+    }
+
+    service.Begin();
+    engine.Tick(0.02f);
+    Platform::Analytics::ClearLoggedEvents();
+    seam.PlayFabServiceRetry(retry);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].name, "PlayFabService_Retry");
+    const FirebaseAnalyticModule& module = *service.FirebaseAnalyticModule();
+    EXPECT_EQ(OwnParameters(Events()[0], module.PlayerId(), module.SessionId()),
+              (Params{{"PlayFabServiceCatalog", 3.5}}));
+}
+
+TEST_F(AnalyticServiceTest, TheMenuClickRecordCarriesTheButtonAndTheCrownStatistic) {
+    Backend::PlayFabDataStore::Statistics.clear();
+    Platform::LogCapture log;
+    auto record = AnalyticHelper::GetMenuButtonClickEventData("Gold_Bar");
+    EXPECT_EQ(record.EventName, "Menu_Button_Click");
+    EXPECT_EQ(record.MenuButtonName, "Gold_Bar");
+    EXPECT_EQ(record.TotalCrown, 0) << "not gathered at login";
+    EXPECT_EQ(record.Level, 0);
+    EXPECT_EQ(record.From, "");
+    EXPECT_EQ(log.Count("[AnalyticHelper] - GetMenuButtonClickEventData: LobbyManager"), 1);
+
+    Platform::PlayFab::StatisticValue crown;
+    crown.StatisticName = "Crown";
+    crown.Value = 17;
+    Backend::PlayFabDataStore::Statistics = {crown};
+    EXPECT_EQ(AnalyticHelper::GetMenuButtonClickEventData("Home").TotalCrown, 17);
+    Backend::PlayFabDataStore::Statistics.clear();
+}
+
+// The game's own container, with the services its default factory makes and the timer and
+// audio services of the init scene.
+class AnalyticWiringTest : public Testing::AnalyticsFixture {
+protected:
+    App::ServiceContainer& Container() {
+        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
+        auto* container = object->AddBehaviour<App::ServiceContainer>();
+        container->SetSceneServices(nullptr,
+                                    object->CreateChild("TimerService")->AddBehaviour<TimerService>(),
+                                    object->CreateChild("AudioService")->AddBehaviour<AudioService>());
+        engine.Tick(0.02f);
+        container->Init();
+        return *container;
+    }
+};
+
+TEST_F(AnalyticWiringTest, TheContainersLaunchSendsTheLoadingStartInTheFrameOfTheCheckSoItIsDropped) {
+    App::ServiceContainer& container = Container();
+    ASSERT_NE(container.Analytic(), nullptr);
+    auto* playFab = dynamic_cast<Backend::PlayFabService*>(container.PlayFab());
+    ASSERT_NE(playFab, nullptr);
+    EXPECT_EQ(playFab->Links().Analytics.Get(), container.Analytic()) << "the backend's retry seam";
+
+    Platform::LogCapture log;
+    container.Launch([] {});
+    EXPECT_FALSE(log.Contains("LoadingStart skipped"));
+    EXPECT_EQ(log.Count("Firebase dependencies not available now"), 1);
+    engine.Tick(0.02f);
+    for (const auto& event : Events()) EXPECT_NE(event.name, "KAnalyticEventName.LoadingStart");
+    container.DeInit();
+}
+
+TEST_F(AnalyticWiringTest, TheAppStateManagersMatchStartGoesThroughTheContainersModule) {
+    App::ServiceContainer& container = Container();
+    container.BeginServices();
+    engine.Tick(0.02f);
+    Platform::Analytics::ClearLoggedEvents();
+
+    App::FirebaseAnalyticEventData_GameplayStart record;  // the app's name for the record
+    record.GameId = "m1";
+    record.PlayStartState = App::PlayStartStateId::Rematch;
+    Platform::LogCapture log;
+    App::AppStateNeighbours::Game().SendGameplayStart(record);
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].name, "Game_Play_Start");
+    EXPECT_EQ(Events()[0].parameters[0], (Platform::AnalyticsParameter{"Game_Id", "m1"}));
+    EXPECT_EQ(Events()[0].parameters[12], (Platform::AnalyticsParameter{"Player_Start_State", "Rematch"}));
+    EXPECT_FALSE(log.Contains("GameplayStart: AnalyticService is missing"));
+    EXPECT_TRUE(log.Contains("GamePlayStart: AdjustAnalyticModule is missing, skipped"));
+    container.DeInit();
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics
