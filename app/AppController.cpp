@@ -215,7 +215,7 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
     controller = self.Get();
     if (controller == nullptr) co_return;
     AppAnalytics::LoadingComplete(controller->CalculateElapsedTime(controller->_launchStart),
-                                  controller->_serviceInitDurations);
+                                  controller->_serviceInitOrder, controller->_serviceInitDurations);
 
     if (AppSceneController* scenes = AppSceneController::Instance())
         scenes->ChangeSceneAsync(firstScene, 0.0f);

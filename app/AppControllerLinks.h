@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Tessaly::Swishvale::Backend {
 class IPlayFabLoadingView;
@@ -23,7 +25,13 @@ struct AppAnalytics {
     static void LoginBalance();
     // "Card_Balance": the player level and the owned count of each card.
     static void CardBalance();
-    static void LoadingComplete(double elapsedTime, const std::map<std::string, double>& stepDurations);
+    // "Loading_Complete": the seconds since the launch began, then each step's seconds in the
+    // order the steps were first timed.
+    static void LoadingComplete(double elapsedTime, const std::vector<std::string>& stepOrder,
+                                const std::map<std::string, double>& stepDurations);
+    // The resource service's "AssetDownload_Start" and "AssetDownload_Finish".
+    static void AssetDownloadStarted(std::int64_t startTime);
+    static void AssetDownloadFinished(std::int64_t endTime);
 };
 
 struct AppLoadingScreen {

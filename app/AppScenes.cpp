@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "app/AppController.h"
+#include "app/AppControllerLinks.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppResetController.h"
 #include "app/AppSceneController.h"
@@ -56,6 +57,8 @@ void BuildInit(Platform::Scene& scene) {
     resource->Links().LoadingView = []() -> Infrastructure::Services::IAssetLoadingView* {
         return AppLoadingView::Instance();
     };
+    resource->Links().AssetDownloadStarted = AppAnalytics::AssetDownloadStarted;
+    resource->Links().AssetDownloadFinished = AppAnalytics::AssetDownloadFinished;
     resource->Links().OnTutorialResourcesReady = [] {
         if (AppController* controller = AppController::Instance()) controller->OnTutorialResourcesReady();
     };

@@ -11,6 +11,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/infrastructure/AudioService.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -136,10 +139,16 @@ void CurrencyBarView::OnBtnClicked() {
 }
 
 void CurrencyBarView::SendMenuButtonClick(const std::string& buttonName) {
-    // The analytics module is not built yet; its menu-button click (built by the analytic
-    // helper's GetMenuButtonClickEventData) goes here.
-    Platform::Log::Info("[{0}] - SendMenuButtonClick: AnalyticService is missing, \"{1}\" not sent",
-                        _side.viewName, buttonName);
+    namespace Analytics = Swishvale::Infrastructure::Services::Analytics;
+    Swishvale::App::ServiceContainer* services = Swishvale::App::ServiceContainer::Instance();
+    Analytics::AnalyticService* service = services ? services->Analytic() : nullptr;
+    Analytics::FirebaseAnalyticModule* module = service ? service->FirebaseAnalyticModule() : nullptr;
+    if (module == nullptr) {
+        Platform::Log::Info("[{0}] - SendMenuButtonClick: AnalyticService is missing, \"{1}\" not sent",
+                            _side.viewName, buttonName);
+        return;
+    }
+    module->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(buttonName));
 }
 
 }  // namespace Tessaly::UI::Views

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <variant>
 #include <gtest/gtest.h>
 
 #include "app/AppController.h"
@@ -60,6 +63,51 @@ TEST_F(AppLaunchTest, AFreshInstallLaunchesStepByStepIntoTheTutorial) {
         << "until the tutorial's initializer sets its own";
     EXPECT_EQ(Platform::Device::VSyncCount(), 0);
     EXPECT_EQ(Platform::Device::TargetFrameRate(), 60);
+}
+
+// The parameter names of an event, in order, and one parameter's value.
+std::vector<std::string> ParameterNames(const Platform::AnalyticsEvent& event) {
+    std::vector<std::string> names;
+    for (const auto& parameter : event.parameters) names.push_back(parameter.name);
+    return names;
+}
+const Platform::AnalyticsParameter::Value* ParameterValue(const Platform::AnalyticsEvent& event,
+                                                           const std::string& name) {
+    for (const auto& parameter : event.parameters)
+        if (parameter.name == name) return &parameter.value;
+    return nullptr;
+}
+
+TEST_F(AppLaunchTest, TheLaunchReportsItsSessionBalancesAndTimedStepsToAnalytics) {
+    StartApp();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+
+    const std::vector<std::string> names = AnalyticsEventNames();
+    auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    ASSERT_LT(at("Session_Start"), static_cast<long>(names.size()));
+    EXPECT_LT(at("Card_Balance"), at("Session_Start")) << "cards are counted during the chain";
+    EXPECT_EQ(at("Login_Balance"), at("Session_Start") + 1);
+    EXPECT_LT(at("AssetDownload_Start"), static_cast<long>(names.size()));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Loading_Complete"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "KAnalyticEventName.LoadingStart"), 0)
+        << "sent in the frame the analytics check starts, so it is dropped";
+
+    const Platform::AnalyticsEvent* login = FindAnalyticsEvent("Login_Balance");
+    EXPECT_EQ(ParameterNames(*login),
+              (std::vector<std::string>{"Total_Gem", "Total_Gold", "Level", "Player_Id", "Session_Id"}));
+
+    const Platform::AnalyticsEvent* complete = FindAnalyticsEvent("Loading_Complete");
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(ParameterNames(*complete),
+              (std::vector<std::string>{"Elapsed_Time", "AnalyticServiceInitializer", "PlayFabLoginInitializer",
+                                        "PlayFabTitleDataInitializer", "PlayFabCatalogInitializer",
+                                        "PlayFabReadOnlyDataInitializer", "ConfigRepositoryInitializer",
+                                        "ConfigDataConfiguratorInitializer", "RepositoryContainerInitializer",
+                                        "PlayFabCloudDataWriteInitializer", "PlayFabCloudDataReadInitializer",
+                                        "AppManagerInitializer", "Player_Id", "Session_Id"}));
+    const double elapsed = std::get<double>(*ParameterValue(*complete, "Elapsed_Time"));
+    EXPECT_GT(elapsed, 0.5) << "the seconds from the launch to the first scene's load";
+    EXPECT_GT(elapsed, std::get<double>(*ParameterValue(*complete, "PlayFabLoginInitializer")));
 }
 
 TEST_F(AppLaunchTest, APlayerPastTheTutorialScenesOpensTheLobbyOnceEveryAssetGroupIsReady) {

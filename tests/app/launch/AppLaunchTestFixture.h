@@ -15,6 +15,7 @@
 #include "platform/device/Device.h"
 #include "platform/playfab/BackendClient.h"
 #include "platform/random/Random.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
@@ -50,6 +51,7 @@ protected:
         Platform::DataFolder::UseDefault();
         Platform::Clock::Reset();
         Platform::Device::Reset();
+        Platform::Analytics::Reset();
     }
 
     // Starts the app as a fresh process would: every static state of the backend and the
@@ -62,6 +64,7 @@ protected:
         Platform::Device::Reset();
         Platform::BackendClient::Reset();
         Platform::BackendClient::SetTransport(backend.get());
+        Platform::Analytics::Reset();
         Backend::BackendStaticState::Reset();
         Platform::Random::SetSeed(7);
         engine = std::make_unique<Platform::Engine>();
@@ -113,6 +116,18 @@ protected:
         for (const auto& call : Platform::BackendClient::SentCalls())
             if (call.Name == callName) ++count;
         return count;
+    }
+
+    // The names of the analytics events sent since the app started, in order.
+    static std::vector<std::string> AnalyticsEventNames() {
+        std::vector<std::string> names;
+        for (const Platform::AnalyticsEvent& event : Platform::Analytics::LoggedEvents()) names.push_back(event.name);
+        return names;
+    }
+    static const Platform::AnalyticsEvent* FindAnalyticsEvent(const std::string& name) {
+        for (const Platform::AnalyticsEvent& event : Platform::Analytics::LoggedEvents())
+            if (event.name == name) return &event;
+        return nullptr;
     }
 
     bool Logged(const std::string& text) const {
