@@ -14,6 +14,7 @@
 #include "app/AppStateDataRepository.h"
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
+#include "lobby/application/LobbySceneDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
@@ -447,6 +448,8 @@ TEST_F(AppStateManagerTest, UnregisteringTwiceIsSafeAndStopsTheEvents) {
 
 TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) {
     manager->SetNeighbours(std::make_unique<AppStateNeighbours::Game>());
+    Swishvale::Lobby::LobbySceneDataStore::InitialLobbyMenu = LobbyMenu::Cards;
+    Swishvale::Lobby::LobbySceneDataStore::InitialHomeMenu = HomeMenu::Events;
     manager->OnStartMatchmaking(Match("3"));
     Platform::LogCapture log;
     manager->StartGame();
@@ -454,7 +457,9 @@ TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) 
     engine.Run(8, FRAME);
     EXPECT_EQ(log.Count("LoadResourcePack: ResourceService is missing, skipped"), 2);
     EXPECT_TRUE(log.Contains("Clear: DeckManager is missing, skipped"));
-    EXPECT_TRUE(log.Contains("InitialLobbyMenu: LobbySceneDataStore is missing, skipped"));
+    EXPECT_EQ(Swishvale::Lobby::LobbySceneDataStore::InitialLobbyMenu, LobbyMenu::Home)
+        << "the lobby opens on its home";
+    EXPECT_EQ(Swishvale::Lobby::LobbySceneDataStore::InitialHomeMenu, HomeMenu::Main);
     EXPECT_EQ(Shown(), "03-Lobby");
     EXPECT_EQ(scenes->CurrentAppScene(), "03-Lobby");
 }
