@@ -1,5 +1,6 @@
 #include "app/AppController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/AppControllerLinks.h"
@@ -55,7 +56,6 @@ void AppController::OnCreate() {
     _isInstance = true;
     IAppController::Register(this);
     _serviceInitDurations.clear();
-    _serviceInitOrder.clear();
     Init();
 }
 
@@ -123,8 +123,12 @@ void AppController::InitAppConfig() {
 }
 
 void AppController::AddServiceInitDuration(const std::string& serviceName, double duration) {
-    auto [it, added] = _serviceInitDurations.insert_or_assign(serviceName, duration);
-    if (added) _serviceInitOrder.push_back(serviceName);
+    auto it = std::find_if(_serviceInitDurations.begin(), _serviceInitDurations.end(),
+                           [&](const auto& entry) { return entry.first == serviceName; });
+    if (it != _serviceInitDurations.end())
+        it->second = duration;
+    else
+        _serviceInitDurations.emplace_back(serviceName, duration);
     Platform::Log::Info("[AppController] - AddServiceInitDuration: {0}: {1:.3f} s", serviceName, duration);
 }
 
@@ -215,7 +219,7 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
     controller = self.Get();
     if (controller == nullptr) co_return;
     AppAnalytics::LoadingComplete(controller->CalculateElapsedTime(controller->_launchStart),
-                                  controller->_serviceInitOrder, controller->_serviceInitDurations);
+                                  controller->_serviceInitDurations);
 
     if (AppSceneController* scenes = AppSceneController::Instance())
         scenes->ChangeSceneAsync(firstScene, 0.0f);

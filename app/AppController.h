@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppConfig.h"
 #include "app/AppEnterEventArgs.h"
@@ -24,6 +25,9 @@ class Scene;
 }  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::App {
+
+// Seconds per named start-up step; a step timed again keeps its place and its later value.
+using ServiceInitDurations = std::vector<std::pair<std::string, double>>;
 
 // Where the app is; each scene's initializer sets its own state.
 enum class AppState : int { Splash = 0, Init = 1, Tutorial = 2, Lobby = 3, Game = 4, Training = 5 };
@@ -67,9 +71,8 @@ public:
     void SetOnReset(bool onReset) { _onReset = onReset; }
     bool OnResetLayerInitIsActive() const { return _onResetLayerInitIsActive; }
     void SetOnResetLayerInitIsActive(bool active) { _onResetLayerInitIsActive = active; }
-    const std::map<std::string, double>& ServiceInitDurations() const { return _serviceInitDurations; }
-    // The step names in the order they were first recorded (the map itself is by name).
-    const std::vector<std::string>& ServiceInitOrder() const { return _serviceInitOrder; }
+    // Seconds per start-up step, in the order the steps were first timed.
+    const ServiceInitDurations& ServiceInitDurationList() const { return _serviceInitDurations; }
 
     // --- the launch ---
     void LaunchInitScene();
@@ -135,8 +138,7 @@ private:
     bool _isFinishInitReady = false;
     bool _isTutorialResourcesReady = false;
     bool _isResourcesReady = false;
-    std::map<std::string, double> _serviceInitDurations;
-    std::vector<std::string> _serviceInitOrder;
+    ServiceInitDurations _serviceInitDurations;
     bool _onReset = false;
     bool _onResetLayerInitIsActive = false;
     // When this launch began, for the loading-complete event's overall elapsed time.

@@ -106,17 +106,14 @@ void AppAnalytics::CardBalance() {
     module->CardBalance(data);
 }
 
-void AppAnalytics::LoadingComplete(double elapsedTime, const std::vector<std::string>& stepOrder,
-                                   const std::map<std::string, double>& stepDurations) {
+void AppAnalytics::LoadingComplete(double elapsedTime,
+                                   const std::vector<std::pair<std::string, double>>& stepDurations) {
     Module* module = AnalyticsModule("LoadingComplete");
     if (module == nullptr) return;
     Analytics::FirebaseAnalyticEventData_LoadingComplete data;
     data.EventName = FirebaseAnalyticEventName::LoadingComplete;
     data.ElapsedTime = elapsedTime;
-    for (const std::string& step : stepOrder) {
-        auto it = stepDurations.find(step);
-        if (it != stepDurations.end()) data.InitializersElapsedTime.emplace_back(step, it->second);
-    }
+    data.InitializersElapsedTime = stepDurations;
     module->LoadingComplete(data);
 }
 

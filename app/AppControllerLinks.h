@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tessaly::Swishvale::Backend {
@@ -27,8 +27,8 @@ struct AppAnalytics {
     static void CardBalance();
     // "Loading_Complete": the seconds since the launch began, then each step's seconds in the
     // order the steps were first timed.
-    static void LoadingComplete(double elapsedTime, const std::vector<std::string>& stepOrder,
-                                const std::map<std::string, double>& stepDurations);
+    static void LoadingComplete(double elapsedTime,
+                                const std::vector<std::pair<std::string, double>>& stepDurations);
     // The resource service's "AssetDownload_Start" and "AssetDownload_Finish".
     static void AssetDownloadStarted(std::int64_t startTime);
     static void AssetDownloadFinished(std::int64_t endTime);

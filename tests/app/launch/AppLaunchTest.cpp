@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <variant>
-#include <gtest/gtest.h>
 
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
@@ -72,7 +72,7 @@ std::vector<std::string> ParameterNames(const Platform::AnalyticsEvent& event) {
     return names;
 }
 const Platform::AnalyticsParameter::Value* ParameterValue(const Platform::AnalyticsEvent& event,
-                                                           const std::string& name) {
+                                                          const std::string& name) {
     for (const auto& parameter : event.parameters)
         if (parameter.name == name) return &parameter.value;
     return nullptr;
@@ -83,7 +83,9 @@ TEST_F(AppLaunchTest, TheLaunchReportsItsSessionBalancesAndTimedStepsToAnalytics
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
 
     const std::vector<std::string> names = AnalyticsEventNames();
-    auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    auto at = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
     ASSERT_LT(at("Session_Start"), static_cast<long>(names.size()));
     EXPECT_LT(at("Card_Balance"), at("Session_Start")) << "cards are counted during the chain";
     EXPECT_EQ(at("Login_Balance"), at("Session_Start") + 1);
@@ -98,13 +100,14 @@ TEST_F(AppLaunchTest, TheLaunchReportsItsSessionBalancesAndTimedStepsToAnalytics
 
     const Platform::AnalyticsEvent* complete = FindAnalyticsEvent("Loading_Complete");
     ASSERT_NE(complete, nullptr);
-    EXPECT_EQ(ParameterNames(*complete),
-              (std::vector<std::string>{"Elapsed_Time", "AnalyticServiceInitializer", "PlayFabLoginInitializer",
-                                        "PlayFabTitleDataInitializer", "PlayFabCatalogInitializer",
-                                        "PlayFabReadOnlyDataInitializer", "ConfigRepositoryInitializer",
-                                        "ConfigDataConfiguratorInitializer", "RepositoryContainerInitializer",
-                                        "PlayFabCloudDataWriteInitializer", "PlayFabCloudDataReadInitializer",
-                                        "AppManagerInitializer", "Player_Id", "Session_Id"}));
+    EXPECT_EQ(
+        ParameterNames(*complete),
+        (std::vector<std::string>{"Elapsed_Time", "AnalyticServiceInitializer", "PlayFabLoginInitializer",
+                                  "PlayFabTitleDataInitializer", "PlayFabCatalogInitializer",
+                                  "PlayFabReadOnlyDataInitializer", "ConfigRepositoryInitializer",
+                                  "ConfigDataConfiguratorInitializer", "RepositoryContainerInitializer",
+                                  "PlayFabCloudDataWriteInitializer", "PlayFabCloudDataReadInitializer",
+                                  "AppManagerInitializer", "Player_Id", "Session_Id"}));
     const double elapsed = std::get<double>(*ParameterValue(*complete, "Elapsed_Time"));
     EXPECT_GT(elapsed, 0.5) << "the seconds from the launch to the first scene's load";
     EXPECT_GT(elapsed, std::get<double>(*ParameterValue(*complete, "PlayFabLoginInitializer")));
@@ -168,6 +171,12 @@ TEST_F(AppLaunchTest, ARetryGoesOnFromTheFirstMissingStep) {
     EXPECT_EQ(SentCount("LoginWithCustomID"), 1);
     EXPECT_EQ(SentCount("GetTitleData"), titleDataRequests);
     EXPECT_GT(SentCount("GetCatalogItems"), catalogueRequests);
+    // The catalogue step was timed twice; its name stands once, in its first place.
+    const ServiceInitDurations& durations = AppController::Instance()->ServiceInitDurationList();
+    std::vector<std::string> steps;
+    for (const auto& [step, seconds] : durations) steps.push_back(step);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "PlayFabCatalogInitializer"), 1);
+    EXPECT_EQ(steps.at(3), "PlayFabCatalogInitializer");
 }
 
 TEST_F(AppLaunchTest, AnAppOlderThanThePublishedMinimumStopsOnTheForceUpdateView) {
