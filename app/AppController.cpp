@@ -25,7 +25,6 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
-#include "services/application/notifications/NativeMobileNotificationId.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
@@ -110,10 +109,9 @@ void AppController::LaunchInitScene() {
     InitLayers();
     SetLoadingProcessInfo(0.2f);
     Platform::Weak<AppController> self(this);
-    _launcher->SetOnLaunchReady([self] {
+    _launcher->Launch([self] {
         if (AppController* controller = self.Get()) controller->OnLaunchReady();
     });
-    _launcher->Launch_ServiceContainer();
 }
 
 void AppController::InitAppConfig() {
@@ -257,7 +255,7 @@ void AppController::InitializeForceUpdate() {
 
 bool AppController::IsAdShowing() const {
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    auto* ad = managers ? dynamic_cast<Application::Managers::AdManager*>(managers->Ad()) : nullptr;
+    Application::Managers::AdManager* ad = managers ? managers->AdManager() : nullptr;
     return ad != nullptr && ad->OnAdShowing();
 }
 
@@ -322,20 +320,14 @@ bool AppController::AllowClearNotifications() const {
     return services != nullptr && services->NativeMobileNotification() != nullptr;
 }
 
+// The notification service, with its ids and their order (1 to 8, 10 to 13, then 9), comes with
+// the notifications; until the container holds one, nothing is scheduled or cleared.
 void AppController::SendNotifications() {
-    if (!AllowSendNotifications()) {
-        Missing("SendNotifications", "NativeMobileNotificationService", "Send");
-        return;
-    }
-    AppNotifications::Send(Services::Notifications::NativeMobileNotificationId::SEND_ORDER);
+    if (!AllowSendNotifications()) Missing("SendNotifications", "NativeMobileNotificationService", "Send");
 }
 
 void AppController::ClearNotifications() {
-    if (!AllowClearNotifications()) {
-        Missing("ClearNotifications", "NativeMobileNotificationService", "Clear");
-        return;
-    }
-    AppNotifications::Clear(Services::Notifications::NativeMobileNotificationId::SEND_ORDER);
+    if (!AllowClearNotifications()) Missing("ClearNotifications", "NativeMobileNotificationService", "Clear");
 }
 
 // --- restart ---

@@ -153,11 +153,4 @@ void AppLoadingScreen::ShowForceUpdatePopup() {
         Missing("ShowForceUpdatePopup", "InitView");
 }
 
-void AppNotifications::Send(const std::array<int, 13>&) {
-    Missing("SendNotifications", "NativeMobileNotificationService");
-}
-void AppNotifications::Clear(const std::array<int, 13>&) {
-    Missing("ClearNotifications", "NativeMobileNotificationService");
-}
-
 }  // namespace Tessaly::Swishvale::App

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -11,9 +10,8 @@ class IPlayFabLoadingView;
 }
 
 // What the root controller and its launch chain reach outside the app's containers: the
-// analytics module, the init scene's views and the local notifications. Each call finds its
-// target anew (they live and die with services and scenes) and, when it is none, logs one
-// line naming it and does nothing.
+// analytics module and the init scene's views. Each call finds its target anew (they live and
+// die with services and scenes) and, when it is none, logs one line naming it and does nothing.
 namespace Tessaly::Swishvale::App {
 
 struct AppAnalytics {
@@ -39,11 +37,6 @@ struct AppLoadingScreen {
     static Backend::IPlayFabLoadingView* ProgressTarget();
     static void ShowNoServerConnectionView();
     static void ShowForceUpdatePopup();
-};
-
-struct AppNotifications {
-    static void Send(const std::array<int, 13>& ids);
-    static void Clear(const std::array<int, 13>& ids);
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -129,12 +129,8 @@ void AppLauncher::Launch_LeaderboardDataProcessor() {
     // The leaderboard data processor comes with the leaderboards; without it the chain goes
     // on as after its answer.
     Missing("Launch_LeaderboardDataProcessor", "LeaderboardDataProcessor", "Launch");
-    SendCardBalance();
-    Launch_DataProcessor();
-}
-
-void AppLauncher::SendCardBalance() {
     AppAnalytics::CardBalance();
+    Launch_DataProcessor();
 }
 
 void AppLauncher::Launch_DataProcessor() {

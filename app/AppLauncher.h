@@ -23,7 +23,6 @@ public:
 
     // Stores the callback (the root controller's launch-ready step) and starts the chain.
     void Launch(std::function<void()> onLaunchReady);
-    void SetOnLaunchReady(std::function<void()> onLaunchReady) { _onLaunchReady = std::move(onLaunchReady); }
 
     // The steps, in order; each starts the next.
     void Launch_ServiceContainer();
@@ -39,7 +38,6 @@ private:
     // The service container's continuation: the backend half has ended, well or not.
     void OnServiceContainerLaunched();
     void OnCloudDataWritten(const Platform::DateTime& writeStart, bool success);
-    void SendCardBalance();
 
     AppController& _controller;
     std::function<void()> _onLaunchReady;

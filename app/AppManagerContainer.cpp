@@ -72,7 +72,7 @@ AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
     // Closing every popup waits while a full-screen advert is on its way or showing.
     Managers::PopupManagerLinks::SetAdActivationQuery([] {
         AppManagerContainer* live = AppManagerContainer::Instance();
-        auto* manager = live ? dynamic_cast<Managers::AdManager*>(live->Ad()) : nullptr;
+        Managers::AdManager* manager = live ? live->AdManager() : nullptr;
         return manager != nullptr && manager->ActivationState() == Managers::AdActivationState::Enabled;
     });
     auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
@@ -94,6 +94,10 @@ void AppManagerContainer::SetSceneManagers(Core::Managers::KManagerBehaviour* ad
                                            Core::Managers::KManagerBehaviour* appState) {
     _ad = ad;
     _appState = appState;
+}
+
+Managers::AdManager* AppManagerContainer::AdManager() const {
+    return dynamic_cast<Managers::AdManager*>(_ad.Get());
 }
 
 AppStateManager* AppManagerContainer::AppState() const {

@@ -19,6 +19,7 @@ class Scene;
 }  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::Application::Managers {
+class AdManager;
 class DurationManager;
 class OverlayManager;
 class PopupManager;
@@ -82,6 +83,8 @@ public:
     Application::Managers::DurationManager* Duration() const;
     // The two scene managers.
     Core::Managers::KManagerBehaviour* Ad() const { return _ad.Get(); }
+    // The advert scene manager as its own type; nullptr when the slot holds another kind.
+    Application::Managers::AdManager* AdManager() const;
     AppStateManager* AppState() const;
 
     // True once the managers are begun and registered; false from the start of each Init.

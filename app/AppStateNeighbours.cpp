@@ -60,7 +60,7 @@ std::optional<GameState> AppStateNeighbours::Game::MatchState() {
 
 bool AppStateNeighbours::Game::IsAdShowing() {
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    auto* ad = managers ? dynamic_cast<Application::Managers::AdManager*>(managers->Ad()) : nullptr;
+    Application::Managers::AdManager* ad = managers ? managers->AdManager() : nullptr;
     if (ad == nullptr) {
         Missing("OnAdShowing", "AdManager");
         return false;

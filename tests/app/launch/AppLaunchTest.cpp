@@ -218,7 +218,7 @@ TEST_F(AppLaunchTest, APauseSavesNothingWhileAPlayerRepositoryFailedToLoad) {
 TEST_F(AppLaunchTest, WhileAFullScreenAdvertShowsPauseAndResumeDoNothing) {
     StartApp();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
-    auto* ad = dynamic_cast<Application::Managers::AdManager*>(AppManagerContainer::Instance()->Ad());
+    auto* ad = AppManagerContainer::Instance()->AdManager();
     ASSERT_NE(ad, nullptr);
     ad->OnFullScreenAdShowing();  // runs the exit handling once, before the advert
     RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = 444;
@@ -250,7 +250,7 @@ TEST_F(AppLaunchTest, AResumeReachesTheManagersOnlyOnceTheLobbyHasStarted) {
     controller->SetAllowReBegin(true);
     engine->Pause(true);
     engine->Pause(false);
-    auto* ad = dynamic_cast<Application::Managers::AdManager*>(AppManagerContainer::Instance()->Ad());
+    auto* ad = AppManagerContainer::Instance()->AdManager();
     ad->OnFullScreenAdShowing();
     ad->OnFullScreenAdClosed();
     EXPECT_EQ(enters, (std::vector<bool>{false, true}));
