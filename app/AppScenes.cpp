@@ -13,16 +13,19 @@
 #include "app/init/AppLoadingView.h"
 #include "app/init/InitSceneViews.h"
 #include "framework/core/CameraBehaviour.h"
+#include "framework/core/KMono.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/EventSystem.h"
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/SpriteResourceProvider.h"
+#include "ui/popups/EventSystemContainer.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationUI.h"
 
@@ -39,6 +42,13 @@ using Infrastructure::Services::TimerService;
 // later init scene (after a restart) makes copies that destroy themselves, except for
 // those the restart destroyed first.
 void BuildInit(Platform::Scene& scene) {
+    // The routine host comes first: the transition view and the asset downloads use it from
+    // the first frame on.
+    scene.CreateObject("KMono")->AddBehaviour<Core::KMono>();
+    // The one UI event system of the app; a scene that brings its own loses it to this one.
+    Platform::SceneObject* eventSystem = scene.CreateObject("EventSystemContainer");
+    eventSystem->AddBehaviour<Platform::EventSystem>();
+    eventSystem->AddBehaviour<Common::Presentation::EventSystemContainer>();
     AppController::Create(scene);
     Platform::SceneObject* services = scene.CreateObject("ServiceContainer");
     auto* container = services->AddBehaviour<ServiceContainer>();

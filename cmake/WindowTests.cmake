@@ -9,3 +9,12 @@ if(SWISHVALE_XVFB_RUN AND TARGET platform_tests)
     ENVIRONMENT "SWISHVALE_REQUIRE_DISPLAY=1;SWISHVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 120)
 endif()
+
+# The game itself in its window, clicked through the X server. The screen is large enough for
+# the 1280x720 window.
+if(SWISHVALE_XVFB_RUN AND TARGET main_tests)
+  add_test(NAME main_window
+           COMMAND ${SWISHVALE_XVFB_RUN} -a -s "-screen 0 1920x1080x24"
+                   $<TARGET_FILE:main_tests> --gtest_brief=1 --gtest_filter=WindowProcessTest.*)
+  set_tests_properties(main_window PROPERTIES ENVIRONMENT "SWISHVALE_REQUIRE_DISPLAY=1" TIMEOUT 300)
+endif()

@@ -32,6 +32,7 @@ namespace {
 // The game's own options, listed by --help.
 const std::vector<RunOptions::Declared> GAME_OPTIONS = {
     {"--backend-db", "FILE", "the local backend's database (default: beside the data folder)"},
+    {"--backend-content", "DIR", "the local backend's published content (default: data/backend)"},
 };
 
 // Headless runs without --frames or --seconds stop after this much frame time.
@@ -60,33 +61,52 @@ bool ApplyCommonOptions(const RunOptions& options) {
 }
 
 
+// Reads the --input script; false (with the reason on stderr) when it cannot be used.
+bool LoadScript(const RunOptions& options, std::optional<InputScript>& script) {
+    if (options.inputFile.empty()) return true;
+    std::string error;
+    script = InputScript::Load(options.inputFile, error);
+    if (script) return true;
+    std::fprintf(stderr, "swishvale: input script %s: %s\n", options.inputFile.c_str(), error.c_str());
+    return false;
+}
+
+InputScript::Hooks ScriptHooks(Engine& engine) {
+    InputScript::Hooks hooks;
+    hooks.pause = [&engine](bool paused) { engine.Pause(paused); };
+    hooks.quit = [&engine] { engine.Quit(); };
+    hooks.clock = [](double seconds) { Clock::Jump(seconds); };
+    hooks.backendAnswers = [](bool answering, const std::string& callName) {
+        if (callName.empty())
+            BackendClient::SetNoAnswer(!answering);
+        else
+            BackendClient::SetNoAnswer(callName, !answering);
+    };
+    hooks.reachability = [](bool online) {
+        Device::SetInternetReachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                               : NetworkReachability::NotReachable);
+    };
+    return hooks;
+}
+
+// Registers the scenes and starts "01-Init". The script's steps at time 0 go first, so that
+// "0.0 offline" already holds for the first login, which leaves while the scene loads.
+void StartGame(Engine& engine, std::optional<InputScript>& script, const InputScript::Hooks& hooks) {
+    Swishvale::App::AppScenes::Register(engine.Scenes());
+    if (script) script->Apply(0.0, hooks);
+    engine.Scenes().LoadImmediately("01-Init");
+}
+
 int RunHeadless(const RunOptions& options) {
     std::optional<InputScript> script;
-    if (!options.inputFile.empty()) {
-        std::string error;
-        script = InputScript::Load(options.inputFile, error);
-        if (!script) {
-            std::fprintf(stderr, "swishvale: input script %s: %s\n", options.inputFile.c_str(), error.c_str());
-            return 2;
-        }
-    }
+    if (!LoadScript(options, script)) return 2;
 
     Engine engine;
     engine.SetAdvanceClockWithFrames(true);
     // Off-screen frames are laid out with the real font, as the window would.
     Fonts::Shared().InstallTextMetrics();
-    Swishvale::App::AppScenes::Register(engine.Scenes());
-    engine.Scenes().LoadImmediately("01-Init");
-
-    InputScript::Hooks hooks;
-    hooks.pause = [&engine](bool paused) { engine.Pause(paused); };
-    hooks.quit = [&engine] { engine.Quit(); };
-    hooks.clock = [](double seconds) { Clock::Jump(seconds); };
-    hooks.backendAnswers = [](bool answering) { BackendClient::SetNoAnswer(!answering); };
-    hooks.reachability = [](bool online) {
-        Device::SetInternetReachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                               : NetworkReachability::NotReachable);
-    };
+    InputScript::Hooks hooks = ScriptHooks(engine);
+    StartGame(engine, script, hooks);
 
     double seconds = options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
     std::int64_t frames = options.frames.value_or(-1);
@@ -108,7 +128,11 @@ int RunHeadless(const RunOptions& options) {
     return status;
 }
 
+// The window plays the same --input script at the same times of unscaled frame time, so a
+// reported run can be watched.
 int RunWindow(const RunOptions& options) {
+    std::optional<InputScript> script;
+    if (!LoadScript(options, script)) return 2;
     Window window;
     WindowSettings settings;
     settings.targetFrameRate = Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : 60;
@@ -120,14 +144,16 @@ int RunWindow(const RunOptions& options) {
     Engine engine;
     // A clock set with --clock moves with the frames, as in headless runs.
     engine.SetAdvanceClockWithFrames(Clock::IsManual());
-    Swishvale::App::AppScenes::Register(engine.Scenes());
-    engine.Scenes().LoadImmediately("01-Init");
+    InputScript::Hooks hooks = ScriptHooks(engine);
+    StartGame(engine, script, hooks);
     while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested()) {
         if (Device::TargetFrameRate() > 0) window.SetTargetFrameRate(Device::TargetFrameRate());
+        if (script) script->Apply(engine.UnscaledTime(), hooks);
         engine.Tick(window.WaitForNextFrame());
         window.Present();
     }
     if (!engine.QuitRequested()) engine.Quit();
+    if (!options.dumpTree.empty()) SceneDump::WriteFile(options.dumpTree);
     if (!options.screenshot.empty()) Screenshot::Capture(options.screenshot);
     return 0;
 }
@@ -153,6 +179,8 @@ int main(int argc, char** argv) {
     BackendSim::BackendServiceOptions backendOptions;
     if (auto it = options->extra.find("--backend-db"); it != options->extra.end())
         backendOptions.databasePath = it->second;
+    if (auto it = options->extra.find("--backend-content"); it != options->extra.end())
+        backendOptions.contentFolder = it->second;
     BackendSim::BackendService backend(backendOptions);
     BackendClient::SetTransport(&backend);
     int status = options->headless ? RunHeadless(*options) : RunWindow(*options);

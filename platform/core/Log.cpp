@@ -40,6 +40,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fputs(Prefix(level), out);
     std::fwrite(text.data(), 1, text.size(), out);
     std::fputc('\n', out);
+    // Whole lines at once, even into a file or a pipe: a crash or a kill loses none, and
+    // whoever follows the log sees each line as it happens, in order across both streams.
+    std::fflush(out);
 }
 
 void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }

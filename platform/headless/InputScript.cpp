@@ -1,14 +1,19 @@
 #include "platform/headless/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -51,6 +56,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             return std::nullopt;
         }
         step.action = Actions().at(name);
+        step.text = line.substr(line.find(name));
+        step.text.erase(step.text.find_last_not_of(" \t\r") + 1);
         bool ok = true;
         switch (step.action) {
             case Action::Press:
@@ -60,6 +67,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             case Action::Drag: ok = ReadPoint(in, step.from) && ReadPoint(in, step.to) && (in >> step.duration); break;
             case Action::TapObject: ok = static_cast<bool>(in >> step.path); break;
             case Action::Clock: ok = static_cast<bool>(in >> step.seconds); break;
+            case Action::NoAnswer:
+            case Action::Answer: in >> step.path; break;  // optional: one backend call by name
             default: break;
         }
         if (!ok || step.time < 0 || step.duration < 0) {
@@ -74,23 +83,74 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
-    std::ifstream in(file);
+    // Only a regular file of script size: a folder would read as empty and /dev/zero never ends.
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(file, failed)) {
+        error = "not a regular file: " + file;
+        return std::nullopt;
+    }
+    std::uintmax_t size = std::filesystem::file_size(file, failed);
+    if (failed || size > MAX_SCRIPT_BYTES) {
+        error = failed ? "cannot read " + file : "larger than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes: " + file;
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read " + file;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return Parse(text, error);
 }
 
 std::optional<Vec2> ScreenPointOf(std::string_view objectPath) {
     SceneObject* object = SceneObject::Find(objectPath);
     if (!object) return std::nullopt;
+    // A widget is where its canvas draws it; a world object is where the camera sees it.
+    if (auto* rect = object->Get<RectTransform>(); rect && rect->RootCanvas()) {
+        DrawRect bounds = rect->ScreenBounds();
+        return Vec2{bounds.x + bounds.w * 0.5f, bounds.y + bounds.h * 0.5f};
+    }
     Vec2 world = object->GetTransform().Position().XY();
     if (Camera* camera = Camera::Main()) return camera->WorldToScreen(world);
     return world;
 }
+
+namespace {
+
+bool IsSelfOrBelow(const SceneObject* candidate, const SceneObject* object) {
+    for (const SceneObject* o = candidate; o; o = o->Parent())
+        if (o == object) return true;
+    return false;
+}
+
+// Where a tap on the object lands, or nothing when no pointer could reach it. A widget that
+// is covered at its centre still gets the tap there (as a finger would), with a warning
+// naming what was hit instead.
+std::optional<Vec2> TapPointOf(const std::string& path) {
+    SceneObject* object = SceneObject::Find(path);
+    if (!object) {
+        Log::Warning("[InputScript] - tap-object: no active object (Path: {0})", path);
+        return std::nullopt;
+    }
+    std::optional<Vec2> point = ScreenPointOf(path);
+    DrawRect screen{0.0f, 0.0f, static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
+    if (!point || !screen.Contains(*point)) {
+        Log::Warning("[InputScript] - tap-object: the object is off screen (Path: {0})", path);
+        return std::nullopt;
+    }
+    if (auto* rect = object->Get<RectTransform>(); rect && rect->RootCanvas()) {
+        RaycastHit hit = EventSystem::Raycast(*point);
+        if (!IsSelfOrBelow(hit.object, object))
+            Log::Warning("[InputScript] - tap-object: the object is covered (Path: {0}, Hit: {1})", path,
+                         hit.object ? hit.object->Path() : std::string("nothing"));
+    }
+    return point;
+}
+
+}  // namespace
 
 void InputScript::Apply(double now, const Hooks& hooks) {
     PointerInput& pointer = PointerInput::Current();
@@ -108,6 +168,7 @@ void InputScript::Apply(double now, const Hooks& hooks) {
 
     while (_next < _steps.size() && _steps[_next].time <= now + 1e-9) {
         const InputStep& step = _steps[_next++];
+        Log::Info("[InputScript] - Step: (Time: {0:.3f}) ({1})", step.time, step.text);
         switch (step.action) {
             case Action::Press: pointer.Press(step.from); break;
             case Action::Move: pointer.Move(step.from); break;
@@ -117,11 +178,9 @@ void InputScript::Apply(double now, const Hooks& hooks) {
                 pointer.Release(step.from);
                 break;
             case Action::TapObject:
-                if (auto p = ScreenPointOf(step.path)) {
+                if (auto p = TapPointOf(step.path)) {
                     pointer.Press(*p);
                     pointer.Release(*p);
-                } else {
-                    Log::Warning("[InputScript] - tap-object: no active object (Path: {0})", step.path);
                 }
                 break;
             case Action::Drag:
@@ -134,8 +193,8 @@ void InputScript::Apply(double now, const Hooks& hooks) {
             case Action::Clock: if (hooks.clock) hooks.clock(step.seconds); break;
             case Action::Offline: if (hooks.reachability) hooks.reachability(false); break;
             case Action::Online: if (hooks.reachability) hooks.reachability(true); break;
-            case Action::NoAnswer: if (hooks.backendAnswers) hooks.backendAnswers(false); break;
-            case Action::Answer: if (hooks.backendAnswers) hooks.backendAnswers(true); break;
+            case Action::NoAnswer: if (hooks.backendAnswers) hooks.backendAnswers(false, step.path); break;
+            case Action::Answer: if (hooks.backendAnswers) hooks.backendAnswers(true, step.path); break;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +24,12 @@ namespace Tessaly::Platform {
 //   4.0  clock 3600                move the wall clock by seconds (may be negative)
 //   5.0  offline | online          internet reachability
 //   6.0  no-answer | answer        the backend drops (or again gives) its replies
+//   6.5  no-answer UpdateUserData  the same for one backend call, by its name
 //
-// Times are seconds of unscaled frame time from the start of the run.
+// Times are seconds of unscaled frame time from the start of the run. Steps at time 0 apply
+// before the first scene loads (a tap-object at 0 finds nothing yet). A tap-object on an
+// object that is missing, inactive or off screen is skipped with a warning; one covered by
+// another target at its centre taps there all the same and warns, naming what it hit.
 struct InputStep {
     enum class Action { Press, Move, Release, Tap, TapObject, Drag, Pause, Resume, Quit, Clock, Offline, Online,
                         NoAnswer, Answer };
@@ -34,7 +39,8 @@ struct InputStep {
     Vec2 to;
     double duration = 0.0;
     double seconds = 0.0;
-    std::string path;
+    std::string text;  // the step as written, without its time, for the log
+    std::string path;  // tap-object: the object; no-answer and answer: the call name, if any
 };
 
 class InputScript {
@@ -42,6 +48,8 @@ public:
     // Parses a whole script; on a malformed line returns nothing and sets `error` to
     // "line N: why".
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);
+    // Reads a regular file of at most MAX_SCRIPT_BYTES.
+    static constexpr std::uintmax_t MAX_SCRIPT_BYTES = 1 << 20;
     static std::optional<InputScript> Load(const std::string& file, std::string& error);
 
     // What the script does to the world outside the pointer; main wires these up.
@@ -50,7 +58,8 @@ public:
         std::function<void()> quit;
         std::function<void(double seconds)> clock;
         std::function<void(bool online)> reachability;
-        std::function<void(bool answering)> backendAnswers;
+        // `callName` empty: every call.
+        std::function<void(bool answering, const std::string& callName)> backendAnswers;
     };
 
     // Feeds every step due by `now` (unscaled seconds) into the current engine's pointer
@@ -69,8 +78,9 @@ private:
     std::vector<ActiveDrag> _drags;
 };
 
-// The screen pixel at the centre of a scene object: through the main camera when there is
-// one, else its position taken as pixels.
+// The screen pixel a tap-object aims at: the centre of a widget's on-screen rectangle, or a
+// world object's position through the main camera (taken as pixels when there is none).
+// Nothing when no active object has that path.
 std::optional<Vec2> ScreenPointOf(std::string_view objectPath);
 
 }  // namespace Tessaly::Platform

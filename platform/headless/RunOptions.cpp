@@ -1,6 +1,7 @@
 #include "platform/headless/RunOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace Tessaly::Platform {
@@ -12,7 +13,8 @@ bool ParseNumber(const std::string& text, T& out) {
         try {
             std::size_t used = 0;
             double value = std::stod(text, &used);
-            if (used != text.size()) return false;
+            // "nan" and "inf" parse, but no option means them: a NaN passes every range check.
+            if (used != text.size() || !std::isfinite(value)) return false;
             out = static_cast<T>(value);
             return true;
         } catch (...) {
@@ -80,7 +82,7 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             double seconds = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, seconds) || seconds < 0) {
-                error = "--seconds takes a number of seconds, not '" + v + "'";
+                error = "--seconds takes a finite number of seconds, not '" + v + "'";
                 return std::nullopt;
             }
             options.seconds = seconds;

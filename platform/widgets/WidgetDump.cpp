@@ -2,6 +2,7 @@
 
 #include "platform/headless/SceneDump.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/WorldText.h"
@@ -14,7 +15,14 @@ void WidgetDump::Install() {
             entry["text"] = text->PlainText();
         else if (auto* worldText = object.Get<WorldText>())
             entry["text"] = worldText->PlainText();
-        if (auto* control = object.Get<Selectable>()) entry["interactable"] = control->IsInteractable();
+        if (auto* control = object.Get<Selectable>()) {
+            entry["interactable"] = control->IsInteractable();
+            // Where a finger would press it: screen pixels, origin bottom-left.
+            if (auto* rect = object.Get<RectTransform>(); rect && rect->RootCanvas()) {
+                DrawRect bounds = rect->ScreenBounds();
+                entry["screenRect"] = {bounds.x, bounds.y, bounds.w, bounds.h};
+            }
+        }
     });
 }
 

@@ -16,6 +16,8 @@
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "framework/core/KLayerFactory.h"
+#include "framework/core/KMono.h"
+#include "platform/widgets/EventSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -92,7 +94,7 @@ protected:
     static inline const std::multiset<std::string> KEPT_OBJECTS = {
         "AppController",      "ServiceContainer", "AppManagerContainer", "ConfigDataConfigurator",
         "AppSceneController", "TransitionView",   "LoadingView",         "CurrencyAnimationUI",
-        "AppPoolContainer"};
+        "AppPoolContainer",   "KMono",            "EventSystemContainer"};
     std::multiset<std::string> PersistentNames() {
         std::multiset<std::string> names;
         for (Platform::SceneObject* object : engine.Scenes().PersistentObjects())
@@ -136,6 +138,8 @@ TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSce
     oldServices->SetFactory(CountingFactory());
     AppSceneController* scenes = AppSceneController::Instance();
     TransitionView* transition = TransitionView::Instance();
+    Core::KMono* mono = Core::KMono::Instance();
+    ASSERT_NE(mono, nullptr);
     auto infrastructure = KLayerFactory::CreateLayer<InfrastructureLayer>();
     auto application = KLayerFactory::CreateLayer<ApplicationLayer>();
     FakeAppManagerContainer managers(&calls);
@@ -169,6 +173,8 @@ TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSce
     EXPECT_EQ(TransitionView::Instance(), transition);
     EXPECT_EQ(scenes->CurrentAppScene(), AppSceneName::Reset) << "until the next launch's first scene change";
     EXPECT_EQ(PersistentNames(), KEPT_OBJECTS) << "no copies left behind";
+    EXPECT_EQ(Platform::EventSystem::All().size(), 1u) << "the init scene's second event system went with its container";
+    EXPECT_EQ(Core::KMono::Instance(), mono);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "platform/storage/TempFolder.h"
 
 using namespace Tessaly::Platform;
 
@@ -88,9 +89,37 @@ TEST(RunOptionsTest, ParsesKnownDeclaredAndRejectsBad) {
     EXPECT_EQ(options->extra.at("--backend-db"), "/tmp/b.db");
 
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--seed", "x"}, {"--frame-dt", "0"}, {"--frames"}, {"--nope"}, {"--backend-db"}}) {
+             {"--seed", "x"}, {"--frame-dt", "0"}, {"--frames"}, {"--nope"}, {"--backend-db"},
+             {"--frame-dt", "nan"}, {"--frame-dt", "inf"}, {"--seconds", "nan"}, {"--seconds", "inf"},
+             {"--seconds", "-1"}}) {
         EXPECT_FALSE(RunOptions::Parse(bad, error, declared)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
     EXPECT_NE(RunOptions::Usage(declared).find("--backend-db FILE"), std::string::npos);
+}
+
+TEST(InputScriptTest, BackendAnswersMayNameOneCall) {
+    Engine engine;
+    std::string error;
+    auto script = InputScript::Parse("0 no-answer UpdateUserData\n0 answer\n", error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::pair<bool, std::string>> seen;
+    InputScript::Hooks hooks;
+    hooks.backendAnswers = [&](bool answering, const std::string& call) { seen.emplace_back(answering, call); };
+    script->Apply(0.0, hooks);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(false, std::string("UpdateUserData")));
+    EXPECT_EQ(seen[1], std::make_pair(true, std::string()));
+}
+
+TEST(InputScriptTest, LoadsOnlyRegularFilesOfScriptSize) {
+    Tessaly::Platform::Testing::TempFolder folder;
+    folder.Write("script.txt", "1 quit\n");
+    folder.Write("big.txt", std::string(InputScript::MAX_SCRIPT_BYTES + 1, '#'));
+    std::string error;
+    EXPECT_TRUE(InputScript::Load(folder.File("script.txt"), error)) << error;
+    for (const std::string& bad : {folder.Path(), std::string("/dev/zero"), folder.File("big.txt"), folder.File("none")}) {
+        EXPECT_FALSE(InputScript::Load(bad, error)) << bad;
+        EXPECT_FALSE(error.empty());
+    }
 }

@@ -1,0 +1,165 @@
+// The launch as a player meets it: the built executable, a fresh data folder and backend,
+// and an input script of taps and network faults.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "main/GameProcess.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+const std::string RETRY = "InitView/NoServerConnectionView/Panel/BtnRetry";
+const std::string NO_SERVER_VIEW = "InitView/NoServerConnectionView";
+
+// The analytics events of the data folder, one JSON object a line.
+std::vector<nlohmann::json> AnalyticsOf(const std::string& dataDir) {
+    std::vector<nlohmann::json> events;
+    std::ifstream in(dataDir + "/Analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_discarded()) events.push_back(event);
+    }
+    return events;
+}
+
+std::string ParameterOf(const nlohmann::json& event, const std::string& name) {
+    for (const auto& p : event.value("parameters", nlohmann::json::array()))
+        if (p.value("name", std::string()) == name) return p["value"].is_string() ? p["value"].get<std::string>() : p["value"].dump();
+    return "";
+}
+
+bool SceneLoaded(const GameRun& run, const std::string& scene) {
+    for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
+        if (s.value("name", std::string()) == scene) return true;
+    return false;
+}
+
+TEST(LaunchProcessTest, OfflineFromTheStartStopsOnTheNoServerViewWithTheAppWideObjectsInPlace) {
+    GameProcess game;
+    GameRun run = game.RunHeadless("0.0 offline\n", {"--seconds", "3"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(run.Shows(NO_SERVER_VIEW)) << run.log;
+    // The first login already met the script's offline step.
+    EXPECT_TRUE(run.Logged("[PlayFabService] - PlayFabServiceLogin: Fail"));
+    EXPECT_FALSE(run.Logged("PFCommand_Login: OnRequestSuccess"));
+
+    std::vector<std::string> kept = run.KeptRoots();
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), "KMono"), 1);
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), "EventSystemContainer"), 1);
+    EXPECT_FALSE(run.Logged("KMono is NULL"));
+}
+
+TEST(LaunchProcessTest, RetryTappedOnceOnlineAgainGoesOnIntoTheFirstScene) {
+    GameProcess game;
+    GameRun run = game.RunHeadless("0.0 offline\n2.0 online\n2.5 tap-object " + RETRY + "\n", {"--seconds", "8"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("[InputScript] - tap-object")) << "the tap reached its button";
+    EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
+    EXPECT_TRUE(SceneLoaded(run, "02-Tutorial")) << run.tree.dump();
+    EXPECT_FALSE(run.Shows(NO_SERVER_VIEW));
+}
+
+TEST(LaunchProcessTest, APlainTapAtTheButtonsPixelIsAClick) {
+    GameProcess game;
+    GameRun offline = game.RunHeadless("0.0 offline\n", {"--seconds", "2"});
+    const nlohmann::json* button = offline.Object(RETRY);
+    ASSERT_TRUE(button && button->contains("screenRect")) << offline.tree.dump();
+    const auto& r = (*button)["screenRect"];
+    float x = r[0].get<float>() + r[2].get<float>() / 2, y = r[1].get<float>() + r[3].get<float>() / 2;
+
+    GameProcess fresh;
+    GameRun run = fresh.RunHeadless(
+        "0.0 offline\n2.0 online\n2.5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n", {"--seconds", "8"});
+    EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
+}
+
+TEST(LaunchProcessTest, RetryWhileStillOfflineShowsTheViewAgainAndReportsTheRetry) {
+    GameProcess game;
+    GameRun run = game.RunHeadless("0.0 offline\n2.0 tap-object " + RETRY + "\n", {"--seconds", "4"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.CountLogged("[PlayFabService] - PlayFabServiceLogin: Fail"), 2);
+    EXPECT_TRUE(run.Shows(NO_SERVER_VIEW));
+    // The first failure came before analytics was ready and was dropped; the retry's is sent.
+    int retries = 0;
+    for (const auto& event : AnalyticsOf(game.DataDir()))
+        if (event.value("name", std::string()) == "PlayFabService_Retry") {
+            ++retries;
+            EXPECT_EQ(ParameterOf(event, "Service_Name"), "PlayFabServiceLogin");
+        }
+    EXPECT_EQ(retries, 1);
+}
+
+TEST(LaunchProcessTest, ABackendThatNeverAnswersTimesTheLoginOutAndRetryRecovers) {
+    GameProcess game;
+    GameRun run = game.RunHeadless("0.0 no-answer\n20 answer\n21 tap-object " + RETRY + "\n", {"--seconds", "28"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(run.Logged("[PlayFabLogin] - OnLoginRequestTimeOut"));
+    EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
+}
+
+TEST(LaunchProcessTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn) {
+    GameProcess game;
+    GameRun run = game.RunHeadless("0.0 no-answer UpdateUserData\n", {"--seconds", "25"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(run.Logged("AddServiceInitDuration: PlayFabCloudDataWriteInitializer")) << run.log;
+    EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
+    bool complete = false;
+    for (const auto& event : AnalyticsOf(game.DataDir())) complete |= event.value("name", std::string()) == "Loading_Complete";
+    EXPECT_TRUE(complete);
+}
+
+TEST(LaunchProcessTest, TheForceUpdateButtonOpensTheStoreAndQuits) {
+    GameProcess game;
+    std::string content = game.CopyBackendContent();
+    std::ofstream(content + "/TitleData/VersionConfig.json")
+        << R"({"ApiVersion": 1, "MinApiVersion_Android": "99.0.0", "MinApiVersion_IOS": "99.0.0"})";
+    GameRun run = game.RunHeadless("3.0 tap-object InitView/ForceUpdateView/Panel/BtnUpdate\n",
+                                   {"--seconds", "10", "--backend-content", content});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(run.Logged("[Device] - OpenUrl: (Url: https://")) << run.log;
+    double ended = run.EndSeconds();
+    EXPECT_GT(ended, 3.0);
+    EXPECT_LT(ended, 10.0) << "the app quits after opening the store";
+}
+
+TEST(LaunchProcessTest, TwoLaunchesOfOneDataFolderWithOneSeedHaveTheirOwnSessions) {
+    GameProcess game;
+    ASSERT_EQ(game.RunHeadless("", {"--seconds", "3", "--seed", "7"}).status, 0);
+    ASSERT_EQ(game.RunHeadless("", {"--seconds", "3", "--seed", "7"}).status, 0);
+    std::set<std::string> sessions, players;
+    for (const auto& event : AnalyticsOf(game.DataDir())) {
+        sessions.insert(ParameterOf(event, "Session_Id"));
+        players.insert(ParameterOf(event, "Player_Id"));
+    }
+    EXPECT_EQ(sessions.size(), 2u);
+    for (const std::string& session : sessions) EXPECT_EQ(players.count(session), 0u) << session;
+}
+
+// Options a careless or hostile caller may pass: each is a clear error with status 2, never
+// a hang or a silent run.
+TEST(RunnerOptionsProcessTest, NumbersOutOfRangeAndUnreadableScriptsAreRefused) {
+    GameProcess game;
+    game.Folder().Write("folder/x", "");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frame-dt", "nan"},        {"--frame-dt", "NaN", "--frames", "30"}, {"--seconds", "nan"},
+        {"--seconds", "inf"},         {"--frame-dt", "inf"},                   {"--frame-dt", "0"},
+        {"--input", game.Folder().File("folder")}, {"--input", "/dev/zero"},  {"--input", game.Folder().File("none")},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> all = {"--headless", "--data-dir", game.DataDir(), "--backend-db", game.BackendDb()};
+        all.insert(all.end(), args.begin(), args.end());
+        std::string log = game.Folder().File("refused.txt");
+        EXPECT_EQ(GameProcess::Wait(GameProcess::Spawn(all, log)), 2) << args[0] << " " << args[1];
+        std::ifstream in(log);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_NE(first.find("swishvale: "), std::string::npos) << first;
+    }
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing
