@@ -34,6 +34,8 @@ void PlayFabLoginDataStore::SetPlayerLoginGuid(const std::string& customId) {
 
 void PlayFabLoginDataStore::InitPlayerLoginGuid() {
     if (!PlayerLoginGuid().empty()) return;
+    // From the shared stream on purpose: a reinstall (a fresh data folder) run with the same
+    // seed makes this same id again and so logs into the same backend account.
     const std::string guid = Platform::Random::Shared().NewGuid();
     // The date only records the day the id was made; nothing reads it back.
     const std::string date = Platform::DateTime::UtcNow().Date().ToString("MM/dd/yyyy HH:mm:ss");

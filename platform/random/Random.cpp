@@ -4,6 +4,9 @@
 #include <optional>
 #include <random>
 
+#include "platform/random/LaunchCounter.h"
+#include "platform/storage/DataFolder.h"
+
 namespace Tessaly::Platform {
 namespace {
 
@@ -23,9 +26,35 @@ std::uint64_t EntropySeed() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-std::optional<Random>& SharedSlot() {
-    static std::optional<Random> shared;
-    return shared;
+struct SharedState {
+    std::optional<Random> generator;
+    std::uint64_t seed = 0;
+    // Raised by every reseed, so the per-launch generator knows to start again.
+    unsigned seedGeneration = 0;
+};
+
+SharedState& SharedSlot() {
+    static SharedState state;
+    return state;
+}
+
+struct PerLaunchState {
+    std::optional<Random> generator;
+    unsigned seedGeneration = 0;
+    unsigned folderGeneration = 0;
+};
+
+PerLaunchState& PerLaunchSlot() {
+    static PerLaunchState state;
+    return state;
+}
+
+// Distinct launch counts always give distinct seeds (each step is one-to-one), and the
+// constant keeps the result away from the shared stream's own seed.
+std::uint64_t LaunchSeed(std::uint64_t seed, std::uint64_t launch) {
+    std::uint64_t x = seed ^ 0x6C61756E63680000ull;
+    x = SplitMix64(x) ^ launch;
+    return SplitMix64(x);
 }
 
 }  // namespace
@@ -103,19 +132,40 @@ std::string Random::NewGuid() {
 }
 
 Random& Random::Shared() {
-    std::optional<Random>& shared = SharedSlot();
-    if (!shared) shared.emplace(EntropySeed());
-    return *shared;
+    SharedState& shared = SharedSlot();
+    if (!shared.generator) {
+        shared.seed = EntropySeed();
+        shared.generator.emplace(shared.seed);
+    }
+    return *shared.generator;
 }
 
 void Random::SetSeed(std::uint64_t seed) {
-    SharedSlot().emplace(seed);
+    SharedState& shared = SharedSlot();
+    shared.seed = seed;
+    shared.generator.emplace(seed);
+    ++shared.seedGeneration;
 }
 
 Random Random::Derive() {
     Random& shared = Shared();
     const std::uint64_t high = shared.NextUInt();
     return Random((high << 32) | shared.NextUInt());
+}
+
+Random& Random::PerLaunch() {
+    Shared();  // fixes the shared seed when nothing has set one
+    const SharedState& shared = SharedSlot();
+    PerLaunchState& state = PerLaunchSlot();
+    const unsigned folderGeneration = DataFolder::Generation();
+    if (!state.generator || state.seedGeneration != shared.seedGeneration ||
+        state.folderGeneration != folderGeneration) {
+        const std::optional<std::uint64_t> launch = LaunchCounter::Advance();
+        state.generator.emplace(launch ? LaunchSeed(shared.seed, *launch) : EntropySeed());
+        state.seedGeneration = shared.seedGeneration;
+        state.folderGeneration = folderGeneration;
+    }
+    return *state.generator;
 }
 
 }  // namespace Tessaly::Platform

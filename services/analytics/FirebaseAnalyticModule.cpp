@@ -32,6 +32,8 @@ void FirebaseAnalyticModule::InitPlayerId() {
     Platform::SettingsStore& settings = Platform::SettingsStore::Shared();
     if (playerId.empty()) playerId = settings.GetString(Pref_PlayerId, "");
     if (playerId.empty()) {
+        // Made once per install, so from the shared stream: a fresh data folder under the
+        // same seed makes the same id again.
         playerId = Platform::Random::Shared().NewGuid();
         settings.SetString(Pref_PlayerId, playerId);
     }
@@ -39,7 +41,9 @@ void FirebaseAnalyticModule::InitPlayerId() {
 }
 
 void FirebaseAnalyticModule::InitSessionId() {
-    _sessionId = Platform::Random::Shared().NewGuid();
+    // The shared stream restarts at every launch under a fixed seed, so its first GUID would
+    // be the same each launch, and the player id the first launch stored.
+    _sessionId = Platform::Random::PerLaunch().NewGuid();
 }
 
 void FirebaseAnalyticModule::InitFirebase() {

@@ -27,7 +27,8 @@ public:
     // The backend id stored by the login ("PLAYFAB_ID"), else the one stored under
     // "PlayerId", else a new GUID stored under "PlayerId". Not changed again this run.
     void InitPlayerId();
-    // A new GUID for this launch; not renewed on pause or resume.
+    // A new GUID for this launch; not renewed on pause or resume. Drawn from the per-launch
+    // generator, so two launches of one data folder differ also under one fixed seed.
     void InitSessionId();
     // Logs the start and asks the SDK to check and fix its dependencies. When the answer is
     // Available: OnInitializeFirebaseSuccess, then the events "Login", "Online_Login" or

@@ -171,6 +171,40 @@ TEST_F(FirebaseAnalyticModuleTest, AFirstLaunchKeepsItsNewIdAllRunAndTheNextLaun
     EXPECT_NE(third->SessionId(), second->SessionId());
 }
 
+// The headless runner sets the data folder and the same --seed at every start; the ids of
+// each launch are those a fresh process would draw.
+TEST_F(FirebaseAnalyticModuleTest, UnderOneSeedEachLaunchOfAFolderHasItsOwnSessionAndAReinstallReplays) {
+    struct Ids {
+        std::string player, session;
+    };
+    auto launch = [this](const std::string& folder) {
+        Platform::DataFolder::Set(folder);
+        Platform::SettingsStore::ResetShared();
+        Platform::Random::SetSeed(20240501);
+        FirebaseAnalyticModule module;
+        module.Init();
+        return Ids{module.PlayerId(), module.SessionId()};
+    };
+    const Ids first = launch(_folder.Path());
+    const Ids second = launch(_folder.Path());
+    const Ids third = launch(_folder.Path());
+    EXPECT_EQ(second.player, first.player) << "the stored id";
+    EXPECT_NE(second.session, first.session);
+    EXPECT_NE(third.session, second.session);
+    EXPECT_NE(third.session, first.session);
+    EXPECT_NE(second.session, first.player) << "the first id the seed's shared stream gives";
+    EXPECT_NE(third.session, first.player);
+    EXPECT_TRUE(std::regex_match(second.session, GUID)) << second.session;
+
+    // A fresh data folder with the same seed is the same install again, launch by launch.
+    Platform::Testing::TempFolder reinstall;
+    const Ids again = launch(reinstall.Path());
+    EXPECT_EQ(again.player, first.player);
+    EXPECT_EQ(again.session, first.session);
+    EXPECT_EQ(launch(reinstall.Path()).session, second.session);
+    Platform::DataFolder::Set(_folder.Path());
+}
+
 FirebaseAnalyticEventData_CardCountInfo Cards(std::initializer_list<std::pair<Common::CardId, int>> counts) {
     FirebaseAnalyticEventData_CardCountInfo info;
     for (const auto& [card, count] : counts) info.CountOf(card) = count;
