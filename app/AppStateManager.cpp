@@ -58,7 +58,7 @@ void AppStateManager::OnUnRegister() {
 
 void AppStateManager::OnStartMatchmaking(const GameplayModeConfigData& gameplayModeConfigData) {
     _currentGameplayModeConfigData = gameplayModeConfigData;
-    _gameId = Platform::Random::Shared().NewGuid();
+    _gameId = Platform::Random::PerLaunch().NewGuid();
     IsGiveBoxRewardResponseSucceeded = false;
     IsGiveBoxRewardSucceeded = false;
     CurrentCourtGameEndDroppedBoxId.clear();
@@ -160,7 +160,7 @@ void AppStateManager::StopTutorial() {
 
 void AppStateManager::StartTraining() {
     if (!BeginSceneOperation("StartTraining")) return;
-    _gameId = Platform::Random::Shared().NewGuid();
+    _gameId = Platform::Random::PerLaunch().NewGuid();
     SendGameplayStart(_gameId, TrainingConfig::TRAINING_GAME_MODE, TrainingConfig::TRAINING_COURT_ID,
                       PlayStartStateId::CourtPlay);
     ChangeSceneAfterPack("StartTraining", AppSceneName::Training, LOBBY_COURT, AppSceneName::Training);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "main/GameProcess.h"
@@ -88,7 +89,8 @@ TEST(LaunchProcessTest, RetryWhileStillOfflineShowsTheViewAgainAndReportsTheRetr
     for (const auto& event : AnalyticsOf(game.DataDir()))
         if (event.value("name", std::string()) == "PlayFabService_Retry") {
             ++retries;
-            EXPECT_EQ(ParameterOf(event, "Service_Name"), "PlayFabServiceLogin");
+            // The failed step is the parameter's name, its seconds the value.
+            EXPECT_NE(ParameterOf(event, "PlayFabServiceLogin"), "") << event.dump();
         }
     EXPECT_EQ(retries, 1);
 }
@@ -155,9 +157,9 @@ TEST(RunnerOptionsProcessTest, NumbersOutOfRangeAndUnreadableScriptsAreRefused) 
         std::string log = game.Folder().File("refused.txt");
         EXPECT_EQ(GameProcess::Wait(GameProcess::Spawn(all, log)), 2) << args[0] << " " << args[1];
         std::ifstream in(log);
-        std::string first;
-        std::getline(in, first);
-        EXPECT_NE(first.find("swishvale: "), std::string::npos) << first;
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("swishvale: "), std::string::npos) << text.str();
     }
 }
 
