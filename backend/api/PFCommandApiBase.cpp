@@ -54,6 +54,18 @@ Platform::BackendError PFCommandApiBase::MakeRefusal() const {
     return Platform::BackendError::Make(Platform::BackendErrorCode::ConnectionError, std::move(message));
 }
 
+std::uint64_t PFCommandApiBase::BeginTry() {
+    // Request counts the try before OnRequest runs: 1 is a first try, 0 an untimed send.
+    if (_requestCounter <= 1) ++_requestSerial;
+    return _requestSerial;
+}
+
+bool PFCommandApiBase::IsCurrentRequest(std::uint64_t requestSerial) const {
+    if (requestSerial == _requestSerial) return true;
+    Log::Info("{0}: Answer of an earlier request dropped", _typeName);
+    return false;
+}
+
 void PFCommandApiBase::StartTimer(float duration) {
     if (!_timer) {
         Tessaly::Services::Timer::KTimerService* service = PFCommandTimerSource::Get();

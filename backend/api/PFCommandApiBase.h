@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "backend/api/PFCommandRequestState.h"
 #include "framework/timing/KTimer.h"
@@ -58,10 +60,32 @@ protected:
     // The timer reached its target, or was stopped.
     virtual void OnTimerStop() = 0;
 
+    // For wrappers whose owner sends its next request from inside the outcome of the last
+    // one (a chain of batches): a retried request has several tries out, and the answer of
+    // an earlier try may come after a later try's answer, when the next request is already
+    // waiting; it must not be taken as that request's answer. OnRequest calls BeginTry once
+    // and hands the backend client its callbacks through OnlyForRequest. The first try of a
+    // request (and every untimed send) opens a new request number; retries keep it.
+    std::uint64_t BeginTry();
+    template <typename TAnswer>
+    std::function<void(const TAnswer&)> OnlyForRequest(std::uint64_t requestSerial,
+                                                       std::function<void(const TAnswer&)> callback) {
+        return [self = Platform::Weak<PFCommandApiBase>(this), requestSerial,
+                callback = std::move(callback)](const TAnswer& answer) {
+            PFCommandApiBase* command = self.Get();
+            if (command == nullptr || !command->IsCurrentRequest(requestSerial)) return;
+            callback(answer);
+        };
+    }
+
     PFCommandRequestState _state = PFCommandRequestState::Idle;
     int _requestCounter = 0;
 
 private:
+    // True when `requestSerial` is the request now running; logs the answer it drops.
+    bool IsCurrentRequest(std::uint64_t requestSerial) const;
+
+    std::uint64_t _requestSerial = 0;
     std::string _typeName;
     std::string _id;
     std::uint64_t _serial;

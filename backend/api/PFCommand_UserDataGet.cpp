@@ -10,7 +10,10 @@ void PFCommand_UserDataGet::OnRequest(const RequestModel& requestModel) {
     Platform::PlayFab::GetUserDataRequest request;
     if (!data.KeyList.empty()) request.Keys = data.KeyList;
     if (!data.PlayFabId.empty()) request.PlayFabId = data.PlayFabId;
-    Platform::BackendClient::GetUserData(request, SuccessCallback(), FailCallback());
+    // A late answer to an earlier download must not write its entries for the one now asked.
+    const std::uint64_t requestSerial = BeginTry();
+    Platform::BackendClient::GetUserData(request, OnlyForRequest(requestSerial, SuccessCallback()),
+                                         OnlyForRequest(requestSerial, FailCallback()));
 }
 
 }  // namespace Tessaly::Swishvale::Backend

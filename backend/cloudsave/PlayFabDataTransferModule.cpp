@@ -11,6 +11,7 @@ PlayFabDataTransferModule::PlayFabDataTransferModule(KPlayFabService& playFabSer
 
 void PlayFabDataTransferModule::OnInit() {
     Platform::Log::Info("[PlayFabDataTransferModule] - OnInit");
+    _queue.Init();
     KPlayFabService* service = &_playFabService;
     _queue.SetReports(
         [service](bool ok) { ok ? service->ReadCloudDataSuccess() : service->ReadCloudDataFail(); },
@@ -20,6 +21,7 @@ void PlayFabDataTransferModule::OnInit() {
 void PlayFabDataTransferModule::OnDeInit() {
     Platform::Log::Info("[PlayFabDataTransferModule] - OnDeInit");
     _queue.SetReports(nullptr, nullptr);
+    _queue.DeInit();
 }
 
 }  // namespace Tessaly::Swishvale::Backend

@@ -22,6 +22,17 @@ void PlayFabDataTransferQueue::SetReports(Report read, Report write) {
     _write = std::move(write);
 }
 
+void PlayFabDataTransferQueue::Init() {
+    _reader.Init();
+    _writer.Init();
+}
+
+void PlayFabDataTransferQueue::DeInit() {
+    _reader.DeInit();
+    _writer.DeInit();
+    _state = State::Idle;
+}
+
 void PlayFabDataTransferQueue::SendReadRequest() {
     Read(false);
 }

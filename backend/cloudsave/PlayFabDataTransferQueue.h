@@ -24,6 +24,12 @@ public:
 
     void SetReports(Report read, Report write);
 
+    // The reader's and the writer's commands are made and heard from Init on (the module's
+    // OnInit); before Init, and after DeInit, every request fails at once.
+    void Init();
+    // Forgets what is running: nobody will hear its outcome, and the next Init starts Idle.
+    void DeInit();
+
     void SendReadRequest();
     void SendReadRequestAll();
     void SendWriteRequest();

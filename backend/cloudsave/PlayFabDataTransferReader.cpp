@@ -3,42 +3,50 @@
 #include <filesystem>
 #include <set>
 
+#include "backend/cloudsave/PlayFabDataTransferLoginCheck.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
+#include "backend/login/PlayFabLoginDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
-#include "platform/playfab/BackendClient.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace Tessaly::Swishvale::Backend {
-namespace {
 
-using Platform::BackendClient;
 using Platform::Log;
-
-bool AllowStorageEngineRequests() {
-    // The login state store is not in the tree yet: the backend client's own session stands in.
-    if (!BackendClient::IsClientLoggedIn()) {
-        Log::Info(
-            "PlayFabDataTransferReader.AllowStorageEngineRequests: Failed (Reason: PlayFabDataStore.LoggedIn "
-            "is false!)");
-        return false;
-    }
-    if (BackendClient::PlayFabId().empty()) {
-        Log::Info(
-            "PlayFabDataTransferReader.AllowStorageEngineRequests: Failed (Reason: "
-            "PlayFabDataStore.PlayFabId is NULL or "
-            "Empty)");
-        return false;
-    }
-    Log::Info("PlayFabDataTransferReader.AllowStorageEngineRequests: Success (UserId: {0}))",
-              BackendClient::PlayFabId());
-    return true;
-}
-
-}  // namespace
+using State = PlayFabDataTransferModuleState;
 
 PlayFabDataTransferReader::PlayFabDataTransferReader(PlayFabDataTransferRepositories repositories)
     : _repositories(std::move(repositories)) {}
+
+PlayFabDataTransferReader::~PlayFabDataTransferReader() = default;
+
+void PlayFabDataTransferReader::Init() {
+    if (!_command_UserDataGet) {
+        _command_UserDataGet = std::make_unique<PFCommand_UserDataGet>();
+        _command_UserDataGet->Begin();
+    }
+    if (_listening) return;
+    _listening = true;
+    _command_UserDataGet->OnRequestSuccessEvent.Add(this,
+                                                    &PlayFabDataTransferReader::OnRequestSuccess_UserDataGet);
+    _command_UserDataGet->OnRequestFailEvent.Add(this, &PlayFabDataTransferReader::OnRequestFail_UserDataGet);
+    _command_UserDataGet->OnRequestTimeOutEvent.Add(this,
+                                                    &PlayFabDataTransferReader::OnRequestTimeOut_UserDataGet);
+}
+
+void PlayFabDataTransferReader::DeInit() {
+    if (!_listening) return;
+    _listening = false;
+    _command_UserDataGet->OnRequestSuccessEvent.Remove(
+        this, &PlayFabDataTransferReader::OnRequestSuccess_UserDataGet);
+    _command_UserDataGet->OnRequestFailEvent.Remove(this,
+                                                    &PlayFabDataTransferReader::OnRequestFail_UserDataGet);
+    _command_UserDataGet->OnRequestTimeOutEvent.Remove(
+        this, &PlayFabDataTransferReader::OnRequestTimeOut_UserDataGet);
+    // Nobody hears this download any more: its timed try must not go out again.
+    _command_UserDataGet->ResetRequest();
+    _state = State::Idle;
+}
 
 void PlayFabDataTransferReader::SendReadRequest() {
     Send(false);
@@ -48,12 +56,17 @@ void PlayFabDataTransferReader::SendReadAllRequest() {
 }
 
 void PlayFabDataTransferReader::Send(bool all) {
-    if (_state != PlayFabDataTransferModuleState::Idle) {
+    if (_state != State::Idle) {
         Log::Info("PlayFabDataTransferReadSubModule.SendReadRequest: Module is not Idle!");
         OnPlayFabReadStorageObjectsFailedEvent.Raise();
         return;
     }
-    _state = PlayFabDataTransferModuleState::WaitingResponse;
+    if (!_listening) {
+        Log::Warning("PlayFabDataTransferReader.SendReadRequest: not initialised");
+        OnPlayFabReadStorageObjectsFailedEvent.Raise();
+        return;
+    }
+    _state = State::WaitingResponse;
     std::vector<std::string> names;
     for (const Tessaly::Data::KRepositoryInfo& info : _repositories()) {
         if (info.Repository == nullptr) continue;
@@ -62,49 +75,60 @@ void PlayFabDataTransferReader::Send(bool all) {
             names.push_back(PlayFabDataTransferProvider::EntryName(folder, info.Repository->Config().Key()));
         }
     }
-    if (!AllowStorageEngineRequests()) {
-        _state = PlayFabDataTransferModuleState::Idle;
-        OnPlayFabReadStorageObjectsFailedEvent.Raise();
+    if (!PlayFabDataTransferLoginCheck::AllowStorageEngineRequests("PlayFabDataTransferReader")) {
+        Fail();
         return;
     }
-    Platform::PlayFab::GetUserDataRequest request;
-    request.Keys = names;
-    request.PlayFabId = BackendClient::PlayFabId();
-    Platform::Weak<PlayFabDataTransferReader> self(this);
-    BackendClient::GetUserData(
-        request,
-        [self, asked = std::set<std::string>(names.begin(), names.end())](
-            const Platform::PlayFab::GetUserDataResult& result) {
-            PlayFabDataTransferReader* reader = self.Get();
-            if (reader == nullptr) return;
-            Log::Info("PlayFabDataTransferReader.ReadStorageObjects: OnGetUserDataSuccess");
-            if (result.Data) {
-                for (const auto& [name, record] : *result.Data) {
-                    // An entry name becomes a path: only the names asked for are ever written.
-                    if (!asked.contains(name)) continue;
-                    if (!Platform::IsValidJson(record.Value)) continue;
-                    const std::string path = PlayFabDataTransferProvider::DownloadFilePath(name);
-                    std::error_code ignored;
-                    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-                    if (!Platform::AtomicFile::WriteText(path, record.Value)) {
-                        Log::Error("PlayFabDataTransferReader.ReadStorageObjects: {0} could not be written",
-                                   name);
-                    }
-                }
+    PFCommand_UserDataGetRequestData data;
+    data.KeyList = std::move(names);
+    data.PlayFabId = PlayFabLoginDataStore::PlayFabId();
+    // A refusal (offline, logged out) comes back as the failure event inside this call.
+    _command_UserDataGet->Request(PFCommand_UserDataGet::RequestModel{std::move(data)}, true);
+}
+
+void PlayFabDataTransferReader::OnRequestSuccess_UserDataGet(
+    Core::KEventSender, const PFCommand_UserDataGet::SuccessEventArgs& e) {
+    // The command may still accept a late answer after its request failed: no download waits for it.
+    if (_state != State::WaitingResponse) return;
+    Log::Info("PlayFabDataTransferReader.ReadStorageObjects: OnGetUserDataSuccess");
+    const std::vector<std::string>& keys = e.RequestModel.Data.KeyList;
+    const std::set<std::string> asked(keys.begin(), keys.end());
+    if (e.Result.Data) {
+        for (const auto& [name, record] : *e.Result.Data) {
+            // An entry name becomes a path: only the names asked for are ever written.
+            if (!asked.contains(name)) continue;
+            if (!Platform::IsValidJson(record.Value)) continue;
+            const std::string path = PlayFabDataTransferProvider::DownloadFilePath(name);
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+            if (!Platform::AtomicFile::WriteText(path, record.Value)) {
+                Log::Error("PlayFabDataTransferReader.ReadStorageObjects: {0} could not be written", name);
             }
-            reader->_state = PlayFabDataTransferModuleState::Idle;
-            reader->OnPlayFabReadStorageObjectsSuccessEvent.Raise();
-        },
-        [self](const Platform::BackendError& error) {
-            PlayFabDataTransferReader* reader = self.Get();
-            if (reader == nullptr) return;
-            Log::Info(
-                "PlayFabDataTransferReader.ReadStorageObjects: OnGetUserDataFail: ErrorCode: {0}: "
-                "ErrorMessage: {1}",
-                Platform::BackendErrorCodeName(error.ErrorCode), error.ErrorMessage);
-            reader->_state = PlayFabDataTransferModuleState::Idle;
-            reader->OnPlayFabReadStorageObjectsFailedEvent.Raise();
-        });
+        }
+    }
+    _state = State::Idle;
+    OnPlayFabReadStorageObjectsSuccessEvent.Raise();
+}
+
+void PlayFabDataTransferReader::OnRequestFail_UserDataGet(Core::KEventSender,
+                                                          const PFCommand_UserDataGet::FailEventArgs& e) {
+    if (_state != State::WaitingResponse) return;
+    Log::Info(
+        "PlayFabDataTransferReader.ReadStorageObjects: OnGetUserDataFail: ErrorCode: {0}: ErrorMessage: {1}",
+        Platform::BackendErrorCodeName(e.Error.ErrorCode), e.Error.ErrorMessage);
+    Fail();
+}
+
+void PlayFabDataTransferReader::OnRequestTimeOut_UserDataGet(Core::KEventSender,
+                                                             const PFCommand_UserDataGet::TimeOutEventArgs&) {
+    if (_state != State::WaitingResponse) return;
+    Log::Info("PlayFabDataTransferReader.ReadStorageObjects: OnUserDataGetRequestTimeOut");
+    Fail();
+}
+
+void PlayFabDataTransferReader::Fail() {
+    _state = State::Idle;
+    OnPlayFabReadStorageObjectsFailedEvent.Raise();
 }
 
 }  // namespace Tessaly::Swishvale::Backend

@@ -1,26 +1,37 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/api/PFCommand_UserDataGet.h"
 #include "backend/cloudsave/PlayFabDataTransferModuleState.h"
 #include "backend/cloudsave/PlayFabDataTransferRepositories.h"
+#include "framework/core/KEventHandler.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 
 namespace Tessaly::Swishvale::Backend {
 
-// Downloads the user-data entries of the player repositories over their local files. Only
-// the entries asked for are written, and only when they hold a JSON object or array;
+// Downloads the user-data entries of the player repositories over their local files, through
+// the GetUserData client command (refused offline or logged out; three 5 s tries). Only the
+// entries asked for are written, and only when they hold a JSON object or array;
 // repositories already in memory are not reloaded.
 class PlayFabDataTransferReader : public Platform::Trackable {
 public:
     explicit PlayFabDataTransferReader(PlayFabDataTransferRepositories repositories);
+    ~PlayFabDataTransferReader() override;
 
     Platform::Event<> OnPlayFabReadStorageObjectsSuccessEvent;
     Platform::Event<> OnPlayFabReadStorageObjectsFailedEvent;
 
-    // The savable repositories only.
+    // Creates and begins the command (once) and listens to it.
+    void Init();
+    // Stops listening and forgets a running download: a try still being timed is not sent
+    // again, and the reader is Idle for the next Init.
+    void DeInit();
+
+    // The savable repositories only. Before Init it fails at once.
     void SendReadRequest();
     // Every repository, the not-savable one included.
     void SendReadAllRequest();
@@ -28,8 +39,17 @@ public:
 
 private:
     void Send(bool all);
+    void Fail();
+
+    void OnRequestSuccess_UserDataGet(Core::KEventSender sender,
+                                      const PFCommand_UserDataGet::SuccessEventArgs& e);
+    void OnRequestFail_UserDataGet(Core::KEventSender sender, const PFCommand_UserDataGet::FailEventArgs& e);
+    void OnRequestTimeOut_UserDataGet(Core::KEventSender sender,
+                                      const PFCommand_UserDataGet::TimeOutEventArgs& e);
 
     PlayFabDataTransferRepositories _repositories;
+    std::unique_ptr<PFCommand_UserDataGet> _command_UserDataGet;
+    bool _listening = false;
     PlayFabDataTransferModuleState _state = PlayFabDataTransferModuleState::Idle;
 };
 

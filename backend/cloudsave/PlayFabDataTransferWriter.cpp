@@ -1,38 +1,48 @@
 #include "backend/cloudsave/PlayFabDataTransferWriter.h"
 
+#include "backend/cloudsave/PlayFabDataTransferLoginCheck.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
-#include "platform/playfab/BackendClient.h"
 
 namespace Tessaly::Swishvale::Backend {
-namespace {
 
-using Platform::BackendClient;
 using Platform::Log;
-
-// The login the backend needs before any entry is sent.
-bool AllowStorageEngineRequests(const char* owner) {
-    // The login state store is not in the tree yet: the backend client's own session stands in.
-    if (!BackendClient::IsClientLoggedIn()) {
-        Log::Info("{0}.AllowStorageEngineRequests: Failed (Reason: PlayFabDataStore.LoggedIn is false!)",
-                  owner);
-        return false;
-    }
-    if (BackendClient::PlayFabId().empty()) {
-        Log::Info(
-            "{0}.AllowStorageEngineRequests: Failed (Reason: PlayFabDataStore.PlayFabId is NULL or Empty)",
-            owner);
-        return false;
-    }
-    Log::Info("{0}.AllowStorageEngineRequests: Success (UserId: {1}))", owner, BackendClient::PlayFabId());
-    return true;
-}
-
-}  // namespace
+using State = PlayFabDataTransferModuleState;
 
 PlayFabDataTransferWriter::PlayFabDataTransferWriter(PlayFabDataTransferRepositories repositories)
     : _repositories(std::move(repositories)) {}
+
+PlayFabDataTransferWriter::~PlayFabDataTransferWriter() = default;
+
+void PlayFabDataTransferWriter::Init() {
+    if (!_command_UserDataUpdate) {
+        _command_UserDataUpdate = std::make_unique<PFCommand_UserDataUpdate>();
+        _command_UserDataUpdate->Begin();
+    }
+    if (_listening) return;
+    _listening = true;
+    _command_UserDataUpdate->OnRequestSuccessEvent.Add(
+        this, &PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate);
+    _command_UserDataUpdate->OnRequestFailEvent.Add(this,
+                                                    &PlayFabDataTransferWriter::OnRequestFail_UserDataUpdate);
+    _command_UserDataUpdate->OnRequestTimeOutEvent.Add(
+        this, &PlayFabDataTransferWriter::OnRequestTimeOut_UserDataUpdate);
+}
+
+void PlayFabDataTransferWriter::DeInit() {
+    if (!_listening) return;
+    _listening = false;
+    _command_UserDataUpdate->OnRequestSuccessEvent.Remove(
+        this, &PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate);
+    _command_UserDataUpdate->OnRequestFailEvent.Remove(
+        this, &PlayFabDataTransferWriter::OnRequestFail_UserDataUpdate);
+    _command_UserDataUpdate->OnRequestTimeOutEvent.Remove(
+        this, &PlayFabDataTransferWriter::OnRequestTimeOut_UserDataUpdate);
+    // Nobody hears this upload any more: its timed try must not go out again.
+    _command_UserDataUpdate->ResetRequest();
+    _state = State::Idle;
+}
 
 std::vector<std::map<std::string, std::string>> PlayFabDataTransferWriter::Batches(
     const std::vector<std::pair<std::string, std::string>>& entries) {
@@ -46,11 +56,16 @@ std::vector<std::map<std::string, std::string>> PlayFabDataTransferWriter::Batch
 }
 
 void PlayFabDataTransferWriter::SendWriteRequest(bool all) {
-    if (_state != PlayFabDataTransferModuleState::Idle) {
+    if (_state != State::Idle) {
         OnPlayFabWriteStorageObjectsFailedEvent.Raise();
         return;
     }
-    _state = PlayFabDataTransferModuleState::WaitingResponse;
+    if (!_listening) {
+        Log::Warning("PlayFabDataTransferWriter.SendWriteRequest: not initialised");
+        OnPlayFabWriteStorageObjectsFailedEvent.Raise();
+        return;
+    }
+    _state = State::WaitingResponse;
 
     const std::string folder = PlayFabDataTransferProvider::Folders().front();
     std::vector<std::pair<std::string, std::string>> entries;
@@ -68,8 +83,8 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool all) {
     }
 
     _completedRequestCount = 0;
-    if (!AllowStorageEngineRequests("PlayFabDataTransferWriter")) {
-        _state = PlayFabDataTransferModuleState::Idle;
+    if (!PlayFabDataTransferLoginCheck::AllowStorageEngineRequests("PlayFabDataTransferWriter")) {
+        _state = State::Idle;
         OnPlayFabWriteStorageObjectsFailedEvent.Raise();
         return;
     }
@@ -79,42 +94,51 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool all) {
 }
 
 void PlayFabDataTransferWriter::SendNextBatch() {
-    Platform::PlayFab::UpdateUserDataRequest request;
-    request.Data = _writeDataSetList[static_cast<std::size_t>(_completedRequestCount)];
-    Platform::Weak<PlayFabDataTransferWriter> self(this);
-    BackendClient::UpdateUserData(
-        request,
-        [self](const Platform::PlayFab::UpdateUserDataResult&) {
-            PlayFabDataTransferWriter* writer = self.Get();
-            if (writer == nullptr) return;
-            Log::Info("PlayFabDataTransferWriter.WriteStorageObjects.OnUpdateUserDataSuccess");
-            ++writer->_completedRequestCount;
-            if (static_cast<std::size_t>(writer->_completedRequestCount) < writer->_writeDataSetList.size()) {
-                writer->SendNextBatch();
-                return;
-            }
-            writer->_state = PlayFabDataTransferModuleState::Idle;
-            for (const Tessaly::Data::KRepositoryInfo& info : writer->_repositories()) {
-                if (info.Repository == nullptr) continue;
-                for (const std::string& key : writer->_cachedKeyList) {
-                    if (info.Repository->Config().Key() == key) info.Repository->SetIsDirty(false);
-                }
-            }
-            writer->OnPlayFabWriteStorageObjectsSuccessEvent.Raise();
-        },
-        [self](const Platform::BackendError& error) {
-            PlayFabDataTransferWriter* writer = self.Get();
-            if (writer == nullptr) return;
-            Log::Info(
-                "PlayFabDataTransferWriter.WriteStorageObjects.OnUpdateUserDataFail: ErrorCode: {0}: "
-                "ErrorMessage: {1})",
-                Platform::BackendErrorCodeName(error.ErrorCode), error.ErrorMessage);
-            writer->Fail();
-        });
+    PFCommand_UserDataUpdateRequestData data;
+    data.DataSet = _writeDataSetList[static_cast<std::size_t>(_completedRequestCount)];
+    // A refusal (offline, logged out) comes back as the failure event inside this call.
+    _command_UserDataUpdate->Request(PFCommand_UserDataUpdate::RequestModel{std::move(data)}, true);
+}
+
+void PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate(
+    Core::KEventSender, const PFCommand_UserDataUpdate::SuccessEventArgs&) {
+    // The command may still accept a late answer after its request failed: no upload waits for it.
+    if (_state != State::WaitingResponse) return;
+    Log::Info("PlayFabDataTransferWriter.WriteStorageObjects.OnUpdateUserDataSuccess");
+    ++_completedRequestCount;
+    if (static_cast<std::size_t>(_completedRequestCount) < _writeDataSetList.size()) {
+        SendNextBatch();
+        return;
+    }
+    _state = State::Idle;
+    for (const Tessaly::Data::KRepositoryInfo& info : _repositories()) {
+        if (info.Repository == nullptr) continue;
+        for (const std::string& key : _cachedKeyList) {
+            if (info.Repository->Config().Key() == key) info.Repository->SetIsDirty(false);
+        }
+    }
+    OnPlayFabWriteStorageObjectsSuccessEvent.Raise();
+}
+
+void PlayFabDataTransferWriter::OnRequestFail_UserDataUpdate(
+    Core::KEventSender, const PFCommand_UserDataUpdate::FailEventArgs& e) {
+    if (_state != State::WaitingResponse) return;
+    Log::Info(
+        "PlayFabDataTransferWriter.WriteStorageObjects.OnUpdateUserDataFail: ErrorCode: {0}: "
+        "ErrorMessage: {1})",
+        Platform::BackendErrorCodeName(e.Error.ErrorCode), e.Error.ErrorMessage);
+    Fail();
+}
+
+void PlayFabDataTransferWriter::OnRequestTimeOut_UserDataUpdate(
+    Core::KEventSender, const PFCommand_UserDataUpdate::TimeOutEventArgs&) {
+    if (_state != State::WaitingResponse) return;
+    Log::Info("PlayFabDataTransferWriter.WriteStorageObjects.OnUserDataUpdateRequestTimeOut");
+    Fail();
 }
 
 void PlayFabDataTransferWriter::Fail() {
-    _state = PlayFabDataTransferModuleState::Idle;
+    _state = State::Idle;
     OnPlayFabWriteStorageObjectsFailedEvent.Raise();
 }
 

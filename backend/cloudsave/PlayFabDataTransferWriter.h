@@ -1,28 +1,39 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/api/PFCommand_UserDataUpdate.h"
 #include "backend/cloudsave/PlayFabDataTransferModuleState.h"
 #include "backend/cloudsave/PlayFabDataTransferRepositories.h"
+#include "framework/core/KEventHandler.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 
 namespace Tessaly::Swishvale::Backend {
 
 // Uploads player repository files as user-data entries, at most 10 per update, one update
-// after another. Only a complete upload clears the dirty flags of what it sent.
+// after another, through the UpdateUserData client command (refused offline or logged out;
+// three 5 s tries). Only a complete upload clears the dirty flags of what it sent.
 class PlayFabDataTransferWriter : public Platform::Trackable {
 public:
     static constexpr std::size_t BATCH_SIZE = 10;
 
     explicit PlayFabDataTransferWriter(PlayFabDataTransferRepositories repositories);
+    ~PlayFabDataTransferWriter() override;
 
     Platform::Event<> OnPlayFabWriteStorageObjectsSuccessEvent;
     Platform::Event<> OnPlayFabWriteStorageObjectsFailedEvent;
 
-    // Every savable repository, or only the dirty ones.
+    // Creates and begins the command (once) and listens to it.
+    void Init();
+    // Stops listening and forgets a running upload: a try still being timed is not sent
+    // again, and the writer is Idle for the next Init.
+    void DeInit();
+
+    // Every savable repository, or only the dirty ones. Before Init it fails at once.
     void SendWriteRequest(bool all);
     PlayFabDataTransferModuleState State() const { return _state; }
 
@@ -34,7 +45,16 @@ private:
     void SendNextBatch();
     void Fail();
 
+    void OnRequestSuccess_UserDataUpdate(Core::KEventSender sender,
+                                         const PFCommand_UserDataUpdate::SuccessEventArgs& e);
+    void OnRequestFail_UserDataUpdate(Core::KEventSender sender,
+                                      const PFCommand_UserDataUpdate::FailEventArgs& e);
+    void OnRequestTimeOut_UserDataUpdate(Core::KEventSender sender,
+                                         const PFCommand_UserDataUpdate::TimeOutEventArgs& e);
+
     PlayFabDataTransferRepositories _repositories;
+    std::unique_ptr<PFCommand_UserDataUpdate> _command_UserDataUpdate;
+    bool _listening = false;
     PlayFabDataTransferModuleState _state = PlayFabDataTransferModuleState::Idle;
     int _completedRequestCount = 0;
     std::vector<std::string> _cachedKeyList;

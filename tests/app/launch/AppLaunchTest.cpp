@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "app/AppController.h"
@@ -13,6 +15,7 @@
 #include "app/launch/AppLaunchTestFixture.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
+#include "platform/playfab/IBackendTransport.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Button.h"
 #include "services/application/ads/AdManager.h"
@@ -177,6 +180,57 @@ TEST_F(AppLaunchTest, ARetryGoesOnFromTheFirstMissingStep) {
     for (const auto& [step, seconds] : durations) steps.push_back(step);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "PlayFabCatalogInitializer"), 1);
     EXPECT_EQ(steps.at(3), "PlayFabCatalogInitializer");
+}
+
+// The local backend, until the first cloud write: from that call on the backend still
+// handles every call but no answer comes back.
+class SilentFromCallTransport : public Platform::IBackendTransport {
+public:
+    SilentFromCallTransport(Platform::IBackendTransport& backend, std::string firstSilentCall)
+        : _backend(backend), _firstSilentCall(std::move(firstSilentCall)) {}
+
+    Platform::BackendCallResult Call(std::string_view callName, const Platform::Json& request,
+                                     const std::string& session) override {
+        // The client drops the answer of this very call too: it reads the switch after the call.
+        if (callName == _firstSilentCall) Platform::BackendClient::SetNoAnswer(true);
+        return _backend.Call(callName, request, session);
+    }
+
+private:
+    Platform::IBackendTransport& _backend;
+    std::string _firstSilentCall;
+};
+
+class AppLaunchSilentBackendTest : public AppLaunchTest {
+protected:
+    // The app goes before the transport it talks through.
+    ~AppLaunchSilentBackendTest() override { StopApp(); }
+
+    SilentFromCallTransport silent{*backend, "UpdateUserData"};
+};
+
+TEST_F(AppLaunchSilentBackendTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn) {
+    StartApp([this] { Platform::BackendClient::SetTransport(&silent); });
+    ASSERT_TRUE(RunUntil([&] { return Logged("[AppController] - Loading progress: 1"); }, 40.0));
+
+    EXPECT_EQ(SentCount("UpdateUserData"), 3) << "the first batch, tried three times";
+    EXPECT_EQ(SentCount("GetUserData"), 0) << "a failed write is not read back";
+    std::vector<float> progress = LoggedProgress();
+    ASSERT_GE(progress.size(), 11u);
+    EXPECT_THAT(std::vector<float>(progress.begin() + 7, progress.begin() + 11),
+                ElementsAre(FloatEq(0.75f), FloatEq(0.85f), FloatEq(0.9f), FloatEq(1.0f)));
+    std::vector<std::string> steps;
+    double writeSeconds = 0.0;
+    for (const auto& [step, seconds] : AppController::Instance()->ServiceInitDurationList()) {
+        steps.push_back(step);
+        if (step == "PlayFabCloudDataWriteInitializer") writeSeconds = seconds;
+    }
+    EXPECT_THAT(steps, ::testing::Contains("PlayFabCloudDataWriteInitializer"));
+    EXPECT_THAT(steps, ::testing::Not(::testing::Contains("PlayFabCloudDataReadInitializer")));
+    EXPECT_GE(writeSeconds, 15.0) << "three tries of 5 s";
+    EXPECT_LT(writeSeconds, 17.0);
+
+    ASSERT_TRUE(RunUntil([] { return FindAnalyticsEvent("Loading_Complete") != nullptr; }, 30.0));
 }
 
 TEST_F(AppLaunchTest, AnAppOlderThanThePublishedMinimumStopsOnTheForceUpdateView) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,14 +8,19 @@
 
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
+#include "backend/BackendStaticState.h"
 #include "backend/PlayFabService.h"
+#include "backend/api/PFCommandTimerSource.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/cloudsave/PlayFabDataTransferProvider.h"
 #include "backend/cloudsave/PlayFabDataTransferQueue.h"
+#include "backend/login/PlayFabLoginDataStore.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendClient.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "services/infrastructure/TimerService.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;
 namespace Platform = Tessaly::Platform;
@@ -47,11 +53,16 @@ TEST(PlayFabDataTransferWriterTest, BatchesOfTenInOrder) {
 }
 
 // The 28 player repositories over a fresh data folder, a logged-in player of the local
-// backend, and the cloud save between them.
+// backend, and the cloud save between them; its commands are timed by the game's timer
+// service over the test's frames.
 class PlayFabDataTransferTest : public ::testing::Test {
 protected:
     void SetUp() override {
         BackendClient::Reset();
+        Backend::BackendStaticState::Reset();
+        Backend::PFCommandTimerSource::Set(
+            Platform::SceneObject::Create("Timers")
+                ->AddBehaviour<Tessaly::Swishvale::Infrastructure::Services::TimerService>());
         Tessaly::BackendSim::BackendServiceOptions options;
         options.databasePath = backendFolder.File("backend.sqlite");
         options.contentFolder = std::string(SWISHVALE_DATA_DIR) + "/backend";
@@ -64,6 +75,7 @@ protected:
         container.SaveRepositories();
         for (auto& info : container.RepositoryInfoList()) info.Repository->SetIsDirty(false);
         module = std::make_unique<PlayFabDataTransferQueue>();
+        module->Init();
         module->SetReports([this](bool ok) { reads.push_back(ok); },
                            [this](bool ok) { writes.push_back(ok); });
     }
@@ -71,6 +83,7 @@ protected:
         module.reset();
         container.DeInit();
         BackendClient::Reset();
+        Backend::BackendStaticState::Reset();
     }
     void Login() {
         PlayFab::LoginWithCustomIDRequest login;
@@ -80,8 +93,22 @@ protected:
             login, [](const auto&) {}, [](const auto&) {});
         Settle();
         ASSERT_TRUE(BackendClient::IsClientLoggedIn());
+        // What the game's login leaves for every later request.
+        Backend::PlayFabLoginDataStore::LoggedIn = true;
+        Backend::PlayFabLoginDataStore::SetPlayFabId(BackendClient::PlayFabId());
     }
-    void Settle(double seconds = 1.0) { engine.RunFor(seconds, 1.0f / 60.0f); }
+    void Settle(double seconds = 1.0) { engine.RunFor(seconds, FRAME); }
+    void RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = engine.UnscaledTime() + seconds;
+        while (!done() && engine.UnscaledTime() < end) engine.Tick(FRAME);
+    }
+    static int SentCount(const std::string& callName) {
+        int count = 0;
+        for (const auto& call : BackendClient::SentCalls()) count += call.Name == callName ? 1 : 0;
+        return count;
+    }
+
+    static constexpr float FRAME = 1.0f / 60.0f;
     std::vector<Json> Updates() const {
         std::vector<Json> updates;
         for (const auto& call : BackendClient::SentCalls()) {
@@ -228,6 +255,81 @@ TEST_F(PlayFabDataTransferTest, TheServicesLaunchWriteThenReadBackIsRefused) {
     EXPECT_EQ(launchReads, std::vector<bool>{false});
     for (const auto& call : BackendClient::SentCalls()) EXPECT_NE(call.Name, "GetUserData");
     playFab.End();
+}
+
+// A backend that takes the calls but never answers: each command tries three times, 5 s
+// apiece, then the caller hears false; nothing is cleared or written, and the next request
+// goes out again once the backend answers.
+TEST_F(PlayFabDataTransferTest, AnUnansweredUploadOrDownloadTimesOutAfterThreeTriesAndIsAFailure) {
+    Login();
+    Repository("Level")->SetIsDirty(true);
+    const std::string level = folders.ReadStored("Data/Common/Level");
+    BackendClient::ClearSentCalls();
+    BackendClient::SetNoAnswer(true);
+
+    module->SendWriteRequestAll();
+    Settle(14.0);
+    EXPECT_TRUE(writes.empty());
+    Settle(2.0);
+    EXPECT_EQ(writes, std::vector<bool>{false});
+    std::vector<Json> updates = Updates();
+    ASSERT_EQ(updates.size(), 3u);  // the first batch three times, no later batch
+    EXPECT_EQ(updates[1], updates[0]);
+    EXPECT_EQ(updates[2], updates[0]);
+    EXPECT_TRUE(Repository("Level")->IsDirty());
+    EXPECT_TRUE(log.Contains("PlayFabDataTransferWriter.WriteStorageObjects.OnUserDataUpdateRequestTimeOut"));
+
+    module->SendReadRequestAll();
+    Settle(16.0);
+    EXPECT_EQ(reads, std::vector<bool>{false});
+    EXPECT_EQ(SentCount("GetUserData"), 3);
+    EXPECT_EQ(folders.ReadStored("Data/Common/Level"), level);
+    EXPECT_TRUE(log.Contains("PlayFabDataTransferReader.ReadStorageObjects: OnUserDataGetRequestTimeOut"));
+    EXPECT_EQ(module->State(), PlayFabDataTransferModuleState::Idle);
+
+    BackendClient::SetNoAnswer(false);
+    module->SendWriteRequestAll();
+    Settle();
+    EXPECT_EQ(writes, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(Repository("Level")->IsDirty());
+}
+
+// Offline, the commands refuse before anything is sent, every time: the second refusal on
+// the same command, right after the first, is still reported.
+TEST_F(PlayFabDataTransferTest, OfflineEveryRequestIsRefusedAtOnceAndReported) {
+    Login();
+    BackendClient::ClearSentCalls();
+    BackendClient::SetOffline(true);
+    for (int round = 0; round < 2; ++round) {
+        module->SendWriteRequestAll();
+        module->SendReadRequestAll();
+    }
+    EXPECT_EQ(writes, (std::vector<bool>{false, false}));
+    EXPECT_EQ(reads, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(BackendClient::SentCalls().empty());
+    EXPECT_EQ(module->State(), PlayFabDataTransferModuleState::Idle);
+}
+
+// A slow first try of batch 1 answers after its retry did, while batch 2 is out: that late
+// answer belongs to batch 1 and must not count as batch 2's. Batch 2 then fails, so no third
+// batch may go out.
+TEST_F(PlayFabDataTransferTest, ALateAnswerToAnEarlierBatchIsNotTakenForTheNextOne) {
+    Login();
+    folders.Store("Data/Common/Offer", "{\"Big\":\"" + std::string(300'001, 'x') + "\"}");
+    BackendClient::ClearSentCalls();
+    BackendClient::SetLatency("UpdateUserData", 6.0f);  // batch 1, try 1: answers at 6 s
+    module->SendWriteRequestAll();
+    Settle(4.5);
+    BackendClient::SetLatency("UpdateUserData", 0.3f);  // batch 1, try 2 at 5 s: answers first
+    RunUntil([] { return SentCount("UpdateUserData") == 2; }, 1.0);
+    ASSERT_EQ(SentCount("UpdateUserData"), 2);
+    BackendClient::SetLatency("UpdateUserData", 3.0f);  // batch 2 at 5.3 s: its error comes at 8.3 s
+    Settle(4.0);
+    EXPECT_EQ(writes, std::vector<bool>{false});
+    std::vector<Json> updates = Updates();
+    ASSERT_EQ(updates.size(), 3u);
+    EXPECT_TRUE(updates[2].contains("Data.Common.Offer"));
+    EXPECT_TRUE(log.Contains("PFCommand_UserDataUpdate: Answer of an earlier request dropped"));
 }
 
 }  // namespace
