@@ -34,7 +34,8 @@ std::optional<BackendCallResult> CheckTags(const std::optional<std::map<std::str
 PlayFab::GetPlayerCombinedInfoResultPayload PayloadOf(
     CallContext& context, const Account& account, const PlayFab::GetPlayerCombinedInfoRequestParams& asked) {
     PlayFab::GetPlayerCombinedInfoResultPayload payload;
-    if (asked.GetUserAccountInfo) payload.AccountInfo = AccountInfoOf(context, account);
+    if (asked.GetUserAccountInfo)
+        payload.AccountInfo = AccountInfoOf(context, account, LoginIdentities::Shown);
     if (asked.GetUserInventory) payload.UserInventory = InventoryOf(context, account);
     if (asked.GetUserVirtualCurrency) payload.UserVirtualCurrency = context.Store.Balances(account.Id);
     if (asked.GetUserData)
@@ -190,7 +191,9 @@ BackendCallResult GetAccountInfo(CallContext& context, const Json& json) {
     std::optional<Account> account = FindPlayer(context, request->PlayFabId);
     if (!account) return Refuse(BackendErrorCode::AccountNotFound, "User not found");
     PlayFab::GetAccountInfoResult result;
-    result.AccountInfo = AccountInfoOf(context, *account);
+    const bool own = account->Id == Caller(context).Id;
+    result.AccountInfo =
+        AccountInfoOf(context, *account, own ? LoginIdentities::Shown : LoginIdentities::Hidden);
     return Answer(result);
 }
 

@@ -90,7 +90,11 @@ std::vector<PlayFab::ItemInstance> InventoryOf(CallContext& context, const Accou
 PlayFab::PlayerProfileModel ProfileOf(
     CallContext& context, const Account& account,
     const std::optional<PlayFab::PlayerProfileViewConstraints>& constraints);
-PlayFab::UserAccountInfo AccountInfoOf(CallContext& context, const Account& account);
+// Whether an account info carries the account's login identities (custom id, Facebook, Apple).
+// A custom id is a guest account's only credential and player ids are public on the
+// leaderboards, so only the account's own session may see them.
+enum class LoginIdentities { Shown, Hidden };
+PlayFab::UserAccountInfo AccountInfoOf(CallContext& context, const Account& account, LoginIdentities logins);
 // The entries of that scope, only `keys` when given and not empty, only public ones when asked.
 std::map<std::string, PlayFab::UserDataRecord> DataOf(CallContext& context, DataScope scope,
                                                       const Account& account,

@@ -65,7 +65,7 @@ PlayFab::PlayerProfileModel ProfileOf(
     return profile;
 }
 
-PlayFab::UserAccountInfo AccountInfoOf(CallContext& context, const Account& account) {
+PlayFab::UserAccountInfo AccountInfoOf(CallContext& context, const Account& account, LoginIdentities logins) {
     PlayFab::UserAccountInfo info;
     info.PlayFabId = account.PlayFabId;
     info.Created = DateFromMs(account.CreatedMs);
@@ -76,6 +76,7 @@ PlayFab::UserAccountInfo AccountInfoOf(CallContext& context, const Account& acco
     if (account.FirstLoginMs) title.FirstLogin = DateFromMs(*account.FirstLoginMs);
     if (account.LastLoginMs) title.LastLogin = DateFromMs(*account.LastLoginMs);
     info.TitleInfo = title;
+    if (logins == LoginIdentities::Hidden) return info;
     if (auto id = context.Store.LoginOf(account.Id, LoginKind::CustomId))
         info.CustomIdInfo = PlayFab::UserCustomIdInfo{id};
     if (auto id = context.Store.LoginOf(account.Id, LoginKind::Facebook)) {

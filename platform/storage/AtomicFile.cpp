@@ -1,13 +1,16 @@
 #include "platform/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -22,12 +25,38 @@ std::optional<std::size_t>& FailAfter() {
     return failAfter;
 }
 
-// A name no other writer of this process or another one will pick.
+constexpr std::string_view TEMP_MARK = ".tmp-";
+
+// A name no other writer of this process or another one will pick: "<file>.tmp-<pid>-<n>".
 std::string TempPathFor(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
     fs::path temp = target;
-    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temp += std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return temp.string();
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writing process of a name TempPathFor made; nothing for any other name.
+std::optional<pid_t> TempOwner(std::string_view name) {
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos || !AllDigits(name.substr(dash + 1))) return std::nullopt;
+    const std::string_view head = name.substr(0, dash);
+    const std::size_t mark = head.rfind(TEMP_MARK);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view pid = head.substr(mark + TEMP_MARK.size());
+    if (!AllDigits(pid)) return std::nullopt;
+    const long long value = std::stoll(std::string(pid));
+    if (value <= 0 || value > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return static_cast<pid_t>(value);
+}
+
+// A process we may not signal still exists; only "no such process" says it is gone.
+bool IsRunning(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 bool WriteAll(int fd, std::string_view text, std::optional<std::size_t> failAfter) {
@@ -121,6 +150,34 @@ std::optional<std::string> AtomicFile::ReadText(const std::string& path) {
         return std::nullopt;
     }
     return std::move(content).str();
+}
+
+std::size_t AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+    std::size_t removed = 0;
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+        const std::optional<pid_t> owner = TempOwner(it->path().filename().native());
+        if (!owner || IsRunning(*owner)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            ++removed;
+        } else if (removeError) {
+            Log::Warning("[AtomicFile] - RemoveStaleTemporaries: cannot remove (Path: {0}) - {1}",
+                         it->path().string(), removeError.message());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::Warning("[AtomicFile] - RemoveStaleTemporaries: cannot read (Path: {0}) - {1}", folder,
+                     error.message());
+    }
+    if (removed > 0) {
+        Log::Info("[AtomicFile] - RemoveStaleTemporaries: removed {0} left by interrupted writes (Path: {1})",
+                  removed, folder);
+    }
+    return removed;
 }
 
 bool AtomicFile::Remove(const std::string& path) {

@@ -23,6 +23,12 @@ public:
     // Removes the file; true when it is gone afterwards (also when it never existed).
     static bool Remove(const std::string& path);
 
+    // Removes, in `folder` and every folder below it, the temporary files of writes that a
+    // crash or a kill cut short ("<file>.tmp-<pid>-<n>"); returns how many went. Nothing
+    // else is touched: no file of another name, no symbolic link, and no temporary file of
+    // a process still running (this one's included), which may be writing it right now.
+    static std::size_t RemoveStaleTemporaries(const std::string& folder);
+
     // For tests only: the next WriteText stops with a failure after writing this many bytes
     // of its temporary file, as a full disk or a crash would.
     static void FailNextWriteAfterBytes(std::size_t bytes);

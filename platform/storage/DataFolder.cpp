@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -57,6 +58,9 @@ std::string DataFolder::Path() {
                        error.message());
         } else {
             state.created = true;
+            // Writes a crash or a kill cut short leave their temporary files behind; nothing
+            // else would ever remove them.
+            AtomicFile::RemoveStaleTemporaries(path);
         }
     }
     return path;

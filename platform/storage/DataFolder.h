@@ -15,8 +15,9 @@ public:
     // Back to the default folder.
     static void UseDefault();
 
-    // The folder, without trailing slash. It is created on first use after each change;
-    // a folder that cannot be created is logged and the path is still answered.
+    // The folder, without trailing slash. It is opened on first use after each change:
+    // created when missing, and cleared of the temporary files of interrupted atomic writes.
+    // A folder that cannot be created is logged and the path is still answered.
     static std::string Path();
 
     // A file or folder inside the data folder: Path() + "/" + relative.

@@ -397,8 +397,17 @@ TEST_F(ConfigRepositoryContainerTest, DeInitClearsExactlyTheFourteen) {
     container.Init();
     EXPECT_NE(container.BoxConfig(), nullptr);
     EXPECT_NE(container.StoreConfig(), nullptr);
-    EXPECT_EQ(container.GetRepositoryInfo(store), nullptr);
     EXPECT_FALSE(container.Ready());
+    EXPECT_EQ(container.GetRepositoryInfo(container.StoreConfig())->State, KRepositoryState::Waiting);
+    EXPECT_EQ(container.StoreConfig()->DataCollection(), nullptr) << "the new StoreConfig is not loaded yet";
+
+    // Only the new set is listed: a launch loads each key once, and none of the earlier set.
+    log.Clear();
+    container.Launch();
+    EXPECT_EQ(Testing::LoadedKeys(log, "Data/Config/"), CONFIG_KEYS);
+    EXPECT_TRUE(container.Ready());
+    EXPECT_EQ(readyCount, 2);
+    EXPECT_EQ(failCount, 0);
 }
 
 TEST_F(ConfigRepositoryContainerTest, AMissingShippedConfigFailsOnceAndTheRestLoad) {

@@ -175,18 +175,33 @@ TEST_F(RepositoryContainerTest, NothingIsSavedWhileARestartIsUnderWay) {
 
 TEST_F(RepositoryContainerTest, ASecondInitStartsANewSet) {
     container.Launch();
-    const Tessaly::Data::IKRepository* earlier = container.Currency();
     ASSERT_TRUE(container.Ready());
+    // An unsaved change that only the earlier set's Currency holds.
+    container.Currency()->DataCollection()->CoinData.Value = 777;
+
     container.Init();
     EXPECT_FALSE(container.Ready());
-    EXPECT_EQ(container.GetRepositoryInfo(earlier), nullptr);
-    EXPECT_NE(container.GetRepositoryInfo(container.Currency()), nullptr);
-    for (const KRepositoryInfo& info : container.RepositoryInfoList())
-        EXPECT_EQ(info.State, KRepositoryState::Waiting);
+    std::vector<std::string> keys;
+    for (const KRepositoryInfo& info : container.RepositoryInfoList()) {
+        keys.push_back(info.Repository->Config().Key());
+        EXPECT_EQ(info.State, KRepositoryState::Waiting)
+            << "a loaded repository of the earlier set is listed";
+    }
+    EXPECT_EQ(keys, PLAYER_KEYS) << "only the new set is listed";
+    const KRepositoryInfo* currency = container.GetRepositoryInfo(container.Currency());
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->Repository->Config().Key(), "Currency");
     EXPECT_EQ(container.Currency()->DataCollection(), nullptr);
+
     container.Launch();
     EXPECT_TRUE(container.Ready());
     EXPECT_EQ(readyCount, 2);
+    EXPECT_EQ(container.Currency()->DataCollection()->CoinData.Value, 500);
+    container.SaveRepositories();
+    EXPECT_EQ(
+        Platform::ParseJson(folders.ReadStored("Data/Common/Currency"))->at("CoinData").value("Value", 0),
+        500)
+        << "the earlier set's Currency is neither loaded nor saved";
 }
 
 TEST_F(RepositoryContainerTest, MenuStateEntriesKeepTheirKindsThroughAFile) {

@@ -505,6 +505,32 @@ TEST_F(BackendServiceTest, LinkingRefusesAClaimedIdentityUnlessForced) {
               static_cast<int>(BackendErrorCode::AccountNotLinked));
 }
 
+// Player ids are public on the leaderboards and a guest's custom id is its only credential:
+// another player's account info must not hand out a way to log in as them.
+TEST_F(BackendServiceTest, AnotherPlayersAccountInfoCarriesNoLoginIdentity) {
+    const Player asker = LogIn("device-1");
+    const Player owner = LogIn("device-2");
+    Ok(Names::LINK_FACEBOOK_ACCOUNT, {{"AccessToken", "fb-user-7"}}, owner.Ticket);
+    Ok(Names::LINK_APPLE, {{"IdentityToken", "apple-1"}}, owner.Ticket);
+
+    Json theirs = Ok(Names::GET_ACCOUNT_INFO, {{"PlayFabId", owner.PlayFabId}}, asker.Ticket)["AccountInfo"];
+    EXPECT_EQ(theirs["PlayFabId"], owner.PlayFabId);
+    for (const char* login : {"CustomIdInfo", "FacebookInfo", "AppleAccountInfo"}) {
+        EXPECT_TRUE(theirs[login].is_null()) << login << ": " << theirs.dump();
+    }
+    EXPECT_EQ(theirs.dump().find("device-2"), std::string::npos) << theirs.dump();
+
+    const Json own[] = {
+        Ok(Names::GET_ACCOUNT_INFO, Json::object(), owner.Ticket)["AccountInfo"],
+        Ok(Names::GET_ACCOUNT_INFO, {{"PlayFabId", owner.PlayFabId}}, owner.Ticket)["AccountInfo"],
+    };
+    for (const Json& info : own) {
+        EXPECT_EQ(info["CustomIdInfo"]["CustomId"], "device-2") << info.dump();
+        EXPECT_EQ(info["FacebookInfo"]["FacebookId"], "fb-user-7") << info.dump();
+        EXPECT_EQ(info["AppleAccountInfo"]["AppleSubjectId"], "apple-1") << info.dump();
+    }
+}
+
 TEST_F(BackendServiceTest, TitleDataCatalogueAndStoresComeFromTheContentFolder) {
     const Player player = LogIn("device-1");
     Json all =

@@ -113,11 +113,16 @@ void PopupManager::BuildRegistry() {
 
 UI::IKPopup* PopupManager::GetPopup(const std::string& popupName) const {
     if (_popupList.empty()) Platform::Log::Info("PopupManager: _popupList Count = 0");
+    if (UI::IKPopup* popup = FindRegistered(popupName)) return popup;
+    Platform::Log::Info("PopupManager: GetPopup: {0} Popup is null", popupName);
+    return nullptr;
+}
+
+UI::IKPopup* PopupManager::FindRegistered(std::string_view popupName) const {
     for (const PopupEntry& entry : _popupList) {
         UI::IKPopup* popup = entry.Get();
         if (popup != nullptr && popup->Name() == popupName) return popup;
     }
-    Platform::Log::Info("PopupManager: GetPopup: {0} Popup is null", popupName);
     return nullptr;
 }
 
@@ -225,29 +230,36 @@ void PopupManager::OnPopupHide(Core::KEventSender sender, const Core::Behaviours
 }
 
 void PopupManager::ShowQueueHead(const UI::IKPopup* hidden) {
-    const std::shared_ptr<UI::KPopupConfigData> head = _popupQueueList.front();
-    bool forHidden = false;
-    for (const PopupEntry& entry : _popupList) {
-        UI::IKPopup* popup = entry.Get();
-        if (popup != nullptr && popup->Name() == head->PopupName) {
-            forHidden = popup == hidden;
-            break;
+    while (!_popupQueueList.empty()) {
+        const std::shared_ptr<UI::KPopupConfigData> head = _popupQueueList.front();
+        // Open already: it waits for a later hide, as a refused show always did.
+        if (IsPopupOpen(head->PopupName)) return;
+        UI::IKPopup* popup = FindRegistered(head->PopupName);
+        if (popup == nullptr) {
+            // The registry does not change within a scene: kept, this head would block every
+            // request behind it until the scene ends.
+            Platform::Log::Warning(
+                "PopupManager: the queued popup {0} is not registered in this scene, its request is dropped",
+                head->PopupName);
+            _popupQueueList.erase(_popupQueueList.begin());
+            continue;
         }
-    }
-    // The hidden popup's own Hide has not ended: it would drop the data given now.
-    if (forHidden && Platform::Engine::HasCurrent()) {
-        std::weak_ptr<UI::KPopupConfigData> request = head;
-        Platform::Engine::Current().CallLater(
-            Platform::WeakAny(this), 0.0f, [this, request] { ShowDeferredHead(request); }, true);
+        // The hidden popup's own Hide has not ended: it would drop the data given now.
+        if (popup == hidden && Platform::Engine::HasCurrent()) {
+            std::weak_ptr<UI::KPopupConfigData> request = head;
+            Platform::Engine::Current().CallLater(
+                Platform::WeakAny(this), 0.0f, [this, request] { ShowDeferredHead(request); }, true);
+            return;
+        }
+        Show(head);
         return;
     }
-    Show(head);
 }
 
 void PopupManager::ShowDeferredHead(const std::weak_ptr<UI::KPopupConfigData>& request) {
     const std::shared_ptr<UI::KPopupConfigData> head = request.lock();
     if (!head || _popupQueueList.empty() || _popupQueueList.front() != head) return;
-    Show(head);
+    ShowQueueHead(nullptr);
 }
 
 void PopupManager::RemoveOpened(const UI::IKPopup* popup) {

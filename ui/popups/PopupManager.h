@@ -46,7 +46,9 @@ namespace Tessaly::Swishvale::Application::Managers {
 // Hiding a popup shows the queue's head from inside that popup's own Hide. When the head
 // names the very popup that is hiding (a second "BoxRewardPopup" queued behind the first),
 // showing it there would let the outer Hide clear the data it was just given; that head is
-// shown on the next frame instead (still only while it heads the queue).
+// shown on the next frame instead (still only while it heads the queue). A head whose popup
+// is not registered in this scene is dropped with a warning, so it cannot hold up the
+// requests behind it; a head whose popup is already open waits for a later hide.
 //
 // Main thread only; events are raised synchronously, so a Show or Hide from a listener runs
 // to its end before the outer operation goes on.
@@ -139,11 +141,14 @@ private:
 
     void BuildRegistry();
     UI::IKPopup* GetPopup(const std::string& popupName) const;
+    // The live registered popup of that name, without GetPopup's log lines.
+    UI::IKPopup* FindRegistered(std::string_view popupName) const;
     bool IsOpened(const UI::IKPopup* popup) const;
     // Takes the popup out of the open list and ends its hide subscription.
     void RemoveOpened(const UI::IKPopup* popup);
     void OnPopupHide(Core::KEventSender sender, const Core::Behaviours::KBehaviourHideEventArgs& e);
-    // Shows the head of the queue after `hidden` hid; a head for `hidden` itself waits a frame.
+    // Shows the head of the queue after `hidden` hid; a head for `hidden` itself waits a frame,
+    // one already open waits for a later hide, one not registered is dropped with a warning.
     void ShowQueueHead(const UI::IKPopup* hidden);
     void ShowDeferredHead(const std::weak_ptr<UI::KPopupConfigData>& request);
     void DropScenePopups();

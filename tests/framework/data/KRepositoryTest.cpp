@@ -188,16 +188,22 @@ TEST_F(KRepositoryTest, AnUnsavableRepositoryNeitherWritesNorSetsDirty) {
 TEST_F(KRepositoryTest, EachLoadMakesNewCollectionsAndCallsSubscribersAgain) {
     folders.Ship("Data/Common/Score", R"({"Best":5})");
     auto repository = Make();
-    int successes = 0;
-    repository->OnLoadSuccess().Add([&](Core::KEventSender, const Core::KEventArgs&) { ++successes; });
+    std::vector<int> seen;  // what each success subscriber finds in DataCollection()
+    repository->OnLoadSuccess().Add([&](Core::KEventSender, const Core::KEventArgs&) {
+        seen.push_back(repository->DataCollection()->Best);
+    });
     repository->Load();
-    ScoreCollection* first = repository->DataCollection();
+    // Held, as a holder that ignores the rule would: the next load must not reuse it.
+    const std::shared_ptr<ScoreCollection> first = repository->LoadedDataCollections().front();
     first->Best = 77;
+
     repository->Load();
-    EXPECT_NE(repository->DataCollection(), first);
+    EXPECT_EQ(seen, (std::vector<int>{5, 5})) << "the second load's subscribers see a fresh collection";
     EXPECT_EQ(repository->DataCollection()->Best, 5);
-    EXPECT_EQ(repository->LoadedDataCollections().size(), 1u);
-    EXPECT_EQ(successes, 2);
+    repository->DataCollection()->Best = 9;
+    EXPECT_EQ(first->Best, 77) << "the old collection is neither refilled nor the one now kept";
+    ASSERT_EQ(repository->LoadedDataCollections().size(), 1u);
+    EXPECT_EQ(repository->LoadedDataCollections().front()->Best, 9);
 }
 
 TEST_F(KRepositoryTest, AMissingShippedDefaultFailsAndNeverOverwritesThePlayersFile) {

@@ -195,17 +195,39 @@ TEST_F(PopupManagerTest, AWaitingSelfRequestIsDroppedWhenHideAllEmptiesTheQueue)
     EXPECT_FALSE(popups->IsPopupOpen());
 }
 
-TEST_F(PopupManagerTest, AnUnregisteredHeadStaysQueuedAndIsTriedAtEveryHide) {
+// The registry does not change within a scene: a head that is not registered would never
+// show, and would hold up everything queued behind it.
+TEST_F(PopupManagerTest, AnUnregisteredHeadIsDroppedWithAWarningAndTheNextRequestShows) {
     popups->Show(Request("A"));
-    popups->Show(Request("B"));
     popups->AddPopupToQueue(Request("Missing"), false);
-    popups->AddPopupToQueue(Request("C"), false);
+    popups->AddPopupToQueue(Request("Gone"), false);
+    popups->AddPopupToQueue(Request("C", 3), false);
+    popups->AddPopupToQueue(Request("B"), false);
 
     a->Hide();
+
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"C"});
+    EXPECT_EQ(c->shownValues, std::vector<int>{3});
+    EXPECT_EQ(QueueNames(), std::vector<std::string>{"B"}) << "one request shows per hide";
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Missing"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Gone"));
+}
+
+TEST_F(PopupManagerTest, AHeadWhosePopupIsOpenWaitsForALaterHide) {
+    popups->Show(Request("A", 1));
+    popups->Show(Request("B"));
+    popups->AddPopupToQueue(Request("A", 2), false);
+    popups->AddPopupToQueue(Request("C"), false);
+
     b->Hide();
-    EXPECT_EQ(log.Count("PopupManager: GetPopup: Missing Popup is null"), 2);
-    EXPECT_EQ(QueueNames(), (std::vector<std::string>{"Missing", "C"}));
-    EXPECT_FALSE(popups->IsPopupOpen());
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"A"});
+    EXPECT_EQ(QueueNames(), (std::vector<std::string>{"A", "C"})) << "nothing is dropped or skipped";
+
+    a->Hide();
+    engine.Tick(FRAME);
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"A"});
+    EXPECT_EQ(a->shownValues, (std::vector<int>{1, 2}));
+    EXPECT_EQ(QueueNames(), std::vector<std::string>{"C"});
 }
 
 // --- hide all ---
