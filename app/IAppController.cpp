@@ -1,12 +1,11 @@
 #include "app/IAppController.h"
 
-#include "app/LiveInstance.h"
-
 namespace Tessaly::Swishvale::App {
 namespace {
 
-LiveInstance<IAppController>& Slot() {
-    static LiveInstance<IAppController> slot;
+// Held weakly: it reads as none once the registered object is destroyed.
+Platform::Weak<IAppController>& Slot() {
+    static Platform::Weak<IAppController> slot;
     return slot;
 }
 
@@ -16,12 +15,12 @@ IAppController* IAppController::Instance() {
     return Slot().Get();
 }
 
-void IAppController::SetInstance(Platform::WeakAny life, IAppController* controller) {
-    Slot().Set(std::move(life), controller);
+void IAppController::SetInstance(Platform::Weak<IAppController> controller) {
+    Slot() = std::move(controller);
 }
 
 void IAppController::Unregister(const IAppController* controller) {
-    Slot().Clear(controller);
+    if (Slot().Address() == controller) Slot() = {};
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -44,12 +44,12 @@ public:
     static IAppController* Instance();
     template <typename T>
     requires std::derived_from<T, Platform::Trackable> && std::derived_from<T, IAppController>
-    static void Register(T* controller) { SetInstance(Platform::WeakAny(controller), controller); }
+    static void Register(T* controller) { SetInstance(Platform::Weak<IAppController>(controller)); }
     // Does nothing unless `controller` is the one registered.
     static void Unregister(const IAppController* controller);
 
 private:
-    static void SetInstance(Platform::WeakAny life, IAppController* controller);
+    static void SetInstance(Platform::Weak<IAppController> controller);
 };
 
 }  // namespace Tessaly::Swishvale::App

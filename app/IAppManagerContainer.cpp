@@ -1,12 +1,11 @@
 #include "app/IAppManagerContainer.h"
 
-#include "app/LiveInstance.h"
-
 namespace Tessaly::Swishvale::App {
 namespace {
 
-LiveInstance<IAppManagerContainer>& Slot() {
-    static LiveInstance<IAppManagerContainer> slot;
+// Held weakly: it reads as none once the registered object is destroyed.
+Platform::Weak<IAppManagerContainer>& Slot() {
+    static Platform::Weak<IAppManagerContainer> slot;
     return slot;
 }
 
@@ -16,12 +15,12 @@ IAppManagerContainer* IAppManagerContainer::Instance() {
     return Slot().Get();
 }
 
-void IAppManagerContainer::SetInstance(Platform::WeakAny life, IAppManagerContainer* container) {
-    Slot().Set(std::move(life), container);
+void IAppManagerContainer::SetInstance(Platform::Weak<IAppManagerContainer> container) {
+    Slot() = std::move(container);
 }
 
 void IAppManagerContainer::Unregister(const IAppManagerContainer* container) {
-    Slot().Clear(container);
+    if (Slot().Address() == container) Slot() = {};
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -23,12 +23,12 @@ public:
     static IAppManagerContainer* Instance();
     template <typename T>
     requires std::derived_from<T, Platform::Trackable> && std::derived_from<T, IAppManagerContainer>
-    static void Register(T* container) { SetInstance(Platform::WeakAny(container), container); }
+    static void Register(T* container) { SetInstance(Platform::Weak<IAppManagerContainer>(container)); }
     // Does nothing unless `container` is the one registered.
     static void Unregister(const IAppManagerContainer* container);
 
 private:
-    static void SetInstance(Platform::WeakAny life, IAppManagerContainer* container);
+    static void SetInstance(Platform::Weak<IAppManagerContainer> container);
 };
 
 }  // namespace Tessaly::Swishvale::App

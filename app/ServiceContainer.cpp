@@ -82,17 +82,17 @@ void ServiceContainer::CreateServices() {
     _playFab = Make(_factory.PlayFab);
     if (auto* playFab = dynamic_cast<Backend::PlayFabService*>(_playFab.get())) {
         Backend::PlayFabServiceLinks links;
-        links.Container = Backend::PlayFabLink<Backend::IPlayFabServiceContainer>(this);
+        links.Container = Platform::Weak<Backend::IPlayFabServiceContainer>(this);
         // The root controller keeps the step durations and passes the progress to the
         // loading screen of whichever init scene is up.
         if (AppController* controller = AppController::Instance()) {
-            links.AppController = Backend::PlayFabLink<Backend::IPlayFabAppController>(controller);
-            links.LoadingView = Backend::PlayFabLink<Backend::IPlayFabLoadingView>(controller);
+            links.AppController = Platform::Weak<Backend::IPlayFabAppController>(controller);
+            links.LoadingView = Platform::Weak<Backend::IPlayFabLoadingView>(controller);
         } else {
             Missing("CreateServices", "AppController", "the backend's duration and progress reports");
         }
         if (auto* analytic = Analytic())
-            links.Analytics = Backend::PlayFabLink<Backend::IPlayFabServiceAnalytics>(analytic);
+            links.Analytics = Platform::Weak<Backend::IPlayFabServiceAnalytics>(analytic);
         playFab->SetLinks(links);
     }
     _nativeMobileNotification = Make(_factory.NativeMobileNotification);

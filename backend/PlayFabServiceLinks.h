@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <string>
 
 #include "backend/PlayFabServiceRetryEventData.h"
@@ -8,8 +7,9 @@
 #include "platform/time/DateTime.h"
 
 // What the backend service reports to during the launch, as seams: the service container,
-// the app controller, the loading screen and analytics each implement theirs. A seam that
-// is not set (or whose object is gone) is skipped with one info line naming it.
+// the app controller, the loading screen and analytics each implement theirs, and the wiring
+// plugs them in as weak references. A seam that is not set (or whose object is gone) is
+// skipped with one info line naming it.
 namespace Tessaly::Swishvale::Backend {
 
 // The service container's side of the launch.
@@ -51,28 +51,11 @@ public:
     virtual void PlayFabServiceRetry(const PlayFabServiceRetryEventData& data) = 0;
 };
 
-// A seam held weakly: the object behind it must be Trackable, and is none once destroyed.
-template <typename TInterface>
-class PlayFabLink {
-public:
-    PlayFabLink() = default;
-    template <typename T>
-    requires std::derived_from<T, TInterface> && std::derived_from<T, Platform::Trackable> PlayFabLink(
-        T* target)
-        : _life(static_cast<const Platform::Trackable*>(target)), _target(target) {}
-
-    TInterface* Get() const { return _life.IsAlive() ? _target : nullptr; }
-
-private:
-    Platform::WeakAny _life;
-    TInterface* _target = nullptr;
-};
-
 struct PlayFabServiceLinks {
-    PlayFabLink<IPlayFabServiceContainer> Container;
-    PlayFabLink<IPlayFabAppController> AppController;
-    PlayFabLink<IPlayFabLoadingView> LoadingView;
-    PlayFabLink<IPlayFabServiceAnalytics> Analytics;
+    Platform::Weak<IPlayFabServiceContainer> Container;
+    Platform::Weak<IPlayFabAppController> AppController;
+    Platform::Weak<IPlayFabLoadingView> LoadingView;
+    Platform::Weak<IPlayFabServiceAnalytics> Analytics;
 };
 
 }  // namespace Tessaly::Swishvale::Backend

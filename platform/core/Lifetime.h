@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 namespace Tessaly::Platform {
@@ -22,12 +23,21 @@ private:
     std::shared_ptr<char> _alive;
 };
 
-// A weak reference to a Trackable of type T. Get() answers nullptr once the target is gone.
+// A weak reference to a Trackable of type T, or to an interface T of a Trackable object (made
+// from the object's own type, so the object's life is known). Get() answers nullptr once the
+// target is gone.
 template <typename T>
 class Weak {
 public:
     Weak() = default;
+    // T must be Trackable here (checked where the constructor is compiled, so headers may
+    // use it with types they only declare); an interface reference is made from the object.
     Weak(T* target) : _target(target) {
+        if (target) _token = static_cast<const Trackable*>(target)->LifeToken();
+    }
+    template <typename U>
+    requires(!std::same_as<U, T> && std::derived_from<U, T> && std::derived_from<U, Trackable>)
+    Weak(U* target) : _target(target) {
         if (target) _token = static_cast<const Trackable*>(target)->LifeToken();
     }
 
@@ -37,6 +47,8 @@ public:
     T* operator->() const { return Get(); }
     // The address the reference was made from, alive or not; for identity only.
     const void* Address() const { return _target; }
+    // The target's life, shared with every other reference to it.
+    const std::weak_ptr<const void>& Token() const { return _token; }
 
 private:
     T* _target = nullptr;
@@ -51,9 +63,7 @@ public:
         if (target) _token = target->LifeToken();
     }
     template <typename T>
-    WeakAny(const Weak<T>& weak) : _address(weak.Address()) {
-        if (auto* t = weak.Get()) _token = static_cast<const Trackable*>(t)->LifeToken();
-    }
+    WeakAny(const Weak<T>& weak) : _address(weak.Address()), _token(weak.Token()) {}
 
     bool IsAlive() const { return _address != nullptr && !_token.expired(); }
     bool IsSet() const { return _address != nullptr; }

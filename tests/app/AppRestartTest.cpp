@@ -167,7 +167,7 @@ TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSce
     EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), AppSceneName::Init);
     EXPECT_FALSE(weakOld.IsAlive());
     ASSERT_NE(ServiceContainer::Instance(), nullptr);
-    EXPECT_NE(ServiceContainer::Instance(), oldServices);
+    EXPECT_FALSE(ServiceContainer::Instance()->IsPendingDestroy()) << "a new container of the new init scene";
     EXPECT_FALSE(ServiceContainer::Instance()->HasStoreServiceLaunched());
     EXPECT_EQ(AppSceneController::Instance(), scenes);
     EXPECT_EQ(TransitionView::Instance(), transition);
