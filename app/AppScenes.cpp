@@ -11,9 +11,11 @@
 #include "app/TransitionView.h"
 #include "app/configurator/ConfigDataConfigurator.h"
 #include "app/init/AppLoadingView.h"
-#include "app/init/InitSceneViews.h"
+#include "app/init/InitSceneInitializer.h"
+#include "app/init/InitView.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMono.h"
+#include "framework/core/MvcFactory.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -94,14 +96,16 @@ void BuildInit(Platform::Scene& scene) {
     camera->AddBehaviour<Platform::Camera>();
     camera->AddBehaviour<Utils::CameraBehaviour>();
 
-    UI::Views::CurrencyAnimationUI::Create(scene);
-    UI::Views::AppPoolContainer::Create(scene);
-    InitSceneViews::Create(scene);
+    Mvc::MvcFactory::Instance().PlaceView<UI::Views::CurrencyAnimationUI>(scene);
+    Mvc::MvcFactory::Instance().PlaceView<UI::Views::AppPoolContainer>(scene);
+    Mvc::MvcFactory::Instance().PlaceView<AppLoadingView>(scene);
+    Mvc::MvcFactory::Instance().PlaceView<InitView>(scene);
+    Mvc::MvcFactory::Instance().PlaceView<InitSceneInitializer>(scene);
     AppManagerContainer::Create(scene);
     ConfigDataConfigurator::Create(scene);
     scene.CreateObject("AppSceneController")->AddBehaviour<AppSceneController>();
-    TransitionView::Create(scene);
-    LoadingView::Create(scene);
+    Mvc::MvcFactory::Instance().PlaceView<TransitionView>(scene);
+    Mvc::MvcFactory::Instance().PlaceView<LoadingView>(scene);
 }
 
 void BuildReset(Platform::Scene& scene) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
-class Scene;
 class SceneObject;
-}  // namespace Tessaly::Platform
+}
 
 namespace Tessaly::Swishvale::App {
 
@@ -19,8 +19,8 @@ public:
     // The live view, or nullptr.
     static LoadingView* Instance() { return _instance.Get(); }
 
-    // Makes the overlay in `scene`: a full-screen canvas below the scene transition.
-    static LoadingView* Create(Platform::Scene& scene);
+    // The overlay "LoadingView": a full-screen canvas below the scene transition.
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;
 
     // The scene builder's stand-in for the reference set in the editor.
     void SetContent(Platform::SceneObject* content) {

@@ -8,10 +8,11 @@
 
 namespace Tessaly::Swishvale::App {
 
-NoConnectionView* NoConnectionView::Create(Platform::SceneObject& parent) {
-    Platform::RectTransform* root = Platform::RectTransform::Create(parent, "NoConnectionView");
-    root->Stretch();
-    Platform::RectTransform* toast = Platform::RectTransform::Create(root->Object(), "View");
+namespace {
+
+void BuildNoConnectionView(Platform::SceneObject& root) {
+    Platform::RectTransform::Of(root).Stretch();
+    Platform::RectTransform* toast = Platform::RectTransform::Create(root, "View");
     toast->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     toast->SetSizeDelta({900.0f, 110.0f});
     toast->SetAnchoredPosition({0.0f, 160.0f});
@@ -22,10 +23,12 @@ NoConnectionView* NoConnectionView::Create(Platform::SceneObject& parent) {
     text->SetText("No Internet Connection");
     text->SetFontSize(44.0f);
     toast->Object().SetActive(false);
-    auto* view = root->Object().AddBehaviour<NoConnectionView>();
-    view->SetView(&toast->Object());
-    return view;
+    root.AddBehaviour<NoConnectionView>()->SetView(&toast->Object());
 }
+
+}  // namespace
+
+const Tessaly::Mvc::KViewTemplate NoConnectionView::TEMPLATE{"NoConnectionView", &BuildNoConnectionView};
 
 void NoConnectionView::ShowView() {
     if (Platform::SceneObject* view = _view.Get()) view->SetActive(true);

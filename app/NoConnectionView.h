@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 
@@ -16,8 +17,8 @@ class NoConnectionView : public Platform::Behaviour {
 public:
     static constexpr float SHOW_SECONDS = 3.0f;
 
-    // Makes the toast under `parent` (a canvas of the scene), hidden.
-    static NoConnectionView* Create(Platform::SceneObject& parent);
+    // The toast "NoConnectionView", placed under a canvas of its scene, hidden.
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;
 
     // The scene builder's stand-in for the reference set in the editor.
     void SetView(Platform::SceneObject* view) { _view = Platform::Weak<Platform::SceneObject>(view); }

@@ -9,13 +9,9 @@
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/time/Engine.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/RectTransform.h"
+#include "ui/controls/ScreenBuilder.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -27,45 +23,40 @@ constexpr float CLIP_SECONDS = 0.4f;
 // Above the loading overlay, below nothing.
 constexpr int SORTING_ORDER = 100;
 
-Platform::Image* FullScreenImage(Platform::SceneObject& parent, const char* name, Platform::Color color) {
-    Platform::RectTransform* rect = Platform::RectTransform::Create(parent, name);
-    rect->Stretch();
-    auto* image = rect->Object().AddBehaviour<Platform::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-}  // namespace
-
-TransitionView* TransitionView::Create(Platform::Scene& scene) {
-    Platform::SceneObject* root = scene.CreateObject("TransitionView");
-    auto* canvas = root->AddBehaviour<Platform::Canvas>();
-    canvas->SetSortingLayer("AppFront");
-    canvas->SetSortingOrder(SORTING_ORDER);
-    Platform::SceneObject& content = FullScreenImage(*root, "Content", {0.05f, 0.07f, 0.12f, 1.0f})->Object();
-    Platform::SceneObject& appear = FullScreenImage(content, "Appear", {0.95f, 0.45f, 0.1f, 1.0f})->Object();
+void BuildTransitionView(Platform::SceneObject& root) {
+    using Screen = UI::Controls::ScreenBuilder;
+    Screen::Canvas(root, "AppFront", SORTING_ORDER);
+    // Full-screen images that take every tap while they show.
+    Platform::SceneObject& content =
+        Screen::Cover(root, "Content", {0.05f, 0.07f, 0.12f, 1.0f}, true)->Object();
+    Platform::SceneObject& appear =
+        Screen::Cover(content, "Appear", {0.95f, 0.45f, 0.1f, 1.0f}, true)->Object();
     Platform::SceneObject& disappear =
-        FullScreenImage(content, "Disappear", {0.1f, 0.1f, 0.1f, 1.0f})->Object();
+        Screen::Cover(content, "Disappear", {0.1f, 0.1f, 0.1f, 1.0f}, true)->Object();
 
-    auto* animator = root->AddBehaviour<Platform::AnimationPlayer>();
+    auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();
     // The default state does nothing, so enabling the player never covers the screen.
     animator->AddState(IDLE_STATE, std::make_shared<Platform::AnimationClip>(IDLE_STATE, 0.0f));
-    auto appearClip = std::make_shared<Platform::AnimationClip>(APPEAR_STATE, CLIP_SECONDS);
+    auto appearClip = std::make_shared<Platform::AnimationClip>(TransitionView::APPEAR_STATE, CLIP_SECONDS);
     appearClip->AddActiveKeys("Content", {{0.0f, true}})
         .AddActiveKeys("Content/Appear", {{0.0f, true}})
         .AddActiveKeys("Content/Disappear", {{0.0f, false}})
         .AddEvent(CLIP_SECONDS, APPEAR_HOOK);
-    animator->AddState(APPEAR_STATE, appearClip);
-    auto disappearClip = std::make_shared<Platform::AnimationClip>(DISAPPEAR_STATE, CLIP_SECONDS);
+    animator->AddState(TransitionView::APPEAR_STATE, appearClip);
+    auto disappearClip =
+        std::make_shared<Platform::AnimationClip>(TransitionView::DISAPPEAR_STATE, CLIP_SECONDS);
     disappearClip->AddActiveKeys("Content/Appear", {{0.0f, false}})
         .AddActiveKeys("Content/Disappear", {{0.0f, true}})
         .AddEvent(CLIP_SECONDS, DISAPPEAR_HOOK);
-    animator->AddState(DISAPPEAR_STATE, disappearClip);
+    animator->AddState(TransitionView::DISAPPEAR_STATE, disappearClip);
 
-    auto* view = root->AddBehaviour<TransitionView>();
+    auto* view = root.AddBehaviour<TransitionView>();
     view->SetSceneReferences(&content, &appear, &disappear, animator);
-    return view;
 }
+
+}  // namespace
+
+const Tessaly::Mvc::KViewTemplate TransitionView::TEMPLATE{"TransitionView", &BuildTransitionView};
 
 void TransitionView::SetSceneReferences(Platform::SceneObject* content, Platform::SceneObject* appear,
                                         Platform::SceneObject* disappear,

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/core/KViewTemplate.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
@@ -9,7 +10,6 @@
 namespace Tessaly::Platform {
 class AnimationPlayer;
 class Routine;
-class Scene;
 class SceneObject;
 }  // namespace Tessaly::Platform
 
@@ -32,9 +32,9 @@ public:
     // The live view, or nullptr.
     static TransitionView* Instance() { return _instance.Get(); }
 
-    // Makes the app-wide overlay in `scene`: a full-screen canvas over everything, its
+    // The app-wide overlay "TransitionView": a full-screen canvas over everything, its
     // appear and disappear art, and the two clips with their hooks.
-    static TransitionView* Create(Platform::Scene& scene);
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;
 
     // Raised after the callback once the screen is covered.
     Platform::Event<> OnTransitionCompleteEvent;

@@ -5,6 +5,7 @@
 #include "app/init/InitializationState.h"
 #include "backend/PlayFabServiceLinks.h"
 #include "framework/core/KEventHandler.h"
+#include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 #include "ui/assets/IAssetLoadingView.h"
@@ -43,6 +44,19 @@ class AppLoadingView : public Platform::Behaviour,
                        public Backend::IPlayFabLoadingView {
 public:
     using BorderedText = Components::UI::BorderedTextUIComponent;
+
+    // On the front layer under the no-server view (NoServerConnectionView::SORTING_ORDER),
+    // the loading overlay (90) and the scene transition (100).
+    static constexpr int SORTING_ORDER = 0;
+    // The init ballers' clip; its end tells the root controller the splash has been seen.
+    static constexpr const char* BALLER_STATE = "InitBallersAnim";
+    static constexpr float BALLER_CLIP_SECONDS = 1.0f;
+
+    // The init scene's "AppLoadingView": the loading screen on its own canvas with the
+    // splash (SplashView) over it. The containers are as placed: strip lights on,
+    // everything else hidden until a look is chosen. No art ships, so the screen is drawn
+    // from coloured shapes and texts at the reference resolution 1920 x 1080.
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;
 
     // The live view, or nullptr.
     static AppLoadingView* Instance() { return _instance.Get(); }

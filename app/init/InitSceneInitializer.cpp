@@ -1,9 +1,13 @@
 #include "app/init/InitSceneInitializer.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
 #include "ui/views/CurrencyAnimationUI.h"
 
 namespace Tessaly::Swishvale::App {
+
+const Tessaly::Mvc::KViewTemplate InitSceneInitializer::TEMPLATE{
+    "InitSceneInitializer", [](Platform::SceneObject& root) { root.AddBehaviour<InitSceneInitializer>(); }};
 
 void InitSceneInitializer::OnStart() {
     BindCurrencyFlyLayerCamera();

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "framework/core/KBehaviour.h"
+#include "framework/core/KViewTemplate.h"
 
 namespace Tessaly::Swishvale::App {
 
 // The init scene's initializer: before its first frame it lets the currency fly layer draw
 // with this scene's main camera. Its view hooks do nothing.
 class InitSceneInitializer : public Core::Behaviours::KBehaviour<> {
+public:
+    // "InitSceneInitializer": the initializer alone on its object.
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;
+
 protected:
     void OnStart() override;
 

@@ -1,5 +1,6 @@
 #include "app/init/InitView.h"
 
+#include "app/init/AppLoadingView.h"
 #include "app/init/ForceUpdateView.h"
 #include "app/init/NoServerConnectionView.h"
 #include "framework/core/KSceneSingleton.h"
@@ -28,6 +29,11 @@ void InitView::OnCreate() {
 
 void InitView::OnStart() {
     if (_isDuplicate) return;
+    // The loading screen comes first in the list, as it is drawn first. It registered when
+    // the scene's objects were created, before any of them started.
+    if (AppLoadingView* loading = AppLoadingView::Instance())
+        if (auto* canvas = loading->Object().Get<Platform::Canvas>())
+            _canvasList.emplace(_canvasList.begin(), canvas);
     Init();
 }
 

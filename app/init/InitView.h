@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 
@@ -17,12 +18,17 @@ class NoServerConnectionView;
 // The init scene's entry to its two stopping screens: the no-server view (the launch chain
 // shows it when the backend start-up or the inventory failed) and the force-update popup
 // (the root controller shows it for an app that is too old). It also binds the scene's
-// canvases to the scene's main camera when it first runs.
+// canvases to the scene's main camera when it first runs: its two screens' and the loading
+// screen's, which is a screen of its own placed beside this one.
 //
 // One per init scene, reached through Instance: a later copy destroys its own object and
 // does nothing more; the first stays registered and dies with its scene.
 class InitView : public Platform::Behaviour {
 public:
+    // "InitView" with its two screens "NoServerConnectionView" and "ForceUpdateView" as
+    // children, both hidden.
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;
+
     // The live view, or nullptr.
     static InitView* Instance() { return _instance.Get(); }
 

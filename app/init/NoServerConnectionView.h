@@ -14,6 +14,9 @@ namespace Tessaly::Swishvale::App {
 // which shows the view once more on a new failure.
 class NoServerConnectionView : public Platform::Behaviour {
 public:
+    // On the front layer over the loading screen, under the loading overlay (90).
+    static constexpr int SORTING_ORDER = 10;
+
     // The scene builder's stand-in for the editor's reference.
     void SetRetryButton(UI::Controls::KButton* button);
 

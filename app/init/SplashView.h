@@ -16,7 +16,9 @@ class AppLoadingView;
 // ballers.
 class SplashView : public Platform::Behaviour {
 public:
-    // The clip event at the end of the maker-logo clip.
+    // The maker-logo clip, played first, and the event at its end.
+    static constexpr const char* LOGO_STATE = "KLogoAnim";
+    static constexpr float LOGO_CLIP_SECONDS = 1.0f;
     static constexpr const char* LOGO_COMPLETED_EVENT = "OnKLogoAnimationCompleted";
 
     // The scene builder's stand-ins for the editor's references: the loading screen, and

@@ -1,6 +1,7 @@
 #include "framework/core/KMvcFactory.h"
 
 #include "platform/scene/ObjectTemplates.h"
+#include "platform/scene/Scene.h"
 
 namespace Tessaly::Mvc {
 
@@ -20,6 +21,21 @@ Platform::SceneObject* KMvcFactory::Instantiate(const std::string& viewName, Pla
         instance->GetTransform().SetRotation(0.0f);
     }
     return instance;
+}
+
+Platform::SceneObject* KMvcFactory::Place(const KViewTemplate& view, Platform::Scene* scene,
+                                          Platform::SceneObject* parent) {
+    if (!view.Build) {
+        Platform::Log::Error("[KMvcFactory] - PlaceView: the template has no builder (ViewName: {0})",
+                             view.Name);
+        return nullptr;
+    }
+    view.Register();
+    std::unique_ptr<Platform::SceneObject> instance = Platform::ObjectTemplates::Build(view.Name);
+    if (!instance) return nullptr;
+    // A screen the scene places keeps its own name: features find it by name and path.
+    instance->SetName(view.Name);
+    return scene ? scene->AddRoot(std::move(instance)) : parent->AddChild(std::move(instance));
 }
 
 }  // namespace Tessaly::Mvc

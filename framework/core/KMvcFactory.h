@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -8,17 +9,29 @@
 #include "framework/core/IKResourceProvider.h"
 #include "framework/core/KController.h"
 #include "framework/core/KModel.h"
+#include "framework/core/KViewTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
+namespace Tessaly::Platform {
+class Scene;
+}
+
 namespace Tessaly::Mvc {
+
+// A view type that carries its own screen template (`static const KViewTemplate TEMPLATE`).
+template <typename TView>
+concept KTemplatedView = requires {
+    { TView::TEMPLATE } -> std::convertible_to<const KViewTemplate&>;
+};
 
 // Makes the three parts of a triplet. The owner of a triplet makes the model with
 // CreateModel, takes the view from its own scene or instantiates it with CreateView, makes
 // the controller with CreateController, and then shows, hides and finally de-initialises
-// the controller as its own screen is shown, hidden and torn down.
+// the controller as its own screen is shown, hidden and torn down. A scene's builder puts
+// its own screens in place with PlaceView.
 class KMvcFactory {
 public:
     // `resourceService` is where CreateView finds its templates; it is not owned and must
@@ -50,16 +63,40 @@ public:
     // copy is then destroyed again, since nobody could reach it).
     template <typename TView>
     TView* CreateView(const std::string& viewName) const {
-        return ViewOf<TView>(Instantiate(viewName, nullptr, nullptr), viewName);
+        return ViewOf<TView>(Instantiate(viewName, nullptr, nullptr), "CreateView", viewName);
     }
     template <typename TView>
     TView* CreateView(const std::string& viewName, Platform::Transform* parent) const {
-        return ViewOf<TView>(Instantiate(viewName, parent, nullptr), viewName);
+        return ViewOf<TView>(Instantiate(viewName, parent, nullptr), "CreateView", viewName);
     }
     template <typename TView>
     TView* CreateView(const std::string& viewName, Platform::Transform* parent,
                       Platform::Vec3 position) const {
-        return ViewOf<TView>(Instantiate(viewName, parent, &position), viewName);
+        return ViewOf<TView>(Instantiate(viewName, parent, &position), "CreateView", viewName);
+    }
+
+    // Places a screen the way its scene's editor placed it: registers the template (the
+    // view's own TEMPLATE unless one is given), builds it whole and adds it to `scene` as its
+    // last root, or under `parent` as its last child, named as the template (no "(Clone)").
+    // The copy's hooks run as any object's added there: at once in a running scene, after
+    // the builder in a scene being built. Returns the root's TView; nullptr (with a log line)
+    // when the template has no builder or puts no TView on its root (the copy is then
+    // destroyed again, since nobody could reach it).
+    template <KTemplatedView TView>
+    TView* PlaceView(Platform::Scene& scene) const {
+        return PlaceView<TView>(scene, TView::TEMPLATE);
+    }
+    template <KTemplatedView TView>
+    TView* PlaceView(Platform::SceneObject& parent) const {
+        return PlaceView<TView>(parent, TView::TEMPLATE);
+    }
+    template <typename TView>
+    TView* PlaceView(Platform::Scene& scene, const KViewTemplate& view) const {
+        return ViewOf<TView>(Place(view, &scene, nullptr), "PlaceView", view.Name);
+    }
+    template <typename TView>
+    TView* PlaceView(Platform::SceneObject& parent, const KViewTemplate& view) const {
+        return ViewOf<TView>(Place(view, nullptr, &parent), "PlaceView", view.Name);
     }
 
 protected:
@@ -68,13 +105,16 @@ protected:
 private:
     Platform::SceneObject* Instantiate(const std::string& viewName, Platform::Transform* parent,
                                        const Platform::Vec3* position) const;
+    static Platform::SceneObject* Place(const KViewTemplate& view, Platform::Scene* scene,
+                                        Platform::SceneObject* parent);
 
     template <typename TView>
-    static TView* ViewOf(Platform::SceneObject* instance, const std::string& viewName) {
+    static TView* ViewOf(Platform::SceneObject* instance, const char* operation,
+                         const std::string& viewName) {
         if (!instance) return nullptr;
         if (TView* view = instance->Get<TView>()) return view;
         Platform::Log::Error(
-            "[KMvcFactory] - CreateView: the view's template has no view of that type (ViewName: {0})",
+            "[KMvcFactory] - {0}: the view's template has no view of that type (ViewName: {1})", operation,
             viewName);
         Platform::SceneObject::Destroy(instance);
         return nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LoadingView.h"
+#include "framework/core/MvcFactory.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -14,7 +15,9 @@ namespace {
 class LoadingViewTest : public ::testing::Test {
 protected:
     LoadingViewTest() {
-        engine.Scenes().Register("01-Init", [](Platform::Scene& scene) { LoadingView::Create(scene); });
+        engine.Scenes().Register("01-Init", [](Platform::Scene& scene) {
+            Swishvale::Mvc::MvcFactory::Instance().PlaceView<LoadingView>(scene);
+        });
         engine.Scenes().LoadImmediately("01-Init");
         view = LoadingView::Instance();
         content = view->Object().FindChild("Content");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NoConnectionView.h"
+#include "framework/core/MvcFactory.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "platform/widgets/Canvas.h"
@@ -17,7 +18,7 @@ protected:
     NoConnectionViewTest() {
         Platform::SceneObject* canvas = Platform::SceneObject::Create("Canvas");
         canvas->AddBehaviour<Platform::Canvas>();
-        view = NoConnectionView::Create(*canvas);
+        view = Swishvale::Mvc::MvcFactory::Instance().PlaceView<NoConnectionView>(*canvas);
         toast = view->Object().FindChild("View");
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/TransitionView.h"
+#include "framework/core/MvcFactory.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -20,7 +21,9 @@ constexpr float FRAME = 0.02f;
 class TransitionViewTest : public ::testing::Test {
 protected:
     TransitionViewTest() {
-        engine.Scenes().Register("01-Init", [](Platform::Scene& scene) { TransitionView::Create(scene); });
+        engine.Scenes().Register("01-Init", [](Platform::Scene& scene) {
+            Swishvale::Mvc::MvcFactory::Instance().PlaceView<TransitionView>(scene);
+        });
         engine.Scenes().LoadImmediately("01-Init");
         view = TransitionView::Instance();
         animator = view->Object().Get<Platform::AnimationPlayer>();

@@ -4,10 +4,7 @@
 
 #include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/time/Engine.h"
 #include "ui/views/CurrencyAnimationItemPoolBehaviour.h"
 #include "ui/views/CurrencyAnimationItemTemplate.h"
 #include "ui/views/CurrencyAnimationItemUI.h"
@@ -18,17 +15,18 @@ Swishvale::ObjectPool::ObjectPoolData AppPoolContainer::DefaultCurrencyItemPoolD
     return {CurrencyAnimationItemTemplate::NAME, CURRENCY_ITEM_POOL_SIZE, CURRENCY_ITEM_POOL_EXPANDS};
 }
 
-AppPoolContainer* AppPoolContainer::Create(Platform::Scene& scene,
-                                           Swishvale::ObjectPool::ObjectPoolData poolData) {
+const Mvc::KViewTemplate AppPoolContainer::TEMPLATE{
+    "AppPoolContainer", [](Platform::SceneObject& root) { Build(root, DefaultCurrencyItemPoolData()); }};
+
+void AppPoolContainer::Build(Platform::SceneObject& root, Swishvale::ObjectPool::ObjectPoolData poolData) {
     CurrencyAnimationItemTemplate::Register();
-    Platform::SceneObject* root = scene.CreateObject("AppPoolContainer");
-    // The container first: on a loaded scene it keeps its object across loads at once, so
-    // the pool makes its items in the scene that survives.
-    auto* container = root->AddBehaviour<AppPoolContainer>();
-    auto* pool = root->CreateChild("CurrencyAnimationItemPool")
+    // The container first: on a loaded scene it keeps its object across loads as soon as it
+    // is placed, before the pool below it makes its items, so they are made in the scene
+    // that survives.
+    auto* container = root.AddBehaviour<AppPoolContainer>();
+    auto* pool = root.CreateChild("CurrencyAnimationItemPool")
                      ->AddBehaviour<CurrencyAnimationItemPoolBehaviour>(std::move(poolData));
     container->SetCurrencyAnimationItemPool(pool);
-    return container;
 }
 
 CurrencyAnimationItemPoolBehaviour* AppPoolContainer::CurrencyAnimationItemPool() const {

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "framework/core/KViewTemplate.h"
 #include "framework/core/ObjectPoolData.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
-class Scene;
+class SceneObject;
 }
 
 namespace Tessaly::UI::Views {
@@ -29,11 +30,11 @@ public:
 
     // The pool settings the init scene places: the flying item's template, 20 items, growing.
     static Swishvale::ObjectPool::ObjectPoolData DefaultCurrencyItemPoolData();
-    // Makes the object "AppPoolContainer" in `scene` with its pool on the child
-    // "CurrencyAnimationItemPool", and registers the item's template. Call it from the init
-    // scene's builder (or on a loaded scene); the pool fills when the object is created.
-    static AppPoolContainer* Create(Platform::Scene& scene, Swishvale::ObjectPool::ObjectPoolData poolData =
-                                                                DefaultCurrencyItemPoolData());
+    // "AppPoolContainer" with the default pool: Build with DefaultCurrencyItemPoolData.
+    static const Mvc::KViewTemplate TEMPLATE;
+    // Builds the container on `root` with its pool on the child "CurrencyAnimationItemPool",
+    // and registers the item's template; the pool fills when the placed object is created.
+    static void Build(Platform::SceneObject& root, Swishvale::ObjectPool::ObjectPoolData poolData);
 
     // The pool's next free item (the pool's GetObject); nullptr when it hands out none.
     CurrencyAnimationItemUI* GetCurrencyAnimationItem();

@@ -7,28 +7,22 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/routines/Routine.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/RectTransform.h"
+#include "ui/controls/ScreenBuilder.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationItemUI.h"
 
 namespace Tessaly::UI::Views {
 
-CurrencyAnimationUI* CurrencyAnimationUI::Create(Platform::Scene& scene) {
-    Platform::SceneObject* root = scene.CreateObject("CurrencyAnimationUI");
-    auto* canvas = root->AddBehaviour<Platform::Canvas>();
-    canvas->SetSortingLayer(SORTING_LAYER);
-    canvas->SetSortingOrder(SORTING_ORDER);
-    Platform::RectTransform* content = Platform::RectTransform::Create(*root, "Content");
-    content->Stretch();
-    auto* layer = root->AddBehaviour<CurrencyAnimationUI>();
-    layer->SetSceneReferences(canvas, &content->Object());
-    return layer;
-}
+const Mvc::KViewTemplate CurrencyAnimationUI::TEMPLATE{
+    "CurrencyAnimationUI", [](Platform::SceneObject& root) {
+        using Screen = Controls::ScreenBuilder;
+        Platform::Canvas* canvas = Screen::Canvas(root, SORTING_LAYER, SORTING_ORDER);
+        Platform::SceneObject& content = Screen::Fill(root, "Content");
+        root.AddBehaviour<CurrencyAnimationUI>()->SetSceneReferences(canvas, &content);
+    }};
 
 void CurrencyAnimationUI::SetSceneReferences(Platform::Canvas* canvas,
                                              Platform::SceneObject* transformContent) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/core/KBehaviour.h"
+#include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
 #include "ui/views/CurrencyAnimationUIData.h"
 
 namespace Tessaly::Platform {
 class Canvas;
 class Routine;
-class Scene;
 class SceneObject;
 }  // namespace Tessaly::Platform
 
@@ -33,9 +33,9 @@ public:
     // The live layer, or nullptr.
     static CurrencyAnimationUI* Instance() { return _instance.Get(); }
 
-    // Makes the object "CurrencyAnimationUI" in `scene`: its canvas and the content object
-    // the flying items go under. Call it from the init scene's builder (or on a loaded scene).
-    static CurrencyAnimationUI* Create(Platform::Scene& scene);
+    // "CurrencyAnimationUI": its canvas and the content object the flying items go under.
+    // The init scene places it (it may also be placed on a loaded scene).
+    static const Mvc::KViewTemplate TEMPLATE;
 
     // Binds the canvas to the scene's main camera, on the sorting layer "ParticleFront" with
     // order 1000.

@@ -6,6 +6,7 @@
 #include "InitSceneTestSupport.h"
 #include "app/AppTestFakes.h"
 #include "app/init/InitView.h"
+#include "app/init/SplashView.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
@@ -13,9 +14,9 @@
 using namespace Tessaly;
 using Tessaly::Swishvale::App::AppLoadingView;
 using Tessaly::Swishvale::App::InitializationState;
-using Tessaly::Swishvale::App::InitSceneViews;
 using Tessaly::Swishvale::App::InitView;
 using Tessaly::Swishvale::App::IPlayFabStartUp;
+using Tessaly::Swishvale::App::SplashView;
 using Tessaly::Swishvale::App::Testing::FakeAppController;
 using Tessaly::Swishvale::Backend::PlayFabLoginDataStore;
 using Tessaly::Swishvale::Infrastructure::Addressables::AssetDownloadsFailedEventArgs;
@@ -49,12 +50,12 @@ TEST_F(AppLoadingViewTest, TheSplashBringsUpTheLogoThenTheBallersWhoseEndReaches
     EXPECT_TRUE(Shown("VfxContainer")) << "the splash turns the effects on";
     EXPECT_EQ(Containers(), (std::vector<bool>{false, false, false, false, false, true})) << "as placed";
 
-    engine.RunFor(InitSceneViews::LOGO_CLIP_SECONDS + 0.05, FRAME);
+    engine.RunFor(SplashView::LOGO_CLIP_SECONDS + 0.05, FRAME);
     EXPECT_FALSE(Shown("SplashView/KLogo"));
     EXPECT_EQ(Containers(), (std::vector<bool>{false, true, false, true, false, true}));
     EXPECT_EQ(controller.splashes, 0);
 
-    engine.RunFor(InitSceneViews::BALLER_CLIP_SECONDS + 0.05, FRAME);
+    engine.RunFor(AppLoadingView::BALLER_CLIP_SECONDS + 0.05, FRAME);
     EXPECT_EQ(controller.splashes, 1);
     engine.RunFor(2.0, FRAME);
     EXPECT_EQ(controller.splashes, 1) << "the ballers' clip does not loop";

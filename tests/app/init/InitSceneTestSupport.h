@@ -7,8 +7,10 @@
 
 #include "app/IPlayFabStartUp.h"
 #include "app/init/AppLoadingView.h"
-#include "app/init/InitSceneViews.h"
+#include "app/init/InitSceneInitializer.h"
+#include "app/init/InitView.h"
 #include "app/init/InitializeProgressView.h"
+#include "framework/core/MvcFactory.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -49,8 +51,8 @@ protected:
             camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
             camera->AddBehaviour<Platform::Camera>();
             if (beforeViews) beforeViews(scene);
-            views = InitSceneViews::Create(scene);
-            for (int copy = 1; copy < copies; ++copy) InitSceneViews::Create(scene);
+            views = PlaceViews(scene);
+            for (int copy = 1; copy < copies; ++copy) PlaceViews(scene);
         });
         engine.Scenes().LoadImmediately("01-Init");
         loading = AppLoadingView::Instance();
@@ -72,8 +74,23 @@ protected:
     std::string Caption() const { return TextOf("InitializeProgressView/TxtProgressInfo"); }
     std::string Hint() const { return TextOf("InitializeProgressView/TxtHint"); }
 
+    // The init scene's own screens, placed as the app's init scene places them.
+    struct Views {
+        AppLoadingView* Loading = nullptr;
+        InitView* Init = nullptr;
+        InitSceneInitializer* Initializer = nullptr;
+    };
+    static Views PlaceViews(Platform::Scene& scene) {
+        const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+        Views placed;
+        placed.Loading = factory.PlaceView<AppLoadingView>(scene);
+        placed.Init = factory.PlaceView<InitView>(scene);
+        placed.Initializer = factory.PlaceView<InitSceneInitializer>(scene);
+        return placed;
+    }
+
     Platform::Engine engine;
-    InitSceneViews::Views views;
+    Views views;
     AppLoadingView* loading = nullptr;
     InitializeProgressView* progress = nullptr;
 

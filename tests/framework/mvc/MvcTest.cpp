@@ -13,6 +13,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ObjectTemplates.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 
@@ -102,6 +104,25 @@ public:
         return it == templates.end() ? std::string() : it->second;
     }
 };
+
+// A screen that notes, when it is created, whether its whole subtree was already there.
+class Scoreboard : public Platform::Behaviour {
+public:
+    static const KViewTemplate TEMPLATE;
+    int creates = 0;
+    bool sawTitle = false;
+
+protected:
+    void OnCreate() override {
+        ++creates;
+        sawTitle = Object().FindChild("Title") != nullptr;
+    }
+};
+
+const KViewTemplate Scoreboard::TEMPLATE{"Scoreboard", [](SceneObject& root) {
+                                             root.AddBehaviour<Scoreboard>();
+                                             root.CreateChild("Title");
+                                         }};
 
 class MvcTest : public ::testing::Test {
 protected:
@@ -287,6 +308,55 @@ TEST(MvcFactoryTest, CreateViewInstantiatesTheTemplateTheResourceServiceNames) {
 
     Platform::ObjectTemplates::Unregister("TrainingViewTemplate");
     Platform::ObjectTemplates::Unregister("EmptyTemplate");
+}
+
+TEST(MvcFactoryTest, PlaceViewBuildsTheScreenWholeUnderItsOwnNameInTheSceneOrUnderTheParent) {
+    Platform::Engine engine;
+    KMvcFactory factory(nullptr);
+    Scoreboard* built = nullptr;
+    engine.Scenes().Register("01-Init", [&](Platform::Scene& scene) {
+        scene.CreateObject("Camera");
+        built = factory.PlaceView<Scoreboard>(scene);
+        ASSERT_NE(built, nullptr);
+        EXPECT_EQ(built->creates, 0) << "a scene being built holds every hook until its builder returns";
+    });
+    engine.Scenes().LoadImmediately("01-Init");
+    ASSERT_NE(built, nullptr);
+    Platform::Scene& scene = *engine.Scenes().ActiveScene();
+    ASSERT_EQ(scene.RootCount(), 2u);
+    EXPECT_EQ(scene.Roots()[1].get(), &built->Object()) << "the scene's last root";
+    EXPECT_EQ(built->Object().Name(), "Scoreboard") << "features find a placed screen by name and path";
+    EXPECT_EQ(built->creates, 1);
+    EXPECT_TRUE(built->sawTitle);
+
+    // In a running scene the copy's hooks run at once, after its whole subtree is made.
+    SceneObject* menu = SceneObject::Create("Menu");
+    Scoreboard* child = factory.PlaceView<Scoreboard>(*menu);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Object().Parent(), menu);
+    EXPECT_EQ(SceneObject::Find("Menu/Scoreboard/Title"), child->Object().FindChild("Title"));
+    EXPECT_EQ(child->creates, 1);
+    EXPECT_TRUE(child->sawTitle);
+    EXPECT_TRUE(Platform::ObjectTemplates::Has("Scoreboard"))
+        << "registered by name for the resource service";
+
+    // A template without the view, or without a builder, gives nothing and leaves nothing.
+    Platform::LogCapture log;
+    const KViewTemplate viewless{"Viewless", [](SceneObject& root) { root.CreateChild("Title"); }};
+    EXPECT_EQ(factory.PlaceView<Scoreboard>(scene, viewless), nullptr);
+    EXPECT_EQ(factory.PlaceView<Scoreboard>(*menu, KViewTemplate{"Unbuilt", nullptr}), nullptr);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "PlaceView: the view's template has no view of that type "
+                             "(ViewName: Viewless)"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
+                             "PlaceView: the template has no builder (ViewName: Unbuilt)"));
+    engine.Tick(0.016f);
+    EXPECT_EQ(SceneObject::Find("Viewless"), nullptr);
+    EXPECT_EQ(scene.RootCount(), 3u) << "the camera, the scoreboard and the menu";
+    EXPECT_EQ(menu->ChildCount(), 1u);
+
+    Platform::ObjectTemplates::Unregister("Scoreboard");
+    Platform::ObjectTemplates::Unregister("Viewless");
 }
 
 TEST(MvcFactoryTest, InstanceIsMadeOnceAndSaysTheResourceServiceIsMissing) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ViewsTestSupport.h"
+#include "framework/core/MvcFactory.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
@@ -47,16 +48,22 @@ class CurrencyAnimationTest : public UI::Testing::UiTest {
 protected:
     CurrencyAnimationTest() {
         Platform::Random::SetSeed(15);
-        layer = CurrencyAnimationUI::Create(Scene());
+        layer = Factory().PlaceView<CurrencyAnimationUI>(Scene());
         start = SceneObject::Create("TutorialHoop");
         start->GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
         end = SceneObject::Create("CoinBar");
         end->GetTransform().SetPosition({3.0f, 4.0f, 0.0f});
     }
 
+    static const Swishvale::Mvc::MvcFactory& Factory() { return Swishvale::Mvc::MvcFactory::Instance(); }
     Platform::Scene& Scene() { return *engine.Scenes().ActiveScene(); }
+    // The app pool with the item pool's size and growth set here.
     void MakePool(int size = AppPoolContainer::CURRENCY_ITEM_POOL_SIZE, bool expand = true) {
-        pools = AppPoolContainer::Create(Scene(), {CurrencyAnimationItemTemplate::NAME, size, expand});
+        const Mvc::KViewTemplate sized{
+            "AppPoolContainer", [size, expand](SceneObject& root) {
+                AppPoolContainer::Build(root, {CurrencyAnimationItemTemplate::NAME, size, expand});
+            }};
+        pools = Factory().PlaceView<AppPoolContainer>(Scene(), sized);
     }
     void SetStream(AnimationCurrencyType type, int amount) {
         auto data = std::make_shared<CurrencyAnimationUIData>();
@@ -266,8 +273,8 @@ protected:
                 SceneObject* camera = scene.CreateObject(std::string(name) + " Camera");
                 camera->SetTag("MainCamera");
                 camera->AddBehaviour<Platform::Camera>();
-                CurrencyAnimationUI::Create(scene);
-                AppPoolContainer::Create(scene);
+                Swishvale::Mvc::MvcFactory::Instance().PlaceView<CurrencyAnimationUI>(scene);
+                Swishvale::Mvc::MvcFactory::Instance().PlaceView<AppPoolContainer>(scene);
             });
         }
     }
