@@ -1,6 +1,7 @@
 #include "app/IAppController.h"
 
 #include "app/LiveInstance.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -9,6 +10,8 @@ LiveInstance<IAppController>& Slot() {
     static LiveInstance<IAppController> slot;
     return slot;
 }
+
+const Platform::ProcessReset::Registrar resetSlot{"IAppController.Instance", [] { Slot() = {}; }};
 
 }  // namespace
 

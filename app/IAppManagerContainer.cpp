@@ -1,6 +1,7 @@
 #include "app/IAppManagerContainer.h"
 
 #include "app/LiveInstance.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -9,6 +10,8 @@ LiveInstance<IAppManagerContainer>& Slot() {
     static LiveInstance<IAppManagerContainer> slot;
     return slot;
 }
+
+const Platform::ProcessReset::Registrar resetSlot{"IAppManagerContainer.Instance", [] { Slot() = {}; }};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -21,6 +22,8 @@ std::optional<std::size_t>& FailAfter() {
     static std::optional<std::size_t> failAfter;
     return failAfter;
 }
+
+const ProcessReset::Registrar resetFailAfter{"AtomicFile.FailAfter", [] { FailAfter().reset(); }};
 
 // A name no other writer of this process or another one will pick.
 std::string TempPathFor(const fs::path& target) {

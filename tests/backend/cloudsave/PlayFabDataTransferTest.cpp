@@ -51,7 +51,6 @@ TEST(PlayFabDataTransferWriterTest, BatchesOfTenInOrder) {
 class PlayFabDataTransferTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BackendClient::Reset();
         Tessaly::BackendSim::BackendServiceOptions options;
         options.databasePath = backendFolder.File("backend.sqlite");
         options.contentFolder = std::string(SWISHVALE_DATA_DIR) + "/backend";
@@ -70,7 +69,6 @@ protected:
     void TearDown() override {
         module.reset();
         container.DeInit();
-        BackendClient::Reset();
     }
     void Login() {
         PlayFab::LoginWithCustomIDRequest login;
