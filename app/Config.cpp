@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/ProcessReset.h"
 #include "platform/device/Device.h"
 
 namespace Tessaly::Swishvale::App {
@@ -18,6 +19,8 @@ MatchSceneSlot& Slot() {
     static MatchSceneSlot slot;
     return slot;
 }
+
+const Platform::ProcessReset::Registrar resetSlot{"Config.MatchScene", [] { Slot() = MatchSceneSlot{}; }};
 
 ConfigMatchScene& LiveMatchScene(const char* property) {
     MatchSceneSlot& slot = Slot();

@@ -1,5 +1,7 @@
 #include "app/IAppController.h"
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Swishvale::App {
 namespace {
 
@@ -8,6 +10,8 @@ Platform::Weak<IAppController>& Slot() {
     static Platform::Weak<IAppController> slot;
     return slot;
 }
+
+const Platform::ProcessReset::Registrar resetSlot{"IAppController.Instance", [] { Slot() = {}; }};
 
 }  // namespace
 

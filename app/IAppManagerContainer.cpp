@@ -1,5 +1,7 @@
 #include "app/IAppManagerContainer.h"
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Swishvale::App {
 namespace {
 
@@ -8,6 +10,8 @@ Platform::Weak<IAppManagerContainer>& Slot() {
     static Platform::Weak<IAppManagerContainer> slot;
     return slot;
 }
+
+const Platform::ProcessReset::Registrar resetSlot{"IAppManagerContainer.Instance", [] { Slot() = {}; }};
 
 }  // namespace
 

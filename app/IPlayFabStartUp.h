@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Swishvale::App {
 
 // The backend service as the service container drives its start-up: the login and the
@@ -25,6 +27,11 @@ public:
     static inline bool PLAYFAB_CATALOG_INITIALIZED = false;
     static inline bool PLAYFAB_PLAYER_READONLYDATA_INITIALIZED = false;
     static inline bool PLAYFAB_INVENTORY_INITIALIZED = false;
+    static inline const Platform::ProcessReset::Registrar _processResetFlags{
+        "IPlayFabStartUp.Flags", [] {
+            PLAYFAB_LOGIN_SUCCESS = PLAYFAB_TITLEDATA_INITIALIZED = PLAYFAB_CATALOG_INITIALIZED = false;
+            PLAYFAB_PLAYER_READONLYDATA_INITIALIZED = PLAYFAB_INVENTORY_INITIALIZED = false;
+        }};
 
     // The first four, the ones the container waits for before the store starts.
     static bool AreStartUpStepsDone() {

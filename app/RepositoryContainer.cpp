@@ -30,6 +30,7 @@
 #include "passes/application/data/SeasonPassDataRepository.h"
 #include "passes/application/data/TasksDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "services/application/data/NoAdsDataRepository.h"
@@ -46,6 +47,15 @@ RepositoryContainer::ResetQuery& ResetQuerySlot() {
     static RepositoryContainer::ResetQuery query;
     return query;
 }
+
+// Whether the missing restart query has been logged: once a run.
+bool toldNoResetQuery = false;
+
+void ResetQueryState() {
+    ResetQuerySlot() = nullptr;
+    toldNoResetQuery = false;
+}
+const Platform::ProcessReset::Registrar resetQuery{"RepositoryContainer.ResetQuery", &ResetQueryState};
 
 }  // namespace
 
@@ -105,9 +115,8 @@ void RepositoryContainer::CreateRepositories() {
 void RepositoryContainer::SaveRepositories() {
     const ResetQuery& query = ResetQuerySlot();
     if (!query) {
-        static bool told = false;
-        if (!told) {
-            told = true;
+        if (!toldNoResetQuery) {
+            toldNoResetQuery = true;
             Platform::Log::Info(
                 "[RepositoryContainer] - SaveRepositories: no app controller to ask about a restart; saving");
         }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/PlayFabAppConfig.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -49,6 +50,8 @@ public:
 
 private:
     static inline std::optional<PlayFabAppConfig> _appConfig;
+    static inline const Platform::ProcessReset::Registrar _processReset{"PlayFabConfig.AppConfig",
+                                                                        &ResetAppConfig};
 };
 
 }  // namespace Tessaly::Swishvale::Backend

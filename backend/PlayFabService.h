@@ -21,6 +21,7 @@
 #include "backend/login/PlayFabServiceModuleLogin.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -71,6 +72,8 @@ public:
     static inline bool PLAYFAB_STATISTICS_INITIALIZED = false;
     // Every flag false again. For tests.
     static void ResetFlags();
+    static inline const Platform::ProcessReset::Registrar _processResetFlags{"PlayFabService.Flags",
+                                                                             &ResetFlags};
 
     // --- events ---
     Core::KEventHandler<PlayFabServiceReadyEventArgs> OnPlayFabServiceReadyEvent;
@@ -179,6 +182,8 @@ private:
     void ReportServiceReady();
 
     static inline Platform::Weak<PlayFabService> _instance;
+    static inline const Platform::ProcessReset::Registrar _processResetInstance{"PlayFabService.Instance",
+                                                                                [] { _instance = {}; }};
 
     ModuleFactory _factory;
     PlayFabServiceLinks _links;

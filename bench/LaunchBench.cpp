@@ -10,16 +10,14 @@
 #include <string>
 
 #include "app/AppScenes.h"
-#include "backend/BackendStaticState.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
-#include "platform/device/Device.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/playfab/BackendClient.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
 
@@ -41,14 +39,11 @@ void LaunchToFirstScene(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const std::string root = MakeTempFolder();
+        Platform::ProcessReset::All();  // each launch as a fresh process
         Platform::DataFolder::Set(root + "/data");
-        Platform::SettingsStore::ResetShared();
-        Platform::Device::Reset();
         Platform::Clock::SetManual(1'767'268'800'000);
         Platform::Random::SetSeed(1);
-        Platform::BackendClient::Reset();
         Platform::BackendClient::SetLatency(0.0f);
-        Swishvale::Backend::BackendStaticState::Reset();
         BackendSim::BackendServiceOptions options;
         options.databasePath = root + "/backend.sqlite";
         auto backend = std::make_unique<BackendSim::BackendService>(options);
@@ -74,9 +69,8 @@ void LaunchToFirstScene(benchmark::State& state) {
         }
 
         state.PauseTiming();
-        Platform::BackendClient::Reset();
+        Platform::ProcessReset::All();  // nothing left pointing at the backend or the folder
         backend.reset();
-        Platform::DataFolder::UseDefault();
         std::error_code error;
         std::filesystem::remove_all(root, error);
         if (!reached) state.SkipWithError("the launch did not reach its first scene");

@@ -37,15 +37,30 @@ function(swishvale_game_libraries)
   set(SWISHVALE_GAME_MEMBERS ${members} PARENT_SCOPE)
 endfunction()
 
-# One GoogleTest executable per top folder, registered with CTest.
+# The seed of the shuffled CTest runs: fixed, so a failure found there repeats.
+set(SWISHVALE_SHUFFLE_SEED 2026)
+
+# Registers a test program's group with CTest twice: in the order the tests are written, and
+# shuffled (label "shuffled"), which shows that no result depends on the order. Further
+# arguments go to both runs.
+function(swishvale_add_test_group name program)
+  add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 ${ARGN})
+  add_test(NAME ${name}_shuffled
+           COMMAND ${program} --gtest_brief=1 --gtest_shuffle --gtest_random_seed=${SWISHVALE_SHUFFLE_SEED} ${ARGN})
+  set_tests_properties(${name}_shuffled PROPERTIES LABELS shuffled)
+endfunction()
+
+# One GoogleTest executable per top folder, with the one test main (tests/TestMain.cpp, which
+# puts every static back to a fresh process's before each test), registered with CTest.
 function(swishvale_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${folder}_tests ${sources})
-  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} swishvale_test_main)
   target_include_directories(${folder}_tests PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-  add_test(NAME ${folder} COMMAND ${folder}_tests --gtest_brief=1)
-  set_tests_properties(${folder} PROPERTIES ENVIRONMENT "SWISHVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  swishvale_add_test_group(${folder} $<TARGET_FILE:${folder}_tests>)
+  set_tests_properties(${folder} ${folder}_shuffled PROPERTIES
+    ENVIRONMENT "SWISHVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "framework/timing/KTimerService.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -18,6 +19,7 @@ public:
 
 private:
     static inline Platform::Weak<Tessaly::Services::Timer::KTimerService> _service;
+    static inline const Platform::ProcessReset::Registrar _processReset{"PFCommandTimerSource", &Reset};
 };
 
 }  // namespace Tessaly::Swishvale::Backend

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/products/KStoreProductData.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/playfab/InventoryModels.h"
 #include "platform/playfab/PlayerModels.h"
 #include "platform/playfab/TitleModels.h"
@@ -101,6 +102,7 @@ public:
 
     // Everything but StoreIds back to empty. For tests.
     static void Reset();
+    static inline const Platform::ProcessReset::Registrar _processReset{"PlayFabDataStore", &Reset};
 };
 
 }  // namespace Tessaly::Swishvale::Backend

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/login/PlayFabLoginPlatformId.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/playfab/CommonModels.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -47,6 +48,7 @@ public:
 
     // The static fields back to the start of a run (the settings store is left alone). For tests.
     static void Reset();
+    static inline const Platform::ProcessReset::Registrar _processReset{"PlayFabLoginDataStore", &Reset};
 };
 
 }  // namespace Tessaly::Swishvale::Backend

@@ -6,6 +6,7 @@
 
 #include "backend/commands/PlayFabCharacterUserReadOnlyData.h"
 #include "backend/playerdata/PlayFabPlayerReadOnlyData.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/playfab/PlayerModels.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -20,6 +21,7 @@ public:
     // does not read is logged and left absent too, so no reader takes a half record.
     static void Save(const std::map<std::string, Platform::PlayFab::UserDataRecord>* data);
     static void Reset();
+    static inline const Platform::ProcessReset::Registrar _processReset{"PlayFabPlayerDataStore", &Reset};
 
     static inline bool UpdateRepository = false;
     static inline std::shared_ptr<const Backend::PlayFabFreeBoxPlayerReadOnlyData>

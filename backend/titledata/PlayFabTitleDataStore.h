@@ -16,6 +16,7 @@
 #include "backend/titledata/PlayFabTutorialConfigTitleData.h"
 #include "backend/titledata/PlayFabVersionConfigTitleData.h"
 #include "framework/data/KTitleData.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -40,6 +41,7 @@ public:
 
     // Empties the store and takes it out of KTitleData (tests, a fresh run).
     static void Reset();
+    static inline const Platform::ProcessReset::Registrar _processReset{"PlayFabTitleDataStore", &Reset};
 
     const Platform::Json* Find(std::string_view key) const override;
 

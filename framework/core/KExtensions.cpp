@@ -5,8 +5,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
+#include "platform/core/ProcessReset.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -29,11 +31,21 @@ bool IsAsciiLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
 
+// Made from the shared generator on first use, so a reset leaves it to be made again from
+// whatever seed comes next.
+std::optional<Platform::Random>& RngSlot() {
+    static std::optional<Platform::Random> rng;
+    return rng;
+}
+
+const Platform::ProcessReset::Registrar resetRng{"KExtensions.Rng", [] { RngSlot().reset(); }};
+
 }  // namespace
 
 Platform::Random& KExtensions::Rng() {
-    static Platform::Random rng = Platform::Random::Derive();
-    return rng;
+    std::optional<Platform::Random>& rng = RngSlot();
+    if (!rng) rng = Platform::Random::Derive();
+    return *rng;
 }
 
 void KExtensions::ResetRandom() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <typeinfo>
+
 #include "platform/core/Lifetime.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -16,10 +20,16 @@ namespace Tessaly::Core {
 //         if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
 //         ...
 //     }
+//
+// The first claim of a type registers the handle's process reset, so every singleton claimed
+// here is forgotten between tests without a line of its own; before its first claim a handle
+// is empty and has nothing to reset.
 enum class SingletonScope { KeptAcrossLoads, ItsScene };
 
 template <typename T>
 bool ClaimSceneSingleton(Platform::Weak<T>& instance, T* self, SingletonScope scope) {
+    static const Platform::ProcessReset::Registrar reset{std::string("SceneSingleton ") + typeid(T).name(),
+                                                         [&instance] { instance = {}; }};
     T* existing = instance.Get();
     if (existing != nullptr && existing != self) {
         Platform::SceneObject::Destroy(&self->Object());

@@ -1,5 +1,7 @@
 #include "framework/data/KTitleData.h"
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Data {
 namespace {
 
@@ -7,6 +9,8 @@ const IKTitleDataSource*& SourceSlot() {
     static const IKTitleDataSource* source = nullptr;
     return source;
 }
+
+const Platform::ProcessReset::Registrar resetSource{"KTitleData.Source", [] { SourceSlot() = nullptr; }};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/ProcessReset.h"
 #include "platform/json/EnumNames.h"
 
 namespace Tessaly::Swishvale::Log {
@@ -11,9 +12,19 @@ using Tessaly::Log::KLogger;
 using Tessaly::Log::KLogState;
 using Tessaly::Log::KLogType;
 
-KLogger& KLog::Logger() {
+namespace {
+
+KLogger& TheLogger() {
     static KLogger logger;
     return logger;
+}
+
+const Platform::ProcessReset::Registrar resetLogger{"KLog.Logger", [] { TheLogger() = KLogger(); }};
+
+}  // namespace
+
+KLogger& KLog::Logger() {
+    return TheLogger();
 }
 
 std::string KLog::ChannelName(KLogName channel) {

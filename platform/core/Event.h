@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +17,48 @@ namespace Tessaly::Platform {
 using EventToken = std::uint64_t;
 
 // A multicast event. Handlers run in the order they were added; the same handler may be
-// added twice and then runs twice. Raising walks a snapshot of the handlers, so a handler
-// may add or remove handlers, or destroy its own object, while the event is being raised.
-// A handler whose owner has been destroyed is skipped and dropped.
+// added twice and then runs twice. A handler whose owner has been destroyed is skipped and
+// dropped.
+//
+// While the event is being raised, handlers may add and remove handlers, destroy objects,
+// raise the event again or destroy the event itself. The rules, for one raise:
+//   - a handler added during the raise does not run in it; it runs from the next raise on;
+//   - a handler removed during the raise (by token, by owner and method, by owner, by Clear,
+//     or by the event's destruction) before its turn does not run: removing a handler means
+//     it is not called again, whatever raise is under way;
+//   - a handler whose owner is destroyed before its turn does not run;
+//   - a handler that removes itself finishes its own run (what it captured stays alive until
+//     it returns).
+// Raising takes a snapshot of pointers to the slots, so no handler or name is copied.
 template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    // A copy has the same handlers under the same tokens, as slots of its own: removing one
+    // from the copy leaves the original alone.
+    Event(const Event& other) : _nextToken(other._nextToken) { CopySlots(other); }
+    Event& operator=(const Event& other) {
+        if (this == &other) return *this;
+        Clear();
+        _nextToken = other._nextToken;
+        CopySlots(other);
+        return *this;
+    }
+    Event(Event&& other) noexcept : _slots(std::move(other._slots)), _nextToken(other._nextToken) {
+        other._slots.clear();
+    }
+    Event& operator=(Event&& other) noexcept {
+        if (this == &other) return *this;
+        Clear();
+        _slots = std::move(other._slots);
+        other._slots.clear();
+        _nextToken = other._nextToken;
+        return *this;
+    }
+    // Handlers still waiting in a raise under way do not run once the event is gone.
+    ~Event() { Clear(); }
 
     // Adds a free handler; remove it with the token.
     EventToken Add(Handler handler) { return Push(WeakAny{}, {}, std::move(handler)); }
@@ -43,8 +79,9 @@ public:
 
     // Removes the subscription with this token; an unknown token does nothing.
     void Remove(EventToken token) {
-        auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.token == token; });
-        if (it != _slots.end()) _slots.erase(it);
+        auto it =
+            std::find_if(_slots.begin(), _slots.end(), [&](const SlotPtr& s) { return s->token == token; });
+        if (it != _slots.end()) Erase(it);
     }
 
     // Removes the last subscription of (owner, method); absent does nothing.
@@ -53,8 +90,8 @@ public:
         std::string key = MethodKey(method);
         const void* identity = Identity(owner);
         for (auto it = _slots.rbegin(); it != _slots.rend(); ++it) {
-            if (it->owner.Address() == identity && it->method == key) {
-                _slots.erase(std::next(it).base());
+            if ((*it)->owner.Address() == identity && (*it)->method == key) {
+                Erase(std::next(it).base());
                 return;
             }
         }
@@ -63,22 +100,30 @@ public:
     // Removes every subscription owned by `owner`.
     void RemoveOwner(const Trackable* owner) {
         const void* identity = Identity(owner);
-        std::erase_if(_slots, [&](const Slot& s) { return s.owner.Address() == identity; });
+        std::erase_if(_slots, [&](const SlotPtr& s) {
+            if (s->owner.Address() != identity) return false;
+            s->removed = true;
+            return true;
+        });
     }
 
-    void Clear() { _slots.clear(); }
+    void Clear() {
+        for (const SlotPtr& slot : _slots) slot->removed = true;
+        _slots.clear();
+    }
 
     bool HasHandlers() const {
-        return std::any_of(_slots.begin(), _slots.end(), [](const Slot& s) { return s.Live(); });
+        return std::any_of(_slots.begin(), _slots.end(), [](const SlotPtr& s) { return s->Live(); });
     }
     std::size_t Count() const { return _slots.size(); }
 
     void Raise(Args... args) {
-        std::erase_if(_slots, [](const Slot& s) { return !s.Live(); });
-        std::vector<Slot> snapshot = _slots;
-        for (const Slot& slot : snapshot) {
-            if (!slot.Live()) continue;  // destroyed by an earlier handler of this raise
-            slot.handler(args...);
+        std::erase_if(_slots, [](const SlotPtr& s) { return !s->Live(); });
+        // Shared, so a slot removed by a handler stays alive until this raise is done with it.
+        const std::vector<SlotPtr> snapshot = _slots;
+        for (const SlotPtr& slot : snapshot) {
+            if (!slot->Live()) continue;  // removed, or its owner destroyed, by an earlier handler
+            slot->handler(args...);
         }
     }
 
@@ -88,8 +133,10 @@ private:
         WeakAny owner;
         std::string method;
         Handler handler;
-        bool Live() const { return !owner.IsSet() || owner.IsAlive(); }
+        bool removed = false;
+        bool Live() const { return !removed && (!owner.IsSet() || owner.IsAlive()); }
     };
+    using SlotPtr = std::shared_ptr<Slot>;
 
     // An owner is known by its Trackable part: with several bases, the object's own address
     // and that of its Trackable base differ, and only the latter is stored.
@@ -104,11 +151,21 @@ private:
 
     EventToken Push(WeakAny owner, std::string method, Handler handler) {
         EventToken token = ++_nextToken;
-        _slots.push_back(Slot{token, std::move(owner), std::move(method), std::move(handler)});
+        _slots.push_back(
+            std::make_shared<Slot>(Slot{token, std::move(owner), std::move(method), std::move(handler)}));
         return token;
     }
 
-    std::vector<Slot> _slots;
+    void Erase(typename std::vector<SlotPtr>::iterator it) {
+        (*it)->removed = true;
+        _slots.erase(it);
+    }
+
+    void CopySlots(const Event& other) {
+        for (const SlotPtr& slot : other._slots) _slots.push_back(std::make_shared<Slot>(*slot));
+    }
+
+    std::vector<SlotPtr> _slots;
     EventToken _nextToken = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -72,6 +73,8 @@ DeviceState& State() {
     static DeviceState state;
     return state;
 }
+
+const ProcessReset::Registrar resetDevice{"Device", [] { Device::Reset(); }};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/device/Device.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/playfab/BackendCallNames.h"
@@ -38,6 +39,8 @@ ClientState& State() {
     static ClientState state;
     return state;
 }
+
+const ProcessReset::Registrar resetBackendClient{"BackendClient", [] { BackendClient::Reset(); }};
 
 // Which token a call is authenticated with.
 enum class SessionKind { None, Ticket, EntityToken };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/core/ProcessReset.h"
 #include "platform/random/LaunchCounter.h"
 #include "platform/storage/DataFolder.h"
 
@@ -48,6 +49,17 @@ PerLaunchState& PerLaunchSlot() {
     static PerLaunchState state;
     return state;
 }
+
+// Unseeded again, as at start: the next draw seeds from entropy unless a test sets a seed.
+// The seed generation moves on rather than back, so nothing made from the old seed matches it.
+void ResetGenerators() {
+    SharedState& shared = SharedSlot();
+    shared.generator.reset();
+    shared.seed = 0;
+    ++shared.seedGeneration;
+    PerLaunchSlot() = PerLaunchState{};
+}
+const ProcessReset::Registrar resetRandom{"Random", &ResetGenerators};
 
 // Distinct launch counts always give distinct seeds (each step is one-to-one), and the
 // constant keeps the result away from the shared stream's own seed.

@@ -1,5 +1,7 @@
 #include "platform/render/TextMetrics.h"
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Platform {
 namespace {
 
@@ -7,6 +9,9 @@ TextMetrics::Measure& Installed() {
     static TextMetrics::Measure measure;
     return measure;
 }
+
+// The installed measure may point into fonts of a window that is gone.
+const ProcessReset::Registrar resetMeasure{"TextMetrics", [] { Installed() = nullptr; }};
 
 std::size_t CodePoints(std::string_view text) {
     std::size_t count = 0;

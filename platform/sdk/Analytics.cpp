@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/random/Random.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/DateTime.h"
@@ -26,6 +27,8 @@ State& TheState() {
     static State state;
     return state;
 }
+
+const ProcessReset::Registrar resetAnalytics{"Analytics", [] { Analytics::Reset(); }};
 
 // Answers on a later frame of the current frame loop; without one there is no later frame.
 bool CallOnLaterFrame(const char* operation, WeakAny target, std::function<void()> action) {

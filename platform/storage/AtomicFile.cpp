@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -24,6 +25,8 @@ std::optional<std::size_t>& FailAfter() {
     static std::optional<std::size_t> failAfter;
     return failAfter;
 }
+
+const ProcessReset::Registrar resetFailAfter{"AtomicFile.FailAfter", [] { FailAfter().reset(); }};
 
 constexpr std::string_view TEMP_MARK = ".tmp-";
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/core/ProcessReset.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -19,6 +20,10 @@ FolderState& State() {
     static FolderState state;
     return state;
 }
+
+// Back to the default by Set, so the generation still moves on and whatever read the last
+// folder reads again.
+const ProcessReset::Registrar resetDataFolder{"DataFolder", [] { DataFolder::UseDefault(); }};
 
 std::string WithoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();

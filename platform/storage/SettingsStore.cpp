@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
@@ -16,6 +17,9 @@ std::unique_ptr<SettingsStore>& SharedSlot() {
     static std::unique_ptr<SettingsStore> shared;
     return shared;
 }
+
+// Unsaved values go with it, as they do when a process ends.
+const ProcessReset::Registrar resetSettingsStore{"SettingsStore", [] { SettingsStore::ResetShared(); }};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/storage/AtomicFile.h"
 
 #ifndef SWISHVALE_DATA_DIR
@@ -16,6 +17,8 @@ std::string& RootSlot() {
     static std::string root;
     return root;
 }
+
+const ProcessReset::Registrar resetRoot{"TextAssets.Root", [] { RootSlot().clear(); }};
 
 }  // namespace
 

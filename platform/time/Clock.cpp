@@ -5,6 +5,8 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Platform {
 namespace {
 
@@ -22,6 +24,8 @@ ClockState& State() {
     static ClockState state;
     return state;
 }
+
+const ProcessReset::Registrar resetClock{"Clock", [] { Clock::Reset(); }};
 
 std::int64_t SystemTicks() {
     using namespace std::chrono;

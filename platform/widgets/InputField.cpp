@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/core/ProcessReset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Text.h"
@@ -13,6 +14,8 @@ Weak<InputField>& FocusedField() {
     static Weak<InputField> field;
     return field;
 }
+
+const ProcessReset::Registrar resetFocus{"InputField.Focused", [] { FocusedField() = {}; }};
 
 std::size_t CodePointLength(unsigned char lead) {
     if (lead < 0x80) return 1;

@@ -58,13 +58,8 @@ class AppRestartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
         AppScenes::Register(engine.Scenes());
         engine.Scenes().LoadImmediately(AppSceneName::Init);
-    }
-    void TearDown() override {
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
     }
 
     // Makers for the plain services that note each one's end.

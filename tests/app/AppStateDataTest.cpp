@@ -24,7 +24,6 @@ namespace {
 class AppStateDataTest : public ::testing::Test {
 protected:
     void SetUp() override { Platform::Clock::SetManual(1'700'000'000'000); }
-    void TearDown() override { Platform::Clock::Reset(); }
 
     AppStateDataRepository& Launch() {
         container.Init();

@@ -103,8 +103,6 @@ class AppStateManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
-        Platform::Device::Reset();
         Platform::Clock::SetManual(1'767'268'800'000);  // 2026-01-01T12:00:00Z
         Platform::Random::SetSeed(7);
 
@@ -116,13 +114,6 @@ protected:
         scenes->SetCurrentAppScene(AppSceneName::Lobby);
         LaunchManager();
     }
-    void TearDown() override {
-        Platform::Clock::Reset();
-        Platform::Device::Reset();
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-    }
-
     // A launch as far as the manager sees it: the app-state data loaded from its files, the
     // manager built, begun and registered.
     void LaunchManager() {

@@ -59,7 +59,6 @@ TEST(ConfigTest, ScreenConstants) {
     Platform::Device::SetScreenSize(3840, 1080);  // read again on every call
     EXPECT_FLOAT_EQ(Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION().x, 0.5f);
     EXPECT_FLOAT_EQ(Config::SCREEN_RESOLUTION_RATIO_TO_REF_RESOLUTION().y, 1.0f);
-    Platform::Device::Reset();
 }
 
 TEST(ConfigTest, SpawnAreaDrawAtItsBoundaries) {

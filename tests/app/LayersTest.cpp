@@ -29,14 +29,7 @@ namespace {
 
 class LayersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
-    }
-    void TearDown() override {
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-    }
+    void SetUp() override { Platform::DataFolder::Set(_folder.Path()); }
 
     Platform::Engine engine;
     CallLog calls;

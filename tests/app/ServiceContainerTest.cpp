@@ -132,26 +132,9 @@ protected:
     void OnEnd() override { log->calls.push_back("End Resource"); }
 };
 
-void ResetFlags() {
-    IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS = false;
-    IPlayFabStartUp::PLAYFAB_TITLEDATA_INITIALIZED = false;
-    IPlayFabStartUp::PLAYFAB_CATALOG_INITIALIZED = false;
-    IPlayFabStartUp::PLAYFAB_PLAYER_READONLYDATA_INITIALIZED = false;
-    IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED = false;
-}
-
 class ServiceContainerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
-        ResetFlags();
-    }
-    void TearDown() override {
-        ResetFlags();
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-    }
+    void SetUp() override { Platform::DataFolder::Set(_folder.Path()); }
 
     // The container's object with its scene services as children, as the init scene has it.
     ServiceContainer& MakeContainer(bool recordSceneServices = true) {

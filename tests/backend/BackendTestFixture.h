@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/BackendStaticState.h"
 #include "backend/PlayFabConfig.h"
 #include "backend/PlayFabService.h"
 #include "backend/PlayFabServiceLinks.h"
@@ -82,10 +81,9 @@ public:
     PlayFabServiceLinks Links() { return {this, this, this, this}; }
 };
 
-// A fresh run for every test: a frame loop with the game's timer service, a temporary data
-// folder (so a fresh settings store), the wall clock held at START_MS and moved by the
-// frames, the device and the backend client at their defaults, and every static state of the
-// backend back to the start of a run.
+// A fresh run for every test (every static starts as in a new process): a frame loop with the
+// game's timer service, a temporary data folder, the wall clock held at START_MS and moved by
+// the frames.
 class BackendTestFixture : public ::testing::Test {
 protected:
     static constexpr std::int64_t START_MS = 1'767'268'800'000;  // 2026-01-01T12:00:00Z
@@ -93,14 +91,10 @@ protected:
 
     BackendTestFixture() {
         Platform::DataFolder::Set(folder.File("data"));
-        Platform::SettingsStore::ResetShared();
-        Device::Reset();
         Device::SetAppVersion("1.2.0");
         Clock::SetManual(START_MS);
         engine.SetAdvanceClockWithFrames(true);
-        BackendClient::Reset();
         Platform::Random::SetSeed(12);
-        BackendStaticState::Reset();
         PlayFabAppConfig config;
         config.TitleId = PlayFabTitle::Dev;
         config.PlayFabTitleId = {"TEST-PRODUCTION", "TEST-TEST", DEV_TITLE_ID};
@@ -110,17 +104,8 @@ protected:
         PFCommandTimerSource::Set(timers);
     }
 
-    ~BackendTestFixture() override {
-        BackendClient::Reset();
-        BackendStaticState::Reset();
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-        Clock::Reset();
-        Device::Reset();
-    }
-
-    // A new run of the app within the test: the flags and stores start over; the
-    // configuration and the timer service stay.
+    // A new run of the app within the test, over the same frame loop (so not a new process):
+    // the flags and stores start over; the configuration and the timer service stay.
     static void ResetBackendState() {
         PlayFabService::ResetFlags();
         PlayFabLoginDataStore::Reset();

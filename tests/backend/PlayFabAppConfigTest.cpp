@@ -37,21 +37,17 @@ TEST(PlayFabAppConfigTest, TheConfigurationIsReadByNameOrNumberAndRefusedWhenMal
 
 TEST(PlayFabAppConfigTest, TheShippedFileGivesTheBuildsTitleIdToTheBackendClient) {
     Platform::LogCapture log;
-    PlayFabConfig::ResetAppConfig();
     const PlayFabAppConfig& shipped = PlayFabConfig::AppConfig();
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "PlayFabAppConfig"));
     const std::string expected = shipped.PlayFabTitleId.GetTitleId(shipped.TitleId);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(PlayFabConfig::TitleId(), expected);
 
-    Platform::BackendClient::Reset();
     {
         PlayFabService service;
         service.Build();
         EXPECT_EQ(Platform::BackendClient::TitleId(), expected);
     }
-    Platform::BackendClient::Reset();
-    PlayFabConfig::ResetAppConfig();
 }
 
 }  // namespace

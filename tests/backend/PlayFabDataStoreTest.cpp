@@ -14,9 +14,6 @@ using Platform::PlayFab::StoreItem;
 
 class PlayFabDataStoreTest : public ::testing::Test {
 protected:
-    PlayFabDataStoreTest() { PlayFabDataStore::Reset(); }
-    ~PlayFabDataStoreTest() override { PlayFabDataStore::Reset(); }
-
     static std::vector<StoreItem> Items(const std::vector<std::string>& ids) {
         std::vector<StoreItem> items;
         for (const std::string& id : ids) items.push_back(StoreItem{id, std::nullopt, {}, std::nullopt});

@@ -23,12 +23,7 @@ class BackendClientRoundTripTest : public BackendFixture {
 protected:
     void SetUp() override {
         BackendFixture::SetUp();
-        BackendClient::Reset();
         BackendClient::SetTransport(service.get());
-    }
-    void TearDown() override {
-        BackendClient::Reset();
-        BackendFixture::TearDown();
     }
 
     // Sends one call and runs the frame loop until its answer has come.

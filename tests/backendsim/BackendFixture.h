@@ -61,10 +61,7 @@ protected:
         WriteContent(folder);
         Open();
     }
-    void TearDown() override {
-        service.reset();
-        Clock::Reset();
-    }
+    void TearDown() override { service.reset(); }
 
     BackendServiceOptions Options() const {
         BackendServiceOptions options;

@@ -594,7 +594,6 @@ TEST_F(BackendServiceTest, StateOutlivesTheServiceAndStaysBesideTheDataFolder) {
 
     Platform::DataFolder::Set(folder.File("player"));
     EXPECT_EQ(BackendService::DefaultDatabasePath(), folder.File("player") + "-backend.sqlite");
-    Platform::DataFolder::UseDefault();
 }
 
 TEST_F(BackendServiceTest, AnUnusableDatabaseRefusesEveryCall) {

@@ -36,7 +36,6 @@ protected:
         Clock::SetManual(NOW_MS);
         Clock::SetLocalOffsetMinutes(120);
     }
-    void TearDown() override { Clock::Reset(); }
 };
 
 // A data folder of the test's own, removed afterwards.
@@ -50,11 +49,7 @@ protected:
         std::filesystem::remove_all(_folder);
         Platform::DataFolder::Set(_folder.string());
     }
-    void TearDown() override {
-        Platform::DataFolder::UseDefault();
-        std::filesystem::remove_all(_folder);
-        ClockFixture::TearDown();
-    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
     std::filesystem::path _folder;
 };
 
@@ -116,7 +111,6 @@ TEST(KClipBoardTest, CopiesToTheDeviceClipboard) {
     EXPECT_EQ(Platform::Device::ClipboardText(), "A1B2C3D4");
     Tessaly::Util::KClipBoard::EditorCopyText("editor");
     EXPECT_EQ(Platform::Device::ClipboardText(), "editor");
-    Platform::Device::Reset();
     Tessaly::Extensions::IOS::IOSTrackingPermission::RequestTrackingPermission();  // does nothing
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -30,6 +31,9 @@ Links& TheLinks() {
     static Links links;
     return links;
 }
+
+const Platform::ProcessReset::Registrar resetLinks{"SpriteResourceProvider.Links",
+                                                   [] { SpriteResourceProvider::ResetLinks(); }};
 
 void LogMissingLink(const std::string& link) {
     if (!TheLinks().logged.insert(link).second) return;

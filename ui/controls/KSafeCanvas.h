@@ -4,6 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
@@ -72,6 +73,7 @@ private:
     static inline Platform::ScreenOrientation _lastOrientation = Platform::ScreenOrientation::Portrait;
     static inline Platform::Vec2 _lastResolution{};
     static inline Platform::PixelRect _lastSafeArea{};
+    static inline const Platform::ProcessReset::Registrar _processReset{"KSafeCanvas", &ResetStatics};
 
     Platform::Weak<Platform::Canvas> _canvas;
     Platform::Weak<Platform::RectTransform> _rectTransform;

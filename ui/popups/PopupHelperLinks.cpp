@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Swishvale::Application::Helpers {
 namespace {
 
@@ -15,6 +17,8 @@ Links& Shared() {
     static Links links;
     return links;
 }
+
+const Platform::ProcessReset::Registrar resetLinks{"PopupHelperLinks", [] { PopupHelperLinks::Reset(); }};
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/ProcessReset.h"
+
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
 
@@ -9,6 +11,8 @@ PopupManagerLinks::AdActivationQuery& AdActivationLink() {
     static PopupManagerLinks::AdActivationQuery query;
     return query;
 }
+
+const Platform::ProcessReset::Registrar resetLinks{"PopupManagerLinks", [] { PopupManagerLinks::Reset(); }};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "app/RepositoryContainer.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::UI::Views {
@@ -14,6 +15,8 @@ std::unique_ptr<ViewsNeighbours>& Slot() {
     static std::unique_ptr<ViewsNeighbours> neighbours = std::make_unique<ViewsNeighbours::Game>();
     return neighbours;
 }
+
+const Platform::ProcessReset::Registrar resetSlot{"ViewsNeighbours", [] { ViewsNeighbours::Set(nullptr); }};
 
 // One line for each call skipped because the part it needs is not built.
 void Missing(const char* operation, const char* what, const char* outcome) {

@@ -58,7 +58,6 @@ protected:
         Platform::Fonts::Shared().InstallTextMetrics();
         Platform::Camera::SetScreenSize({1920, 1080});
     }
-    void TearDown() override { Platform::TextMetrics::UseEstimate(); }
 };
 
 TEST_F(InitSceneScreenshotTest, AtSixtyFivePercentThePercentageAndTheCaptionAreDrawn) {

@@ -31,18 +31,7 @@ class InitSceneTest : public ::testing::Test {
 protected:
     static constexpr float FRAME = 0.01f;
 
-    InitSceneTest() {
-        Platform::Device::Reset();
-        IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS = false;
-        Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
-    }
-    ~InitSceneTest() override {
-        IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS = false;
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-        Platform::Device::Reset();
-    }
+    InitSceneTest() { Platform::DataFolder::Set(_folder.Path()); }
 
     void LoadInitScene(std::function<void(Platform::Scene&)> beforeViews = nullptr, int copies = 1) {
         engine.Scenes().Register("01-Init", [this, beforeViews, copies](Platform::Scene& scene) {

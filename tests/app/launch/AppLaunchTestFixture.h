@@ -9,9 +9,9 @@
 
 #include "app/AppController.h"
 #include "app/AppScenes.h"
-#include "backend/BackendStaticState.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/device/Device.h"
 #include "platform/playfab/BackendClient.h"
 #include "platform/random/Random.h"
@@ -43,29 +43,19 @@ protected:
         backend = std::make_unique<BackendSim::BackendService>(options);
     }
 
-    ~AppLaunchTestFixture() override {
-        StopApp();
-        Platform::BackendClient::Reset();
-        Backend::BackendStaticState::Reset();
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-        Platform::Clock::Reset();
-        Platform::Device::Reset();
-        Platform::Analytics::Reset();
-    }
+    ~AppLaunchTestFixture() override { StopApp(); }
 
-    // Starts the app as a fresh process would: every static state of the backend and the
-    // device back to the start, the settings read again from the data folder.
-    // `beforeLaunch` runs after that reset and before "01-Init" loads (the launch's first
-    // requests go out while it loads).
+    // Starts the app as a fresh process would: every static back to a new process's (the
+    // one process reset), then the test's data folder, the wall clock where it had got to,
+    // the local backend and the seed, as the headless runner sets them. `beforeLaunch` runs
+    // after that and before "01-Init" loads (the launch's first requests go out while it loads).
     void StartApp(const std::function<void()>& beforeLaunch = {}) {
         StopApp();
-        Platform::SettingsStore::ResetShared();
-        Platform::Device::Reset();
-        Platform::BackendClient::Reset();
+        const std::int64_t nowMs = Platform::Clock::UtcNowMs();
+        Platform::ProcessReset::All();
+        Platform::DataFolder::Set(folder.File("data"));
+        Platform::Clock::SetManual(nowMs);
         Platform::BackendClient::SetTransport(backend.get());
-        Platform::Analytics::Reset();
-        Backend::BackendStaticState::Reset();
         Platform::Random::SetSeed(7);
         engine = std::make_unique<Platform::Engine>();
         engine->SetAdvanceClockWithFrames(true);

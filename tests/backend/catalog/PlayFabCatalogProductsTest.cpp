@@ -50,11 +50,7 @@ PlayFab::GetStoreItemsResult Store(
     return store;
 }
 
-class PlayFabCatalogProductsTest : public ::testing::Test {
-protected:
-    void SetUp() override { PlayFabDataStore::Reset(); }
-    void TearDown() override { PlayFabDataStore::Reset(); }
-};
+class PlayFabCatalogProductsTest : public ::testing::Test {};
 
 TEST_F(PlayFabCatalogProductsTest, ProductsAreSortedByClassAndPricedByTheirStore) {
     PlayFab::CatalogItem offer = Item("offer_x", "OfferStoreProductData", "RM", 299);
@@ -101,20 +97,12 @@ TEST_F(PlayFabCatalogProductsTest, ProductsAreSortedByClassAndPricedByTheirStore
 class LaunchAgainstTheLocalBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Backend::PlayFabTitleDataStore::Reset();
-        PlayFabDataStore::Reset();
-        BackendClient::Reset();
         Tessaly::BackendSim::BackendServiceOptions options;
         options.databasePath = folder.File("backend.sqlite");
         options.contentFolder = std::string(SWISHVALE_DATA_DIR) + "/backend";
         service = std::make_unique<Tessaly::BackendSim::BackendService>(options);
         ASSERT_TRUE(service->IsReady());
         BackendClient::SetTransport(service.get());
-    }
-    void TearDown() override {
-        BackendClient::Reset();
-        Backend::PlayFabTitleDataStore::Reset();
-        PlayFabDataStore::Reset();
     }
     void Settle() { engine.RunFor(BackendClient::DEFAULT_LATENCY + 0.05, 1.0f / 60.0f); }
 

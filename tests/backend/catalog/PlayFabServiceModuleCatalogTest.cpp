@@ -12,7 +12,6 @@ namespace {
 class PlayFabServiceModuleCatalogTest : public BackendTestFixture {
 protected:
     void SetUp() override {
-        PlayFabTitleDataStore::Reset();
         LocalBackend();
         PlayFabService::ModuleFactory factory = PlayFabService::DefaultFactory();
         factory.TitleData = [](PlayFabService& s) {
@@ -24,7 +23,6 @@ protected:
         service->Build();
         service->Begin();
     }
-    void TearDown() override { PlayFabTitleDataStore::Reset(); }
 
     int Sent(const std::string& name) const {
         int count = 0;

@@ -8,7 +8,6 @@
 
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
-#include "backend/BackendStaticState.h"
 #include "backend/PlayFabService.h"
 #include "backend/api/PFCommandTimerSource.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
@@ -58,8 +57,6 @@ TEST(PlayFabDataTransferWriterTest, BatchesOfTenInOrder) {
 class PlayFabDataTransferTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BackendClient::Reset();
-        Backend::BackendStaticState::Reset();
         Backend::PFCommandTimerSource::Set(
             Platform::SceneObject::Create("Timers")
                 ->AddBehaviour<Tessaly::Swishvale::Infrastructure::Services::TimerService>());
@@ -82,8 +79,6 @@ protected:
     void TearDown() override {
         module.reset();
         container.DeInit();
-        BackendClient::Reset();
-        Backend::BackendStaticState::Reset();
     }
     void Login() {
         PlayFab::LoginWithCustomIDRequest login;

@@ -83,7 +83,6 @@ protected:
 
     void SetUp() override {
         Platform::Clock::SetManual(START_MS);
-        BackendClient::Reset();
         BackendSim::BackendServiceOptions options;
         options.databasePath = folder.File("backend.sqlite");
         service = std::make_unique<BackendService>(options);
@@ -93,15 +92,6 @@ protected:
         timers = Platform::SceneObject::Create("Timers")->AddBehaviour<Services::TimerService>();
         Swishvale::Backend::PFCommandTimerSource::Set(timers);
         LogIn();
-    }
-
-    void TearDown() override {
-        Swishvale::Backend::PFCommandTimerSource::Set(nullptr);
-        Swishvale::Backend::PlayFabLoginDataStore::LoggedIn = false;
-        BackendClient::Reset();
-        Platform::SettingsStore::ResetShared();
-        Platform::Device::Reset();
-        Platform::Clock::Reset();
     }
 
     void LogIn() {

@@ -15,8 +15,6 @@ namespace {
 
 class PlayFabPlayerDataStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayFabPlayerDataStore::Reset(); }
-    void TearDown() override { PlayFabPlayerDataStore::Reset(); }
     Platform::LogCapture log;
 };
 

@@ -18,8 +18,6 @@ namespace {
 class PlayFabServiceModulePlayerDataTest : public BackendTestFixture {
 protected:
     void SetUp() override {
-        PlayFabTitleDataStore::Reset();
-        PlayFabPlayerDataStore::Reset();
         LocalBackend();
         PlayFabService::ModuleFactory factory = PlayFabService::DefaultFactory();
         factory.TitleData = [](PlayFabService& s) {
@@ -41,10 +39,6 @@ protected:
             [this](Core::KEventSender, const PlayFabUpdateTitleDisplayNameSuccessEventArgs&) {
                 ++nameSuccesses;
             });
-    }
-    void TearDown() override {
-        PlayFabTitleDataStore::Reset();
-        PlayFabPlayerDataStore::Reset();
     }
     void Launch() {
         service->Login();

@@ -11,7 +11,6 @@ namespace {
 class PlayFabServiceModuleTitleDataTest : public BackendTestFixture {
 protected:
     void SetUp() override {
-        PlayFabTitleDataStore::Reset();
         LocalBackend();
         PlayFabService::ModuleFactory factory = PlayFabService::DefaultFactory();
         factory.TitleData = [](PlayFabService& s) {
@@ -22,7 +21,6 @@ protected:
         service->Build();
         service->Begin();
     }
-    void TearDown() override { PlayFabTitleDataStore::Reset(); }
 
     Platform::LogCapture log;
     LaunchRecorder recorder;

@@ -36,8 +36,6 @@ std::map<std::string, std::string> ShippedTitleData() {
 
 class PlayFabTitleDataStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayFabTitleDataStore::Reset(); }
-    void TearDown() override { PlayFabTitleDataStore::Reset(); }
     LogCapture log;
 };
 

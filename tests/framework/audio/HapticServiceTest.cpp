@@ -19,14 +19,7 @@ namespace {
 
 class HapticServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
-    }
-    void TearDown() override {
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-    }
+    void SetUp() override { Platform::DataFolder::Set(_folder.Path()); }
 
     static std::vector<Preset> Played() {
         std::vector<Preset> presets;

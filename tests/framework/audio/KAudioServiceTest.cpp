@@ -50,14 +50,7 @@ KAudioClipGroupData Group(std::string name, std::string settings, std::string pa
 
 class KAudioServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
-    }
-    void TearDown() override {
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-    }
+    void SetUp() override { Platform::DataFolder::Set(_folder.Path()); }
 
     // A mixer with music, court music and effects, as the game authors it, but with the
     // parameters away from the volumes the service sets, so a change shows.

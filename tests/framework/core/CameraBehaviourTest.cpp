@@ -25,7 +25,6 @@ protected:
         camera = object->AddBehaviour<Camera>();
         camera->SetOrthographicSize(1.0f);
     }
-    ~CameraBehaviourTest() override { Device::Reset(); }
 };
 
 struct ScreenCase {

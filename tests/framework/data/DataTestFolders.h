@@ -13,18 +13,12 @@
 namespace Tessaly::Testing {
 
 // A fresh persistent data folder for one test, and (when asked) a fresh folder of shipped
-// assets; both go back to the defaults afterwards.
+// assets; the reset between tests puts both back to the defaults.
 class DataTestFolders {
 public:
     explicit DataTestFolders(bool ownShippedAssets = true) : _ownShippedAssets(ownShippedAssets) {
         Platform::DataFolder::Set(_player.Path());
-        Platform::SettingsStore::ResetShared();
         if (_ownShippedAssets) Platform::TextAssets::SetRoot(_shipped.Path());
-    }
-    ~DataTestFolders() {
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
-        Platform::TextAssets::SetRoot("");
     }
     DataTestFolders(const DataTestFolders&) = delete;
     DataTestFolders& operator=(const DataTestFolders&) = delete;

@@ -64,7 +64,6 @@ protected:
         container->SetSceneServices(nullptr, timerService, nullptr);
         manager = MakeManager();
     }
-    ~DurationManagerTest() override { Platform::Clock::Reset(); }
 
     using SceneObject = Platform::SceneObject;
 

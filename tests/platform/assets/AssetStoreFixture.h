@@ -40,7 +40,6 @@ protected:
         WriteSourceManifests(*store.Catalogue(), folder, "remote");
         store.SetRemoteSource(folder.File("remote"));
     }
-    void TearDown() override { DataFolder::UseDefault(); }
 
     std::vector<AssetLocation> Of(const std::string& label, AssetKind kind) {
         AssetLocationList found = store.Locations(label, kind);

@@ -8,11 +8,7 @@
 namespace Tessaly::Platform {
 namespace {
 
-class DeviceTest : public ::testing::Test {
-protected:
-    void SetUp() override { Device::Reset(); }
-    void TearDown() override { Device::Reset(); }
-};
+class DeviceTest : public ::testing::Test {};
 
 TEST_F(DeviceTest, DefaultsDescribeALandscapeDesktopOnline) {
     EXPECT_EQ(Device::AppVersion(), "1.0.0");

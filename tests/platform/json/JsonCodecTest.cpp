@@ -55,7 +55,6 @@ struct Collection : Versioned {
 class JsonCodecTest : public ::testing::Test {
 protected:
     void SetUp() override { Clock::SetLocalOffsetMinutes(120); }
-    void TearDown() override { Clock::Reset(); }
 };
 
 TEST_F(JsonCodecTest, AbsentAndNullMembersKeepDefaultsAndUnknownOnesAreIgnored) {

@@ -68,14 +68,7 @@ BackendClient::ErrorCallback Fails(Outcome& outcome) {
 
 class BackendClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        BackendClient::Reset();
-        BackendClient::SetTransport(&transport);
-    }
-    void TearDown() override {
-        BackendClient::Reset();
-        Device::Reset();
-    }
+    void SetUp() override { BackendClient::SetTransport(&transport); }
 
     void LogIn() {
         transport.answers[Names::LOGIN_WITH_CUSTOM_ID] = BackendCallResult::Success(LoginAnswer());
@@ -338,7 +331,6 @@ TEST_F(BackendClientTest, ResetForgetsSessionFaultsAndWaitingAnswers) {
 }
 
 TEST(BackendReplyQueueTest, AnswersDieWithTheirEngine) {
-    BackendClient::Reset();
     FakeTransport transport;
     BackendClient::SetTransport(&transport);
     int calls = 0;
@@ -352,7 +344,6 @@ TEST(BackendReplyQueueTest, AnswersDieWithTheirEngine) {
     next.RunFor(1.0, 0.02f);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(BackendClient::PendingReplyCount(), 0);
-    BackendClient::Reset();
 }
 
 }  // namespace

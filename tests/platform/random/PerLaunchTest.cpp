@@ -21,11 +21,6 @@ constexpr std::uint64_t SEED = 31337;
 // folder and the seed set, then the first per-launch id drawn.
 class PerLaunchTest : public ::testing::Test {
 protected:
-    ~PerLaunchTest() override {
-        DataFolder::UseDefault();
-        Random::SetSeed(1);
-    }
-
     static std::string Launch(const Testing::TempFolder& folder, std::uint64_t seed = SEED) {
         DataFolder::Set(folder.Path());
         Random::SetSeed(seed);

@@ -396,7 +396,6 @@ TEST(FontsTest, InstalledMetricsMeasureTheRealFont) {
     Vec2 narrow = TextMetrics::MeasureLine("iiii", 20);
     Vec2 wide = TextMetrics::MeasureLine("WWWW", 20);
     Vec2 doubled = TextMetrics::MeasureLine("WWWW", 40);
-    TextMetrics::UseEstimate();  // other tests expect the estimate
     EXPECT_LT(narrow.x, wide.x) << "a proportional face, unlike the estimate";
     EXPECT_NEAR(doubled.x, 2 * wide.x, 4);
     EXPECT_NEAR(wide.y, 23, 3) << "DejaVu's line distance is about 1.16 em";

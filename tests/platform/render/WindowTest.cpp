@@ -53,13 +53,10 @@ protected:
     void SetUp() override {
         if (!HasDisplay() && !DisplayRequired())
             GTEST_SKIP() << "no display (run under xvfb-run to test the window)";
-        _previousScreen = Camera::ScreenSize();
     }
-    void TearDown() override {
-        window.Close();
-        TextMetrics::UseEstimate();  // opening installs the real font's metrics
-        Camera::SetScreenSize(_previousScreen);
-    }
+    // Opening installs the real font's metrics and sets the screen size; the reset between
+    // tests puts both back.
+    void TearDown() override { window.Close(); }
     bool Open() {
         WindowSettings settings;
         settings.title = "Swishvale window test";
@@ -73,9 +70,6 @@ protected:
     SdlAllocations sdl;  // first, so it outlives the window
     Engine engine;
     Window window;
-
-private:
-    Vec2 _previousScreen;
 };
 
 TEST_F(WindowTest, OpensDrawsAFrameAndClosesCleanly) {

@@ -21,14 +21,8 @@ namespace {
 class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Analytics::Reset();
         DataFolder::Set(_folder.Path());
         Clock::SetManual(1'714'557'600'000);  // 2024-05-01T10:00:00Z
-    }
-    void TearDown() override {
-        Analytics::Reset();
-        DataFolder::UseDefault();
-        Clock::Reset();
     }
 
     std::vector<std::string> FileLines() const {

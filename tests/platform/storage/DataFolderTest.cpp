@@ -39,10 +39,7 @@ private:
     std::optional<std::string> _old;
 };
 
-class DataFolderTest : public ::testing::Test {
-protected:
-    void TearDown() override { DataFolder::UseDefault(); }
-};
+class DataFolderTest : public ::testing::Test {};
 
 TEST_F(DataFolderTest, SetFolderIsCreatedOnDemandWithoutTrailingSlash) {
     Testing::TempFolder folder;

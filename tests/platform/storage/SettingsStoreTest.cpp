@@ -11,14 +11,7 @@ namespace {
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        DataFolder::Set(_folder.Path());
-        SettingsStore::ResetShared();
-    }
-    void TearDown() override {
-        SettingsStore::ResetShared();
-        DataFolder::UseDefault();
-    }
+    void SetUp() override { DataFolder::Set(_folder.Path()); }
 
     Testing::TempFolder _folder;
 };

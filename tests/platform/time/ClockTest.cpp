@@ -7,10 +7,7 @@
 namespace Tessaly::Platform {
 namespace {
 
-class ClockTest : public ::testing::Test {
-protected:
-    void TearDown() override { Clock::Reset(); }
-};
+class ClockTest : public ::testing::Test {};
 
 TEST_F(ClockTest, ManualClockMovesOnlyWhenTold) {
     Clock::SetManual(1'700'000'000'000);

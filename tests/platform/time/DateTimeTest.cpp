@@ -11,7 +11,6 @@ namespace {
 class DateTimeTest : public ::testing::Test {
 protected:
     void SetUp() override { Clock::SetLocalOffsetMinutes(60); }
-    void TearDown() override { Clock::Reset(); }
 
     static DateTime Make(int y, int mo, int d, int h, int mi, int s, int ms, DateTimeKind kind) {
         std::optional<DateTime> value = DateTime::FromParts(y, mo, d, h, mi, s, ms, kind);

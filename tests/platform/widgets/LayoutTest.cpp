@@ -150,7 +150,6 @@ TEST_F(LayoutTest, GridFillsRowsOfCells) {
 }
 
 TEST_F(LayoutTest, TextReportsItsPreferredSize) {
-    TextMetrics::UseEstimate();
     RectTransform* label = RectTransform::Create(Root(), "Label");
     auto* text = label->Object().AddBehaviour<Text>();
     text->SetFontSize(20);

@@ -33,7 +33,6 @@ class WidgetTest : public ::testing::Test {
 protected:
     WidgetTest() {
         Camera::SetScreenSize({1920, 1080});
-        TextMetrics::UseEstimate();
         SceneObject* cameraObject = SceneObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->GetTransform().SetPosition({3.0f, -2.0f, -10.0f});

@@ -43,24 +43,14 @@ namespace Tessaly::Swishvale::Infrastructure::Services::Analytics::Testing {
 using Platform::AnalyticsParameter;
 using Params = std::vector<AnalyticsParameter>;
 
-// A fresh data folder and settings store, the SDK stand-in reset, the shared random seeded
-// and the clock held still, for each test.
+// A fresh data folder, the shared random seeded and the clock held still, for each test (the
+// settings store and the SDK stand-in start fresh with every test).
 class AnalyticsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
-        Platform::Analytics::Reset();
-        Platform::Device::Reset();
         Platform::Random::SetSeed(20240501);
         Platform::Clock::SetManual(1'714'557'600'000);
-    }
-    void TearDown() override {
-        Platform::Analytics::Reset();
-        Platform::Device::Reset();
-        Platform::Clock::Reset();
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
     }
 
     static const std::vector<Platform::AnalyticsEvent>& Events() {

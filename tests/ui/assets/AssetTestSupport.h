@@ -107,17 +107,11 @@ protected:
 
     AssetTest() {
         Platform::DataFolder::Set(folder.File("data"));
-        Platform::Clock::Reset();
-        Infrastructure::Services::SpriteResourceProvider::ResetLinks();
         Platform::SceneObject* services = Platform::SceneObject::Create("Services");
         host = services->AddBehaviour<Core::KMono>();
         timers = services->AddBehaviour<Infrastructure::Services::TimerService>();
     }
-    ~AssetTest() override {
-        Infrastructure::Services::SpriteResourceProvider::ResetLinks();
-        Platform::ObjectTemplates::Clear();
-        Platform::DataFolder::UseDefault();
-    }
+    ~AssetTest() override { Platform::ObjectTemplates::Clear(); }
 
     void UseCatalogue(const std::vector<TestGroup>& groups) {
         ASSERT_TRUE(store.LoadCatalogueText(CatalogueText(groups), "test"));

@@ -21,15 +21,12 @@ using Platform::Vec2;
 
 // A screen of `width` x `height` pixels with a main camera, an event system and one canvas
 // whose reference resolution is the screen's own (one canvas unit per pixel) unless the
-// test sets another. The device and the safe canvases' shared values start fresh and are
-// put back afterwards.
+// test sets another. The device and the safe canvases' shared values start fresh, as every
+// static does at the start of a test.
 class UiTest : public ::testing::Test {
 protected:
     explicit UiTest(Vec2 screen = {1920, 1080}) {
-        Platform::Device::Reset();
-        UI::KSafeCanvas::ResetStatics();
         Platform::Camera::SetScreenSize(screen);
-        Platform::TextMetrics::UseEstimate();
         Platform::SceneObject* cameraObject = Platform::SceneObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -37,10 +34,6 @@ protected:
         Platform::SceneObject::Create("EventSystem")->AddBehaviour<Platform::EventSystem>();
         canvas = Platform::SceneObject::Create("Canvas")->AddBehaviour<Platform::Canvas>();
         canvas->SetReferenceResolution(screen);
-    }
-    ~UiTest() override {
-        Platform::Device::Reset();
-        UI::KSafeCanvas::ResetStatics();
     }
 
     // A child rect whose centre sits at `screen` pixels while the canvas scale is 1.

@@ -47,13 +47,12 @@ protected:
 
 // A frame loop, the scene controller, the app manager container with the managers built so
 // far, launched, and a main view "LobbyView" with one popup container. Every link and the
-// backend data store start and end empty; the log is kept off the console.
+// backend data store start empty, as every static does; the log is kept off the console.
 class PopupTest : public ::testing::Test {
 protected:
     using PopupManager = Swishvale::Application::Managers::PopupManager;
 
     PopupTest() {
-        ResetLinks();
         scenes = Platform::SceneObject::Create("AppSceneController")
                      ->AddBehaviour<Swishvale::App::AppSceneController>();
         managers = Platform::SceneObject::Create("AppManagerContainer")
@@ -63,13 +62,6 @@ protected:
         popups = managers->Popup();
         view = Platform::SceneObject::Create("LobbyView");
         container = view->CreateChild("PopupContainer");
-    }
-    ~PopupTest() override { ResetLinks(); }
-
-    static void ResetLinks() {
-        Swishvale::Application::Managers::PopupManagerLinks::Reset();
-        Swishvale::Application::Helpers::PopupHelperLinks::Reset();
-        Swishvale::Backend::PlayFabDataStore::Reset();
     }
 
     // A hidden popup of type T under `parent` (the container by default), with its animation

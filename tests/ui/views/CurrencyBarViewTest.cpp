@@ -72,7 +72,6 @@ protected:
 
     CurrencyBarViewTest() {
         Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
         Swishvale::App::RepositoryContainer::Instance().Init();
         fake->boxStepCompleted = true;
 
@@ -102,10 +101,6 @@ protected:
         object.SetActive(false);
         Side<TBar>::Clicked(*bar).Add(
             [this](Core::KEventSender sender, const Core::KEventArgs&) { clickSenders.push_back(sender); });
-    }
-    ~CurrencyBarViewTest() override {
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
     }
 
     int Shown() const { return std::stoi(text->Text()); }

@@ -36,7 +36,6 @@ class HandAnimationControllerTest : public ::testing::Test {
 protected:
     HandAnimationControllerTest() {
         Platform::DataFolder::Set(_folder.Path());
-        Platform::SettingsStore::ResetShared();
         RepositoryContainer::Instance().Init();
 
         container = SceneObject::Create("HandAnimationContainer");
@@ -47,10 +46,6 @@ protected:
         auto* view = container->AddBehaviour<AnimViewController>();
         hand = SceneObject::Create("HandAnimationController")->AddBehaviour<HandAnimationController>();
         hand->SetSceneReferences(view, container);
-    }
-    ~HandAnimationControllerTest() override {
-        Platform::SettingsStore::ResetShared();
-        Platform::DataFolder::UseDefault();
     }
 
     void LoadHoopSide(HoopSide side) {
