@@ -1,11 +1,12 @@
 #include "app/AppManagerContainer.h"
 
 #include <string>
+#include <utility>
 
 #include "app/AppStateManager.h"
+#include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"
-#include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -50,19 +51,27 @@ const std::array<AppManagerSlot, AppManagerContainer::CREATED_COUNT>& AppManager
     return order;
 }
 
-AppManagerContainer::ManagerMaker AppManagerContainer::DefaultMaker() {
-    return [](Slot slot) -> std::unique_ptr<Core::Managers::KManager> {
-        switch (slot) {
-            case Slot::Popup:
-                return std::make_unique<Managers::PopupManager>();
-            case Slot::Overlay:
-                return std::make_unique<Managers::OverlayManager>();
-            case Slot::Duration:
-                return std::make_unique<Managers::DurationManager>();
-            default:
-                return nullptr;
-        }
-    };
+namespace {
+
+template <Slot S>
+std::unique_ptr<Core::Managers::KManager> MakeDefault() {
+    if constexpr (MadeAppManagerSlot<S> && BuiltAppManagerSlot<S>)
+        return std::make_unique<AppManagerType<S>>();
+    else
+        return nullptr;
+}
+
+template <std::size_t... I>
+auto MakersOf(std::index_sequence<I...>) {
+    return std::array<std::function<std::unique_ptr<Core::Managers::KManager>()>, sizeof...(I)>{
+        &MakeDefault<static_cast<Slot>(I)>...};
+}
+
+}  // namespace
+
+std::array<AppManagerContainer::Maker, AppManagerContainer::MANAGER_COUNT>
+AppManagerContainer::DefaultMakers() {
+    return MakersOf(std::make_index_sequence<MANAGER_COUNT>());
 }
 
 AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
@@ -72,7 +81,7 @@ AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
     // Closing every popup waits while a full-screen advert is on its way or showing.
     Managers::PopupManagerLinks::SetAdActivationQuery([] {
         AppManagerContainer* live = AppManagerContainer::Instance();
-        Managers::AdManager* manager = live ? live->AdManager() : nullptr;
+        Managers::AdManager* manager = live ? live->Get<Slot::Ad>() : nullptr;
         return manager != nullptr && manager->ActivationState() == Managers::AdActivationState::Enabled;
     });
     auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
@@ -90,36 +99,25 @@ void AppManagerContainer::OnDestroy() {
     if (_registered) IAppManagerContainer::Unregister(this);
 }
 
-void AppManagerContainer::SetSceneManagers(Core::Managers::KManagerBehaviour* ad,
-                                           Core::Managers::KManagerBehaviour* appState) {
+void AppManagerContainer::SetSceneManagers(Managers::AdManager* ad, AppStateManager* appState) {
     _ad = ad;
     _appState = appState;
 }
 
-Managers::AdManager* AppManagerContainer::AdManager() const {
-    return dynamic_cast<Managers::AdManager*>(_ad.Get());
+void AppManagerContainer::Place(AppManagerSlot slot, std::unique_ptr<Core::Managers::KManager> manager) {
+    _managers[Index(slot)] = std::move(manager);
+    _setByHand[Index(slot)] = true;
 }
 
-AppStateManager* AppManagerContainer::AppState() const {
-    return dynamic_cast<AppStateManager*>(_appState.Get());
+void AppManagerContainer::SetMakerOf(AppManagerSlot slot, Maker maker) {
+    _makers[Index(slot)] = std::move(maker);
+    _setByHand[Index(slot)] = false;
 }
 
 Core::Managers::IKManager* AppManagerContainer::Manager(AppManagerSlot slot) const {
     if (slot == Slot::Ad) return _ad.Get();
     if (slot == Slot::AppState) return _appState.Get();
     return _managers[Index(slot)].get();
-}
-
-Application::Managers::PopupManager* AppManagerContainer::Popup() const {
-    return dynamic_cast<Managers::PopupManager*>(_managers[Index(Slot::Popup)].get());
-}
-
-Application::Managers::OverlayManager* AppManagerContainer::Overlay() const {
-    return dynamic_cast<Managers::OverlayManager*>(_managers[Index(Slot::Overlay)].get());
-}
-
-Application::Managers::DurationManager* AppManagerContainer::Duration() const {
-    return dynamic_cast<Managers::DurationManager*>(_managers[Index(Slot::Duration)].get());
 }
 
 // --- the four steps the app drives ---
@@ -155,12 +153,11 @@ Platform::Routine AppManagerContainer::ReBeginRoutine(Platform::Weak<AppManagerC
 void AppManagerContainer::CreateManagers() {
     std::string missing;
     for (Slot slot : CreationOrder()) {
-        _managers[Index(slot)] = _maker ? _maker(slot) : nullptr;
+        if (!_setByHand[Index(slot)]) _managers[Index(slot)] = _makers[Index(slot)]();
         if (!_managers[Index(slot)])
             missing += (missing.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));
     }
-    if (!missing.empty())
-        Platform::Log::Info("[AppManagerContainer] - CreateManagers: not built yet: {0}", missing);
+    if (!missing.empty()) Core::Missing("AppManagerContainer", "CreateManagers", missing);
 }
 
 void AppManagerContainer::Walk(const char* step, void (Core::Managers::IKManager::*run)()) {
@@ -171,8 +168,7 @@ void AppManagerContainer::Walk(const char* step, void (Core::Managers::IKManager
         else
             skipped += (skipped.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));
     }
-    if (!skipped.empty())
-        Platform::Log::Info("[AppManagerContainer] - {0}: skipped, not built yet: {1}", step, skipped);
+    if (!skipped.empty()) Core::Missing("AppManagerContainer", step, skipped);
 }
 
 void AppManagerContainer::BuildManagers() {
