@@ -229,17 +229,15 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
 
 void AppController::SetLoadingProcessInfo(float progress) {
     Platform::Log::Info("[AppController] - Loading progress: {0}", progress);
-    if (auto* view = AppLoadingScreen::ProgressTarget())
-        view->SetLoadingProcessInfo(progress);
-    else
-        Core::Missing("AppController", "SetLoadingProcessInfo", "AppLoadingView");
+    Backend::IPlayFabLoadingView* view = AppLoadingScreen::ProgressTarget();
+    if (view == nullptr) return Core::Missing("AppController", "SetLoadingProcessInfo", "AppLoadingView");
+    view->SetLoadingProcessInfo(progress);
 }
 
 void AppController::InitPlayFabIdText() {
-    if (auto* view = AppLoadingScreen::ProgressTarget())
-        view->InitPlayFabIdText();
-    else
-        Core::Missing("AppController", "InitPlayFabIdText", "AppLoadingView");
+    Backend::IPlayFabLoadingView* view = AppLoadingScreen::ProgressTarget();
+    if (view == nullptr) return Core::Missing("AppController", "InitPlayFabIdText", "AppLoadingView");
+    view->InitPlayFabIdText();
 }
 
 void AppController::ShowNoServerConnectionView() {
@@ -279,7 +277,7 @@ void AppController::ExitApp(bool isQuit) {
 
     AppManagerContainer* managers = AppManagerContainer::Instance();
     if (managers != nullptr && managers->IsAllManagersReady()) {
-        if (Core::Managers::IKManager* tutorial = managers->Manager(AppManagerSlot::Tutorial))
+        if (Core::Managers::IKManager* tutorial = managers->At(AppManagerSlot::Tutorial))
             tutorial->End();
         else
             Core::Missing("AppController", "ExitApp", "TutorialManager");
@@ -310,13 +308,13 @@ void AppController::EnterApp(bool onAdShowing) {
 bool AppController::AllowSendNotifications() const {
     ServiceContainer* services = ServiceContainer::Instance();
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    return services != nullptr && services->Service(ServiceSlot::NativeMobileNotification) != nullptr &&
+    return services != nullptr && services->At(ServiceSlot::NativeMobileNotification) != nullptr &&
            managers != nullptr && managers->IsAllManagersReady();
 }
 
 bool AppController::AllowClearNotifications() const {
     ServiceContainer* services = ServiceContainer::Instance();
-    return services != nullptr && services->Service(ServiceSlot::NativeMobileNotification) != nullptr;
+    return services != nullptr && services->At(ServiceSlot::NativeMobileNotification) != nullptr;
 }
 
 // The notification service, with its ids and their order (1 to 8, 10 to 13, then 9), comes with

@@ -23,20 +23,10 @@ namespace {
 using Slot = AppManagerSlot;
 namespace Managers = Application::Managers;
 
-std::size_t Index(Slot slot) {
-    return static_cast<std::size_t>(slot);
-}
-
 }  // namespace
 
-const std::array<AppManagerSlot, AppManagerContainer::MANAGER_COUNT>& AppManagerContainer::WalkOrder() {
-    static const std::array<Slot, MANAGER_COUNT> order = [] {
-        std::array<Slot, MANAGER_COUNT> slots{};
-        for (std::size_t i = 0; i < MANAGER_COUNT; ++i) slots[i] = static_cast<Slot>(i);
-        return slots;
-    }();
-    return order;
-}
+AppManagerContainer::AppManagerContainer()
+    : SlotTable(DefaultSlotMakers<AppManagerSlot, MANAGER_COUNT, Core::Managers::KManager>()) {}
 
 const std::array<AppManagerSlot, AppManagerContainer::CREATED_COUNT>& AppManagerContainer::CreationOrder() {
     static const std::array<Slot, CREATED_COUNT> order = {
@@ -49,29 +39,6 @@ const std::array<AppManagerSlot, AppManagerContainer::CREATED_COUNT>& AppManager
         Slot::DailyRewards, Slot::Events,        Slot::Tasks,       Slot::MenuState, Slot::Ball,
     };
     return order;
-}
-
-namespace {
-
-template <Slot S>
-std::unique_ptr<Core::Managers::KManager> MakeDefault() {
-    if constexpr (MadeAppManagerSlot<S> && BuiltAppManagerSlot<S>)
-        return std::make_unique<AppManagerType<S>>();
-    else
-        return nullptr;
-}
-
-template <std::size_t... I>
-auto MakersOf(std::index_sequence<I...>) {
-    return std::array<std::function<std::unique_ptr<Core::Managers::KManager>()>, sizeof...(I)>{
-        &MakeDefault<static_cast<Slot>(I)>...};
-}
-
-}  // namespace
-
-std::array<AppManagerContainer::Maker, AppManagerContainer::MANAGER_COUNT>
-AppManagerContainer::DefaultMakers() {
-    return MakersOf(std::make_index_sequence<MANAGER_COUNT>());
 }
 
 AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
@@ -100,24 +67,8 @@ void AppManagerContainer::OnDestroy() {
 }
 
 void AppManagerContainer::SetSceneManagers(Managers::AdManager* ad, AppStateManager* appState) {
-    _ad = ad;
-    _appState = appState;
-}
-
-void AppManagerContainer::Place(AppManagerSlot slot, std::unique_ptr<Core::Managers::KManager> manager) {
-    _managers[Index(slot)] = std::move(manager);
-    _setByHand[Index(slot)] = true;
-}
-
-void AppManagerContainer::SetMakerOf(AppManagerSlot slot, Maker maker) {
-    _makers[Index(slot)] = std::move(maker);
-    _setByHand[Index(slot)] = false;
-}
-
-Core::Managers::IKManager* AppManagerContainer::Manager(AppManagerSlot slot) const {
-    if (slot == Slot::Ad) return _ad.Get();
-    if (slot == Slot::AppState) return _appState.Get();
-    return _managers[Index(slot)].get();
+    PlaceScene(Slot::Ad, ad);
+    PlaceScene(Slot::AppState, appState);
 }
 
 // --- the four steps the app drives ---
@@ -153,8 +104,8 @@ Platform::Routine AppManagerContainer::ReBeginRoutine(Platform::Weak<AppManagerC
 void AppManagerContainer::CreateManagers() {
     std::string missing;
     for (Slot slot : CreationOrder()) {
-        if (!_setByHand[Index(slot)]) _managers[Index(slot)] = _makers[Index(slot)]();
-        if (!_managers[Index(slot)])
+        Make(slot);
+        if (At(slot) == nullptr)
             missing += (missing.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));
     }
     if (!missing.empty()) Core::Missing("AppManagerContainer", "CreateManagers", missing);
@@ -163,7 +114,7 @@ void AppManagerContainer::CreateManagers() {
 void AppManagerContainer::Walk(const char* step, void (Core::Managers::IKManager::*run)()) {
     std::string skipped;
     for (Slot slot : WalkOrder()) {
-        if (Core::Managers::IKManager* manager = Manager(slot))
+        if (Core::Managers::IKManager* manager = At(slot))
             (manager->*run)();
         else
             skipped += (skipped.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));

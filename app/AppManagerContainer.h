@@ -2,21 +2,12 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
-#include <memory>
 
 #include "app/AppManagerSlot.h"
 #include "app/IAppManagerContainer.h"
-#include "framework/core/IKManager.h"
-#include "framework/core/KManager.h"
 #include "framework/core/KManagerBehaviour.h"
-#include "platform/core/Lifetime.h"
-#include "platform/scene/Behaviour.h"
-
-namespace Tessaly::Platform {
-class Routine;
-class Scene;
-}  // namespace Tessaly::Platform
+#include "platform/routines/Routine.h"
+#include "platform/scene/Scene.h"
 
 namespace Tessaly::Swishvale::App {
 
@@ -43,13 +34,17 @@ namespace Tessaly::Swishvale::App {
 //   Launch  BeginManagers, RegisterManagers, ready flag true (the launch chain's last step)
 //   ReBegin ReBeginManagers at the end of this frame (the app came back)
 //   DeInit  UnRegisterManagers, EndManagers; the ready flag stays as it was
-class AppManagerContainer : public Platform::Behaviour, public IAppManagerContainer {
+class AppManagerContainer : public Platform::Behaviour,
+                            public IAppManagerContainer,
+                            public SlotTable<AppManagerSlot, 37, Core::Managers::KManager,
+                                             Core::Managers::KManagerBehaviour, Core::Managers::IKManager> {
 public:
-    static constexpr std::size_t MANAGER_COUNT = 37;
+    static constexpr std::size_t MANAGER_COUNT = SLOT_COUNT;
     static constexpr std::size_t CREATED_COUNT = 35;
 
-    // Every slot in walk order; the 35 made slots in creation order.
-    static const std::array<AppManagerSlot, MANAGER_COUNT>& WalkOrder();
+    AppManagerContainer();
+
+    // The 35 made slots in creation order (WalkOrder: every slot in walk order).
     static const std::array<AppManagerSlot, CREATED_COUNT>& CreationOrder();
 
     // The live container, or nullptr.
@@ -63,39 +58,9 @@ public:
     // --- set by the scene builder (and tests), before Init ---
     void SetSceneManagers(Application::Managers::AdManager* ad, AppStateManager* appState);
 
-    // --- for tests: their own manager in a made slot ---
-    // The slot holds `manager` from now on (nullptr: it stays empty); creation leaves a slot
-    // set this way as it is.
-    template <AppManagerSlot S, typename T>
-    requires FitsAppManagerSlot<S, T>
-    void Set(std::unique_ptr<T> manager) {
-        Place(S, std::unique_ptr<Core::Managers::KManager>(std::move(manager)));
-    }
-    template <AppManagerSlot S>
-    requires MadeAppManagerSlot<S>
-    void Set(std::nullptr_t) { Place(S, nullptr); }
-    // Each creation makes the slot's manager with `maker` (none: the slot stays empty), for
-    // tests that watch the creation order.
-    template <AppManagerSlot S>
-    requires MadeAppManagerSlot<S>
-    void SetMaker(std::function<std::unique_ptr<AppManagerType<S>>()> maker) {
-        SetMakerOf(S, [maker = std::move(maker)]() -> std::unique_ptr<Core::Managers::KManager> {
-            if (!maker) return nullptr;
-            return maker();
-        });
-    }
-
-    // --- the managers; nullptr while a slot is empty ---
-    // The slot's manager as its own type; only for slots whose manager is built.
-    template <AppManagerSlot S>
-    requires BuiltAppManagerSlot<S> AppManagerType<S>
-    *Get() const {
-        // Only the typed Set, SetMaker, SetSceneManagers and default makers fill a slot, so
-        // what it holds is of the slot's type.
-        return static_cast<AppManagerType<S>*>(Manager(S));
-    }
-    // Any slot, as the walks see it.
-    Core::Managers::IKManager* Manager(AppManagerSlot slot) const;
+    // The managers (SlotTable): Get<Slot>() as their own type, At(slot) as the walks see
+    // them; nullptr while a slot is empty. Tests put their own in with Set<Slot> and
+    // SetMaker<Slot>.
 
     // True once the managers are begun and registered; false from the start of each Init.
     // It gates the app controller's exit handling.
@@ -108,7 +73,8 @@ public:
     void ReBegin() override;
     void DeInit() override;
 
-    // Makes the 35 managers in creation order, replacing any made before.
+    // Makes the 35 managers in creation order, replacing any made before (but those a test
+    // set with Set<Slot>).
     void CreateManagers();
     // Each calls its step on all 37 slots in walk order (empty ones skipped).
     void BuildManagers();
@@ -123,23 +89,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Maker = std::function<std::unique_ptr<Core::Managers::KManager>()>;
-
     static Platform::Routine ReBeginRoutine(Platform::Weak<AppManagerContainer> self);
-    // The table's makers, indexed by slot: the built managers' and none for the others.
-    static std::array<Maker, MANAGER_COUNT> DefaultMakers();
-    void Place(AppManagerSlot slot, std::unique_ptr<Core::Managers::KManager> manager);
-    void SetMakerOf(AppManagerSlot slot, Maker maker);
     void Walk(const char* step, void (Core::Managers::IKManager::*run)());
 
     static inline Platform::Weak<AppManagerContainer> _instance;
 
-    // Indexed by slot; the two scene slots stay empty in the first three.
-    std::array<Maker, MANAGER_COUNT> _makers = DefaultMakers();
-    std::array<std::unique_ptr<Core::Managers::KManager>, MANAGER_COUNT> _managers;
-    std::array<bool, MANAGER_COUNT> _setByHand{};
-    Platform::Weak<Application::Managers::AdManager> _ad;
-    Platform::Weak<AppStateManager> _appState;
     bool _registered = false;
     bool _allManagersReady = false;
 };

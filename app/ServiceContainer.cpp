@@ -25,45 +25,10 @@ namespace {
 
 using Slot = ServiceSlot;
 
-std::size_t Index(Slot slot) {
-    return static_cast<std::size_t>(slot);
-}
-
-template <std::size_t... I>
-constexpr std::array<bool, sizeof...(I)> SceneFlags(std::index_sequence<I...>) {
-    return {ServiceOf<static_cast<Slot>(I)>::Scene...};
-}
-// Which slots live on scene objects, indexed by slot.
-constexpr auto IS_SCENE = SceneFlags(std::make_index_sequence<ServiceContainer::SERVICE_COUNT>());
-
-template <Slot S>
-std::unique_ptr<Core::Services::KService> MakeDefault() {
-    if constexpr (MadeServiceSlot<S> && BuiltServiceSlot<S>)
-        return std::make_unique<ServiceType<S>>();
-    else
-        return nullptr;
-}
-
-template <std::size_t... I>
-auto MakersOf(std::index_sequence<I...>) {
-    return std::array<std::function<std::unique_ptr<Core::Services::KService>()>, sizeof...(I)>{
-        &MakeDefault<static_cast<Slot>(I)>...};
-}
-
 }  // namespace
 
-const std::array<ServiceSlot, ServiceContainer::SERVICE_COUNT>& ServiceContainer::WalkOrder() {
-    static const std::array<Slot, SERVICE_COUNT> order = [] {
-        std::array<Slot, SERVICE_COUNT> slots{};
-        for (std::size_t i = 0; i < SERVICE_COUNT; ++i) slots[i] = static_cast<Slot>(i);
-        return slots;
-    }();
-    return order;
-}
-
-std::array<ServiceContainer::Maker, ServiceContainer::SERVICE_COUNT> ServiceContainer::DefaultMakers() {
-    return MakersOf(std::make_index_sequence<SERVICE_COUNT>());
-}
+ServiceContainer::ServiceContainer()
+    : SlotTable(DefaultSlotMakers<ServiceSlot, SERVICE_COUNT, Core::Services::KService>()) {}
 
 void ServiceContainer::OnCreate() {
     if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
@@ -72,24 +37,9 @@ void ServiceContainer::OnCreate() {
 void ServiceContainer::SetSceneServices(Infrastructure::Services::ResourceService* resource,
                                         Infrastructure::Services::TimerService* timer,
                                         Infrastructure::Services::AudioService* audio) {
-    _sceneServices[Index(Slot::Resource)] = resource;
-    _sceneServices[Index(Slot::Timer)] = timer;
-    _sceneServices[Index(Slot::Audio)] = audio;
-}
-
-void ServiceContainer::Place(ServiceSlot slot, std::unique_ptr<Core::Services::KService> service) {
-    _services[Index(slot)] = std::move(service);
-    _setByHand[Index(slot)] = true;
-}
-
-void ServiceContainer::SetMakerOf(ServiceSlot slot, Maker maker) {
-    _makers[Index(slot)] = std::move(maker);
-    _setByHand[Index(slot)] = false;
-}
-
-Core::Services::IKService* ServiceContainer::Service(ServiceSlot slot) const {
-    if (IS_SCENE[Index(slot)]) return _sceneServices[Index(slot)].Get();
-    return _services[Index(slot)].get();
+    PlaceScene(Slot::Resource, resource);
+    PlaceScene(Slot::Timer, timer);
+    PlaceScene(Slot::Audio, audio);
 }
 
 void ServiceContainer::Init() {
@@ -105,8 +55,8 @@ void ServiceContainer::CreateServices() {
     // The backend's requests take their timers from this launch's timer service.
     Backend::PFCommandTimerSource::Set(Get<Slot::Timer>());
     for (Slot slot : WalkOrder()) {
-        if (IS_SCENE[Index(slot)]) continue;
-        if (!_setByHand[Index(slot)]) _services[Index(slot)] = _makers[Index(slot)]();
+        if (IsScene(slot)) continue;
+        Make(slot);
         if (slot == Slot::PlayFab) LinkPlayFab();
     }
 }
@@ -131,7 +81,7 @@ void ServiceContainer::LinkPlayFab() {
 
 void ServiceContainer::Walk(const char* step, void (Core::Services::IKService::*run)()) {
     for (Slot slot : WalkOrder()) {
-        Core::Services::IKService* service = Service(slot);
+        Core::Services::IKService* service = At(slot);
         if (service == nullptr) {
             Core::Missing("ServiceContainer", step,
                           (std::string(Platform::EnumName(slot)) + "Service").c_str());

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <functional>
-#include <memory>
 
 #include "app/ServiceSlot.h"
+#include "app/SlotTable.h"
 #include "backend/PlayFabServiceLinks.h"
 #include "framework/core/KService.h"
 #include "framework/core/KServiceBehaviour.h"
@@ -28,12 +27,15 @@ namespace Tessaly::Swishvale::App {
 // goes on as the step's own failure or waiting path does. Get<Slot>() answers the slot's
 // service as its own type; tests put their own services in with Set<Slot> or SetMaker<Slot>,
 // which take only the slot's type or one derived from it.
-class ServiceContainer : public Platform::Behaviour, public Backend::IPlayFabServiceContainer {
+class ServiceContainer : public Platform::Behaviour,
+                         public Backend::IPlayFabServiceContainer,
+                         public SlotTable<ServiceSlot, 10, Core::Services::KService, Core::Services::KServiceBehaviour,
+                                          Core::Services::IKService> {
 public:
-    static constexpr std::size_t SERVICE_COUNT = 10;
+    static constexpr std::size_t SERVICE_COUNT = SLOT_COUNT;
 
-    // Every slot in walk order; the seven plain slots, in the same order, are made.
-    static const std::array<ServiceSlot, SERVICE_COUNT>& WalkOrder();
+    // WalkOrder: every slot in walk order; the seven plain slots, in the same order, are made.
+    ServiceContainer();
 
     // The live container, or nullptr.
     static ServiceContainer* Instance() { return _instance.Get(); }
@@ -43,39 +45,8 @@ public:
                           Infrastructure::Services::TimerService* timer,
                           Infrastructure::Services::AudioService* audio);
 
-    // --- for tests: their own service in a made slot ---
-    // The slot holds `service` from now on (nullptr: it stays empty); creation leaves a slot
-    // set this way as it is.
-    template <ServiceSlot S, typename T>
-    requires FitsServiceSlot<S, T>
-    void Set(std::unique_ptr<T> service) {
-        Place(S, std::unique_ptr<Core::Services::KService>(std::move(service)));
-    }
-    template <ServiceSlot S>
-    requires MadeServiceSlot<S>
-    void Set(std::nullptr_t) { Place(S, nullptr); }
-    // Each creation makes the slot's service with `maker` (none: the slot stays empty), for
-    // tests that watch the creation order.
-    template <ServiceSlot S>
-    requires MadeServiceSlot<S>
-    void SetMaker(std::function<std::unique_ptr<ServiceType<S>>()> maker) {
-        SetMakerOf(S, [maker = std::move(maker)]() -> std::unique_ptr<Core::Services::KService> {
-            if (!maker) return nullptr;
-            return maker();
-        });
-    }
-
-    // --- the services; nullptr while none ---
-    // The slot's service as its own type; only for slots whose service is built.
-    template <ServiceSlot S>
-    requires BuiltServiceSlot<S> ServiceType<S>
-    *Get() const {
-        // Only the typed Set, SetMaker, SetSceneServices and default makers fill a slot, so
-        // what it holds is of the slot's type.
-        return static_cast<ServiceType<S>*>(Service(S));
-    }
-    // Any slot, as the walks see it.
-    Core::Services::IKService* Service(ServiceSlot slot) const;
+    // The services (SlotTable): Get<Slot>() as their own type, At(slot) as the walks see
+    // them; nullptr while none. Tests put their own in with Set<Slot> and SetMaker<Slot>.
 
     // --- life cycle ---
     // CreateServices, then BuildServices; run by the infrastructure layer at each launch.
@@ -118,24 +89,11 @@ protected:
     void OnCreate() override;
 
 private:
-    using Maker = std::function<std::unique_ptr<Core::Services::KService>()>;
-
-    // The table's makers, indexed by slot: the built services' and none for the others.
-    static std::array<Maker, SERVICE_COUNT> DefaultMakers();
-    void Place(ServiceSlot slot, std::unique_ptr<Core::Services::KService> service);
-    void SetMakerOf(ServiceSlot slot, Maker maker);
     // The backend service's links to this container, the root controller and the analytics.
     void LinkPlayFab();
     void Walk(const char* step, void (Core::Services::IKService::*run)());
 
     static inline Platform::Weak<ServiceContainer> _instance;
-
-    // Indexed by slot; the three scene slots stay empty in the first three, the seven plain
-    // slots in the last.
-    std::array<Maker, SERVICE_COUNT> _makers = DefaultMakers();
-    std::array<std::unique_ptr<Core::Services::KService>, SERVICE_COUNT> _services;
-    std::array<bool, SERVICE_COUNT> _setByHand{};
-    std::array<Platform::Weak<Core::Services::KServiceBehaviour>, SERVICE_COUNT> _sceneServices;
 
     std::function<void()> _onLaunchReady;
     bool _hasStoreServiceLaunched = false;

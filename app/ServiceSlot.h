@@ -1,8 +1,6 @@
 #pragma once
 
-#include <concepts>
-#include <type_traits>
-
+#include "app/SlotTable.h"
 #include "framework/core/KService.h"
 #include "platform/json/EnumNames.h"
 
@@ -45,51 +43,21 @@ enum class ServiceSlot : int {
 TESSALY_ENUM_NAMES(ServiceSlot, Resource, Timer, Audio, Analytic, PlayFab, NativeMobileNotification, Ad,
                    Haptic, Store, SmartLook)
 
-// The type of a slot whose service's subsystem is not built yet. The game makes none, so the
-// slot stays empty; a test may set a service derived from it to watch the walks.
-class NotBuiltService : public Core::Services::KService {};
+// The stand-in of a slot whose service's subsystem is not built yet.
+using NotBuiltService = NotBuilt<Core::Services::KService>;
+template <>
+struct SlotStandIn<ServiceSlot> {
+    using Type = NotBuiltService;
+};
 
-// What each slot holds: `Type` is its service's type (NotBuiltService until the service is
-// built), `Scene` marks the three services that live on scene objects. The container's
-// default makers, its typed Get and Set and the check of a test's service all come from this
-// table, so adding a service is its type written on its row (and its header in the
-// container's source, where the default maker makes it).
-template <ServiceSlot S>
-struct ServiceOf;
-
-#define TESSALY_SERVICE_SLOT(slot, scene, type) \
-    template <>                                 \
-    struct ServiceOf<ServiceSlot::slot> {       \
-        using Type = type;                      \
-        static constexpr bool Scene = scene;    \
-    };
-
-TESSALY_SERVICE_SLOT(Resource, true, Infrastructure::Services::ResourceService)
-TESSALY_SERVICE_SLOT(Timer, true, Infrastructure::Services::TimerService)
-TESSALY_SERVICE_SLOT(Audio, true, Infrastructure::Services::AudioService)
-TESSALY_SERVICE_SLOT(Analytic, false, Infrastructure::Services::Analytics::AnalyticService)
-TESSALY_SERVICE_SLOT(PlayFab, false, Backend::PlayFabService)
-TESSALY_SERVICE_SLOT(NativeMobileNotification, false, NotBuiltService)
-TESSALY_SERVICE_SLOT(Ad, false, NotBuiltService)
-TESSALY_SERVICE_SLOT(Haptic, false, Tessaly::Services::Haptic::HapticService)
-TESSALY_SERVICE_SLOT(Store, false, NotBuiltService)
-TESSALY_SERVICE_SLOT(SmartLook, false, NotBuiltService)
-
-#undef TESSALY_SERVICE_SLOT
-
-template <ServiceSlot S>
-using ServiceType = typename ServiceOf<S>::Type;
-
-// A slot the container makes itself (not one of the three scene slots).
-template <ServiceSlot S>
-concept MadeServiceSlot = !ServiceOf<S>::Scene;
-
-// A slot whose service is built (its type is its own, not the stand-in).
-template <ServiceSlot S>
-concept BuiltServiceSlot = !std::is_same_v<ServiceType<S>, NotBuiltService>;
-
-// A service of type T may stand in a made slot S: it is the slot's type or derives from it.
-template <ServiceSlot S, typename T>
-concept FitsServiceSlot = MadeServiceSlot<S> && std::derived_from<T, ServiceType<S>>;
+// The built services (see SlotOf); every other slot (NativeMobileNotification, Ad, Store,
+// SmartLook) holds NotBuiltService and stays empty. Adding a service is its row here (and its
+// header in the container's source, where the default maker makes it).
+TESSALY_SLOT(ServiceSlot::Resource, true, Infrastructure::Services::ResourceService)
+TESSALY_SLOT(ServiceSlot::Timer, true, Infrastructure::Services::TimerService)
+TESSALY_SLOT(ServiceSlot::Audio, true, Infrastructure::Services::AudioService)
+TESSALY_SLOT(ServiceSlot::Analytic, false, Infrastructure::Services::Analytics::AnalyticService)
+TESSALY_SLOT(ServiceSlot::PlayFab, false, Backend::PlayFabService)
+TESSALY_SLOT(ServiceSlot::Haptic, false, Tessaly::Services::Haptic::HapticService)
 
 }  // namespace Tessaly::Swishvale::App

@@ -49,7 +49,7 @@ private:
     void Note(const char* step) { journal->push_back(std::string(step) + " " + name); }
 };
 
-using Swishvale::App::AppManagerType;
+using Swishvale::App::SlotType;
 using Swishvale::App::AppStateManager;
 using Swishvale::App::NotBuiltManager;
 using Swishvale::Application::Managers::AdManager;
@@ -81,10 +81,10 @@ protected:
     }
     template <AppManagerSlot S>
     void MakeRecorderIn() {
-        if constexpr (Swishvale::App::MadeAppManagerSlot<S>) {
+        if constexpr (Swishvale::App::MadeSlot<S>) {
             container->SetMaker<S>([this] {
                 journal.push_back("Make " + Name(S));
-                auto manager = std::make_unique<Recording<AppManagerType<S>>>();
+                auto manager = std::make_unique<Recording<SlotType<S>>>();
                 manager->journal = &journal;
                 manager->name = Name(S);
                 return manager;
@@ -209,7 +209,7 @@ TEST_F(AppManagerContainerTest, AResumeReBeginsOnceAtTheEndOfItsFrame) {
 
 TEST_F(AppManagerContainerTest, ASecondContainerDestroysItselfAndTheFirstKeepsItsManagers) {
     container->Init();
-    Core::Managers::IKManager* popup = container->Manager(AppManagerSlot::Popup);
+    Core::Managers::IKManager* popup = container->At(AppManagerSlot::Popup);
     Platform::Weak<AppManagerContainer> second(
         SceneObject::Create("AppManagerContainer")->AddBehaviour<AppManagerContainer>());
     engine.Tick(0.02f);
@@ -217,7 +217,7 @@ TEST_F(AppManagerContainerTest, ASecondContainerDestroysItselfAndTheFirstKeepsIt
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(AppManagerContainer::Instance(), container);
     EXPECT_EQ(Swishvale::App::IAppManagerContainer::Instance(), container);
-    EXPECT_EQ(container->Manager(AppManagerSlot::Popup), popup);
+    EXPECT_EQ(container->At(AppManagerSlot::Popup), popup);
 }
 
 TEST_F(AppManagerContainerTest, TheSceneManagersSurviveASceneLoadWithTheContainer) {
@@ -227,7 +227,7 @@ TEST_F(AppManagerContainerTest, TheSceneManagersSurviveASceneLoadWithTheContaine
 
     container->Init();
     EXPECT_EQ(container->Get<AppManagerSlot::Ad>(), ad);
-    EXPECT_EQ(container->Manager(AppManagerSlot::AppState), appState);
+    EXPECT_EQ(container->At(AppManagerSlot::AppState), appState);
     EXPECT_EQ(Visited("Build")[7], "AppState");
 }
 
@@ -241,8 +241,8 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);
-    EXPECT_EQ(container->Manager(AppManagerSlot::Currency), nullptr);
-    EXPECT_EQ(container->Manager(AppManagerSlot::AppState), nullptr);
+    EXPECT_EQ(container->At(AppManagerSlot::Currency), nullptr);
+    EXPECT_EQ(container->At(AppManagerSlot::AppState), nullptr);
     // Each step writes one skip line naming its empty slots in that step's order.
     auto named = [&](const std::string& step) {
         Strings names;

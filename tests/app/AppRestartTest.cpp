@@ -69,7 +69,7 @@ protected:
     template <ServiceSlot S>
     void Record(ServiceContainer& services) {
         services.SetMaker<S>([this] {
-            return std::make_unique<RecordingService<ServiceType<S>>>(calls,
+            return std::make_unique<RecordingService<SlotType<S>>>(calls,
                                                                       std::string(Platform::EnumName(S)));
         });
     }

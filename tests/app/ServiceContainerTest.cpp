@@ -191,7 +191,7 @@ protected:
         container.SetMaker<S>([this] {
             const std::string name(Platform::EnumName(S));
             calls.calls.push_back("Create " + name);
-            return std::make_unique<RecordingService<ServiceType<S>>>(calls, name);
+            return std::make_unique<RecordingService<SlotType<S>>>(calls, name);
         });
     }
 
@@ -279,7 +279,7 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     ASSERT_NE(container.Get<ServiceSlot::Haptic>(), nullptr);
     ASSERT_NE(container.Get<ServiceSlot::PlayFab>(), nullptr) << "the backend service exists";
     ASSERT_NE(container.Get<ServiceSlot::Analytic>(), nullptr) << "the analytics service exists";
-    EXPECT_EQ(container.Service(ServiceSlot::Store), nullptr);
+    EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
     for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "AdService",
