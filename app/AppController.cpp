@@ -14,6 +14,7 @@
 #include "backend/PlayFabService.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KLayerFactory.h"
+#include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "platform/core/Log.h"
@@ -31,10 +32,6 @@
 
 namespace Tessaly::Swishvale::App {
 namespace {
-
-void Missing(const char* step, const char* what, const char* skipped) {
-    Platform::Log::Info("[AppController] - {0}: {1} is missing, {2} skipped", step, what, skipped);
-}
 
 // The court id of a resource pack that needs no court.
 constexpr const char* NO_COURT = "-1";
@@ -117,7 +114,8 @@ void AppController::LaunchInitScene() {
 void AppController::InitAppConfig() {
     Platform::Device::SetVSyncCount(VSYNC_COUNT);
     Platform::Device::SetTargetFrameRate(TARGET_FRAME_RATE);
-    if (AppConfig().SRDebugEnable) Missing("InitAppConfig", "the debug panel (SRDebug)", "Init");
+    if (AppConfig().SRDebugEnable)
+        Core::Missing("AppController", "InitAppConfig", "the debug panel (SRDebug)");
 }
 
 void AppController::AddServiceInitDuration(const std::string& serviceName, double duration) {
@@ -139,15 +137,15 @@ void AppController::OnLaunchReady() {
     if (AppManagerContainer* managers = AppManagerContainer::Instance())
         managers->Launch();
     else
-        Missing("OnLaunchReady", "AppManagerContainer", "Launch");
+        Core::Missing("AppController", "OnLaunchReady", "AppManagerContainer");
     AddServiceInitDuration("AppManagerInitializer", CalculateElapsedTime(start));
     SetLoadingProcessInfo(1.0f);
 
     ServiceContainer* services = ServiceContainer::Instance();
-    if (services != nullptr && services->Resource() != nullptr)
-        services->Resource()->Init();
+    if (services != nullptr && services->Get<ServiceSlot::Resource>() != nullptr)
+        services->Get<ServiceSlot::Resource>()->Init();
     else
-        Missing("OnLaunchReady", "ResourceService", "Init");
+        Core::Missing("AppController", "OnLaunchReady", "ResourceService");
 
     AppAnalytics::SessionStart();
     AppAnalytics::LoginBalance();
@@ -196,7 +194,7 @@ void AppController::FinishInit() {
         transition->StartTransition(startRoutine);
         return;
     }
-    Missing("FinishInit", "TransitionView", "StartTransition");
+    Core::Missing("AppController", "FinishInit", "TransitionView");
     startRoutine();
 }
 
@@ -207,12 +205,13 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
         controller->IsTutorialScenePartComplete() ? AppSceneName::Lobby : AppSceneName::Tutorial;
 
     ServiceContainer* services = ServiceContainer::Instance();
-    Infrastructure::Services::ResourceService* resources = services ? services->Resource() : nullptr;
+    Infrastructure::Services::ResourceService* resources =
+        services ? services->Get<ServiceSlot::Resource>() : nullptr;
     if (resources != nullptr)
         co_await Infrastructure::Services::ResourceServiceExtensions::LoadResourcePack(*resources, firstScene,
                                                                                        NO_COURT);
     else
-        Missing("FinishInitRoutine", "ResourceService", "LoadResourcePack");
+        Core::Missing("AppController", "FinishInitRoutine", "ResourceService");
 
     controller = self.Get();
     if (controller == nullptr) co_return;
@@ -222,7 +221,7 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
     if (AppSceneController* scenes = AppSceneController::Instance())
         scenes->ChangeSceneAsync(firstScene, 0.0f);
     else
-        Missing("FinishInitRoutine", "AppSceneController", "ChangeSceneAsync");
+        Core::Missing("AppController", "FinishInitRoutine", "AppSceneController");
 
     controller->_onResetLayerInitIsActive = false;
     Platform::SettingsStore::Shared().SetInt(PREF_ON_RESET_LAYER_INIT_IS_ACTIVE, 0);
@@ -230,17 +229,15 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
 
 void AppController::SetLoadingProcessInfo(float progress) {
     Platform::Log::Info("[AppController] - Loading progress: {0}", progress);
-    if (auto* view = AppLoadingScreen::ProgressTarget())
-        view->SetLoadingProcessInfo(progress);
-    else
-        Missing("SetLoadingProcessInfo", "AppLoadingView", "SetLoadingProcessInfo");
+    Backend::IPlayFabLoadingView* view = AppLoadingScreen::ProgressTarget();
+    if (view == nullptr) return Core::Missing("AppController", "SetLoadingProcessInfo", "AppLoadingView");
+    view->SetLoadingProcessInfo(progress);
 }
 
 void AppController::InitPlayFabIdText() {
-    if (auto* view = AppLoadingScreen::ProgressTarget())
-        view->InitPlayFabIdText();
-    else
-        Missing("InitPlayFabIdText", "AppLoadingView", "InitPlayFabIdText");
+    Backend::IPlayFabLoadingView* view = AppLoadingScreen::ProgressTarget();
+    if (view == nullptr) return Core::Missing("AppController", "InitPlayFabIdText", "AppLoadingView");
+    view->InitPlayFabIdText();
 }
 
 void AppController::ShowNoServerConnectionView() {
@@ -255,7 +252,7 @@ void AppController::InitializeForceUpdate() {
 
 bool AppController::IsAdShowing() const {
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    Application::Managers::AdManager* ad = managers ? managers->AdManager() : nullptr;
+    Application::Managers::AdManager* ad = managers ? managers->Get<AppManagerSlot::Ad>() : nullptr;
     return ad != nullptr && ad->OnAdShowing();
 }
 
@@ -280,10 +277,10 @@ void AppController::ExitApp(bool isQuit) {
 
     AppManagerContainer* managers = AppManagerContainer::Instance();
     if (managers != nullptr && managers->IsAllManagersReady()) {
-        if (Core::Managers::IKManager* tutorial = managers->Manager(AppManagerSlot::Tutorial))
+        if (Core::Managers::IKManager* tutorial = managers->At(AppManagerSlot::Tutorial))
             tutorial->End();
         else
-            Missing("ExitApp", "TutorialManager", "End");
+            Core::Missing("AppController", "ExitApp", "TutorialManager");
     }
 
     RepositoryContainer& repositories = RepositoryContainer::Instance();
@@ -311,23 +308,25 @@ void AppController::EnterApp(bool onAdShowing) {
 bool AppController::AllowSendNotifications() const {
     ServiceContainer* services = ServiceContainer::Instance();
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    return services != nullptr && services->NativeMobileNotification() != nullptr && managers != nullptr &&
-           managers->IsAllManagersReady();
+    return services != nullptr && services->At(ServiceSlot::NativeMobileNotification) != nullptr &&
+           managers != nullptr && managers->IsAllManagersReady();
 }
 
 bool AppController::AllowClearNotifications() const {
     ServiceContainer* services = ServiceContainer::Instance();
-    return services != nullptr && services->NativeMobileNotification() != nullptr;
+    return services != nullptr && services->At(ServiceSlot::NativeMobileNotification) != nullptr;
 }
 
 // The notification service, with its ids and their order (1 to 8, 10 to 13, then 9), comes with
 // the notifications; until the container holds one, nothing is scheduled or cleared.
 void AppController::SendNotifications() {
-    if (!AllowSendNotifications()) Missing("SendNotifications", "NativeMobileNotificationService", "Send");
+    if (!AllowSendNotifications())
+        Core::Missing("AppController", "SendNotifications", "NativeMobileNotificationService");
 }
 
 void AppController::ClearNotifications() {
-    if (!AllowClearNotifications()) Missing("ClearNotifications", "NativeMobileNotificationService", "Clear");
+    if (!AllowClearNotifications())
+        Core::Missing("AppController", "ClearNotifications", "NativeMobileNotificationService");
 }
 
 // --- restart ---
@@ -344,13 +343,13 @@ void AppController::ResetApp() {
     if (AppSceneController* scenes = AppSceneController::Instance())
         scenes->ChangeScene(AppSceneName::Reset);
     else
-        Missing("ResetApp", "AppSceneController", "ChangeScene");
+        Core::Missing("AppController", "ResetApp", "AppSceneController");
 }
 
 void AppController::DeInitLayers() {
     // The launch-time processors stop listening to the backend before the services end.
-    Missing("DeInitLayers", "DataProcessor", "DeInit");
-    Missing("DeInitLayers", "InventoryProcessor", "DeInit");
+    Core::Missing("AppController", "DeInitLayers", "DataProcessor");
+    Core::Missing("AppController", "DeInitLayers", "InventoryProcessor");
     _applicationLayer->DeInit();
     _dataLayer->DeInit();
     _infrastructureLayer->DeInit();

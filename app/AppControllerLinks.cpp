@@ -7,23 +7,15 @@
 #include "app/init/AppLoadingView.h"
 #include "app/init/InitView.h"
 #include "cards/application/data/CardDataRepository.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
-#include "platform/core/Log.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticEventName.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 
 namespace Tessaly::Swishvale::App {
-namespace {
-
-void Missing(const char* step, const char* what) {
-    Platform::Log::Info("[AppController] - {0}: {1} is missing, skipped", step, what);
-}
-
-}  // namespace
-
 namespace {
 
 namespace Analytics = Infrastructure::Services::Analytics;
@@ -35,9 +27,9 @@ constexpr int CARD_COUNT = static_cast<int>(Common::CardId::Magnet) + 1;
 // The analytics module of the live service container, or nullptr (logged for `step`).
 Module* AnalyticsModule(const char* step) {
     ServiceContainer* services = ServiceContainer::Instance();
-    Analytics::AnalyticService* service = services ? services->Analytic() : nullptr;
+    Analytics::AnalyticService* service = services ? services->Get<ServiceSlot::Analytic>() : nullptr;
     Module* module = service ? service->FirebaseAnalyticModule() : nullptr;
-    if (module == nullptr) Missing(step, "AnalyticService (FirebaseAnalyticModule)");
+    if (module == nullptr) Core::Missing("AppController", step, "AnalyticService (FirebaseAnalyticModule)");
     return module;
 }
 
@@ -143,14 +135,14 @@ void AppLoadingScreen::ShowNoServerConnectionView() {
     if (InitView* view = InitView::Instance())
         view->ShowNoServerConnectionView();
     else
-        Missing("ShowNoServerConnectionView", "InitView");
+        Core::Missing("AppController", "ShowNoServerConnectionView", "InitView");
 }
 
 void AppLoadingScreen::ShowForceUpdatePopup() {
     if (InitView* view = InitView::Instance())
         view->ShowForceUpdatePopup();
     else
-        Missing("ShowForceUpdatePopup", "InitView");
+        Core::Missing("AppController", "ShowForceUpdatePopup", "InitView");
 }
 
 }  // namespace Tessaly::Swishvale::App

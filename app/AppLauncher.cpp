@@ -10,19 +10,15 @@
 #include "app/ServiceContainer.h"
 #include "app/configurator/ConfigDataConfigurator.h"
 #include "backend/PlayFabService.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
 
-void Missing(const char* step, const char* what, const char* skipped) {
-    Platform::Log::Info("[AppController] - AppLauncher.{0}: {1} is missing, {2} skipped", step, what,
-                        skipped);
-}
-
 Backend::PlayFabService* PlayFab() {
     ServiceContainer* services = ServiceContainer::Instance();
-    return services ? dynamic_cast<Backend::PlayFabService*>(services->PlayFab()) : nullptr;
+    return services ? services->Get<ServiceSlot::PlayFab>() : nullptr;
 }
 
 // The launcher of the live controller, for callbacks that may outlive this launch.
@@ -41,7 +37,7 @@ void AppLauncher::Launch(std::function<void()> onLaunchReady) {
 void AppLauncher::Launch_ServiceContainer() {
     ServiceContainer* services = ServiceContainer::Instance();
     if (services == nullptr) {
-        Missing("Launch_ServiceContainer", "ServiceContainer", "Launch");
+        Core::Missing("AppController", "AppLauncher.Launch_ServiceContainer", "ServiceContainer");
         OnServiceContainerLaunched();
         return;
     }
@@ -76,7 +72,7 @@ void AppLauncher::Launch_ConfigDataConfigurator() {
     if (ConfigDataConfigurator* configurator = ConfigDataConfigurator::Instance())
         configurator->Init();
     else
-        Missing("Launch_ConfigDataConfigurator", "ConfigDataConfigurator", "Init");
+        Core::Missing("AppController", "AppLauncher.Launch_ConfigDataConfigurator", "ConfigDataConfigurator");
     _controller.AddServiceInitDuration("ConfigDataConfiguratorInitializer",
                                        _controller.CalculateElapsedTime(start));
     _controller.SetLoadingProcessInfo(0.7f);
@@ -96,7 +92,7 @@ void AppLauncher::Launch_PlayFabCloudData() {
     Backend::PlayFabService* playFab = PlayFab();
     if (playFab == nullptr) {
         // As a failed write: no read-back, the chain goes on.
-        Missing("Launch_PlayFabCloudData", "PlayFabService", "WriteCloudDataAll");
+        Core::Missing("AppController", "AppLauncher.Launch_PlayFabCloudData", "PlayFabService");
         OnCloudDataWritten(start, false);
         return;
     }
@@ -128,7 +124,7 @@ void AppLauncher::OnCloudDataWritten(const Platform::DateTime& writeStart, bool 
 void AppLauncher::Launch_LeaderboardDataProcessor() {
     // The leaderboard data processor comes with the leaderboards; without it the chain goes
     // on as after its answer.
-    Missing("Launch_LeaderboardDataProcessor", "LeaderboardDataProcessor", "Launch");
+    Core::Missing("AppController", "AppLauncher.Launch_LeaderboardDataProcessor", "LeaderboardDataProcessor");
     AppAnalytics::CardBalance();
     Launch_DataProcessor();
 }
@@ -137,14 +133,14 @@ void AppLauncher::Launch_DataProcessor() {
     // The launch-time data processor comes with the backend's launch processors; without it
     // there is nothing to process and the chain goes on as after its call back. No duration
     // is recorded for a step that did not run.
-    Missing("Launch_DataProcessor", "DataProcessor", "Launch");
+    Core::Missing("AppController", "AppLauncher.Launch_DataProcessor", "DataProcessor");
     _controller.SetLoadingProcessInfo(0.85f);
     Launch_InventoryProcessor();
 }
 
 void AppLauncher::Launch_InventoryProcessor() {
     // Likewise the inventory processor: nothing to process, no duration, the chain goes on.
-    Missing("Launch_InventoryProcessor", "InventoryProcessor", "Launch");
+    Core::Missing("AppController", "AppLauncher.Launch_InventoryProcessor", "InventoryProcessor");
     _controller.SetLoadingProcessInfo(0.9f);
     if (_onLaunchReady) _onLaunchReady();
 }

@@ -1,11 +1,12 @@
 #include "app/AppManagerContainer.h"
 
 #include <string>
+#include <utility>
 
 #include "app/AppStateManager.h"
+#include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"
-#include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -22,20 +23,10 @@ namespace {
 using Slot = AppManagerSlot;
 namespace Managers = Application::Managers;
 
-std::size_t Index(Slot slot) {
-    return static_cast<std::size_t>(slot);
-}
-
 }  // namespace
 
-const std::array<AppManagerSlot, AppManagerContainer::MANAGER_COUNT>& AppManagerContainer::WalkOrder() {
-    static const std::array<Slot, MANAGER_COUNT> order = [] {
-        std::array<Slot, MANAGER_COUNT> slots{};
-        for (std::size_t i = 0; i < MANAGER_COUNT; ++i) slots[i] = static_cast<Slot>(i);
-        return slots;
-    }();
-    return order;
-}
+AppManagerContainer::AppManagerContainer()
+    : SlotTable(DefaultSlotMakers<AppManagerSlot, MANAGER_COUNT, Core::Managers::KManager>()) {}
 
 const std::array<AppManagerSlot, AppManagerContainer::CREATED_COUNT>& AppManagerContainer::CreationOrder() {
     static const std::array<Slot, CREATED_COUNT> order = {
@@ -50,21 +41,6 @@ const std::array<AppManagerSlot, AppManagerContainer::CREATED_COUNT>& AppManager
     return order;
 }
 
-AppManagerContainer::ManagerMaker AppManagerContainer::DefaultMaker() {
-    return [](Slot slot) -> std::unique_ptr<Core::Managers::KManager> {
-        switch (slot) {
-            case Slot::Popup:
-                return std::make_unique<Managers::PopupManager>();
-            case Slot::Overlay:
-                return std::make_unique<Managers::OverlayManager>();
-            case Slot::Duration:
-                return std::make_unique<Managers::DurationManager>();
-            default:
-                return nullptr;
-        }
-    };
-}
-
 AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
     Platform::SceneObject* object = scene.CreateObject("AppManagerContainer");
     auto* container = object->AddBehaviour<AppManagerContainer>();
@@ -72,7 +48,7 @@ AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
     // Closing every popup waits while a full-screen advert is on its way or showing.
     Managers::PopupManagerLinks::SetAdActivationQuery([] {
         AppManagerContainer* live = AppManagerContainer::Instance();
-        Managers::AdManager* manager = live ? live->AdManager() : nullptr;
+        Managers::AdManager* manager = live ? live->Get<Slot::Ad>() : nullptr;
         return manager != nullptr && manager->ActivationState() == Managers::AdActivationState::Enabled;
     });
     auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
@@ -90,36 +66,9 @@ void AppManagerContainer::OnDestroy() {
     if (_registered) IAppManagerContainer::Unregister(this);
 }
 
-void AppManagerContainer::SetSceneManagers(Core::Managers::KManagerBehaviour* ad,
-                                           Core::Managers::KManagerBehaviour* appState) {
-    _ad = ad;
-    _appState = appState;
-}
-
-Managers::AdManager* AppManagerContainer::AdManager() const {
-    return dynamic_cast<Managers::AdManager*>(_ad.Get());
-}
-
-AppStateManager* AppManagerContainer::AppState() const {
-    return dynamic_cast<AppStateManager*>(_appState.Get());
-}
-
-Core::Managers::IKManager* AppManagerContainer::Manager(AppManagerSlot slot) const {
-    if (slot == Slot::Ad) return _ad.Get();
-    if (slot == Slot::AppState) return _appState.Get();
-    return _managers[Index(slot)].get();
-}
-
-Application::Managers::PopupManager* AppManagerContainer::Popup() const {
-    return dynamic_cast<Managers::PopupManager*>(_managers[Index(Slot::Popup)].get());
-}
-
-Application::Managers::OverlayManager* AppManagerContainer::Overlay() const {
-    return dynamic_cast<Managers::OverlayManager*>(_managers[Index(Slot::Overlay)].get());
-}
-
-Application::Managers::DurationManager* AppManagerContainer::Duration() const {
-    return dynamic_cast<Managers::DurationManager*>(_managers[Index(Slot::Duration)].get());
+void AppManagerContainer::SetSceneManagers(Managers::AdManager* ad, AppStateManager* appState) {
+    PlaceScene(Slot::Ad, ad);
+    PlaceScene(Slot::AppState, appState);
 }
 
 // --- the four steps the app drives ---
@@ -155,24 +104,22 @@ Platform::Routine AppManagerContainer::ReBeginRoutine(Platform::Weak<AppManagerC
 void AppManagerContainer::CreateManagers() {
     std::string missing;
     for (Slot slot : CreationOrder()) {
-        _managers[Index(slot)] = _maker ? _maker(slot) : nullptr;
-        if (!_managers[Index(slot)])
+        Make(slot);
+        if (At(slot) == nullptr)
             missing += (missing.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));
     }
-    if (!missing.empty())
-        Platform::Log::Info("[AppManagerContainer] - CreateManagers: not built yet: {0}", missing);
+    if (!missing.empty()) Core::Missing("AppManagerContainer", "CreateManagers", missing);
 }
 
 void AppManagerContainer::Walk(const char* step, void (Core::Managers::IKManager::*run)()) {
     std::string skipped;
     for (Slot slot : WalkOrder()) {
-        if (Core::Managers::IKManager* manager = Manager(slot))
+        if (Core::Managers::IKManager* manager = At(slot))
             (manager->*run)();
         else
             skipped += (skipped.empty() ? "" : ", ") + std::string(Platform::EnumName(slot));
     }
-    if (!skipped.empty())
-        Platform::Log::Info("[AppManagerContainer] - {0}: skipped, not built yet: {1}", step, skipped);
+    if (!skipped.empty()) Core::Missing("AppManagerContainer", step, skipped);
 }
 
 void AppManagerContainer::BuildManagers() {

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "app/SlotTable.h"
+#include "framework/core/KManager.h"
 #include "platform/json/EnumNames.h"
 
+namespace Tessaly::Swishvale::Application::Managers {
+class AdManager;
+class DurationManager;
+class OverlayManager;
+class PopupManager;
+}  // namespace Tessaly::Swishvale::Application::Managers
+
 namespace Tessaly::Swishvale::App {
+
+class AppStateManager;
 
 // The 37 application managers of the app manager container, numbered in its walk order
 // (the order of build, begin, register, re-begin, unregister and end). `Ad` and `AppState`
@@ -51,5 +62,21 @@ TESSALY_ENUM_NAMES(AppManagerSlot, AI, Ad, Currency, Deck, Reward, Level, Court,
                    Matchmaking, Offer, Leaderboard, SkAdNetwork, FreeTVReward, SeasonPass, NoAds, CardBurn,
                    NormalMode, Blacktop, DezaZevor, DailyPass, Character, DailyRewards, Events, Tasks,
                    MenuState, Ball)
+
+// The stand-in of a slot whose manager's subsystem is not built yet.
+using NotBuiltManager = NotBuilt<Core::Managers::KManager>;
+template <>
+struct SlotStandIn<AppManagerSlot> {
+    using Type = NotBuiltManager;
+};
+
+// The built managers (see SlotOf); every other slot holds NotBuiltManager and stays empty.
+// Adding a manager is its row here (and its header in the container's source, where the
+// default maker makes it).
+TESSALY_SLOT(AppManagerSlot::Ad, true, Application::Managers::AdManager)
+TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
+TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
+TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
+TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)
 
 }  // namespace Tessaly::Swishvale::App

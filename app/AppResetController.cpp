@@ -5,7 +5,7 @@
 #include "app/AppSceneName.h"
 #include "app/IAppController.h"
 #include "app/IAppManagerContainer.h"
-#include "platform/core/Log.h"
+#include "framework/core/KMissing.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -28,14 +28,12 @@ void AppResetController::StartResetGameProcess() {
     if (IAppManagerContainer* managers = IAppManagerContainer::Instance())
         managers->DeInit();
     else
-        Platform::Log::Info(
-            "[AppResetController] - StartResetGameProcess: AppManagerContainer is missing, DeInit skipped");
+        Core::Missing("AppResetController", "StartResetGameProcess", "AppManagerContainer");
 
     if (IAppController* controller = IAppController::Instance())
         controller->DeInitLayers();
     else
-        Platform::Log::Info(
-            "[AppResetController] - StartResetGameProcess: AppController is missing, DeInitLayers skipped");
+        Core::Missing("AppResetController", "StartResetGameProcess", "AppController");
 
     DestroyAllObjects();
     // Destruction runs at the end of this frame, before the load.

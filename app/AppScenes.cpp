@@ -64,7 +64,7 @@ void BuildInit(Platform::Scene& scene) {
     // kept from an earlier launch.
     resource->Links().TimerService = []() -> Tessaly::Services::Timer::KTimerService* {
         ServiceContainer* live = ServiceContainer::Instance();
-        return live ? live->Timer() : nullptr;
+        return live ? live->Get<ServiceSlot::Timer>() : nullptr;
     };
     resource->Links().LoadingView = []() -> Infrastructure::Services::IAssetLoadingView* {
         return AppLoadingView::Instance();
@@ -86,7 +86,7 @@ void BuildInit(Platform::Scene& scene) {
         };
     SpriteResourceProvider::SetResourceServiceSource([]() -> ResourceService* {
         ServiceContainer* live = ServiceContainer::Instance();
-        return live ? live->Resource() : nullptr;
+        return live ? live->Get<ServiceSlot::Resource>() : nullptr;
     });
 
     // Every scene has its own main camera, fitted to the screen's shape.

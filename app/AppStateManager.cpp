@@ -8,6 +8,7 @@
 #include "app/Config.h"
 #include "app/IAppController.h"
 #include "app/RepositoryContainer.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 
@@ -38,7 +39,7 @@ void SaveAppState() {
 void AppStateManager::OnRegister() {
     IAppController* controller = IAppController::Instance();
     if (controller == nullptr) {
-        Platform::Log::Info("[AppStateManager] - OnRegister: AppController is missing, skipped");
+        Core::Missing("AppStateManager", "OnRegister", "AppController");
         return;
     }
     controller->OnAppEnterEvent().Add(this, &AppStateManager::OnAppEnter);
@@ -49,7 +50,7 @@ void AppStateManager::OnUnRegister() {
     // The restart unregisters every manager twice; removing an absent handler does nothing.
     IAppController* controller = IAppController::Instance();
     if (controller == nullptr) {
-        Platform::Log::Info("[AppStateManager] - OnUnRegister: AppController is missing, skipped");
+        Core::Missing("AppStateManager", "OnUnRegister", "AppController");
         return;
     }
     controller->OnAppEnterEvent().Remove(this, &AppStateManager::OnAppEnter);
@@ -96,8 +97,7 @@ void AppStateManager::ChangeSceneAfterPack(const char* operation, const std::str
 void AppStateManager::ChangeScene(const char* operation, const std::string& scene) {
     AppSceneController* scenes = AppSceneController::Instance();
     if (scenes == nullptr) {
-        Platform::Log::Info(
-            "[AppStateManager] - {0}: AppSceneController is missing, ChangeSceneAsync skipped", operation);
+        Core::Missing("AppStateManager", operation, "AppSceneController");
         return;
     }
     scenes->ChangeSceneAsync(scene, 0.0f);
@@ -265,7 +265,7 @@ void AppStateManager::OnAppEnter(Core::KEventSender, const AppEnterEventArgs& e)
         controller->ResetApp();
         return;
     }
-    Platform::Log::Info("[AppStateManager] - OnAppEnter: AppController is missing, ResetApp skipped");
+    Core::Missing("AppStateManager", "OnAppEnter", "AppController");
 }
 
 }  // namespace Tessaly::Swishvale::App

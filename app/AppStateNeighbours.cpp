@@ -2,8 +2,8 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/LobbySceneDataStore.h"
-#include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
@@ -12,10 +12,6 @@
 
 namespace Tessaly::Swishvale::App {
 namespace {
-
-void Missing(const char* operation, const char* what) {
-    Platform::Log::Info("[AppStateManager] - {0}: {1} is missing, skipped", operation, what);
-}
 
 // Loads the pack and reports whether the service was still there to load it (a group that
 // failed to load is the asset layer's to report; the scene change goes on without it).
@@ -29,11 +25,11 @@ Platform::Routine LoadPackRoutine(Platform::Weak<Infrastructure::Services::Resou
 }  // namespace
 
 void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType, const std::string&) {
-    Missing("QuitGameProcess", "MatchmakingManager");
+    Core::Missing("AppStateManager", "QuitGameProcess", "MatchmakingManager");
 }
 
 void AppStateNeighbours::Game::ClearDecks() {
-    Missing("Clear", "DeckManager");
+    Core::Missing("AppStateManager", "Clear", "DeckManager");
 }
 
 void AppStateNeighbours::Game::SetInitialLobbyMenu(LobbyMenu menu) {
@@ -49,47 +45,49 @@ void AppStateNeighbours::Game::SetInitialPlayAreaMenu(PlayAreaMenu menu) {
 }
 
 bool AppStateNeighbours::Game::IsTutorialPartCompleted(Common::TutorialPartId) {
-    Missing("IsPartCompleted", "TutorialHelper");
+    Core::Missing("AppStateManager", "IsPartCompleted", "TutorialHelper");
     return false;
 }
 
 std::optional<GameState> AppStateNeighbours::Game::MatchState() {
-    Missing("State", "GameManagerContainer");
+    Core::Missing("AppStateManager", "State", "GameManagerContainer");
     return std::nullopt;
 }
 
 bool AppStateNeighbours::Game::IsAdShowing() {
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    Application::Managers::AdManager* ad = managers ? managers->AdManager() : nullptr;
+    Application::Managers::AdManager* ad = managers ? managers->Get<AppManagerSlot::Ad>() : nullptr;
     if (ad == nullptr) {
-        Missing("OnAdShowing", "AdManager");
+        Core::Missing("AppStateManager", "OnAdShowing", "AdManager");
         return false;
     }
     return ad->OnAdShowing();
 }
 
 PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
-    Missing("ReadPlayerFigures", "LevelManager, StatsManager, CurrencyManager and CharacterManager");
+    Core::Missing("AppStateManager", "ReadPlayerFigures",
+                  "LevelManager, StatsManager, CurrencyManager, CharacterManager");
     return {};
 }
 
 void AppStateNeighbours::Game::SendGameplayStart(const FirebaseAnalyticEventData_GameplayStart& record) {
     ServiceContainer* services = ServiceContainer::Instance();
     Infrastructure::Services::Analytics::AnalyticService* analytic =
-        services ? services->Analytic() : nullptr;
+        services ? services->Get<ServiceSlot::Analytic>() : nullptr;
     if (analytic != nullptr && analytic->FirebaseAnalyticModule() != nullptr)
         analytic->FirebaseAnalyticModule()->GameplayStart(record);
     else
-        Missing("GameplayStart", "AnalyticService");
-    Missing("GamePlayStart", "AdjustAnalyticModule");
+        Core::Missing("AppStateManager", "GameplayStart", "AnalyticService");
+    Core::Missing("AppStateManager", "GamePlayStart", "AdjustAnalyticModule");
 }
 
 void AppStateNeighbours::Game::LoadResourcePack(const std::string& scene, const std::string& courtId,
                                                 std::function<void(bool)> done) {
     ServiceContainer* services = ServiceContainer::Instance();
-    Infrastructure::Services::ResourceService* resources = services ? services->Resource() : nullptr;
+    Infrastructure::Services::ResourceService* resources =
+        services ? services->Get<ServiceSlot::Resource>() : nullptr;
     if (resources == nullptr) {
-        Missing("LoadResourcePack", "ResourceService");
+        Core::Missing("AppStateManager", "LoadResourcePack", "ResourceService");
         if (done) done(false);
         return;
     }

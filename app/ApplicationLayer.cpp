@@ -1,31 +1,29 @@
 #include "app/ApplicationLayer.h"
 
 #include "app/IAppManagerContainer.h"
-#include "platform/core/Log.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
 
-IAppManagerContainer* Managers(const char* step, const char* skipped) {
+IAppManagerContainer* Managers(const char* step) {
     IAppManagerContainer* managers = IAppManagerContainer::Instance();
-    if (managers == nullptr)
-        Platform::Log::Info("[ApplicationLayer] - {0}: AppManagerContainer is missing, {1} skipped", step,
-                            skipped);
+    if (managers == nullptr) Core::Missing("ApplicationLayer", step, "AppManagerContainer");
     return managers;
 }
 
 }  // namespace
 
 void ApplicationLayer::OnInit() {
-    if (IAppManagerContainer* managers = Managers("OnInit", "Init")) managers->Init();
+    if (IAppManagerContainer* managers = Managers("OnInit")) managers->Init();
 }
 
 void ApplicationLayer::OnDeInit() {
-    if (IAppManagerContainer* managers = Managers("OnDeInit", "DeInit")) managers->DeInit();
+    if (IAppManagerContainer* managers = Managers("OnDeInit")) managers->DeInit();
 }
 
 void ApplicationLayer::ReBegin() {
-    if (IAppManagerContainer* managers = Managers("ReBegin", "ReBegin")) managers->ReBegin();
+    if (IAppManagerContainer* managers = Managers("ReBegin")) managers->ReBegin();
 }
 
 }  // namespace Tessaly::Swishvale::App

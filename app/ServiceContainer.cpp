@@ -1,5 +1,6 @@
 #include "app/ServiceContainer.h"
 
+#include <string>
 #include <utility>
 
 #include "app/AppController.h"
@@ -7,8 +8,9 @@
 #include "app/IPlayFabStartUp.h"
 #include "backend/PlayFabService.h"
 #include "backend/api/PFCommandTimerSource.h"
+#include "framework/audio/HapticService.h"
+#include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
-#include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -21,30 +23,12 @@
 namespace Tessaly::Swishvale::App {
 namespace {
 
-template <typename T>
-std::unique_ptr<T> Make(const std::function<std::unique_ptr<T>()>& maker) {
-    return maker ? maker() : nullptr;
-}
-
-// One line for each call skipped because the service or part it needs is none.
-void Missing(const char* step, const char* what, const char* skipped = nullptr) {
-    if (skipped == nullptr)
-        Platform::Log::Info("[ServiceContainer] - {0}: {1} is missing, skipped", step, what);
-    else
-        Platform::Log::Info("[ServiceContainer] - {0}: {1} is missing, {2} skipped", step, what, skipped);
-}
+using Slot = ServiceSlot;
 
 }  // namespace
 
-ServiceContainer::Factory ServiceContainer::DefaultFactory() {
-    Factory factory;
-    factory.Analytic = [] {
-        return std::make_unique<Infrastructure::Services::Analytics::AnalyticService>();
-    };
-    factory.Haptic = [] { return std::make_unique<Tessaly::Services::Haptic::HapticService>(); };
-    factory.PlayFab = [] { return std::make_unique<Backend::PlayFabService>(); };
-    return factory;
-}
+ServiceContainer::ServiceContainer()
+    : SlotTable(DefaultSlotMakers<ServiceSlot, SERVICE_COUNT, Core::Services::KService>()) {}
 
 void ServiceContainer::OnCreate() {
     if (!Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::KeptAcrossLoads)) return;
@@ -53,17 +37,9 @@ void ServiceContainer::OnCreate() {
 void ServiceContainer::SetSceneServices(Infrastructure::Services::ResourceService* resource,
                                         Infrastructure::Services::TimerService* timer,
                                         Infrastructure::Services::AudioService* audio) {
-    _resource = Platform::Weak<Infrastructure::Services::ResourceService>(resource);
-    _timer = Platform::Weak<Infrastructure::Services::TimerService>(timer);
-    _audio = Platform::Weak<Infrastructure::Services::AudioService>(audio);
-}
-
-Infrastructure::Services::Analytics::AnalyticService* ServiceContainer::Analytic() const {
-    return dynamic_cast<Infrastructure::Services::Analytics::AnalyticService*>(_analytic.get());
-}
-
-IPlayFabStartUp* ServiceContainer::PlayFabStartUp() const {
-    return dynamic_cast<IPlayFabStartUp*>(_playFab.get());
+    PlaceScene(Slot::Resource, resource);
+    PlaceScene(Slot::Timer, timer);
+    PlaceScene(Slot::Audio, audio);
 }
 
 void ServiceContainer::Init() {
@@ -77,53 +53,41 @@ void ServiceContainer::DeInit() {
 
 void ServiceContainer::CreateServices() {
     // The backend's requests take their timers from this launch's timer service.
-    Backend::PFCommandTimerSource::Set(_timer.Get());
-    _analytic = Make(_factory.Analytic);
-    _playFab = Make(_factory.PlayFab);
-    if (auto* playFab = dynamic_cast<Backend::PlayFabService*>(_playFab.get())) {
-        Backend::PlayFabServiceLinks links;
-        links.Container = Platform::Weak<Backend::IPlayFabServiceContainer>(this);
-        // The root controller keeps the step durations and passes the progress to the
-        // loading screen of whichever init scene is up.
-        if (AppController* controller = AppController::Instance()) {
-            links.AppController = Platform::Weak<Backend::IPlayFabAppController>(controller);
-            links.LoadingView = Platform::Weak<Backend::IPlayFabLoadingView>(controller);
-        } else {
-            Missing("CreateServices", "AppController", "the backend's duration and progress reports");
-        }
-        if (auto* analytic = Analytic())
-            links.Analytics = Platform::Weak<Backend::IPlayFabServiceAnalytics>(analytic);
-        playFab->SetLinks(links);
+    Backend::PFCommandTimerSource::Set(Get<Slot::Timer>());
+    for (Slot slot : WalkOrder()) {
+        if (IsScene(slot)) continue;
+        Make(slot);
+        if (slot == Slot::PlayFab) LinkPlayFab();
     }
-    _nativeMobileNotification = Make(_factory.NativeMobileNotification);
-    _ad = Make(_factory.Ad);
-    _haptic = Make(_factory.Haptic);
-    _store = Make(_factory.Store);
-    _smartLook = Make(_factory.SmartLook);
 }
 
-std::vector<ServiceContainer::Slot> ServiceContainer::WalkOrder() const {
-    return {
-        {"ResourceService", _resource.Get()},
-        {"TimerService", _timer.Get()},
-        {"AudioService", _audio.Get()},
-        {"AnalyticService", _analytic.get()},
-        {"PlayFabService", _playFab.get()},
-        {"NativeMobileNotificationService", _nativeMobileNotification.get()},
-        {"AdService", _ad.get()},
-        {"HapticService", _haptic.get()},
-        {"StoreService", _store.get()},
-        {"SmartLookService", _smartLook.get()},
-    };
+void ServiceContainer::LinkPlayFab() {
+    Backend::PlayFabService* playFab = Get<Slot::PlayFab>();
+    if (playFab == nullptr) return;
+    Backend::PlayFabServiceLinks links;
+    links.Container = Platform::Weak<Backend::IPlayFabServiceContainer>(this);
+    // The root controller keeps the step durations and passes the progress to the loading
+    // screen of whichever init scene is up.
+    if (AppController* controller = AppController::Instance()) {
+        links.AppController = Platform::Weak<Backend::IPlayFabAppController>(controller);
+        links.LoadingView = Platform::Weak<Backend::IPlayFabLoadingView>(controller);
+    } else {
+        Core::Missing("ServiceContainer", "CreateServices", "AppController");
+    }
+    if (auto* analytic = Get<Slot::Analytic>())
+        links.Analytics = Platform::Weak<Backend::IPlayFabServiceAnalytics>(analytic);
+    playFab->SetLinks(links);
 }
 
 void ServiceContainer::Walk(const char* step, void (Core::Services::IKService::*run)()) {
-    for (const Slot& slot : WalkOrder()) {
-        if (slot.service == nullptr) {
-            Missing(step, slot.name);
+    for (Slot slot : WalkOrder()) {
+        Core::Services::IKService* service = At(slot);
+        if (service == nullptr) {
+            Core::Missing("ServiceContainer", step,
+                          (std::string(Platform::EnumName(slot)) + "Service").c_str());
             continue;
         }
-        (slot.service->*run)();
+        (service->*run)();
     }
 }
 
@@ -144,32 +108,32 @@ void ServiceContainer::Launch(std::function<void()> onLaunchReady) {
     _onLaunchReady = std::move(onLaunchReady);
     BeginServices();
     // Sent in the frame the analytics dependency check starts, so the module drops it.
-    Infrastructure::Services::Analytics::AnalyticService* analytic = Analytic();
+    Infrastructure::Services::Analytics::AnalyticService* analytic = Get<Slot::Analytic>();
     if (analytic != nullptr && analytic->FirebaseAnalyticModule() != nullptr) {
         Infrastructure::Services::Analytics::FirebaseAnalyticEventData_LoadingStart loadingStart;
         loadingStart.EventName = Infrastructure::Services::Analytics::FirebaseAnalyticEventName::LoadingStart;
         analytic->FirebaseAnalyticModule()->LoadingStart(loadingStart);
     } else {
-        Missing("Launch", "AnalyticService", "LoadingStart");
+        Core::Missing("ServiceContainer", "Launch", "AnalyticService");
     }
     InitializePlayFabServiceLoginModule();
 }
 
 void ServiceContainer::InitializePlayFabServiceLoginModule() {
-    if (IPlayFabStartUp* playFab = PlayFabStartUp()) {
+    if (IPlayFabStartUp* playFab = Get<Slot::PlayFab>()) {
         playFab->Login();
         return;
     }
     // No backend to log in with: as after a failed login, the launch goes on and stops on
     // the no-server view.
-    Missing("InitializePlayFabServiceLoginModule", "PlayFabService", "Login");
+    Core::Missing("ServiceContainer", "InitializePlayFabServiceLoginModule", "PlayFabService");
     OnPlayFabServiceReady();
 }
 
 void ServiceContainer::OnPlayFabServiceReady() {
     if (IPlayFabStartUp::AreStartUpStepsDone()) {
         // The session recording's user id comes with the session-recording subsystem.
-        Missing("OnPlayFabServiceReady", "SmartLookService", "SetUserIdentifier");
+        Core::Missing("ServiceContainer", "OnPlayFabServiceReady", "SmartLookService");
         InitializeStoreServiceNativeModule();
         return;
     }
@@ -179,7 +143,7 @@ void ServiceContainer::OnPlayFabServiceReady() {
 void ServiceContainer::InitializeStoreServiceNativeModule() {
     // The store's native module comes with the store subsystem. Its outcome is taken as
     // "still waiting", which continues the launch like any other outcome.
-    Missing("InitializeStoreServiceNativeModule", "StoreService", "Initialize");
+    Core::Missing("ServiceContainer", "InitializeStoreServiceNativeModule", "StoreService");
     OnStoreServiceReady();
 }
 
@@ -194,18 +158,18 @@ void ServiceContainer::InitializeForceUpdate() {
         controller->InitializeForceUpdate();
         return;
     }
-    Missing("InitializeForceUpdate", "AppController", "InitializeForceUpdate");
+    Core::Missing("ServiceContainer", "InitializeForceUpdate", "AppController");
 }
 
 void ServiceContainer::RetryConnection() {
-    IPlayFabStartUp* playFab = PlayFabStartUp();
+    IPlayFabStartUp* playFab = Get<Slot::PlayFab>();
     auto request = [&](const char* what, void (IPlayFabStartUp::*step)()) {
         if (playFab != nullptr) {
             (playFab->*step)();
             return;
         }
         // As a request that fails again: back to the no-server view.
-        Missing("RetryConnection", "PlayFabService", what);
+        Core::Missing("ServiceContainer", "RetryConnection", "PlayFabService");
         OnPlayFabServiceReady();
     };
     if (!IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS) return request("Login", &IPlayFabStartUp::Login);
@@ -217,7 +181,7 @@ void ServiceContainer::RetryConnection() {
         return request("RequestPlayerReadOnlyData", &IPlayFabStartUp::RequestPlayerReadOnlyData);
     if (!IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED) {
         // The inventory processor comes with the backend subsystem; the no-server view stays.
-        Missing("RetryConnection", "InventoryProcessor", "RequestInventory");
+        Core::Missing("ServiceContainer", "RetryConnection", "InventoryProcessor");
     }
 }
 

@@ -1,31 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
+#include "app/ServiceSlot.h"
+#include "app/SlotTable.h"
 #include "backend/PlayFabServiceLinks.h"
-#include "framework/audio/HapticService.h"
 #include "framework/core/KService.h"
 #include "framework/core/KServiceBehaviour.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 
-namespace Tessaly::Swishvale::Infrastructure::Services {
-class AudioService;
-class ResourceService;
-class TimerService;
-}  // namespace Tessaly::Swishvale::Infrastructure::Services
-
-namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
-class AnalyticService;
-}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics
-
-
 namespace Tessaly::Swishvale::App {
-
-class IPlayFabStartUp;
 
 // The ten services of the app, reached by every subsystem through Instance. Seven plain
 // services are made by the container; the resource, timer and audio services live on
@@ -35,26 +21,21 @@ class IPlayFabStartUp;
 //
 // Launch begins the services and runs the backend start-up (login, title data, catalogue,
 // read-only data), then the platform store's initialisation, and hands control back to
-// the launch chain. Services of subsystems not built yet are none here: every walk and
-// start-up step that needs one logs one info line naming it and goes on as the step's own
-// failure or waiting path does.
-class ServiceContainer : public Platform::Behaviour, public Backend::IPlayFabServiceContainer {
+// the launch chain. What each slot holds is its row of the table in ServiceSlot.h: the
+// default makers make the services built so far, and a slot whose service is not built yet
+// is none: every walk and start-up step that needs one writes one skip line naming it and
+// goes on as the step's own failure or waiting path does. Get<Slot>() answers the slot's
+// service as its own type; tests put their own services in with Set<Slot> or SetMaker<Slot>,
+// which take only the slot's type or one derived from it.
+class ServiceContainer : public Platform::Behaviour,
+                         public Backend::IPlayFabServiceContainer,
+                         public SlotTable<ServiceSlot, 10, Core::Services::KService, Core::Services::KServiceBehaviour,
+                                          Core::Services::IKService> {
 public:
-    using KService = Core::Services::KService;
-    using ServiceMaker = std::function<std::unique_ptr<KService>()>;
+    static constexpr std::size_t SERVICE_COUNT = SLOT_COUNT;
 
-    // How the plain services are made, one maker per service; a service without a maker
-    // is none. The game's makers (DefaultFactory) make the services that exist.
-    struct Factory {
-        ServiceMaker Analytic;
-        ServiceMaker PlayFab;
-        ServiceMaker NativeMobileNotification;
-        ServiceMaker Ad;
-        std::function<std::unique_ptr<Tessaly::Services::Haptic::HapticService>()> Haptic;
-        ServiceMaker Store;
-        ServiceMaker SmartLook;
-    };
-    static Factory DefaultFactory();
+    // WalkOrder: every slot in walk order; the seven plain slots, in the same order, are made.
+    ServiceContainer();
 
     // The live container, or nullptr.
     static ServiceContainer* Instance() { return _instance.Get(); }
@@ -63,24 +44,9 @@ public:
     void SetSceneServices(Infrastructure::Services::ResourceService* resource,
                           Infrastructure::Services::TimerService* timer,
                           Infrastructure::Services::AudioService* audio);
-    void SetFactory(Factory factory) { _factory = std::move(factory); }
 
-    // --- the services; nullptr while none ---
-    Infrastructure::Services::ResourceService* Resource() const { return _resource.Get(); }
-    Infrastructure::Services::TimerService* Timer() const { return _timer.Get(); }
-    Infrastructure::Services::AudioService* Audio() const { return _audio.Get(); }
-    // The analytics service (its FirebaseAnalyticModule() sends every analytics event);
-    // nullptr while none, or when the factory made another kind of service (the walks
-    // still run that one).
-    Infrastructure::Services::Analytics::AnalyticService* Analytic() const;
-    KService* PlayFab() const { return _playFab.get(); }
-    // The backend service's start-up steps, when the backend service has them.
-    IPlayFabStartUp* PlayFabStartUp() const;
-    KService* NativeMobileNotification() const { return _nativeMobileNotification.get(); }
-    KService* Ad() const { return _ad.get(); }
-    Tessaly::Services::Haptic::HapticService* Haptic() const { return _haptic.get(); }
-    KService* Store() const { return _store.get(); }
-    KService* SmartLook() const { return _smartLook.get(); }
+    // The services (SlotTable): Get<Slot>() as their own type, At(slot) as the walks see
+    // them; nullptr while none. Tests put their own in with Set<Slot> and SetMaker<Slot>.
 
     // --- life cycle ---
     // CreateServices, then BuildServices; run by the infrastructure layer at each launch.
@@ -123,26 +89,11 @@ protected:
     void OnCreate() override;
 
 private:
-    struct Slot {
-        const char* name;
-        Core::Services::IKService* service;
-    };
-    std::vector<Slot> WalkOrder() const;
+    // The backend service's links to this container, the root controller and the analytics.
+    void LinkPlayFab();
     void Walk(const char* step, void (Core::Services::IKService::*run)());
 
     static inline Platform::Weak<ServiceContainer> _instance;
-
-    Factory _factory = DefaultFactory();
-    Platform::Weak<Infrastructure::Services::ResourceService> _resource;
-    Platform::Weak<Infrastructure::Services::TimerService> _timer;
-    Platform::Weak<Infrastructure::Services::AudioService> _audio;
-    std::unique_ptr<KService> _analytic;
-    std::unique_ptr<KService> _playFab;
-    std::unique_ptr<KService> _nativeMobileNotification;
-    std::unique_ptr<KService> _ad;
-    std::unique_ptr<Tessaly::Services::Haptic::HapticService> _haptic;
-    std::unique_ptr<KService> _store;
-    std::unique_ptr<KService> _smartLook;
 
     std::function<void()> _onLaunchReady;
     bool _hasStoreServiceLaunched = false;

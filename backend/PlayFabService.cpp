@@ -1,17 +1,17 @@
 #include "backend/PlayFabService.h"
 
+#include "backend/PlayFabConfig.h"
 #include "backend/catalog/PlayFabServiceModuleCatalog.h"
 #include "backend/cloudsave/PlayFabDataTransferModule.h"
 #include "backend/commands/PlayFabCommandManager.h"
-#include "backend/inventory/PlayFabServiceModuleInventory.h"
-#include "backend/playerdata/PlayFabServiceModulePlayerData.h"
-#include "backend/titledata/PlayFabServiceModuleTitleData.h"
-
-#include "backend/PlayFabConfig.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "backend/data/VersionNumber.h"
+#include "backend/inventory/PlayFabServiceModuleInventory.h"
 #include "backend/login/PlayFabLoginDataStore.h"
+#include "backend/playerdata/PlayFabServiceModulePlayerData.h"
+#include "backend/titledata/PlayFabServiceModuleTitleData.h"
 #include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/playfab/BackendClient.h"
@@ -31,10 +31,6 @@ constexpr const char* LOGIN_SERVICE = "PlayFabServiceLogin";
 constexpr const char* TITLE_DATA_SERVICE = "PlayFabServiceTitleData";
 constexpr const char* CATALOG_SERVICE = "PlayFabServiceCatalog";
 constexpr const char* READ_ONLY_DATA_SERVICE = "PlayFabServiceReadOnlyData";
-
-void Missing(const char* operation, const char* what) {
-    Log::Info("[PlayFabService] - {0}: skipped: {1} is not built yet", operation, what);
-}
 
 }  // namespace
 
@@ -146,7 +142,7 @@ void PlayFabService::OnLoginSuccess() {
     if (IPlayFabLoadingView* view = _links.LoadingView.Get())
         view->InitPlayFabIdText();
     else
-        Missing("InitPlayFabIdText", "the loading screen (AppLoadingView)");
+        Core::Missing("PlayFabService", "InitPlayFabIdText", "the loading screen (AppLoadingView)");
     SetLoadingProgress(0.3f);
     KExtensions::Raise(OnPlayFabLoginSuccessEvent, this);
     PLAYFAB_LOGIN_SUCCESS = true;
@@ -163,7 +159,7 @@ void PlayFabService::RequestTitleData() {
     _requestTitleDataInitTime = Platform::DateTime::UtcNow();
     if (KPlayFabServiceModuleTitleData* module = TitleDataModule()) return module->RequestTitleData();
     // Nobody can bring the title data: the step fails, so the launch is never left waiting.
-    Missing("RequestTitleData", "the title-data module");
+    Core::Missing("PlayFabService", "RequestTitleData", "the title-data module");
     TitleDataModuleFail();
 }
 
@@ -171,7 +167,7 @@ void PlayFabService::RequestCatalog() {
     Log::Info("[PlayFabService] - RequestCatalog");
     _requestCatalogInitTime = Platform::DateTime::UtcNow();
     if (KPlayFabServiceModuleCatalog* module = CatalogModule()) return module->RequestCatalog();
-    Missing("RequestCatalog", "the catalogue module");
+    Core::Missing("PlayFabService", "RequestCatalog", "the catalogue module");
     CatalogModuleFail();
 }
 
@@ -179,7 +175,7 @@ void PlayFabService::RequestPlayerReadOnlyData() {
     Log::Info("[PlayFabService] - RequestPlayerReadOnlyData");
     _requestReadOnlyDataInitTime = Platform::DateTime::UtcNow();
     if (KPlayFabServiceModulePlayerData* module = PlayerDataModule()) return module->GetPlayerReadOnlyData();
-    Missing("RequestPlayerReadOnlyData", "the player-data module");
+    Core::Missing("PlayFabService", "RequestPlayerReadOnlyData", "the player-data module");
     RequestPlayerReadOnlyDataFail();
 }
 
@@ -208,7 +204,7 @@ void PlayFabService::OnTitleDataModuleSuccess() {
         if (IPlayFabServiceContainer* container = _links.Container.Get())
             container->InitializeForceUpdate();
         else
-            Missing("InitializeForceUpdate", "the service container");
+            Core::Missing("PlayFabService", "InitializeForceUpdate", "the service container");
         return;
     }
     RequestCatalog();
@@ -277,7 +273,7 @@ double PlayFabService::RecordStepDuration(const char* stepName, const Platform::
         controller->AddServiceInitDuration(stepName, seconds);
         return seconds;
     }
-    Missing("AddServiceInitDuration", "the app controller");
+    Core::Missing("PlayFabService", "AddServiceInitDuration", "the app controller");
     return Platform::DateTime::UtcNow().SecondsSince(start);
 }
 
@@ -290,7 +286,8 @@ void PlayFabService::FailStep(const char* stepName, const char* serviceName, con
     if (IPlayFabServiceAnalytics* analytics = _links.Analytics.Get())
         analytics->PlayFabServiceRetry(retry);
     else
-        Missing("PlayFabServiceRetry", "the analytics service (FirebaseAnalyticModule)");
+        Core::Missing("PlayFabService", "PlayFabServiceRetry",
+                      "the analytics service (FirebaseAnalyticModule)");
     flag = false;
     ReportServiceReady();
 }
@@ -299,56 +296,57 @@ void PlayFabService::SetLoadingProgress(float progress) {
     if (IPlayFabLoadingView* view = _links.LoadingView.Get())
         view->SetLoadingProcessInfo(progress);
     else
-        Missing("SetLoadingProcessInfo", "the loading screen (InitializeProgressView)");
+        Core::Missing("PlayFabService", "SetLoadingProcessInfo",
+                      "the loading screen (InitializeProgressView)");
 }
 
 void PlayFabService::ReportServiceReady() {
     if (IPlayFabServiceContainer* container = _links.Container.Get())
         container->OnPlayFabServiceReady();
     else
-        Missing("OnPlayFabServiceReady", "the service container");
+        Core::Missing("PlayFabService", "OnPlayFabServiceReady", "the service container");
 }
 
 // --- other requests ---
 
 void PlayFabService::RequestUserInventory() {
     if (KPlayFabServiceModuleInventory* module = InventoryModule()) return module->RequestInventory();
-    Missing("RequestUserInventory", "the inventory module");
+    Core::Missing("PlayFabService", "RequestUserInventory", "the inventory module");
     InventoryModuleFail();
 }
 
 void PlayFabService::RequestLeaderboard(const std::string& leaderboardName) {
     if (KPlayFabServiceModuleLeaderboard* module = LeaderboardModule())
         return module->RequestLeaderboard(leaderboardName);
-    Missing("RequestLeaderboard", "the leaderboard module");
+    Core::Missing("PlayFabService", "RequestLeaderboard", "the leaderboard module");
     RequestLeaderboardFail();
 }
 
 void PlayFabService::RequestLeaderboardAroundPlayer(const std::string& leaderboardName) {
     if (KPlayFabServiceModuleLeaderboard* module = LeaderboardModule())
         return module->RequestLeaderboardAroundPlayer(leaderboardName);
-    Missing("RequestLeaderboardAroundPlayer", "the leaderboard module");
+    Core::Missing("PlayFabService", "RequestLeaderboardAroundPlayer", "the leaderboard module");
     RequestLeaderboardAroundPlayerFail();
 }
 
 void PlayFabService::RequestLastLeaderboard(const std::string& leaderboardName) {
     if (KPlayFabServiceModuleLeaderboard* module = LeaderboardModule())
         return module->RequestLastLeaderboard(leaderboardName);
-    Missing("RequestLastLeaderboard", "the leaderboard module");
+    Core::Missing("PlayFabService", "RequestLastLeaderboard", "the leaderboard module");
     RequestLeaderboardFail();
 }
 
 void PlayFabService::RequestLastLeaderboardAroundPlayer(const std::string& leaderboardName) {
     if (KPlayFabServiceModuleLeaderboard* module = LeaderboardModule())
         return module->RequestLastLeaderboardAroundPlayer(leaderboardName);
-    Missing("RequestLastLeaderboardAroundPlayer", "the leaderboard module");
+    Core::Missing("PlayFabService", "RequestLastLeaderboardAroundPlayer", "the leaderboard module");
     RequestLeaderboardAroundPlayerFail();
 }
 
 void PlayFabService::RequestPlayerStatistics() {
     if (KPlayFabServiceModuleStatistics* module = StatisticsModule())
         return module->RequestPlayerStatistics();
-    Missing("RequestPlayerStatistics", "the statistics module");
+    Core::Missing("PlayFabService", "RequestPlayerStatistics", "the statistics module");
     GetPlayerStatisticsFail();
 }
 
@@ -356,37 +354,37 @@ void PlayFabService::UpdateTitleDisplayName(const std::string& displayName) {
     if (KPlayFabServiceModulePlayerData* module = PlayerDataModule())
         return module->UpdateTitleDisplayName(displayName);
     // The views that asked wait for an answer; no module answers like a request that timed out.
-    Missing("UpdateTitleDisplayName", "the player-data module");
+    Core::Missing("PlayFabService", "UpdateTitleDisplayName", "the player-data module");
     UpdateTitleDisplayNameFail(UpdateTitleDisplayNameFailReason::Timeout);
 }
 
 void PlayFabService::UpdateAvatarName(const std::string& avatarName) {
     if (KPlayFabServiceModulePlayerData* module = PlayerDataModule())
         return module->UpdateAvatarUrl(avatarName);
-    Missing("UpdateAvatarName", "the player-data module");
+    Core::Missing("PlayFabService", "UpdateAvatarName", "the player-data module");
     UpdateAvatarNameFail();
 }
 
 void PlayFabService::LinkAccount(PlayFabLoginPlatformId) {
-    Missing("LinkAccount", "account linking");
+    Core::Missing("PlayFabService", "LinkAccount", "account linking");
 }
 
 void PlayFabService::SelectDataResourceLocal() {
-    Missing("SelectDataResourceLocal", "account linking");
+    Core::Missing("PlayFabService", "SelectDataResourceLocal", "account linking");
 }
 
 void PlayFabService::SelectDataResourceCloud() {
-    Missing("SelectDataResourceCloud", "account linking");
+    Core::Missing("PlayFabService", "SelectDataResourceCloud", "account linking");
 }
 
 void PlayFabService::LoginCancel() {
-    Missing("LoginCancel", "account linking");
+    Core::Missing("PlayFabService", "LoginCancel", "account linking");
 }
 
 void PlayFabService::WriteCloudData(std::function<void(bool)> onComplete) {
     _onWriteCloudDataComplete = std::move(onComplete);
     if (KPlayFabServiceModuleDataTransfer* module = DataTransferModule()) return module->SendWriteRequest();
-    Missing("WriteCloudData", "the cloud-save module");
+    Core::Missing("PlayFabService", "WriteCloudData", "the cloud-save module");
     WriteCloudDataFail();
 }
 
@@ -394,21 +392,21 @@ void PlayFabService::WriteCloudDataAll(std::function<void(bool)> onComplete) {
     _onWriteCloudDataComplete = std::move(onComplete);
     if (KPlayFabServiceModuleDataTransfer* module = DataTransferModule())
         return module->SendWriteRequestAll();
-    Missing("WriteCloudDataAll", "the cloud-save module");
+    Core::Missing("PlayFabService", "WriteCloudDataAll", "the cloud-save module");
     WriteCloudDataFail();
 }
 
 void PlayFabService::ReadCloudData(std::function<void(bool)> onComplete) {
     _onReadCloudDataComplete = std::move(onComplete);
     if (KPlayFabServiceModuleDataTransfer* module = DataTransferModule()) return module->SendReadRequest();
-    Missing("ReadCloudData", "the cloud-save module");
+    Core::Missing("PlayFabService", "ReadCloudData", "the cloud-save module");
     ReadCloudDataFail();
 }
 
 void PlayFabService::ReadCloudDataAll(std::function<void(bool)> onComplete) {
     _onReadCloudDataComplete = std::move(onComplete);
     if (KPlayFabServiceModuleDataTransfer* module = DataTransferModule()) return module->SendReadRequestAll();
-    Missing("ReadCloudDataAll", "the cloud-save module");
+    Core::Missing("PlayFabService", "ReadCloudDataAll", "the cloud-save module");
     ReadCloudDataFail();
 }
 

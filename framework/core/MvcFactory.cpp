@@ -15,7 +15,8 @@ class ContainerResourceProvider : public Tessaly::Mvc::IKResourceProvider {
 public:
     std::string GetResource(const std::string& resourceName) override {
         App::ServiceContainer* container = App::ServiceContainer::Instance();
-        Infrastructure::Services::ResourceService* resource = container ? container->Resource() : nullptr;
+        Infrastructure::Services::ResourceService* resource =
+            container ? container->Get<App::ServiceSlot::Resource>() : nullptr;
         if (!resource) {
             Platform::Log::Info("[MvcFactory] - GetResource: ServiceContainer.Resource is missing (Resource: {0})",
                                 resourceName);

@@ -62,7 +62,8 @@ void DurationManager::OnBuild() {
     _completedEntityList.clear();
     _timer = nullptr;
     App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Infrastructure::Services::TimerService* service = services != nullptr ? services->Timer() : nullptr;
+    Infrastructure::Services::TimerService* service =
+        services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
     if (service == nullptr) {
         Platform::Log::Info("[DurationManager] - OnBuild: TimerService is missing, the clock has no timer");
         return;

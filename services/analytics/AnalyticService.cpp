@@ -1,21 +1,10 @@
 #include "services/analytics/AnalyticService.h"
 
 #include "app/IAppController.h"
-#include "platform/core/Log.h"
+#include "framework/core/KMissing.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
-namespace {
-
-void Missing(const char* step, const char* what, const char* skipped = nullptr) {
-    if (skipped == nullptr)
-        Platform::Log::Info("[AnalyticService] - {0}: {1} is missing, skipped", step, what);
-    else
-        Platform::Log::Info("[AnalyticService] - {0}: {1} is missing, {2} skipped", step, what, skipped);
-}
-
-}  // namespace
-
 void AnalyticService::OnBegin() {
     const Platform::DateTime start = Platform::DateTime::UtcNow();
     Init();
@@ -24,21 +13,21 @@ void AnalyticService::OnBegin() {
                                            controller->CalculateElapsedTime(start));
         return;
     }
-    Missing("OnBegin", "AppController", "AddServiceInitDuration");
+    Core::Missing("AnalyticService", "OnBegin", "AppController");
 }
 
 void AnalyticService::Init() {
     // The order of the SDKs is fixed: Facebook, Firebase, Adjust, GameAnalytics.
-    Missing("Init", "FacebookAnalyticModule");
+    Core::Missing("AnalyticService", "Init", "FacebookAnalyticModule");
     _firebaseAnalyticModule = std::make_unique<Analytics::FirebaseAnalyticModule>();
     _firebaseAnalyticModule->Init();
-    Missing("Init", "AdjustAnalyticModule");
-    Missing("Init", "GameAnalyticsAnalyticModule");
+    Core::Missing("AnalyticService", "Init", "AdjustAnalyticModule");
+    Core::Missing("AnalyticService", "Init", "GameAnalyticsAnalyticModule");
 }
 
 void AnalyticService::PlayFabServiceRetry(const Backend::PlayFabServiceRetryEventData& data) {
     if (_firebaseAnalyticModule == nullptr) {
-        Missing("PlayFabServiceRetry", "FirebaseAnalyticModule");
+        Core::Missing("AnalyticService", "PlayFabServiceRetry", "FirebaseAnalyticModule");
         return;
     }
     FirebaseAnalyticEventData_PlayFabServiceRetry record;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/IAppManagerContainer.h"
+#include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "services/application/ads/AdManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -26,26 +29,10 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-// Writes "<Step> <Name>" for each life-cycle step it runs.
-class RecordingManager : public Core::Managers::KManager {
-public:
-    RecordingManager(Strings& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
-
-protected:
-    void OnBuild() override { Note("Build"); }
-    void OnBegin() override { Note("Begin"); }
-    void OnReBegin() override { Note("ReBegin"); }
-    void OnRegister() override { Note("Register"); }
-    void OnUnRegister() override { Note("UnRegister"); }
-    void OnEnd() override { Note("End"); }
-
-private:
-    void Note(const char* step) { _journal.push_back(std::string(step) + " " + _name); }
-    Strings& _journal;
-    std::string _name;
-};
-
-class RecordingSceneManager : public Core::Managers::KManagerBehaviour {
+// A manager of a slot's own type that writes "<Step> <Name>" for each life-cycle step it
+// runs, in place of the manager's own hooks.
+template <typename TManager>
+class Recording : public TManager {
 public:
     Strings* journal = nullptr;
     std::string name;
@@ -62,6 +49,14 @@ private:
     void Note(const char* step) { journal->push_back(std::string(step) + " " + name); }
 };
 
+using Swishvale::App::SlotType;
+using Swishvale::App::AppStateManager;
+using Swishvale::App::NotBuiltManager;
+using Swishvale::Application::Managers::AdManager;
+using Swishvale::Application::Managers::DurationManager;
+using Swishvale::Application::Managers::OverlayManager;
+using Swishvale::Application::Managers::PopupManager;
+
 std::string Name(AppManagerSlot slot) {
     return std::string(Platform::EnumName(slot));
 }
@@ -73,17 +68,32 @@ protected:
     AppManagerContainerTest() {
         SceneObject* object = SceneObject::Create("AppManagerContainer");
         container = object->AddBehaviour<AppManagerContainer>();
-        container->SetManagerMaker([this](AppManagerSlot slot) {
-            journal.push_back("Make " + Name(slot));
-            return std::make_unique<RecordingManager>(journal, Name(slot));
-        });
+        MakeRecordersIn(std::make_index_sequence<AppManagerContainer::MANAGER_COUNT>());
         SceneObject* sceneManagers = object->CreateChild("SceneManagers");
-        ad = AddSceneManager(*sceneManagers, "Ad");
-        appState = AddSceneManager(*sceneManagers, "AppState");
+        ad = AddSceneManager<AdManager>(*sceneManagers, "Ad");
+        appState = AddSceneManager<AppStateManager>(*sceneManagers, "AppState");
         container->SetSceneManagers(ad, appState);
     }
-    RecordingSceneManager* AddSceneManager(SceneObject& parent, const std::string& name) {
-        auto* manager = parent.AddBehaviour<RecordingSceneManager>();
+    // Every made slot makes a recorder of its own type, noting "Make <Name>" as it is made.
+    template <std::size_t... I>
+    void MakeRecordersIn(std::index_sequence<I...>) {
+        (MakeRecorderIn<static_cast<AppManagerSlot>(I)>(), ...);
+    }
+    template <AppManagerSlot S>
+    void MakeRecorderIn() {
+        if constexpr (Swishvale::App::MadeSlot<S>) {
+            container->SetMaker<S>([this] {
+                journal.push_back("Make " + Name(S));
+                auto manager = std::make_unique<Recording<SlotType<S>>>();
+                manager->journal = &journal;
+                manager->name = Name(S);
+                return manager;
+            });
+        }
+    }
+    template <typename TManager>
+    Recording<TManager>* AddSceneManager(SceneObject& parent, const std::string& name) {
+        auto* manager = parent.AddBehaviour<Recording<TManager>>();
         manager->journal = &journal;
         manager->name = name;
         return manager;
@@ -104,8 +114,8 @@ protected:
     Platform::LogCapture log;
     Platform::Engine engine;
     AppManagerContainer* container = nullptr;
-    RecordingSceneManager* ad = nullptr;
-    RecordingSceneManager* appState = nullptr;
+    Recording<AdManager>* ad = nullptr;
+    Recording<AppStateManager>* appState = nullptr;
     Strings journal;
 };
 
@@ -199,7 +209,7 @@ TEST_F(AppManagerContainerTest, AResumeReBeginsOnceAtTheEndOfItsFrame) {
 
 TEST_F(AppManagerContainerTest, ASecondContainerDestroysItselfAndTheFirstKeepsItsManagers) {
     container->Init();
-    Core::Managers::IKManager* popup = container->Manager(AppManagerSlot::Popup);
+    Core::Managers::IKManager* popup = container->At(AppManagerSlot::Popup);
     Platform::Weak<AppManagerContainer> second(
         SceneObject::Create("AppManagerContainer")->AddBehaviour<AppManagerContainer>());
     engine.Tick(0.02f);
@@ -207,7 +217,7 @@ TEST_F(AppManagerContainerTest, ASecondContainerDestroysItselfAndTheFirstKeepsIt
     EXPECT_FALSE(second.IsAlive());
     EXPECT_EQ(AppManagerContainer::Instance(), container);
     EXPECT_EQ(Swishvale::App::IAppManagerContainer::Instance(), container);
-    EXPECT_EQ(container->Manager(AppManagerSlot::Popup), popup);
+    EXPECT_EQ(container->At(AppManagerSlot::Popup), popup);
 }
 
 TEST_F(AppManagerContainerTest, TheSceneManagersSurviveASceneLoadWithTheContainer) {
@@ -216,8 +226,8 @@ TEST_F(AppManagerContainerTest, TheSceneManagersSurviveASceneLoadWithTheContaine
     engine.Tick(0.02f);
 
     container->Init();
-    EXPECT_EQ(container->Ad(), ad);
-    EXPECT_EQ(container->Manager(AppManagerSlot::AppState), appState);
+    EXPECT_EQ(container->Get<AppManagerSlot::Ad>(), ad);
+    EXPECT_EQ(container->At(AppManagerSlot::AppState), appState);
     EXPECT_EQ(Visited("Build")[7], "AppState");
 }
 
@@ -228,21 +238,39 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
-    EXPECT_NE(container->Popup(), nullptr);
-    EXPECT_NE(container->Overlay(), nullptr);
-    EXPECT_NE(container->Duration(), nullptr);
-    EXPECT_EQ(container->Manager(AppManagerSlot::Currency), nullptr);
-    EXPECT_EQ(container->Manager(AppManagerSlot::AppState), nullptr);
-    EXPECT_EQ(log.Count("[AppManagerContainer] - CreateManagers: not built yet: AI, Currency, Deck, Level"),
-              1);
+    EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
+    EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
+    EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);
+    EXPECT_EQ(container->At(AppManagerSlot::Currency), nullptr);
+    EXPECT_EQ(container->At(AppManagerSlot::AppState), nullptr);
+    // Each step writes one skip line naming its empty slots in that step's order.
+    auto named = [&](const std::string& step) {
+        Strings names;
+        for (const Platform::LogLine& line : log.Lines())
+            if (auto skip = Core::MissingLine::Parse(line.text); skip && skip->step == step) {
+                EXPECT_TRUE(names.empty()) << step << " writes a second line";
+                names = skip->Names();
+            }
+        return names;
+    };
+    const auto built = [](AppManagerSlot slot) {
+        return slot == AppManagerSlot::Popup || slot == AppManagerSlot::Overlay ||
+               slot == AppManagerSlot::Duration;
+    };
+    Strings emptyMade, emptyWalked;
+    for (AppManagerSlot slot : AppManagerContainer::CreationOrder())
+        if (!built(slot)) emptyMade.push_back(Name(slot));
+    for (AppManagerSlot slot : AppManagerContainer::WalkOrder())
+        if (!built(slot)) emptyWalked.push_back(Name(slot));
+    ASSERT_EQ(emptyMade.size(), 32u);
+    EXPECT_EQ(named("CreateManagers"), emptyMade);
     for (const char* walk : {"BuildManagers", "BeginManagers", "RegisterManagers"}) {
         SCOPED_TRACE(walk);
-        EXPECT_EQ(log.Count(std::string("[AppManagerContainer] - ") + walk +
-                            ": skipped, not built yet: AI, Ad, "
-                            "Currency"),
-                  1);
+        EXPECT_EQ(named(walk), emptyWalked);
     }
-    EXPECT_FALSE(log.Contains("Popup, Overlay"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "Currency"), 4);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "Ad"), 3) << "a scene slot is only walked";
+    EXPECT_EQ(Core::MissingLine::Count(log, "Popup"), 0);
 }
 
 TEST(AppManagerContainerDefaultsTest, TheInitSceneObjectHoldsTheAppStateManagerAsItsChild) {
@@ -253,12 +281,77 @@ TEST(AppManagerContainerDefaultsTest, TheInitSceneObjectHoldsTheAppStateManagerA
     engine.Scenes().LoadImmediately("01-Init");
     AppManagerContainer* container = AppManagerContainer::Instance();
     ASSERT_NE(container, nullptr);
-    Swishvale::App::AppStateManager* appState = container->AppState();
+    Swishvale::App::AppStateManager* appState = container->Get<AppManagerSlot::AppState>();
     ASSERT_NE(appState, nullptr);
     EXPECT_EQ(appState->Object().Parent(), &container->Object());
 
     engine.Scenes().Load("03-Lobby");
     engine.Tick(0.02f);
     EXPECT_EQ(AppManagerContainer::Instance(), container);
-    EXPECT_EQ(container->AppState(), appState);
+    EXPECT_EQ(container->Get<AppManagerSlot::AppState>(), appState);
+}
+
+namespace {
+
+// What a test can put in a slot or read from it.
+template <AppManagerSlot S, typename T>
+concept CanSet = requires(AppManagerContainer& container, std::unique_ptr<T> manager) {
+    container.Set<S>(std::move(manager));
+};
+template <AppManagerSlot S, typename TMaker>
+concept CanSetMaker = requires(AppManagerContainer& container, TMaker maker) {
+    container.SetMaker<S>(maker);
+};
+template <AppManagerSlot S>
+concept CanGet = requires(const AppManagerContainer& container) {
+    container.Get<S>();
+};
+
+template <typename T>
+using MakerOf = std::unique_ptr<T> (*)();
+
+}  // namespace
+
+TEST(AppManagerContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
+    static_assert(CanSet<AppManagerSlot::Popup, PopupManager>);
+    static_assert(CanSet<AppManagerSlot::Popup, Recording<PopupManager>>);
+    static_assert(!CanSet<AppManagerSlot::Popup, OverlayManager>);
+    static_assert(!CanSet<AppManagerSlot::Overlay, PopupManager>);
+    static_assert(!CanSet<AppManagerSlot::Duration, Core::Managers::KManager>,
+                  "a base is not the slot's type");
+    static_assert(!CanSet<AppManagerSlot::Currency, PopupManager>,
+                  "a slot not built yet takes no built manager");
+    static_assert(CanSet<AppManagerSlot::Currency, Recording<NotBuiltManager>>);
+    static_assert(!CanSet<AppManagerSlot::Ad, AdManager>, "the scene managers come from the scene");
+    static_assert(CanSetMaker<AppManagerSlot::Popup, MakerOf<Recording<PopupManager>>>);
+    static_assert(!CanSetMaker<AppManagerSlot::Popup, MakerOf<OverlayManager>>);
+    static_assert(
+        std::is_same_v<decltype(std::declval<const AppManagerContainer&>().Get<AppManagerSlot::Popup>()),
+                       PopupManager*>);
+    static_assert(
+        std::is_same_v<decltype(std::declval<const AppManagerContainer&>().Get<AppManagerSlot::Ad>()),
+                       AdManager*>);
+    static_assert(!CanGet<AppManagerSlot::Currency>, "a slot not built yet has nothing to read");
+}
+
+TEST(AppManagerContainerSlotsTest, AManagerSetByATestStaysThroughCreationAndIsWalked) {
+    Platform::LogCapture log;
+    Platform::Engine engine;
+    auto* container = SceneObject::Create("AppManagerContainer")->AddBehaviour<AppManagerContainer>();
+    Strings journal;
+    auto popup = std::make_unique<Recording<PopupManager>>();
+    popup->journal = &journal;
+    popup->name = "Popup";
+    PopupManager* set = popup.get();
+    container->Set<AppManagerSlot::Popup>(std::move(popup));
+    container->Set<AppManagerSlot::Overlay>(nullptr);
+
+    container->Init();
+    container->Init();
+    EXPECT_EQ(container->Get<AppManagerSlot::Popup>(), set);
+    EXPECT_EQ(journal, (Strings{"Build Popup", "Build Popup"}));
+    EXPECT_EQ(container->Get<AppManagerSlot::Overlay>(), nullptr) << "set empty, it stays empty";
+    EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr) << "the others come from the table";
+    EXPECT_EQ(Core::MissingLine::Count(log, "Overlay"), 2 * 2) << "named by each creation and each build";
+    EXPECT_EQ(Core::MissingLine::Count(log, "Popup"), 0);
 }

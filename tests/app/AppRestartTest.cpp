@@ -15,9 +15,10 @@
 #include "app/LoadingView.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "backend/PlayFabService.h"
+#include "framework/audio/HapticService.h"
 #include "framework/core/KLayerFactory.h"
 #include "framework/core/KMono.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -26,7 +27,10 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Engine.h"
+#include "platform/widgets/EventSystem.h"
+#include "services/analytics/AnalyticService.h"
 #include "services/infrastructure/AudioService.h"
+#include "services/infrastructure/TimerService.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;
@@ -34,25 +38,11 @@ using Tessaly::Core::Layers::KLayerFactory;
 using Tessaly::Swishvale::App::Testing::CallLog;
 using Tessaly::Swishvale::App::Testing::FakeAppController;
 using Tessaly::Swishvale::App::Testing::FakeAppManagerContainer;
+using Tessaly::Swishvale::App::Testing::RecordingService;
 
 namespace {
 
 constexpr float FRAME = 0.02f;
-
-class CountingService : public Core::Services::KService {
-public:
-    CountingService(CallLog& log, std::string name) : _log(log), _name(std::move(name)) {}
-
-protected:
-    void OnBuild() override {}
-    void OnBegin() override {}
-    void OnReBegin() override {}
-    void OnEnd() override { _log.calls.push_back("End " + _name); }
-
-private:
-    CallLog& _log;
-    std::string _name;
-};
 
 class AppRestartTest : public ::testing::Test {
 protected:
@@ -62,21 +52,21 @@ protected:
         engine.Scenes().LoadImmediately(AppSceneName::Init);
     }
 
-    // Makers for the plain services that note each one's end.
-    ServiceContainer::Factory CountingFactory() {
-        auto maker = [this](const char* name) {
-            return [this, name]() -> std::unique_ptr<Core::Services::KService> {
-                return std::make_unique<CountingService>(calls, name);
-            };
-        };
-        ServiceContainer::Factory factory = ServiceContainer::DefaultFactory();
-        factory.Analytic = maker("Analytic");
-        factory.PlayFab = maker("PlayFab");
-        factory.NativeMobileNotification = maker("NativeMobileNotification");
-        factory.Ad = maker("Ad");
-        factory.Store = maker("Store");
-        factory.SmartLook = maker("SmartLook");
-        return factory;
+    // Recorders in the plain services' slots, the haptic service's left to the table.
+    void RecordPlainServices(ServiceContainer& services) {
+        Record<ServiceSlot::Analytic>(services);
+        Record<ServiceSlot::PlayFab>(services);
+        Record<ServiceSlot::NativeMobileNotification>(services);
+        Record<ServiceSlot::Ad>(services);
+        Record<ServiceSlot::Store>(services);
+        Record<ServiceSlot::SmartLook>(services);
+    }
+    template <ServiceSlot S>
+    void Record(ServiceContainer& services) {
+        services.SetMaker<S>([this] {
+            return std::make_unique<RecordingService<SlotType<S>>>(calls,
+                                                                      std::string(Platform::EnumName(S)));
+        });
     }
 
     int Count(const std::string& call) const {
@@ -107,9 +97,9 @@ private:
 TEST_F(AppRestartTest, TheInitSceneHoldsTheAppWideObjectsKeptAcrossLoads) {
     ServiceContainer* services = ServiceContainer::Instance();
     ASSERT_NE(services, nullptr);
-    ASSERT_NE(services->Timer(), nullptr);
-    ASSERT_NE(services->Audio(), nullptr);
-    EXPECT_EQ(services->Audio()->Object().Parent(), &services->Object())
+    ASSERT_NE(services->Get<ServiceSlot::Timer>(), nullptr);
+    ASSERT_NE(services->Get<ServiceSlot::Audio>(), nullptr);
+    EXPECT_EQ(services->Get<ServiceSlot::Audio>()->Object().Parent(), &services->Object())
         << "the scene services go with the container";
     EXPECT_NE(AppSceneController::Instance(), nullptr);
     EXPECT_NE(TransitionView::Instance(), nullptr);
@@ -123,14 +113,14 @@ TEST_F(AppRestartTest, TheInitSceneHoldsTheAppWideObjectsKeptAcrossLoads) {
     // The game's audio content plays its music through the music group.
     services->Init();
     engine.Tick(FRAME);
-    services->Audio()->PlayAudioClip("Lobby_MusicAudioData");
+    services->Get<ServiceSlot::Audio>()->PlayAudioClip("Lobby_MusicAudioData");
     EXPECT_TRUE(Platform::AudioSystem::Current().IsClipPlaying("Lobby_MusicAudioData"));
     EXPECT_EQ(Platform::AudioSystem::Current().History().back().group, "Master/Music");
 }
 
 TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSceneAfresh) {
     ServiceContainer* oldServices = ServiceContainer::Instance();
-    oldServices->SetFactory(CountingFactory());
+    RecordPlainServices(*oldServices);
     AppSceneController* scenes = AppSceneController::Instance();
     TransitionView* transition = TransitionView::Instance();
     Core::KMono* mono = Core::KMono::Instance();

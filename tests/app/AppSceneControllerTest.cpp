@@ -8,6 +8,7 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppScenes.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"
@@ -257,8 +258,8 @@ TEST_F(AppResetControllerTest, WithoutTheRootControllerAndTheManagerContainerThe
     Platform::LogCapture log;
     controller->ChangeScene(AppSceneName::Reset);
     engine.Run(2, FRAME);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "AppManagerContainer is missing, DeInit skipped"));
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "AppController is missing, DeInitLayers skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppResetController", "AppManagerContainer"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppResetController", "AppController"), 1);
     EXPECT_EQ(Shown(), "01-Init");
     EXPECT_EQ(initLoads, 1);
 }

@@ -14,6 +14,7 @@
 #include "app/AppStateDataRepository.h"
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -446,8 +447,8 @@ TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) 
     manager->StartGame();
     manager->ReturnToHomeMenu();
     engine.Run(8, FRAME);
-    EXPECT_EQ(log.Count("LoadResourcePack: ResourceService is missing, skipped"), 2);
-    EXPECT_TRUE(log.Contains("Clear: DeckManager is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "ResourceService"), 2) << "one pack load for each scene change";
+    EXPECT_EQ(Core::MissingLine::Count(log, "DeckManager"), 1);
     EXPECT_EQ(Swishvale::Lobby::LobbySceneDataStore::InitialLobbyMenu, LobbyMenu::Home)
         << "the lobby opens on its home";
     EXPECT_EQ(Swishvale::Lobby::LobbySceneDataStore::InitialHomeMenu, HomeMenu::Main);

@@ -16,6 +16,25 @@ struct CallLog {
     std::vector<std::string> calls;
 };
 
+// A service of a slot's own type (TService) whose hooks only write "<Step> <name>" into a
+// call log, in place of the service's own: walks and tear-downs can be watched with the
+// slot's type kept.
+template <typename TService>
+class RecordingService : public TService {
+public:
+    RecordingService(CallLog& log, std::string name) : _log(log), _name(std::move(name)) {}
+
+protected:
+    void OnBuild() override { Note("Build"); }
+    void OnBegin() override { Note("Begin"); }
+    void OnReBegin() override { Note("ReBegin"); }
+    void OnEnd() override { Note("End"); }
+
+    void Note(const char* step) { _log.calls.push_back(std::string(step) + " " + _name); }
+    CallLog& _log;
+    std::string _name;
+};
+
 // The root controller as the app's parts see it: records the restart and the tear-down and
 // raises its events when a test says so.
 class FakeAppController : public Platform::Trackable, public IAppController {

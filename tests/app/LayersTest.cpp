@@ -10,7 +10,9 @@
 #include "app/InfrastructureLayer.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "framework/audio/HapticService.h"
 #include "framework/core/KLayerFactory.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
@@ -41,14 +43,14 @@ private:
 TEST_F(LayersTest, TheInfrastructureLayerCreatesAndBuildsTheServicesAndEndsThem) {
     auto* container = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<ServiceContainer>();
     auto layer = KLayerFactory::CreateLayer<InfrastructureLayer>();
-    EXPECT_EQ(container->Haptic(), nullptr);
+    EXPECT_EQ(container->Get<ServiceSlot::Haptic>(), nullptr);
     Platform::LogCapture log;
     layer->Init();
-    EXPECT_NE(container->Haptic(), nullptr);
-    EXPECT_TRUE(log.Contains("BuildServices: AdService is missing, skipped"));
+    EXPECT_NE(container->Get<ServiceSlot::Haptic>(), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "AdService"), 1) << "the build walk";
     log.Clear();
     layer->DeInit();
-    EXPECT_TRUE(log.Contains("EndServices: AdService is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "AdService"), 1) << "the end walk";
     layer->InitPlayFabLogin();
     layer->InitStoreCatalog();
 }
@@ -100,7 +102,7 @@ TEST_F(LayersTest, ALayerWithoutItsContainerLogsAndDoesNothing) {
     infrastructure->DeInit();
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "OnInit: ServiceContainer is missing"));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "OnDeInit: ServiceContainer is missing"));
-    EXPECT_EQ(log.Count("AppManagerContainer is missing"), 3);
+    EXPECT_EQ(Core::MissingLine::Count(log, "ApplicationLayer", "AppManagerContainer"), 3);
 }
 
 }  // namespace

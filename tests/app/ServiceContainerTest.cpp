@@ -7,44 +7,34 @@
 #include "AppTestFakes.h"
 #include "app/IPlayFabStartUp.h"
 #include "app/ServiceContainer.h"
-#include "ui/assets/ResourceService.h"
+#include "backend/PlayFabService.h"
+#include "framework/audio/HapticService.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Engine.h"
+#include "services/analytics/AnalyticService.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "ui/assets/ResourceService.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;
 using Tessaly::Swishvale::App::Testing::CallLog;
 using Tessaly::Swishvale::App::Testing::FakeAppController;
+using Tessaly::Swishvale::App::Testing::RecordingService;
 using Tessaly::Swishvale::Infrastructure::Services::AudioService;
 using Tessaly::Swishvale::Infrastructure::Services::TimerService;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-// Writes "<Step> <Name>" for each life-cycle step it runs.
-class RecordingService : public Core::Services::KService {
-public:
-    RecordingService(CallLog& log, std::string name) : _log(log), _name(std::move(name)) {}
-
-protected:
-    void OnBuild() override { _log.calls.push_back("Build " + _name); }
-    void OnBegin() override { _log.calls.push_back("Begin " + _name); }
-    void OnReBegin() override { _log.calls.push_back("ReBegin " + _name); }
-    void OnEnd() override { _log.calls.push_back("End " + _name); }
-
-    CallLog& _log;
-    std::string _name;
-};
-
 // A backend whose replies come at once: a step named in `failing` fails, the others
 // succeed and ask for the next step, as the backend service does.
-class FakePlayFab : public RecordingService, public IPlayFabStartUp {
+class FakePlayFab : public RecordingService<Swishvale::Backend::PlayFabService> {
 public:
     explicit FakePlayFab(CallLog& log) : RecordingService(log, "PlayFab") {}
 
@@ -161,37 +151,37 @@ protected:
     }
 
     // Makers for all seven plain services that write "Create <Name>" as they are called.
-    ServiceContainer::Factory RecordingFactory() {
-        auto maker = [this](const char* name) {
-            return [this, name]() -> std::unique_ptr<Core::Services::KService> {
-                calls.calls.push_back(std::string("Create ") + name);
-                return std::make_unique<RecordingService>(calls, name);
-            };
-        };
-        ServiceContainer::Factory factory;
-        factory.Analytic = maker("Analytic");
-        factory.PlayFab = [this]() -> std::unique_ptr<Core::Services::KService> {
+    void RecordPlainServices(ServiceContainer& container) {
+        Record<ServiceSlot::Analytic>(container);
+        container.SetMaker<ServiceSlot::PlayFab>([this] {
             calls.calls.push_back("Create PlayFab");
             auto playFab = std::make_unique<FakePlayFab>(calls);
             playFab->failing = failing;
             playFab->outdated = outdated;
             return playFab;
-        };
-        factory.NativeMobileNotification = maker("NativeMobileNotification");
-        factory.Ad = maker("Ad");
-        factory.Haptic = [this] {
+        });
+        Record<ServiceSlot::NativeMobileNotification>(container);
+        Record<ServiceSlot::Ad>(container);
+        container.SetMaker<ServiceSlot::Haptic>([this] {
             calls.calls.push_back("Create Haptic");
             return std::make_unique<RecordingHaptic>(calls);
-        };
-        factory.Store = maker("Store");
-        factory.SmartLook = maker("SmartLook");
-        return factory;
+        });
+        Record<ServiceSlot::Store>(container);
+        Record<ServiceSlot::SmartLook>(container);
+    }
+    template <ServiceSlot S>
+    void Record(ServiceContainer& container) {
+        container.SetMaker<S>([this] {
+            const std::string name(Platform::EnumName(S));
+            calls.calls.push_back("Create " + name);
+            return std::make_unique<RecordingService<SlotType<S>>>(calls, name);
+        });
     }
 
     // A container with every service present, initialised.
     ServiceContainer& Ready() {
         ServiceContainer& container = MakeContainer();
-        container.SetFactory(RecordingFactory());
+        RecordPlainServices(container);
         engine.Tick(0.02f);
         container.Init();
         calls.calls.clear();
@@ -199,7 +189,7 @@ protected:
     }
 
     FakePlayFab& Backend(ServiceContainer& container) {
-        return *dynamic_cast<FakePlayFab*>(container.PlayFab());
+        return *static_cast<FakePlayFab*>(container.Get<ServiceSlot::PlayFab>());
     }
 
     // Only the requests the backend received, in order.
@@ -239,7 +229,7 @@ Strings Only(const Strings& calls, const std::string& step) {
 
 TEST_F(ServiceContainerTest, ServicesAreCreatedAndWalkedInTheirFixedOrders) {
     ServiceContainer& container = MakeContainer();
-    container.SetFactory(RecordingFactory());
+    RecordPlainServices(container);
     engine.Tick(0.02f);
 
     container.Init();
@@ -269,22 +259,22 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     engine.Tick(0.02f);
     Platform::LogCapture log;
     container.Init();
-    ASSERT_NE(container.Haptic(), nullptr);
-    ASSERT_NE(container.PlayFab(), nullptr) << "the backend service exists";
-    ASSERT_NE(container.Analytic(), nullptr) << "the analytics service exists";
-    EXPECT_EQ(container.Store(), nullptr);
+    ASSERT_NE(container.Get<ServiceSlot::Haptic>(), nullptr);
+    ASSERT_NE(container.Get<ServiceSlot::PlayFab>(), nullptr) << "the backend service exists";
+    ASSERT_NE(container.Get<ServiceSlot::Analytic>(), nullptr) << "the analytics service exists";
+    EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
-    EXPECT_TRUE(container.Audio()->IsInitialized());
+    EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
     for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "AdService",
                                 "StoreService", "SmartLookService"})
-        EXPECT_EQ(log.Count(std::string("BuildServices: ") + missing + " is missing, skipped"), 1) << missing;
+        EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a
     // failed login and stops later on the no-server view because the flags are not set.
     container.Launch(onLaunchReady);
     // The loading-start event goes to the analytics module in the frame its dependency
     // check starts, so the module drops it.
-    EXPECT_FALSE(log.Contains("LoadingStart skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService"), 0) << "the loading start is sent";
     EXPECT_EQ(log.Count("Firebase dependencies not available now"), 1);
     engine.RunFor(1.0, 0.02f);
     EXPECT_EQ(launchContinued, 1);
@@ -297,13 +287,13 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
 
 TEST_F(ServiceContainerTest, ASecondContainerDestroysItselfAndTheFirstKeepsItsServices) {
     ServiceContainer& first = Ready();
-    Services::Haptic::HapticService* haptic = first.Haptic();
+    Services::Haptic::HapticService* haptic = first.Get<ServiceSlot::Haptic>();
     auto* second = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<ServiceContainer>();
     Platform::Weak<ServiceContainer> weakSecond(second);
     engine.Tick(0.02f);
     EXPECT_FALSE(weakSecond.IsAlive());
     EXPECT_EQ(ServiceContainer::Instance(), &first);
-    EXPECT_EQ(first.Haptic(), haptic);
+    EXPECT_EQ(first.Get<ServiceSlot::Haptic>(), haptic);
 }
 
 TEST_F(ServiceContainerTest, AFailedLoginContinuesTheLaunchAndRetryLogsInAgainThroughTheStore) {
@@ -320,8 +310,8 @@ TEST_F(ServiceContainerTest, AFailedLoginContinuesTheLaunchAndRetryLogsInAgainTh
     EXPECT_EQ(Requests(),
               (Strings{"Login", "Login", "RequestTitleData", "RequestCatalog", "RequestPlayerReadOnlyData"}));
     EXPECT_TRUE(IPlayFabStartUp::AreStartUpStepsDone());
-    EXPECT_TRUE(log.Contains("SmartLookService is missing, SetUserIdentifier skipped"));
-    EXPECT_TRUE(log.Contains("StoreService is missing, Initialize skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "SmartLookService"), 1) << "no session-recording user id yet";
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreService"), 1) << "no store module yet";
     EXPECT_TRUE(container.HasStoreServiceLaunched());
     EXPECT_EQ(launchContinued, 2);
 }
@@ -349,7 +339,7 @@ TEST_F(ServiceContainerTest, RetryReRequestsExactlyTheFirstMissingStep) {
     Platform::LogCapture log;
     container.RetryConnection();
     EXPECT_TRUE(Requests().empty());
-    EXPECT_TRUE(log.Contains("RetryConnection: InventoryProcessor is missing, RequestInventory skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "InventoryProcessor"), 1);
     IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED = true;
     log.Clear();
     container.RetryConnection();
@@ -395,8 +385,51 @@ TEST_F(ServiceContainerTest, WithoutTheRootControllerTheForceUpdateIsLogged) {
     ServiceContainer& container = Ready();
     Platform::LogCapture log;
     container.InitializeForceUpdate();
-    EXPECT_TRUE(
-        log.Contains("InitializeForceUpdate: AppController is missing, InitializeForceUpdate skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "AppController"), 1);
+}
+
+// What a test can put in a slot or read from it.
+template <ServiceSlot S, typename T>
+concept CanSet = requires(ServiceContainer& container, std::unique_ptr<T> service) {
+    container.Set<S>(std::move(service));
+};
+template <ServiceSlot S>
+concept CanGet = requires(const ServiceContainer& container) {
+    container.Get<S>();
+};
+
+TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
+    using Swishvale::Infrastructure::Services::Analytics::AnalyticService;
+    static_assert(CanSet<ServiceSlot::PlayFab, FakePlayFab>);
+    static_assert(!CanSet<ServiceSlot::PlayFab, AnalyticService>);
+    static_assert(!CanSet<ServiceSlot::Analytic, RecordingService<NotBuiltService>>);
+    static_assert(!CanSet<ServiceSlot::Haptic, Core::Services::KService>, "a base is not the slot's type");
+    static_assert(CanSet<ServiceSlot::Store, RecordingService<NotBuiltService>>);
+    static_assert(!CanSet<ServiceSlot::Store, Services::Haptic::HapticService>);
+    static_assert(!CanSet<ServiceSlot::Timer, TimerService>, "the scene services come from the scene");
+    static_assert(
+        std::is_same_v<decltype(std::declval<const ServiceContainer&>().Get<ServiceSlot::PlayFab>()),
+                       Swishvale::Backend::PlayFabService*>);
+    static_assert(std::is_same_v<decltype(std::declval<const ServiceContainer&>().Get<ServiceSlot::Audio>()),
+                                 AudioService*>);
+    static_assert(!CanGet<ServiceSlot::SmartLook>, "a slot not built yet has nothing to read");
+}
+
+TEST_F(ServiceContainerTest, AServiceSetByATestStaysThroughCreationAndIsWalked) {
+    ServiceContainer& container = MakeContainer();
+    auto haptic = std::make_unique<RecordingHaptic>(calls);
+    Services::Haptic::HapticService* set = haptic.get();
+    container.Set<ServiceSlot::Haptic>(std::move(haptic));
+    container.Set<ServiceSlot::Analytic>(nullptr);
+    engine.Tick(0.02f);
+
+    container.Init();
+    EXPECT_EQ(container.Get<ServiceSlot::Haptic>(), set);
+    EXPECT_EQ(Only(calls.calls, "Build"),
+              (Strings{"Build Resource", "Build Timer", "Build Audio", "Build Haptic"}));
+    EXPECT_EQ(container.Get<ServiceSlot::Analytic>(), nullptr) << "set empty, it stays empty";
+    ASSERT_NE(container.Get<ServiceSlot::PlayFab>(), nullptr) << "the others come from the table";
+    EXPECT_EQ(container.Get<ServiceSlot::PlayFab>()->Links().Analytics.Get(), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ void OverlayArea::Init() {
     DeInit();
     Tessaly::Swishvale::App::AppManagerContainer* managers =
         Tessaly::Swishvale::App::AppManagerContainer::Instance();
-    OverlayManager* manager = managers != nullptr ? managers->Overlay() : nullptr;
+    OverlayManager* manager =
+        managers != nullptr ? managers->Get<Tessaly::Swishvale::App::AppManagerSlot::Overlay>() : nullptr;
     if (manager == nullptr) {
         Tessaly::Platform::Log::Info(
             "OverlayArea: Init: OverlayManager is missing, the overlay stays as it is");

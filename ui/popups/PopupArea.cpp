@@ -11,7 +11,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 void PopupArea::Init() {
     DeInit();
     App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    PopupManager* manager = managers != nullptr ? managers->Popup() : nullptr;
+    PopupManager* manager = managers != nullptr ? managers->Get<App::AppManagerSlot::Popup>() : nullptr;
     if (manager == nullptr) {
         Platform::Log::Info("PopupArea: Init: PopupManager is missing, the overlay stays as it is");
         return;

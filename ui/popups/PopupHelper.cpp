@@ -9,7 +9,7 @@
 #include "app/AppManagerContainer.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "common/CurrencyCode.h"
-#include "platform/core/Log.h"
+#include "framework/core/KMissing.h"
 #include "ui/popups/ErrorPopupData.h"
 #include "ui/popups/NotEnoughCoinPopupData.h"
 #include "ui/popups/NotEnoughGemPopupData.h"
@@ -24,9 +24,8 @@ using Offer = NotEnoughCurrencyOffer;
 
 PopupManager* Manager(const char* operation) {
     App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    PopupManager* manager = managers != nullptr ? managers->Popup() : nullptr;
-    if (manager == nullptr)
-        Platform::Log::Info("PopupHelper: {0}: PopupManager is missing, skipped", operation);
+    PopupManager* manager = managers != nullptr ? managers->Get<App::AppManagerSlot::Popup>() : nullptr;
+    if (manager == nullptr) Core::Missing("PopupHelper", operation, "PopupManager");
     return manager;
 }
 
@@ -70,10 +69,11 @@ PopupHelper::OfferAndConfig Pair(const Offer* offer) {
     return {offer->Offer, offer->Config};
 }
 
-// Price minus the balance; nothing (one line logged) while the currency manager is missing.
-std::optional<int> Missing(const char* operation, int price, const PopupHelperLinks::BalanceSource& balance) {
+// Price minus the balance; nothing (one skip line) while the currency manager is missing.
+std::optional<int> Shortfall(const char* operation, int price,
+                             const PopupHelperLinks::BalanceSource& balance) {
     if (!balance) {
-        Platform::Log::Info("PopupHelper: {0}: CurrencyManager not built, popup skipped", operation);
+        Core::Missing("PopupHelper", operation, "CurrencyManager");
         return std::nullopt;
     }
     return price - balance();
@@ -94,7 +94,7 @@ void PopupHelper::ShowNotEnoughGemPopup(int price) {
     PopupManager* manager = Manager("ShowNotEnoughGemPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<int> missing = Missing("ShowNotEnoughGemPopup", price, PopupHelperLinks::GemBalance());
+    std::optional<int> missing = Shortfall("ShowNotEnoughGemPopup", price, PopupHelperLinks::GemBalance());
     if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughGemPopupData>();
     data->GemProductData = ChoosePack(Backend::PlayFabDataStore::GetGemProductDataList(), *missing);
@@ -107,7 +107,7 @@ void PopupHelper::ShowNotEnoughCoinPopup(int price, bool allowShowWatchAdPlayNor
     PopupManager* manager = Manager("ShowNotEnoughCoinPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<int> missing = Missing("ShowNotEnoughCoinPopup", price, PopupHelperLinks::CoinBalance());
+    std::optional<int> missing = Shortfall("ShowNotEnoughCoinPopup", price, PopupHelperLinks::CoinBalance());
     if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughCoinPopupData>();
     data->MissingGoldAmount = *missing;
@@ -137,8 +137,7 @@ void PopupHelper::ShowForced(std::shared_ptr<UI::KPopupConfigData> configData) {
 PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurrency(
     int missingCurrencyAmount, const std::string& currencyType) {
     if (!PopupHelperLinks::Offers()) {
-        Platform::Log::Info(
-            "PopupHelper: GetOfferAndConfigDataForNotEnoughCurrency: OfferManager not built, no offer");
+        Core::Missing("PopupHelper", "GetOfferAndConfigDataForNotEnoughCurrency", "OfferManager");
         return {};
     }
     const std::vector<Offer> oneTime = Candidates(Data::OfferType::OneTime, currencyType);

@@ -126,11 +126,11 @@ void CurrencyBarView::OnBtnClicked() {
         return;
     }
     Swishvale::App::ServiceContainer* services = Swishvale::App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Audio() : nullptr)
+    if (auto* audio = services != nullptr ? services->Get<Swishvale::App::ServiceSlot::Audio>() : nullptr)
         audio->PlayAudioClip(CLICK_SOUND);
     else
         Platform::Log::Info("[{0}] - OnBtnClicked: AudioService is missing, no click sound", _side.viewName);
-    if (auto* haptic = services != nullptr ? services->Haptic() : nullptr)
+    if (auto* haptic = services != nullptr ? services->Get<Swishvale::App::ServiceSlot::Haptic>() : nullptr)
         haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
     else
         Platform::Log::Info("[{0}] - OnBtnClicked: HapticService is missing, no haptic", _side.viewName);
@@ -141,7 +141,8 @@ void CurrencyBarView::OnBtnClicked() {
 void CurrencyBarView::SendMenuButtonClick(const std::string& buttonName) {
     namespace Analytics = Swishvale::Infrastructure::Services::Analytics;
     Swishvale::App::ServiceContainer* services = Swishvale::App::ServiceContainer::Instance();
-    Analytics::AnalyticService* service = services ? services->Analytic() : nullptr;
+    Analytics::AnalyticService* service =
+        services ? services->Get<Swishvale::App::ServiceSlot::Analytic>() : nullptr;
     Analytics::FirebaseAnalyticModule* module = service ? service->FirebaseAnalyticModule() : nullptr;
     if (module == nullptr) {
         Platform::Log::Info("[{0}] - SendMenuButtonClick: AnalyticService is missing, \"{1}\" not sent",

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/RepositoryContainer.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
@@ -17,11 +18,6 @@ std::unique_ptr<ViewsNeighbours>& Slot() {
 }
 
 const Platform::ProcessReset::Registrar resetSlot{"ViewsNeighbours", [] { ViewsNeighbours::Set(nullptr); }};
-
-// One line for each call skipped because the part it needs is not built.
-void Missing(const char* operation, const char* what, const char* outcome) {
-    Platform::Log::Info("[ViewsNeighbours] - {0}: {1} is missing, {2}", operation, what, outcome);
-}
 
 bool IsCoin(AnimationCurrencyType currency) {
     return currency == AnimationCurrencyType::Coin;
@@ -42,44 +38,42 @@ void ViewsNeighbours::Set(std::unique_ptr<ViewsNeighbours> neighbours) {
 // calls below go to them once they exist.
 
 std::optional<int> ViewsNeighbours::Game::Balance(AnimationCurrencyType currency) {
-    Missing("Balance", IsCoin(currency) ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)", "no balance");
+    Core::Missing("ViewsNeighbours", "Balance",
+                  IsCoin(currency) ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)");
     return std::nullopt;
 }
 
 void ViewsNeighbours::Game::RequestBarFlipAnimation(AnimationCurrencyType currency) {
-    Missing("RequestBarFlipAnimation",
-            IsCoin(currency) ? "CurrencyManager (OnRequestCoinBarFlipAnimation)"
-                             : "CurrencyManager (OnRequestGemBarFlipAnimation)",
-            "skipped");
+    Core::Missing("ViewsNeighbours", "RequestBarFlipAnimation",
+                  IsCoin(currency) ? "CurrencyManager (OnRequestCoinBarFlipAnimation)"
+                                   : "CurrencyManager (OnRequestGemBarFlipAnimation)");
 }
 
 void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable*,
                                               Handler) {
-    Missing("AddBalanceChanged",
-            IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
-                             : "CurrencyManager (OnGemValueChangedEvent)",
-            "no subscription");
+    Core::Missing("ViewsNeighbours", "AddBalanceChanged",
+                  IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
+                                   : "CurrencyManager (OnGemValueChangedEvent)");
 }
 
 void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable*) {
-    Missing("RemoveBalanceChanged",
-            IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
-                             : "CurrencyManager (OnGemValueChangedEvent)",
-            "nothing to remove");
+    Core::Missing("ViewsNeighbours", "RemoveBalanceChanged",
+                  IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
+                                   : "CurrencyManager (OnGemValueChangedEvent)");
 }
 
 void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(const Platform::Trackable*, Handler) {
-    Missing("AddTutorialBoxInitialRewardsGiven", "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)",
-            "no subscription");
+    Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+                  "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 
 void ViewsNeighbours::Game::RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable*) {
-    Missing("RemoveTutorialBoxInitialRewardsGiven", "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)",
-            "nothing to remove");
+    Core::Missing("ViewsNeighbours", "RemoveTutorialBoxInitialRewardsGiven",
+                  "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 
 std::optional<int> ViewsNeighbours::Game::PlayerLevel() {
-    Missing("PlayerLevel", "LevelManager (Level)", "no level");
+    Core::Missing("ViewsNeighbours", "PlayerLevel", "LevelManager (Level)");
     return std::nullopt;
 }
 
@@ -101,7 +95,7 @@ bool ViewsNeighbours::Game::IsBoxStepCompleted(int stepId) {
 }
 
 bool ViewsNeighbours::Game::IsStoreInitialized() {
-    Missing("IsStoreInitialized", "StoreService (STORE_INITIALIZED)", "counted as not initialised");
+    Core::Missing("ViewsNeighbours", "IsStoreInitialized", "StoreService (STORE_INITIALIZED)");
     return false;
 }
 

@@ -1,7 +1,7 @@
 #include "services/application/ads/AdManager.h"
 
 #include "app/IAppController.h"
-#include "platform/core/Log.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -11,7 +11,7 @@ void AdManager::OnFullScreenAdShowing() {
     if (App::IAppController* controller = App::IAppController::Instance())
         controller->ExitApp(false);
     else
-        Platform::Log::Info("[AdManager] - OnFullScreenAdShowing: AppController is missing, ExitApp skipped");
+        Core::Missing("AdManager", "OnFullScreenAdShowing", "AppController");
     _onAdShowing = true;
 }
 
@@ -21,7 +21,7 @@ void AdManager::OnFullScreenAdClosed() {
     if (App::IAppController* controller = App::IAppController::Instance())
         controller->EnterApp(true);
     else
-        Platform::Log::Info("[AdManager] - OnFullScreenAdClosed: AppController is missing, EnterApp skipped");
+        Core::Missing("AdManager", "OnFullScreenAdClosed", "AppController");
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -9,6 +9,7 @@
 #include "app/init/InitView.h"
 #include "app/init/NoServerConnectionView.h"
 #include "app/init/UrlConfig.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
@@ -21,9 +22,6 @@ using Tessaly::Swishvale::App::ServiceContainer;
 using Tessaly::Swishvale::App::UrlConfig;
 
 namespace {
-
-constexpr const char* RETRY_LINE =
-    "[ServiceContainer] - RetryConnection: PlayFabService is missing, Login skipped";
 
 class InitViewTest : public Swishvale::App::Testing::InitSceneTest {
 protected:
@@ -52,14 +50,15 @@ TEST_F(InitViewTest, RetryHidesTheNoServerViewAndRetriesTheConnection) {
     Platform::LogCapture log;
     Press("NoServerConnectionView/Panel/BtnRetry");
     EXPECT_FALSE(view.ActiveSelf());
-    EXPECT_EQ(log.Count(RETRY_LINE), 1) << "the container's retry asks for the first missing step";
+    // The container's retry asks for the first missing step, the login, of a backend not made.
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "PlayFabService"), 1);
 
     // A new failure shows it again, and its retry works again.
     views.Init->ShowNoServerConnectionView();
     engine.Tick(FRAME);
     Press("NoServerConnectionView/Panel/BtnRetry");
     EXPECT_FALSE(view.ActiveSelf());
-    EXPECT_EQ(log.Count(RETRY_LINE), 2);
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "PlayFabService"), 2);
 }
 
 TEST_F(InitViewTest, WithoutAServiceContainerTheRetryIsSkippedWithOneLine) {

@@ -125,7 +125,7 @@ TEST_F(AppLaunchTest, APlayerPastTheTutorialScenesOpensTheLobbyOnceEveryAssetGro
 
     StartApp();
     ASSERT_TRUE(RunUntilScene("03-Lobby"));
-    EXPECT_TRUE(ServiceContainer::Instance()->Resource()->IsReady());
+    EXPECT_TRUE(ServiceContainer::Instance()->Get<ServiceSlot::Resource>()->IsReady());
 }
 
 TEST_F(AppLaunchTest, ASecondRunLogsInAsTheSamePlayerAndKeepsItsRepositories) {
@@ -272,7 +272,7 @@ TEST_F(AppLaunchTest, APauseSavesNothingWhileAPlayerRepositoryFailedToLoad) {
 TEST_F(AppLaunchTest, WhileAFullScreenAdvertShowsPauseAndResumeDoNothing) {
     StartApp();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
-    auto* ad = AppManagerContainer::Instance()->AdManager();
+    auto* ad = AppManagerContainer::Instance()->Get<AppManagerSlot::Ad>();
     ASSERT_NE(ad, nullptr);
     ad->OnFullScreenAdShowing();  // runs the exit handling once, before the advert
     RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = 444;
@@ -304,7 +304,7 @@ TEST_F(AppLaunchTest, AResumeReachesTheManagersOnlyOnceTheLobbyHasStarted) {
     controller->SetAllowReBegin(true);
     engine->Pause(true);
     engine->Pause(false);
-    auto* ad = AppManagerContainer::Instance()->AdManager();
+    auto* ad = AppManagerContainer::Instance()->Get<AppManagerSlot::Ad>();
     ad->OnFullScreenAdShowing();
     ad->OnFullScreenAdClosed();
     EXPECT_EQ(enters, (std::vector<bool>{false, true}));

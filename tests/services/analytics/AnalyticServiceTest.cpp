@@ -4,6 +4,7 @@
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "backend/data/PlayFabDataStore.h"
+#include "framework/core/KMissing.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
@@ -31,14 +32,12 @@ TEST_F(AnalyticServiceTest, BeginMakesTheModuleAndReportsItsStartUpTime) {
         EXPECT_TRUE(log.Contains("OnInit: FirebaseAnalyticModule: Started"));
         for (const char* missing :
              {"FacebookAnalyticModule", "AdjustAnalyticModule", "GameAnalyticsAnalyticModule"})
-            EXPECT_EQ(log.Count(std::string("[AnalyticService] - Init: ") + missing + " is missing, skipped"),
-                      1);
+            EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService", missing), 1) << missing;
         if (withController) {
             ASSERT_EQ(controller->durations.size(), 1u);
             EXPECT_EQ(controller->durations[0].first, "AnalyticServiceInitializer");
         } else {
-            EXPECT_TRUE(log.Contains(
-                "[AnalyticService] - OnBegin: AppController is missing, AddServiceInitDuration skipped"));
+            EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService", "AppController"), 1);
         }
 
         FirebaseAnalyticModule* module = service.FirebaseAnalyticModule();
@@ -57,8 +56,7 @@ TEST_F(AnalyticServiceTest, TheBackendsRetryReportBecomesOneParameterNamedByTheS
     {
         Platform::LogCapture log;
         seam.PlayFabServiceRetry(retry);
-        EXPECT_TRUE(log.Contains(
-            "[AnalyticService] - PlayFabServiceRetry: FirebaseAnalyticModule is missing, skipped"));
+        EXPECT_EQ(Core::MissingLine::Count(log, "FirebaseAnalyticModule"), 1) << "nothing sent before Begin";
     }
 
     service.Begin();
@@ -109,14 +107,15 @@ protected:
 
 TEST_F(AnalyticWiringTest, TheContainersLaunchSendsTheLoadingStartInTheFrameOfTheCheckSoItIsDropped) {
     App::ServiceContainer& container = Container();
-    ASSERT_NE(container.Analytic(), nullptr);
-    auto* playFab = dynamic_cast<Backend::PlayFabService*>(container.PlayFab());
+    ASSERT_NE(container.Get<App::ServiceSlot::Analytic>(), nullptr);
+    Backend::PlayFabService* playFab = container.Get<App::ServiceSlot::PlayFab>();
     ASSERT_NE(playFab, nullptr);
-    EXPECT_EQ(playFab->Links().Analytics.Get(), container.Analytic()) << "the backend's retry seam";
+    EXPECT_EQ(playFab->Links().Analytics.Get(), container.Get<App::ServiceSlot::Analytic>())
+        << "the backend's retry seam";
 
     Platform::LogCapture log;
     container.Launch([] {});
-    EXPECT_FALSE(log.Contains("LoadingStart skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService"), 0) << "the loading start is sent";
     EXPECT_EQ(log.Count("Firebase dependencies not available now"), 1);
     engine.Tick(0.02f);
     for (const auto& event : Events()) EXPECT_NE(event.name, "KAnalyticEventName.LoadingStart");
@@ -138,8 +137,8 @@ TEST_F(AnalyticWiringTest, TheAppStateManagersMatchStartGoesThroughTheContainers
     EXPECT_EQ(Events()[0].name, "Game_Play_Start");
     EXPECT_EQ(Events()[0].parameters[0], (Platform::AnalyticsParameter{"Game_Id", "m1"}));
     EXPECT_EQ(Events()[0].parameters[12], (Platform::AnalyticsParameter{"Player_Start_State", "Rematch"}));
-    EXPECT_FALSE(log.Contains("GameplayStart: AnalyticService is missing"));
-    EXPECT_TRUE(log.Contains("GamePlayStart: AdjustAnalyticModule is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AdjustAnalyticModule"), 1);
     container.DeInit();
 }
 

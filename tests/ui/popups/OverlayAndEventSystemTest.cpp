@@ -27,7 +27,7 @@ protected:
         area = view->AddBehaviour<OverlayArea>();
         area->SetOverlayLoading(overlay);
         area->Init();
-        manager = managers->Overlay();
+        manager = managers->Get<Swishvale::App::AppManagerSlot::Overlay>();
     }
 
     SceneObject* overlay = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PopupTestSupport.h"
+#include "framework/core/KMissing.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/playfab/TitleModels.h"
@@ -220,11 +221,10 @@ TEST_F(PopupHelperTest, WithoutACurrencyManagerTheNotEnoughPopupsOnlyHideAllAndS
     PopupHelper::ShowNotEnoughGemPopup(100);
     EXPECT_FALSE(a->Visible());
     EXPECT_FALSE(gemPopup->Visible());
-    EXPECT_EQ(log.Count("PopupHelper: ShowNotEnoughGemPopup: CurrencyManager not built, popup skipped"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "CurrencyManager"), 1);
     PopupHelper::ShowNotEnoughCoinPopup(100, false);
     EXPECT_FALSE(coinPopup->Visible());
-    EXPECT_TRUE(
-        log.Contains("PopupHelper: ShowNotEnoughCoinPopup: CurrencyManager not built, popup skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "CurrencyManager"), 2);
 }
 
 TEST_F(PopupHelperTest, WithoutPacksInTheCatalogueThePopupShowsNoPack) {
@@ -240,7 +240,7 @@ TEST_F(PopupHelperTest, WithoutAnOfferManagerTheGemPopupShowsThePackAlone) {
     ASSERT_TRUE(gemPopup->Visible());
     EXPECT_EQ(gemPopup->shown->OfferData, nullptr);
     EXPECT_EQ(gemPopup->shown->OfferConfigData, nullptr);
-    EXPECT_TRUE(log.Contains("OfferManager not built"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "OfferManager"), 1);
 }
 
 // --- the offer choice ---
@@ -339,8 +339,7 @@ TEST_F(OfferChoiceTest, OffersSwitchedOffOrWithoutTheCurrencyAreNeverChosen) {
 
 TEST_F(OfferChoiceTest, WithoutAnOfferManagerThereIsNoOffer) {
     EXPECT_EQ(Choose(10), "none");
-    EXPECT_TRUE(
-        log.Contains("PopupHelper: GetOfferAndConfigDataForNotEnoughCurrency: OfferManager not built"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "OfferManager"), 1);
 }
 
 // --- show or queue, forced ---
@@ -372,7 +371,6 @@ TEST(PopupHelperWithoutManagersTest, EveryShortcutSaysThePopupManagerIsMissing) 
     PopupHelper::ShowNotEnoughGemPopup(1);
     PopupHelper::ShowOrAddToQueue(
         Swishvale::Application::Managers::PopupManager::CreatePopupConfigData("A", {}, false));
-    EXPECT_TRUE(log.Contains("PopupHelper: ShowErrorPopup: PopupManager is missing, skipped"));
-    EXPECT_TRUE(log.Contains("PopupHelper: ShowNotEnoughGemPopup: PopupManager is missing, skipped"));
-    EXPECT_TRUE(log.Contains("PopupHelper: ShowOrAddToQueue: PopupManager is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "PopupHelper", "PopupManager"), 3)
+        << "one line for each shortcut";
 }

@@ -59,7 +59,7 @@ protected:
                        ->AddBehaviour<Swishvale::App::AppManagerContainer>();
         managers->Init();
         managers->Launch();
-        popups = managers->Popup();
+        popups = managers->Get<Swishvale::App::AppManagerSlot::Popup>();
         view = Platform::SceneObject::Create("LobbyView");
         container = view->CreateChild("PopupContainer");
     }

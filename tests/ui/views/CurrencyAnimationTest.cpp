@@ -8,6 +8,7 @@
 
 #include "ViewsTestSupport.h"
 #include "framework/core/MvcFactory.h"
+#include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
@@ -257,8 +258,8 @@ TEST_F(CurrencyAnimationTest, WithoutTheCurrencyManagerAnArrivalIsSkippedWithOne
     SetStream(AnimationCurrencyType::Gem, 1);
     layer->PlayCurrencyAnimation();
     engine.RunFor(1.3, STEP);
-    EXPECT_EQ(log.Count("CurrencyManager (OnRequestCoinBarFlipAnimation) is missing, skipped"), 1);
-    EXPECT_EQ(log.Count("CurrencyManager (OnRequestGemBarFlipAnimation) is missing, skipped"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "CurrencyManager (OnRequestCoinBarFlipAnimation)"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "CurrencyManager (OnRequestGemBarFlipAnimation)"), 1);
 }
 
 // --- the app-wide objects across scene loads ---

@@ -9,6 +9,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticService.h"
+#include "framework/core/KMissing.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/audio/AudioSystem.h"
@@ -247,9 +248,8 @@ TYPED_TEST(CurrencyBarViewTest, AStoreButtonClickSoundsVibratesAndRaisesTheBarsE
                       ->AddBehaviour<Swishvale::Infrastructure::Services::AudioService>();
     audio->SetContent(Swishvale::Infrastructure::Services::AudioContent::Create());
     services->SetSceneServices(nullptr, nullptr, audio);
-    Swishvale::App::ServiceContainer::Factory factory;
-    factory.Haptic = [] { return std::make_unique<Tessaly::Services::Haptic::HapticService>(); };
-    services->SetFactory(std::move(factory));
+    services->Set<Swishvale::App::ServiceSlot::Analytic>(nullptr);
+    services->Set<Swishvale::App::ServiceSlot::PlayFab>(nullptr);
     services->Init();
     services->BeginServices();
     this->engine.Tick(STEP);
@@ -284,15 +284,12 @@ TYPED_TEST(CurrencyBarViewTest, WithoutTheManagersAndTheStoreEachSkippedCallLogs
     EXPECT_EQ(this->text->Text(), "0");
     EXPECT_FALSE(this->button->Object().ActiveSelf());
     const bool coin = this->CURRENCY == AnimationCurrencyType::Coin;
-    EXPECT_EQ(this->log.Count(coin ? "CurrencyManager (Coin) is missing, no balance"
-                                   : "CurrencyManager (Gem) is missing, no balance"),
+    auto skipped = [&](std::string_view what) { return Core::MissingLine::Count(this->log, what); };
+    EXPECT_EQ(skipped(coin ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)"), 1);
+    EXPECT_EQ(skipped(coin ? "CurrencyManager (OnCoinValueChangedEvent)"
+                           : "CurrencyManager (OnGemValueChangedEvent)"),
               1);
-    EXPECT_EQ(this->log.Count(coin ? "CurrencyManager (OnCoinValueChangedEvent) is missing, no subscription"
-                                   : "CurrencyManager (OnGemValueChangedEvent) is missing, no subscription"),
-              1);
-    EXPECT_EQ(this->log.Count(
-                  "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent) is missing, no subscription"),
-              1);
-    EXPECT_EQ(this->log.Count("StoreService (STORE_INITIALIZED) is missing, counted as not initialised"), 1);
+    EXPECT_EQ(skipped("TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)"), 1);
+    EXPECT_EQ(skipped("StoreService (STORE_INITIALIZED)"), 1);
     EXPECT_EQ(this->log.Count("the Tutorial repository is not loaded, step 1 counts as not complete"), 1);
 }
