@@ -60,11 +60,6 @@ void AppController::OnInit() {
     _onResetLayerInitIsActive =
         Platform::SettingsStore::Shared().GetInt(PREF_ON_RESET_LAYER_INIT_IS_ACTIVE, 0) != 0;
     _launcher = std::make_unique<AppLauncher>(*this);
-    // Saving is held while a restart is under way.
-    RepositoryContainer::SetResetQuery([] {
-        AppController* live = AppController::Instance();
-        return live != nullptr && live->OnReset();
-    });
     CreateLayers();
 }
 
@@ -337,9 +332,9 @@ void AppController::ResetApp() {
     _onResetLayerInitIsActive = true;
     _isFinishInitReady = false;
     _isFinishInitStarted = false;
-    Lobby::LobbySceneDataStore::InitialHomeMenu = HomeMenu::Main;
-    Lobby::LobbySceneDataStore::InitialPlayAreaMenu = PlayAreaMenu::Main;
-    Lobby::LobbySceneDataStore::InitialLobbyMenu = LobbyMenu::Home;
+    Lobby::LobbySceneDataStore::InitialHomeMenu = Lobby::HomeMenu::Main;
+    Lobby::LobbySceneDataStore::InitialPlayAreaMenu = Lobby::PlayAreaMenu::Main;
+    Lobby::LobbySceneDataStore::InitialLobbyMenu = Lobby::LobbyMenu::Home;
     if (AppSceneController* scenes = AppSceneController::Instance())
         scenes->ChangeScene(AppSceneName::Reset);
     else

@@ -67,7 +67,7 @@ public:
     void SetAllowReBegin(bool allow) { _allowReBegin = allow; }
     AppState ActiveAppState() const { return _activeAppState; }
     void SetActiveAppState(AppState state) { _activeAppState = state; }
-    bool OnReset() const { return _onReset; }
+    bool OnReset() const override { return _onReset; }
     void SetOnReset(bool onReset) { _onReset = onReset; }
     bool OnResetLayerInitIsActive() const { return _onResetLayerInitIsActive; }
     void SetOnResetLayerInitIsActive(bool active) { _onResetLayerInitIsActive = active; }

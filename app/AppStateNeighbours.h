@@ -6,54 +6,28 @@
 
 #include "common/MatchType.h"
 #include "common/TutorialPartId.h"
+#include "game/application/GameState.h"
+#include "lobby/application/LobbyMenu.h"
+#include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "platform/json/EnumNames.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/PlayStartStateId.h"
+#include "tutorial/application/data/TrainingConfig.h"
 
-// Records of neighbouring subsystems that the app-state manager reads or fills. Each
-// stands in here until its own subsystem is built, and moves there then:
-// GameplayModeConfigData (matchmaking), the lobby's first-screen enums (lobby),
-// GameState (match), TrainingConfig (training). The match-start analytics record and its
-// start state come from the analytics service.
+// The records of neighbouring subsystems that the app-state manager reads or fills live in
+// their own folders; the match-start analytics record and its start state come from the
+// analytics service.
 namespace Tessaly::Swishvale::App {
+
+using Data::GameplayModeConfigData;
+using Data::TrainingConfig;
+using Game::GameState;
+using Lobby::HomeMenu;
+using Lobby::LobbyMenu;
+using Lobby::PlayAreaMenu;
 
 using Infrastructure::Services::Analytics::FirebaseAnalyticEventData_GameplayStart;
 using Infrastructure::Services::Analytics::PlayStartStateId;
-
-// The match's mode record, filled by a matchmaking mode when matchmaking starts.
-struct GameplayModeConfigData {
-    std::string CourtId;
-    Common::MatchType MatchType = Common::MatchType::NormalMode;
-    int XpWinValue = 0;
-    int XpLoseValue = 0;
-    float TrajectoryLength = 0.0f;
-    float BallSpawnDuration = 0.0f;
-};
-
-// The lobby's first screens, read when the lobby begins.
-enum class LobbyMenu : int { Home = 0, Profile = 1, Matchmaking = 2, Settings = 3, Cards = 4, FreeTv = 5 };
-TESSALY_ENUM_NAMES(LobbyMenu, Home, Profile, Matchmaking, Settings, Cards, FreeTv)
-enum class HomeMenu : int {
-    Main = 0,
-    PlayArea = 1,
-    Leaderboard = 2,
-    SeasonPass = 3,
-    Character = 4,
-    Events = 5
-};
-TESSALY_ENUM_NAMES(HomeMenu, Main, PlayArea, Leaderboard, SeasonPass, Character, Events)
-enum class PlayAreaMenu : int { Main = 0, NormalMode = 1, Blacktop = 2 };
-TESSALY_ENUM_NAMES(PlayAreaMenu, Main, NormalMode, Blacktop)
-
-// The match's state, from the match scene's state manager.
-enum class GameState : int { Starting = 0, Playing = 1, BuzzerBeater = 2, Ended = 3 };
-TESSALY_ENUM_NAMES(GameState, Starting, Playing, BuzzerBeater, Ended)
-
-// Training's fixed mode and court.
-struct TrainingConfig {
-    static inline const std::string TRAINING_GAME_MODE = "Training";
-    static inline const std::string TRAINING_COURT_ID = "1";
-};
 
 // The player's figures the match-start analytics carry.
 struct PlayerFigures {

@@ -39,6 +39,8 @@ public:
     virtual double CalculateElapsedTime(const Platform::DateTime& initTime) = 0;
     // The loading screen's opening animation has ended.
     virtual void SplashAnimationCompleted() = 0;
+    // A restart is under way: the player repositories are not saved meanwhile.
+    virtual bool OnReset() const = 0;
 
     // The live root controller, or nullptr.
     static IAppController* Instance();

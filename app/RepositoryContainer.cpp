@@ -1,5 +1,7 @@
 #include "app/RepositoryContainer.h"
 
+#include "app/IAppController.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -43,19 +45,10 @@ namespace {
 
 using Data::MenuStateDataRepositoryHelper;
 
-RepositoryContainer::ResetQuery& ResetQuerySlot() {
-    static RepositoryContainer::ResetQuery query;
-    return query;
-}
-
-// Whether the missing restart query has been logged: once a run.
+// Whether the missing app controller has been logged: once a run.
 bool toldNoResetQuery = false;
-
-void ResetQueryState() {
-    ResetQuerySlot() = nullptr;
-    toldNoResetQuery = false;
-}
-const Platform::ProcessReset::Registrar resetQuery{"RepositoryContainer.ResetQuery", &ResetQueryState};
+const Platform::ProcessReset::Registrar resetQuery{"RepositoryContainer.ToldNoAppController",
+                                                  [] { toldNoResetQuery = false; }};
 
 }  // namespace
 
@@ -113,14 +106,15 @@ void RepositoryContainer::CreateRepositories() {
 }
 
 void RepositoryContainer::SaveRepositories() {
-    const ResetQuery& query = ResetQuerySlot();
-    if (!query) {
+    // Saving is held while the app controller restarts the app.
+    const IAppController* controller = IAppController::Instance();
+    if (controller == nullptr) {
         if (!toldNoResetQuery) {
             toldNoResetQuery = true;
             Platform::Log::Info(
                 "[RepositoryContainer] - SaveRepositories: no app controller to ask about a restart; saving");
         }
-    } else if (query()) {
+    } else if (controller->OnReset()) {
         Platform::Log::Info(
             "[RepositoryContainer] - SaveRepositories: a restart is under way; nothing is saved");
         return;
@@ -159,8 +153,5 @@ void RepositoryContainer::Clear() {
     Platform::SettingsStore::Shared().DeleteAll();
 }
 
-void RepositoryContainer::SetResetQuery(ResetQuery query) {
-    ResetQuerySlot() = std::move(query);
-}
 
 }  // namespace Tessaly::Swishvale::App

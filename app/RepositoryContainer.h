@@ -51,9 +51,6 @@ namespace Tessaly::Swishvale::App {
 // its DataCollection() again after every load. Main thread only.
 class RepositoryContainer : public Platform::Trackable {
 public:
-    // Asked before saving: whether the app is restarting (the app controller's reset flag).
-    using ResetQuery = std::function<bool()>;
-
     static RepositoryContainer& Instance();
 
     // Raised once when every repository of the current set has loaded.
@@ -116,9 +113,6 @@ public:
     // every sub-folder with its contents, then every entry of the settings store. Reports
     // nothing; no launch, exit or restart flow calls it.
     static void Clear();
-
-    // The app controller plugs its reset flag in here; until then no restart is ever under way.
-    static void SetResetQuery(ResetQuery query);
 
 private:
     RepositoryContainer();

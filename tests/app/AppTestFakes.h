@@ -68,10 +68,12 @@ public:
     }
     double CalculateElapsedTime(const Platform::DateTime&) override { return 0.0; }
     void SplashAnimationCompleted() override { ++splashes; }
+    bool OnReset() const override { return onReset ? onReset() : false; }
 
     Core::KEventHandler<AppEnterEventArgs> enter;
     Core::KEventHandler<AppExitEventArgs> exit;
     std::function<void()> onDeInitLayers;
+    std::function<bool()> onReset;
     int resets = 0;
     int forceUpdates = 0;
     int splashes = 0;

@@ -79,13 +79,13 @@ TEST_F(LayersTest, TheDataLayerGoesConfigThenPlayerBothWays) {
     // the config container has already cleared its properties.
     bool configClearedBeforePlayerSave = false;
     int saves = 0;
-    RepositoryContainer::SetResetQuery([&] {
+    Tessaly::Swishvale::App::Testing::FakeAppController controller;
+    controller.onReset = [&] {
         ++saves;
         configClearedBeforePlayerSave = configs.BoxConfig() == nullptr;
         return true;  // a restart is under way: nothing is written
-    });
+    };
     layer->DeInit();
-    RepositoryContainer::SetResetQuery(nullptr);
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(configClearedBeforePlayerSave);
     EXPECT_NE(configs.StoreConfig(), nullptr) << "only fourteen config properties are cleared";

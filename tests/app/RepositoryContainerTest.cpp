@@ -1,3 +1,4 @@
+#include "AppTestFakes.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,7 +62,6 @@ protected:
     void TearDown() override {
         container.OnReady.Remove(readyToken);
         container.OnFail.Remove(failToken);
-        RepositoryContainer::SetResetQuery(nullptr);
     }
 
     Testing::ContainerTestFolders folders;
@@ -164,7 +164,8 @@ TEST_F(RepositoryContainerTest, ACorruptPlayerFileIsKeptAsideAndTheDefaultServes
 TEST_F(RepositoryContainerTest, NothingIsSavedWhileARestartIsUnderWay) {
     container.Launch();
     bool restarting = true;
-    RepositoryContainer::SetResetQuery([&] { return restarting; });
+    Tessaly::Swishvale::App::Testing::FakeAppController controller;
+    controller.onReset = [&] { return restarting; };
     container.SaveRepositories();
     container.DeInit();
     EXPECT_TRUE(folders.PlayerFiles().empty());
