@@ -62,7 +62,7 @@ TEST_F(CameraBehaviourTest, ReEnablingFitsAgainAfterAResolutionChange) {
     EXPECT_NEAR(camera->OrthographicSize(), 7.2f, 1e-5f);
 }
 
-TEST_F(CameraBehaviourTest, ASecondLiveInstanceDestroysItsObjectAndADeadOneIsReplaced) {
+TEST_F(CameraBehaviourTest, ASecondLiveCopyDestroysItsObjectAndADeadOneIsReplaced) {
     auto* first = SceneObject::Create("CameraFit")->AddBehaviour<CameraBehaviour>();
     SceneObject* duplicate = SceneObject::Create("CameraFit2");
     duplicate->AddBehaviour<CameraBehaviour>();
