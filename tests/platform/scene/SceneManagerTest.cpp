@@ -67,7 +67,8 @@ TEST_F(SceneManagerTest, LoadReplacesScenesButKeepsSurvivors) {
     SceneObject::Find("InitView")->AddBehaviour<Marker>()->destroyed = &destroyed;
 
     std::string unloaded;
-    scenes.SceneUnloaded.Add([&](const std::string& name) { unloaded = name; });
+    // Removed before `unloaded` goes: the engine's tear-down unloads the kept objects' scene too.
+    EventToken token = scenes.SceneUnloaded.Add([&](const std::string& name) { unloaded = name; });
     scenes.Load("03-Lobby");
     EXPECT_NE(SceneObject::Find("InitView"), nullptr) << "a load waits for the end of the frame";
     engine.Tick(0.016f);
@@ -75,6 +76,7 @@ TEST_F(SceneManagerTest, LoadReplacesScenesButKeepsSurvivors) {
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(scenes.PersistentObjects(), std::vector<SceneObject*>{survivor});
     EXPECT_EQ(scenes.AllRootObjects().size(), 2u);  // LobbyView and the survivor
+    scenes.SceneUnloaded.Remove(token);
 }
 
 TEST_F(SceneManagerTest, UnknownSceneIsRefused) {
