@@ -16,7 +16,6 @@
 #include "ui/popups/KPopup.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
 #include "ui/popups/KPopupData.h"
-#include "ui/popups/PopupHelperLinks.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::UI::Testing {
