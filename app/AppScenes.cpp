@@ -60,10 +60,6 @@ void BuildInit(Platform::Scene& scene) {
     container->SetSceneServices(resource, timer, audio);
     // The asset layer reaches the container's services when it needs them, never a pointer
     // kept from an earlier launch.
-    resource->Links().TimerService = []() -> Tessaly::Services::Timer::KTimerService* {
-        ServiceContainer* live = ServiceContainer::Instance();
-        return live ? live->Get<ServiceSlot::Timer>() : nullptr;
-    };
     resource->Links().LoadingView = []() -> Infrastructure::Services::IAssetLoadingView* {
         return AppLoadingView::Instance();
     };

@@ -193,7 +193,6 @@ protected:
         for (auto& [key, list] : sprites) groups.push_back(TestGroup{key, false, {}, list, {}, {}});
         UseCatalogue(groups);
         LinkEverything();
-        ServeFromContainer(service, timers);
         StartUp();
     }
     void LoadPack(const char* scene) {
@@ -328,7 +327,6 @@ TEST_F(ResourceServiceTest, WithoutTheResourceServiceEveryGetterAnswersNothing) 
 TEST_F(ResourceServiceTest, TheShippedCatalogueHoldsTheProvidersSpritesInTheirGroups) {
     ASSERT_TRUE(store.LoadCatalogue());
     LinkEverything();
-    ServeFromContainer(service, timers);
     StartUp();
     RunRoutine(ResourceServiceExtensions::LoadResourcePack(*service, "03-Lobby", "-1"));
     RunRoutine(ResourceServiceExtensions::LoadResourcePack(*service, "04-Game", "1"));
