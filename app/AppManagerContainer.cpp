@@ -15,7 +15,6 @@
 #include "services/application/ads/AdManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupManagerLinks.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -45,12 +44,6 @@ AppManagerContainer* AppManagerContainer::Create(Platform::Scene& scene) {
     Platform::SceneObject* object = scene.CreateObject("AppManagerContainer");
     auto* container = object->AddBehaviour<AppManagerContainer>();
     auto* ad = object->CreateChild("AdManager")->AddBehaviour<Managers::AdManager>();
-    // Closing every popup waits while a full-screen advert is on its way or showing.
-    Managers::PopupManagerLinks::SetAdActivationQuery([] {
-        AppManagerContainer* live = AppManagerContainer::Instance();
-        Managers::AdManager* manager = live ? live->Get<Slot::Ad>() : nullptr;
-        return manager != nullptr && manager->ActivationState() == Managers::AdActivationState::Enabled;
-    });
     auto* appState = object->CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
     container->SetSceneManagers(ad, appState);
     return container;

@@ -26,7 +26,6 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
-#include "ui/assets/SpriteResourceProvider.h"
 #include "ui/popups/EventSystemContainer.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationUI.h"
@@ -37,7 +36,6 @@ namespace {
 using Infrastructure::Services::AudioContent;
 using Infrastructure::Services::AudioService;
 using Infrastructure::Services::ResourceService;
-using Infrastructure::Services::SpriteResourceProvider;
 using Infrastructure::Services::TimerService;
 
 // The app-wide objects of the init scene that survive scene loads. Each is a singleton: a
@@ -62,10 +60,6 @@ void BuildInit(Platform::Scene& scene) {
     container->SetSceneServices(resource, timer, audio);
     // The asset layer reaches the container's services when it needs them, never a pointer
     // kept from an earlier launch.
-    resource->Links().TimerService = []() -> Tessaly::Services::Timer::KTimerService* {
-        ServiceContainer* live = ServiceContainer::Instance();
-        return live ? live->Get<ServiceSlot::Timer>() : nullptr;
-    };
     resource->Links().LoadingView = []() -> Infrastructure::Services::IAssetLoadingView* {
         return AppLoadingView::Instance();
     };
@@ -84,10 +78,6 @@ void BuildInit(Platform::Scene& scene) {
                 "[AppController] - OnResourcesDownloadFailed: {0} group(s), waiting for a retry",
                 e.FailedGroups.size());
         };
-    SpriteResourceProvider::SetResourceServiceSource([]() -> ResourceService* {
-        ServiceContainer* live = ServiceContainer::Instance();
-        return live ? live->Get<ServiceSlot::Resource>() : nullptr;
-    });
 
     // Every scene has its own main camera, fitted to the screen's shape.
     Platform::SceneObject* camera = scene.CreateObject("Main Camera");

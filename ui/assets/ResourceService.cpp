@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/utilities/KTimeUtil.h"
+#include "services/infrastructure/TimerService.h"
 #include "ui/assets/IAssetLoadingView.h"
 #include "ui/assets/MainKey.h"
 
@@ -204,8 +206,10 @@ IAssetLoadingView* ResourceService::LoadingView() {
 }
 
 Tessaly::Services::Timer::KTimerService* ResourceService::TimerService() {
-    // Without it the adapter says so itself, once per Init.
-    return _links.TimerService ? _links.TimerService() : nullptr;
+    // The container's timer service at the moment of use, never one kept from an earlier
+    // launch. Without it the adapter says so itself, once per Init.
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
 }
 
 void ResourceService::LogMissingLink(const char* link, const char* operation) {

@@ -89,6 +89,7 @@ private:
 
     // The loading screen, or nullptr (silently when none exists, with one line when unlinked).
     IAssetLoadingView* LoadingView();
+    // The service container's timer service, or nullptr.
     Tessaly::Services::Timer::KTimerService* TimerService();
     // One information line per missing link, the first time it is needed.
     void LogMissingLink(const char* link, const char* operation);

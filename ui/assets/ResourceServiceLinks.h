@@ -5,10 +5,6 @@
 
 #include "ui/assets/AddressableAssetEventArgs.h"
 
-namespace Tessaly::Services::Timer {
-class KTimerService;
-}
-
 namespace Tessaly::Swishvale::Infrastructure::Services {
 
 class IAssetLoadingView;
@@ -17,8 +13,6 @@ class IAssetLoadingView;
 // before Init. An empty link is skipped, with one information line the first time it is
 // needed, and the service goes on without it.
 struct ResourceServiceLinks {
-    // The service container's timer service: the progress timer of the downloads.
-    std::function<Tessaly::Services::Timer::KTimerService*()> TimerService;
     // The analytics service's "AssetDownload_Start" ("Start_Time") and "AssetDownload_Finish"
     // ("End_Time"), each given Unix milliseconds, UTC.
     std::function<void(std::int64_t startTime)> AssetDownloadStarted;

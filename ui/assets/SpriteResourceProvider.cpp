@@ -1,11 +1,11 @@
 #include "ui/assets/SpriteResourceProvider.h"
 
 #include <cctype>
-#include <set>
-#include <utility>
 
+#include "app/ServiceContainer.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
-#include "platform/core/ProcessReset.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -18,56 +18,14 @@ using Common::MatchType;
 using Platform::EnumName;
 using Platform::Log;
 
-namespace {
-
-struct Links {
-    SpriteResourceProvider::ResourceServiceSource resourceService;
-    SpriteResourceProvider::ProductAmountSource goldAmounts;
-    SpriteResourceProvider::ProductAmountSource gemAmounts;
-    std::set<std::string> logged;
-};
-
-Links& TheLinks() {
-    static Links links;
-    return links;
-}
-
-const Platform::ProcessReset::Registrar resetLinks{"SpriteResourceProvider.Links",
-                                                   [] { SpriteResourceProvider::ResetLinks(); }};
-
-void LogMissingLink(const std::string& link) {
-    if (!TheLinks().logged.insert(link).second) return;
-    Log::Info("SpriteResourceProvider: {0} is not linked! The call is skipped.", link);
-}
-
-}  // namespace
-
-// --- links ---
-
-void SpriteResourceProvider::SetResourceServiceSource(ResourceServiceSource source) {
-    TheLinks().resourceService = std::move(source);
-}
-
-void SpriteResourceProvider::SetGoldProductAmountSource(ProductAmountSource source) {
-    TheLinks().goldAmounts = std::move(source);
-}
-
-void SpriteResourceProvider::SetGemProductAmountSource(ProductAmountSource source) {
-    TheLinks().gemAmounts = std::move(source);
-}
-
-void SpriteResourceProvider::ResetLinks() {
-    TheLinks() = Links{};
-}
-
 SpriteResourceProvider::Sprite SpriteResourceProvider::Find(const std::string& spriteName,
                                                             const char* mainKey) {
-    const ResourceServiceSource& source = TheLinks().resourceService;
-    ResourceService* service = source ? source() : nullptr;
-    if (!source) {
-        LogMissingLink("ServiceContainer (Resource)");
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (services == nullptr) {
+        Core::Missing("SpriteResourceProvider", "Find", "ServiceContainer");
         return nullptr;
     }
+    ResourceService* service = services->Get<App::ServiceSlot::Resource>();
     if (!service) {
         Log::Info("SpriteResourceProvider: ResourceService is NULL! (Sprite: {0}) (MainKey: {1})", spriteName,
                   mainKey);
@@ -229,36 +187,43 @@ SpriteResourceProvider::Sprite SpriteResourceProvider::GetCurrencyIconGemBordere
     return Find("Icon_Gem_Bordered_M", MainKey::LocalCommon);
 }
 
-int SpriteResourceProvider::PackNumber(const ProductAmountSource& source, const char* getter, int amount,
-                                       bool inRange) {
+std::vector<int> SpriteResourceProvider::GoldPackAmounts() {
     std::vector<int> amounts;
-    if (source) {
-        amounts = source();
-    } else {
-        LogMissingLink(std::string("PlayFabDataStore (") + getter + ")");
-    }
+    for (const auto& product : Backend::PlayFabDataStore::GetGoldProductDataList())
+        amounts.push_back(product.Amount);
+    return amounts;
+}
+
+std::vector<int> SpriteResourceProvider::GemPackAmounts() {
+    std::vector<int> amounts;
+    for (const auto& product : Backend::PlayFabDataStore::GetGemProductDataList())
+        amounts.push_back(product.Amount);
+    return amounts;
+}
+
+int SpriteResourceProvider::PackNumber(const std::vector<int>& amounts, int amount, bool inRange) {
     for (std::size_t i = 0; i < amounts.size(); ++i)
         if (inRange ? amounts[i] >= amount : amounts[i] == amount) return static_cast<int>(i) + 1;
     return inRange ? 1 : 0;
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGold(int amount) {
-    int pack = PackNumber(TheLinks().goldAmounts, "GetGoldProductDataList", amount, false);
+    int pack = PackNumber(GoldPackAmounts(), amount, false);
     return Find(fmt::format("Image_StoreGoldPack_{0}", pack), MainKey::LocalCommon);
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGoldInRange(int amount) {
-    int pack = PackNumber(TheLinks().goldAmounts, "GetGoldProductDataList", amount, true);
+    int pack = PackNumber(GoldPackAmounts(), amount, true);
     return Find(fmt::format("Image_StoreGoldPack_{0}", pack), MainKey::LocalCommon);
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGem(int amount) {
-    int pack = PackNumber(TheLinks().gemAmounts, "GetGemProductDataList", amount, false);
+    int pack = PackNumber(GemPackAmounts(), amount, false);
     return Find(fmt::format("Image_StoreGemPack_{0}", pack), MainKey::LocalCommon);
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGemInRange(int amount) {
-    int pack = PackNumber(TheLinks().gemAmounts, "GetGemProductDataList", amount, true);
+    int pack = PackNumber(GemPackAmounts(), amount, true);
     return Find(fmt::format("Image_StoreGemPack_{0}", pack), MainKey::LocalCommon);
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,25 +27,14 @@ class ResourceService;
 // group is not loaded, answers nullptr (the group or the adapter logs the miss); only the
 // avatar getters fall back, to the "_0" sprite.
 //
-// Two links reach other subsystems: the resource service (the service container's
-// `Resource`) and the catalogue's gold and gem packs (PlayFabDataStore). While one is not
-// set, the getters that need it go on without it and say so once.
+// The sprites come from the resource service (the service container's `Resource`), reached at
+// each look-up; the gold and gem pack numbers from the catalogue's packs in the backend's data
+// store (empty before the store's reply, when the fall-back numbers are used).
 class SpriteResourceProvider {
 public:
     using Sprite = std::shared_ptr<const Platform::Sprite>;
-    using ResourceServiceSource = std::function<ResourceService*()>;
-    // The packs' amounts in the order the data store gives them (by amount, small to large).
-    using ProductAmountSource = std::function<std::vector<int>()>;
 
     SpriteResourceProvider() = delete;
-
-    // --- links ---
-    static void SetResourceServiceSource(ResourceServiceSource source);
-    // GetGoldProductDataList and GetGemProductDataList of PlayFabDataStore, as their Amounts.
-    static void SetGoldProductAmountSource(ProductAmountSource source);
-    static void SetGemProductAmountSource(ProductAmountSource source);
-    // No links, and the "not linked" lines may be written again (tests).
-    static void ResetLinks();
 
     // --- avatars, balls, courts, leaderboards ---
     static Sprite GetAvatarSprite(const std::string& id);
@@ -162,7 +150,10 @@ private:
     static Sprite Find(const std::string& spriteName, const char* mainKey);
     static Sprite FindBox(const char* getter, const std::string& id, const char* suffix);
     // The 1-based pack place by exact amount (0 when none), or by range (1 when none).
-    static int PackNumber(const ProductAmountSource& source, const char* getter, int amount, bool inRange);
+    static int PackNumber(const std::vector<int>& amounts, int amount, bool inRange);
+    // The catalogue's pack amounts, in the data store's order (by amount, small to large).
+    static std::vector<int> GoldPackAmounts();
+    static std::vector<int> GemPackAmounts();
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services

@@ -11,16 +11,24 @@
 #include "common/CurrencyCode.h"
 #include "framework/core/KMissing.h"
 #include "ui/popups/ErrorPopupData.h"
+#include "ui/popups/IPopupHelperSources.h"
 #include "ui/popups/NotEnoughCoinPopupData.h"
 #include "ui/popups/NotEnoughGemPopupData.h"
-#include "ui/popups/PopupHelperLinks.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 namespace {
 
 using Managers::PopupManager;
-using Offer = NotEnoughCurrencyOffer;
+using Offer = Data::NotEnoughCurrencyOffer;
+
+// The currency and offer managers' balances and offers, through the popup manager; nullptr
+// while they are not plugged in (the managers are not built yet).
+const IPopupHelperSources* Sources() {
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    PopupManager* manager = managers != nullptr ? managers->Get<App::AppManagerSlot::Popup>() : nullptr;
+    return manager != nullptr ? manager->HelperSources() : nullptr;
+}
 
 PopupManager* Manager(const char* operation) {
     App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
@@ -47,9 +55,10 @@ std::optional<int> Grant(const Offer& offer, const std::string& currencyType) {
 }
 
 // The module's offers that are switched on and grant the currency at all.
-std::vector<Offer> Candidates(Data::OfferType type, const std::string& currencyType) {
+std::vector<Offer> Candidates(const IPopupHelperSources& sources, Data::OfferType type,
+                              const std::string& currencyType) {
     std::vector<Offer> candidates;
-    for (Offer& offer : PopupHelperLinks::Offers()(type)) {
+    for (Offer& offer : sources.Offers(type)) {
         if (!offer.Offer || !offer.Config || !offer.Config->State) continue;
         if (!Grant(offer, currencyType)) continue;
         candidates.push_back(std::move(offer));
@@ -70,13 +79,13 @@ PopupHelper::OfferAndConfig Pair(const Offer* offer) {
 }
 
 // Price minus the balance; nothing (one skip line) while the currency manager is missing.
-std::optional<int> Shortfall(const char* operation, int price,
-                             const PopupHelperLinks::BalanceSource& balance) {
-    if (!balance) {
+std::optional<int> Shortfall(const char* operation, int price, int (IPopupHelperSources::*balance)() const) {
+    const IPopupHelperSources* sources = Sources();
+    if (sources == nullptr) {
         Core::Missing("PopupHelper", operation, "CurrencyManager");
         return std::nullopt;
     }
-    return price - balance();
+    return price - (sources->*balance)();
 }
 
 }  // namespace
@@ -94,7 +103,7 @@ void PopupHelper::ShowNotEnoughGemPopup(int price) {
     PopupManager* manager = Manager("ShowNotEnoughGemPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<int> missing = Shortfall("ShowNotEnoughGemPopup", price, PopupHelperLinks::GemBalance());
+    std::optional<int> missing = Shortfall("ShowNotEnoughGemPopup", price, &IPopupHelperSources::GemBalance);
     if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughGemPopupData>();
     data->GemProductData = ChoosePack(Backend::PlayFabDataStore::GetGemProductDataList(), *missing);
@@ -107,7 +116,8 @@ void PopupHelper::ShowNotEnoughCoinPopup(int price, bool allowShowWatchAdPlayNor
     PopupManager* manager = Manager("ShowNotEnoughCoinPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<int> missing = Shortfall("ShowNotEnoughCoinPopup", price, PopupHelperLinks::CoinBalance());
+    std::optional<int> missing =
+        Shortfall("ShowNotEnoughCoinPopup", price, &IPopupHelperSources::CoinBalance);
     if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughCoinPopupData>();
     data->MissingGoldAmount = *missing;
@@ -136,12 +146,13 @@ void PopupHelper::ShowForced(std::shared_ptr<UI::KPopupConfigData> configData) {
 
 PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurrency(
     int missingCurrencyAmount, const std::string& currencyType) {
-    if (!PopupHelperLinks::Offers()) {
+    const IPopupHelperSources* sources = Sources();
+    if (sources == nullptr) {
         Core::Missing("PopupHelper", "GetOfferAndConfigDataForNotEnoughCurrency", "OfferManager");
         return {};
     }
-    const std::vector<Offer> oneTime = Candidates(Data::OfferType::OneTime, currencyType);
-    const std::vector<Offer> permanent = Candidates(Data::OfferType::Permanent, currencyType);
+    const std::vector<Offer> oneTime = Candidates(*sources, Data::OfferType::OneTime, currencyType);
+    const std::vector<Offer> permanent = Candidates(*sources, Data::OfferType::Permanent, currencyType);
 
     const Offer* coveringOneTime = FirstCovering(oneTime, missingCurrencyAmount, currencyType);
     const Offer* coveringPermanent = FirstCovering(permanent, missingCurrencyAmount, currencyType);

@@ -15,8 +15,8 @@ namespace Tessaly::Swishvale::Application::Helpers {
 
 // The shortcuts through which feature managers and views open the popups many of them
 // share. Stateless; the manager meant throughout is `Popup` of the app manager container
-// (without one, each operation logs one line and does nothing). What it reads of other
-// subsystems comes through PopupHelperLinks.
+// (without one, each operation logs one line and does nothing). The balances and offers it
+// reads come through that manager's IPopupHelperSources.
 class PopupHelper {
 public:
     PopupHelper() = delete;

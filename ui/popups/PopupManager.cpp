@@ -5,16 +5,18 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/AppManagerContainer.h"
 #include "app/AppSceneChangedEventArgs.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Engine.h"
-#include "ui/popups/PopupManagerLinks.h"
+#include "services/application/ads/AdManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -316,12 +318,14 @@ void PopupManager::DropScenePopups() {
 }
 
 bool PopupManager::IsAdActive() const {
-    const auto& adActivation = PopupManagerLinks::AdActivation();
-    if (!adActivation) {
-        Platform::Log::Info("PopupManager: HideAll: AdManager is not built, the advert test is skipped");
+    // Closing every popup waits while a full-screen advert is on its way or showing.
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    AdManager* ad = managers ? managers->Get<App::AppManagerSlot::Ad>() : nullptr;
+    if (ad == nullptr) {
+        Core::Missing("PopupManager", "HideAll", "AdManager");
         return false;
     }
-    return adActivation();
+    return ad->ActivationState() == AdActivationState::Enabled;
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

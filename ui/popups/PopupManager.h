@@ -14,6 +14,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 #include "ui/popups/IKPopup.h"
+#include "ui/popups/IPopupHelperSources.h"
 #include "ui/popups/KPopupConfigData.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -62,6 +63,11 @@ public:
     Core::KEventHandler<OnPopupHideEventArgs> OnHidePopupEvent;
     // Raised at the end of every HideAll through KExtensions::Raise (warns when unheard).
     Core::KEventHandler<OnHideAllPopupEventArgs> OnHideAllPopupEvent;
+
+    // The balances and offers PopupHelper's not-enough popups read; empty until the
+    // currency and offer managers' owner plugs them in.
+    void SetHelperSources(Platform::Weak<Helpers::IPopupHelperSources> sources) { _helperSources = sources; }
+    Helpers::IPopupHelperSources* HelperSources() const { return _helperSources.Get(); }
 
     // A new request; every caller builds its requests here.
     static std::shared_ptr<UI::KPopupConfigData> CreatePopupConfigData(std::string popupName,
@@ -168,6 +174,7 @@ private:
     // The scene controller Register listened to, and that subscription.
     Platform::Weak<App::AppSceneController> _sceneController;
     Platform::EventToken _sceneToken = 0;
+    Platform::Weak<Helpers::IPopupHelperSources> _helperSources;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "AssetTestSupport.h"
+#include "app/ServiceContainer.h"
+#include "platform/scene/SceneObject.h"
 #include "ui/assets/IAssetLoadingView.h"
 #include "ui/assets/ResourceService.h"
 
@@ -33,8 +35,9 @@ struct FakeLoadingView : Infrastructure::Services::IAssetLoadingView {
     }
 };
 
-// A begun resource service on its own object, every link set to a fake that writes into
-// one journal, and the thirteen-group test catalogue.
+// A begun resource service on its own object and the thirteen-group test catalogue. Once
+// linked, it and the timer service are in the service container and every link is set to a
+// fake that writes into one journal.
 class ResourceServiceTest : public AssetTest {
 protected:
     using ResourceService = Infrastructure::Services::ResourceService;
@@ -49,8 +52,11 @@ protected:
     void UseThirteenGroups() { UseCatalogue(ThirteenGroups()); }
 
     void LinkEverything() {
+        // The init scene's service container holds the resource and timer services.
+        Platform::SceneObject::Create("ServiceContainer")
+            ->AddBehaviour<App::ServiceContainer>()
+            ->SetSceneServices(service, timers, nullptr);
         auto& links = service->Links();
-        links.TimerService = [this] { return static_cast<Tessaly::Services::Timer::KTimerService*>(timers); };
         links.AssetDownloadStarted = [this](std::int64_t) { journal.push_back("AssetDownload_Start"); };
         links.AssetDownloadFinished = [this](std::int64_t) {
             journal.push_back(std::string("AssetDownload_Finish") + (service->IsReady() ? " (ready)" : ""));

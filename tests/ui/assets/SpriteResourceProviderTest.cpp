@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "ResourceServiceFixture.h"
+#include "app/ServiceContainer.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "framework/core/KMissing.h"
+#include "platform/scene/SceneObject.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 #include "ui/assets/SpriteResourceProvider.h"
 
@@ -20,8 +24,31 @@ using Swishvale::Testing::ResourceServiceTest;
 using Swishvale::Testing::TestAsset;
 using Swishvale::Testing::TestGroup;
 using SRP = SpriteResourceProvider;
+using Swishvale::Backend::PlayFabDataStore;
 
 namespace {
+
+// The service container of the init scene, holding the test's resource and timer services.
+void ServeFromContainer(ResourceService* resource, TimerService* timers) {
+    auto* container =
+        Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<Swishvale::App::ServiceContainer>();
+    container->SetSceneServices(resource, timers, nullptr);
+}
+
+// The catalogue's packs of one section, in store order, as the backend's data store holds them.
+template <typename TProduct>
+void Catalogue(std::vector<TProduct>& products, const std::string& storeId, const std::vector<int>& amounts) {
+    products.clear();
+    std::vector<Platform::PlayFab::StoreItem> items;
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        TProduct product;
+        product.ProductId = storeId + "_" + std::to_string(i);
+        product.Amount = amounts[i];
+        products.push_back(product);
+        items.push_back({product.ProductId, std::nullopt, {}, std::nullopt});
+    }
+    PlayFabDataStore::SetStore(storeId, items);
+}
 
 // Stands in for the characters' emotion enumeration.
 enum class CharacterEmotionType : int { Angry = 0, Happy = 3, Sighed = 8 };
@@ -166,7 +193,6 @@ protected:
         for (auto& [key, list] : sprites) groups.push_back(TestGroup{key, false, {}, list, {}, {}});
         UseCatalogue(groups);
         LinkEverything();
-        SRP::SetResourceServiceSource([this] { return service; });
         StartUp();
     }
     void LoadPack(const char* scene) {
@@ -202,8 +228,8 @@ TEST_F(SpriteProviderTest, OnlyTheAvatarGettersFallBackToTheirZeroSprite) {
 }
 
 TEST_F(SpriteProviderTest, StorePacksAreNumberedByTheirPlaceAmongTheCataloguesPacks) {
-    SRP::SetGoldProductAmountSource([] { return std::vector<int>{100, 500, 1200, 5000}; });
-    SRP::SetGemProductAmountSource([] { return std::vector<int>{10, 50}; });
+    Catalogue(PlayFabDataStore::GoldProducts, "store_currency_gold", {1200, 100, 5000, 500});
+    Catalogue(PlayFabDataStore::GemProducts, "store_currency_gem", {10, 50});
     struct Pack {
         std::function<SRP::Sprite()> get;
         const char* name;
@@ -219,17 +245,15 @@ TEST_F(SpriteProviderTest, StorePacksAreNumberedByTheirPlaceAmongTheCataloguesPa
         {[] { return SRP::GetStoreProductGemInRange(1); }, "Image_StoreGemPack_1"},
     };
     for (const Pack& p : packs) EXPECT_EQ(NameOf(p.get()), p.name);
-    SRP::SetGoldProductAmountSource([] { return std::vector<int>{100, 100, 500}; });
+    Catalogue(PlayFabDataStore::GoldProducts, "store_currency_gold", {100, 500, 100});
     EXPECT_EQ(NameOf(SRP::GetStoreProductGold(100)), "Image_StoreGoldPack_1") << "the first of equal amounts";
 }
 
 TEST_F(SpriteProviderTest, WithoutTheCataloguesPacksTheFallBackPackNumbersAreUsed) {
     EXPECT_EQ(NameOf(SRP::GetStoreProductGold(500)), "Image_StoreGoldPack_0");
     EXPECT_EQ(NameOf(SRP::GetStoreProductGoldInRange(500)), "Image_StoreGoldPack_1");
-    EXPECT_EQ(log.Count("SpriteResourceProvider: PlayFabDataStore (GetGoldProductDataList) is not linked!"),
-              1);
     EXPECT_EQ(NameOf(SRP::GetStoreProductGem(5)), "Image_StoreGemPack_0");
-    EXPECT_EQ(log.Count("PlayFabDataStore (GetGemProductDataList) is not linked!"), 1);
+    EXPECT_EQ(NameOf(SRP::GetStoreProductGemInRange(5)), "Image_StoreGemPack_1");
 }
 
 TEST_F(SpriteProviderTest, BoxIdsThatAreEmptyOrEndInAnUnderscoreGiveNothing) {
@@ -288,9 +312,14 @@ TEST(SpriteResourceProviderTextTest, DefaultSuffixAndSpacesComeOffExactly) {
 TEST_F(ResourceServiceTest, WithoutTheResourceServiceEveryGetterAnswersNothing) {
     EXPECT_EQ(SRP::GetCurrencyIconGem(), nullptr);
     EXPECT_EQ(SRP::GetAvatarSprite("1"), nullptr);
-    EXPECT_EQ(
-        log.Count("SpriteResourceProvider: ServiceContainer (Resource) is not linked! The call is skipped."),
-        1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "SpriteResourceProvider", "ServiceContainer"), 3)
+        << "the avatar getter looks twice, for its sprite and its fall-back";
+
+    ServeFromContainer(nullptr, timers);
+    EXPECT_EQ(SRP::GetCurrencyIconGem(), nullptr);
+    EXPECT_TRUE(
+        log.Contains("SpriteResourceProvider: ResourceService is NULL! (Sprite: Icon_Gem) (MainKey: "
+                     "Local_Common)"));
 }
 
 // The shipped catalogue, downloaded like a first start: the provider's groups hold the
@@ -298,7 +327,6 @@ TEST_F(ResourceServiceTest, WithoutTheResourceServiceEveryGetterAnswersNothing) 
 TEST_F(ResourceServiceTest, TheShippedCatalogueHoldsTheProvidersSpritesInTheirGroups) {
     ASSERT_TRUE(store.LoadCatalogue());
     LinkEverything();
-    SRP::SetResourceServiceSource([this] { return service; });
     StartUp();
     RunRoutine(ResourceServiceExtensions::LoadResourcePack(*service, "03-Lobby", "-1"));
     RunRoutine(ResourceServiceExtensions::LoadResourcePack(*service, "04-Game", "1"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Lifetime.h"
 #include "platform/playfab/TitleModels.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -19,6 +21,7 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/IPopupHelperSources.h"
 #include "ui/popups/NotEnoughCoinPopupData.h"
 #include "ui/popups/NotEnoughGemPopupData.h"
 #include "ui/popups/PopupHelper.h"
@@ -26,13 +29,13 @@
 using namespace Tessaly;
 using Tessaly::Platform::RectTransform;
 using Tessaly::Platform::SceneObject;
-using Tessaly::Swishvale::Application::Helpers::NotEnoughCurrencyOffer;
+using Tessaly::Swishvale::Application::Helpers::IPopupHelperSources;
 using Tessaly::Swishvale::Application::Helpers::PopupHelper;
-using Tessaly::Swishvale::Application::Helpers::PopupHelperLinks;
 using Tessaly::Swishvale::Common::Presentation::ErrorPopup;
 using Tessaly::Swishvale::Common::Presentation::NotEnoughCoinPopupData;
 using Tessaly::Swishvale::Common::Presentation::NotEnoughGemPopupData;
 using Tessaly::Swishvale::Components::UI::BorderedTextUIComponent;
+using Tessaly::Swishvale::Data::NotEnoughCurrencyOffer;
 using Tessaly::Swishvale::Data::OfferType;
 using Tessaly::UI::Testing::TestPopup;
 
@@ -82,6 +85,19 @@ NotEnoughCurrencyOffer MakeOffer(std::shared_ptr<const Swishvale::Data::OfferDat
     return made;
 }
 
+// The currency and offer managers' balances and offers, as the test sets them.
+struct TestSources : Platform::Trackable, IPopupHelperSources {
+    int gems = 0;
+    int coins = 0;
+    std::function<std::vector<NotEnoughCurrencyOffer>(OfferType)> offers;
+
+    int GemBalance() const override { return gems; }
+    int CoinBalance() const override { return coins; }
+    std::vector<NotEnoughCurrencyOffer> Offers(OfferType type) const override {
+        return offers ? offers(type) : std::vector<NotEnoughCurrencyOffer>{};
+    }
+};
+
 // The shared error popup as its template builds it, two capture popups for the not-enough
 // popups, and two test popups; everything registered.
 class PopupHelperTest : public UI::Testing::PopupTest {
@@ -120,7 +136,8 @@ protected:
     }
 
     void LinkGems(int balance, std::vector<int> packs) {
-        PopupHelperLinks::SetGemBalanceSource([balance] { return balance; });
+        sources.gems = balance;
+        popups->SetHelperSources(&sources);
         Catalogue(Swishvale::Backend::PlayFabDataStore::GemProducts, "store_currency_gem", packs);
     }
 
@@ -133,6 +150,7 @@ protected:
     TestPopup* a = nullptr;
     TestPopup* boxReward = nullptr;
     int hideAlls = 0;
+    TestSources sources;
 };
 
 }  // namespace
@@ -192,16 +210,17 @@ TEST_F(PopupHelperTest, TheGemPopupGetsTheFirstPackThatCoversTheShortfallElseThe
 }
 
 TEST_F(PopupHelperTest, TheCoinPopupCarriesTheMissingAmountTheAdvertFlagAndTheOffer) {
-    PopupHelperLinks::SetCoinBalanceSource([] { return 50; });
+    sources.coins = 50;
+    popups->SetHelperSources(&sources);
     Catalogue(Swishvale::Backend::PlayFabDataStore::GoldProducts, "store_currency_gold", {1000, 100});
     auto offer = std::make_shared<Swishvale::Data::OneTimeOfferData>();
     auto config = std::make_shared<Swishvale::Data::OfferConfigData>();
     config->State = true;
-    PopupHelperLinks::SetOfferSource([&](OfferType type) {
+    sources.offers = [&](OfferType type) {
         std::vector<NotEnoughCurrencyOffer> offers;
         if (type == OfferType::OneTime) offers.push_back(MakeOffer(offer, config, {{"GO", 400}}, 299));
         return offers;
-    });
+    };
     popups->Show(Request("A"));
 
     PopupHelper::ShowNotEnoughCoinPopup(400, true);
@@ -228,19 +247,19 @@ TEST_F(PopupHelperTest, WithoutACurrencyManagerTheNotEnoughPopupsOnlyHideAllAndS
 }
 
 TEST_F(PopupHelperTest, WithoutPacksInTheCatalogueThePopupShowsNoPack) {
-    PopupHelperLinks::SetGemBalanceSource([] { return 0; });
+    LinkGems(0, {});
     PopupHelper::ShowNotEnoughGemPopup(100);
     ASSERT_TRUE(gemPopup->Visible());
     EXPECT_FALSE(gemPopup->shown->GemProductData.has_value());
 }
 
-TEST_F(PopupHelperTest, WithoutAnOfferManagerTheGemPopupShowsThePackAlone) {
+TEST_F(PopupHelperTest, WithoutAnOfferTheGemPopupShowsThePackAlone) {
     LinkGems(0, {80});
     PopupHelper::ShowNotEnoughGemPopup(10);
     ASSERT_TRUE(gemPopup->Visible());
+    EXPECT_EQ(PackAmount(gemPopup->shown->GemProductData), 80);
     EXPECT_EQ(gemPopup->shown->OfferData, nullptr);
     EXPECT_EQ(gemPopup->shown->OfferConfigData, nullptr);
-    EXPECT_EQ(Core::MissingLine::Count(log, "OfferManager"), 1);
 }
 
 // --- the offer choice ---
@@ -261,8 +280,10 @@ protected:
     void Link(std::vector<OfferSpec> oneTime, std::vector<OfferSpec> permanent) {
         oneTimeOffers = Make(oneTime);
         permanentOffers = Make(permanent);
-        PopupHelperLinks::SetOfferSource(
-            [this](OfferType type) { return type == OfferType::OneTime ? oneTimeOffers : permanentOffers; });
+        sources.offers = [this](OfferType type) {
+            return type == OfferType::OneTime ? oneTimeOffers : permanentOffers;
+        };
+        popups->SetHelperSources(&sources);
     }
     static std::vector<NotEnoughCurrencyOffer> Make(const std::vector<OfferSpec>& specs) {
         std::vector<NotEnoughCurrencyOffer> offers;
@@ -290,6 +311,7 @@ protected:
 
     std::vector<NotEnoughCurrencyOffer> oneTimeOffers;
     std::vector<NotEnoughCurrencyOffer> permanentOffers;
+    TestSources sources;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PopupTestSupport.h"
+#include "framework/core/KMissing.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Image.h"
@@ -18,7 +19,6 @@ using Tessaly::Swishvale::Application::Helpers::PopupHelper;
 using Tessaly::Swishvale::Application::Managers::OnPopupHideEventArgs;
 using Tessaly::Swishvale::Application::Managers::OnPopupShowEventArgs;
 using Tessaly::Swishvale::Application::Managers::PopupArea;
-using Tessaly::Swishvale::Application::Managers::PopupManagerLinks;
 using Tessaly::UI::KPopupConfigData;
 using Tessaly::UI::Testing::TestPopup;
 
@@ -249,7 +249,8 @@ TEST_F(PopupManagerTest, HideAllHidesOldestFirstThenRaisesItsEvent) {
 }
 
 TEST_F(PopupManagerTest, WhileAnAdvertShowsHideAllKeepsEverythingAndStillRaisesItsEvent) {
-    PopupManagerLinks::SetAdActivationQuery([] { return true; });
+    Swishvale::Application::Managers::AdManager* ad = AddAdManager();
+    ad->OnFullScreenAdShowing();
     popups->Show(Request("A"));
     popups->AddPopupToQueue(Request("B"), false);
     events.clear();
@@ -259,13 +260,17 @@ TEST_F(PopupManagerTest, WhileAnAdvertShowsHideAllKeepsEverythingAndStillRaisesI
     EXPECT_EQ(events, std::vector<std::string>{"hide-all"});
     EXPECT_EQ(OpenNames(), std::vector<std::string>{"A"});
     EXPECT_EQ(QueueNames(), std::vector<std::string>{"B"});
+
+    ad->OnFullScreenAdClosed();
+    popups->HideAll();
+    EXPECT_FALSE(popups->IsPopupOpen()) << "once the advert has closed HideAll hides again";
 }
 
 TEST_F(PopupManagerTest, WithoutAnAdvertManagerHideAllSaysSoAndHides) {
     popups->Show(Request("A"));
     popups->HideAll();
     EXPECT_FALSE(popups->IsPopupOpen());
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "AdManager is not built"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "PopupManager", "AdManager"), 1);
 }
 
 TEST_F(PopupManagerTest, EndHidesEverythingAndForgetsTheRegistry) {
@@ -355,15 +360,15 @@ TEST_F(PopupSceneChangeTest, ASceneChangeHidesEveryPopupAndEmptiesTheQueue) {
 }
 
 TEST_F(PopupSceneChangeTest, AfterASceneChangeDuringAnAdvertNoPopupOfTheOldSceneCanBeReached) {
-    bool advertShowing = true;
-    PopupManagerLinks::SetAdActivationQuery([&] { return advertShowing; });
+    Swishvale::Application::Managers::AdManager* ad = AddAdManager();
+    ad->OnFullScreenAdShowing();
     popups->Show(Request("A"));
     popups->AddPopupToQueue(Request("B"), false);
     int hides = 0;
     popups->OnHidePopupEvent.Add([&](Core::KEventSender, const OnPopupHideEventArgs&) { ++hides; });
 
     ChangeScene("04-Game");
-    advertShowing = false;
+    ad->OnFullScreenAdClosed();
 
     EXPECT_EQ(hides, 0) << "the dropped popups raise no hide events";
     EXPECT_FALSE(popups->IsPopupOpen());

@@ -12,12 +12,11 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "services/application/ads/AdManager.h"
 #include "ui/popups/KPopup.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
 #include "ui/popups/KPopupData.h"
-#include "ui/popups/PopupHelperLinks.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/popups/PopupManagerLinks.h"
 
 namespace Tessaly::UI::Testing {
 
@@ -79,6 +78,15 @@ protected:
         std::vector<Platform::Transform*> containers{&container->GetTransform()};
         popups->SetContainer(containers);
         popups->Init();
+    }
+    // The init scene's advert manager, on a child of the container's object as the init scene
+    // places it (the app-state manager stays out).
+    Swishvale::Application::Managers::AdManager* AddAdManager() {
+        auto* ad = managers->Object()
+                       .CreateChild("AdManager")
+                       ->AddBehaviour<Swishvale::Application::Managers::AdManager>();
+        managers->SetSceneManagers(ad, nullptr);
+        return ad;
     }
     static std::shared_ptr<KPopupConfigData> Request(const std::string& name, int value = 0,
                                                      bool history = false) {
