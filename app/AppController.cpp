@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppControllerLinks.h"
+#include "app/init/AppLoadingView.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
@@ -161,6 +162,24 @@ bool AppController::IsTutorialScenePartComplete() const {
 bool AppController::AllowFinishInit() const {
     if (!_isFinishInitReady || _isFinishInitStarted) return false;
     return IsTutorialScenePartComplete() ? _isResourcesReady : _isTutorialResourcesReady;
+}
+
+void AppController::AssetDownloadStarted(std::int64_t startTime) {
+    AppAnalytics::AssetDownloadStarted(startTime);
+}
+
+void AppController::AssetDownloadFinished(std::int64_t endTime) {
+    AppAnalytics::AssetDownloadFinished(endTime);
+}
+
+void AppController::OnResourcesDownloadFailed(const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) {
+    // The loading screen offers the retry; the launch waits for the assets meanwhile.
+    Platform::Log::Warning("[AppController] - OnResourcesDownloadFailed: {0} group(s), waiting for a retry",
+                           e.FailedGroups.size());
+}
+
+Infrastructure::Services::IAssetLoadingView* AppController::LoadingView() {
+    return AppLoadingView::Instance();
 }
 
 void AppController::OnTutorialResourcesReady() {

@@ -12,6 +12,7 @@
 #include "app/ApplicationLayer.h"
 #include "app/DataLayer.h"
 #include "app/IAppController.h"
+#include "ui/assets/IResourceServiceListener.h"
 #include "app/InfrastructureLayer.h"
 #include "backend/PlayFabServiceLinks.h"
 #include "framework/core/KAppController.h"
@@ -44,7 +45,8 @@ enum class AppState : int { Splash = 0, Init = 1, Tutorial = 2, Lobby = 3, Game 
 class AppController : public Core::App::KAppController<App::AppConfig>,
                       public IAppController,
                       public Backend::IPlayFabAppController,
-                      public Backend::IPlayFabLoadingView {
+                      public Backend::IPlayFabLoadingView,
+                      public Infrastructure::Services::IResourceServiceListener {
 public:
     static constexpr const char* PREF_ON_RESET_LAYER_INIT_IS_ACTIVE = "OnResetLayerInitIsActive";
     // Frame settings applied at each launch.
@@ -83,8 +85,14 @@ public:
     void OnLaunchReady();
     bool AllowFinishInit() const;
     void FinishInit();
-    void OnTutorialResourcesReady();
-    void OnResourcesReady();
+    // What the resource service reports: the download analytics, the groups on the device,
+    // failed downloads (the loading screen offers the retry) and the current loading screen.
+    void AssetDownloadStarted(std::int64_t startTime) override;
+    void AssetDownloadFinished(std::int64_t endTime) override;
+    void OnTutorialResourcesReady() override;
+    void OnResourcesReady() override;
+    void OnResourcesDownloadFailed(const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) override;
+    Infrastructure::Services::IAssetLoadingView* LoadingView() override;
     void SplashAnimationCompleted() override;
     void InitializeForceUpdate() override;
     // The loading bar, 0..1, logged and handed to the loading screen.

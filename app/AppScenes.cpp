@@ -58,26 +58,6 @@ void BuildInit(Platform::Scene& scene) {
     auto* audio = services->CreateChild("AudioService")->AddBehaviour<AudioService>();
     audio->SetContent(AudioContent::Create());
     container->SetSceneServices(resource, timer, audio);
-    // The asset layer reaches the container's services when it needs them, never a pointer
-    // kept from an earlier launch.
-    resource->Links().LoadingView = []() -> Infrastructure::Services::IAssetLoadingView* {
-        return AppLoadingView::Instance();
-    };
-    resource->Links().AssetDownloadStarted = AppAnalytics::AssetDownloadStarted;
-    resource->Links().AssetDownloadFinished = AppAnalytics::AssetDownloadFinished;
-    resource->Links().OnTutorialResourcesReady = [] {
-        if (AppController* controller = AppController::Instance()) controller->OnTutorialResourcesReady();
-    };
-    resource->Links().OnResourcesReady = [] {
-        if (AppController* controller = AppController::Instance()) controller->OnResourcesReady();
-    };
-    resource->Links().OnResourcesDownloadFailed =
-        [](const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) {
-            // The loading screen offers the retry; the launch waits for the assets meanwhile.
-            Platform::Log::Warning(
-                "[AppController] - OnResourcesDownloadFailed: {0} group(s), waiting for a retry",
-                e.FailedGroups.size());
-        };
 
     // Every scene has its own main camera, fitted to the screen's shape.
     Platform::SceneObject* camera = scene.CreateObject("Main Camera");

@@ -54,11 +54,22 @@ void ServiceContainer::DeInit() {
 void ServiceContainer::CreateServices() {
     // The backend's requests take their timers from this launch's timer service.
     Backend::PFCommandTimerSource::Set(Get<Slot::Timer>());
+    LinkResource();
     for (Slot slot : WalkOrder()) {
         if (IsScene(slot)) continue;
         Make(slot);
         if (slot == Slot::PlayFab) LinkPlayFab();
     }
+}
+
+void ServiceContainer::LinkResource() {
+    Infrastructure::Services::ResourceService* resource = Get<Slot::Resource>();
+    if (resource == nullptr) return;
+    // The root controller hears of the asset downloads; after a restart, the one that stayed.
+    if (AppController* controller = AppController::Instance())
+        resource->SetListener(Platform::Weak<Infrastructure::Services::IResourceServiceListener>(controller));
+    else
+        Core::Missing("ServiceContainer", "CreateServices", "AppController");
 }
 
 void ServiceContainer::LinkPlayFab() {

@@ -90,6 +90,7 @@ protected:
 
 private:
     // The backend service's links to this container, the root controller and the analytics.
+    void LinkResource();
     void LinkPlayFab();
     void Walk(const char* step, void (Core::Services::IKService::*run)());
 

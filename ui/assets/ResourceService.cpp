@@ -66,8 +66,8 @@ void ResourceService::Init() {
         return;
     }
     AddGroups();
-    if (_links.AssetDownloadStarted) {
-        _links.AssetDownloadStarted(KTimeUtil::GetUnixTimeNowUTCMilliSeconds());
+    if (IResourceServiceListener* listener = _listener.Get()) {
+        listener->AssetDownloadStarted(KTimeUtil::GetUnixTimeNowUTCMilliSeconds());
     } else {
         LogMissingLink("AnalyticService (AssetDownload_Start)", "Init");
     }
@@ -120,8 +120,8 @@ void ResourceService::OnAssetGroupInitialized(Core::KEventSender, const AssetGro
         StartRoutine(_resourceAdapter->LoadGroup(e.MainKey));
     } else if (e.MainKey == MainKey::Tutorial) {
         // Loaded by the tutorial scene's pack, not here.
-        if (_links.OnTutorialResourcesReady) {
-            _links.OnTutorialResourcesReady();
+        if (IResourceServiceListener* listener = _listener.Get()) {
+            listener->OnTutorialResourcesReady();
         } else {
             LogMissingLink("AppController (OnTutorialResourcesReady)", "OnAssetGroupInitialized");
         }
@@ -130,14 +130,14 @@ void ResourceService::OnAssetGroupInitialized(Core::KEventSender, const AssetGro
 
 void ResourceService::OnAdapterReady(Core::KEventSender, const Core::KEventArgs&) {
     _isReady = true;
-    if (_links.AssetDownloadFinished) {
-        _links.AssetDownloadFinished(KTimeUtil::GetUnixTimeNowUTCMilliSeconds());
+    if (IResourceServiceListener* listener = _listener.Get()) {
+        listener->AssetDownloadFinished(KTimeUtil::GetUnixTimeNowUTCMilliSeconds());
     } else {
         LogMissingLink("AnalyticService (AssetDownload_Finish)", "OnAdapterReady");
     }
     if (IAssetLoadingView* view = LoadingView()) view->SetLoadingProcessInfo(1.0f);
-    if (_links.OnResourcesReady) {
-        _links.OnResourcesReady();
+    if (IResourceServiceListener* listener = _listener.Get()) {
+        listener->OnResourcesReady();
     } else {
         LogMissingLink("AppController (OnResourcesReady)", "OnAdapterReady");
     }
@@ -153,8 +153,8 @@ void ResourceService::OnAdapterDownloadFailed(Core::KEventSender, const AssetDow
             if (self) self->RetryDownload();
         });
     }
-    if (_links.OnResourcesDownloadFailed) {
-        _links.OnResourcesDownloadFailed(e);
+    if (IResourceServiceListener* listener = _listener.Get()) {
+        listener->OnResourcesDownloadFailed(e);
     } else {
         LogMissingLink("AppController (OnResourcesDownloadFailed)", "OnAdapterDownloadFailed");
     }
@@ -198,11 +198,12 @@ void ResourceService::ReleaseAllGroups() {
 // --- links ---
 
 IAssetLoadingView* ResourceService::LoadingView() {
-    if (!_links.LoadingView) {
+    IResourceServiceListener* listener = _listener.Get();
+    if (listener == nullptr) {
         LogMissingLink("AppLoadingView", "LoadingView");
         return nullptr;
     }
-    return _links.LoadingView();
+    return listener->LoadingView();
 }
 
 Tessaly::Services::Timer::KTimerService* ResourceService::TimerService() {

@@ -10,7 +10,7 @@
 #include "ui/assets/AddressableAssetAdapter.h"
 #include "ui/assets/AddressableAssetEventArgs.h"
 #include "ui/assets/KResourceService.h"
-#include "ui/assets/ResourceServiceLinks.h"
+#include "ui/assets/IResourceServiceListener.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services {
 
@@ -35,7 +35,8 @@ public:
     bool IsReady() const { return _isReady; }
 
     // The links to the rest of the app; set them before Init.
-    ResourceServiceLinks& Links() { return _links; }
+    // Who hears of downloads, readiness and failures (the root controller in the game).
+    void SetListener(Platform::Weak<IResourceServiceListener> listener) { _listener = std::move(listener); }
 
     // Registers the groups and starts the download. Once, when the launch chain's bar is at
     // 1.0; a second call is refused.
@@ -97,7 +98,7 @@ private:
 
     std::unique_ptr<Addressables::AddressableAssetAdapter> _resourceAdapter;
     bool _isReady = false;
-    ResourceServiceLinks _links;
+    Platform::Weak<IResourceServiceListener> _listener;
     std::set<std::string> _missingLinksLogged;
 };
 

@@ -35,6 +35,24 @@ struct FakeLoadingView : Infrastructure::Services::IAssetLoadingView {
     }
 };
 
+// The root controller as the resource service sees it, writing what it hears into a journal.
+struct RecordingListener : Platform::Trackable, Infrastructure::Services::IResourceServiceListener {
+    std::vector<std::string>* journal = nullptr;
+    Infrastructure::Services::ResourceService* service = nullptr;
+    Infrastructure::Services::IAssetLoadingView* view = nullptr;
+
+    void AssetDownloadStarted(std::int64_t) override { journal->push_back("AssetDownload_Start"); }
+    void AssetDownloadFinished(std::int64_t) override {
+        journal->push_back(std::string("AssetDownload_Finish") + (service->IsReady() ? " (ready)" : ""));
+    }
+    void OnTutorialResourcesReady() override { journal->push_back("OnTutorialResourcesReady"); }
+    void OnResourcesReady() override { journal->push_back("OnResourcesReady"); }
+    void OnResourcesDownloadFailed(const Infrastructure::Addressables::AssetDownloadsFailedEventArgs&) override {
+        journal->push_back("OnResourcesDownloadFailed");
+    }
+    Infrastructure::Services::IAssetLoadingView* LoadingView() override { return view; }
+};
+
 // A begun resource service on its own object and the thirteen-group test catalogue. Once
 // linked, it and the timer service are in the service container and every link is set to a
 // fake that writes into one journal.
@@ -56,18 +74,10 @@ protected:
         Platform::SceneObject::Create("ServiceContainer")
             ->AddBehaviour<App::ServiceContainer>()
             ->SetSceneServices(service, timers, nullptr);
-        auto& links = service->Links();
-        links.AssetDownloadStarted = [this](std::int64_t) { journal.push_back("AssetDownload_Start"); };
-        links.AssetDownloadFinished = [this](std::int64_t) {
-            journal.push_back(std::string("AssetDownload_Finish") + (service->IsReady() ? " (ready)" : ""));
-        };
-        links.OnTutorialResourcesReady = [this] { journal.push_back("OnTutorialResourcesReady"); };
-        links.OnResourcesReady = [this] { journal.push_back("OnResourcesReady"); };
-        links.OnResourcesDownloadFailed =
-            [this](const Infrastructure::Addressables::AssetDownloadsFailedEventArgs&) {
-                journal.push_back("OnResourcesDownloadFailed");
-            };
-        links.LoadingView = [this] { return &view; };
+        listener.journal = &journal;
+        listener.service = service;
+        listener.view = &view;
+        service->SetListener(Platform::Weak<Infrastructure::Services::IResourceServiceListener>(&listener));
         service->OnResourcesReadyEvent.Add(
             [this](Core::KEventSender, const Core::KEventArgs&) { journal.push_back("ready event"); });
         service->OnResourcesDownloadFailedEvent.Add(
@@ -87,6 +97,7 @@ protected:
 
     std::vector<std::string> journal;
     FakeLoadingView view;
+    RecordingListener listener;
     ResourceService* service = nullptr;
 };
 

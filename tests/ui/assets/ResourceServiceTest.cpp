@@ -104,7 +104,7 @@ TEST_F(ResourceServiceTest, TheLoadingViewGetsBytesOverTotalAndMegabytesPerSecon
     EXPECT_FLOAT_EQ(view.progress.back(), 0.4f);
 
     view.progress.clear();
-    service->Links().LoadingView = [] { return static_cast<IAssetLoadingView*>(nullptr); };
+    listener.view = nullptr;
     RunUntil([&] { return service->IsReady(); });
     EXPECT_TRUE(view.progress.empty()) << "no loading screen, nothing to tell";
 }
