@@ -243,13 +243,13 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
 
 void AppController::SetLoadingProcessInfo(float progress) {
     Platform::Log::Info("[AppController] - Loading progress: {0}", progress);
-    Backend::IPlayFabLoadingView* view = AppLoadingScreen::ProgressTarget();
+    AppLoadingView* view = AppLoadingView::Instance();
     if (view == nullptr) return Core::Missing("AppController", "SetLoadingProcessInfo", "AppLoadingView");
     view->SetLoadingProcessInfo(progress);
 }
 
 void AppController::InitPlayFabIdText() {
-    Backend::IPlayFabLoadingView* view = AppLoadingScreen::ProgressTarget();
+    AppLoadingView* view = AppLoadingView::Instance();
     if (view == nullptr) return Core::Missing("AppController", "InitPlayFabIdText", "AppLoadingView");
     view->InitPlayFabIdText();
 }

@@ -4,7 +4,6 @@
 
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
-#include "app/init/AppLoadingView.h"
 #include "app/init/InitView.h"
 #include "cards/application/data/CardDataRepository.h"
 #include "framework/core/KMissing.h"
@@ -125,10 +124,6 @@ void AppAnalytics::AssetDownloadFinished(std::int64_t endTime) {
         data.EndTime = endTime;
         module->AssetDownloadFinished(data);
     }
-}
-
-Backend::IPlayFabLoadingView* AppLoadingScreen::ProgressTarget() {
-    return AppLoadingView::Instance();
 }
 
 void AppLoadingScreen::ShowNoServerConnectionView() {

@@ -5,10 +5,6 @@
 #include <utility>
 #include <vector>
 
-namespace Tessaly::Swishvale::Backend {
-class IPlayFabLoadingView;
-}
-
 // What the root controller and its launch chain reach outside the app's containers: the
 // analytics module and the init scene's views. Each call finds its target anew (they live and
 // die with services and scenes) and, when it is none, logs one line naming it and does nothing.
@@ -32,9 +28,8 @@ struct AppAnalytics {
     static void AssetDownloadFinished(std::int64_t endTime);
 };
 
+// The init scene's two stopping views, on its InitView.
 struct AppLoadingScreen {
-    // The init scene's loading screen (AppLoadingView), or nullptr while none exists.
-    static Backend::IPlayFabLoadingView* ProgressTarget();
     static void ShowNoServerConnectionView();
     static void ShowForceUpdatePopup();
 };

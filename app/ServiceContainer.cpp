@@ -54,36 +54,29 @@ void ServiceContainer::DeInit() {
 void ServiceContainer::CreateServices() {
     // The backend's requests take their timers from this launch's timer service.
     Backend::PFCommandTimerSource::Set(Get<Slot::Timer>());
-    LinkResource();
+    // The root controller hears of the asset downloads and the backend's start-up; after a
+    // restart, the one that stayed.
+    AppController* controller = AppController::Instance();
+    if (controller == nullptr) Core::Missing("ServiceContainer", "CreateServices", "AppController");
+    if (auto* resource = Get<Slot::Resource>(); resource != nullptr && controller != nullptr)
+        resource->SetListener(Platform::Weak<Infrastructure::Services::IResourceServiceListener>(controller));
     for (Slot slot : WalkOrder()) {
         if (IsScene(slot)) continue;
         Make(slot);
-        if (slot == Slot::PlayFab) LinkPlayFab();
+        if (slot == Slot::PlayFab) LinkPlayFab(controller);
     }
 }
 
-void ServiceContainer::LinkResource() {
-    Infrastructure::Services::ResourceService* resource = Get<Slot::Resource>();
-    if (resource == nullptr) return;
-    // The root controller hears of the asset downloads; after a restart, the one that stayed.
-    if (AppController* controller = AppController::Instance())
-        resource->SetListener(Platform::Weak<Infrastructure::Services::IResourceServiceListener>(controller));
-    else
-        Core::Missing("ServiceContainer", "CreateServices", "AppController");
-}
-
-void ServiceContainer::LinkPlayFab() {
+void ServiceContainer::LinkPlayFab(AppController* controller) {
     Backend::PlayFabService* playFab = Get<Slot::PlayFab>();
     if (playFab == nullptr) return;
     Backend::PlayFabServiceLinks links;
     links.Container = Platform::Weak<Backend::IPlayFabServiceContainer>(this);
     // The root controller keeps the step durations and passes the progress to the loading
     // screen of whichever init scene is up.
-    if (AppController* controller = AppController::Instance()) {
+    if (controller != nullptr) {
         links.AppController = Platform::Weak<Backend::IPlayFabAppController>(controller);
         links.LoadingView = Platform::Weak<Backend::IPlayFabLoadingView>(controller);
-    } else {
-        Core::Missing("ServiceContainer", "CreateServices", "AppController");
     }
     if (auto* analytic = Get<Slot::Analytic>())
         links.Analytics = Platform::Weak<Backend::IPlayFabServiceAnalytics>(analytic);
@@ -174,7 +167,7 @@ void ServiceContainer::InitializeForceUpdate() {
 
 void ServiceContainer::RetryConnection() {
     IPlayFabStartUp* playFab = Get<Slot::PlayFab>();
-    auto request = [&](const char* what, void (IPlayFabStartUp::*step)()) {
+    auto request = [&](void (IPlayFabStartUp::*step)()) {
         if (playFab != nullptr) {
             (playFab->*step)();
             return;
@@ -183,13 +176,13 @@ void ServiceContainer::RetryConnection() {
         Core::Missing("ServiceContainer", "RetryConnection", "PlayFabService");
         OnPlayFabServiceReady();
     };
-    if (!IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS) return request("Login", &IPlayFabStartUp::Login);
+    if (!IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS) return request(&IPlayFabStartUp::Login);
     if (!IPlayFabStartUp::PLAYFAB_TITLEDATA_INITIALIZED)
-        return request("RequestTitleData", &IPlayFabStartUp::RequestTitleData);
+        return request(&IPlayFabStartUp::RequestTitleData);
     if (!IPlayFabStartUp::PLAYFAB_CATALOG_INITIALIZED)
-        return request("RequestCatalog", &IPlayFabStartUp::RequestCatalog);
+        return request(&IPlayFabStartUp::RequestCatalog);
     if (!IPlayFabStartUp::PLAYFAB_PLAYER_READONLYDATA_INITIALIZED)
-        return request("RequestPlayerReadOnlyData", &IPlayFabStartUp::RequestPlayerReadOnlyData);
+        return request(&IPlayFabStartUp::RequestPlayerReadOnlyData);
     if (!IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED) {
         // The inventory processor comes with the backend subsystem; the no-server view stays.
         Core::Missing("ServiceContainer", "RetryConnection", "InventoryProcessor");

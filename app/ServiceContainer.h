@@ -13,6 +13,8 @@
 
 namespace Tessaly::Swishvale::App {
 
+class AppController;
+
 // The ten services of the app, reached by every subsystem through Instance. Seven plain
 // services are made by the container; the resource, timer and audio services live on
 // scene objects (children of the container's object in the init scene) and are set on it
@@ -90,8 +92,7 @@ protected:
 
 private:
     // The backend service's links to this container, the root controller and the analytics.
-    void LinkResource();
-    void LinkPlayFab();
+    void LinkPlayFab(AppController* controller);
     void Walk(const char* step, void (Core::Services::IKService::*run)());
 
     static inline Platform::Weak<ServiceContainer> _instance;

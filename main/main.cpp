@@ -60,7 +60,6 @@ bool ApplyCommonOptions(const RunOptions& options) {
     return true;
 }
 
-
 // Reads the --input script; false (with the reason on stderr) when it cannot be used.
 bool LoadScript(const RunOptions& options, std::optional<InputScript>& script) {
     if (options.inputFile.empty()) return true;
@@ -82,10 +81,7 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
         else
             BackendClient::SetNoAnswer(callName, !answering);
     };
-    hooks.reachability = [](bool online) {
-        Device::SetInternetReachability(online ? NetworkReachability::ReachableViaLocalAreaNetwork
-                                               : NetworkReachability::NotReachable);
-    };
+    hooks.reachability = [](bool online) { BackendClient::SetOffline(!online); };
     return hooks;
 }
 

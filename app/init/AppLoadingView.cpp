@@ -15,6 +15,7 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/views/AnimViewController.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::App {
 namespace {
@@ -161,9 +162,7 @@ void AppLoadingView::OnBallerAnimationFinished(Core::KEventSender, const Core::K
         controller->SplashAnimationCompleted();
         return;
     }
-    Platform::Log::Info(
-        "[AppLoadingView] - OnBallerAnimationFinished: AppController is missing, "
-        "SplashAnimationCompleted skipped");
+    Core::Missing("AppLoadingView", "OnBallerAnimationFinished", "AppController");
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/views/CurrencyAnimationUI.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::App {
 
@@ -18,8 +19,7 @@ void InitSceneInitializer::BindCurrencyFlyLayerCamera() {
     if (UI::Views::CurrencyAnimationUI* layer = UI::Views::CurrencyAnimationUI::Instance())
         layer->SetCamera();
     else
-        Platform::Log::Info(
-            "[InitSceneInitializer] - OnStart: CurrencyAnimationUI is missing, SetCamera skipped");
+        Core::Missing("InitSceneInitializer", "OnStart", "CurrencyAnimationUI");
 }
 
 void InitSceneInitializer::OnSetData(const Core::Behaviours::KObject&) {}

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::App {
 
@@ -40,9 +41,7 @@ void NoServerConnectionView::OnRetryClick() {
         container->RetryConnection();
         return;
     }
-    Platform::Log::Info(
-        "[NoServerConnectionView] - OnRetryClick: ServiceContainer is missing, "
-        "RetryConnection skipped");
+    Core::Missing("NoServerConnectionView", "OnRetryClick", "ServiceContainer");
 }
 
 }  // namespace Tessaly::Swishvale::App

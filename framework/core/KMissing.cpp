@@ -50,20 +50,15 @@ std::optional<MissingLine> MissingLine::Parse(std::string_view text) {
 }
 
 int MissingLine::Count(const Platform::LogCapture& capture, std::string_view what) {
-    int count = 0;
-    for (const Platform::LogLine& logged : capture.Lines()) {
-        std::optional<MissingLine> line = Parse(logged.text);
-        if (logged.level == Platform::LogLevel::Info && line && Mentions(*line, what)) ++count;
-    }
-    return count;
+    return Count(capture, {}, what);
 }
 
 int MissingLine::Count(const Platform::LogCapture& capture, std::string_view owner, std::string_view what) {
     int count = 0;
     for (const Platform::LogLine& logged : capture.Lines()) {
+        if (logged.level != Platform::LogLevel::Info) continue;
         std::optional<MissingLine> line = Parse(logged.text);
-        if (logged.level == Platform::LogLevel::Info && line && line->owner == owner && Mentions(*line, what))
-            ++count;
+        if (line && (owner.empty() || line->owner == owner) && Mentions(*line, what)) ++count;
     }
     return count;
 }

@@ -35,7 +35,7 @@ struct MissingLine {
     // The skip line in `text`, or none when `text` is another kind of line.
     static std::optional<MissingLine> Parse(std::string_view text);
     // The captured skip lines that name `what` (as the whole of their `what` or as one name in
-    // its list); with `owner`, only those of that owner.
+    // its list); with an `owner` that is not empty, only those of that owner.
     static int Count(const Platform::LogCapture& capture, std::string_view what);
     static int Count(const Platform::LogCapture& capture, std::string_view owner, std::string_view what);
 };

@@ -4,6 +4,7 @@
 #include "ui/assets/ResourceService.h"
 
 #include "platform/core/Log.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Mvc {
 
@@ -18,8 +19,7 @@ public:
         Infrastructure::Services::ResourceService* resource =
             container ? container->Get<App::ServiceSlot::Resource>() : nullptr;
         if (!resource) {
-            Platform::Log::Info("[MvcFactory] - GetResource: ServiceContainer.Resource is missing (Resource: {0})",
-                                resourceName);
+            Core::Missing("MvcFactory", "GetResource", "ResourceService");
             return {};
         }
         return resource->GetResource(resourceName);

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/time/DateTime.h"
 #include "services/infrastructure/TimerService.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -65,7 +66,7 @@ void DurationManager::OnBuild() {
     Infrastructure::Services::TimerService* service =
         services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
     if (service == nullptr) {
-        Platform::Log::Info("[DurationManager] - OnBuild: TimerService is missing, the clock has no timer");
+        Core::Missing("DurationManager", "OnBuild", "TimerService");
         return;
     }
     _timer = service->CreateTimer(TIMER_ID);
@@ -83,12 +84,12 @@ void DurationManager::OnBegin() {
             this,
             [this](Core::KEventSender sender, const App::AppExitEventArgs& e) { OnAppExit(sender, e); });
     } else {
-        Platform::Log::Info(
-            "[DurationManager] - OnBegin: AppController is missing, the clock runs on while away");
+        // The clock then runs on while the app is away.
+        Core::Missing("DurationManager", "OnBegin", "AppController");
     }
     _listenedTimer = _timer;
     if (!_timer) {
-        Platform::Log::Info("[DurationManager] - OnBegin: TimerService is missing, the clock does not run");
+        Core::Missing("DurationManager", "OnBegin", "TimerService");
         return;
     }
     _startToken =

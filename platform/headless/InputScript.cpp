@@ -105,17 +105,31 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     return Parse(text, error);
 }
 
-std::optional<Vec2> ScreenPointOf(std::string_view objectPath) {
-    SceneObject* object = SceneObject::Find(objectPath);
-    if (!object) return std::nullopt;
+namespace {
+
+// The widget's rectangle on screen, when it is drawn by a canvas.
+const RectTransform* CanvasRect(const SceneObject& object) {
+    const auto* rect = object.Get<RectTransform>();
+    return rect && rect->RootCanvas() ? rect : nullptr;
+}
+
+Vec2 ScreenPointOf(const SceneObject& object) {
     // A widget is where its canvas draws it; a world object is where the camera sees it.
-    if (auto* rect = object->Get<RectTransform>(); rect && rect->RootCanvas()) {
+    if (const RectTransform* rect = CanvasRect(object)) {
         DrawRect bounds = rect->ScreenBounds();
         return Vec2{bounds.x + bounds.w * 0.5f, bounds.y + bounds.h * 0.5f};
     }
-    Vec2 world = object->GetTransform().Position().XY();
+    Vec2 world = object.GetTransform().Position().XY();
     if (Camera* camera = Camera::Main()) return camera->WorldToScreen(world);
     return world;
+}
+
+}  // namespace
+
+std::optional<Vec2> ScreenPointOf(std::string_view objectPath) {
+    SceneObject* object = SceneObject::Find(objectPath);
+    if (!object) return std::nullopt;
+    return ScreenPointOf(*object);
 }
 
 namespace {
@@ -135,14 +149,14 @@ std::optional<Vec2> TapPointOf(const std::string& path) {
         Log::Warning("[InputScript] - tap-object: no active object (Path: {0})", path);
         return std::nullopt;
     }
-    std::optional<Vec2> point = ScreenPointOf(path);
+    const Vec2 point = ScreenPointOf(*object);
     DrawRect screen{0.0f, 0.0f, static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
-    if (!point || !screen.Contains(*point)) {
+    if (!screen.Contains(point)) {
         Log::Warning("[InputScript] - tap-object: the object is off screen (Path: {0})", path);
         return std::nullopt;
     }
-    if (auto* rect = object->Get<RectTransform>(); rect && rect->RootCanvas()) {
-        RaycastHit hit = EventSystem::Raycast(*point);
+    if (CanvasRect(*object)) {
+        RaycastHit hit = EventSystem::Raycast(point);
         if (!IsSelfOrBelow(hit.object, object))
             Log::Warning("[InputScript] - tap-object: the object is covered (Path: {0}, Hit: {1})", path,
                          hit.object ? hit.object->Path() : std::string("nothing"));

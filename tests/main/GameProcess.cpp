@@ -14,13 +14,6 @@ extern char** environ;
 namespace Tessaly::Testing {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 const nlohmann::json* FindIn(const nlohmann::json& object, const std::string& path) {
     if (object.value("path", std::string()) == path) return &object;
     if (auto it = object.find("children"); it != object.end())
@@ -30,6 +23,13 @@ const nlohmann::json* FindIn(const nlohmann::json& object, const std::string& pa
 }
 
 }  // namespace
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
 
 int GameRun::CountLogged(const std::string& text) const {
     int count = 0;

@@ -9,6 +9,9 @@
 
 namespace Tessaly::Testing {
 
+// The whole file, or "" when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // What one run of the built game executable left behind.
 struct GameRun {
     int status = -1;  // exit status; -1 when it did not exit by itself

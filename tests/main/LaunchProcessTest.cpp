@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "main/GameProcess.h"
@@ -156,10 +155,8 @@ TEST(RunnerOptionsProcessTest, NumbersOutOfRangeAndUnreadableScriptsAreRefused) 
         all.insert(all.end(), args.begin(), args.end());
         std::string log = game.Folder().File("refused.txt");
         EXPECT_EQ(GameProcess::Wait(GameProcess::Spawn(all, log)), 2) << args[0] << " " << args[1];
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_NE(text.str().find("swishvale: "), std::string::npos) << text.str();
+        const std::string text = ReadFile(log);
+        EXPECT_NE(text.find("swishvale: "), std::string::npos) << text;
     }
 }
 

@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "main/GameProcess.h"
@@ -27,19 +25,12 @@ std::string Shell(const std::string& command) {
     return out;
 }
 
-std::string ReadAll(const std::string& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Waits for the game to write `text` to its log. The game runs in real time here, so this is
 // the one place a test waits on the wall clock; the bound only stops a broken run.
 bool WaitForLog(const std::string& file, const std::string& text, int pid) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (ReadAll(file).find(text) != std::string::npos) return true;
+        if (ReadFile(file).find(text) != std::string::npos) return true;
         if (::kill(pid, 0) != 0) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -96,10 +87,10 @@ TEST(WindowProcessTest, ARealClickOnRetryGoesOnWithTheLaunch) {
     }
     ::kill(pid, SIGTERM);
     GameProcess::Wait(pid);
-    EXPECT_TRUE(shown) << ReadAll(log);
+    EXPECT_TRUE(shown) << ReadFile(log);
     EXPECT_FALSE(window.empty()) << "no window named Swishvale";
     EXPECT_TRUE(clicked) << geometry;
-    EXPECT_TRUE(launched) << ReadAll(log);
+    EXPECT_TRUE(launched) << ReadFile(log);
 }
 
 }  // namespace

@@ -187,43 +187,37 @@ SpriteResourceProvider::Sprite SpriteResourceProvider::GetCurrencyIconGemBordere
     return Find("Icon_Gem_Bordered_M", MainKey::LocalCommon);
 }
 
-std::vector<int> SpriteResourceProvider::GoldPackAmounts() {
-    std::vector<int> amounts;
-    for (const auto& product : Backend::PlayFabDataStore::GetGoldProductDataList())
-        amounts.push_back(product.Amount);
-    return amounts;
-}
+namespace {
 
-std::vector<int> SpriteResourceProvider::GemPackAmounts() {
-    std::vector<int> amounts;
-    for (const auto& product : Backend::PlayFabDataStore::GetGemProductDataList())
-        amounts.push_back(product.Amount);
-    return amounts;
-}
-
-int SpriteResourceProvider::PackNumber(const std::vector<int>& amounts, int amount, bool inRange) {
-    for (std::size_t i = 0; i < amounts.size(); ++i)
-        if (inRange ? amounts[i] >= amount : amounts[i] == amount) return static_cast<int>(i) + 1;
+// The 1-based place of the pack among the catalogue's packs of one currency, in the data store's
+// order (by amount, small to large): by exact amount (0 when none), or the first that holds at
+// least `amount` (1 when none).
+template <typename TProducts>
+int PackNumber(const TProducts& products, int amount, bool inRange) {
+    for (std::size_t i = 0; i < products.size(); ++i)
+        if (inRange ? products[i].Amount >= amount : products[i].Amount == amount) return static_cast<int>(i) + 1;
     return inRange ? 1 : 0;
 }
 
+}  // namespace
+
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGold(int amount) {
-    int pack = PackNumber(GoldPackAmounts(), amount, false);
+    int pack = PackNumber(Backend::PlayFabDataStore::GetGoldProductDataList(), amount, false);
     return Find(fmt::format("Image_StoreGoldPack_{0}", pack), MainKey::LocalCommon);
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGoldInRange(int amount) {
-    int pack = PackNumber(GoldPackAmounts(), amount, true);
+    int pack = PackNumber(Backend::PlayFabDataStore::GetGoldProductDataList(), amount, true);
     return Find(fmt::format("Image_StoreGoldPack_{0}", pack), MainKey::LocalCommon);
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGem(int amount) {
-    int pack = PackNumber(GemPackAmounts(), amount, false);
+    int pack = PackNumber(Backend::PlayFabDataStore::GetGemProductDataList(), amount, false);
     return Find(fmt::format("Image_StoreGemPack_{0}", pack), MainKey::LocalCommon);
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetStoreProductGemInRange(int amount) {
-    int pack = PackNumber(GemPackAmounts(), amount, true);
+    int pack = PackNumber(Backend::PlayFabDataStore::GetGemProductDataList(), amount, true);
     return Find(fmt::format("Image_StoreGemPack_{0}", pack), MainKey::LocalCommon);
 }
 

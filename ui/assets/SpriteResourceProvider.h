@@ -149,11 +149,6 @@ private:
     // The sprite of that name in that group, through the resource service.
     static Sprite Find(const std::string& spriteName, const char* mainKey);
     static Sprite FindBox(const char* getter, const std::string& id, const char* suffix);
-    // The 1-based pack place by exact amount (0 when none), or by range (1 when none).
-    static int PackNumber(const std::vector<int>& amounts, int amount, bool inRange);
-    // The catalogue's pack amounts, in the data store's order (by amount, small to large).
-    static std::vector<int> GoldPackAmounts();
-    static std::vector<int> GemPackAmounts();
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services

@@ -10,6 +10,7 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
+#include "framework/core/KMissing.h"
 
 using namespace Tessaly;
 using Tessaly::Swishvale::App::AppLoadingView;
@@ -65,9 +66,7 @@ TEST_F(AppLoadingViewTest, WithoutAnAppControllerTheSplashEndIsSkippedWithOneLin
     Platform::LogCapture log;
     LoadInitScene();
     engine.RunFor(3.0, FRAME);
-    EXPECT_EQ(log.Count("[AppLoadingView] - OnBallerAnimationFinished: AppController is missing, "
-                        "SplashAnimationCompleted skipped"),
-              1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppLoadingView", "AppController"), 1);
 }
 
 TEST_F(AppLoadingViewTest, TheDownloadLookSwapsTheContainersAndAnOtherStateChangesNothing) {

@@ -68,9 +68,7 @@ TEST_F(InitViewTest, WithoutAServiceContainerTheRetryIsSkippedWithOneLine) {
     Platform::LogCapture log;
     Press("NoServerConnectionView/Panel/BtnRetry");
     EXPECT_FALSE(InitPart("NoServerConnectionView").ActiveSelf());
-    EXPECT_EQ(log.Count("[NoServerConnectionView] - OnRetryClick: ServiceContainer is missing, "
-                        "RetryConnection skipped"),
-              1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "NoServerConnectionView", "ServiceContainer"), 1);
 }
 
 TEST_F(InitViewTest, TheForceUpdatePopupCoversEverythingAndItsButtonOpensTheStoreAndQuits) {
@@ -103,8 +101,7 @@ TEST_F(InitViewTest, TheInitializerSkipsTheFlyLayerCameraWithOneLineBeforeItsFir
     Platform::LogCapture log;
     LoadInitScene();
     engine.Run(3, FRAME);
-    EXPECT_EQ(
-        log.Count("[InitSceneInitializer] - OnStart: CurrencyAnimationUI is missing, SetCamera skipped"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "InitSceneInitializer", "CurrencyAnimationUI"), 1);
 }
 
 }  // namespace
