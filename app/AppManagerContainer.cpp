@@ -7,6 +7,8 @@
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/StatsManager.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

@@ -6,9 +6,11 @@
 
 namespace Tessaly::Swishvale::Application::Managers {
 class AdManager;
+class CurrencyManager;
 class DurationManager;
 class OverlayManager;
 class PopupManager;
+class StatsManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::App {
@@ -74,7 +76,9 @@ struct SlotStandIn<AppManagerSlot> {
 // Adding a manager is its row here (and its header in the container's source, where the
 // default maker makes it).
 TESSALY_SLOT(AppManagerSlot::Ad, true, Application::Managers::AdManager)
+TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
+TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
 TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)

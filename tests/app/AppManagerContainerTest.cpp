@@ -11,6 +11,8 @@
 #include "app/IAppManagerContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/Scene.h"
@@ -238,10 +240,14 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
+    const std::vector<AppManagerSlot> made = {AppManagerSlot::Currency, AppManagerSlot::Stats,
+                                              AppManagerSlot::Popup, AppManagerSlot::Overlay,
+                                              AppManagerSlot::Duration};
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);
-    EXPECT_EQ(container->At(AppManagerSlot::Currency), nullptr);
+    for (AppManagerSlot slot : made) EXPECT_NE(container->At(slot), nullptr) << Name(slot);
+    EXPECT_EQ(container->At(AppManagerSlot::Ball), nullptr);
     EXPECT_EQ(container->At(AppManagerSlot::AppState), nullptr);
     // Each step writes one skip line naming its empty slots in that step's order.
     auto named = [&](const std::string& step) {
@@ -253,22 +259,19 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
             }
         return names;
     };
-    const auto built = [](AppManagerSlot slot) {
-        return slot == AppManagerSlot::Popup || slot == AppManagerSlot::Overlay ||
-               slot == AppManagerSlot::Duration;
-    };
+    const auto built = [&](AppManagerSlot slot) { return std::ranges::count(made, slot) > 0; };
     Strings emptyMade, emptyWalked;
     for (AppManagerSlot slot : AppManagerContainer::CreationOrder())
         if (!built(slot)) emptyMade.push_back(Name(slot));
     for (AppManagerSlot slot : AppManagerContainer::WalkOrder())
         if (!built(slot)) emptyWalked.push_back(Name(slot));
-    ASSERT_EQ(emptyMade.size(), 32u);
+    ASSERT_EQ(emptyMade.size(), AppManagerContainer::CREATED_COUNT - made.size());
     EXPECT_EQ(named("CreateManagers"), emptyMade);
     for (const char* walk : {"BuildManagers", "BeginManagers", "RegisterManagers"}) {
         SCOPED_TRACE(walk);
         EXPECT_EQ(named(walk), emptyWalked);
     }
-    EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "Currency"), 4);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "Ball"), 4);
     EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "Ad"), 3) << "a scene slot is only walked";
     EXPECT_EQ(Core::MissingLine::Count(log, "Popup"), 0);
 }
@@ -319,9 +322,9 @@ TEST(AppManagerContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(!CanSet<AppManagerSlot::Overlay, PopupManager>);
     static_assert(!CanSet<AppManagerSlot::Duration, Core::Managers::KManager>,
                   "a base is not the slot's type");
-    static_assert(!CanSet<AppManagerSlot::Currency, PopupManager>,
+    static_assert(!CanSet<AppManagerSlot::Ball, PopupManager>,
                   "a slot not built yet takes no built manager");
-    static_assert(CanSet<AppManagerSlot::Currency, Recording<NotBuiltManager>>);
+    static_assert(CanSet<AppManagerSlot::Ball, Recording<NotBuiltManager>>);
     static_assert(!CanSet<AppManagerSlot::Ad, AdManager>, "the scene managers come from the scene");
     static_assert(CanSetMaker<AppManagerSlot::Popup, MakerOf<Recording<PopupManager>>>);
     static_assert(!CanSetMaker<AppManagerSlot::Popup, MakerOf<OverlayManager>>);
@@ -331,7 +334,7 @@ TEST(AppManagerContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(
         std::is_same_v<decltype(std::declval<const AppManagerContainer&>().Get<AppManagerSlot::Ad>()),
                        AdManager*>);
-    static_assert(!CanGet<AppManagerSlot::Currency>, "a slot not built yet has nothing to read");
+    static_assert(!CanGet<AppManagerSlot::Ball>, "a slot not built yet has nothing to read");
 }
 
 TEST(AppManagerContainerSlotsTest, AManagerSetByATestStaysThroughCreationAndIsWalked) {
