@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"

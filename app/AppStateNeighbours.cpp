@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
+#include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "platform/routines/Routine.h"
@@ -29,7 +30,12 @@ void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType, const std::str
 }
 
 void AppStateNeighbours::Game::ClearDecks() {
-    Core::Missing("AppStateManager", "Clear", "DeckManager");
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    if (Application::Managers::DeckManager* decks =
+            managers ? managers->Get<AppManagerSlot::Deck>() : nullptr)
+        decks->Clear();
+    else
+        Core::Missing("AppStateManager", "Clear", "DeckManager");
 }
 
 void AppStateNeighbours::Game::SetInitialLobbyMenu(LobbyMenu menu) {

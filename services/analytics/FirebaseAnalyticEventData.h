@@ -126,4 +126,26 @@ struct FirebaseAnalyticEventData_MenuButtonClick : AnalyticEventData {
     int AverageScore = 0;
 };
 
+// FirebaseAnalyticEventName::CardChoose(card): one card put into the player's match deck.
+struct FirebaseAnalyticEventData_CardChoose : AnalyticEventData {
+    std::string GameId;
+    int Level = 0;
+    std::string CourtId;
+    int OpponentLevel = 0;
+    // The opponent profile's display name.
+    std::string OpponentPlayerId;
+    // Shot ratios in percent, truncated.
+    int OpponentRatio1Pt = 0;
+    int OpponentRatio2Pt = 0;
+    int OpponentRatio3Pt = 0;
+};
+
+// "Amount_Card_Choose": how many cards the player took into the match.
+struct FirebaseAnalyticEventData_AmountCardChoose : AnalyticEventData {
+    std::string GameId;
+    int Level = 0;
+    std::string CourtId;
+    int Total = 0;
+};
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

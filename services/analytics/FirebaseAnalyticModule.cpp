@@ -183,4 +183,26 @@ void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_Men
                                   });
 }
 
+void FirebaseAnalyticModule::CardChoose(const FirebaseAnalyticEventData_CardChoose& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Level", data.Level},
+                                      {"Court_Id", data.CourtId},
+                                      {"Opponent_Level", data.OpponentLevel},
+                                      {"Opponent_Player_Id", data.OpponentPlayerId},
+                                      {"Opponent_Ratio_1_Pt", data.OpponentRatio1Pt},
+                                      {"Opponent_Ratio_2_Pt", data.OpponentRatio2Pt},
+                                      {"Opponent_Ratio_3_Pt", data.OpponentRatio3Pt},
+                                  });
+}
+
+void FirebaseAnalyticModule::AmountCardChoose(const FirebaseAnalyticEventData_AmountCardChoose& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Level", data.Level},
+                                      {"Court_Id", data.CourtId},
+                                      {"Total", data.Total},
+                                  });
+}
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

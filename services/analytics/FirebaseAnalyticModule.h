@@ -70,6 +70,8 @@ public:
     void AssetDownloadFinished(const FirebaseAnalyticEventData_AssetDownloadFinished& data);
     void GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
+    void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);
+    void AmountCardChoose(const FirebaseAnalyticEventData_AmountCardChoose& data);
 
 private:
     void OnDependencyCheck(Platform::AnalyticsDependencyStatus status);

@@ -9,6 +9,8 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/IAppManagerContainer.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
@@ -240,9 +242,9 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
-    const std::vector<AppManagerSlot> made = {AppManagerSlot::Currency, AppManagerSlot::Stats,
-                                              AppManagerSlot::Popup, AppManagerSlot::Overlay,
-                                              AppManagerSlot::Duration};
+    const std::vector<AppManagerSlot> made = {
+        AppManagerSlot::Currency, AppManagerSlot::Deck, AppManagerSlot::Stats,   AppManagerSlot::Popup,
+        AppManagerSlot::Overlay,  AppManagerSlot::Card, AppManagerSlot::Duration};
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);
