@@ -70,7 +70,8 @@ PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
     PlayerFigures figures;
     AppManagerContainer* managers = AppManagerContainer::Instance();
     std::string missing = "LevelManager";
-    if (Application::Managers::StatsManager* stats = managers ? managers->Get<AppManagerSlot::Stats>() : nullptr) {
+    if (Application::Managers::StatsManager* stats =
+            managers ? managers->Get<AppManagerSlot::Stats>() : nullptr) {
         const Data::StatsData& record = stats->Stats();
         figures.TotalMatchCount = record.CareerData.TotalMatchCount;
         figures.WinCount = record.CareerData.WinCount;

@@ -138,11 +138,13 @@ void CurrencyManager::RefreshCurrencyUI() {
 
 // Views subscribe only while shown: a change with nobody listening is not worth a line.
 void CurrencyManager::RaiseCoinValueChanged(int value) {
-    if (OnCoinValueChangedEvent.HasHandlers()) OnCoinValueChangedEvent.Raise(this, CoinValueChangedEventArgs(value));
+    if (OnCoinValueChangedEvent.HasHandlers())
+        OnCoinValueChangedEvent.Raise(this, CoinValueChangedEventArgs(value));
 }
 
 void CurrencyManager::RaiseGemValueChanged(int value) {
-    if (OnGemValueChangedEvent.HasHandlers()) OnGemValueChangedEvent.Raise(this, GemValueChangedEventArgs(value));
+    if (OnGemValueChangedEvent.HasHandlers())
+        OnGemValueChangedEvent.Raise(this, GemValueChangedEventArgs(value));
 }
 
 void CurrencyManager::OnRequestCoinBarFlipAnimation() {

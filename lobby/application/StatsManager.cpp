@@ -59,7 +59,8 @@ void StatsManager::CountLoss(Data::StatsData& stats) {
     stats.CareerData.LostCount += 1;
     stats.RecentData.WinStreak = 0;
     stats.RecentData.LoseStreak += 1;
-    stats.CareerData.WorstLoseStreak = std::max(stats.CareerData.WorstLoseStreak, stats.RecentData.LoseStreak);
+    stats.CareerData.WorstLoseStreak =
+        std::max(stats.CareerData.WorstLoseStreak, stats.RecentData.LoseStreak);
 }
 
 void StatsManager::IncreaseLoseStreak() {

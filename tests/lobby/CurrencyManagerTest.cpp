@@ -34,7 +34,8 @@ constexpr const char* FILE_KEY = "Data/Common/Currency";
 class CurrencyManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        managers = Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
+        managers =
+            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
         managers->Init();
         currency = managers->Get<AppManagerSlot::Currency>();
         RepositoryContainer::Instance().Init();
@@ -49,14 +50,16 @@ protected:
     }
     // Every value each change event carried, in order: "coin 5", "gem 0".
     void Listen() {
-        currency->OnCoinValueChangedEvent.Add([this](Core::KEventSender sender, const CoinValueChangedEventArgs& e) {
-            EXPECT_EQ(sender, currency);
-            raised.push_back("coin " + std::to_string(e.Value));
-        });
-        currency->OnGemValueChangedEvent.Add([this](Core::KEventSender sender, const GemValueChangedEventArgs& e) {
-            EXPECT_EQ(sender, currency);
-            raised.push_back("gem " + std::to_string(e.Value));
-        });
+        currency->OnCoinValueChangedEvent.Add(
+            [this](Core::KEventSender sender, const CoinValueChangedEventArgs& e) {
+                EXPECT_EQ(sender, currency);
+                raised.push_back("coin " + std::to_string(e.Value));
+            });
+        currency->OnGemValueChangedEvent.Add(
+            [this](Core::KEventSender sender, const GemValueChangedEventArgs& e) {
+                EXPECT_EQ(sender, currency);
+                raised.push_back("gem " + std::to_string(e.Value));
+            });
     }
 
     Platform::Engine engine;

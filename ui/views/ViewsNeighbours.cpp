@@ -70,8 +70,8 @@ void ViewsNeighbours::Game::RequestBarFlipAnimation(AnimationCurrencyType curren
         manager->OnRequestGemBarFlipAnimation();
 }
 
-void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner,
-                                              Handler handler) {
+void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency,
+                                              const Platform::Trackable* owner, Handler handler) {
     CurrencyManager* manager = Currency();
     if (manager == nullptr) {
         Core::Missing("ViewsNeighbours", "AddBalanceChanged",
@@ -88,7 +88,8 @@ void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency, co
             owner, [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
 }
 
-void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner) {
+void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency,
+                                                 const Platform::Trackable* owner) {
     CurrencyManager* manager = Currency();
     if (manager == nullptr) {
         Core::Missing("ViewsNeighbours", "RemoveBalanceChanged",
