@@ -109,6 +109,28 @@ struct FirebaseAnalyticEventData_GameplayStart : AnalyticEventData {
     std::string CharacterName;
 };
 
+// "Player_Stats": the career statistics after a finished match, sent by the statistics
+// manager.
+struct FirebaseAnalyticEventData_PlayerStats : AnalyticEventData {
+    std::string GameId;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    int WinCount = 0;
+    int LoseCount = 0;
+    int BestLoseStreak = 0;
+    int BestWinStreak = 0;
+    int TotalUniqueWinStreakCount = 0;
+    int BestComboShot = 0;
+    int BestCleanShotCount = 0;
+    int BestCleanShotScore = 0;
+    int BestComboShotScore = 0;
+    int BestScore = 0;
+    double RegistrationDay = 0.0;
+    double RatioOf1Pt = 0.0;
+    double RatioOf2Pt = 0.0;
+    double RatioOf3Pt = 0.0;
+};
+
 // "Menu_Button_Click"; built by AnalyticHelper.
 struct FirebaseAnalyticEventData_MenuButtonClick : AnalyticEventData {
     int Level = 0;

@@ -25,6 +25,7 @@ public:
     static constexpr const char* AssetDownloadStarted = "AssetDownload_Start";
     static constexpr const char* AssetDownloadFinished = "AssetDownload_Finish";
     static constexpr const char* GamePlayStart = "Game_Play_Start";
+    static constexpr const char* GamePlayEndPlayerStats = "Player_Stats";
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* AmountCardChoose = "Amount_Card_Choose";
 

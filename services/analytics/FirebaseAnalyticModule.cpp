@@ -165,6 +165,28 @@ void FirebaseAnalyticModule::GameplayStart(const FirebaseAnalyticEventData_Gamep
                                   });
 }
 
+void FirebaseAnalyticModule::GameplayEndPlayerStats(const FirebaseAnalyticEventData_PlayerStats& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", data.WinRatio},
+                                      {"Win_Count", data.WinCount},
+                                      {"Lose_Count", data.LoseCount},
+                                      {"Best_Lose_Streak", data.BestLoseStreak},
+                                      {"Best_Win_Streak", data.BestWinStreak},
+                                      {"Total_Unique_Win_Streak", data.TotalUniqueWinStreakCount},
+                                      {"Best_Combo_Shot_Count", data.BestComboShot},
+                                      {"Best_Clean_Shot_Count", data.BestCleanShotCount},
+                                      {"Best_Clean_Shot_Score", data.BestCleanShotScore},
+                                      {"Best_Combo_Shot_Score", data.BestComboShotScore},
+                                      {"Best_Score", data.BestScore},
+                                      {"Registration_Day", data.RegistrationDay},
+                                      {"RatioOf1Pt", data.RatioOf1Pt},
+                                      {"RatioOf2Pt", data.RatioOf2Pt},
+                                      {"RatioOf3Pt", data.RatioOf3Pt},
+                                  });
+}
+
 void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data) {
     SendEventData(data.EventName, {
                                       {"Level", data.Level},
