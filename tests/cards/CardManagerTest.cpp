@@ -14,35 +14,33 @@ using Core::MissingLine;
 
 class CardManagerTest : public CardsFixture {
 protected:
-    // The tasks manager is not built, so every task report is one skip line; with the
-    // statistics slot emptied, every career report is one too. Counting both tells which
-    // changes report.
+    // The tasks manager is not built, so every task report is one skip line.
     int TaskReports() const { return MissingLine::Count(log, "CardManager", "TasksManager"); }
-    int StatsReports() const { return MissingLine::Count(log, "CardManager", "StatsManager"); }
 };
 
 TEST_F(CardManagerTest, ANewStackReportsNothingAndCopiesAddedToAnOwnedStackReportOnce) {
-    managers->Set<Slot::Stats>(nullptr);
     Own({{CardId::Magnet, 1}});
+    const int totalBefore = TotalCard();
 
     cards->AddCardToPlayer(CardId::Gravity, 2);
     EXPECT_EQ(Owned(), (Stacks{{CardId::Magnet, 1}, {CardId::Gravity, 2}})) << "appended";
     EXPECT_TRUE(Saved());
     EXPECT_EQ(TaskReports(), 0);
-    EXPECT_EQ(StatsReports(), 0) << "a new stack leaves the career card total";
+    EXPECT_EQ(TotalCard(), totalBefore) << "a new stack leaves the career card total";
 
     SetSaved(false);
     cards->AddCardToPlayer(CardId::Gravity, 3);
     EXPECT_EQ(Owned(), (Stacks{{CardId::Magnet, 1}, {CardId::Gravity, 5}})) << "one stack per card";
     EXPECT_TRUE(Saved());
     EXPECT_EQ(TaskReports(), 1);
-    EXPECT_EQ(StatsReports(), 1);
+    EXPECT_EQ(TotalCard(), totalBefore + 3);
     EXPECT_EQ(cards->GetTotalPlayerCardCount(), 6);
 
-    // With the statistics manager in its slot, it is reached at the moment of use.
-    managers->Set<Slot::Stats>(std::make_unique<Application::Managers::StatsManager>());
+    // Without the statistics manager the report is skipped, the stack still grows.
+    managers->Set<Slot::Stats>(nullptr);
     cards->AddCardToPlayer(CardId::Gravity, 1);
-    EXPECT_EQ(StatsReports(), 1);
+    EXPECT_EQ(MissingLine::Count(log, "CardManager", "StatsManager"), 1);
+    EXPECT_EQ(Owned(), (Stacks{{CardId::Magnet, 1}, {CardId::Gravity, 6}}));
 }
 
 TEST_F(CardManagerTest, AListAddsEachEntryInOrder) {
@@ -71,16 +69,15 @@ TEST_F(CardManagerTest, RemovingTakesCopiesDropsAnEmptyStackAndCountsTheWholeAmo
         {"some copies", {{CardId::Gravity, 3}}, CardId::Gravity, 1, {{CardId::Gravity, 2}}, true},
         {"a card not owned", {{CardId::Magnet, 1}}, CardId::Gravity, 1, {{CardId::Magnet, 1}}, false},
     };
-    managers->Set<Slot::Stats>(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Own(c.before);
         SetSaved(false);
-        const int reportsBefore = StatsReports();
+        const int usedBefore = TotalUsedCard();
         cards->RemoveCardFromPlayer(c.card, c.amount);
         EXPECT_EQ(Owned(), c.after);
         EXPECT_EQ(Saved(), c.saved);
-        EXPECT_EQ(StatsReports() - reportsBefore, c.saved ? 1 : 0) << "the used-card total";
+        EXPECT_EQ(TotalUsedCard() - usedBefore, c.saved ? c.amount : 0) << "the used-card total";
     }
 }
 

@@ -63,6 +63,7 @@ protected:
         repositories.Init();
         repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Card()));
         repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Level()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Stats()));
         App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
         configs.Init();
         configs.LoadRepository(*configs.GetRepositoryInfo(configs.CardConfig()));
@@ -94,6 +95,14 @@ protected:
 
         SetLevel(1);
         SetSaved(false);
+    }
+
+    // The career card totals the statistics manager keeps.
+    static int TotalCard() {
+        return App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData.CareerData.TotalCard;
+    }
+    static int TotalUsedCard() {
+        return App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData.CareerData.TotalUsedCard;
     }
 
     static void SetLevel(int level) {

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(DeckManagerTest, ThePlayersDeckSpendsOneCopyOfEachCardAndReportsEachThenTheCount) {
-    managers->Set<Slot::Stats>(nullptr);  // each used-card report is then one skip line
     Own({{CardId::Magnet, 1}, {CardId::Gravity, 1}, {CardId::SlowMo, 2}});
+    const int usedBefore = TotalUsedCard();
 
     decks->CreateDeckFromCardIdList(UserType::Player, {CardId::Magnet, CardId::Gravity});
 
@@ -37,7 +37,7 @@ TEST_F(DeckManagerTest, ThePlayersDeckSpendsOneCopyOfEachCardAndReportsEachThenT
               (Stacks{{CardId::Magnet, 1}, {CardId::Gravity, 1}}));
     EXPECT_EQ(Owned(), (Stacks{{CardId::SlowMo, 2}})) << "both last copies gone";
     EXPECT_TRUE(Saved());
-    EXPECT_EQ(MissingLine::Count(log, "CardManager", "StatsManager"), 2) << "two used cards";
+    EXPECT_EQ(TotalUsedCard(), usedBefore + 2) << "two used cards";
     EXPECT_EQ(MissingLine::Count(log, "DeckManager", "TasksManager"), 2);
 
     ASSERT_EQ(EventNames(),

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,10 +56,8 @@ TEST(PlayerFilesProcessTest, TheFirstLaunchRegistersThePlayerOnItsDayAndTheNextL
         ASSERT_TRUE(run->Logged("[AppManagerContainer] - BeginManagers: ")) << "the managers were begun";
         const std::vector<std::string> missing = MissingManagers(*run);
         EXPECT_FALSE(missing.empty()) << "the walks were read";
-        for (const std::string& name : missing) {
-            EXPECT_NE(name, "Currency");
-            EXPECT_NE(name, "Stats");
-        }
+        for (const char* built : {"Currency", "Stats", "Card", "Deck"})
+            EXPECT_EQ(std::count(missing.begin(), missing.end(), built), 0) << built;
     }
 }
 
