@@ -9,6 +9,7 @@ class AdManager;
 class CurrencyManager;
 class DurationManager;
 class OverlayManager;
+class PlayerProfileManager;
 class PopupManager;
 class StatsManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
@@ -79,6 +80,7 @@ TESSALY_SLOT(AppManagerSlot::Ad, true, Application::Managers::AdManager)
 TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
+TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::PlayerProfileManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
 TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)

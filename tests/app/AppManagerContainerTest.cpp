@@ -12,6 +12,7 @@
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -241,8 +242,8 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Launch();
 
     const std::vector<AppManagerSlot> made = {AppManagerSlot::Currency, AppManagerSlot::Stats,
-                                              AppManagerSlot::Popup, AppManagerSlot::Overlay,
-                                              AppManagerSlot::Duration};
+                                              AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
+                                              AppManagerSlot::Overlay, AppManagerSlot::Duration};
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);
