@@ -7,8 +7,8 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PFC_UpdatePlayerProfileData.h"
+#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
@@ -177,7 +177,8 @@ void PlayerProfileManager::OnUpdateSuccess(Core::KEventSender, const OnCommandRe
                             OWNER);
         return;
     }
-    if (Data::PlayerProfileDataRepository* repository = Repository("OnRequestSuccess_PlayerProfileDataUpdate"))
+    if (Data::PlayerProfileDataRepository* repository =
+            Repository("OnRequestSuccess_PlayerProfileDataUpdate"))
         repository->DataCollection()->PlayerProfileData.AvatarId = profileImage;
 }
 
@@ -185,14 +186,16 @@ void PlayerProfileManager::OnUpdateFail(Core::KEventSender, const OnCommandReque
     Platform::Log::Info("[{0}] - OnRequestFail_PlayerProfileDataUpdate: {1}", OWNER, e.Error.ErrorMessage);
 }
 
-void PlayerProfileManager::OnGetPlayerProfileSuccess(Core::KEventSender, const GetPlayerProfile::SuccessEventArgs& e) {
+void PlayerProfileManager::OnGetPlayerProfileSuccess(Core::KEventSender,
+                                                     const GetPlayerProfile::SuccessEventArgs& e) {
     // A profile without locations means the backend knows no country now: a country
     // known before is cleared. Held in memory; saved with the repository's next save.
     if (Data::PlayerProfileDataRepository* repository = Repository("OnRequestSuccess_GetPlayerProfile"))
         repository->DataCollection()->PlayerProfileData.CountryCode = LastCountryCode(e.Result.PlayerProfile);
 }
 
-void PlayerProfileManager::OnGetPlayerProfileFail(Core::KEventSender, const GetPlayerProfile::FailEventArgs& e) {
+void PlayerProfileManager::OnGetPlayerProfileFail(Core::KEventSender,
+                                                  const GetPlayerProfile::FailEventArgs& e) {
     Platform::Log::Info("[{0}] - OnRequestFail_GetPlayerProfile: {1}", OWNER, e.Error.ErrorMessage);
 }
 
@@ -227,15 +230,17 @@ void PlayerProfileManager::SetPlayerValuableState(bool state) {
 // --- profile-name popup ---
 
 bool PlayerProfileManager::AllowShowProfileNamePopup() {
-    const Data::ProfileConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().ProfileConfig();
-    const Data::ProfileConfigDataRepositoryCollection* profileConfig = config ? config->DataCollection() : nullptr;
+    const Data::ProfileConfigDataRepository* config =
+        App::ConfigRepositoryContainer::Instance().ProfileConfig();
+    const Data::ProfileConfigDataRepositoryCollection* profileConfig =
+        config ? config->DataCollection() : nullptr;
     if (profileConfig == nullptr) {
         Core::Missing(OWNER, "AllowShowProfileNamePopup", "ProfileConfigDataRepository");
         return false;
     }
     if (Helpers::PlayerLevel::Current() < profileConfig->ProfilePopupRequiredLevel) return false;
-    if (Platform::SettingsStore::Shared().GetInt(Backend::PlayFabServiceModulePlayerData::TITLE_DISPLAYNAME_SET,
-                                                 0) != 0)
+    if (Platform::SettingsStore::Shared().GetInt(
+            Backend::PlayFabServiceModulePlayerData::TITLE_DISPLAYNAME_SET, 0) != 0)
         return false;
     // Asked last, so the answers that need no tutorial hold without it: until the tutorial's
     // box part can be read, the popup is never offered.

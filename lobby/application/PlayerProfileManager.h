@@ -29,7 +29,8 @@ struct PlayerProfileManagerNameChangedEventArgs : Core::KEventArgs {
 };
 
 struct PlayerProfileManagerAvatarChangedEventArgs : Core::KEventArgs {
-    explicit PlayerProfileManagerAvatarChangedEventArgs(std::string avatarId) : AvatarId(std::move(avatarId)) {}
+    explicit PlayerProfileManagerAvatarChangedEventArgs(std::string avatarId)
+        : AvatarId(std::move(avatarId)) {}
     // The avatar id just set.
     std::string AvatarId;
 };
@@ -106,7 +107,8 @@ private:
 
     void OnUpdateSuccess(Core::KEventSender sender,
                          const Infrastructure::Backend::OnCommandRequestSuccessEventArgs& e);
-    void OnUpdateFail(Core::KEventSender sender, const Infrastructure::Backend::OnCommandRequestFailEventArgs& e);
+    void OnUpdateFail(Core::KEventSender sender,
+                      const Infrastructure::Backend::OnCommandRequestFailEventArgs& e);
     void OnGetPlayerProfileSuccess(Core::KEventSender sender, const GetPlayerProfile::SuccessEventArgs& e);
     void OnGetPlayerProfileFail(Core::KEventSender sender, const GetPlayerProfile::FailEventArgs& e);
 

@@ -241,9 +241,9 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
-    const std::vector<AppManagerSlot> made = {AppManagerSlot::Currency, AppManagerSlot::Stats,
+    const std::vector<AppManagerSlot> made = {AppManagerSlot::Currency,      AppManagerSlot::Stats,
                                               AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
-                                              AppManagerSlot::Overlay, AppManagerSlot::Duration};
+                                              AppManagerSlot::Overlay,       AppManagerSlot::Duration};
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);

@@ -30,6 +30,9 @@ namespace {
 namespace Backend = Tessaly::Swishvale::Backend;
 namespace Data = Tessaly::Swishvale::Data;
 namespace Platform = Tessaly::Platform;
+using Platform::Json;
+using Tessaly::BackendSim::BackendService;
+using Tessaly::BackendSim::CloudFunctionResult;
 using Tessaly::Core::KEventSender;
 using Tessaly::Core::MissingLine;
 using Tessaly::Swishvale::App::ConfigRepositoryContainer;
@@ -41,9 +44,6 @@ using Tessaly::Swishvale::Application::Managers::PlayerProfileManagerNameChanged
 using Tessaly::Swishvale::Infrastructure::Backend::PlayFabCommandManager;
 using Tessaly::Swishvale::Infrastructure::Backend::Testing::CommandTest;
 using Tessaly::Swishvale::Infrastructure::Backend::Testing::ScriptedTransport;
-using Tessaly::BackendSim::BackendService;
-using Tessaly::BackendSim::CloudFunctionResult;
-using Platform::Json;
 
 constexpr const char* PROFILE_KEY = "Data/Common/PlayerProfile";
 constexpr const char* UPDATE_FUNCTION = "Player_UpdateProfile";
@@ -169,10 +169,11 @@ TEST_F(PlayerProfileManagerTest, AnEmptyStoredNameIsReplacedAndTheStoredBallStay
 TEST_F(PlayerProfileManagerTest, SetNameWithTheCurrentNameChangesNothingAndAnotherNameCountsOnce) {
     PlayerProfileManager& profile = Launch();
     std::vector<std::string> heard;
-    profile.OnNameChangedEvent.Add([&](KEventSender sender, const PlayerProfileManagerNameChangedEventArgs& e) {
-        EXPECT_EQ(sender, &profile);
-        heard.push_back(e.Name);
-    });
+    profile.OnNameChangedEvent.Add(
+        [&](KEventSender sender, const PlayerProfileManagerNameChangedEventArgs& e) {
+            EXPECT_EQ(sender, &profile);
+            heard.push_back(e.Name);
+        });
     const std::string current = *Stored().Name;
 
     MarkUnsaved();
@@ -196,8 +197,9 @@ TEST_F(PlayerProfileManagerTest, SetNameWithTheCurrentNameChangesNothingAndAnoth
 TEST_F(PlayerProfileManagerTest, SetAvatarAndSetBallRaiseAndSaveEvenWithTheCurrentValue) {
     PlayerProfileManager& profile = Launch();
     std::vector<std::string> avatars, balls;
-    profile.OnAvatarChangedEvent.Add(
-        [&](KEventSender, const PlayerProfileManagerAvatarChangedEventArgs& e) { avatars.push_back(e.AvatarId); });
+    profile.OnAvatarChangedEvent.Add([&](KEventSender, const PlayerProfileManagerAvatarChangedEventArgs& e) {
+        avatars.push_back(e.AvatarId);
+    });
     profile.OnBallChangedEvent.Add(
         [&](KEventSender, const PlayerProfileManagerBallChangedEventArgs& e) { balls.push_back(e.BallId); });
 
@@ -225,8 +227,8 @@ TEST_F(PlayerProfileManagerTest, EveryLaunchAndEveryUpdateSendsExactlyTheFivePro
         << "the Level file's layout changed";
     PlayerProfileManager& profile = Launch();
     ASSERT_EQ(received.size(), 1u);
-    const Json expected = {{"Name", *Stored().Name}, {"ProfileImage", "0"}, {"BallId", "0"},
-                           {"Level", 7},             {"Xp", 35}};
+    const Json expected = {
+        {"Name", *Stored().Name}, {"ProfileImage", "0"}, {"BallId", "0"}, {"Level", 7}, {"Xp", 35}};
     EXPECT_EQ(received[0], expected);
 
     profile.SetAvatar("2");
@@ -252,7 +254,8 @@ TEST_F(PlayerProfileManagerTest, TheUpdateReplySetsTheAvatarOnlyFromAProfileImag
     };
     for (const UpdateReplyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        folders.Store(PROFILE_KEY, R"({"Version": "1.0", "PlayerProfileData": {"Name": "Mira", "AvatarId": "1",
+        folders.Store(PROFILE_KEY,
+                      R"({"Version": "1.0", "PlayerProfileData": {"Name": "Mira", "AvatarId": "1",
             "BallId": "0", "NameChangeCount": 0, "CountryCode": ""}})");
         LoadPlayerFiles();
         AnswerUpdateWith(c.reply);
@@ -353,7 +356,8 @@ TEST_F(PlayerProfileManagerTest, SetPlayerValuableStateSavesTheFlagAtOnce) {
 
 TEST_F(PlayerProfileManagerTest, TheNamePopupIsNotOfferedBelowTheLevelOnceTheNameIsSetOrWithoutTheTutorial) {
     PlayerProfileManager& profile = Launch();
-    const int required = ConfigRepositoryContainer::Instance().ProfileConfig()->DataCollection()->ProfilePopupRequiredLevel;
+    const int required =
+        ConfigRepositoryContainer::Instance().ProfileConfig()->DataCollection()->ProfilePopupRequiredLevel;
     ASSERT_GT(required, 1);
     auto& level = RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level;
 
@@ -397,7 +401,8 @@ TEST(PlayerProfileShippedDataTest, EveryAvatarOfTheShippedListHasASprite) {
     const Json profile = Json::parse(profileIn);
     ASSERT_FALSE(profile["PlayerProfileAvatarIdList"].empty());
     for (const Json& id : profile["PlayerProfileAvatarIdList"]) {
-        EXPECT_NE(catalog.str().find("\"Image_Avatar_" + id.get<std::string>() + "\""), std::string::npos) << id;
+        EXPECT_NE(catalog.str().find("\"Image_Avatar_" + id.get<std::string>() + "\""), std::string::npos)
+            << id;
     }
     const std::string avatar = profile["PlayerProfileData"]["AvatarId"];
     EXPECT_NE(catalog.str().find("\"Image_Avatar_" + avatar + "\""), std::string::npos);
