@@ -10,6 +10,7 @@
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"

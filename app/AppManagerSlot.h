@@ -11,6 +11,7 @@ class CurrencyManager;
 class DeckManager;
 class DurationManager;
 class OverlayManager;
+class PlayerProfileManager;
 class PopupManager;
 class StatsManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
@@ -82,6 +83,7 @@ TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyMan
 TESSALY_SLOT(AppManagerSlot::Deck, false, Application::Managers::DeckManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
+TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::PlayerProfileManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
 TESSALY_SLOT(AppManagerSlot::Card, false, Application::Managers::CardManager)

@@ -14,6 +14,7 @@
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -242,9 +243,17 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
+    // The built managers, one a line so each new one is one line here.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::Currency, AppManagerSlot::Deck, AppManagerSlot::Stats,   AppManagerSlot::Popup,
-        AppManagerSlot::Overlay,  AppManagerSlot::Card, AppManagerSlot::Duration};
+        AppManagerSlot::Currency,
+        AppManagerSlot::Deck,
+        AppManagerSlot::Stats,
+        AppManagerSlot::PlayerProfile,
+        AppManagerSlot::Popup,
+        AppManagerSlot::Overlay,
+        AppManagerSlot::Card,
+        AppManagerSlot::Duration,
+    };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);
