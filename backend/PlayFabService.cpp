@@ -7,8 +7,10 @@
 #include "backend/data/PlayFabDataStore.h"
 #include "backend/data/VersionNumber.h"
 #include "backend/inventory/PlayFabServiceModuleInventory.h"
+#include "backend/leaderboard/PlayFabServiceModuleLeaderboard.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
+#include "backend/statistics/PlayFabServiceModuleStatistics.h"
 #include "backend/titledata/PlayFabServiceModuleTitleData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -47,6 +49,12 @@ PlayFabService::ModuleFactory PlayFabService::DefaultFactory() {
     };
     factory.Inventory = [](PlayFabService& service) {
         return std::make_unique<PlayFabServiceModuleInventory>(service);
+    };
+    factory.Leaderboard = [](PlayFabService& service) {
+        return std::make_unique<PlayFabServiceModuleLeaderboard>(service);
+    };
+    factory.Statistics = [](PlayFabService& service) {
+        return std::make_unique<PlayFabServiceModuleStatistics>(service);
     };
     factory.PlayerData = [](PlayFabService& service) {
         return std::make_unique<PlayFabServiceModulePlayerData>(service);

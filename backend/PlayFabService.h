@@ -49,8 +49,8 @@ public:
         std::function<std::unique_ptr<KPlayFabServiceModulePlayerData>(PlayFabService&)> PlayerData;
         std::function<std::unique_ptr<KPlayFabServiceModuleDataTransfer>(PlayFabService&)> DataTransfer;
     };
-    // The modules that exist: login, title data, catalogue, inventory, player data and cloud
-    // save. The leaderboard and statistics modules come with the leaderboards.
+    // All eight: login, title data, catalogue, inventory, leaderboards, statistics, player
+    // data and cloud save.
     static ModuleFactory DefaultFactory();
 
     explicit PlayFabService(ModuleFactory factory = DefaultFactory());

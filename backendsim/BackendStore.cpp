@@ -91,6 +91,12 @@ CREATE INDEX IF NOT EXISTS statistics_by_board ON statistics(name, version, valu
 CREATE TABLE IF NOT EXISTS statistic_versions (
     name TEXT PRIMARY KEY,
     version INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS internal_data (
+    account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    updated_ms INTEGER NOT NULL,
+    PRIMARY KEY (account_id, key));
 )sql";
 
 const char* ACCOUNT_COLUMNS_BY_ID =
@@ -354,6 +360,24 @@ void BackendStore::RemoveData(DataScope scope, std::int64_t accountId, const std
     Transaction change(_db);
     _db.Execute("DELETE FROM user_data WHERE account_id = ? AND scope = ? AND key = ?",
                 {accountId, DataScopeName(scope), key});
+    change.Commit();
+}
+
+std::optional<std::string> BackendStore::InternalData(std::int64_t accountId, const std::string& key) {
+    auto row =
+        _db.QueryOne("SELECT value FROM internal_data WHERE account_id = ? AND key = ?", {accountId, key});
+    if (!row) return std::nullopt;
+    return row->at(0).Text();
+}
+
+void BackendStore::SetInternalData(std::int64_t accountId, const std::string& key, const std::string& value,
+                                   std::int64_t nowMs) {
+    Transaction change(_db);
+    _db.Execute(
+        "INSERT INTO internal_data (account_id, key, value, updated_ms) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (account_id, key) DO UPDATE SET value = excluded.value, updated_ms = "
+        "excluded.updated_ms",
+        {accountId, key, value, nowMs});
     change.Commit();
 }
 

@@ -127,6 +127,11 @@ public:
     // Counts one change of the account's data of that scope; the new version.
     unsigned BumpDataVersion(DataScope scope, std::int64_t accountId);
 
+    // --- internal data: the server's own records of an account, never sent by a client call ---
+    std::optional<std::string> InternalData(std::int64_t accountId, const std::string& key);
+    void SetInternalData(std::int64_t accountId, const std::string& key, const std::string& value,
+                         std::int64_t nowMs);
+
     // --- virtual currencies ---
     std::map<std::string, int> Balances(std::int64_t accountId);
     int Balance(std::int64_t accountId, const std::string& code);

@@ -55,6 +55,14 @@ void CloudFunctionContext::SetReadOnlyData(const std::string& key, const std::st
     _store.BumpDataVersion(DataScope::ReadOnly, _caller.Id);
 }
 
+std::optional<std::string> CloudFunctionContext::InternalData(const std::string& key) {
+    return _store.InternalData(_caller.Id, key);
+}
+
+void CloudFunctionContext::SetInternalData(const std::string& key, const std::string& value) {
+    _store.SetInternalData(_caller.Id, key, value, _nowMs);
+}
+
 std::optional<std::string> CloudFunctionContext::TitleData(const std::string& key) const {
     auto it = _content.TitleData().find(key);
     if (it == _content.TitleData().end()) return std::nullopt;

@@ -82,6 +82,9 @@ public:
     std::optional<std::string> ReadOnlyData(const std::string& key);
     void SetReadOnlyData(const std::string& key, const std::string& value);
     std::optional<std::string> TitleData(const std::string& key) const;
+    // The caller's internal data: kept by the server, read by its functions only.
+    std::optional<std::string> InternalData(const std::string& key);
+    void SetInternalData(const std::string& key, const std::string& value);
 
 private:
     const Account& _caller;

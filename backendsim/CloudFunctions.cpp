@@ -1,13 +1,16 @@
 #include "backendsim/CloudFunctions.h"
 
 #include "backendsim/BackendService.h"
+#include "backendsim/CurrencyFunctions.h"
+#include "backendsim/ProfileFunctions.h"
 
 namespace Tessaly::BackendSim {
 
-void RegisterCloudFunctions(BackendService& /*service*/) {
-    // The game's functions (matchmaking, boxes, currencies, characters, passes, Free TV,
-    // offers, Blacktop, profiles...) are added here by the features that call them; until
-    // then an ExecuteFunction of any name is answered with a Fail envelope (404).
+void RegisterCloudFunctions(BackendService& service) {
+    // One line per feature area; a function not registered here is answered with a Fail
+    // envelope (404).
+    AddCurrencyFunctions(service);
+    AddProfileFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

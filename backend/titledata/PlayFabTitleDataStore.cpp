@@ -97,6 +97,32 @@ bool StoreTyped(const std::string& key, const Json& json) {
         S::PlayFabTasksConfigTitleData = std::move(tasks);
         return true;
     }
+
+    // Matchmaking, courts, Blacktop, leaderboards, events and levels.
+    if (key == "MatchmakingConfig_v2")
+        return take(S::PlayFabMatchmakingConfigTitleData,
+                    Decode<PlayFabMatchmakingConfigTitleData>(key, json));
+    if (key == "LeaderboardConfig") {
+        KJsonSerializerSettings settings;
+        AddLeaderboardRewardConverter(settings);
+        return take(S::PlayFabLeaderboardConfigTitleData,
+                    Decode<PlayFabLeaderboardConfigTitleData>(key, json, settings.Options()));
+    }
+    // Without the reward converter: the Blacktop rewards are plain.
+    if (key == "BlacktopConfig_v3")
+        return take(S::PlayFabBlacktopConfigTitleData, Decode<PlayFabBlacktopConfigTitleData>(key, json));
+    if (key == "LevelConfig")
+        return take(S::PlayFabLevelConfigTitleData, Decode<PlayFabLevelConfigTitleData>(key, json));
+    if (key == "LevelUpConfig_v2")
+        return take(S::PlayFabLevelUpConfigTitleData, Decode<PlayFabLevelUpConfigTitleData>(key, json));
+    if (key == "ProfileConfig")
+        return take(S::PlayFabProfileConfigTitleData, Decode<PlayFabProfileConfigTitleData>(key, json));
+    if (key == "EventsConfig_v3") {
+        KJsonSerializerSettings settings;
+        AddEventsConverter(settings);
+        return take(S::PlayFabEventsConfigTitleData,
+                    Decode<PlayFabEventsConfigTitleData>(key, json, settings.Options()));
+    }
     return true;  // read by its config repository from the JSON value
 }
 
@@ -171,6 +197,15 @@ void PlayFabTitleDataStore::Reset() {
     PlayFabTasksConfigTitleData.reset();
     PlayFabHoopBlockConfigTitleData.reset();
     PlayFabSKADConfigTitleData.reset();
+
+    // Matchmaking, courts, Blacktop, leaderboards, events and levels.
+    PlayFabMatchmakingConfigTitleData.reset();
+    PlayFabLeaderboardConfigTitleData.reset();
+    PlayFabBlacktopConfigTitleData.reset();
+    PlayFabLevelConfigTitleData.reset();
+    PlayFabLevelUpConfigTitleData.reset();
+    PlayFabProfileConfigTitleData.reset();
+    PlayFabEventsConfigTitleData.reset();
 }
 
 const Platform::Json* PlayFabTitleDataStore::Find(std::string_view key) const {

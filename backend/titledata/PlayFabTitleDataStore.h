@@ -19,6 +19,14 @@
 #include "backend/titledata/PlayFabTasksConfigTitleData.h"
 #include "backend/titledata/PlayFabTutorialConfigTitleData.h"
 #include "backend/titledata/PlayFabVersionConfigTitleData.h"
+// Matchmaking, courts, Blacktop, leaderboards, events and levels.
+#include "backend/titledata/PlayFabBlacktopConfigTitleData.h"
+#include "backend/titledata/PlayFabEventsConfigTitleData.h"
+#include "backend/titledata/PlayFabLeaderboardConfigTitleData.h"
+#include "backend/titledata/PlayFabLevelConfigTitleData.h"
+#include "backend/titledata/PlayFabLevelUpConfigTitleData.h"
+#include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
+#include "backend/titledata/PlayFabProfileConfigTitleData.h"
 #include "framework/data/KTitleData.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
@@ -70,6 +78,18 @@ public:
     static inline std::shared_ptr<const Backend::PlayFabHoopBlockConfigTitleData>
         PlayFabHoopBlockConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabSKADConfigTitleData> PlayFabSKADConfigTitleData;
+
+    // Matchmaking, courts, Blacktop, leaderboards, events and levels.
+    static inline std::shared_ptr<const Backend::PlayFabMatchmakingConfigTitleData>
+        PlayFabMatchmakingConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabLeaderboardConfigTitleData>
+        PlayFabLeaderboardConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabBlacktopConfigTitleData>
+        PlayFabBlacktopConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabLevelConfigTitleData> PlayFabLevelConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabLevelUpConfigTitleData> PlayFabLevelUpConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabProfileConfigTitleData> PlayFabProfileConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabEventsConfigTitleData> PlayFabEventsConfigTitleData;
 
 private:
     std::map<std::string, Platform::Json, std::less<>> _values;

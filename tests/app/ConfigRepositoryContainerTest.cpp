@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -317,9 +318,14 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
         blacktop.MatchmakingConfigData.CourtConfigDataList[0].CourtEnvironmentConfigData.has_value());
     EXPECT_EQ(blacktop.MatchmakingConfigData.CourtConfigDataList[1].CourtEnvironmentConfigData->Name,
               "Harbour");
-    EXPECT_NE(dynamic_cast<Data::LeaderboardCurrencyRewardData*>(
-                  blacktop.LeaderboardConfigDataList.at(0).RewardTableData.RewardDataList.at(0).get()),
-              nullptr);
+    // Blacktop rewards are plain rows: the title data's currency code is not kept.
+    const Data::LeaderboardRewardData& blacktopReward =
+        *blacktop.LeaderboardConfigDataList.at(0).RewardTableData.RewardDataList.at(0);
+    EXPECT_EQ(typeid(blacktopReward), typeid(Data::LeaderboardRewardData));
+    EXPECT_EQ(blacktopReward.Type, "Currency");
+    EXPECT_EQ(blacktopReward.Amount, 9);
+    EXPECT_EQ(blacktopReward.SubType, "");
+    EXPECT_EQ(blacktopReward.Standing.Max, 1);
 
     const auto& days =
         container.DailyRewardsConfig()->DataCollection()->DailyRewardsConfigData.DayRewardConfigList;
@@ -341,6 +347,50 @@ TEST_F(ConfigRepositoryContainerTest, TheThreeWithoutAnInjectHookKeepTheirShippe
     EXPECT_EQ(json.Serialize(*container.LeaderboardConfig()->DataCollection()),
               ShippedText<Data::LeaderboardConfigDataRepositoryCollection>("ConfigLeaderboard"));
     EXPECT_FALSE(container.LeaderboardConfig()->DataCollection()->LeaderboardConfigList.empty());
+}
+
+TEST_F(ConfigRepositoryContainerTest, TheLeaderboardRewardTablesAreFilledFromTitleDataOnlyWhenAsked) {
+    KData::KTitleDataTable table;
+    table.Set("LeaderboardConfig", Json::parse(R"({"LeaderboardConfigList": [
+        {"LeaderboardName": "Ring", "LeaderboardType": "GOAT", "RewardTableConfig": {"RewardList": [
+            {"Type": "Box", "SubType": "RareBox", "Amount": 1, "Standing": {"Min": 1, "Max": 1}},
+            {"Type": "Currency", "SubType": "GO", "Amount": 70, "Standing": {"Min": 2, "Max": 9}}]}},
+        {"LeaderboardName": "Crown_Blacktop_8", "LeaderboardType": "Crown", "RewardTableConfig": {"RewardList": [
+            {"Type": "Currency", "SubType": "GM", "Amount": 5, "Standing": {"Min": 1, "Max": 3}}]}}]})"));
+    KData::KTitleData::SetSource(&table);
+    container.Launch();
+    Data::LeaderboardConfigDataRepository& repository = *container.LeaderboardConfig();
+    const auto& list = repository.DataCollection()->LeaderboardConfigList;
+    const std::size_t shippedCount = list.size();
+    ASSERT_GE(shippedCount, 2u);
+    ASSERT_EQ(list[0].LeaderboardName, "Crown");
+    const std::size_t crownRows = list[0].RewardTableData.RewardDataList.size();
+
+    ASSERT_TRUE(repository.CreateLeaderboardRewardTable());
+    // "Ring" keeps its place, takes the type and only the currency reward, whole.
+    auto ring =
+        std::find_if(list.begin(), list.end(), [](const auto& c) { return c.LeaderboardName == "Ring"; });
+    ASSERT_NE(ring, list.end());
+    EXPECT_EQ(ring->LeaderboardType, Common::LeaderboardType::GOAT);
+    ASSERT_EQ(ring->RewardTableData.RewardDataList.size(), 1u);
+    const auto* coins = dynamic_cast<const Data::LeaderboardCurrencyRewardData*>(
+        ring->RewardTableData.RewardDataList[0].get());
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->SubType, "GO");
+    EXPECT_EQ(coins->Amount, 70);
+    EXPECT_EQ(coins->Standing.Min, 2);
+    EXPECT_EQ(coins->Standing.Max, 9);
+    // A leaderboard the title data adds comes last; one it does not name keeps its table.
+    ASSERT_EQ(list.size(), shippedCount + 1);
+    EXPECT_EQ(list.back().LeaderboardName, "Crown_Blacktop_8");
+    EXPECT_EQ(list.back().RewardTableData.RewardDataList.at(0)->SubType, "GM");
+    EXPECT_EQ(list[0].RewardTableData.RewardDataList.size(), crownRows);
+
+    // Without title data nothing changes.
+    KData::KTitleData::SetSource(nullptr);
+    const std::string filled = KData::KDataConverterJson().Serialize(*repository.DataCollection());
+    EXPECT_FALSE(repository.CreateLeaderboardRewardTable());
+    EXPECT_EQ(KData::KDataConverterJson().Serialize(*repository.DataCollection()), filled);
 }
 
 TEST_F(ConfigRepositoryContainerTest, ATitleRecordOfTheWrongShapeKeepsTheShippedValues) {

@@ -1,79 +1,39 @@
+#include <algorithm>
+
+#include "backend/titledata/PlayFabBlacktopConfigTitleData.h"
+#include "backend/titledata/PlayFabEventsConfigTitleData.h"
+#include "backend/titledata/PlayFabLeaderboardConfigTitleData.h"
 #include "events/application/data/BlacktopConfigDataRepository.h"
 #include "events/application/data/EventsConfigDataRepository.h"
+#include "events/application/data/LeaderboardConfigDataRepository.h"
 #include "framework/data/KTitleDataReader.h"
 
-// The inject hooks of the events and Blacktop configs.
+// The inject hooks of the events and Blacktop configs, and the leaderboard config's fill.
 namespace Tessaly::Swishvale::Data {
 namespace {
 
+using Backend::PlayFabBlacktopConfigTitleData;
+using Backend::PlayFabBlacktopCourtConfigData;
+using Backend::PlayFabBlacktopCourtEnvironmentConfigData;
+using Backend::PlayFabEventsConfigTitleData;
+using Backend::PlayFabLeaderboardConfig;
+using Backend::PlayFabLeaderboardConfigTitleData;
+using Backend::PlayFabLeaderboardCurrencyRewardData;
+using Backend::PlayFabLeaderboardRewardData;
 using Tessaly::Data::KJsonSerializerSettings;
 using Tessaly::Data::KTitleDataReader;
 
-struct EventsConfigTitleData {
-    std::vector<std::unique_ptr<EventConfigData>> EventsConfigList;
-    TESSALY_JSON_FIELDS(EventsConfigList)
-};
-
-struct LeaderboardRewardTitleData {
-    std::string Type;
-    std::string SubType;
-    int Amount = 0;
-    LeaderboardRewardStandingData Standing;
-    TESSALY_JSON_FIELDS(Type, SubType, Amount, Standing)
-};
-
-struct LeaderboardRewardTableTitleData {
-    std::vector<LeaderboardRewardTitleData> RewardList;
-    TESSALY_JSON_FIELDS(RewardList)
-};
-
-struct LeaderboardConfigTitleData {
-    std::string LeaderboardName;
-    Common::LeaderboardType LeaderboardType = Common::LeaderboardType::Crown;
-    LeaderboardRewardTableTitleData RewardTableConfig;
-    TESSALY_JSON_FIELDS(LeaderboardName, LeaderboardType, RewardTableConfig)
-};
-
-struct BlacktopCourtTitleData {
-    std::string Id;
-    Data::CourtEntryRequirementsConfig CourtEntryRequirementsConfig;
-    CourtRewardConfig RewardConfig;
-    float TrajectoryLength = 0.0f;
-    float BallSpawnDuration = 0.0f;
-    std::vector<CourtBoxDropRateConfigData> BoxDropRateList;
-    TESSALY_JSON_FIELDS(Id, CourtEntryRequirementsConfig, RewardConfig, TrajectoryLength, BallSpawnDuration,
-                        BoxDropRateList)
-};
-
-struct BlacktopMatchmakingTitleData {
-    std::vector<BlacktopCourtTitleData> CourtConfigList;
-    std::vector<BlacktopCourtEnvironmentConfigData> CourtEnvironmentConfigDataList;
-    TESSALY_JSON_FIELDS(CourtConfigList, CourtEnvironmentConfigDataList)
-};
-
-struct BlacktopConfigTitleData {
-    int UnlockLevel = 0;
-    int TotalDuration = 0;
-    int ActiveDuration = 0;
-    int LastEntranceThreshold = 0;
-    BlacktopMatchmakingTitleData MatchmakingConfig;
-    std::vector<LeaderboardConfigTitleData> LeaderboardConfigDataList;
-    TESSALY_JSON_FIELDS(UnlockLevel, TotalDuration, ActiveDuration, LastEntranceThreshold, MatchmakingConfig,
-                        LeaderboardConfigDataList)
-};
-
-LeaderboardConfigData ToLeaderboardConfig(const LeaderboardConfigTitleData& source) {
+// A Blacktop leaderboard: its rewards keep Type, Amount and Standing; the title data carries
+// no currency code for them.
+LeaderboardConfigData ToBlacktopLeaderboardConfig(const PlayFabLeaderboardConfig& source) {
     LeaderboardConfigData config;
     config.LeaderboardName = source.LeaderboardName;
     config.LeaderboardType = source.LeaderboardType;
-    for (const LeaderboardRewardTitleData& reward : source.RewardTableConfig.RewardList) {
-        std::unique_ptr<LeaderboardRewardData> row = reward.Type == "Currency"
-                                                         ? std::make_unique<LeaderboardCurrencyRewardData>()
-                                                         : std::make_unique<LeaderboardRewardData>();
-        row->Type = reward.Type;
-        row->SubType = reward.SubType;
-        row->Amount = reward.Amount;
-        row->Standing = reward.Standing;
+    for (const auto& reward : source.RewardTableConfig.RewardList) {
+        auto row = std::make_unique<LeaderboardRewardData>();
+        row->Type = reward->Type;
+        row->Amount = reward->Amount;
+        row->Standing = {reward->Standing.Min, reward->Standing.Max};
         config.RewardTableData.RewardDataList.push_back(std::move(row));
     }
     return config;
@@ -83,10 +43,10 @@ LeaderboardConfigData ToLeaderboardConfig(const LeaderboardConfigTitleData& sour
 
 void EventsConfigDataRepository::OnInjectDataCollection(EventsConfigDataRepositoryCollection& collection) {
     KJsonSerializerSettings settings;
-    AddEventConfigConverter(settings);
-    KTitleDataReader::Take<EventsConfigTitleData>(
+    Backend::AddEventsConverter(settings);
+    KTitleDataReader::Take<PlayFabEventsConfigTitleData>(
         ClassName(), "EventsConfig_v3",
-        [&](EventsConfigTitleData& title) {
+        [&](PlayFabEventsConfigTitleData& title) {
             collection.EventsConfigList = std::move(title.EventsConfigList);
         },
         settings.Options());
@@ -94,23 +54,27 @@ void EventsConfigDataRepository::OnInjectDataCollection(EventsConfigDataReposito
 
 void BlacktopConfigDataRepository::OnInjectDataCollection(
     BlacktopConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::Take<BlacktopConfigTitleData>(
-        ClassName(), "BlacktopConfig_v3", [&](BlacktopConfigTitleData& title) {
+    KTitleDataReader::Take<PlayFabBlacktopConfigTitleData>(
+        ClassName(), "BlacktopConfig_v3", [&](PlayFabBlacktopConfigTitleData& title) {
             Data::BlacktopConfigData config;
             config.UnlockLevel = title.UnlockLevel;
             config.TotalDuration = title.TotalDuration;
             config.ActiveDuration = title.ActiveDuration;
             config.LastEntranceThreshold = title.LastEntranceThreshold;
-            config.MatchmakingConfigData.CourtEnvironmentConfigDataList =
-                title.MatchmakingConfig.CourtEnvironmentConfigDataList;
-            for (const BlacktopCourtTitleData& source : title.MatchmakingConfig.CourtConfigList) {
+            for (const PlayFabBlacktopCourtEnvironmentConfigData& source :
+                 title.MatchmakingConfig.CourtEnvironmentConfigDataList) {
+                config.MatchmakingConfigData.CourtEnvironmentConfigDataList.push_back(
+                    {source.Id, source.Name, source.AllowReflection});
+            }
+            for (const PlayFabBlacktopCourtConfigData& source : title.MatchmakingConfig.CourtConfigList) {
                 BlacktopCourtConfigData court;
                 court.Id = source.Id;
                 court.CourtEntryRequirementsConfig = source.CourtEntryRequirementsConfig;
                 court.RewardConfig = source.RewardConfig;
                 court.TrajectoryLength = source.TrajectoryLength;
                 court.BallSpawnDuration = source.BallSpawnDuration;
-                court.BoxDropRateList = source.BoxDropRateList;
+                for (const auto& rate : source.BoxDropRateList)
+                    court.BoxDropRateList.push_back({rate.BoxId, rate.DropPercentage});
                 for (const BlacktopCourtEnvironmentConfigData& environment :
                      config.MatchmakingConfigData.CourtEnvironmentConfigDataList) {
                     if (environment.Id == court.Id) {
@@ -120,11 +84,56 @@ void BlacktopConfigDataRepository::OnInjectDataCollection(
                 }
                 config.MatchmakingConfigData.CourtConfigDataList.push_back(std::move(court));
             }
-            for (const LeaderboardConfigTitleData& source : title.LeaderboardConfigDataList) {
-                config.LeaderboardConfigDataList.push_back(ToLeaderboardConfig(source));
+            for (const PlayFabLeaderboardConfig& source : title.LeaderboardConfigDataList) {
+                config.LeaderboardConfigDataList.push_back(ToBlacktopLeaderboardConfig(source));
             }
             collection.BlacktopConfigData = std::move(config);
         });
+}
+
+std::unique_ptr<LeaderboardRewardData> LeaderboardConfigDataRepository::CreateLeaderboardCurrencyRewardData(
+    const Backend::PlayFabLeaderboardCurrencyRewardData& source) {
+    auto row = std::make_unique<LeaderboardCurrencyRewardData>();
+    row->Type = source.Type;
+    row->SubType = source.SubType;
+    row->Amount = source.Amount;
+    row->Standing = {source.Standing.Min, source.Standing.Max};
+    return row;
+}
+
+bool LeaderboardConfigDataRepository::CreateLeaderboardRewardTable() {
+    LeaderboardConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) {
+        Platform::Log::Info("[{0}] - CreateLeaderboardRewardTable: not loaded", ClassName());
+        return false;
+    }
+    KJsonSerializerSettings settings;
+    Backend::AddLeaderboardRewardConverter(settings);
+    return KTitleDataReader::Take<PlayFabLeaderboardConfigTitleData>(
+        ClassName(), "LeaderboardConfig",
+        [&](PlayFabLeaderboardConfigTitleData& title) {
+            std::vector<LeaderboardConfigData>& list = collection->LeaderboardConfigList;
+            for (const PlayFabLeaderboardConfig& source : title.LeaderboardConfigList) {
+                auto known = std::find_if(list.begin(), list.end(), [&](const LeaderboardConfigData& entry) {
+                    return entry.LeaderboardName == source.LeaderboardName;
+                });
+                LeaderboardConfigData fresh;
+                LeaderboardConfigData& entry = known != list.end() ? *known : fresh;
+                if (entry.LeaderboardName.empty()) entry.LeaderboardName = source.LeaderboardName;
+                entry.LeaderboardType = source.LeaderboardType;
+                // A table from the shipped default is replaced whole; only currency rewards count.
+                entry.RewardTableData = LeaderboardRewardTableData{};
+                for (const auto& reward : source.RewardTableConfig.RewardList) {
+                    if (reward->Type != Backend::PlayFabLeaderboardRewardType::Currency) continue;
+                    if (const auto* currency =
+                            dynamic_cast<const PlayFabLeaderboardCurrencyRewardData*>(reward.get()))
+                        entry.RewardTableData.RewardDataList.push_back(
+                            CreateLeaderboardCurrencyRewardData(*currency));
+                }
+                if (known == list.end()) list.push_back(std::move(fresh));
+            }
+        },
+        settings.Options());
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -1,4 +1,5 @@
 #include "backend/titledata/PlayFabHoopBlockConfigTitleData.h"
+#include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/HoopBlockConfigDataRepository.h"
@@ -7,21 +8,34 @@
 namespace Tessaly::Swishvale::Data {
 namespace {
 
+using Backend::PlayFabCourtConfigData;
+using Backend::PlayFabMatchmakingConfigTitleData;
 using Tessaly::Data::KTitleDataReader;
 
-// The part of title data "MatchmakingConfig_v2" the courts take: the court objects have the
-// nine fields of a court config under the same names.
-struct CourtListTitleData {
-    std::vector<CourtConfigInfoData> CourtConfigList;
-    TESSALY_JSON_FIELDS(CourtConfigList)
-};
+CourtConfigInfoData ToCourtConfig(PlayFabCourtConfigData& source) {
+    CourtConfigInfoData court;
+    court.Id = std::move(source.Id);
+    court.CourtEntryRequirementsConfig = std::move(source.CourtEntryRequirementsConfig);
+    court.RewardConfig = std::move(source.RewardConfig);
+    court.AllowEntryWithAd = source.AllowEntryWithAd;
+    court.TrajectoryLength = source.TrajectoryLength;
+    court.BallSpawnDuration = source.BallSpawnDuration;
+    court.AllowReflection = source.AllowReflection;
+    court.AllowShowComingSoon = source.AllowShowComingSoon;
+    for (const auto& rate : source.BoxDropRateList)
+        court.BoxDropRateList.push_back({rate.BoxId, rate.DropPercentage});
+    return court;
+}
 
 }  // namespace
 
 void CourtConfigDataRepository::OnInjectDataCollection(CourtConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::Take<CourtListTitleData>(
-        ClassName(), "MatchmakingConfig_v2", [&](CourtListTitleData& title) {
-            collection.CourtConfigInfoDataList = std::move(title.CourtConfigList);
+    KTitleDataReader::Take<PlayFabMatchmakingConfigTitleData>(
+        ClassName(), "MatchmakingConfig_v2", [&](PlayFabMatchmakingConfigTitleData& title) {
+            std::vector<CourtConfigInfoData> courts;
+            for (PlayFabCourtConfigData& source : title.CourtConfigList)
+                courts.push_back(ToCourtConfig(source));
+            collection.CourtConfigInfoDataList = std::move(courts);
         });
 }
 

@@ -1,28 +1,22 @@
 #include "lobby/application/data/LevelUpConfigDataRepository.h"
 
+#include "backend/titledata/PlayFabLevelUpConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 
 namespace Tessaly::Swishvale::Data {
-namespace {
-
-// Title data "LevelUpConfig_v2".
-struct LevelUpConfigTitleData {
-    std::vector<LevelUpGemRewardConfigData> GemRewardList;
-    TESSALY_JSON_FIELDS(GemRewardList)
-};
-
-}  // namespace
 
 using Tessaly::Data::KTitleDataReader;
 
 void LevelUpConfigDataRepository::OnInjectDataCollection(LevelUpConfigDataRepositoryCollection& collection) {
-    constexpr const char* KEY = "LevelUpConfig_v2";
-    const Platform::Json* record = KTitleDataReader::Record(ClassName(), KEY);
-    if (record == nullptr) return;
-    // Whatever the shipped default held is dropped.
-    if (auto title = KTitleDataReader::Read<LevelUpConfigTitleData>(ClassName(), KEY, *record)) {
-        collection.GemRewardList = std::move(title->GemRewardList);
-    }
+    using Backend::PlayFabLevelUpConfigTitleData;
+    KTitleDataReader::Take<PlayFabLevelUpConfigTitleData>(
+        ClassName(), "LevelUpConfig_v2", [&](PlayFabLevelUpConfigTitleData& title) {
+            // Whatever the shipped default held is dropped.
+            std::vector<LevelUpGemRewardConfigData> rewards;
+            for (const auto& reward : title.GemRewardList)
+                rewards.push_back({reward.Level, reward.GemRewardAmount});
+            collection.GemRewardList = std::move(rewards);
+        });
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -1,0 +1,141 @@
+#include "backendsim/ProfileFunctions.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backendsim/BackendService.h"
+#include "backendsim/FunctionParameters.h"
+
+namespace Tessaly::BackendSim {
+namespace {
+
+constexpr const char* UPDATE_PROFILE = "Player_UpdateProfile";
+// Where the profile is kept: the server's own record of the account.
+constexpr const char* PROFILE_KEY = "PlayerProfile";
+
+constexpr std::size_t NAME_LENGTH_MIN = 3;
+constexpr std::size_t NAME_LENGTH_MAX = 25;
+constexpr std::size_t PROFILE_IMAGE_LENGTH_MIN = 1;
+constexpr std::size_t PROFILE_IMAGE_LENGTH_MAX = 2000;
+
+struct TextShape {
+    std::size_t CodePoints = 0;
+    bool HasControl = false;
+};
+
+// The characters of a UTF-8 text and whether one is a control character (C0, DEL, C1);
+// nothing when the bytes are not UTF-8.
+std::optional<TextShape> ShapeOf(std::string_view text) {
+    TextShape shape;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::uint32_t code = 0;
+        std::size_t length = 0;
+        if (lead < 0x80) {
+            code = lead;
+            length = 1;
+        } else if ((lead & 0xE0) == 0xC0) {
+            code = lead & 0x1F;
+            length = 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            code = lead & 0x0F;
+            length = 3;
+        } else if ((lead & 0xF8) == 0xF0) {
+            code = lead & 0x07;
+            length = 4;
+        } else {
+            return std::nullopt;
+        }
+        if (i + length > text.size()) return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr std::uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < SMALLEST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return std::nullopt;
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) shape.HasControl = true;
+        ++shape.CodePoints;
+        i += length;
+    }
+    return shape;
+}
+
+// Refuses `key` unless its text has min..max characters (and, with noControl, none of them a
+// control character).
+std::optional<std::string> CheckText(const std::string& key, const std::string& text, std::size_t min,
+                                     std::size_t max, bool noControl) {
+    std::optional<TextShape> shape = ShapeOf(text);
+    if (!shape) return key + ": not UTF-8";
+    if (shape->CodePoints < min || shape->CodePoints > max)
+        return key + ": must have " + std::to_string(min) + " to " + std::to_string(max) + " characters";
+    if (noControl && shape->HasControl) return key + ": must not hold control characters";
+    return std::nullopt;
+}
+
+// Whether "BallConfig" lists a ball of that id; nothing when the title data is missing or
+// unreadable.
+std::optional<bool> IsBallId(const CloudFunctionContext& context, const std::string& ballId) {
+    std::optional<std::string> text = context.TitleData("BallConfig");
+    if (!text) return std::nullopt;
+    const Json config = Json::parse(*text, nullptr, false);
+    if (!config.is_object()) return std::nullopt;
+    auto list = config.find("BallConfigDataList");
+    if (list == config.end() || !list->is_array()) return std::nullopt;
+    for (const Json& ball : *list) {
+        if (!ball.is_object()) continue;
+        auto id = ball.find("Id");
+        if (id != ball.end() && id->is_string() && id->get_ref<const std::string&>() == ballId) return true;
+    }
+    return false;
+}
+
+// {"Name", "ProfileImage", "BallId", "Level", "Xp"}: Name 3 to 25 characters without control
+// characters, ProfileImage (the avatar id) 1 to 2000 characters, BallId a ball of title data
+// "BallConfig", Level at least 1, Xp at least 0. Kept with the account; the reply is the
+// profile as stored, with the same members.
+CloudFunctionResult UpdateProfile(CloudFunctionContext& context, const Json& parameters) {
+    FunctionParameters in(parameters);
+    const std::string name = in.Text("Name");
+    const std::string profileImage = in.Text("ProfileImage");
+    const std::string ballId = in.Text("BallId");
+    const std::int64_t level = in.Int("Level", 1);
+    const std::int64_t xp = in.Int("Xp", 0);
+    if (!in.Ok()) return in.Fail();
+    for (const auto& problem : {CheckText("Name", name, NAME_LENGTH_MIN, NAME_LENGTH_MAX, true),
+                                CheckText("ProfileImage", profileImage, PROFILE_IMAGE_LENGTH_MIN,
+                                          PROFILE_IMAGE_LENGTH_MAX, false)}) {
+        if (problem)
+            return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
+                                             "Bad parameters: " + *problem);
+    }
+    std::optional<bool> knownBall = IsBallId(context, ballId);
+    if (!knownBall) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
+                                         "The ball configuration is missing");
+    }
+    if (!*knownBall) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
+                                         "Bad parameters: BallId: unknown ball \"" + ballId + "\"");
+    }
+    const Json profile = {
+        {"Name", name}, {"ProfileImage", profileImage}, {"BallId", ballId}, {"Level", level}, {"Xp", xp}};
+    context.SetInternalData(PROFILE_KEY, profile.dump());
+    std::optional<std::string> stored = context.InternalData(PROFILE_KEY);
+    Json kept = stored ? Json::parse(*stored, nullptr, false) : Json();
+    if (!kept.is_object())
+        return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, "The profile could not be kept");
+    return CloudFunctionResult::Success(std::move(kept));
+}
+
+}  // namespace
+
+void AddProfileFunctions(BackendService& service) {
+    service.RegisterFunction(UPDATE_PROFILE, UpdateProfile);
+}
+
+}  // namespace Tessaly::BackendSim

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backendsim/BackendFixture.h"
+
+// "Player_UpdateProfile" on the local backend.
+namespace Tessaly::BackendSim::Testing {
+namespace {
+
+constexpr const char* UPDATE_PROFILE = "Player_UpdateProfile";
+
+class ProfileFunctionsTest : public BackendFixture {
+protected:
+    void SetUp() override {
+        BackendFixture::SetUp();
+        folder.Write("content/TitleData/BallConfig.json",
+                     R"({"BallConfigDataList": [{"Id": "0"}, {"Id": "1", "ProductId": "ball_1"}]})");
+        service->ReloadContent();
+    }
+
+    static Json Profile() {
+        return {{"Name", "Player_123456"},
+                {"ProfileImage", "avatar_3"},
+                {"BallId", "1"},
+                {"Level", 4},
+                {"Xp", 35}};
+    }
+    // The profile the server keeps for the player, as its reply would give it.
+    std::optional<Json> Stored(const Player& player) {
+        std::optional<Account> account = service->Store().FindAccountByPlayFabId(player.PlayFabId);
+        if (!account) return std::nullopt;
+        std::optional<std::string> text = service->Store().InternalData(account->Id, "PlayerProfile");
+        if (!text) return std::nullopt;
+        return Json::parse(*text);
+    }
+};
+
+TEST_F(ProfileFunctionsTest, TheProfileIsKeptWithTheAccountAndAnsweredAsStored) {
+    const Player player = LogIn("device-1");
+    Json reply = Function(player, UPDATE_PROFILE, Profile());
+    ASSERT_EQ(reply["Status"], "Success") << reply.dump();
+    EXPECT_EQ(reply["Data"], Profile());
+
+    Json changed = Profile();
+    changed["ProfileImage"] = "avatar_7";
+    changed["Level"] = 5;
+    changed["Rank"] = 1;  // not part of a profile: not kept
+    reply = Function(player, UPDATE_PROFILE, changed);
+    changed.erase("Rank");
+    EXPECT_EQ(reply["Data"], changed);
+
+    // The server's state outlives the service; another account has none.
+    Open();
+    EXPECT_EQ(Stored(player), std::optional<Json>(changed));
+    EXPECT_EQ(Stored(LogIn("device-2")), std::nullopt);
+    EXPECT_EQ(Ok(BackendCallNames::GET_USER_READ_ONLY_DATA, Json::object(), player.Ticket)["Data"],
+              Json::object())
+        << "kept as the server's own record, not as the player's data";
+}
+
+TEST_F(ProfileFunctionsTest, OnlyAProfileOfTheRightShapeIsKept) {
+    const Player player = LogIn("device-1");
+    ASSERT_EQ(Function(player, UPDATE_PROFILE, Profile())["Status"], "Success");
+
+    struct Case {
+        const char* label;
+        const char* key;
+        Json value;  // null: left out
+        bool accepted;
+    } cases[] = {
+        {"a name of two characters", "Name", "ab", false},
+        {"a name of three", "Name", "abc", true},
+        {"a name of 25", "Name", std::string(25, 'n'), true},
+        {"a name of 26", "Name", std::string(26, 'n'), false},
+        {"25 two-byte characters", "Name",
+         [] {
+             std::string name;
+             for (int i = 0; i < 25; ++i) name += "\xC3\xA9";
+             return name;
+         }(),
+         true},
+        {"a name with a line break", "Name", "Ann\nBob", false},
+        {"a name with a tab", "Name", "Ann\tBob", false},
+        {"a name with DEL", "Name", "Ann\x7F", false},
+        {"a name with a C1 control", "Name", "Ann\xC2\x85", false},
+        {"a name that is no UTF-8", "Name", std::string("Ann\xFF\xFE"), false},
+        {"a name that is no text", "Name", 5, false},
+        {"no name", "Name", nullptr, false},
+        {"an empty avatar", "ProfileImage", "", false},
+        {"an avatar of 2000", "ProfileImage", std::string(2000, 'a'), true},
+        {"an avatar of 2001", "ProfileImage", std::string(2001, 'a'), false},
+        {"no avatar", "ProfileImage", nullptr, false},
+        {"the default ball", "BallId", "0", true},
+        {"a ball of no config", "BallId", "9", false},
+        {"an empty ball", "BallId", "", false},
+        {"level 1", "Level", 1, true},
+        {"level 0", "Level", 0, false},
+        {"a negative level", "Level", -3, false},
+        {"a level as text", "Level", "4", false},
+        {"a fractional level", "Level", 4.5, false},
+        {"no experience", "Xp", 0, true},
+        {"negative experience", "Xp", -1, false},
+        {"experience past the int range", "Xp", 3'000'000'000LL, false},
+        {"no Xp", "Xp", nullptr, false},
+    };
+    Json kept = Profile();
+    for (const Case& c : cases) {
+        Json parameters = Profile();
+        if (c.value.is_null())
+            parameters.erase(c.key);
+        else
+            parameters[c.key] = c.value;
+        Json reply = Function(player, UPDATE_PROFILE, parameters);
+        if (c.accepted) {
+            EXPECT_EQ(reply["Status"], "Success") << c.label << ": " << reply.dump();
+            EXPECT_EQ(reply["Data"], parameters) << c.label;
+            kept = parameters;
+        } else {
+            EXPECT_EQ(reply["Status"], "Fail") << c.label;
+            EXPECT_EQ(reply["StatusCode"], CloudFunctionStatus::BAD_PARAMETERS) << c.label;
+        }
+        EXPECT_EQ(Stored(player), std::optional<Json>(kept)) << c.label;
+    }
+}
+
+TEST_F(ProfileFunctionsTest, WithoutTheBallConfigNoBallCanBeCheckedAndNothingIsKept) {
+    folder.Write("content/TitleData/BallConfig.json", "{broken");
+    service->ReloadContent();
+    const Player player = LogIn("device-1");
+    Json reply = Function(player, UPDATE_PROFILE, Profile());
+    EXPECT_EQ(reply["Status"], "Fail");
+    EXPECT_EQ(reply["StatusCode"], CloudFunctionStatus::SERVER_ERROR);
+    EXPECT_EQ(Stored(player), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Tessaly::BackendSim::Testing
