@@ -8,6 +8,8 @@
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"

@@ -8,8 +8,10 @@ namespace Tessaly::Swishvale::Application::Managers {
 class AdManager;
 class CurrencyManager;
 class DurationManager;
+class LevelManager;
 class OverlayManager;
 class PopupManager;
+class RewardManager;
 class StatsManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -77,6 +79,8 @@ struct SlotStandIn<AppManagerSlot> {
 // default maker makes it).
 TESSALY_SLOT(AppManagerSlot::Ad, true, Application::Managers::AdManager)
 TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyManager)
+TESSALY_SLOT(AppManagerSlot::Reward, false, Application::Managers::RewardManager)
+TESSALY_SLOT(AppManagerSlot::Level, false, Application::Managers::LevelManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)

@@ -1,19 +1,19 @@
 #include "lobby/application/PlayerLevel.h"
 
-#include "app/RepositoryContainer.h"
+#include "app/AppManagerContainer.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/data/LevelDataRepository.h"
+#include "lobby/application/LevelManager.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 
 int PlayerLevel::Current() {
-    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Level();
-    const Data::LevelDataRepositoryCollection* collection = level ? level->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing("PlayerLevel", "Current", "LevelDataRepository");
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    Managers::LevelManager* level = managers ? managers->Get<App::AppManagerSlot::Level>() : nullptr;
+    if (level == nullptr) {
+        Core::Missing("PlayerLevel", "Current", "LevelManager");
         return 0;
     }
-    return collection->PlayerLevelData.Level;
+    return level->Level();
 }
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

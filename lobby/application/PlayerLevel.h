@@ -2,8 +2,8 @@
 
 namespace Tessaly::Swishvale::Application::Helpers {
 
-// The player's level as the card and deck managers read it at each call: `Level` of the
-// "Level" player repository's PlayerLevelData; 0 (logged) while that repository is not loaded.
+// The player's level as the card and deck managers read it at each call: LevelManager::Level
+// of the app manager container; 0 (logged) while there is no level manager.
 class PlayerLevel {
 public:
     PlayerLevel() = delete;

@@ -26,6 +26,7 @@ public:
     static constexpr const char* AssetDownloadFinished = "AssetDownload_Finish";
     static constexpr const char* GamePlayStart = "Game_Play_Start";
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
+    static constexpr const char* CourtUnlock = "Court_Unlocked";
 
     // The card-choice event of one card: "Card_Choose_" and the card's name
     // (Card_Choose_SlowMo); each card has its own event name.

@@ -183,4 +183,19 @@ void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_Men
                                   });
 }
 
+void FirebaseAnalyticModule::CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data) {
+    SendEventData(data.EventName, {
+                                      {"Total_Xp", data.TotalXp},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Count", data.WinCount},
+                                      {"Lose_Count", data.LoseCount},
+                                      {"Win_Streak", data.WinStreak},
+                                      {"Total_Unique_Win_Streak", data.TotalUniqueWinStreakCount},
+                                      {"Registration_Day", data.RegistrationDay},
+                                      {"Court_Id", data.Court_Id},
+                                      {"Best_Score", data.BestScore},
+                                      {"Soft_Currency", data.SoftCurrency},
+                                  });
+}
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -70,6 +70,7 @@ public:
     void AssetDownloadFinished(const FirebaseAnalyticEventData_AssetDownloadFinished& data);
     void GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
+    void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
 
 private:
     void OnDependencyCheck(Platform::AnalyticsDependencyStatus status);

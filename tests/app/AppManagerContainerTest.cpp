@@ -12,6 +12,8 @@
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -240,9 +242,9 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
-    const std::vector<AppManagerSlot> made = {AppManagerSlot::Currency, AppManagerSlot::Stats,
-                                              AppManagerSlot::Popup, AppManagerSlot::Overlay,
-                                              AppManagerSlot::Duration};
+    const std::vector<AppManagerSlot> made = {
+        AppManagerSlot::Currency, AppManagerSlot::Reward,  AppManagerSlot::Level,   AppManagerSlot::Stats,
+        AppManagerSlot::Popup,    AppManagerSlot::Overlay, AppManagerSlot::Duration};
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);

@@ -1,6 +1,10 @@
 #include "lobby/application/data/LevelDataRepository.h"
 
+#include <string_view>
+
 #include "framework/data/KTitleDataReader.h"
+#include "lobby/application/data/LevelTable.h"
+#include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
@@ -12,18 +16,55 @@ struct LevelConfigTitleData {
     TESSALY_JSON_FIELDS(RequiredXpPerLevel, RepeatingIncreaseXp)
 };
 
+// Turns the stored XP into as many levels as it pays for. A table no level can be reckoned
+// with (taken from title data) gives way to the shipped one; when that one is unsound too,
+// level and XP stay as stored.
+void NormaliseLevel(std::string_view owner, LevelDataRepositoryCollection& collection,
+                    const std::vector<LevelInfoData>& shippedTable,
+                    const LevelInfoConfigData& shippedConfig) {
+    if (auto fault = LevelTable::Fault(collection.LevelInfoDataList, collection.LevelInfoConfigData)) {
+        Platform::Log::Error(
+            "[{0}] - OnInjectDataCollection: the level table is unusable ({1}); the shipped table "
+            "stays",
+            owner, *fault);
+        collection.LevelInfoDataList = shippedTable;
+        collection.LevelInfoConfigData = shippedConfig;
+        if (auto shippedFault = LevelTable::Fault(shippedTable, shippedConfig)) {
+            Platform::Log::Error(
+                "[{0}] - OnInjectDataCollection: the shipped level table is unusable too ({1}); level and XP "
+                "stay as stored",
+                owner, *shippedFault);
+            return;
+        }
+    }
+    const PlayerLevelData stored = collection.PlayerLevelData;
+    if (LevelTable::Normalise(collection.PlayerLevelData, collection.LevelInfoDataList,
+                              collection.LevelInfoConfigData) > 0) {
+        Platform::Log::Info(
+            "[{0}] - OnInjectDataCollection: level {1} with {2} XP becomes level {3} with {4} XP", owner,
+            stored.Level, stored.Xp, collection.PlayerLevelData.Level, collection.PlayerLevelData.Xp);
+    }
+}
+
 }  // namespace
 
 using Tessaly::Data::KTitleDataReader;
 
 void LevelDataRepository::OnInjectDataCollection(LevelDataRepositoryCollection& collection) {
+    // The shipped table (the merge put it here), kept should title data give an unusable one.
+    const std::vector<LevelInfoData> shippedTable = collection.LevelInfoDataList;
+    const LevelInfoConfigData shippedConfig = collection.LevelInfoConfigData;
+
     constexpr const char* KEY = "LevelConfig";
-    const Platform::Json* record = KTitleDataReader::Record(ClassName(), KEY);
-    if (record == nullptr) return;
-    if (auto title = KTitleDataReader::Read<LevelConfigTitleData>(ClassName(), KEY, *record)) {
-        collection.LevelInfoDataList = std::move(title->RequiredXpPerLevel);
-        collection.LevelInfoConfigData.RepeatingIncreaseXp = title->RepeatingIncreaseXp;
+    if (const Platform::Json* record = KTitleDataReader::Record(ClassName(), KEY)) {
+        if (auto title = KTitleDataReader::Read<LevelConfigTitleData>(ClassName(), KEY, *record)) {
+            collection.LevelInfoDataList = std::move(title->RequiredXpPerLevel);
+            collection.LevelInfoConfigData.RepeatingIncreaseXp = title->RepeatingIncreaseXp;
+        }
     }
+
+    NormaliseLevel(ClassName(), collection, shippedTable, shippedConfig);
+    Save();
 }
 
 }  // namespace Tessaly::Swishvale::Data
