@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/routines/Routine.h"

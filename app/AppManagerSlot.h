@@ -6,10 +6,13 @@
 
 namespace Tessaly::Swishvale::Application::Managers {
 class AdManager;
+class CardManager;
 class CurrencyManager;
+class DeckManager;
 class DurationManager;
 class LevelManager;
 class OverlayManager;
+class PlayerProfileManager;
 class PopupManager;
 class RewardManager;
 class StatsManager;
@@ -79,12 +82,15 @@ struct SlotStandIn<AppManagerSlot> {
 // default maker makes it).
 TESSALY_SLOT(AppManagerSlot::Ad, true, Application::Managers::AdManager)
 TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyManager)
+TESSALY_SLOT(AppManagerSlot::Deck, false, Application::Managers::DeckManager)
 TESSALY_SLOT(AppManagerSlot::Reward, false, Application::Managers::RewardManager)
 TESSALY_SLOT(AppManagerSlot::Level, false, Application::Managers::LevelManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
+TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::PlayerProfileManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
+TESSALY_SLOT(AppManagerSlot::Card, false, Application::Managers::CardManager)
 TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -2,8 +2,11 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
+#include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
+#include "lobby/application/StatsManager.h"
 #include "platform/routines/Routine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
@@ -29,7 +32,12 @@ void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType, const std::str
 }
 
 void AppStateNeighbours::Game::ClearDecks() {
-    Core::Missing("AppStateManager", "Clear", "DeckManager");
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    if (Application::Managers::DeckManager* decks =
+            managers ? managers->Get<AppManagerSlot::Deck>() : nullptr)
+        decks->Clear();
+    else
+        Core::Missing("AppStateManager", "Clear", "DeckManager");
 }
 
 void AppStateNeighbours::Game::SetInitialLobbyMenu(LobbyMenu menu) {
@@ -65,9 +73,29 @@ bool AppStateNeighbours::Game::IsAdShowing() {
 }
 
 PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
-    Core::Missing("AppStateManager", "ReadPlayerFigures",
-                  "LevelManager, StatsManager, CurrencyManager, CharacterManager");
-    return {};
+    PlayerFigures figures;
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    std::string missing = "LevelManager";
+    if (Application::Managers::StatsManager* stats =
+            managers ? managers->Get<AppManagerSlot::Stats>() : nullptr) {
+        const Data::StatsData& record = stats->Stats();
+        figures.TotalMatchCount = record.CareerData.TotalMatchCount;
+        figures.WinCount = record.CareerData.WinCount;
+        figures.LostCount = record.CareerData.LostCount;
+        figures.WinStreak = record.RecentData.WinStreak;
+        figures.TotalUniqueWinStreakCount = record.CareerData.TotalUniqueWinStreakCount;
+        figures.MaxScored = record.CareerData.MaxScored;
+        figures.RegisterDayCount = Application::Managers::StatsCareerDataHelper::GetRegisterDayCount();
+    } else {
+        missing += ", StatsManager";
+    }
+    if (Application::Managers::CurrencyManager* currency =
+            managers ? managers->Get<AppManagerSlot::Currency>() : nullptr)
+        figures.Coins = currency->Coin().Value;
+    else
+        missing += ", CurrencyManager";
+    Core::Missing("AppStateManager", "ReadPlayerFigures", missing + ", CharacterManager");
+    return figures;
 }
 
 void AppStateNeighbours::Game::SendGameplayStart(const FirebaseAnalyticEventData_GameplayStart& record) {

@@ -81,10 +81,11 @@ public:
     class Game;
 };
 
-// The game's neighbours. None of these subsystems is built yet: each call logs one info
-// line naming what is missing and answers as if it were absent (no match, no advert, no
-// tutorial progress, zero figures); a pack cannot load without the resource service, so
-// its scene change does not happen, as after a failed load.
+// The game's neighbours. A subsystem not built yet is logged with one info line naming what
+// is missing and answered as if it were absent (no match, no advert, no tutorial progress,
+// zero figures for the level and the character); a pack cannot load without the resource
+// service, so its scene change does not happen, as after a failed load. The career
+// statistics and the coins come from the statistics and currency managers.
 class AppStateNeighbours::Game : public AppStateNeighbours {
 public:
     void QuitGameProcess(Common::MatchType matchType, const std::string& courtId) override;

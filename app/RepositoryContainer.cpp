@@ -49,6 +49,10 @@ using Data::MenuStateDataRepositoryHelper;
 bool toldNoResetQuery = false;
 const Platform::ProcessReset::Registrar resetQuery{"RepositoryContainer.ToldNoAppController",
                                                   [] { toldNoResetQuery = false; }};
+// A fresh set with nothing loaded: a test never meets the collections an earlier one
+// loaded, so no manager saves them into the folder that test has left.
+const Platform::ProcessReset::Registrar resetSet{"RepositoryContainer.Set",
+                                                [] { RepositoryContainer::Instance().Init(); }};
 
 }  // namespace
 

@@ -63,6 +63,20 @@ bool StoreTyped(const std::string& key, const Json& json) {
         return take(S::PlayFabRateConfigTitleData, Decode<PlayFabRateConfigTitleData>(key, json));
     if (key == "SKADConfig")
         return take(S::PlayFabSKADConfigTitleData, Decode<PlayFabSKADConfigTitleData>(key, json));
+    if (key == "CardBurnConfig_v2")
+        return take(S::PlayFabCardBurnConfigTitleData, Decode<PlayFabCardBurnConfigData>(key, json));
+    if (key == "DezaZevorConfig_v4")
+        return take(S::PlayFabDezaZevorConfigTitleData, Decode<PlayFabDezaZevorConfigTitleData>(key, json));
+    if (key == "HoopBlockConfig")
+        return take(S::PlayFabHoopBlockConfigTitleData, Decode<PlayFabHoopBlockConfigTitleData>(key, json));
+    if (key == "PowerUpCardConfig") {
+        auto decoded = Decode<PlayFabPowerUpCardConfigTitleData>(key, json, PowerUpCardConfigReadOptions());
+        if (!decoded) return false;
+        auto cards = std::const_pointer_cast<PlayFabPowerUpCardConfigTitleData>(decoded);
+        DropEmptyCards(*cards);
+        S::PlayFabPowerUpCardConfigTitleData = std::move(cards);
+        return true;
+    }
     if (key == "OfferConfig_v2") {
         KJsonSerializerSettings settings;
         AddOfferConverter(settings);
@@ -150,8 +164,12 @@ void PlayFabTitleDataStore::Reset() {
     PlayFabOfferConfigTitleData.reset();
     PlayFabStoreConfigTitleData.reset();
     PlayFabAdConfigTitleData.reset();
+    PlayFabCardBurnConfigTitleData.reset();
+    PlayFabDezaZevorConfigTitleData.reset();
     PlayFabRateConfigTitleData.reset();
+    PlayFabPowerUpCardConfigTitleData.reset();
     PlayFabTasksConfigTitleData.reset();
+    PlayFabHoopBlockConfigTitleData.reset();
     PlayFabSKADConfigTitleData.reset();
 }
 

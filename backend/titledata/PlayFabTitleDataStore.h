@@ -8,7 +8,11 @@
 
 #include "backend/titledata/PlayFabAdConfigTitleData.h"
 #include "backend/titledata/PlayFabBoxConfigTitleData.h"
+#include "backend/titledata/PlayFabCardBurnConfigData.h"
+#include "backend/titledata/PlayFabDezaZevorConfigTitleData.h"
+#include "backend/titledata/PlayFabHoopBlockConfigTitleData.h"
 #include "backend/titledata/PlayFabOfferConfigTitleData.h"
+#include "backend/titledata/PlayFabPowerUpCardConfigTitleData.h"
 #include "backend/titledata/PlayFabRateConfigTitleData.h"
 #include "backend/titledata/PlayFabSKADConfigTitleData.h"
 #include "backend/titledata/PlayFabStoreConfigTitleData.h"
@@ -23,10 +27,10 @@ namespace Tessaly::Swishvale::Backend {
 
 // The game's title data for the whole run: the value of each of the 32 keys as JSON, which
 // the config repositories' inject hooks read by key through KTitleData, and the typed
-// records of the keys the managers read directly. Each stored reply replaces records whole;
-// a key that is absent or does not read keeps its last record, so a reader never loses a
-// value it had and the config repositories keep their shipped defaults until a good one
-// arrives. Main thread only.
+// records of the keys that have one (the record a repository reads its key into, or that
+// a manager reads here). Each stored reply replaces records whole; a key that is absent or
+// does not read keeps its last record, so a reader never loses a value it had and the
+// config repositories keep their shipped defaults until a good one arrives. Main thread only.
 class PlayFabTitleDataStore : public Tessaly::Data::IKTitleDataSource {
 public:
     // The 32 keys in the order they are stored.
@@ -55,8 +59,16 @@ public:
     static inline std::shared_ptr<const Backend::PlayFabOfferConfigTitleData> PlayFabOfferConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabStoreConfigTitleData> PlayFabStoreConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabAdConfigTitleData> PlayFabAdConfigTitleData;
+    // "CardBurnConfig_v2"; the card-burn manager reads it here, it has no config repository.
+    static inline std::shared_ptr<const Backend::PlayFabCardBurnConfigData> PlayFabCardBurnConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabDezaZevorConfigTitleData>
+        PlayFabDezaZevorConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabRateConfigTitleData> PlayFabRateConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabPowerUpCardConfigTitleData>
+        PlayFabPowerUpCardConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabTasksConfigTitleData> PlayFabTasksConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabHoopBlockConfigTitleData>
+        PlayFabHoopBlockConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabSKADConfigTitleData> PlayFabSKADConfigTitleData;
 
 private:

@@ -3,7 +3,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "lobby/application/data/CurrencyData.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -22,7 +22,9 @@ struct GemValueChangedEventArgs : Core::KEventArgs {
 // The coin and gem balances, `Currency` of the app manager container. The balances live in
 // the "Currency" player repository; the backend owns the true ones, and replies overwrite
 // them through UpdateCoin and UpdateGem. Every change saves the repository and raises its
-// change event (only when somebody listens, silently otherwise). Main thread only.
+// change event (only when somebody listens, silently otherwise). While the repository is
+// not loaded every call logs the skip line and changes, saves and raises nothing.
+// Main thread only.
 class CurrencyManager : public Core::Managers::KManager {
 public:
     static constexpr const char* VIRTUAL_CURRENCY_GOLD = "GO";
@@ -33,14 +35,15 @@ public:
     Core::KEventHandler<> OnRequestPlayCoinBarUIFlipAnimationEvent;
     Core::KEventHandler<> OnRequestPlayGemBarUIFlipAnimationEvent;
 
-    // The records of the repository's collection; writing neither saves nor raises.
-    Data::CurrencyCoinData& Coin();
+    // The records of the repository's collection (a zero balance while it is not loaded);
+    // writing neither saves nor raises.
+    Data::CurrencyCoinData Coin() const;
     void SetCoin(const Data::CurrencyCoinData& coin);
-    Data::CurrencyGemData& Gem();
+    Data::CurrencyGemData Gem() const;
     void SetGem(const Data::CurrencyGemData& gem);
 
-    bool AllowBuyWithCoin(int amount);
-    bool AllowBuyWithGem(int amount);
+    bool AllowBuyWithCoin(int amount) const;
+    bool AllowBuyWithGem(int amount) const;
 
     void IncreaseCoin(int value);
     // Clamped at 0.
@@ -67,6 +70,15 @@ protected:
     void OnRegister() override {}
     void OnUnRegister() override {}
     void OnEnd() override {}
+
+private:
+    // The loaded collection, or nullptr after one skip line naming `step`.
+    static Data::CurrencyDataRepositoryCollection* Collection(const char* step);
+    // Step 1 done by the caller: save, then the change event with the balance as it stands.
+    void CoinChanged(const Data::CurrencyDataRepositoryCollection& collection);
+    void GemChanged(const Data::CurrencyDataRepositoryCollection& collection);
+    void RaiseCoinValueChanged(int value);
+    void RaiseGemValueChanged(int value);
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -11,6 +11,7 @@
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
@@ -132,9 +133,12 @@ void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
     if (collection == nullptr) return;
     collection->PlayerLevelData.Xp = ToInt(collection->PlayerLevelData.Xp + added);
     Save("IncreaseXp");
-    // The backend's copy of level and XP goes with PlayerProfileManager::UpdatePlayerProfileDataRequest,
-    // whose manager is being built on its own branch.
-    Core::Missing(OWNER, "IncreaseXp", "PlayerProfileManager");
+    // The backend keeps its own copy of level and XP in the player's profile.
+    if (PlayerProfileManager* profile =
+            Managers() ? Managers()->Get<App::AppManagerSlot::PlayerProfile>() : nullptr)
+        profile->UpdatePlayerProfileDataRequest();
+    else
+        Core::Missing(OWNER, "IncreaseXp", "PlayerProfileManager");
     if (OnXpValueChangedEvent.HasHandlers())
         OnXpValueChangedEvent.Raise(this, XpValueChangedEventArgs(collection->PlayerLevelData.Xp));
 }

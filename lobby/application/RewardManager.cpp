@@ -12,6 +12,7 @@
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "cards/application/CardManager.h"
 #include "common/CardId.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -214,8 +215,17 @@ void RewardManager::Give(const Data::RewardData& rewardData, bool) {
             Log::Info("Given id can't be parsed to CardId - Id: {0}", rewardData.Id);
             return;
         }
-        // The card manager is being built on its own branch.
-        Core::Missing(OWNER, "Give", "CardManager");
+        const std::optional<int> count = ToAmount(rewardData.Amount);
+        if (!count) {
+            Log::Warning("[{0}] - Give: amount {1} is no count of {2}; nothing given", OWNER,
+                         rewardData.Amount, rewardData.Id);
+            return;
+        }
+        App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+        if (CardManager* cards = managers ? managers->Get<App::AppManagerSlot::Card>() : nullptr)
+            cards->AddCardToPlayer(*card, *count);
+        else
+            Core::Missing(OWNER, "Give", "CardManager");
     }
 }
 

@@ -1,17 +1,186 @@
 #include "lobby/application/StatsManager.h"
 
-// Placeholder bodies: the statistics are being written on their own branch.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/Config.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "framework/core/KMissing.h"
+#include "platform/time/DateTime.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticEventData.h"
+#include "services/analytics/FirebaseAnalyticEventName.h"
+
 namespace Tessaly::Swishvale::Application::Managers {
 
-Data::StatsData& StatsManager::Stats() {
-    static Data::StatsData none;
-    return none;
+using Data::StatsCareerData;
+using Data::StatsDataCollection;
+using Infrastructure::Services::Analytics::FirebaseAnalyticEventData_PlayerStats;
+using Infrastructure::Services::Analytics::FirebaseAnalyticEventName;
+
+namespace {
+
+// A combo pays its bonus from its fifth basket on.
+constexpr int COMBO_BONUS_FREE_BASKETS = 4;
+
+}  // namespace
+
+StatsDataCollection* StatsManager::Collection(const char* step) {
+    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Stats();
+    StatsDataCollection* collection = repository ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) Core::Missing("StatsManager", step, "StatsDataRepository");
+    return collection;
 }
-void StatsManager::DistributeGameData(const Data::GameStatsData&) {}
-void StatsManager::IncreaseLoseStreak() {}
-void StatsManager::AddTotalCardDataAmount(int) {}
-void StatsManager::AddTotalUsedCardDataAmount(int) {}
-void StatsManager::OnBegin() {}
-int StatsCareerDataHelper::GetRegisterDayCount() { return 0; }
+
+void StatsManager::Save() {
+    App::RepositoryContainer::Instance().Stats()->Save();
+}
+
+const Data::StatsData& StatsManager::Stats() const {
+    static const Data::StatsData none;
+    const StatsDataCollection* collection = Collection("Stats");
+    return collection ? collection->StatsData : none;
+}
+
+void StatsManager::OnBegin() {
+    StatsDataCollection* collection = Collection("OnBegin");
+    if (collection == nullptr) return;
+    StatsCareerData& career = collection->StatsData.CareerData;
+    if (career.RegisterDay != Platform::DateTime::MinValue()) return;
+    career.RegisterDay = Platform::DateTime::UtcNow();
+    Save();
+}
+
+void StatsManager::CountLoss(Data::StatsData& stats) {
+    stats.CareerData.LostCount += 1;
+    stats.RecentData.WinStreak = 0;
+    stats.RecentData.LoseStreak += 1;
+    stats.CareerData.WorstLoseStreak =
+        std::max(stats.CareerData.WorstLoseStreak, stats.RecentData.LoseStreak);
+}
+
+void StatsManager::IncreaseLoseStreak() {
+    if (StatsDataCollection* collection = Collection("IncreaseLoseStreak")) CountLoss(collection->StatsData);
+}
+
+void StatsManager::DistributeGameData(const Data::GameStatsData& data) {
+    StatsDataCollection* collection = Collection("DistributeGameData");
+    if (collection == nullptr) return;
+    Data::StatsData& stats = collection->StatsData;
+    StatsCareerData& career = stats.CareerData;
+    const bool won = data.Winner == Common::UserType::Player;
+
+    career.TotalMatchCount += 1;
+    if (won) {
+        career.WinCount += 1;
+        stats.RecentData.LoseStreak = 0;
+        stats.RecentData.WinStreak += 1;
+        // A streak counts once, when it reaches two wins.
+        if (stats.RecentData.WinStreak == 2) career.TotalUniqueWinStreakCount += 1;
+        career.BestWinStreak = std::max(career.BestWinStreak, stats.RecentData.WinStreak);
+    } else {
+        CountLoss(stats);
+    }
+    if (OnWinStreakValueChangedEvent.HasHandlers())
+        OnWinStreakValueChangedEvent.Raise(this, WinStreakValueChangedEventArgs(stats.RecentData.WinStreak));
+
+    career.ShotCount1PointTotal += data.ShotCount1PointTotal;
+    career.ShotCount1PointSuccessful += data.ShotCount1PointSuccessful;
+    career.ShotCount2PointTotal += data.ShotCount2PointTotal;
+    career.ShotCount2PointSuccessful += data.ShotCount2PointSuccessful;
+    career.ShotCount3PointTotal += data.ShotCount3PointTotal;
+    career.ShotCount3PointSuccessful += data.ShotCount3PointSuccessful;
+
+    career.TotalScore += data.TotalScore;
+    career.MaxScored = std::max(career.MaxScored, data.TotalScore);
+    career.TotalCleanShot += data.TotalCleanShot;
+    career.BestCleanShot = std::max(career.BestCleanShot, data.TotalCleanShot);
+    career.BestCombo = std::max(career.BestCombo, data.BestComboCount);
+
+    auto court = std::find_if(career.CourtStatsList.begin(), career.CourtStatsList.end(),
+                              [&](const Data::CourtStatsData& c) { return c.CourtId == data.CourtId; });
+    if (court == career.CourtStatsList.end()) {
+        Data::CourtStatsData first;
+        first.CourtId = data.CourtId;
+        career.CourtStatsList.push_back(first);
+        court = std::prev(career.CourtStatsList.end());
+    }
+    court->TotalMatchCount += 1;
+    if (won)
+        court->WinCount += 1;
+    else
+        court->LostCount += 1;
+
+    Save();
+    SendPlayerStats(career);
+}
+
+void StatsManager::SendPlayerStats(const StatsCareerData& career) const {
+    FirebaseAnalyticEventData_PlayerStats record;
+    record.EventName = FirebaseAnalyticEventName::GamePlayEndPlayerStats;
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    if (App::AppStateManager* appState = managers ? managers->Get<App::AppManagerSlot::AppState>() : nullptr)
+        record.GameId = appState->GameId();
+    else
+        Core::Missing("StatsManager", "DistributeGameData", "AppStateManager");
+    record.MatchCount = career.TotalMatchCount;
+    record.WinRatio = career.WinRatio();
+    record.WinCount = career.WinCount;
+    record.LoseCount = career.LostCount;
+    record.BestLoseStreak = career.WorstLoseStreak;
+    record.BestWinStreak = career.BestWinStreak;
+    record.TotalUniqueWinStreakCount = career.TotalUniqueWinStreakCount;
+    record.BestComboShot = career.BestCombo;
+    record.BestCleanShotCount = career.BestCleanShot;
+    record.BestCleanShotScore = career.BestCleanShot * App::Config::EXTRA_SCORE_INCREASE_FOR_CLEAN_SHOT;
+    record.BestComboShotScore = std::max(
+        0, career.BestCombo - COMBO_BONUS_FREE_BASKETS * App::Config::EXTRA_SCORE_INCREASE_FOR_COMBO);
+    record.BestScore = career.MaxScored;
+    record.RegistrationDay = StatsCareerDataHelper::GetRegisterDayCount();
+    record.RatioOf1Pt = career.ShotCount1PointRatio();
+    record.RatioOf2Pt = career.ShotCount2PointRatio();
+    record.RatioOf3Pt = career.ShotCount3PointRatio();
+
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Infrastructure::Services::Analytics::AnalyticService* analytic =
+        services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    if (analytic != nullptr && analytic->FirebaseAnalyticModule() != nullptr)
+        analytic->FirebaseAnalyticModule()->GameplayEndPlayerStats(record);
+    else
+        Core::Missing("StatsManager", "GameplayEndPlayerStats", "AnalyticService");
+}
+
+void StatsManager::AddTotalCardDataAmount(int amount) {
+    if (StatsDataCollection* collection = Collection("AddTotalCardDataAmount")) {
+        collection->StatsData.CareerData.TotalCard += amount;
+        Save();
+    }
+}
+
+void StatsManager::AddTotalUsedCardDataAmount(int amount) {
+    if (StatsDataCollection* collection = Collection("AddTotalUsedCardDataAmount")) {
+        collection->StatsData.CareerData.TotalUsedCard += amount;
+        Save();
+    }
+}
+
+int StatsCareerDataHelper::GetRegisterDayCount() {
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    StatsManager* stats = managers ? managers->Get<App::AppManagerSlot::Stats>() : nullptr;
+    if (stats == nullptr) {
+        Core::Missing("StatsCareerDataHelper", "GetRegisterDayCount", "StatsManager");
+        return 0;
+    }
+    const Platform::DateTime registerDay = stats->Stats().CareerData.RegisterDay;
+    // Not set yet: no day has been counted.
+    if (registerDay == Platform::DateTime::MinValue()) return 0;
+    const std::int64_t ticks = Platform::DateTime::UtcNow().Ticks() - registerDay.Ticks();
+    // A registration day ahead of the clock (the device's time turned back) counts no day.
+    return ticks <= 0 ? 0 : static_cast<int>(ticks / Platform::DateTime::TICKS_PER_DAY);
+}
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -4,7 +4,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "game/application/data/GameStatsData.h"
-#include "lobby/application/data/StatsData.h"
+#include "lobby/application/data/StatsDataRepository.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -21,7 +21,9 @@ public:
     // Raised once per DistributeGameData, directly and only with a listener.
     Core::KEventHandler<WinStreakValueChangedEventArgs> OnWinStreakValueChangedEvent;
 
-    Data::StatsData& Stats();
+    // The live record; while the repository is not loaded, an empty record and one skip
+    // line.
+    const Data::StatsData& Stats() const;
 
     // Counts one finished match, saves, sends "Player_Stats".
     void DistributeGameData(const Data::GameStatsData& data);
@@ -40,9 +42,16 @@ protected:
     void OnRegister() override {}
     void OnUnRegister() override {}
     void OnEnd() override {}
+
+private:
+    // The loaded collection, or nullptr after one skip line naming `step`.
+    static Data::StatsDataCollection* Collection(const char* step);
+    static void Save();
+    static void CountLoss(Data::StatsData& stats);
+    void SendPlayerStats(const Data::StatsCareerData& career) const;
 };
 
-// Whole days since the registration day, never below 0.
+// Whole days since the registration day, never below 0; 0 while it is not set.
 class StatsCareerDataHelper {
 public:
     StatsCareerDataHelper() = delete;

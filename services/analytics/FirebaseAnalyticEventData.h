@@ -109,6 +109,28 @@ struct FirebaseAnalyticEventData_GameplayStart : AnalyticEventData {
     std::string CharacterName;
 };
 
+// "Player_Stats": the career statistics after a finished match, sent by the statistics
+// manager.
+struct FirebaseAnalyticEventData_PlayerStats : AnalyticEventData {
+    std::string GameId;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    int WinCount = 0;
+    int LoseCount = 0;
+    int BestLoseStreak = 0;
+    int BestWinStreak = 0;
+    int TotalUniqueWinStreakCount = 0;
+    int BestComboShot = 0;
+    int BestCleanShotCount = 0;
+    int BestCleanShotScore = 0;
+    int BestComboShotScore = 0;
+    int BestScore = 0;
+    double RegistrationDay = 0.0;
+    double RatioOf1Pt = 0.0;
+    double RatioOf2Pt = 0.0;
+    double RatioOf3Pt = 0.0;
+};
+
 // "Menu_Button_Click"; built by AnalyticHelper.
 struct FirebaseAnalyticEventData_MenuButtonClick : AnalyticEventData {
     int Level = 0;
@@ -138,6 +160,28 @@ struct FirebaseAnalyticEventData_CourtUnlock : AnalyticEventData {
     std::string Court_Id;
     int BestScore = 0;
     double SoftCurrency = 0.0;
+};
+
+// FirebaseAnalyticEventName::CardChoose(card): one card put into the player's match deck.
+struct FirebaseAnalyticEventData_CardChoose : AnalyticEventData {
+    std::string GameId;
+    int Level = 0;
+    std::string CourtId;
+    int OpponentLevel = 0;
+    // The opponent profile's display name.
+    std::string OpponentPlayerId;
+    // Shot ratios in percent, truncated.
+    int OpponentRatio1Pt = 0;
+    int OpponentRatio2Pt = 0;
+    int OpponentRatio3Pt = 0;
+};
+
+// "Amount_Card_Choose": how many cards the player took into the match.
+struct FirebaseAnalyticEventData_AmountCardChoose : AnalyticEventData {
+    std::string GameId;
+    int Level = 0;
+    std::string CourtId;
+    int Total = 0;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

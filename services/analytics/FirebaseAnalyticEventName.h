@@ -25,8 +25,10 @@ public:
     static constexpr const char* AssetDownloadStarted = "AssetDownload_Start";
     static constexpr const char* AssetDownloadFinished = "AssetDownload_Finish";
     static constexpr const char* GamePlayStart = "Game_Play_Start";
+    static constexpr const char* GamePlayEndPlayerStats = "Player_Stats";
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* CourtUnlock = "Court_Unlocked";
+    static constexpr const char* AmountCardChoose = "Amount_Card_Choose";
 
     // The card-choice event of one card: "Card_Choose_" and the card's name
     // (Card_Choose_SlowMo); each card has its own event name.

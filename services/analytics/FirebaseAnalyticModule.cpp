@@ -165,6 +165,28 @@ void FirebaseAnalyticModule::GameplayStart(const FirebaseAnalyticEventData_Gamep
                                   });
 }
 
+void FirebaseAnalyticModule::GameplayEndPlayerStats(const FirebaseAnalyticEventData_PlayerStats& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", data.WinRatio},
+                                      {"Win_Count", data.WinCount},
+                                      {"Lose_Count", data.LoseCount},
+                                      {"Best_Lose_Streak", data.BestLoseStreak},
+                                      {"Best_Win_Streak", data.BestWinStreak},
+                                      {"Total_Unique_Win_Streak", data.TotalUniqueWinStreakCount},
+                                      {"Best_Combo_Shot_Count", data.BestComboShot},
+                                      {"Best_Clean_Shot_Count", data.BestCleanShotCount},
+                                      {"Best_Clean_Shot_Score", data.BestCleanShotScore},
+                                      {"Best_Combo_Shot_Score", data.BestComboShotScore},
+                                      {"Best_Score", data.BestScore},
+                                      {"Registration_Day", data.RegistrationDay},
+                                      {"RatioOf1Pt", data.RatioOf1Pt},
+                                      {"RatioOf2Pt", data.RatioOf2Pt},
+                                      {"RatioOf3Pt", data.RatioOf3Pt},
+                                  });
+}
+
 void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data) {
     SendEventData(data.EventName, {
                                       {"Level", data.Level},
@@ -195,6 +217,28 @@ void FirebaseAnalyticModule::CourtUnlocked(const FirebaseAnalyticEventData_Court
                                       {"Court_Id", data.Court_Id},
                                       {"Best_Score", data.BestScore},
                                       {"Soft_Currency", data.SoftCurrency},
+                                  });
+}
+
+void FirebaseAnalyticModule::CardChoose(const FirebaseAnalyticEventData_CardChoose& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Level", data.Level},
+                                      {"Court_Id", data.CourtId},
+                                      {"Opponent_Level", data.OpponentLevel},
+                                      {"Opponent_Player_Id", data.OpponentPlayerId},
+                                      {"Opponent_Ratio_1_Pt", data.OpponentRatio1Pt},
+                                      {"Opponent_Ratio_2_Pt", data.OpponentRatio2Pt},
+                                      {"Opponent_Ratio_3_Pt", data.OpponentRatio3Pt},
+                                  });
+}
+
+void FirebaseAnalyticModule::AmountCardChoose(const FirebaseAnalyticEventData_AmountCardChoose& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Level", data.Level},
+                                      {"Court_Id", data.CourtId},
+                                      {"Total", data.Total},
                                   });
 }
 

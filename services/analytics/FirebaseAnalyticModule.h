@@ -69,8 +69,13 @@ public:
     void AssetDownloadStarted(const FirebaseAnalyticEventData_AssetDownloadStarted& data);
     void AssetDownloadFinished(const FirebaseAnalyticEventData_AssetDownloadFinished& data);
     void GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data);
+    // "Game_Id", then the career figures; counts as 64-bit integers, ratios and the
+    // registration day as doubles.
+    void GameplayEndPlayerStats(const FirebaseAnalyticEventData_PlayerStats& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
     void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
+    void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);
+    void AmountCardChoose(const FirebaseAnalyticEventData_AmountCardChoose& data);
 
 private:
     void OnDependencyCheck(Platform::AnalyticsDependencyStatus status);

@@ -9,10 +9,13 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/IAppManagerContainer.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
@@ -242,9 +245,19 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
+    // The built managers, one a line so each new one is one line here.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::Currency, AppManagerSlot::Reward,  AppManagerSlot::Level,   AppManagerSlot::Stats,
-        AppManagerSlot::Popup,    AppManagerSlot::Overlay, AppManagerSlot::Duration};
+        AppManagerSlot::Currency,
+        AppManagerSlot::Deck,
+        AppManagerSlot::Reward,
+        AppManagerSlot::Level,
+        AppManagerSlot::Stats,
+        AppManagerSlot::PlayerProfile,
+        AppManagerSlot::Popup,
+        AppManagerSlot::Overlay,
+        AppManagerSlot::Card,
+        AppManagerSlot::Duration,
+    };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);

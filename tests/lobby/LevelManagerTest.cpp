@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerLevel.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
@@ -70,6 +72,7 @@ protected:
         Add<Slot::Stats>();
         Add<Slot::Reward>();
         manager = Add<Slot::Level>();
+        Add<Slot::PlayerProfile>();
         manager->OnLevelIncreasedEvent.Add([this](Core::KEventSender, const LevelIncreasedEventArgs& e) {
             heard.push_back("level " + std::to_string(e.Value));
         });
@@ -86,6 +89,14 @@ protected:
     Data::PlayerLevelData Stored() const {
         Json file = Json::parse(folders.ReadStored("Data/Common/Level"));
         return {file["PlayerLevelData"]["Level"], file["PlayerLevelData"]["Xp"]};
+    }
+    // The parameters of every profile update sent, in order.
+    std::vector<Json> ProfilesSent() const {
+        std::vector<Json> profiles;
+        for (const Json& call : FunctionCalls())
+            if (call.value("FunctionName", "") == "Player_UpdateProfile")
+                profiles.push_back(call.at("FunctionParameter"));
+        return profiles;
     }
     static Strings AnalyticsNames() {
         Strings names;
@@ -172,7 +183,10 @@ TEST_F(LevelManagerTest, XpOverTheTargetLevelsUpOnceCarriesTheRestAndGrantsTheNe
     EXPECT_EQ(Stored().Xp, 150);
     EXPECT_EQ(GrantsSent(), (std::vector<Json>{Grant("GM", LEVEL_2_GEMS)}));
     EXPECT_EQ(currency->Gem().Value, 40) << "nothing added on the device";
-    EXPECT_EQ(Core::MissingLine::Count(log, "LevelManager", "PlayerProfileManager"), 1);
+    const std::vector<Json> profiles = ProfilesSent();
+    ASSERT_FALSE(profiles.empty());
+    EXPECT_EQ(profiles.back()["Level"], 2);
+    EXPECT_EQ(profiles.back()["Xp"], 150);
     Run(0.3);
     EXPECT_EQ(currency->Gem().Value, 47) << "the backend's balance";
 
@@ -232,7 +246,7 @@ TEST_F(LevelManagerTest, CourtUnlockedGoesOnlyWithAnalyticsAllowedForACourtOfThe
 TEST_F(LevelManagerTest, ThePlayersLevelIsTheLevelManagers) {
     Start(4, 0);
     EXPECT_EQ(Application::Helpers::PlayerLevel::Current(), 4);
-    added.pop_back();
+    added.erase(std::find(added.begin(), added.end(), manager));
     managers->Set<Slot::Level>(nullptr);
     EXPECT_EQ(Application::Helpers::PlayerLevel::Current(), 0);
     EXPECT_EQ(Core::MissingLine::Count(log, "PlayerLevel", "LevelManager"), 1);

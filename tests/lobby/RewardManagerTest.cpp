@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProgressionTestSupport.h"
+#include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/RewardManager.h"
@@ -221,11 +222,23 @@ TEST_F(RewardManagerTest, GiveAppliesCurrencyAsTruncatedAmountsAndSkipsWhatItCan
     EXPECT_TRUE(GrantsSent().empty());
 }
 
-TEST_F(RewardManagerTest, GiveOfACardThatIsNoCardIdLogsItAndTheRestOfTheListStillApplies) {
-    reward->Give(std::vector<Data::RewardData>{
-        {"magnet", "Card", "", 2.0}, {"99", "Card", "", 1.0}, {"", "Currency", "Gem", 4.0}});
+TEST_F(RewardManagerTest, GiveAddsCardsByNameOrNumberAndLogsAnIdThatIsNoCardWhileTheListGoesOn) {
+    Application::Managers::CardManager* cards = Add<Slot::Card>();
+    auto owned = [cards](Common::CardId card) {
+        const Data::CardData* data = cards->GetCardPlayerData(card);
+        return data ? data->Count : 0;
+    };
+    const int magnets = owned(Common::CardId::Magnet);
+    const int slowMos = owned(Common::CardId::SlowMo);
+    reward->Give(std::vector<Data::RewardData>{{"Magnet", "Card", "", 2.0},
+                                               {"magnet", "Card", "", 2.0},
+                                               {"99", "Card", "", 1.0},
+                                               {"1", "Card", "", 3.0},
+                                               {"", "Currency", "Gem", 4.0}});
+    EXPECT_EQ(owned(Common::CardId::Magnet), magnets + 2);
+    EXPECT_EQ(owned(Common::CardId::SlowMo), slowMos + 3) << "by number";
     EXPECT_TRUE(log.Contains("Given id can't be parsed to CardId - Id: magnet")) << "case counts";
-    EXPECT_TRUE(log.Contains("Given id can't be parsed to CardId - Id: 99"));
+    EXPECT_TRUE(log.Contains("Given id can't be parsed to CardId - Id: 99")) << "a number that names no card";
     EXPECT_EQ(currency->Gem().Value, 44);
 }
 

@@ -10,6 +10,7 @@
 #include "backend/data/PlayFabDataStore.h"
 #include "common/CurrencyCode.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
 #include "ui/popups/ErrorPopupData.h"
 #include "ui/popups/IPopupHelperSources.h"
 #include "ui/popups/NotEnoughCoinPopupData.h"
@@ -22,8 +23,8 @@ namespace {
 using Managers::PopupManager;
 using Offer = Data::NotEnoughCurrencyOffer;
 
-// The currency and offer managers' balances and offers, through the popup manager; nullptr
-// while they are not plugged in (the managers are not built yet).
+// The offer manager's offers, through the popup manager; nullptr while they are not plugged
+// in (the offer manager is not built yet).
 const IPopupHelperSources* Sources() {
     App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
     PopupManager* manager = managers != nullptr ? managers->Get<App::AppManagerSlot::Popup>() : nullptr;
@@ -79,13 +80,15 @@ PopupHelper::OfferAndConfig Pair(const Offer* offer) {
 }
 
 // Price minus the balance; nothing (one skip line) while the currency manager is missing.
-std::optional<int> Shortfall(const char* operation, int price, int (IPopupHelperSources::*balance)() const) {
-    const IPopupHelperSources* sources = Sources();
-    if (sources == nullptr) {
+std::optional<int> Shortfall(const char* operation, int price, bool gems) {
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    Managers::CurrencyManager* currency =
+        managers != nullptr ? managers->Get<App::AppManagerSlot::Currency>() : nullptr;
+    if (currency == nullptr) {
         Core::Missing("PopupHelper", operation, "CurrencyManager");
         return std::nullopt;
     }
-    return price - (sources->*balance)();
+    return price - (gems ? currency->Gem().Value : currency->Coin().Value);
 }
 
 }  // namespace
@@ -103,7 +106,7 @@ void PopupHelper::ShowNotEnoughGemPopup(int price) {
     PopupManager* manager = Manager("ShowNotEnoughGemPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<int> missing = Shortfall("ShowNotEnoughGemPopup", price, &IPopupHelperSources::GemBalance);
+    std::optional<int> missing = Shortfall("ShowNotEnoughGemPopup", price, true);
     if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughGemPopupData>();
     data->GemProductData = ChoosePack(Backend::PlayFabDataStore::GetGemProductDataList(), *missing);
@@ -116,8 +119,7 @@ void PopupHelper::ShowNotEnoughCoinPopup(int price, bool allowShowWatchAdPlayNor
     PopupManager* manager = Manager("ShowNotEnoughCoinPopup");
     if (manager == nullptr) return;
     manager->HideAll();
-    std::optional<int> missing =
-        Shortfall("ShowNotEnoughCoinPopup", price, &IPopupHelperSources::CoinBalance);
+    std::optional<int> missing = Shortfall("ShowNotEnoughCoinPopup", price, false);
     if (!missing) return;
     auto data = std::make_shared<Common::Presentation::NotEnoughCoinPopupData>();
     data->MissingGoldAmount = *missing;

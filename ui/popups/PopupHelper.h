@@ -15,8 +15,9 @@ namespace Tessaly::Swishvale::Application::Helpers {
 
 // The shortcuts through which feature managers and views open the popups many of them
 // share. Stateless; the manager meant throughout is `Popup` of the app manager container
-// (without one, each operation logs one line and does nothing). The balances and offers it
-// reads come through that manager's IPopupHelperSources.
+// (without one, each operation logs one line and does nothing). The balances come from the
+// `Currency` manager of the same container, the offers through the popup manager's
+// IPopupHelperSources.
 class PopupHelper {
 public:
     PopupHelper() = delete;

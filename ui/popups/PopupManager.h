@@ -64,8 +64,8 @@ public:
     // Raised at the end of every HideAll through KExtensions::Raise (warns when unheard).
     Core::KEventHandler<OnHideAllPopupEventArgs> OnHideAllPopupEvent;
 
-    // The balances and offers PopupHelper's not-enough popups read; empty until the
-    // currency and offer managers' owner plugs them in.
+    // The offers PopupHelper's not-enough popups read; empty until the offer manager's
+    // owner plugs them in.
     void SetHelperSources(Platform::Weak<Helpers::IPopupHelperSources> sources) { _helperSources = sources; }
     Helpers::IPopupHelperSources* HelperSources() const { return _helperSources.Get(); }
 

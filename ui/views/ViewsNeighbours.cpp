@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/AppManagerContainer.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
@@ -23,6 +25,14 @@ bool IsCoin(AnimationCurrencyType currency) {
     return currency == AnimationCurrencyType::Coin;
 }
 
+using Swishvale::Application::Managers::CurrencyManager;
+
+// Reached at each call: the container and its managers may be made again on a restart.
+CurrencyManager* Currency() {
+    Swishvale::App::AppManagerContainer* managers = Swishvale::App::AppManagerContainer::Instance();
+    return managers ? managers->Get<Swishvale::App::AppManagerSlot::Currency>() : nullptr;
+}
+
 }  // namespace
 
 ViewsNeighbours& ViewsNeighbours::Current() {
@@ -33,33 +43,64 @@ void ViewsNeighbours::Set(std::unique_ptr<ViewsNeighbours> neighbours) {
     Slot() = neighbours ? std::move(neighbours) : std::make_unique<Game>();
 }
 
-// The app manager container has no slot filled for the currency, level and tutorial
-// managers (they are not built), and the service container makes no store service: the
-// calls below go to them once they exist.
+// The currency calls go to the currency manager of the app manager container; the level
+// and tutorial managers and the store service are not built yet.
 
 std::optional<int> ViewsNeighbours::Game::Balance(AnimationCurrencyType currency) {
-    Core::Missing("ViewsNeighbours", "Balance",
-                  IsCoin(currency) ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)");
-    return std::nullopt;
+    CurrencyManager* manager = Currency();
+    if (manager == nullptr) {
+        Core::Missing("ViewsNeighbours", "Balance",
+                      IsCoin(currency) ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)");
+        return std::nullopt;
+    }
+    return IsCoin(currency) ? manager->Coin().Value : manager->Gem().Value;
 }
 
 void ViewsNeighbours::Game::RequestBarFlipAnimation(AnimationCurrencyType currency) {
-    Core::Missing("ViewsNeighbours", "RequestBarFlipAnimation",
-                  IsCoin(currency) ? "CurrencyManager (OnRequestCoinBarFlipAnimation)"
-                                   : "CurrencyManager (OnRequestGemBarFlipAnimation)");
+    CurrencyManager* manager = Currency();
+    if (manager == nullptr) {
+        Core::Missing("ViewsNeighbours", "RequestBarFlipAnimation",
+                      IsCoin(currency) ? "CurrencyManager (OnRequestCoinBarFlipAnimation)"
+                                       : "CurrencyManager (OnRequestGemBarFlipAnimation)");
+        return;
+    }
+    if (IsCoin(currency))
+        manager->OnRequestCoinBarFlipAnimation();
+    else
+        manager->OnRequestGemBarFlipAnimation();
 }
 
-void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable*,
-                                              Handler) {
-    Core::Missing("ViewsNeighbours", "AddBalanceChanged",
-                  IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
-                                   : "CurrencyManager (OnGemValueChangedEvent)");
+void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency,
+                                              const Platform::Trackable* owner, Handler handler) {
+    CurrencyManager* manager = Currency();
+    if (manager == nullptr) {
+        Core::Missing("ViewsNeighbours", "AddBalanceChanged",
+                      IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
+                                       : "CurrencyManager (OnGemValueChangedEvent)");
+        return;
+    }
+    // The views read the balance again themselves; the arguments are not passed on.
+    if (IsCoin(currency))
+        manager->OnCoinValueChangedEvent.Add(
+            owner, [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
+    else
+        manager->OnGemValueChangedEvent.Add(
+            owner, [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
 }
 
-void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable*) {
-    Core::Missing("ViewsNeighbours", "RemoveBalanceChanged",
-                  IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
-                                   : "CurrencyManager (OnGemValueChangedEvent)");
+void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency,
+                                                 const Platform::Trackable* owner) {
+    CurrencyManager* manager = Currency();
+    if (manager == nullptr) {
+        Core::Missing("ViewsNeighbours", "RemoveBalanceChanged",
+                      IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
+                                       : "CurrencyManager (OnGemValueChangedEvent)");
+        return;
+    }
+    if (IsCoin(currency))
+        manager->OnCoinValueChangedEvent.RemoveOwner(owner);
+    else
+        manager->OnGemValueChangedEvent.RemoveOwner(owner);
 }
 
 void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(const Platform::Trackable*, Handler) {

@@ -53,10 +53,11 @@ public:
     class Game;
 };
 
-// The game's neighbours. The currency, level and tutorial managers and the store service
-// are not built yet: each call that needs one finds its container slot empty, logs one
-// info line naming what is missing and answers as if it were absent (no balance, no level,
-// no subscription, no flip, the store not initialised). The box tutorial's steps are read
+// The game's neighbours. The currency calls go to the currency manager of the app manager
+// container. The level and tutorial managers and the store service are not built yet: each
+// call that needs one (or the currency manager, while its slot is empty) logs one info line
+// naming what is missing and answers as if it were absent (no balance, no level, no
+// subscription, no flip, the store not initialised). The box tutorial's steps are read
 // from the player's saved tutorial progress (the "Tutorial" repository of the player
 // repository container); a set not loaded counts every step as not complete.
 //

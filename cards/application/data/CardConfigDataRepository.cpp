@@ -3,17 +3,13 @@
 #include <algorithm>
 
 #include "app/ConfigRepositoryContainer.h"
+#include "backend/titledata/PlayFabPowerUpCardConfigTitleData.h"
 #include "cards/application/data/CardConfigDataRepositoryHelper.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
 #include "framework/data/KTitleDataReader.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
-
-struct PowerUpCardConfigTitleData {
-    std::vector<std::unique_ptr<CardConfigData>> CardConfigDataList;
-    TESSALY_JSON_FIELDS(CardConfigDataList)
-};
 
 // The first period of the character whose boosts name the card.
 template <typename TCharacter>
@@ -33,16 +29,18 @@ void AddSynergies(CardConfigData& card, const std::vector<TCharacter>& character
 
 }  // namespace
 
+using Backend::PlayFabPowerUpCardConfigTitleData;
 using Tessaly::Data::KTitleDataReader;
 
 void CardConfigDataRepository::OnInjectDataCollection(CardConfigDataCollection& collection) {
-    const auto settings = CardConfigDataRepositoryHelper::CreateSerializerSettings();
-    KTitleDataReader::Take<PowerUpCardConfigTitleData>(
+    // The title data's card objects themselves become the configs in use.
+    KTitleDataReader::Take<PlayFabPowerUpCardConfigTitleData>(
         ClassName(), "PowerUpCardConfig",
-        [&](PowerUpCardConfigTitleData& title) {
+        [&](PlayFabPowerUpCardConfigTitleData& title) {
+            Backend::DropEmptyCards(title);
             collection.CardConfigDataList = std::move(title.CardConfigDataList);
         },
-        settings->Options());
+        Backend::PowerUpCardConfigReadOptions());
 
     collection.OriginalCardConfigDataList =
         CardConfigDataRepositoryHelper::CopyCardConfigData(collection.CardConfigDataList);

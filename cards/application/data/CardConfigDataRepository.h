@@ -23,11 +23,21 @@ class CardConfigDataRepository : public Tessaly::Data::KRepositorySingle<CardCon
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // The configs in use, by reference (not copies); empty while nothing has loaded.
+    const std::vector<std::unique_ptr<CardConfigData>>& GetCardConfigDataList() const {
+        const CardConfigDataCollection* collection = DataCollection();
+        return collection != nullptr ? collection->CardConfigDataList : _noConfigs;
+    }
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
     // Takes the list of title data "PowerUpCardConfig", keeps copies of it and builds each
     // card's synergy rows from the character config, which loads before it.
     void OnInjectDataCollection(CardConfigDataCollection& collection) override;
+
+private:
+    // What the list reads as before the first load.
+    std::vector<std::unique_ptr<CardConfigData>> _noConfigs;
 };
 
 }  // namespace Tessaly::Swishvale::Data

@@ -49,7 +49,8 @@ struct DezaZevorCardRarityPriceConfigData {
     TESSALY_JSON_FIELDS(VCType, Common, Rare, Epic)
 };
 
-// Config "ConfigDezaZevor"; title data "DezaZevorConfig_v4" has this very shape.
+// Config "ConfigDezaZevor"; title data "DezaZevorConfig_v4" has the same members and replaces
+// them on every load.
 struct DezaZevorConfigDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
     int UnlockLevel = 0;
     int FreeEntryTimeThreshold = 0;

@@ -1,3 +1,4 @@
+#include "backend/titledata/PlayFabHoopBlockConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/HoopBlockConfigDataRepository.h"
@@ -26,8 +27,8 @@ void CourtConfigDataRepository::OnInjectDataCollection(CourtConfigDataRepository
 
 void HoopBlockConfigDataRepository::OnInjectDataCollection(
     HoopBlockConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::Take<HoopBlockConfigDataRepositoryCollection>(
-        ClassName(), "HoopBlockConfig", [&](HoopBlockConfigDataRepositoryCollection& title) {
+    KTitleDataReader::Take<Backend::PlayFabHoopBlockConfigTitleData>(
+        ClassName(), "HoopBlockConfig", [&](Backend::PlayFabHoopBlockConfigTitleData& title) {
             collection.TutorialMatchHoopBlockConfigData = title.TutorialMatchHoopBlockConfigData;
             collection.CourtHoopBlockConfigDataList = std::move(title.CourtHoopBlockConfigDataList);
         });

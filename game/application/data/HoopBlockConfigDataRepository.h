@@ -5,30 +5,11 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
+#include "game/application/data/HoopBlockConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 
-// The hoop block of one match.
-struct HoopBlockConfigData {
-    // Zone points of baskets needed before a block can be raised.
-    int ScoreThresholdForActivation = 0;
-    float BlockActiveDuration = 0.0f;
-    float AIBlockActivationStartTimeMin = 0.0f;
-    float AIBlockActivationStartTimeMax = 0.0f;
-    float BlockMovementSpeed = 0.0f;
-    float BlockMinY = 0.0f;
-    float BlockMaxY = 0.0f;
-    TESSALY_JSON_FIELDS(ScoreThresholdForActivation, BlockActiveDuration, AIBlockActivationStartTimeMin,
-                        AIBlockActivationStartTimeMax, BlockMovementSpeed, BlockMinY, BlockMaxY)
-};
-
-struct CourtHoopBlockConfigData {
-    std::string CourtId;
-    Data::HoopBlockConfigData HoopBlockConfigData;
-    TESSALY_JSON_FIELDS(CourtId, HoopBlockConfigData)
-};
-
-// Config "ConfigHoopBlock"; title data "HoopBlockConfig" has this very shape.
+// Config "ConfigHoopBlock"; title data "HoopBlockConfig" replaces both members on every load.
 struct HoopBlockConfigDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
     // Used until the tutorial's Box part is complete.
     HoopBlockConfigData TutorialMatchHoopBlockConfigData;

@@ -18,32 +18,36 @@ struct LevelConfigTitleData {
 
 // Turns the stored XP into as many levels as it pays for. A table no level can be reckoned
 // with (taken from title data) gives way to the shipped one; when that one is unsound too,
-// level and XP stay as stored.
-void NormaliseLevel(std::string_view owner, LevelDataRepositoryCollection& collection,
+// level and XP stay as stored. True when level or XP changed.
+bool NormaliseLevel(std::string_view owner, LevelDataRepositoryCollection& collection,
                     const std::vector<LevelInfoData>& shippedTable,
                     const LevelInfoConfigData& shippedConfig) {
     if (auto fault = LevelTable::Fault(collection.LevelInfoDataList, collection.LevelInfoConfigData)) {
         Platform::Log::Error(
-            "[{0}] - OnInjectDataCollection: the level table is unusable ({1}); the shipped table "
-            "stays",
+            "[{0}] - OnInjectDataCollection: the level table is unusable ({1}); the shipped "
+            "table stays",
             owner, *fault);
         collection.LevelInfoDataList = shippedTable;
         collection.LevelInfoConfigData = shippedConfig;
         if (auto shippedFault = LevelTable::Fault(shippedTable, shippedConfig)) {
             Platform::Log::Error(
-                "[{0}] - OnInjectDataCollection: the shipped level table is unusable too ({1}); level and XP "
-                "stay as stored",
+                "[{0}] - OnInjectDataCollection: the shipped level table is unusable too ({1}); "
+                "level and XP stay as stored",
                 owner, *shippedFault);
-            return;
+            return false;
         }
     }
     const PlayerLevelData stored = collection.PlayerLevelData;
-    if (LevelTable::Normalise(collection.PlayerLevelData, collection.LevelInfoDataList,
-                              collection.LevelInfoConfigData) > 0) {
+    LevelTable::Normalise(collection.PlayerLevelData, collection.LevelInfoDataList,
+                          collection.LevelInfoConfigData);
+    const bool changed =
+        collection.PlayerLevelData.Level != stored.Level || collection.PlayerLevelData.Xp != stored.Xp;
+    if (changed) {
         Platform::Log::Info(
             "[{0}] - OnInjectDataCollection: level {1} with {2} XP becomes level {3} with {4} XP", owner,
             stored.Level, stored.Xp, collection.PlayerLevelData.Level, collection.PlayerLevelData.Xp);
     }
+    return changed;
 }
 
 }  // namespace
@@ -63,8 +67,9 @@ void LevelDataRepository::OnInjectDataCollection(LevelDataRepositoryCollection& 
         }
     }
 
-    NormaliseLevel(ClassName(), collection, shippedTable, shippedConfig);
-    Save();
+    // Saved only when it changed: a load by itself writes no player file (a first start keeps
+    // the shipped defaults until the first save).
+    if (NormaliseLevel(ClassName(), collection, shippedTable, shippedConfig)) Save();
 }
 
 }  // namespace Tessaly::Swishvale::Data

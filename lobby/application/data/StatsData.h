@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/data/KJsonEnumName.h"
+#include "lobby/application/data/JsonMemberPresence.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 
@@ -58,6 +59,8 @@ struct StatsCareerData {
     // The first launch, UTC; the smallest date-time means not yet set.
     Platform::DateTime RegisterDay;
     std::vector<CourtStatsData> CourtStatsList;
+    // Whether the file read held "CourtStatsList"; read, never written.
+    JsonMemberPresence HasCourtStatsList;
 
     float WinRatio() const { return StatsRatio(WinCount, TotalMatchCount); }
     int AverageScore() const { return TotalMatchCount == 0 ? 0 : TotalScore / TotalMatchCount; }
@@ -93,7 +96,7 @@ struct StatsCareerData {
         visit("TotalCard", self.TotalCard);
         visit("TotalUsedCard", self.TotalUsedCard);
         visit("RegisterDay", self.RegisterDay);
-        visit("CourtStatsList", self.CourtStatsList);
+        VisitNotingPresence(self, visit, "CourtStatsList", self.CourtStatsList, self.HasCourtStatsList);
     }
 };
 
@@ -107,7 +110,15 @@ struct StatsRecentData {
 struct StatsData {
     StatsCareerData CareerData;
     StatsRecentData RecentData;
-    TESSALY_JSON_FIELDS(CareerData, RecentData)
+    // Whether the file read held each record; read, never written.
+    JsonMemberPresence HasCareerData;
+    JsonMemberPresence HasRecentData;
+
+    template <typename S, typename V>
+    static void JsonFields(S& self, V& visit) {
+        VisitNotingPresence(self, visit, "CareerData", self.CareerData, self.HasCareerData);
+        VisitNotingPresence(self, visit, "RecentData", self.RecentData, self.HasRecentData);
+    }
 };
 
 }  // namespace Tessaly::Swishvale::Data

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
+#include "lobby/application/data/JsonMemberPresence.h"
 #include "lobby/application/data/StatsData.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -9,7 +12,14 @@ namespace Tessaly::Swishvale::Data {
 // Career and recent statistics (player file "Stats").
 struct StatsDataCollection : Tessaly::Data::KRepositoryDataCollection {
     Data::StatsData StatsData;
-    TESSALY_JSON_FIELDS_WITH_BASE(Tessaly::Data::KRepositoryDataCollection, StatsData)
+    // Whether the file read held "StatsData"; read, never written.
+    JsonMemberPresence HasStatsData;
+
+    template <typename S, typename V>
+    static void JsonFields(S& self, V& visit) {
+        Tessaly::Data::KRepositoryDataCollection::JsonFields(self, visit);
+        VisitNotingPresence(self, visit, "StatsData", self.StatsData, self.HasStatsData);
+    }
 };
 
 class StatsDataRepository : public Tessaly::Data::KRepositorySingle<StatsDataCollection> {
@@ -17,6 +27,13 @@ public:
     using KRepositorySingle::KRepositorySingle;
 
 protected:
+    // Another version: the player's statistics, with the records the file lacks (the career,
+    // else only the court list; the recent streaks) taken from the shipped default; the
+    // shipped default's version.
+    std::shared_ptr<StatsDataCollection> OnUpdateDataCollection(
+        std::shared_ptr<StatsDataCollection> local, std::shared_ptr<StatsDataCollection> persistent) override;
+    // After every load: streaks the file did not hold start at 0.
+    void OnInjectDataCollection(StatsDataCollection& collection) override;
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
 };
 

@@ -62,6 +62,10 @@ TEST_F(PlayFabTitleDataStoreTest, TheShippedFilesFillAllThirtyTwoKeysAndEveryCon
     EXPECT_NE(PlayFabTitleDataStore::PlayFabAdConfigTitleData, nullptr);
     EXPECT_NE(PlayFabTitleDataStore::PlayFabRateConfigTitleData, nullptr);
     EXPECT_NE(PlayFabTitleDataStore::PlayFabSKADConfigTitleData, nullptr);
+    EXPECT_NE(PlayFabTitleDataStore::PlayFabPowerUpCardConfigTitleData, nullptr);
+    EXPECT_NE(PlayFabTitleDataStore::PlayFabCardBurnConfigTitleData, nullptr);
+    EXPECT_NE(PlayFabTitleDataStore::PlayFabDezaZevorConfigTitleData, nullptr);
+    EXPECT_NE(PlayFabTitleDataStore::PlayFabHoopBlockConfigTitleData, nullptr);
     EXPECT_FALSE(log.Contains(LogLevel::Error, "does not read"));
 
     auto& container = Tessaly::Swishvale::App::ConfigRepositoryContainer::Instance();

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "PopupTestSupport.h"
+#include "app/ContainerTestSupport.h"
+#include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
@@ -85,14 +89,10 @@ NotEnoughCurrencyOffer MakeOffer(std::shared_ptr<const Swishvale::Data::OfferDat
     return made;
 }
 
-// The currency and offer managers' balances and offers, as the test sets them.
+// The offer manager's offers, as the test sets them.
 struct TestSources : Platform::Trackable, IPopupHelperSources {
-    int gems = 0;
-    int coins = 0;
     std::function<std::vector<NotEnoughCurrencyOffer>(OfferType)> offers;
 
-    int GemBalance() const override { return gems; }
-    int CoinBalance() const override { return coins; }
     std::vector<NotEnoughCurrencyOffer> Offers(OfferType type) const override {
         return offers ? offers(type) : std::vector<NotEnoughCurrencyOffer>{};
     }
@@ -135,8 +135,18 @@ protected:
         return text;
     }
 
+    // The player's balances in a loaded Currency repository, read by the currency manager.
+    void SetBalances(int coins, int gems) {
+        Swishvale::App::RepositoryContainer& repositories = Swishvale::App::RepositoryContainer::Instance();
+        repositories.Init();
+        repositories.Currency()->Load();
+        auto* currency = managers->Get<Swishvale::App::AppManagerSlot::Currency>();
+        currency->SetCoin({coins});
+        currency->SetGem({gems});
+    }
+
     void LinkGems(int balance, std::vector<int> packs) {
-        sources.gems = balance;
+        SetBalances(0, balance);
         popups->SetHelperSources(&sources);
         Catalogue(Swishvale::Backend::PlayFabDataStore::GemProducts, "store_currency_gem", packs);
     }
@@ -151,6 +161,7 @@ protected:
     TestPopup* boxReward = nullptr;
     int hideAlls = 0;
     TestSources sources;
+    Testing::ContainerTestFolders folders;
 };
 
 }  // namespace
@@ -210,7 +221,7 @@ TEST_F(PopupHelperTest, TheGemPopupGetsTheFirstPackThatCoversTheShortfallElseThe
 }
 
 TEST_F(PopupHelperTest, TheCoinPopupCarriesTheMissingAmountTheAdvertFlagAndTheOffer) {
-    sources.coins = 50;
+    SetBalances(50, 0);
     popups->SetHelperSources(&sources);
     Catalogue(Swishvale::Backend::PlayFabDataStore::GoldProducts, "store_currency_gold", {1000, 100});
     auto offer = std::make_shared<Swishvale::Data::OneTimeOfferData>();
@@ -236,6 +247,7 @@ TEST_F(PopupHelperTest, TheCoinPopupCarriesTheMissingAmountTheAdvertFlagAndTheOf
 }
 
 TEST_F(PopupHelperTest, WithoutACurrencyManagerTheNotEnoughPopupsOnlyHideAllAndSaySo) {
+    managers->Set<Swishvale::App::AppManagerSlot::Currency>(nullptr);
     popups->Show(Request("A"));
     PopupHelper::ShowNotEnoughGemPopup(100);
     EXPECT_FALSE(a->Visible());

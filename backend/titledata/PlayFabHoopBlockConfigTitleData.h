@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "game/application/data/HoopBlockConfigData.h"
+#include "platform/json/JsonCodec.h"
+
+// Title data "HoopBlockConfig": the hoop-block meter of the tutorial match and of each court,
+// in the match's own hoop-block records.
+namespace Tessaly::Swishvale::Backend {
+
+struct PlayFabHoopBlockConfigTitleData {
+    Data::HoopBlockConfigData TutorialMatchHoopBlockConfigData;
+    std::vector<Data::CourtHoopBlockConfigData> CourtHoopBlockConfigDataList;
+    TESSALY_JSON_FIELDS(TutorialMatchHoopBlockConfigData, CourtHoopBlockConfigDataList)
+};
+
+}  // namespace Tessaly::Swishvale::Backend

@@ -1,0 +1,256 @@
+#include "lobby/application/PlayerProfileManager.h"
+
+#include <algorithm>
+
+#include "app/AppStateDataRepository.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "backend/PlayFabService.h"
+#include "backend/commands/PFC_UpdatePlayerProfileData.h"
+#include "backend/commands/PFCommandFunctionNames.h"
+#include "backend/commands/PlayFabCommandManager.h"
+#include "backend/login/PlayFabLoginDataStore.h"
+#include "backend/playerdata/PlayFabServiceModulePlayerData.h"
+#include "backend/titledata/PlayFabTitleDataStore.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/PlayerLevel.h"
+#include "lobby/application/data/PlayerProfileDataRepository.h"
+#include "lobby/application/data/ProfileConfigDataRepository.h"
+#include "platform/core/Log.h"
+#include "platform/random/Random.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+namespace {
+
+constexpr const char* OWNER = "PlayerProfileManager";
+
+using Infrastructure::Backend::OnCommandRequestFailEventArgs;
+using Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
+using Infrastructure::Backend::PFC_UpdatePlayerProfileData;
+using Infrastructure::Backend::PFCommandFunctionNames;
+using Infrastructure::Backend::PlayerProfileRequestData;
+using Self = PlayerProfileManager;
+
+// The country of the profile's last location; empty when the profile names none.
+std::string LastCountryCode(const std::optional<Platform::PlayFab::PlayerProfileModel>& profile) {
+    if (!profile || !profile->Locations || profile->Locations->empty()) return {};
+    return profile->Locations->back().CountryCode.value_or("");
+}
+
+}  // namespace
+
+PlayerProfileManager::PlayerProfileManager() = default;
+PlayerProfileManager::~PlayerProfileManager() = default;
+
+Data::PlayerProfileDataRepository* PlayerProfileManager::Repository(const char* step) {
+    Data::PlayerProfileDataRepository* repository = App::RepositoryContainer::Instance().PlayerProfile();
+    if (repository == nullptr || repository->DataCollection() == nullptr) {
+        Core::Missing(OWNER, step, "PlayerProfileDataRepository");
+        return nullptr;
+    }
+    return repository;
+}
+
+void PlayerProfileManager::Save() {
+    if (Data::PlayerProfileDataRepository* repository = Repository("Save")) repository->Save();
+}
+
+Data::PlayerProfileData& PlayerProfileManager::PlayerProfileData() {
+    if (Data::PlayerProfileDataRepository* repository = Repository("PlayerProfileData"))
+        return repository->DataCollection()->PlayerProfileData;
+    _unloaded = {};
+    return _unloaded;
+}
+
+const std::vector<std::string>& PlayerProfileManager::PlayerProfileAvatarIdList() {
+    if (Data::PlayerProfileDataRepository* repository = Repository("PlayerProfileAvatarIdList"))
+        return repository->DataCollection()->PlayerProfileAvatarIdList;
+    _unloadedAvatarIdList.clear();
+    return _unloadedAvatarIdList;
+}
+
+// --- launch ---
+
+void PlayerProfileManager::OnBegin() {
+    _command_PlayerProfileData_Update =
+        Infrastructure::Backend::PlayFabCommandManager::Instance().GetCommand<PFC_UpdatePlayerProfileData>(
+            PFCommandFunctionNames::PlayerProfileData_Update);
+    _command_GetPlayerProfile = std::make_unique<GetPlayerProfile>();
+    _command_GetPlayerProfile->Begin();
+
+    if (_command_PlayerProfileData_Update != nullptr) {
+        _command_PlayerProfileData_Update->OnRequestSuccessEvent.Add(this, &Self::OnUpdateSuccess);
+        _command_PlayerProfileData_Update->OnRequestFailEvent.Add(this, &Self::OnUpdateFail);
+    }
+    _command_GetPlayerProfile->OnRequestSuccessEvent.Add(this, &Self::OnGetPlayerProfileSuccess);
+    _command_GetPlayerProfile->OnRequestFailEvent.Add(this, &Self::OnGetPlayerProfileFail);
+
+    if (Repository("OnBegin") != nullptr) {
+        Data::PlayerProfileData& profile = PlayerProfileData();
+        // Only while there is no name: a generated name is kept over every later launch.
+        if (!profile.Name || profile.Name->empty()) {
+            const int number = Platform::Random::Shared().Range(NAME_NUMBER_MIN, NAME_NUMBER_MAX);
+            profile.Name = GENERATED_NAME_PREFIX + std::to_string(number);
+            Save();
+        }
+        // An unowned ball is reset to "0" by asking the ball manager for its record.
+        Core::Missing(OWNER, "OnBegin", "BallManager");
+    }
+
+    UpdatePlayerProfileDataRequest();
+
+    Backend::PFCommand_GetPlayerProfileRequestData request;
+    request.PlayFabId = Backend::PlayFabLoginDataStore::PlayFabId();
+    _command_GetPlayerProfile->Request(GetPlayerProfile::RequestModel{request}, true);
+}
+
+void PlayerProfileManager::OnUnRegister() {
+    if (_command_PlayerProfileData_Update != nullptr) {
+        _command_PlayerProfileData_Update->OnRequestSuccessEvent.Remove(this, &Self::OnUpdateSuccess);
+        _command_PlayerProfileData_Update->OnRequestFailEvent.Remove(this, &Self::OnUpdateFail);
+    }
+    if (_command_GetPlayerProfile) {
+        _command_GetPlayerProfile->OnRequestSuccessEvent.Remove(this, &Self::OnGetPlayerProfileSuccess);
+        _command_GetPlayerProfile->OnRequestFailEvent.Remove(this, &Self::OnGetPlayerProfileFail);
+    }
+}
+
+// --- changes ---
+
+void PlayerProfileManager::SetName(const std::string& name) {
+    Data::PlayerProfileDataRepository* repository = Repository("SetName");
+    if (repository == nullptr) return;
+    Data::PlayerProfileData& profile = repository->DataCollection()->PlayerProfileData;
+    if (profile.Name && *profile.Name == name) return;
+    profile.Name = name;
+    ++profile.NameChangeCount;
+    if (OnNameChangedEvent.HasHandlers())
+        OnNameChangedEvent.Raise(this, PlayerProfileManagerNameChangedEventArgs(name));
+    repository->Save();
+}
+
+void PlayerProfileManager::SetAvatar(const std::string& avatarId) {
+    Data::PlayerProfileDataRepository* repository = Repository("SetAvatar");
+    if (repository == nullptr) return;
+    repository->DataCollection()->PlayerProfileData.AvatarId = avatarId;
+    if (OnAvatarChangedEvent.HasHandlers())
+        OnAvatarChangedEvent.Raise(this, PlayerProfileManagerAvatarChangedEventArgs(avatarId));
+    repository->Save();
+}
+
+void PlayerProfileManager::SetBall(const std::string& ballId) {
+    Data::PlayerProfileDataRepository* repository = Repository("SetBall");
+    if (repository == nullptr) return;
+    repository->DataCollection()->PlayerProfileData.BallId = ballId;
+    if (OnBallChangedEvent.HasHandlers())
+        OnBallChangedEvent.Raise(this, PlayerProfileManagerBallChangedEventArgs(ballId));
+    repository->Save();
+}
+
+// --- backend ---
+
+void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
+    if (_command_PlayerProfileData_Update == nullptr) return;
+    // Without the player's record the backend would be sent a blank profile over the real one.
+    Data::PlayerProfileDataRepository* repository = Repository("UpdatePlayerProfileDataRequest");
+    if (repository == nullptr) return;
+    const Data::PlayerProfileData& profile = repository->DataCollection()->PlayerProfileData;
+    PlayerProfileRequestData parameters;
+    parameters.Name = profile.Name.value_or("");
+    parameters.ProfileImage = profile.AvatarId;
+    parameters.BallId = profile.BallId;
+    parameters.Level = Helpers::PlayerLevel::Current();
+    parameters.Xp = Helpers::PlayerLevel::Xp();
+    _command_PlayerProfileData_Update->Request(parameters, false);
+}
+
+void PlayerProfileManager::OnUpdateSuccess(Core::KEventSender, const OnCommandRequestSuccessEventArgs&) {
+    const auto& response = _command_PlayerProfileData_Update->Response();
+    if (!response || !response->Data) return;
+    // A refused update answers with an empty record: that is no avatar, and must not erase
+    // the player's own. Held in memory; saved with the repository's next save.
+    const std::string& profileImage = response->Data->ProfileImage;
+    if (profileImage.empty()) {
+        Platform::Log::Info("[{0}] - OnRequestSuccess_PlayerProfileDataUpdate: no ProfileImage, avatar kept",
+                            OWNER);
+        return;
+    }
+    if (Data::PlayerProfileDataRepository* repository =
+            Repository("OnRequestSuccess_PlayerProfileDataUpdate"))
+        repository->DataCollection()->PlayerProfileData.AvatarId = profileImage;
+}
+
+void PlayerProfileManager::OnUpdateFail(Core::KEventSender, const OnCommandRequestFailEventArgs& e) {
+    Platform::Log::Info("[{0}] - OnRequestFail_PlayerProfileDataUpdate: {1}", OWNER, e.Error.ErrorMessage);
+}
+
+void PlayerProfileManager::OnGetPlayerProfileSuccess(Core::KEventSender,
+                                                     const GetPlayerProfile::SuccessEventArgs& e) {
+    // A profile without locations means the backend knows no country now: a country
+    // known before is cleared. Held in memory; saved with the repository's next save.
+    if (Data::PlayerProfileDataRepository* repository = Repository("OnRequestSuccess_GetPlayerProfile"))
+        repository->DataCollection()->PlayerProfileData.CountryCode = LastCountryCode(e.Result.PlayerProfile);
+}
+
+void PlayerProfileManager::OnGetPlayerProfileFail(Core::KEventSender,
+                                                  const GetPlayerProfile::FailEventArgs& e) {
+    Platform::Log::Info("[{0}] - OnRequestFail_GetPlayerProfile: {1}", OWNER, e.Error.ErrorMessage);
+}
+
+// --- valuable player ---
+
+bool PlayerProfileManager::GetPlayerValuableState() {
+    Data::PlayerProfileDataRepository* repository = Repository("GetPlayerValuableState");
+    if (repository == nullptr) return false;
+    const std::string& countryCode = repository->DataCollection()->PlayerProfileData.CountryCode;
+    if (countryCode.empty()) return false;
+    // Without the title data no country is listed.
+    const auto& skad = Backend::PlayFabTitleDataStore::PlayFabSKADConfigTitleData;
+    if (skad && std::ranges::find(skad->LTVRequestIncludedCountryCodes, countryCode) !=
+                    skad->LTVRequestIncludedCountryCodes.end()) {
+        const Data::AppStateDataRepository* appState = App::RepositoryContainer::Instance().AppState();
+        return appState != nullptr && appState->IsLTVTagValuable();
+    }
+    return repository->GetPlayerValuableState();
+}
+
+void PlayerProfileManager::SetPlayerValuableState(bool state) {
+    Data::PlayerProfileDataRepository* repository = Repository("SetPlayerValuableState");
+    if (repository == nullptr) return;
+    repository->SetPlayerValuableState(state);
+    repository->Save();
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Backend::PlayFabService* playFab = services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
+    if (playFab == nullptr) return Core::Missing(OWNER, "SetPlayerValuableState", "PlayFabService");
+    playFab->WriteCloudData([](bool) {});
+}
+
+// --- profile-name popup ---
+
+bool PlayerProfileManager::AllowShowProfileNamePopup() {
+    const Data::ProfileConfigDataRepository* config =
+        App::ConfigRepositoryContainer::Instance().ProfileConfig();
+    const Data::ProfileConfigDataRepositoryCollection* profileConfig =
+        config ? config->DataCollection() : nullptr;
+    if (profileConfig == nullptr) {
+        Core::Missing(OWNER, "AllowShowProfileNamePopup", "ProfileConfigDataRepository");
+        return false;
+    }
+    if (Helpers::PlayerLevel::Current() < profileConfig->ProfilePopupRequiredLevel) return false;
+    if (Platform::SettingsStore::Shared().GetInt(
+            Backend::PlayFabServiceModulePlayerData::TITLE_DISPLAYNAME_SET, 0) != 0)
+        return false;
+    // Asked last, so the answers that need no tutorial hold without it: until the tutorial's
+    // box part can be read, the popup is never offered.
+    Core::Missing(OWNER, "AllowShowProfileNamePopup", "TutorialHelper");
+    return false;
+}
+
+void PlayerProfileManager::ShowProfileNamePopup() {
+    // The popup and its data record are not part of the game yet; nothing is queued for it.
+    Core::Missing(OWNER, "ShowProfileNamePopup", PROFILE_NAME_POPUP);
+}
+
+}  // namespace Tessaly::Swishvale::Application::Managers
