@@ -36,6 +36,9 @@ struct GrantVirtualCurrencyRequestEventArgs : Core::KEventArgs {
 // answer that never comes would hold the queue for ever: a grant waiting behind one left
 // unanswered for LOST_ANSWER_SECONDS (unscaled frame time) goes anyway; the lost one is
 // reported failed, and the next answer's balances show whatever the backend made of it.
+// The trap: an answer that does come after its grant was given up on cannot be told from the
+// next grant's; it is taken as that one's, and the command then drops the real one, so the
+// balances lag that grant until the next answer (or the launch's inventory) brings them.
 //
 // Main thread only.
 class RewardManager : public Core::Managers::KManager {
