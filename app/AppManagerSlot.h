@@ -10,9 +10,11 @@ class CardManager;
 class CurrencyManager;
 class DeckManager;
 class DurationManager;
+class LevelManager;
 class OverlayManager;
 class PlayerProfileManager;
 class PopupManager;
+class RewardManager;
 class StatsManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -81,6 +83,8 @@ struct SlotStandIn<AppManagerSlot> {
 TESSALY_SLOT(AppManagerSlot::Ad, true, Application::Managers::AdManager)
 TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyManager)
 TESSALY_SLOT(AppManagerSlot::Deck, false, Application::Managers::DeckManager)
+TESSALY_SLOT(AppManagerSlot::Reward, false, Application::Managers::RewardManager)
+TESSALY_SLOT(AppManagerSlot::Level, false, Application::Managers::LevelManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
 TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::PlayerProfileManager)

@@ -1,34 +1,30 @@
 #include "lobby/application/PlayerLevel.h"
 
-#include "app/RepositoryContainer.h"
+#include "app/AppManagerContainer.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/data/LevelDataRepository.h"
+#include "lobby/application/LevelManager.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
-
 namespace {
 
-// The loaded record; nullptr (one skip line naming the step) while the repository is not loaded.
-const Data::PlayerLevelData* Loaded(const char* step) {
-    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Level();
-    const Data::LevelDataRepositoryCollection* collection = level ? level->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing("PlayerLevel", step, "LevelDataRepository");
-        return nullptr;
-    }
-    return &collection->PlayerLevelData;
+// The level manager; nullptr (one skip line naming the step) while there is none.
+const Managers::LevelManager* Manager(const char* step) {
+    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
+    const Managers::LevelManager* level = managers ? managers->Get<App::AppManagerSlot::Level>() : nullptr;
+    if (level == nullptr) Core::Missing("PlayerLevel", step, "LevelManager");
+    return level;
 }
 
 }  // namespace
 
 int PlayerLevel::Current() {
-    const Data::PlayerLevelData* data = Loaded("Current");
-    return data ? data->Level : 0;
+    const Managers::LevelManager* level = Manager("Current");
+    return level ? level->Level() : 0;
 }
 
 int PlayerLevel::Xp() {
-    const Data::PlayerLevelData* data = Loaded("Xp");
-    return data ? data->Xp : 0;
+    const Managers::LevelManager* level = Manager("Xp");
+    return level ? level->Xp() : 0;
 }
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

@@ -3,8 +3,8 @@
 namespace Tessaly::Swishvale::Application::Helpers {
 
 // The player's level and experience as the card, deck and profile managers read them at each
-// call: `Level` and `Xp` of the "Level" player repository's PlayerLevelData; 0 (logged) while
-// that repository is not loaded.
+// call: Level and Xp of LevelManager in the app manager container; 0 (logged) while there is
+// no level manager.
 class PlayerLevel {
 public:
     PlayerLevel() = delete;

@@ -17,14 +17,14 @@ namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 //
 // It is also the backend service's analytics seam: a failed launch step becomes the
 // "PlayFabService_Retry" event.
-class AnalyticService : public Core::Services::KService, public Backend::IPlayFabServiceAnalytics {
+class AnalyticService : public Core::Services::KService, public Swishvale::Backend::IPlayFabServiceAnalytics {
 public:
     // nullptr until the service has begun.
     Analytics::FirebaseAnalyticModule* FirebaseAnalyticModule() const {
         return _firebaseAnalyticModule.get();
     }
 
-    void PlayFabServiceRetry(const Backend::PlayFabServiceRetryEventData& data) override;
+    void PlayFabServiceRetry(const Swishvale::Backend::PlayFabServiceRetryEventData& data) override;
 
 protected:
     void OnBuild() override {}

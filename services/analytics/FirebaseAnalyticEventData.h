@@ -148,6 +148,20 @@ struct FirebaseAnalyticEventData_MenuButtonClick : AnalyticEventData {
     int AverageScore = 0;
 };
 
+// "Court_Unlocked"; the level manager names it when a level-up reaches a court's level.
+struct FirebaseAnalyticEventData_CourtUnlock : AnalyticEventData {
+    double TotalXp = 0.0;
+    int MatchCount = 0;
+    int WinCount = 0;
+    int LoseCount = 0;
+    int WinStreak = 0;
+    int TotalUniqueWinStreakCount = 0;
+    double RegistrationDay = 0.0;
+    std::string Court_Id;
+    int BestScore = 0;
+    double SoftCurrency = 0.0;
+};
+
 // FirebaseAnalyticEventName::CardChoose(card): one card put into the player's match deck.
 struct FirebaseAnalyticEventData_CardChoose : AnalyticEventData {
     std::string GameId;

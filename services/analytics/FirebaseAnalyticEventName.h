@@ -27,6 +27,7 @@ public:
     static constexpr const char* GamePlayStart = "Game_Play_Start";
     static constexpr const char* GamePlayEndPlayerStats = "Player_Stats";
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
+    static constexpr const char* CourtUnlock = "Court_Unlocked";
     static constexpr const char* AmountCardChoose = "Amount_Card_Choose";
 
     // The card-choice event of one card: "Card_Choose_" and the card's name

@@ -205,6 +205,21 @@ void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_Men
                                   });
 }
 
+void FirebaseAnalyticModule::CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data) {
+    SendEventData(data.EventName, {
+                                      {"Total_Xp", data.TotalXp},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Count", data.WinCount},
+                                      {"Lose_Count", data.LoseCount},
+                                      {"Win_Streak", data.WinStreak},
+                                      {"Total_Unique_Win_Streak", data.TotalUniqueWinStreakCount},
+                                      {"Registration_Day", data.RegistrationDay},
+                                      {"Court_Id", data.Court_Id},
+                                      {"Best_Score", data.BestScore},
+                                      {"Soft_Currency", data.SoftCurrency},
+                                  });
+}
+
 void FirebaseAnalyticModule::CardChoose(const FirebaseAnalyticEventData_CardChoose& data) {
     SendEventData(data.EventName, {
                                       {"Game_Id", data.GameId},

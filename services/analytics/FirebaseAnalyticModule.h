@@ -73,6 +73,7 @@ public:
     // registration day as doubles.
     void GameplayEndPlayerStats(const FirebaseAnalyticEventData_PlayerStats& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
+    void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
     void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);
     void AmountCardChoose(const FirebaseAnalyticEventData_AmountCardChoose& data);
 

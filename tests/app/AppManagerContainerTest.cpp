@@ -14,7 +14,9 @@
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
+#include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -247,6 +249,8 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     const std::vector<AppManagerSlot> made = {
         AppManagerSlot::Currency,
         AppManagerSlot::Deck,
+        AppManagerSlot::Reward,
+        AppManagerSlot::Level,
         AppManagerSlot::Stats,
         AppManagerSlot::PlayerProfile,
         AppManagerSlot::Popup,

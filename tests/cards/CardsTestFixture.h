@@ -16,6 +16,7 @@
 #include "cards/application/DeckManager.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"
@@ -78,6 +79,8 @@ protected:
         managers->Set<Slot::Card>(std::make_unique<Application::Managers::CardManager>());
         managers->Set<Slot::Deck>(std::make_unique<Application::Managers::DeckManager>());
         managers->Set<Slot::Stats>(std::make_unique<Application::Managers::StatsManager>());
+        // The level the card managers read is the level manager's.
+        managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
         cards = managers->Get<Slot::Card>();
         decks = managers->Get<Slot::Deck>();
         cards->Build();

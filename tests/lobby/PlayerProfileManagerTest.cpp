@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppManagerContainer.h"
 #include "app/AppStateDataRepository.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
@@ -16,6 +17,7 @@
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
@@ -23,6 +25,7 @@
 #include "platform/device/Device.h"
 #include "platform/json/Json.h"
 #include "platform/random/Random.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace {
@@ -56,6 +59,11 @@ protected:
     void SetUp() override {
         CommandTest::SetUp();
         PlayFabCommandManager::Instance().Begin();
+        // The level and XP the profile carries are the level manager's.
+        Platform::SceneObject::Create("AppManagerContainer")
+            ->AddBehaviour<Tessaly::Swishvale::App::AppManagerContainer>()
+            ->Set<Tessaly::Swishvale::App::AppManagerSlot::Level>(
+                std::make_unique<Tessaly::Swishvale::Application::Managers::LevelManager>());
         AnswerUpdateWith(CloudFunctionResult::Success(Json::object()));
         LoadPlayerFiles();
         ConfigRepositoryContainer::Instance().Init();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -25,10 +28,11 @@ struct IRewardConfig {
 };
 
 // Declares a reward record's fields: its fixed kind by name (written, not read), Value, and
-// its own field.
-#define SWISHVALE_REWARD_CONFIG(ClassName, Kind, FieldType, Field)                       \
+// its own field; further arguments are members of its own.
+#define SWISHVALE_REWARD_CONFIG(ClassName, Kind, FieldType, Field, ...)                  \
     struct ClassName : IRewardConfig {                                                   \
         FieldType Field{};                                                               \
+        __VA_ARGS__                                                                      \
         Data::RewardType RewardType() const override { return Data::RewardType::Kind; }  \
         template <typename S, typename V>                                                \
         static void JsonFields(S& self, V& visit) {                                      \
@@ -40,12 +44,26 @@ struct IRewardConfig {
         }                                                                                \
     };
 
-SWISHVALE_REWARD_CONFIG(CurrencyRewardConfigData, VC, std::string, VCType)
+// GetRewardValue: the amount to grant on day `dayCount` of a run of days. Gems (and any code
+// but "GO") give Value unchanged; coins give multiplier × day weight × Value, the weight being 1
+// up to `minClamp` days and the day count, at most `clamp`, after that.
+SWISHVALE_REWARD_CONFIG(CurrencyRewardConfigData, VC, std::string, VCType,
+                        int GetRewardValue(int dayCount, int multiplier, int minClamp, int clamp) const;)
 SWISHVALE_REWARD_CONFIG(BoxRewardConfigData, Box, std::string, BoxId)
 SWISHVALE_REWARD_CONFIG(PowerupCardRewardConfigData, PowerupCard, Common::CardId, PowerupCardId)
 SWISHVALE_REWARD_CONFIG(CharacterCardRewardConfigData, CharacterCard, std::string, CharacterCardId)
 
 #undef SWISHVALE_REWARD_CONFIG
+
+inline int CurrencyRewardConfigData::GetRewardValue(int dayCount, int multiplier, int minClamp,
+                                                    int clamp) const {
+    if (VCType != "GO") return Value;
+    const std::int64_t dayWeight = dayCount <= minClamp ? 1 : std::min(dayCount, clamp);
+    // In 64 bits and capped: a long run of days must not wrap into a negative grant.
+    const std::int64_t amount = static_cast<std::int64_t>(multiplier) * dayWeight * Value;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // Adds the converter that reads configured rewards by their "RewardType"; an element of no
 // known kind is left out.

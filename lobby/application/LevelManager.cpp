@@ -1,0 +1,220 @@
+#include "lobby/application/LevelManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "app/AppManagerContainer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "lobby/application/RewardManager.h"
+#include "lobby/application/StatsManager.h"
+#include "lobby/application/data/LevelDataRepository.h"
+#include "lobby/application/data/LevelTable.h"
+#include "lobby/application/data/LevelUpConfigDataRepository.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticEventData.h"
+#include "services/analytics/FirebaseAnalyticEventName.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+namespace {
+
+namespace Analytics = Infrastructure::Services::Analytics;
+
+constexpr const char* OWNER = "LevelManager";
+
+// Sums that a huge XP value could carry past an int stay at its ends.
+int ToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+App::AppManagerContainer* Managers() {
+    return App::AppManagerContainer::Instance();
+}
+
+}  // namespace
+
+// --- the record ---
+
+Data::LevelDataRepositoryCollection* LevelManager::Collection(const char* step) const {
+    Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Level();
+    Data::LevelDataRepositoryCollection* collection = repository ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) Core::Missing(OWNER, step, "LevelDataRepository");
+    return collection;
+}
+
+void LevelManager::Save(const char* step) {
+    if (Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Level())
+        repository->Save();
+    else
+        Core::Missing(OWNER, step, "LevelDataRepository");
+}
+
+int LevelManager::Level() const {
+    const Data::LevelDataRepositoryCollection* collection = Collection("Level");
+    return collection ? collection->PlayerLevelData.Level : 0;
+}
+
+int LevelManager::Xp() const {
+    const Data::LevelDataRepositoryCollection* collection = Collection("Xp");
+    return collection ? collection->PlayerLevelData.Xp : 0;
+}
+
+const Data::PlayerLevelData& LevelManager::PlayerLevelData() const {
+    static const Data::PlayerLevelData none;
+    const Data::LevelDataRepositoryCollection* collection = Collection("PlayerLevelData");
+    return collection ? collection->PlayerLevelData : none;
+}
+
+// --- targets ---
+
+int LevelManager::GetTargetXp() const {
+    return GetTargetXp(Level());
+}
+
+int LevelManager::GetTargetXp(int level) const {
+    const Data::LevelDataRepositoryCollection* collection = Collection("GetTargetXp");
+    if (collection == nullptr) return std::numeric_limits<int>::max();
+    return Data::LevelTable::TargetXp(collection->LevelInfoDataList, collection->LevelInfoConfigData, level);
+}
+
+int LevelManager::GetXpLeftToLevelUp() const {
+    return ToInt(static_cast<std::int64_t>(GetTargetXp()) - Xp());
+}
+
+std::optional<Data::LevelUpGemRewardConfigData> LevelManager::GetLevelUpGemRewardConfigData(int level) const {
+    const Data::LevelUpConfigDataRepository* config =
+        App::ConfigRepositoryContainer::Instance().LevelUpConfig();
+    const Data::LevelUpConfigDataRepositoryCollection* collection =
+        config ? config->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Core::Missing(OWNER, "GetLevelUpGemRewardConfigData", "LevelUpConfigDataRepository");
+        return std::nullopt;
+    }
+    for (const Data::LevelUpGemRewardConfigData& row : collection->GemRewardList)
+        if (row.Level == level) return row;
+    return std::nullopt;
+}
+
+// --- changes ---
+
+void LevelManager::Init() {
+    Data::LevelDataRepositoryCollection* collection = Collection("Init");
+    if (collection == nullptr) return;
+    Data::PlayerLevelData& player = collection->PlayerLevelData;
+    const auto& rows = collection->LevelInfoDataList;
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const Data::LevelInfoData& r) { return r.Level == player.Level; });
+    // A row below 1 would level up for nothing; the load already kept a sound table.
+    if (row == rows.end() || row->TargetXp < 1 || player.Xp < row->TargetXp) return;
+    ++player.Level;
+    player.Xp -= row->TargetXp;
+}
+
+void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
+    Data::LevelDataRepositoryCollection* collection = Collection("IncreaseXp");
+    if (collection == nullptr) return;
+    std::int64_t added = value;
+    const std::int64_t target = GetTargetXp();
+    if (added + collection->PlayerLevelData.Xp >= target) {
+        const std::int64_t before = collection->PlayerLevelData.Xp;
+        LevelUp(allowAnalytic);
+        added = added + before - target;
+    }
+    // LevelUp's handlers may have reloaded the repository: ask again.
+    collection = Collection("IncreaseXp");
+    if (collection == nullptr) return;
+    collection->PlayerLevelData.Xp = ToInt(collection->PlayerLevelData.Xp + added);
+    Save("IncreaseXp");
+    // The backend keeps its own copy of level and XP in the player's profile.
+    if (PlayerProfileManager* profile =
+            Managers() ? Managers()->Get<App::AppManagerSlot::PlayerProfile>() : nullptr)
+        profile->UpdatePlayerProfileDataRequest();
+    else
+        Core::Missing(OWNER, "IncreaseXp", "PlayerProfileManager");
+    if (OnXpValueChangedEvent.HasHandlers())
+        OnXpValueChangedEvent.Raise(this, XpValueChangedEventArgs(collection->PlayerLevelData.Xp));
+}
+
+void LevelManager::LevelUp(bool allowAnalytic) {
+    Data::LevelDataRepositoryCollection* collection = Collection("LevelUp");
+    if (collection == nullptr) return;
+    collection->PlayerLevelData.Level =
+        ToInt(static_cast<std::int64_t>(collection->PlayerLevelData.Level) + 1);
+    collection->PlayerLevelData.Xp = 0;
+    const int level = collection->PlayerLevelData.Level;
+    GiveLevelUpRewards();
+    if (OnLevelIncreasedEvent.HasHandlers())
+        OnLevelIncreasedEvent.Raise(this, LevelIncreasedEventArgs(level));
+    if (allowAnalytic) SendCourtUnlocked();
+}
+
+void LevelManager::GiveLevelUpRewards() {
+    const std::optional<Data::LevelUpGemRewardConfigData> row = GetLevelUpGemRewardConfigData(Level());
+    if (!row) return;
+    RewardManager* reward = Managers() ? Managers()->Get<App::AppManagerSlot::Reward>() : nullptr;
+    if (reward == nullptr) return Core::Missing(OWNER, "GiveLevelUpRewards", "RewardManager");
+    reward->RequestCommand_GrantVirtualCurrency(
+        {{CurrencyManager::VIRTUAL_CURRENCY_GEM, row->GemRewardAmount}});
+}
+
+void LevelManager::SendCourtUnlocked() {
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepositoryCollection* collection = courts ? courts->DataCollection() : nullptr;
+    if (collection == nullptr) return Core::Missing(OWNER, "LevelUp", "CourtConfigDataRepository");
+    const int level = Level();
+    const auto& list = collection->CourtConfigInfoDataList;
+    const auto court = std::find_if(list.begin(), list.end(), [level](const Data::CourtConfigInfoData& c) {
+        return c.CourtEntryRequirementsConfig.RequiredLevel == level;
+    });
+    if (court == list.end()) return;
+
+    Analytics::FirebaseAnalyticEventData_CourtUnlock data;
+    data.EventName = Analytics::FirebaseAnalyticEventName::CourtUnlock;
+    data.TotalXp = Xp();
+    data.Court_Id = court->Id;
+    App::AppManagerContainer* managers = Managers();
+    if (StatsManager* stats = managers ? managers->Get<App::AppManagerSlot::Stats>() : nullptr) {
+        const Data::StatsData& record = stats->Stats();
+        data.MatchCount = record.CareerData.TotalMatchCount;
+        data.WinCount = record.CareerData.WinCount;
+        data.LoseCount = record.CareerData.LostCount;
+        data.WinStreak = record.RecentData.WinStreak;
+        data.TotalUniqueWinStreakCount = record.CareerData.TotalUniqueWinStreakCount;
+        data.BestScore = record.CareerData.MaxScored;
+        data.RegistrationDay = StatsCareerDataHelper::GetRegisterDayCount();
+    } else {
+        Core::Missing(OWNER, "LevelUp", "StatsManager");
+    }
+    if (CurrencyManager* currency = managers ? managers->Get<App::AppManagerSlot::Currency>() : nullptr)
+        data.SoftCurrency = currency->Coin().Value;
+    else
+        Core::Missing(OWNER, "LevelUp", "CurrencyManager");
+
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    if (Analytics::FirebaseAnalyticModule* module = analytic ? analytic->FirebaseAnalyticModule() : nullptr)
+        module->CourtUnlocked(data);
+    else
+        Core::Missing(OWNER, "LevelUp", "AnalyticService");
+    // The attribution SDK's court-unlock event (its own token per court) has no module here yet.
+    Core::Missing(OWNER, "LevelUp", "AdjustAnalyticModule");
+}
+
+void LevelManager::ResetLevel() {
+    Data::LevelDataRepositoryCollection* collection = Collection("ResetLevel");
+    if (collection == nullptr) return;
+    collection->PlayerLevelData.Level = 1;
+    collection->PlayerLevelData.Xp = 0;
+    if (OnLevelIncreasedEvent.HasHandlers()) OnLevelIncreasedEvent.Raise(this, LevelIncreasedEventArgs(1));
+    Save("ResetLevel");
+}
+
+}  // namespace Tessaly::Swishvale::Application::Managers

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppManagerContainer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/ContainerTestSupport.h"
+#include "app/RepositoryContainer.h"
+#include "backend/commands/CommandTestSupport.h"
+#include "backend/commands/PFCommandFunctionNames.h"
+#include "backend/commands/PlayFabCommandManager.h"
+#include "framework/data/KTitleData.h"
+#include "framework/data/KTitleDataTable.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/RewardManager.h"
+#include "platform/json/Json.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Tessaly::Swishvale::Testing {
+
+// A logged-in player against the local backend, whose cloud functions a test answers itself
+// (CommandTest's scripted transport); the game's command registry; a fresh data folder with
+// the shipped defaults and the title data a test sets; an app manager container that holds
+// only the managers a test adds. Frames are 0.1 s of unscaled time.
+class ProgressionTest : public Infrastructure::Backend::Testing::CommandTest {
+protected:
+    static constexpr const char* GRANT =
+        Infrastructure::Backend::PFCommandFunctionNames::InventoryVCAction_GrantVirtualCurrency;
+
+    void SetUp() override {
+        CommandTest::SetUp();
+        Tessaly::Data::KTitleData::SetSource(&title);
+        Infrastructure::Backend::PlayFabCommandManager::Instance().Begin();
+        managers =
+            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
+    }
+    void TearDown() override {
+        for (Core::Managers::KManager* manager : added) manager->UnRegister();
+        Tessaly::Data::KTitleData::SetSource(nullptr);
+    }
+
+    // The player and config repositories, loaded as the launch loads them.
+    void LoadRepositories() {
+        App::RepositoryContainer::Instance().Init();
+        App::RepositoryContainer::Instance().Launch();
+        App::ConfigRepositoryContainer::Instance().Init();
+        App::ConfigRepositoryContainer::Instance().Launch();
+    }
+
+    // A new manager of the slot's type (or T) in its slot, built, begun and registered.
+    template <App::AppManagerSlot S, typename T = App::SlotType<S>>
+    T* Add() {
+        auto made = std::make_unique<T>();
+        T* manager = made.get();
+        managers->Set<S>(std::move(made));
+        manager->Build();
+        manager->Begin();
+        manager->Register();
+        added.push_back(manager);
+        return manager;
+    }
+
+    // The next cloud function call is answered with this envelope.
+    void AnswerNext(const std::string& status, int statusCode, const Platform::Json& data) {
+        transport->AnswerNext(
+            {{"responseResult",
+              {{"Status", status}, {"StatusCode", statusCode}, {"StatusMessage", "test"}, {"Data", data}}}});
+    }
+    // The next grant is answered with these balances: [{"VirtualCurrency": code, "Amount": n}].
+    void AnswerGrant(const Platform::Json& balances) {
+        AnswerNext("Success", 200, {{"VirtualCurrency", balances}});
+    }
+
+    // The parameters of every grant sent, in order.
+    std::vector<Platform::Json> GrantsSent() const {
+        std::vector<Platform::Json> grants;
+        for (const Platform::Json& call : FunctionCalls())
+            if (call.value("FunctionName", "") == GRANT) grants.push_back(call.at("FunctionParameter"));
+        return grants;
+    }
+    static Platform::Json Grant(const std::string& code, int amount) {
+        return {{"VirtualCurrencies", {{{"VirtualCurrency", code}, {"Amount", amount}}}}};
+    }
+
+    Tessaly::Testing::ContainerTestFolders folders;
+    Tessaly::Data::KTitleDataTable title;
+    App::AppManagerContainer* managers = nullptr;
+    std::vector<Core::Managers::KManager*> added;
+};
+
+}  // namespace Tessaly::Swishvale::Testing
