@@ -5,6 +5,7 @@
 #include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/routines/Routine.h"
@@ -75,7 +76,17 @@ bool AppStateNeighbours::Game::IsAdShowing() {
 PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
     PlayerFigures figures;
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    std::string missing = "LevelManager";
+    std::string missing;
+    const auto add = [&missing](const char* name) {
+        missing += (missing.empty() ? "" : ", ") + std::string(name);
+    };
+    if (Application::Managers::LevelManager* level =
+            managers ? managers->Get<AppManagerSlot::Level>() : nullptr) {
+        figures.Level = level->Level();
+        figures.Xp = level->Xp();
+    } else {
+        add("LevelManager");
+    }
     if (Application::Managers::StatsManager* stats =
             managers ? managers->Get<AppManagerSlot::Stats>() : nullptr) {
         const Data::StatsData& record = stats->Stats();
@@ -87,14 +98,16 @@ PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
         figures.MaxScored = record.CareerData.MaxScored;
         figures.RegisterDayCount = Application::Managers::StatsCareerDataHelper::GetRegisterDayCount();
     } else {
-        missing += ", StatsManager";
+        add("StatsManager");
     }
     if (Application::Managers::CurrencyManager* currency =
             managers ? managers->Get<AppManagerSlot::Currency>() : nullptr)
         figures.Coins = currency->Coin().Value;
     else
-        missing += ", CurrencyManager";
-    Core::Missing("AppStateManager", "ReadPlayerFigures", missing + ", CharacterManager");
+        add("CurrencyManager");
+    // The equipped character's name comes from the character manager, not built yet.
+    add("CharacterManager");
+    Core::Missing("AppStateManager", "ReadPlayerFigures", missing);
     return figures;
 }
 

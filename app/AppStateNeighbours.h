@@ -83,9 +83,9 @@ public:
 
 // The game's neighbours. A subsystem not built yet is logged with one info line naming what
 // is missing and answered as if it were absent (no match, no advert, no tutorial progress,
-// zero figures for the level and the character); a pack cannot load without the resource
-// service, so its scene change does not happen, as after a failed load. The career
-// statistics and the coins come from the statistics and currency managers.
+// no character name); a pack cannot load without the resource service, so its scene change
+// does not happen, as after a failed load. Level, experience, the career statistics and the
+// coins come from the level, statistics and currency managers; the decks from the deck manager.
 class AppStateNeighbours::Game : public AppStateNeighbours {
 public:
     void QuitGameProcess(Common::MatchType matchType, const std::string& courtId) override;

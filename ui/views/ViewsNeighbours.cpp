@@ -7,6 +7,7 @@
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
@@ -43,8 +44,8 @@ void ViewsNeighbours::Set(std::unique_ptr<ViewsNeighbours> neighbours) {
     Slot() = neighbours ? std::move(neighbours) : std::make_unique<Game>();
 }
 
-// The currency calls go to the currency manager of the app manager container; the level
-// and tutorial managers and the store service are not built yet.
+// The currency and level calls go to their managers in the app manager container; the
+// tutorial manager and the store service are not built yet.
 
 std::optional<int> ViewsNeighbours::Game::Balance(AnimationCurrencyType currency) {
     CurrencyManager* manager = Currency();
@@ -114,8 +115,14 @@ void ViewsNeighbours::Game::RemoveTutorialBoxInitialRewardsGiven(const Platform:
 }
 
 std::optional<int> ViewsNeighbours::Game::PlayerLevel() {
-    Core::Missing("ViewsNeighbours", "PlayerLevel", "LevelManager (Level)");
-    return std::nullopt;
+    Swishvale::App::AppManagerContainer* managers = Swishvale::App::AppManagerContainer::Instance();
+    Swishvale::Application::Managers::LevelManager* level =
+        managers ? managers->Get<Swishvale::App::AppManagerSlot::Level>() : nullptr;
+    if (level == nullptr) {
+        Core::Missing("ViewsNeighbours", "PlayerLevel", "LevelManager (Level)");
+        return std::nullopt;
+    }
+    return level->Level();
 }
 
 bool ViewsNeighbours::Game::IsBoxStepCompleted(int stepId) {

@@ -1,4 +1,4 @@
-// The views' currency calls reach the currency manager of the app manager container.
+// The views' currency and level calls reach their managers in the app manager container.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -58,6 +60,23 @@ TEST(ViewsNeighboursTest, BalancesTheirEventsAndTheFlipRequestsAreTheCurrencyMan
     managers->Set<AppManagerSlot::Currency>(nullptr);
     EXPECT_EQ(neighbours.Balance(AnimationCurrencyType::Coin), std::nullopt);
     EXPECT_EQ(Core::MissingLine::Count(log, "ViewsNeighbours", "CurrencyManager (Coin)"), 1);
+}
+
+TEST(ViewsNeighboursTest, TheLevelIsTheLevelManagers) {
+    Platform::Engine engine;
+    Tessaly::Testing::ContainerTestFolders folders;
+    Platform::LogCapture log;
+    auto* managers = Platform::SceneObject::Create("AppManagerContainer")
+                         ->AddBehaviour<Swishvale::App::AppManagerContainer>();
+    managers->Init();
+    Swishvale::App::RepositoryContainer::Instance().Init();
+    Swishvale::App::RepositoryContainer::Instance().Level()->Load();
+    Swishvale::App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = 7;
+
+    EXPECT_EQ(ViewsNeighbours::Current().PlayerLevel(), 7);
+    managers->Set<AppManagerSlot::Level>(nullptr);
+    EXPECT_EQ(ViewsNeighbours::Current().PlayerLevel(), std::nullopt);
+    EXPECT_EQ(Core::MissingLine::Count(log, "ViewsNeighbours", "LevelManager (Level)"), 1);
 }
 
 }  // namespace
