@@ -56,9 +56,9 @@ private:
     void Note(const char* step) { journal->push_back(std::string(step) + " " + name); }
 };
 
-using Swishvale::App::SlotType;
 using Swishvale::App::AppStateManager;
 using Swishvale::App::NotBuiltManager;
+using Swishvale::App::SlotType;
 using Swishvale::Application::Managers::AdManager;
 using Swishvale::Application::Managers::DurationManager;
 using Swishvale::Application::Managers::OverlayManager;
@@ -247,15 +247,9 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
 
     // The built managers, one a line so each new one is one line here.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::Currency,
-        AppManagerSlot::Deck,
-        AppManagerSlot::Reward,
-        AppManagerSlot::Level,
-        AppManagerSlot::Stats,
-        AppManagerSlot::PlayerProfile,
-        AppManagerSlot::Popup,
-        AppManagerSlot::Overlay,
-        AppManagerSlot::Card,
+        AppManagerSlot::Currency, AppManagerSlot::Deck,    AppManagerSlot::Reward,
+        AppManagerSlot::Level,    AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile,
+        AppManagerSlot::Popup,    AppManagerSlot::Overlay, AppManagerSlot::Card,
         AppManagerSlot::Duration,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
@@ -337,8 +331,7 @@ TEST(AppManagerContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(!CanSet<AppManagerSlot::Overlay, PopupManager>);
     static_assert(!CanSet<AppManagerSlot::Duration, Core::Managers::KManager>,
                   "a base is not the slot's type");
-    static_assert(!CanSet<AppManagerSlot::Ball, PopupManager>,
-                  "a slot not built yet takes no built manager");
+    static_assert(!CanSet<AppManagerSlot::Ball, PopupManager>, "a slot not built yet takes no built manager");
     static_assert(CanSet<AppManagerSlot::Ball, Recording<NotBuiltManager>>);
     static_assert(!CanSet<AppManagerSlot::Ad, AdManager>, "the scene managers come from the scene");
     static_assert(CanSetMaker<AppManagerSlot::Popup, MakerOf<Recording<PopupManager>>>);

@@ -2,7 +2,6 @@
 // folder, sent to the backend with the player's level, and kept by the next launch.
 
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <string>
