@@ -245,7 +245,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
     container->Init();
     container->Launch();
 
-    // The built managers, one a line so each new one is one line here.
+    // The built managers.
     const std::vector<AppManagerSlot> made = {
         AppManagerSlot::Currency, AppManagerSlot::Deck,    AppManagerSlot::Reward,
         AppManagerSlot::Level,    AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile,
