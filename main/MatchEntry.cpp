@@ -37,8 +37,9 @@ void MatchEntry::Start() {
     }
     if (!court->IsPlayable()) {
         _refused = true;
-        Platform::Log::Error("[Main] - --match: court \"{0}\" is coming soon and cannot be played, no match started",
-                             _courtId);
+        Platform::Log::Error(
+            "[Main] - --match: court \"{0}\" is coming soon and cannot be played, no match started",
+            _courtId);
         return;
     }
     App::AppManagerContainer* managers = App::AppManagerContainer::Instance();

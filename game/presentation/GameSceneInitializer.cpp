@@ -51,8 +51,8 @@ void GameSceneInitializer::CreateGameController() {
     // The screen's model names both users' characters.
     Core::Missing(OWNER, "CreateGameController", "CharacterManager, OpponentManager");
     Platform::Scene* scene = Object().GetScene();
-    Platform::SceneObject* view =
-        scene ? scene->CreateObject(GameController::VIEW_NAME) : Platform::SceneObject::Create(GameController::VIEW_NAME);
+    Platform::SceneObject* view = scene ? scene->CreateObject(GameController::VIEW_NAME)
+                                        : Platform::SceneObject::Create(GameController::VIEW_NAME);
     GameController* controller = view->AddBehaviour<GameController>();
     controller->Init();
     _gameController = Platform::Weak<GameController>(controller);

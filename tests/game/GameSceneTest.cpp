@@ -75,20 +75,35 @@ protected:
     std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
         return std::make_unique<RecordingModule>(std::string(ModuleName(slot)));
     }
-    void OnBuild() override { Step("Game", "Build"); GameManager::OnBuild(); }
-    void OnBegin() override { Step("Game", "Begin"); GameManager::OnBegin(); }
+    void OnBuild() override {
+        Step("Game", "Build");
+        GameManager::OnBuild();
+    }
+    void OnBegin() override {
+        Step("Game", "Begin");
+        GameManager::OnBegin();
+    }
     void OnRegister() override { Step("Game", "Register"); }
     void OnUnRegister() override { Step("Game", "UnRegister"); }
-    void OnEnd() override { Step("Game", "End"); GameManager::OnEnd(); }
+    void OnEnd() override {
+        Step("Game", "End");
+        GameManager::OnEnd();
+    }
 };
 
 class RecordingStateManager : public GameStateManager {
 protected:
     void OnBuild() override { Step("State", "Build"); }
-    void OnBegin() override { Step("State", "Begin"); GameStateManager::OnBegin(); }
+    void OnBegin() override {
+        Step("State", "Begin");
+        GameStateManager::OnBegin();
+    }
     void OnRegister() override { Step("State", "Register"); }
     void OnUnRegister() override { Step("State", "UnRegister"); }
-    void OnEnd() override { Step("State", "End"); GameStateManager::OnEnd(); }
+    void OnEnd() override {
+        Step("State", "End");
+        GameStateManager::OnEnd();
+    }
 };
 
 class RecordingEndMenuManager : public Core::Managers::KManager {
@@ -104,7 +119,10 @@ protected:
 class RecordingInput : public InputManager {
 protected:
     void OnBuild() override { Step("Input", "Build"); }
-    void OnBegin() override { Step("Input", "Begin"); InputManager::OnBegin(); }
+    void OnBegin() override {
+        Step("Input", "Begin");
+        InputManager::OnBegin();
+    }
     void OnRegister() override { Step("Input", "Register"); }
     void OnUnRegister() override { Step("Input", "UnRegister"); }
     void OnEnd() override { Step("Input", "End"); }
@@ -115,7 +133,9 @@ protected:
     std::unique_ptr<GameStateManager> CreateStateManager() override {
         return std::make_unique<RecordingStateManager>();
     }
-    std::unique_ptr<GameManager> CreateGameManager() override { return std::make_unique<RecordingGameManager>(); }
+    std::unique_ptr<GameManager> CreateGameManager() override {
+        return std::make_unique<RecordingGameManager>();
+    }
     std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override {
         return std::make_unique<RecordingEndMenuManager>();
     }
@@ -128,7 +148,8 @@ protected:
     GameSceneTest() {
         g_steps = &steps;
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        sceneController = Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
+        sceneController =
+            Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
     }
     ~GameSceneTest() override { g_steps = nullptr; }
 
@@ -137,7 +158,8 @@ protected:
         Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
         auto* container = object->AddBehaviour<RecordingContainer>();
         container->SetSceneReferences(object->AddBehaviour<RecordingInput>(), nullptr);
-        initializer = Platform::SceneObject::Create("GameSceneInitializer")->AddBehaviour<GameSceneInitializer>();
+        initializer =
+            Platform::SceneObject::Create("GameSceneInitializer")->AddBehaviour<GameSceneInitializer>();
         matchObjects = {object, &initializer->Object(), &initializer->Controller()->Object()};
     }
     // The app moves to another scene: the match takes itself down; its objects go.
@@ -158,8 +180,9 @@ protected:
         return all;
     }
 
-    const std::vector<std::string> MODULES{"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
-                                           "GameStatsModule", "CardModule", "GameHoopBlockModule"};
+    const std::vector<std::string> MODULES{"GameplayModule",     "GameBallModule",  "GameScoreModule",
+                                           "GameAIModule",       "GameStatsModule", "CardModule",
+                                           "GameHoopBlockModule"};
 
     StepLog steps;
     App::AppSceneController* sceneController = nullptr;
@@ -173,7 +196,9 @@ TEST_F(GameSceneTest, InitLaunchAndDeInitWalkTheManagersAndModulesInTheirOrder) 
     const std::vector<std::string> expected = Concat({
         {"Input.Build", "State.Build", "Game.Build", "GameEndMenu.Build"},
         {"Input.Begin", "State.Begin", "Game.Begin"},
-        Each(MODULES, "Build"), Each(MODULES, "Begin"), Each(MODULES, "Register"),
+        Each(MODULES, "Build"),
+        Each(MODULES, "Begin"),
+        Each(MODULES, "Register"),
         {"GameEndMenu.Begin"},
         {"Input.Register", "State.Register", "Game.Register", "GameEndMenu.Register"},
     });
@@ -183,12 +208,14 @@ TEST_F(GameSceneTest, InitLaunchAndDeInitWalkTheManagersAndModulesInTheirOrder) 
 
     engine.Tick(FRAME);
     LeaveMatch();
-    EXPECT_EQ(steps.Take(), Concat({
-                                {"Input.UnRegister", "State.UnRegister", "Game.UnRegister", "GameEndMenu.UnRegister"},
-                                {"Input.End", "State.End", "Game.End"},
-                                Each(MODULES, "UnRegister"), Each(MODULES, "End"),
-                                {"GameEndMenu.End"},
-                            }))
+    EXPECT_EQ(steps.Take(),
+              Concat({
+                  {"Input.UnRegister", "State.UnRegister", "Game.UnRegister", "GameEndMenu.UnRegister"},
+                  {"Input.End", "State.End", "Game.End"},
+                  Each(MODULES, "UnRegister"),
+                  Each(MODULES, "End"),
+                  {"GameEndMenu.End"},
+              }))
         << "each manager and module ends exactly once";
 }
 
@@ -210,7 +237,8 @@ TEST_F(GameSceneTest, TheFirstFrameStartsTheCountdownAndEachMatchStartsFromFresh
     LeaveMatch();
 
     PlaceMatch();
-    EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(UserType::Player), 2) << "kept until the first frame";
+    EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(UserType::Player), 2)
+        << "kept until the first frame";
     engine.Tick(FRAME);
     for (UserType user : {UserType::Player, UserType::Enemy}) {
         EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(user), 1);

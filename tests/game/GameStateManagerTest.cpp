@@ -75,9 +75,12 @@ TEST(GameStateManagerTurnDurationTest, TheTutorialLengthEndsAtTheCountAndTheMani
         int totalMatchCount, level, expected;
     };
     for (const Case& c : std::vector<Case>{
-             {0, 1, 40}, {1, 9, 40},   // the first two matches, whatever the level
-             {2, 1, 45}, {2, 3, 45},   // then up to and at the manipulated level
-             {2, 4, 60}, {50, 20, 60},  // one level higher
+             {0, 1, 40},
+             {1, 9, 40},  // the first two matches, whatever the level
+             {2, 1, 45},
+             {2, 3, 45},  // then up to and at the manipulated level
+             {2, 4, 60},
+             {50, 20, 60},  // one level higher
          })
         EXPECT_EQ(GameStateManager::TurnDuration(config, c.totalMatchCount, c.level), c.expected)
             << "matches " << c.totalMatchCount << ", level " << c.level;
@@ -100,7 +103,8 @@ TEST_F(GameStateManagerTest, BeginPutsTimeAtNormalSpeedAndTheStateAtStarting) {
 TEST_F(GameStateManagerTest, TheCountdownSoundsAtZeroOneAndTwoSecondsFinishesAtThreeAndPlaysAtFive) {
     const double start = engine.Time();
     bool roundStarted = false;
-    state->OnRoundStartedEvent.Add([&](Core::KEventSender, const RoundStartedEventArgs&) { roundStarted = true; });
+    state->OnRoundStartedEvent.Add(
+        [&](Core::KEventSender, const RoundStartedEventArgs&) { roundStarted = true; });
     state->StartRound();
     EXPECT_TRUE(roundStarted);
     Run(5.0 - FRAME);

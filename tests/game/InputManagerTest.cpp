@@ -33,7 +33,8 @@ protected:
         camera->AddBehaviour<Platform::Camera>();
 
         Platform::SceneObject* button = Platform::SceneObject::Create("BtnCards");
-        button->SetLayer(Platform::PhysicsWorld::Current().Layers().Define(InputManager::INPUT_BLOCKER_LAYER));
+        button->SetLayer(
+            Platform::PhysicsWorld::Current().Layers().Define(InputManager::INPUT_BLOCKER_LAYER));
         button->GetTransform().SetLocalPosition({8.0f, 4.0f, 0.0f});
         button->AddBehaviour<Platform::BoxCollider>()->SetSize({2.0f, 1.0f});
 
@@ -41,16 +42,20 @@ protected:
         input->Build();
         input->Begin();
         input->SetAllowUpdateShootInputs(true);
-        input->OnLeftMouseButtonClickedEvent.Add([this](Core::KEventSender, const LeftMouseButtonClickedEventArgs& e) {
-            events.push_back("press");
-            pressAt.push_back(e.FirstTouchPosition);
-        });
-        input->OnLeftMouseButtonDownEvent.Add([this](Core::KEventSender, const LeftMouseButtonDownEventArgs& e) {
-            events.push_back("held");
-            held.push_back(e);
-        });
+        input->OnLeftMouseButtonClickedEvent.Add(
+            [this](Core::KEventSender, const LeftMouseButtonClickedEventArgs& e) {
+                events.push_back("press");
+                pressAt.push_back(e.FirstTouchPosition);
+            });
+        input->OnLeftMouseButtonDownEvent.Add(
+            [this](Core::KEventSender, const LeftMouseButtonDownEventArgs& e) {
+                events.push_back("held");
+                held.push_back(e);
+            });
         input->OnLeftMouseButtonReleasedEvent.Add(
-            [this](Core::KEventSender, const LeftMouseButtonReleasedEventArgs&) { events.push_back("release"); });
+            [this](Core::KEventSender, const LeftMouseButtonReleasedEventArgs&) {
+                events.push_back("release");
+            });
         engine.Tick(FRAME);
     }
 

@@ -30,7 +30,8 @@ protected:
         engine.Scenes().KeepAcrossLoads(object);
         services = object->AddBehaviour<App::ServiceContainer>();
         timers = object->CreateChild("TimerService")->AddBehaviour<Infrastructure::Services::TimerService>();
-        auto* audio = object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
+        auto* audio =
+            object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
         audio->SetContent(Infrastructure::Services::AudioContent::Create());
         services->SetSceneServices(nullptr, timers, audio);
         services->Set<App::ServiceSlot::Analytic>(nullptr);
@@ -46,7 +47,8 @@ protected:
     std::vector<std::pair<std::string, double>> PlayedClips() const {
         std::vector<std::pair<std::string, double>> clips;
         for (const auto& line : Platform::AudioSystem::Current().History())
-            if (line.action == Platform::AudioSystem::Action::Play || line.action == Platform::AudioSystem::Action::PlayOnce)
+            if (line.action == Platform::AudioSystem::Action::Play ||
+                line.action == Platform::AudioSystem::Action::PlayOnce)
                 clips.emplace_back(line.clip, line.time);
         return clips;
     }

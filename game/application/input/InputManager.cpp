@@ -24,8 +24,8 @@ bool InputManager::DidTouchCollidedWithBlocker(Platform::Vec2 screenPosition) co
     const int layer = world.Layers().IndexOf(INPUT_BLOCKER_LAYER);
     // No blocker layer in the scene: nothing can block.
     if (layer < 0) return false;
-    return world.RaycastFromScreen(screenPosition, Platform::PhysicsLayers::MaskOf(layer), _mainCamera.Get()) !=
-           nullptr;
+    return world.RaycastFromScreen(screenPosition, Platform::PhysicsLayers::MaskOf(layer),
+                                   _mainCamera.Get()) != nullptr;
 }
 
 void InputManager::UpdateShootInputs() {

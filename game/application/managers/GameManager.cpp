@@ -6,13 +6,20 @@ namespace Tessaly::Swishvale::Game {
 
 std::string_view GameManager::ModuleName(GameModuleSlot slot) {
     switch (slot) {
-        case GameModuleSlot::Gameplay: return "GameplayModule";
-        case GameModuleSlot::Ball: return "GameBallModule";
-        case GameModuleSlot::Score: return "GameScoreModule";
-        case GameModuleSlot::AI: return "GameAIModule";
-        case GameModuleSlot::GameStats: return "GameStatsModule";
-        case GameModuleSlot::Card: return "CardModule";
-        case GameModuleSlot::HoopBlock: return "GameHoopBlockModule";
+        case GameModuleSlot::Gameplay:
+            return "GameplayModule";
+        case GameModuleSlot::Ball:
+            return "GameBallModule";
+        case GameModuleSlot::Score:
+            return "GameScoreModule";
+        case GameModuleSlot::AI:
+            return "GameAIModule";
+        case GameModuleSlot::GameStats:
+            return "GameStatsModule";
+        case GameModuleSlot::Card:
+            return "CardModule";
+        case GameModuleSlot::HoopBlock:
+            return "GameHoopBlockModule";
     }
     return "";
 }

@@ -58,7 +58,8 @@ int GameStateManager::TurnDuration(const Data::MatchConfigData& config, int tota
 
 int GameStateManager::ChooseTurnDuration() const {
     // Read from the config repository until the matchmaking manager hands it out.
-    Data::MatchmakingConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().MatchmakingConfig();
+    Data::MatchmakingConfigDataRepository* repository =
+        App::ConfigRepositoryContainer::Instance().MatchmakingConfig();
     const Data::MatchmakingConfigDataRepositoryCollection* collection =
         repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
@@ -190,9 +191,11 @@ void GameStateManager::StartSlowMotion() {
     _timeAnimationSequence = Platform::Tweens::NewSequence();
     _timeAnimationSequence->SetUnscaled(true).SetTarget(self);
     _timeAnimationSequence
-        ->Append(TimeScaleTo(self, Config::DEFAULT_TIME_SCALE * Config::BUZZER_BEATER_SLOW_DOWN_TIME_MULTIPLIER,
+        ->Append(TimeScaleTo(self,
+                             Config::DEFAULT_TIME_SCALE * Config::BUZZER_BEATER_SLOW_DOWN_TIME_MULTIPLIER,
                              Config::BUZZER_BEATER_ZOOM_IN_TWEEN_DURATION, Platform::Ease::OutQuart))
-        .Join(FixedStepTo(self, Config::DEFAULT_FIXED_DELTA_TIME * Config::BUZZER_BEATER_SLOW_DOWN_TIME_MULTIPLIER,
+        .Join(FixedStepTo(self,
+                          Config::DEFAULT_FIXED_DELTA_TIME * Config::BUZZER_BEATER_SLOW_DOWN_TIME_MULTIPLIER,
                           Config::BUZZER_BEATER_ZOOM_IN_TWEEN_DURATION, Platform::Ease::OutQuart));
 }
 
@@ -209,8 +212,8 @@ void GameStateManager::ReturnToNormalSpeed() {
     _timeReturnSequence
         ->Append(TimeScaleTo(self, Config::DEFAULT_TIME_SCALE, Config::BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION,
                              Platform::Ease::InQuart))
-        .Join(FixedStepTo(self, Config::DEFAULT_FIXED_DELTA_TIME, Config::BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION,
-                          Platform::Ease::InQuart));
+        .Join(FixedStepTo(self, Config::DEFAULT_FIXED_DELTA_TIME,
+                          Config::BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION, Platform::Ease::InQuart));
 }
 
 void GameStateManager::KillTimeTweens() {
@@ -248,7 +251,8 @@ void GameStateManager::FinishTurn(bool didBuzzerBeaterActived) {
     args.DidBuzzerBeaterActived = didBuzzerBeaterActived;
     bool known = false;
     const bool playerLeads = IsPlayerLeading("FinishTurn", known);
-    args.DidPlayerWonWithBuzzerBeater = known && _winnerBeforeBuzzerBeater == Common::UserType::Enemy && playerLeads;
+    args.DidPlayerWonWithBuzzerBeater =
+        known && _winnerBeforeBuzzerBeater == Common::UserType::Enemy && playerLeads;
     KExtensions::Raise(OnTurnFinishedEvent, this, args);
 }
 
