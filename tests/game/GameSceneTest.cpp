@@ -291,9 +291,10 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
-    for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
-                               "GameStatsModule", "GameHoopBlockModule", "GameEndMenuManager"})
+    for (const char* module : {"GameplayModule", "GameScoreModule", "GameAIModule", "GameStatsModule",
+                               "GameHoopBlockModule", "GameEndMenuManager"})
         EXPECT_EQ(Core::MissingLine::Count(log, module), 1) << module;
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", "GameBallModule"), 0) << "the ball module is made";
     // Skipped when the modules are made, and once by the per-frame update that feeds it.
     EXPECT_EQ(Core::MissingLine::Count(log, "CardModule"), 2);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameplayView"), 1);

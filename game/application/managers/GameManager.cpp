@@ -1,6 +1,7 @@
 #include "game/application/managers/GameManager.h"
 
 #include "framework/core/KMissing.h"
+#include "game/application/modules/GameBallModule.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -27,10 +28,7 @@ std::string_view GameManager::ModuleName(GameModuleSlot slot) {
 std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot slot) {
     switch (slot) {
         case GameModuleSlot::Ball:
-            // ---- The ball module is made here: ----
-            // return std::make_unique<GameBallModule>();
-            // (game/application/modules/GameBallModule.h, built on its own branch)
-            break;
+            return std::make_unique<GameBallModule>();
         default:
             break;
     }
