@@ -109,4 +109,27 @@ TEST_F(CourtPhysicsTest, TheReleaseWithoutADragNeverScoresFromAnySpot) {
         }
 }
 
+TEST_F(CourtPhysicsTest, NoBallComesToRestAnywhereButOnTheFloor) {
+    // Balls dropped and lobbed over the whole hoop end: on the rim, the board's top, between
+    // rim and board. A ball held off the ground would keep a buzzer beater waiting for it.
+    const float floorRest = layout.Floor.TopY + layout.Ball.Diameter * 0.5f;
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        const float mirror = side == HoopSide::Left ? 1.0f : -1.0f;
+        for (float x = -10.4f; x <= -6.0f; x += 0.1f)
+            for (Vec2 velocity : {Vec2{0.0f, 0.0f}, Vec2{-1.0f, 2.0f}, Vec2{1.5f, 1.0f}}) {
+                SCOPED_TRACE(testing::Message()
+                             << "side " << static_cast<int>(side) << " x " << x << " v " << velocity.x);
+                Platform::RigidBody* ball = MakeBall({x * mirror, 6.0f});
+                engine.SetFixedDeltaTime(MATCH_STEP);
+                engine.Tick(MATCH_STEP);
+                ball->SetVelocity({velocity.x * mirror, velocity.y});
+                for (int i = 0; i < 600; ++i) engine.Tick(MATCH_STEP);
+                const Vec2 at = ball->Position();
+                if (layout.RemovalZone.Contains(at)) EXPECT_NEAR(at.y, floorRest, 0.05f) << at.x;
+                SceneObject::Destroy(&ball->Object());
+                engine.Tick(MATCH_STEP);
+            }
+    }
+}
+
 }  // namespace

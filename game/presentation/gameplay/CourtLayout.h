@@ -32,7 +32,7 @@ struct CourtLayout {
         float RimRadius = 0.0f;
         Platform::PhysicsMaterial RimMaterial{};
         Platform::Vec2 BackboardCentre;
-        Platform::Vec2 BackboardSize;
+        Platform::Vec2 BackboardSize;  // overall; its collider has rounded ends
         Platform::PhysicsMaterial BackboardMaterial{};
         float StandWidth = 0.0f;  // the post under the backboard, down to the floor
         Platform::Vec2 CleanShotPoint;

@@ -12,6 +12,7 @@
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Color.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/ObjectTemplates.h"
@@ -119,7 +120,12 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
 
     SceneObject& board = Child(root, "Backboard", hoop.BackboardCentre - centre);
     Sprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR, ORDER_BOARD);
-    Box(board, hoop.BackboardSize, hoop.BackboardMaterial);
+    // Rounded ends: a ball landing on a flat board top would balance there for good, off the
+    // ground, and keep a buzzer beater waiting for it.
+    auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
+    boardCollider->SetSize(hoop.BackboardSize);
+    boardCollider->SetMaterial(hoop.BackboardMaterial);
+    board.AddBehaviour<KCollisionEnter2DEventDispatcher>();
 
     Child(root, "CleanShotPoint", hoop.CleanShotPoint - centre);
     Child(root, "BankShotPoint", hoop.BankShotPoint - centre);
