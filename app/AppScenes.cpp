@@ -7,6 +7,7 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/LoadingView.h"
+#include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "app/configurator/ConfigDataConfigurator.h"
@@ -16,6 +17,9 @@
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMono.h"
 #include "framework/core/MvcFactory.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/input/InputManager.h"
+#include "game/presentation/GameSceneInitializer.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +30,7 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
+#include "ui/controls/ScreenBuilder.h"
 #include "ui/popups/EventSystemContainer.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationUI.h"
@@ -78,6 +83,30 @@ void BuildInit(Platform::Scene& scene) {
     Mvc::MvcFactory::Instance().PlaceView<LoadingView>(scene);
 }
 
+// The scene's own main camera, fitted to the screen's shape (size 5.4 on 16:9).
+void PlaceMainCamera(Platform::Scene& scene) {
+    Platform::SceneObject* camera = scene.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera->AddBehaviour<Platform::Camera>();
+    camera->AddBehaviour<Utils::CameraBehaviour>();
+}
+
+// The match scene: its camera, the match's manager container with the input manager and the
+// no-connection toast on its object, and the initializer, which launches the managers and
+// makes the match screen when it is created.
+void BuildGame(Platform::Scene& scene) {
+    PlaceMainCamera(scene);
+    Platform::SceneObject* containerObject = scene.CreateObject("GameManagerContainer");
+    auto* container = containerObject->AddBehaviour<Game::GameManagerContainer>();
+    auto* input = containerObject->AddBehaviour<Game::InputManager>();
+    Platform::SceneObject* toastCanvas = containerObject->CreateChild("NoConnectionCanvas");
+    UI::Controls::ScreenBuilder::Canvas(*toastCanvas, "AppFront", 20);
+    auto* noConnection = Mvc::MvcFactory::Instance().PlaceView<NoConnectionView>(*toastCanvas);
+    container->SetSceneReferences(input, noConnection);
+    scene.CreateObject("GameSceneInitializer")->AddBehaviour<Game::GameSceneInitializer>();
+}
+
 void BuildReset(Platform::Scene& scene) {
     auto* reset = scene.CreateObject("AppResetController")->AddBehaviour<AppResetController>();
     reset->SetFixedObjectNameList(AppScenes::RESET_OBJECT_NAMES);
@@ -89,7 +118,7 @@ void AppScenes::Register(Platform::SceneManager& scenes) {
     scenes.Register(AppSceneName::Init, BuildInit);
     scenes.Register(AppSceneName::Tutorial, [](Platform::Scene&) {});
     scenes.Register(AppSceneName::Lobby, [](Platform::Scene&) {});
-    scenes.Register(AppSceneName::Game, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Game, BuildGame);
     scenes.Register(AppSceneName::Training, [](Platform::Scene&) {});
     scenes.Register(AppSceneName::Reset, BuildReset);
 }

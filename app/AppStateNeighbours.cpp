@@ -4,6 +4,8 @@
 #include "app/ServiceContainer.h"
 #include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameStateManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
@@ -59,8 +61,10 @@ bool AppStateNeighbours::Game::IsTutorialPartCompleted(Common::TutorialPartId) {
 }
 
 std::optional<GameState> AppStateNeighbours::Game::MatchState() {
-    Core::Missing("AppStateManager", "State", "GameManagerContainer");
-    return std::nullopt;
+    // Outside the match scene there is no container, and so no match state.
+    Swishvale::Game::GameManagerContainer* container = Swishvale::Game::GameManagerContainer::Instance();
+    if (container == nullptr || container->State() == nullptr) return std::nullopt;
+    return container->State()->State();
 }
 
 bool AppStateNeighbours::Game::IsAdShowing() {

@@ -1,12 +1,14 @@
 // The game executable: a window when there is a display, or the same game loop headless.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "app/AppScenes.h"
+#include "MatchEntry.h"
 #include "backendsim/BackendService.h"
 #include "platform/headless/InputScript.h"
 #include "platform/headless/RunOptions.h"
@@ -33,7 +35,15 @@ namespace {
 const std::vector<RunOptions::Declared> GAME_OPTIONS = {
     {"--backend-db", "FILE", "the local backend's database (default: beside the data folder)"},
     {"--backend-content", "DIR", "the local backend's published content (default: data/backend)"},
+    {"--match", "COURT", "start a match on this court once the launch reaches its first scene"},
 };
+
+// The --match entry of this run, when asked for.
+std::optional<Swishvale::Main::MatchEntry> MatchOption(const RunOptions& options) {
+    if (auto it = options.extra.find("--match"); it != options.extra.end())
+        return Swishvale::Main::MatchEntry(it->second);
+    return std::nullopt;
+}
 
 // Headless runs without --frames or --seconds stop after this much frame time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
@@ -102,6 +112,7 @@ int RunHeadless(const RunOptions& options) {
     // Off-screen frames are laid out with the real font, as the window would.
     Fonts::Shared().InstallTextMetrics();
     InputScript::Hooks hooks = ScriptHooks(engine);
+    std::optional<Swishvale::Main::MatchEntry> match = MatchOption(options);
     StartGame(engine, script, hooks);
 
     double seconds = options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
@@ -113,12 +124,14 @@ int RunHeadless(const RunOptions& options) {
         }
         if (frames >= 0 ? engine.FrameCount() >= frames : engine.UnscaledTime() >= seconds - 1e-9) break;
         if (script) script->Apply(engine.UnscaledTime(), hooks);
+        if (match) match->Update();
         engine.Tick(options.frameDt);
     }
     Log::Info("[Main] - Headless run ended (Frames: {0}, Seconds: {1:.3f})", engine.FrameCount(),
               engine.UnscaledTime());
 
-    int status = 0;
+    // A refused --match fails the run, so a script that asked for a match hears of it.
+    int status = match && match->Refused() ? 1 : 0;
     if (!options.dumpTree.empty() && !SceneDump::WriteFile(options.dumpTree)) status = 1;
     if (!options.screenshot.empty() && !Screenshot::Capture(options.screenshot)) status = 1;
     return status;
@@ -141,10 +154,12 @@ int RunWindow(const RunOptions& options) {
     // A clock set with --clock moves with the frames, as in headless runs.
     engine.SetAdvanceClockWithFrames(Clock::IsManual());
     InputScript::Hooks hooks = ScriptHooks(engine);
+    std::optional<Swishvale::Main::MatchEntry> match = MatchOption(options);
     StartGame(engine, script, hooks);
     while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested()) {
         if (Device::TargetFrameRate() > 0) window.SetTargetFrameRate(Device::TargetFrameRate());
         if (script) script->Apply(engine.UnscaledTime(), hooks);
+        if (match) match->Update();
         engine.Tick(window.WaitForNextFrame());
         window.Present();
     }

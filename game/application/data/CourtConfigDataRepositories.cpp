@@ -39,6 +39,19 @@ void CourtConfigDataRepository::OnInjectDataCollection(CourtConfigDataRepository
         });
 }
 
+const CourtConfigInfoData* CourtConfigDataRepository::GetCourtConfig(const std::string& courtId) const {
+    const CourtConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    for (const CourtConfigInfoData& court : collection->CourtConfigInfoDataList)
+        if (court.Id == courtId) return &court;
+    return nullptr;
+}
+
+void CourtConfigDataRepository::OnMergeDataCollection(CourtConfigDataRepositoryCollection& local,
+                                                      CourtConfigDataRepositoryCollection& kept) {
+    if (kept.CourtConfigInfoDataList.empty()) kept.CourtConfigInfoDataList = local.CourtConfigInfoDataList;
+}
+
 void HoopBlockConfigDataRepository::OnInjectDataCollection(
     HoopBlockConfigDataRepositoryCollection& collection) {
     KTitleDataReader::Take<Backend::PlayFabHoopBlockConfigTitleData>(

@@ -1,0 +1,61 @@
+#include "game/application/managers/GameManager.h"
+
+#include "framework/core/KMissing.h"
+
+namespace Tessaly::Swishvale::Game {
+
+std::string_view GameManager::ModuleName(GameModuleSlot slot) {
+    switch (slot) {
+        case GameModuleSlot::Gameplay: return "GameplayModule";
+        case GameModuleSlot::Ball: return "GameBallModule";
+        case GameModuleSlot::Score: return "GameScoreModule";
+        case GameModuleSlot::AI: return "GameAIModule";
+        case GameModuleSlot::GameStats: return "GameStatsModule";
+        case GameModuleSlot::Card: return "CardModule";
+        case GameModuleSlot::HoopBlock: return "GameHoopBlockModule";
+    }
+    return "";
+}
+
+std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot slot) {
+    switch (slot) {
+        case GameModuleSlot::Ball:
+            // ---- The ball module is made here: ----
+            // return std::make_unique<GameBallModule>();
+            // (game/application/modules/GameBallModule.h, built on its own branch)
+            break;
+        default:
+            break;
+    }
+    Core::Missing("GameManager", "OnBuild", ModuleName(slot));
+    return nullptr;
+}
+
+void GameManager::OnBuild() {
+    for (std::size_t i = 0; i < MODULE_COUNT; ++i) _modules[i] = CreateModule(static_cast<GameModuleSlot>(i));
+}
+
+void GameManager::OnBegin() {
+    ForEachModule([](Core::Modules::KModule& module) { module.Build(); });
+    ForEachModule([](Core::Modules::KModule& module) { module.Begin(); });
+    ForEachModule([](Core::Modules::KModule& module) { module.Register(); });
+}
+
+void GameManager::OnReBegin() {
+    ForEachModule([](Core::Modules::KModule& module) { module.ReBegin(); });
+}
+
+void GameManager::OnEnd() {
+    ForEachModule([](Core::Modules::KModule& module) { module.UnRegister(); });
+    ForEachModule([](Core::Modules::KModule& module) { module.End(); });
+}
+
+void GameManager::Update(float) {
+    // The card module's running cards count down here once it is built.
+    if (Module(GameModuleSlot::Card) == nullptr && !_cardModuleMissingLogged) {
+        _cardModuleMissingLogged = true;
+        Core::Missing("GameManager", "Update", "CardModule");
+    }
+}
+
+}  // namespace Tessaly::Swishvale::Game

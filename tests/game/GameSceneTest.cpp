@@ -1,0 +1,282 @@
+// The match scene's start-up and take-down: the order the container walks its managers and
+// the game manager its modules, when the managers count as ready, and the per-user tables
+// rebuilt for every match.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MatchTestSupport.h"
+#include "app/AppSceneChangedEventArgs.h"
+#include "app/AppSceneController.h"
+#include "app/AppScenes.h"
+#include "app/AppStateNeighbours.h"
+#include "app/NoConnectionView.h"
+#include "framework/core/CameraBehaviour.h"
+#include "framework/core/KMissing.h"
+#include "game/application/GameConfig.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/input/InputManager.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/managers/GameStateManager.h"
+#include "game/presentation/GameController.h"
+#include "game/presentation/GameSceneInitializer.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+using Common::UserType;
+
+constexpr float FRAME = 0.125f;
+
+// Every step any manager or module takes, as "<name>.<step>", with whether the container
+// called its managers ready at that moment.
+struct StepLog {
+    std::vector<std::string> steps;
+    std::vector<bool> readyAt;
+    void Add(const std::string& name, const char* step) {
+        steps.push_back(name + "." + step);
+        GameManagerContainer* container = GameManagerContainer::Instance();
+        readyAt.push_back(container != nullptr && container->IsAllManagersReady());
+    }
+    std::vector<std::string> Take() { return std::exchange(steps, {}); }
+};
+
+StepLog* g_steps = nullptr;
+
+// Steps taken after the test (the fixture's own take-down) are not recorded.
+void Step(const std::string& name, const char* step) {
+    if (g_steps != nullptr) g_steps->Add(name, step);
+}
+
+class RecordingModule : public Core::Modules::KModule {
+public:
+    explicit RecordingModule(std::string name) : _name(std::move(name)) {}
+
+protected:
+    void OnBuild() override { Step(_name, "Build"); }
+    void OnBegin() override { Step(_name, "Begin"); }
+    void OnReBegin() override { Step(_name, "ReBegin"); }
+    void OnRegister() override { Step(_name, "Register"); }
+    void OnUnRegister() override { Step(_name, "UnRegister"); }
+    void OnEnd() override { Step(_name, "End"); }
+
+private:
+    std::string _name;
+};
+
+class RecordingGameManager : public GameManager {
+protected:
+    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
+        return std::make_unique<RecordingModule>(std::string(ModuleName(slot)));
+    }
+    void OnBuild() override { Step("Game", "Build"); GameManager::OnBuild(); }
+    void OnBegin() override { Step("Game", "Begin"); GameManager::OnBegin(); }
+    void OnRegister() override { Step("Game", "Register"); }
+    void OnUnRegister() override { Step("Game", "UnRegister"); }
+    void OnEnd() override { Step("Game", "End"); GameManager::OnEnd(); }
+};
+
+class RecordingStateManager : public GameStateManager {
+protected:
+    void OnBuild() override { Step("State", "Build"); }
+    void OnBegin() override { Step("State", "Begin"); GameStateManager::OnBegin(); }
+    void OnRegister() override { Step("State", "Register"); }
+    void OnUnRegister() override { Step("State", "UnRegister"); }
+    void OnEnd() override { Step("State", "End"); GameStateManager::OnEnd(); }
+};
+
+class RecordingEndMenuManager : public Core::Managers::KManager {
+protected:
+    void OnBuild() override { Step("GameEndMenu", "Build"); }
+    void OnBegin() override { Step("GameEndMenu", "Begin"); }
+    void OnReBegin() override {}
+    void OnRegister() override { Step("GameEndMenu", "Register"); }
+    void OnUnRegister() override { Step("GameEndMenu", "UnRegister"); }
+    void OnEnd() override { Step("GameEndMenu", "End"); }
+};
+
+class RecordingInput : public InputManager {
+protected:
+    void OnBuild() override { Step("Input", "Build"); }
+    void OnBegin() override { Step("Input", "Begin"); InputManager::OnBegin(); }
+    void OnRegister() override { Step("Input", "Register"); }
+    void OnUnRegister() override { Step("Input", "UnRegister"); }
+    void OnEnd() override { Step("Input", "End"); }
+};
+
+class RecordingContainer : public GameManagerContainer {
+protected:
+    std::unique_ptr<GameStateManager> CreateStateManager() override {
+        return std::make_unique<RecordingStateManager>();
+    }
+    std::unique_ptr<GameManager> CreateGameManager() override { return std::make_unique<RecordingGameManager>(); }
+    std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override {
+        return std::make_unique<RecordingEndMenuManager>();
+    }
+};
+
+// The match scene as the game builds it, with recording managers and modules in place of
+// the game's, and the scene controller whose scene change takes it down.
+class GameSceneTest : public Testing::MatchServicesFixture {
+protected:
+    GameSceneTest() {
+        g_steps = &steps;
+        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+        sceneController = Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
+    }
+    ~GameSceneTest() override { g_steps = nullptr; }
+
+    // One match scene's objects; the initializer launches the managers as it is created.
+    void PlaceMatch() {
+        Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
+        auto* container = object->AddBehaviour<RecordingContainer>();
+        container->SetSceneReferences(object->AddBehaviour<RecordingInput>(), nullptr);
+        initializer = Platform::SceneObject::Create("GameSceneInitializer")->AddBehaviour<GameSceneInitializer>();
+        matchObjects = {object, &initializer->Object(), &initializer->Controller()->Object()};
+    }
+    // The app moves to another scene: the match takes itself down; its objects go.
+    void LeaveMatch() {
+        sceneController->OnAppSceneChanged.Raise(nullptr, App::AppSceneChangedEventArgs("03-Lobby"));
+        for (Platform::SceneObject* object : matchObjects) Platform::SceneObject::Destroy(object);
+        engine.Tick(FRAME);
+    }
+
+    static std::vector<std::string> Each(const std::vector<std::string>& names, const char* step) {
+        std::vector<std::string> steps;
+        for (const std::string& name : names) steps.push_back(name + "." + step);
+        return steps;
+    }
+    static std::vector<std::string> Concat(std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+
+    const std::vector<std::string> MODULES{"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
+                                           "GameStatsModule", "CardModule", "GameHoopBlockModule"};
+
+    StepLog steps;
+    App::AppSceneController* sceneController = nullptr;
+    GameSceneInitializer* initializer = nullptr;
+    std::vector<Platform::SceneObject*> matchObjects;
+};
+
+TEST_F(GameSceneTest, InitLaunchAndDeInitWalkTheManagersAndModulesInTheirOrder) {
+    PlaceMatch();
+    const std::vector<std::string> launched = steps.Take();
+    const std::vector<std::string> expected = Concat({
+        {"Input.Build", "State.Build", "Game.Build", "GameEndMenu.Build"},
+        {"Input.Begin", "State.Begin", "Game.Begin"},
+        Each(MODULES, "Build"), Each(MODULES, "Begin"), Each(MODULES, "Register"),
+        {"GameEndMenu.Begin"},
+        {"Input.Register", "State.Register", "Game.Register", "GameEndMenu.Register"},
+    });
+    EXPECT_EQ(launched, expected);
+    for (bool ready : steps.readyAt) EXPECT_FALSE(ready) << "ready before Launch has ended";
+    EXPECT_TRUE(GameManagerContainer::Instance()->IsAllManagersReady());
+
+    engine.Tick(FRAME);
+    LeaveMatch();
+    EXPECT_EQ(steps.Take(), Concat({
+                                {"Input.UnRegister", "State.UnRegister", "Game.UnRegister", "GameEndMenu.UnRegister"},
+                                {"Input.End", "State.End", "Game.End"},
+                                Each(MODULES, "UnRegister"), Each(MODULES, "End"),
+                                {"GameEndMenu.End"},
+                            }))
+        << "each manager and module ends exactly once";
+}
+
+TEST_F(GameSceneTest, TheFirstFrameStartsTheCountdownAndEachMatchStartsFromFreshTables) {
+    PlaceMatch();
+    GameStateManager* state = GameManagerContainer::Instance()->State();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->Timer()->IsWorking()) << "the round starts on the scene's first frame";
+    EXPECT_TRUE(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.empty()) << "no tables before the first match";
+    engine.Tick(FRAME);
+    EXPECT_TRUE(state->Timer()->IsWorking());
+    EXPECT_EQ(initializer->Controller()->IsShown(), true);
+    EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(UserType::Player), 1);
+
+    // A card of this match raised the multiplier and the prepare time and never completed.
+    GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY[UserType::Player] = 2;
+    GameConfig::USERS_BALL_PREPARE_DURATION_DICTIONARY[UserType::Enemy] = 2.5f;
+    GameConfig::USERS_SLOWMO_ACTIVE_DICTIONARY[UserType::Enemy] = true;
+    LeaveMatch();
+
+    PlaceMatch();
+    EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(UserType::Player), 2) << "kept until the first frame";
+    engine.Tick(FRAME);
+    for (UserType user : {UserType::Player, UserType::Enemy}) {
+        EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(user), 1);
+        EXPECT_FLOAT_EQ(GameConfig::USERS_BALL_PREPARE_DURATION_DICTIONARY.at(user), 1.0f);
+        EXPECT_EQ(GameConfig::EXTRA_SCORE_INCREASE_FOR_USERS_CLEAN_SHOT_DICTIONARY.at(user), 1);
+        EXPECT_FLOAT_EQ(GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY.at(user), 1.0f);
+        EXPECT_FALSE(GameConfig::USERS_SLOWMO_ACTIVE_DICTIONARY.at(user));
+    }
+}
+
+TEST_F(GameSceneTest, ASecondContainerInTheSceneRemovesItselfAndTheFirstStays) {
+    PlaceMatch();
+    GameManagerContainer* first = GameManagerContainer::Instance();
+    Platform::SceneObject::Create("Copy")->AddBehaviour<GameManagerContainer>();
+    engine.Tick(FRAME);
+    EXPECT_EQ(GameManagerContainer::Instance(), first);
+    EXPECT_EQ(Platform::SceneObject::Find("Copy"), nullptr);
+}
+
+// The scene "04-Game" as the game registers it, loaded on its own.
+class GameSceneBuildTest : public Testing::MatchServicesFixture {
+protected:
+    GameSceneBuildTest() {
+        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+        App::AppScenes::Register(engine.Scenes());
+        engine.Scenes().LoadImmediately("04-Game");
+        engine.Tick(FRAME);
+    }
+};
+
+TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkipsWhatIsNotBuilt) {
+    Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->Object().Get<Utils::CameraBehaviour>(), nullptr);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.4f);
+
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Object().Name(), "GameManagerContainer");
+    ASSERT_NE(container->Input(), nullptr);
+    EXPECT_EQ(&container->Input()->Object(), &container->Object());
+    ASSERT_NE(container->NoConnectionView(), nullptr);
+    EXPECT_TRUE(container->IsAllManagersReady());
+    EXPECT_EQ(container->GameEndMenu(), nullptr);
+    EXPECT_NE(Platform::SceneObject::Find(GameController::VIEW_NAME), nullptr);
+    EXPECT_NE(Platform::SceneObject::Find("GameSceneInitializer"), nullptr);
+
+    // The app reads the match state through the container.
+    App::AppStateNeighbours::Game neighbours;
+    EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
+    EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
+
+    for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
+                               "GameStatsModule", "GameHoopBlockModule", "GameEndMenuManager"})
+        EXPECT_EQ(Core::MissingLine::Count(log, module), 1) << module;
+    // Skipped when the modules are made, and once by the per-frame update that feeds it.
+    EXPECT_EQ(Core::MissingLine::Count(log, "CardModule"), 2);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayView"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 1);
+
+    engine.Scenes().LoadImmediately("03-Lobby");
+    engine.Tick(FRAME);
+    EXPECT_EQ(GameManagerContainer::Instance(), nullptr);
+    EXPECT_EQ(neighbours.MatchState(), std::nullopt);
+    EXPECT_FLOAT_EQ(Platform::Time::TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Game

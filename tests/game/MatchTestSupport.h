@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ConfigRepositoryContainer.h"
+#include "app/ContainerTestSupport.h"
+#include "app/ServiceContainer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
+#include "services/infrastructure/AudioContent.h"
+#include "services/infrastructure/AudioService.h"
+#include "services/infrastructure/TimerService.h"
+
+namespace Tessaly::Swishvale::Game::Testing {
+
+// The services a match needs from the init scene: the timer service (the match clock), the
+// audio service with the game's sounds, and the config repositories loaded from the shipped
+// defaults without title data.
+class MatchServicesFixture : public ::testing::Test {
+protected:
+    MatchServicesFixture() {
+        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
+        // As in the game, the services outlive the scene loads.
+        engine.Scenes().KeepAcrossLoads(object);
+        services = object->AddBehaviour<App::ServiceContainer>();
+        timers = object->CreateChild("TimerService")->AddBehaviour<Infrastructure::Services::TimerService>();
+        auto* audio = object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
+        audio->SetContent(Infrastructure::Services::AudioContent::Create());
+        services->SetSceneServices(nullptr, timers, audio);
+        services->Set<App::ServiceSlot::Analytic>(nullptr);
+        services->Set<App::ServiceSlot::PlayFab>(nullptr);
+        services->Init();
+        services->BeginServices();
+        App::ConfigRepositoryContainer::Instance().Init();
+        App::ConfigRepositoryContainer::Instance().Launch();
+        engine.Tick(0.0f);
+    }
+
+    // The clips the audio service started, with the scaled time they started at.
+    std::vector<std::pair<std::string, double>> PlayedClips() const {
+        std::vector<std::pair<std::string, double>> clips;
+        for (const auto& line : Platform::AudioSystem::Current().History())
+            if (line.action == Platform::AudioSystem::Action::Play || line.action == Platform::AudioSystem::Action::PlayOnce)
+                clips.emplace_back(line.clip, line.time);
+        return clips;
+    }
+
+    Platform::LogCapture log;
+    Tessaly::Testing::ContainerTestFolders folders;
+    Platform::Engine engine;
+    App::ServiceContainer* services = nullptr;
+    Infrastructure::Services::TimerService* timers = nullptr;
+};
+
+}  // namespace Tessaly::Swishvale::Game::Testing
