@@ -28,9 +28,15 @@ public:
     float Float(const char* key) const {
         const Json* value = Find(key);
         if (!value) return 0.0f;
-        if (!value->is_number()) return Fail(key, "is not a number"), 0.0f;
+        if (!value->is_number()) {
+            Fail(key, "is not a number");
+            return 0.0f;
+        }
         const float f = value->get<float>();
-        if (!std::isfinite(f)) return Fail(key, "is not a finite number"), 0.0f;
+        if (!std::isfinite(f)) {
+            Fail(key, "is not a finite number");
+            return 0.0f;
+        }
         return f;
     }
 
@@ -42,14 +48,20 @@ public:
     bool Bool(const char* key) const {
         const Json* value = Find(key);
         if (!value) return false;
-        if (!value->is_boolean()) return Fail(key, "is not true or false"), false;
+        if (!value->is_boolean()) {
+            Fail(key, "is not true or false");
+            return false;
+        }
         return value->get<bool>();
     }
 
     std::string String(const char* key) const {
         const Json* value = Find(key);
         if (!value) return {};
-        if (!value->is_string()) return Fail(key, "is not a text"), std::string{};
+        if (!value->is_string()) {
+            Fail(key, "is not a text");
+            return {};
+        }
         return value->get<std::string>();
     }
 
