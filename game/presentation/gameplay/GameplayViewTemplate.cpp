@@ -1,0 +1,257 @@
+#include "game/presentation/gameplay/GameplayViewTemplate.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/KCollisionEnter2DEventDispatcher.h"
+#include "game/presentation/gameplay/BallSpawnAreaController.h"
+#include "game/presentation/gameplay/CourtLayout.h"
+#include "game/presentation/gameplay/GroundController.h"
+#include "game/presentation/gameplay/ShootAreaController.h"
+#include "platform/animation/SpriteRenderer.h"
+#include "platform/core/Color.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/ObjectTemplates.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/WorldText.h"
+#include "ui/controls/BorderedTextMeshComponent.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+using Common::HoopSide;
+using Components::EventDispatcher::KCollisionEnter2DEventDispatcher;
+using Platform::Color;
+using Platform::SceneObject;
+using Platform::Vec2;
+
+constexpr const char* SORTING_LAYER = "Gameplay";
+// Drawing order inside the court: floor, stands, boards, rims, markings on the floor.
+constexpr int ORDER_FLOOR = 0;
+constexpr int ORDER_STAND = 1;
+constexpr int ORDER_BOARD = 2;
+constexpr int ORDER_RIM = 3;
+constexpr int ORDER_MARKING = 4;
+// A zone marking: a strip on the floor's visible face, just under its top.
+constexpr float MARKING_HEIGHT = 0.12f;
+constexpr float MARKING_DEPTH = 0.12f;
+constexpr float RIM_THICKNESS = 0.1f;
+constexpr float FREE_ZONE_TEXT_SIZE = 0.5f;
+
+constexpr Color STAND_COLOR = Color::FromBytes(70, 74, 86);
+constexpr Color BOARD_COLOR = Color::FromBytes(236, 240, 245);
+constexpr Color RIM_COLOR = Color::FromBytes(238, 92, 28);
+constexpr Color MARKING_COLOR = Color::FromBytes(255, 255, 255);
+constexpr Color FREE_ZONE_COLOR = Color::FromBytes(120, 230, 120);
+constexpr Color TEXT_BORDER_COLOR = Color::FromBytes(20, 24, 32);
+
+// Each court has its own floor; everything else on it is the same.
+Color FloorColor(std::string_view courtId) {
+    static constexpr Color FLOORS[] = {
+        Color::FromBytes(196, 140, 82), Color::FromBytes(168, 112, 70), Color::FromBytes(112, 130, 150),
+        Color::FromBytes(90, 150, 110), Color::FromBytes(150, 96, 140), Color::FromBytes(186, 160, 96),
+        Color::FromBytes(80, 96, 160),
+    };
+    for (std::size_t i = 0; i < GameplayViewTemplate::COURT_IDS.size(); ++i)
+        if (courtId == GameplayViewTemplate::COURT_IDS[i]) return FLOORS[i];
+    return FLOORS[0];
+}
+
+SceneObject& Child(SceneObject& parent, const char* name, Vec2 localPosition = {}) {
+    SceneObject* child = parent.CreateChild(name);
+    child->GetTransform().SetLocalPosition(localPosition);
+    return *child;
+}
+
+Platform::SpriteRenderer* Sprite(SceneObject& object, const char* sprite, Vec2 size, Color color, int order,
+                                 Platform::SpriteShape shape = Platform::SpriteShape::Rect) {
+    auto* renderer = object.AddBehaviour<Platform::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetLabel(" ");  // placeholders carry no text on the court
+    renderer->SetSize(size);
+    renderer->SetColor(color);
+    renderer->SetShape(shape);
+    renderer->SetSortingLayer(SORTING_LAYER);
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
+KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size,
+                                      const Platform::PhysicsMaterial& material) {
+    auto* box = object.AddBehaviour<Platform::BoxCollider>();
+    box->SetSize(size);
+    box->SetMaterial(material);
+    return object.AddBehaviour<KCollisionEnter2DEventDispatcher>();
+}
+
+// A stand from the floor up to the bottom of the backboard, centred under the board.
+KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const char* name,
+                                             const CourtLayout::HoopLayout& hoop, float floorTop) {
+    const float top = hoop.BackboardCentre.y - hoop.BackboardSize.y * 0.5f;
+    const Vec2 size{hoop.StandWidth, top - floorTop};
+    SceneObject& stand = Child(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
+    Sprite(stand, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
+    return Box(stand, size, {});
+}
+
+void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayout& hoop) {
+    const Vec2 centre = hoop.RingCentre();
+    SceneObject& root = Child(hoops, name, centre);
+
+    // The drawn ring spans the two rim circles; the rim cards scale it about the ring's centre.
+    SceneObject& rimContainer = Child(root, "RimContainer");
+    const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
+    Sprite(Child(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS}, RIM_COLOR, ORDER_RIM);
+
+    // The rim circles are the ring's ends; the one at the backboard is the inner rim.
+    SceneObject& colliders = Child(root, "ColliderContainer");
+    for (const auto& [endName, end] :
+         {std::pair{"LeftCollider", hoop.LeftRingEnd()}, std::pair{"RightCollider", hoop.RightRingEnd()}}) {
+        SceneObject& rim = Child(colliders, endName, end - centre);
+        auto* circle = rim.AddBehaviour<Platform::CircleCollider>();
+        circle->SetRadius(hoop.RimRadius);
+        circle->SetMaterial(hoop.RimMaterial);
+        rim.AddBehaviour<KCollisionEnter2DEventDispatcher>();
+    }
+
+    SceneObject& board = Child(root, "Backboard", hoop.BackboardCentre - centre);
+    Sprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR, ORDER_BOARD);
+    // Rounded ends: a ball landing on a flat board top would balance there for good, off the
+    // ground, and keep a buzzer beater waiting for it.
+    auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
+    boardCollider->SetSize(hoop.BackboardSize);
+    boardCollider->SetMaterial(hoop.BackboardMaterial);
+    board.AddBehaviour<KCollisionEnter2DEventDispatcher>();
+
+    Child(root, "CleanShotPoint", hoop.CleanShotPoint - centre);
+    Child(root, "BankShotPoint", hoop.BankShotPoint - centre);
+}
+
+// One zone's strip on the floor, spanning its edges.
+SceneObject* BuildLine(SceneObject& container, const char* name, const ShootLineData& zone, float floorTop,
+                       Color color) {
+    const float left = std::min(zone.CloseXPosition, zone.FarXPosition);
+    const float right = std::max(zone.CloseXPosition, zone.FarXPosition);
+    SceneObject& line = Child(container, name, {(left + right) * 0.5f, floorTop - MARKING_DEPTH});
+    Sprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, color, ORDER_MARKING);
+    line.SetActive(false);  // a line shows only for the ball standing in its zone
+    return &line;
+}
+
+std::vector<SceneObject*> BuildSideLines(SceneObject& container, const HorizontalSpawnAreaData& band,
+                                         float floorTop) {
+    return {BuildLine(container, "OnePtShootLine", band.OnePtSpawnArea, floorTop, MARKING_COLOR),
+            BuildLine(container, "TwoPtsShootLine", band.TwoPtSpawnArea, floorTop, MARKING_COLOR),
+            BuildLine(container, "ThreePtsShootLine", band.ThreePtSpawnArea, floorTop, MARKING_COLOR)};
+}
+
+Components::UI::BorderedTextMeshComponent* BuildFreeZoneText(SceneObject& parent, Vec2 position) {
+    SceneObject& object = Child(parent, "TxtFreeZoneBallPoint", position);
+    auto MakeText = [&](const char* name, Vec2 offset, Color color, int order) {
+        auto* text = Child(object, name, offset).AddBehaviour<Platform::WorldText>();
+        text->SetFontSize(FREE_ZONE_TEXT_SIZE);
+        text->SetColor(color);
+        text->SetSortingLayer(SORTING_LAYER);
+        text->SetSortingOrder(order);
+        return text;
+    };
+    Platform::WorldText* border = MakeText("Border", {0.03f, -0.03f}, TEXT_BORDER_COLOR, ORDER_MARKING);
+    Platform::WorldText* face = MakeText("Face", {}, FREE_ZONE_COLOR, ORDER_MARKING + 1);
+    auto* bordered = object.AddBehaviour<Components::UI::BorderedTextMeshComponent>();
+    bordered->SetTexts(border, face);
+    bordered->SetEditorText(ShootAreaController::FreeZoneText(Common::BallPoint::OnePt));
+    return bordered;
+}
+
+void BuildShootArea(SceneObject& root, const CourtLayout& layout) {
+    const float floorTop = layout.Floor.TopY;
+    SceneObject& area = Child(root, "ShootArea");
+    SceneObject& left = Child(area, "LeftHoopShootLines");
+    std::vector<SceneObject*> leftLines = BuildSideLines(left, layout.SpawnArea(HoopSide::Left), floorTop);
+    SceneObject& right = Child(area, "RightHoopShootLines");
+    std::vector<SceneObject*> rightLines = BuildSideLines(right, layout.SpawnArea(HoopSide::Right), floorTop);
+
+    // One free-zone line over both halves' zones: the card frees the player of the zones.
+    SceneObject& freeZone = Child(area, "FreeZone");
+    const HorizontalSpawnAreaData band = layout.SpawnArea(HoopSide::Left);
+    const ShootLineData span{band.OnePtSpawnArea.CloseXPosition, -band.OnePtSpawnArea.CloseXPosition};
+    SceneObject* freeZoneLine = BuildLine(freeZone, "FreeZoneShootLine", span, floorTop, FREE_ZONE_COLOR);
+    Components::UI::BorderedTextMeshComponent* text =
+        BuildFreeZoneText(freeZone, {0.0f, layout.VerticalSpawnArea.HigherYPosition + layout.Ball.Diameter});
+    freeZone.SetActive(false);
+
+    // The locked-three marking's controller is placed here once the marking is drawn.
+    Child(area, "Locked3PtsMarking", layout.Locked3PtsSpot(HoopSide::Left).SpawnPosition);
+
+    area.AddBehaviour<ShootAreaController>()->SetSceneReferences(
+        nullptr, &left, std::move(leftLines), &right, std::move(rightLines), &freeZone, freeZoneLine, text);
+}
+
+// Balls never collide with each other: both users' balls fly through the same air.
+void DefineBallLayer(const CourtLayout& layout) {
+    Platform::PhysicsLayers& layers = Platform::PhysicsWorld::Current().Layers();
+    const int ball = layers.Define(layout.Ball.Layer);
+    if (ball >= 0) layers.SetCollision(ball, ball, false);
+}
+
+}  // namespace
+
+std::string GameplayViewTemplate::Name(std::string_view courtId) {
+    return NAME_PREFIX + std::string(courtId);
+}
+
+std::string GameplayViewTemplate::HoopPath(HoopSide side) {
+    return side == HoopSide::Left ? "Hoops/LeftHoop" : "Hoops/RightHoop";
+}
+
+void GameplayViewTemplate::Register() {
+    for (const char* id : COURT_IDS) {
+        const std::string courtId = id;
+        Platform::ObjectTemplates::Register(Name(courtId),
+                                            [courtId](SceneObject& root) { Build(root, courtId); });
+    }
+}
+
+void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId) {
+    if (std::optional<CourtLayout> layout = CourtLayout::Load()) Build(root, courtId, *layout);
+}
+
+void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, const CourtLayout& layout) {
+    DefineBallLayer(layout);
+    const CourtLayout::HoopLayout leftHoop = layout.Hoop(HoopSide::Left);
+    const CourtLayout::HoopLayout rightHoop = layout.Hoop(HoopSide::Right);
+
+    SceneObject& ground = Child(root, "Ground");
+    SceneObject& floor = Child(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
+    floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
+    Sprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FloorColor(courtId), ORDER_FLOOR);
+    KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
+    SceneObject& environment = Child(ground, "Environment");
+    std::vector<KCollisionEnter2DEventDispatcher*> stands{
+        BuildStand(environment, "LeftHoopStand", leftHoop, layout.Floor.TopY),
+        BuildStand(environment, "RightHoopStand", rightHoop, layout.Floor.TopY)};
+    ground.AddBehaviour<GroundController>()->SetSceneReferences(floorDispatcher, std::move(stands));
+
+    SceneObject& hoops = Child(root, "Hoops");
+    BuildHoop(hoops, "LeftHoop", leftHoop);
+    BuildHoop(hoops, "RightHoop", rightHoop);
+
+    Child(root, "BallSpawnArea")
+        .AddBehaviour<BallSpawnAreaController>()
+        ->SetSceneReferences({layout.SpawnArea(HoopSide::Left), layout.SpawnArea(HoopSide::Right)},
+                             layout.VerticalSpawnArea,
+                             {layout.Locked3PtsSpot(HoopSide::Left), layout.Locked3PtsSpot(HoopSide::Right)});
+
+    BuildShootArea(root, layout);
+
+    SceneObject& removal = Child(root, "BallRemovalZone", layout.RemovalZone.Centre());
+    auto* zone = removal.AddBehaviour<Platform::BoxCollider>();
+    zone->SetSize(layout.RemovalZone.Size());
+    zone->SetTrigger(true);
+}
+
+}  // namespace Tessaly::Swishvale::Game

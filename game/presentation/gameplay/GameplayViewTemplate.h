@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/HoopSide.h"
+
+namespace Tessaly::Platform {
+class SceneObject;
+}
+
+namespace Tessaly::Swishvale::Game {
+
+struct CourtLayout;
+
+// The play fields of the seven courts, "GameplayView_1" to "GameplayView_7": object templates
+// built from the one court layout at the world origin. Every court has the same geometry.
+//
+//   Ground (GroundController)
+//     Floor                                  unit collider scaled to the floor's size
+//     Environment/LeftHoopStand, RightHoopStand
+//   Hoops/LeftHoop, Hoops/RightHoop          placed at their ring's centre
+//     RimContainer/Rim                       the drawn ring
+//     ColliderContainer/LeftCollider, RightCollider   rim circles, left = smaller x
+//     Backboard, CleanShotPoint, BankShotPoint
+//   BallSpawnArea (BallSpawnAreaController)
+//   ShootArea (ShootAreaController)
+//     LeftHoopShootLines/OnePtShootLine, TwoPtsShootLine, ThreePtsShootLine
+//     RightHoopShootLines/...
+//     FreeZone/FreeZoneShootLine, FreeZone/TxtFreeZoneBallPoint
+//     Locked3PtsMarking
+//   BallRemovalZone                          trigger around every ball that can still score
+class GameplayViewTemplate {
+public:
+    static constexpr const char* NAME_PREFIX = "GameplayView_";
+    static constexpr std::array<const char*, 7> COURT_IDS{"1", "2", "3", "4", "5", "6", "7"};
+
+    // The template's name for a court id.
+    static std::string Name(std::string_view courtId);
+    // Registers the seven templates (replacing earlier ones of those names).
+    static void Register();
+    // Builds the play field of `courtId` under `root`; with a missing or broken layout file
+    // the root stays empty (the fault is logged by the layout).
+    static void Build(Platform::SceneObject& root, std::string_view courtId);
+    static void Build(Platform::SceneObject& root, std::string_view courtId, const CourtLayout& layout);
+
+    // The path of a hoop under the play field's root.
+    static std::string HoopPath(Common::HoopSide side);
+};
+
+}  // namespace Tessaly::Swishvale::Game

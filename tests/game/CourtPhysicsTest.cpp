@@ -1,0 +1,263 @@
+// Balls flown on the court built from the layout file, at the match's physics step and at the
+// buzzer beater's slow-motion step: the assisted shot goes in clean from every spot, the
+// release without a drag never does, random pulls now and then.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CourtTestSupport.h"
+#include "app/Config.h"
+#include "game/application/modules/ShotVelocity.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/ICollisionReceiver.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/random/Random.h"
+
+using namespace Tessaly;
+using Tessaly::Platform::SceneObject;
+using Tessaly::Platform::Vec2;
+using Tessaly::Swishvale::App::Config;
+using Tessaly::Swishvale::Common::HoopSide;
+using Tessaly::Swishvale::Game::CourtLayout;
+using Tessaly::Swishvale::Game::HorizontalSpawnAreaData;
+using Tessaly::Swishvale::Game::ShootLineData;
+using Tessaly::Swishvale::Game::ShotVelocity;
+
+namespace {
+
+constexpr float MATCH_STEP = Config::DEFAULT_FIXED_DELTA_TIME;
+constexpr float SLOW_MOTION_STEP =
+    Config::DEFAULT_FIXED_DELTA_TIME * Config::BUZZER_BEATER_SLOW_DOWN_TIME_MULTIPLIER;
+constexpr float MAX_FLIGHT_SECONDS = 6.0f;
+constexpr const char* SIDE_NAMES[] = {"left", "right"};
+
+// What a ball touched on its way: the ground (floor and stands) and the hoops.
+class TouchRecorder : public Platform::Behaviour, public Platform::ICollisionReceiver {
+public:
+    int groundTouches = 0;
+    int hoopTouches = 0;
+
+    void OnCollisionEnter(const Platform::Collision& collision) override {
+        if (collision.other == nullptr) return;
+        const std::string path = collision.other->Object().Path();
+        if (path.find("/Ground/") != std::string::npos) ++groundTouches;
+        if (path.find("/Hoops/") != std::string::npos) ++hoopTouches;
+    }
+};
+
+struct Flight {
+    bool scored = false;
+    bool clean = false;  // scored touching neither rim, board nor ground
+    float apex = -1e9f;
+    float minX = 1e9f;
+    float maxX = -1e9f;
+};
+
+class CourtPhysicsTest : public Swishvale::Game::Testing::CourtTest {
+protected:
+    CourtPhysicsTest() : layout(Swishvale::Game::Testing::ShippedLayout()) { court = &PlaceCourt("1"); }
+
+    // A ball as the pools make it: the layout's size, surface and layer.
+    Platform::RigidBody* MakeBall(Vec2 at) {
+        SceneObject* ball = SceneObject::Create("Ball");
+        ball->SetLayer(Platform::PhysicsWorld::Current().Layers().IndexOf(layout.Ball.Layer));
+        ball->GetTransform().SetLocalPosition(at);
+        auto* body = ball->AddBehaviour<Platform::RigidBody>();
+        body->SetContinuous(layout.Ball.Continuous);
+        body->SetLinearDrag(layout.Ball.LinearDrag);
+        body->SetGravityScale(Config::PHYSICS_GRAVITY_SCALE_Y);
+        auto* circle = ball->AddBehaviour<Platform::CircleCollider>();
+        circle->SetRadius(layout.Ball.Diameter * 0.5f);
+        circle->SetMaterial({layout.Ball.Friction, layout.Ball.Bounciness});
+        ball->AddBehaviour<TouchRecorder>();
+        return body;
+    }
+
+    // Flies a ball from `from` at `velocity` with physics steps of `step`. It scores when its
+    // centre crosses the ring's height going down, strictly between the two ring ends (as the
+    // court's template placed them), inside the removal zone and with at most one ground touch.
+    Flight Fly(HoopSide side, Vec2 from, Vec2 velocity, float step) {
+        const std::string hoop = Swishvale::Game::GameplayViewTemplate::HoopPath(side);
+        const Vec2 leftEnd = WorldOf(*court, hoop + "/ColliderContainer/LeftCollider");
+        const Vec2 rightEnd = WorldOf(*court, hoop + "/ColliderContainer/RightCollider");
+        Platform::RigidBody* ball = MakeBall(from);
+        auto* touches = ball->Object().Get<TouchRecorder>();
+        engine.SetFixedDeltaTime(step);
+        engine.Tick(step);  // the ball enters the world
+        ball->SetVelocity(velocity);
+        Flight flight;
+        Vec2 last = ball->Position();
+        for (float t = 0.0f; t < MAX_FLIGHT_SECONDS && !flight.scored; t += step) {
+            engine.Tick(step);
+            const Vec2 now = ball->Position();
+            flight.apex = std::max(flight.apex, now.y);
+            flight.minX = std::min(flight.minX, now.x);
+            flight.maxX = std::max(flight.maxX, now.x);
+            if (!layout.RemovalZone.Contains(now) ||
+                touches->groundTouches > Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD)
+                break;
+            if (last.y >= leftEnd.y && now.y < leftEnd.y && ball->Velocity().y < 0.0f && now.x > leftEnd.x &&
+                now.x < rightEnd.x) {
+                flight.scored = true;
+                flight.clean = touches->groundTouches == 0 && touches->hoopTouches == 0;
+            }
+            last = now;
+        }
+        SceneObject::Destroy(&ball->Object());
+        engine.Tick(step);
+        return flight;
+    }
+
+    // The assisted velocity from `spot` as the ball module asks for it.
+    Vec2 Assisted(HoopSide side, Vec2 spot) const {
+        const CourtLayout::HoopLayout hoop = layout.Hoop(side);
+        ShotVelocity::SnapTarget target;
+        target.CleanShotPoint = {hoop.CleanShotPoint.x, hoop.CleanShotPoint.y, 0.0f};
+        target.BallPosition = {spot.x, spot.y, 0.0f};
+        target.FarXPosition = layout.SpawnArea(side).ThreePtSpawnArea.FarXPosition;
+        target.Gravity = std::hypot(Platform::PhysicsWorld::Current().Gravity().x,
+                                    Platform::PhysicsWorld::Current().Gravity().y);
+        return ShotVelocity::SnapVelocity(target);
+    }
+
+    // Spots over every zone and the whole y band: the raised band near the clean-shot point
+    // starts one unit higher, as the ball module draws it.
+    std::vector<Vec2> Grid(HoopSide side) const {
+        const HorizontalSpawnAreaData band = layout.SpawnArea(side);
+        const float cleanShotX = layout.Hoop(side).CleanShotPoint.x;
+        std::vector<Vec2> spots;
+        for (const ShootLineData& zone : {band.OnePtSpawnArea, band.TwoPtSpawnArea, band.ThreePtSpawnArea})
+            for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+                const float x = zone.CloseXPosition + (zone.FarXPosition - zone.CloseXPosition) * t;
+                const float higher = layout.VerticalSpawnArea.HigherYPosition;
+                const float lower = std::fabs(x - cleanShotX) <= 3.0f
+                                        ? layout.VerticalSpawnArea.LowerYPosition + 1.0f
+                                        : layout.VerticalSpawnArea.LowerYPosition;
+                for (float u : {0.0f, 0.5f, 1.0f}) spots.push_back({x, lower + (higher - lower) * u});
+            }
+        spots.push_back(layout.Locked3PtsSpot(side).SpawnPosition);
+        return spots;
+    }
+
+    CourtLayout layout;
+    SceneObject* court = nullptr;
+};
+
+TEST_F(CourtPhysicsTest, TheAssistedShotGoesInCleanFromEverySpotOnBothSidesAtBothSteps) {
+    const float halfWidth = Config::REF_RESOLUTION.x / 200.0f;  // 9.6 at size 5.4 on 16:9
+    const float halfHeight = 5.4f;
+    const float r = layout.Ball.Diameter * 0.5f;
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        const CourtLayout::HoopLayout hoop = layout.Hoop(side);
+        for (Vec2 spot : Grid(side)) {
+            SCOPED_TRACE(testing::Message()
+                         << SIDE_NAMES[static_cast<int>(side)] << " spot " << spot.x << ", " << spot.y);
+            const Vec2 assisted = Assisted(side, spot);
+            // It takes a pull to reach (a release without one is not assisted in), a pull well
+            // within a thumb's reach, and that pull snaps onto it.
+            EXPECT_FALSE(
+                ShotVelocity::NormalOrSnapped(ShotVelocity::BaseVelocity(side), assisted, true).IsSnapped);
+            const Vec2 pull = (assisted - ShotVelocity::BaseVelocity(side)) / Config::BALL_FORCE_MULTIPLIER;
+            const float drag = std::hypot(pull.x, pull.y);
+            EXPECT_LE(drag, 45.0f);
+            EXPECT_TRUE(ShotVelocity::Calculate(pull / drag, drag, side, assisted, true).IsSnapped);
+            // Pulled back for that shot, the ball stays clear of the floor, rims and board.
+            const float speed = std::hypot(assisted.x, assisted.y);
+            const float share = speed / (Config::BALL_FORCE_MULTIPLIER * std::hypot(1920.0f, 1080.0f));
+            const float back =
+                std::min(share * Config::SLINGSHOT_DISTANCE_MULTIPLIER, Config::SLINGSHOT_MAX_DISTANCE);
+            const Vec2 pulled = spot - assisted / speed * back;
+            EXPECT_GT(pulled.y - r, layout.Floor.TopY);
+            EXPECT_GT(std::hypot(pulled.x - hoop.RingFrontEnd.x, pulled.y - hoop.RingFrontEnd.y),
+                      r + hoop.RimRadius);
+
+            for (float step : {MATCH_STEP, SLOW_MOTION_STEP}) {
+                SCOPED_TRACE(testing::Message() << "step " << step);
+                const Flight flight = Fly(side, spot, assisted, step);
+                EXPECT_TRUE(flight.scored);
+                EXPECT_TRUE(flight.clean);
+                // The arc stays on screen.
+                EXPECT_LT(flight.apex + r, halfHeight);
+                EXPECT_GT(flight.minX - r, -halfWidth);
+                EXPECT_LT(flight.maxX + r, halfWidth);
+            }
+        }
+    }
+}
+
+TEST_F(CourtPhysicsTest, TheReleaseWithoutADragNeverScores) {
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        const Vec2 release = ShotVelocity::LaunchVelocity({}, 0.0f, side);
+        for (Vec2 spot : Grid(side))
+            for (float step : {MATCH_STEP, SLOW_MOTION_STEP}) {
+                SCOPED_TRACE(testing::Message() << SIDE_NAMES[static_cast<int>(side)] << " spot " << spot.x
+                                                << ", " << spot.y << " step " << step);
+                EXPECT_FALSE(Fly(side, spot, release, step).scored);
+            }
+    }
+}
+
+TEST_F(CourtPhysicsTest, RandomPullsSometimesScoreAndMostlyMiss) {
+    Platform::Random random(20261227);
+    constexpr int SHOTS = 150;
+    int scored = 0;
+    for (int i = 0; i < SHOTS; ++i) {
+        const HoopSide side = random.Range(0, 2) == 0 ? HoopSide::Left : HoopSide::Right;
+        const std::vector<Vec2> spots = Grid(side);
+        const Vec2 spot = spots[static_cast<std::size_t>(random.Range(0, static_cast<int>(spots.size())))];
+        const float angle = random.Range(0.0f, 360.0f) * Platform::DEG_TO_RAD;
+        const float drag = random.Range(0.0f, 60.0f);
+        const Vec2 velocity = ShotVelocity::LaunchVelocity({std::cos(angle), std::sin(angle)}, drag, side);
+        if (Fly(side, spot, velocity, MATCH_STEP).scored) ++scored;
+    }
+    EXPECT_GT(scored, 0);
+    EXPECT_LT(scored, SHOTS / 4) << scored << " of " << SHOTS;
+    std::cout << "random pulls: " << scored << " of " << SHOTS << " scored\n";
+}
+
+TEST_F(CourtPhysicsTest, ABallDroppedOverTheRingScoresOnBothHoopsAtBothSteps) {
+    for (float step : {MATCH_STEP, SLOW_MOTION_STEP})
+        for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " " << SIDE_NAMES[static_cast<int>(side)]);
+            const Vec2 centre = layout.Hoop(side).RingCentre();
+            EXPECT_TRUE(Fly(side, {centre.x, centre.y + 2.0f}, {0.0f, 0.0f}, step).clean);
+            const Vec2 outside{layout.Hoop(side).RingFrontEnd.x + (side == HoopSide::Left ? 1.5f : -1.5f),
+                               centre.y + 2.0f};
+            EXPECT_FALSE(Fly(side, outside, {0.0f, 0.0f}, step).scored);
+        }
+}
+
+TEST_F(CourtPhysicsTest, NoBallComesToRestAnywhereButOnTheFloor) {
+    // Balls dropped and lobbed over the whole hoop end: on the rim, the board's top, between
+    // rim and board. A ball held off the ground would keep a buzzer beater waiting for it.
+    const float floorRest = layout.Floor.TopY + layout.Ball.Diameter * 0.5f;
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        const float mirror = side == HoopSide::Left ? 1.0f : -1.0f;
+        for (float x = -10.4f; x <= -6.0f; x += 0.1f)
+            for (Vec2 velocity : {Vec2{0.0f, 0.0f}, Vec2{-1.0f, 2.0f}, Vec2{1.5f, 1.0f}}) {
+                SCOPED_TRACE(testing::Message()
+                             << SIDE_NAMES[static_cast<int>(side)] << " x " << x << " v " << velocity.x);
+                Platform::RigidBody* ball = MakeBall({x * mirror, 6.0f});
+                engine.SetFixedDeltaTime(MATCH_STEP);
+                engine.Tick(MATCH_STEP);
+                ball->SetVelocity({velocity.x * mirror, velocity.y});
+                for (int i = 0; i < 600; ++i) engine.Tick(MATCH_STEP);
+                const Vec2 at = ball->Position();
+                if (layout.RemovalZone.Contains(at)) {
+                    EXPECT_NEAR(at.y, floorRest, 0.05f) << at.x;
+                    EXPECT_GE(ball->Object().Get<TouchRecorder>()->groundTouches, 1);
+                }
+                SceneObject::Destroy(&ball->Object());
+                engine.Tick(MATCH_STEP);
+            }
+    }
+}
+
+}  // namespace
