@@ -7,7 +7,8 @@ namespace Tessaly::Swishvale::Game {
 
 // Stand-in for the match screen's controller, on the object "GameView": showing it starts
 // the round (the 5 s countdown). The match screen with its inner screens and the court's
-// play field ("GameplayView_" + court id) take its place when they are built.
+// play field's controller take its place when they are built. Init places the court's play
+// field ("GameplayView_" + court id) under it.
 class GameController : public Platform::Behaviour {
 public:
     static constexpr const char* VIEW_NAME = "GameView";

@@ -297,7 +297,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", "GameBallModule"), 0) << "the ball module is made";
     // Skipped when the modules are made, and once by the per-frame update that feeds it.
     EXPECT_EQ(Core::MissingLine::Count(log, "CardModule"), 2);
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayView"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)
+        << "no match was set up, so no court is placed";
     EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 1);
 
     engine.Scenes().LoadImmediately("03-Lobby");

@@ -25,6 +25,13 @@ TEST(MatchProcessTest, MatchOnCourtOneGoesFromTheFirstSceneIntoTheMatchScene) {
     EXPECT_TRUE(run.Shows("GameManagerContainer")) << run.log;
     EXPECT_TRUE(run.Shows("GameView")) << run.log;
     EXPECT_TRUE(run.Shows("Main Camera")) << run.log;
+    // The court's play field: both hoops with their rims and boards, the spawn and shoot areas.
+    for (const char* path :
+         {"GameView/GameplayView_1/Ground/Floor", "GameView/GameplayView_1/Hoops/LeftHoop/Backboard",
+          "GameView/GameplayView_1/Hoops/RightHoop/ColliderContainer/LeftCollider",
+          "GameView/GameplayView_1/BallSpawnArea", "GameView/GameplayView_1/ShootArea",
+          "GameView/GameplayView_1/BallRemovalZone"})
+        EXPECT_TRUE(run.Shows(path)) << path;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
 }
 
