@@ -21,6 +21,9 @@
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/application/modules/GameStatsModule.h"
 #include "game/presentation/GameController.h"
 #include "game/presentation/GameSceneInitializer.h"
 #include "platform/render/Camera.h"
@@ -291,10 +294,17 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
-    for (const char* module : {"GameplayModule", "GameScoreModule", "GameAIModule", "GameStatsModule",
-                               "GameHoopBlockModule", "GameEndMenuManager"})
+    for (const char* module : {"GameplayModule", "GameAIModule", "GameHoopBlockModule", "GameEndMenuManager"})
         EXPECT_EQ(Core::MissingLine::Count(log, module), 1) << module;
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", "GameBallModule"), 0) << "the ball module is made";
+    for (const char* module : {"GameBallModule", "GameScoreModule", "GameStatsModule"})
+        EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 0) << module << " is made";
+    GameManager* game = container->Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(dynamic_cast<GameBallModule*>(game->Module(GameModuleSlot::Ball)), nullptr);
+    EXPECT_NE(dynamic_cast<GameScoreModule*>(game->Module(GameModuleSlot::Score)), nullptr);
+    EXPECT_NE(dynamic_cast<GameStatsModule*>(game->Module(GameModuleSlot::GameStats)), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameStatsModule", "AppStateManager"), 1)
+        << "no app state, so the statistics have no court";
     // Skipped when the modules are made, and once by the per-frame update that feeds it.
     EXPECT_EQ(Core::MissingLine::Count(log, "CardModule"), 2);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)

@@ -2,6 +2,8 @@
 
 #include "framework/core/KMissing.h"
 #include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/application/modules/GameStatsModule.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -29,6 +31,10 @@ std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot
     switch (slot) {
         case GameModuleSlot::Ball:
             return std::make_unique<GameBallModule>();
+        case GameModuleSlot::Score:
+            return std::make_unique<GameScoreModule>();
+        case GameModuleSlot::GameStats:
+            return std::make_unique<GameStatsModule>();
         default:
             break;
     }
