@@ -1,6 +1,7 @@
 // The seven courts' play fields as their templates build them, and as the player sees them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -139,7 +140,10 @@ TEST_F(GameplayViewScreenshotTest, TheFloorTheRimsAndTheBoardsAreDrawnWhereTheir
     SceneObject& court = PlaceCourt("1");
     const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
     ASSERT_EQ(shot.width, 1920);
-    const std::string path = (std::filesystem::temp_directory_path() / "swishvale-court-1.png").string();
+    // One file per process: the in-order and the shuffled runs go side by side.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("swishvale-court-1-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
     EXPECT_TRUE(Platform::PngFile::Write(path, shot));
     std::cout << "court: " << path << "\n";
 

@@ -1,6 +1,7 @@
 // The loading screen as the player sees it at 65 %, drawn off-screen.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -79,8 +80,11 @@ TEST_F(InitSceneScreenshotTest, AtSixtyFivePercentThePercentageAndTheCaptionAreD
 
     Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
     ASSERT_EQ(shot.width, 1920);
+    // One file per process: the in-order and the shuffled runs go side by side.
     const std::string path =
-        (std::filesystem::temp_directory_path() / "swishvale-init-scene-65.png").string();
+        (std::filesystem::temp_directory_path() /
+         ("swishvale-init-scene-65-" + std::to_string(::getpid()) + ".png"))
+            .string();
     EXPECT_TRUE(Platform::PngFile::Write(path, shot));
     std::cout << "loading screen: " << path << "\n";
 
