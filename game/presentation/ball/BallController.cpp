@@ -1,0 +1,463 @@
+#include "game/presentation/ball/BallController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "app/Config.h"
+#include "framework/core/KMissing.h"
+#include "game/application/GameConfig.h"
+#include "game/application/data/SpawnAreaData.h"
+#include "platform/animation/LineRenderer.h"
+#include "platform/animation/SpriteRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+using App::Config;
+using Common::UserType;
+using Platform::Vec2;
+using Platform::Vec3;
+
+constexpr const char* OWNER = "BallController";
+constexpr Vec3 PREPARE_PUNCH{0.15f, 0.15f, 0.15f};
+constexpr float PREPARE_PUNCH_DURATION = 0.15f;
+constexpr int PREPARE_PUNCH_VIBRATO = 10;
+constexpr float PREPARE_PUNCH_ELASTICITY = 1.0f;
+// The shares of the way from the spawn spot to the pull point of the slingshot's inner points.
+constexpr float LINE_SHARES[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
+
+UserType OtherUser(UserType user) {
+    return user == UserType::Player ? UserType::Enemy : UserType::Player;
+}
+
+template <typename T>
+T TableValue(const GameConfig::UserTable<T>& table, UserType user, T fallback) {
+    auto it = table.find(user);
+    return it == table.end() ? fallback : it->second;
+}
+
+void SetAlpha(Platform::SpriteRenderer* renderer, float alpha) {
+    if (renderer == nullptr) return;
+    Platform::Color color = renderer->GetColor();
+    color.a = alpha;
+    renderer->SetColor(color);
+}
+
+float Alpha(const Platform::SpriteRenderer* renderer) {
+    return renderer ? renderer->GetColor().a : 0.0f;
+}
+
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+float Length(Vec3 v) {
+    return v.Length();
+}
+
+}  // namespace
+
+// --- shadow ---
+
+void BallControllerShadowComponent::Show() {
+    SetAlpha(_imgBallShadow, 1.0f);
+}
+
+void BallControllerShadowComponent::Hide() {
+    SetAlpha(_imgBallShadow, 0.0f);
+}
+
+void BallControllerShadowComponent::UpdateShadow(bool updateAlpha) {
+    if (_ballController == nullptr || _ballController->BallTransform() == nullptr ||
+        _ballController->Data() == nullptr)
+        return;
+    const Platform::Transform& body = *_ballController->BallTransform();
+    const float ground = _ballController->Data()->GroundTopPosition;
+    const Vec3 local = body.LocalPosition();
+    Object().GetTransform().SetLocalPosition({local.x, ground, 0.0f});
+    // The height of the ball's bottom above the floor.
+    const float height = local.y - 0.5f * body.LocalScale().y - ground;
+    UpdateScale(height);
+    if (updateAlpha) UpdateAlpha(height);
+}
+
+void BallControllerShadowComponent::UpdateScale(float height) {
+    const float scale = std::min(MIN_SCALE + SCALE_PER_UNIT * height, 1.0f);
+    Object().GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void BallControllerShadowComponent::UpdateAlpha(float height) {
+    // The enemy's shadow fades with its ball, which is see-through far from the player.
+    const bool enemy = _ballController != nullptr && !_ballController->IsPlayerBall();
+    const float start = enemy ? Alpha(_imgBall) : 1.0f;
+    const float alpha = start - ALPHA_PER_UNIT * height;
+    SetAlpha(_imgBallShadow, alpha > 0.0f ? std::min(alpha, 1.0f) : 0.0f);
+}
+
+// --- reflection ---
+
+void BallControllerReflectionComponent::Show() {
+    if (_imgBallReflected == nullptr) return;
+    if (_ballController != nullptr && _ballController->ImgBall() != nullptr)
+        _imgBallReflected->SetFlipX(_ballController->ImgBall()->FlipX());
+    SetAlpha(_imgBallReflected, SHOWN_ALPHA);
+}
+
+void BallControllerReflectionComponent::Hide() {
+    SetAlpha(_imgBallReflected, 0.0f);
+}
+
+void BallControllerReflectionComponent::UpdateReflection() {
+    if (_ballController == nullptr || _ballController->BallTransform() == nullptr ||
+        _ballController->Data() == nullptr)
+        return;
+    if (_imgBallReflected != nullptr) _imgBallReflected->SetSprite(_ballController->BallSprite());
+    const Platform::Transform& body = *_ballController->BallTransform();
+    const float ground = _ballController->Data()->GroundTopPosition;
+    const Vec3 local = body.LocalPosition();
+    Platform::Transform& own = Object().GetTransform();
+    own.SetLocalPosition({local.x, 2.0f * ground - local.y, 0.0f});
+    own.SetLocalRotation(-body.LocalRotation());
+}
+
+// --- slingshot ---
+
+void BallControllerSlingshotComponent::SetSceneReferences(Platform::LineRenderer* outside,
+                                                          Platform::LineRenderer* inside) {
+    _lineRendererOutside = outside;
+    _lineRendererInside = inside;
+}
+
+void BallControllerSlingshotComponent::ShowLineRenderer() {
+    if (_ballController == nullptr || _lineRendererInside == nullptr || _lineRendererOutside == nullptr)
+        return;
+    const Vec3 spawn = _ballController->BallSpawnPosition;
+    const int count = _lineRendererInside->PositionCount();
+    for (Platform::LineRenderer* line : {_lineRendererOutside, _lineRendererInside}) {
+        line->Object().SetActive(true);
+        line->Object().GetTransform().SetPosition(spawn);
+        for (int i = 0; i < count && i < line->PositionCount(); ++i) line->SetPosition(i, spawn);
+    }
+}
+
+void BallControllerSlingshotComponent::HideLineRenderer() {
+    for (Platform::LineRenderer* line : {_lineRendererOutside, _lineRendererInside})
+        if (line != nullptr) line->Object().SetActive(false);
+}
+
+void BallControllerSlingshotComponent::UpdateSlingshot(Vec3 direction, float speed) {
+    if (_ballController == nullptr) return;
+    // A broken drag would send the ball's body to a place the physics engine cannot take.
+    if (!Finite(direction) || !std::isfinite(speed)) return;
+    const float share = speed / (Config::BALL_FORCE_MULTIPLIER * Config::REF_RESOLUTION.Length());
+    const Vec3 pullPoint = CalculateSlingshotEndPosition(direction, share);
+    UpdateLineRenderer(pullPoint);
+    UpdateBallForSlingshot(direction, pullPoint);
+}
+
+Vec3 BallControllerSlingshotComponent::CalculateSlingshotEndPosition(Vec3 direction, float share) const {
+    Vec3 offset = direction * (share * Config::SLINGSHOT_DISTANCE_MULTIPLIER);
+    if (Length(offset) > Config::SLINGSHOT_MAX_DISTANCE) offset = direction * Config::SLINGSHOT_MAX_DISTANCE;
+    return _ballController->BallSpawnPosition - offset;
+}
+
+void BallControllerSlingshotComponent::UpdateLineRenderer(Vec3 pullPoint) {
+    const Vec3 spawn = _ballController->BallSpawnPosition;
+    const std::vector<Vec3> points = GetLineRendererPositions(spawn, pullPoint);
+    for (Platform::LineRenderer* line : {_lineRendererOutside, _lineRendererInside}) {
+        if (line == nullptr) continue;
+        line->SetPositions(points);
+    }
+    MoveLineRendererWidthCurve(pullPoint);
+    for (Platform::LineRenderer* line : {_lineRendererOutside, _lineRendererInside})
+        if (line != nullptr) line->Object().GetTransform().SetPosition(spawn);
+}
+
+std::vector<Vec3> BallControllerSlingshotComponent::GetLineRendererPositions(Vec3 start, Vec3 end) const {
+    std::vector<Vec3> points;
+    points.reserve(LINE_POINT_COUNT);
+    points.push_back(start);
+    for (float share : LINE_SHARES) points.push_back(start + (end - start) * share);
+    points.push_back(end);
+    return points;
+}
+
+void BallControllerSlingshotComponent::MoveLineRendererWidthCurve(Vec3 pullPoint) {
+    const float stretch = Length(pullPoint - _ballController->BallSpawnPosition);
+    const float t = std::clamp(stretch / Config::SLINGSHOT_MAX_DISTANCE, 0.0f, 1.0f);
+    for (auto [line, thinnest] : {std::pair{_lineRendererInside, _lineRendererInsideMinMiddleValue},
+                                  std::pair{_lineRendererOutside, _lineRendererOutsideMinMiddleValue}}) {
+        if (line == nullptr) continue;
+        Platform::AnimationCurve& curve = line->WidthCurve();
+        if (curve.KeyCount() < 3) continue;  // a curve without a middle key has nothing to thin
+        const float mean = (curve.Keys()[0].value + curve.Keys()[2].value) * 0.5f;
+        Platform::Keyframe middle = curve.Keys()[1];
+        middle.value = mean + (thinnest - mean) * t;
+        curve.MoveKey(1, middle);
+    }
+}
+
+void BallControllerSlingshotComponent::UpdateBallForSlingshot(Vec3 direction, Vec3 pullPoint) {
+    Platform::Transform* body = _ballController->BallTransform();
+    if (body == nullptr || _ballController->Data() == nullptr) return;
+    // The ball faces its hoop: along the pull on the right side, against it on the left.
+    const Vec2 axis = _ballController->Data()->HoopSide == Common::HoopSide::Right
+                          ? Vec2{direction.x, direction.y}
+                          : Vec2{-direction.x, -direction.y};
+    if (axis.Length() > 1e-6f)
+        body->SetRotation(std::atan2(axis.y, axis.x) * 180.0f / std::numbers::pi_v<float>);
+    body->SetPosition(pullPoint);
+    const float k =
+        Length(pullPoint - _ballController->BallSpawnPosition) / Config::SLINGSHOT_DISTANCE_MULTIPLIER;
+    body->SetLocalScale({1.0f + k, 1.0f - k, 1.0f});
+}
+
+// --- ball ---
+
+void BallController::SetSceneReferences(Platform::SpriteRenderer* imgBall, Platform::Transform* ballTransform,
+                                        BallControllerShadowComponent* shadow,
+                                        BallControllerSlingshotComponent* slingshot,
+                                        BallControllerReflectionComponent* reflection) {
+    _imgBall = imgBall;
+    _ballTransform = ballTransform;
+    _shadowComponent = shadow;
+    _slingshotComponent = slingshot;
+    _reflectionComponent = reflection;
+}
+
+bool BallController::HasEffect(BallEffectState effect) const {
+    return std::find(EffectStateList.begin(), EffectStateList.end(), effect) != EffectStateList.end();
+}
+
+bool BallController::IsPlayerBall() const {
+    return Data() != nullptr && Data()->UserType == UserType::Player;
+}
+
+const std::string& BallController::BallSprite() const {
+    static const std::string none;
+    return _imgBall ? _imgBall->Sprite() : none;
+}
+
+void BallController::OnShow() {
+    Init();
+    AddEvents();
+}
+
+void BallController::OnHide() {
+    State = BallState::Hidden;
+    RemoveEvents();
+}
+
+void BallController::Init() {
+    BallRigidBody2D = _ballTransform ? _ballTransform->Owner().Get<Platform::RigidBody>() : nullptr;
+    State = BallState::Preparing;
+    EffectStateList.clear();
+    _fadeOutStarted = false;
+    if (Data() == nullptr) {
+        Platform::Log::Error("[BallController] - Init: shown without its data");
+        return;
+    }
+    if (_imgBall != nullptr) _imgBall->SetFlipX(Data()->HoopSide == Common::HoopSide::Left);
+    SetBallImage();
+    InitPositionFields();
+
+    Core::Missing(OWNER, "Init",
+                  IsPlayerBall() ? "BallFadeOutAnimationController, BallSpawnAnimationController, "
+                                   "BallComboAnimationController, GravityAnimationController, "
+                                   "PistonsSparkAnimationController, BallShakeAnimationController"
+                                 : "BallFadeOutAnimationController, BallSpawnAnimationController, "
+                                   "BallComboAnimationController, GravityAnimationController");
+
+    if (_shadowComponent != nullptr) {
+        _shadowComponent->InjectBallController(this);
+        _shadowComponent->Init(_imgBall);
+    }
+    if (_reflectionComponent != nullptr) {
+        if (Data()->AllowReflection) _reflectionComponent->InjectBallController(this);
+        SetAlpha(_reflectionComponent->ImgBallReflected(), 0.0f);
+    }
+    if (_slingshotComponent != nullptr && IsPlayerBall()) _slingshotComponent->InjectBallController(this);
+
+    HideBall();
+    InitConfigs();
+    if (_slingshotComponent != nullptr && IsPlayerBall()) _slingshotComponent->HideLineRenderer();
+}
+
+void BallController::AddEvents() {
+    // The gravity card's start and end reach a waiting ball through the card module.
+    Core::Missing(OWNER, "AddEvents", "GameCardModule");
+}
+
+void BallController::RemoveEvents() {}
+
+void BallController::InitPositionFields() {
+    if (_ballTransform != nullptr) BallSpawnPosition = _ballTransform->Position();
+}
+
+void BallController::InitConfigs() {
+    InitGravityConfig();
+    InitCardConfigs();
+}
+
+void BallController::SetBallImage() {
+    if (Data() == nullptr || _imgBall == nullptr) return;
+    const UserType other = OtherUser(Data()->UserType);
+    if (TableValue(GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY, other, false)) {
+        _imgBall->SetSprite(STONE_BALL_SPRITE);
+    } else {
+        // Until characters bring their ball sprites the ball keeps its skin's sprite.
+        Core::Missing(OWNER, "SetBallImage", "CharacterBallSprite");
+    }
+    if (IsPlayerBall()) Core::Missing(OWNER, "SetBallImage", "BallShakeAnimationController");
+}
+
+void BallController::InitGravityConfig() {
+    if (BallRigidBody2D == nullptr || Data() == nullptr) return;
+    BallRigidBody2D->SetGravityScale(TableValue(GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY,
+                                                Data()->UserType, Config::PHYSICS_GRAVITY_SCALE_Y));
+}
+
+void BallController::InitCardConfigs() {
+    if (Data() == nullptr) return;
+    if (TableValue(GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY, OtherUser(Data()->UserType), false) &&
+        !HasEffect(BallEffectState::InEffectOfGravity))
+        EffectStateList.push_back(BallEffectState::InEffectOfGravity);
+}
+
+void BallController::ShowBall() {
+    SetAlpha(_imgBall, 1.0f);
+    if (_shadowComponent != nullptr) _shadowComponent->Show();
+    if (_reflectionComponent != nullptr && Data() != nullptr && Data()->AllowReflection)
+        _reflectionComponent->Show();
+}
+
+void BallController::HideBall() {
+    SetAlpha(_imgBall, 0.0f);
+    if (_shadowComponent != nullptr) _shadowComponent->Hide();
+    if (_reflectionComponent != nullptr && Data() != nullptr && Data()->AllowReflection)
+        _reflectionComponent->Hide();
+}
+
+void BallController::PrepareBall() {
+    if (Data() == nullptr) return;
+    _allowUpdateAlpha = true;
+    State = BallState::Shooting;
+    ShowBall();
+    if (Data()->AllowReflection && _reflectionComponent != nullptr) _reflectionComponent->UpdateReflection();
+    if (!IsPlayerBall()) {
+        UpdateBallAlpha();
+        return;
+    }
+    if (_ballTransform != nullptr)
+        Platform::Tweens::PunchScale(&_ballTransform->Owner(), PREPARE_PUNCH, PREPARE_PUNCH_DURATION,
+                                     PREPARE_PUNCH_VIBRATO, PREPARE_PUNCH_ELASTICITY);
+    if (_slingshotComponent != nullptr) _slingshotComponent->ShowLineRenderer();
+    Core::Missing(OWNER, "PrepareBall", "BallComboAnimationController, BallShakeAnimationController");
+}
+
+void BallController::ShootBall(Vec2 velocity) {
+    if (Data() == nullptr) return;
+    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
+        Platform::Log::Warning(
+            "[BallController] - ShootBall: the launch velocity ({0}, {1}) is not finite, "
+            "the {2} ball leaves at rest",
+            velocity.x, velocity.y, Platform::EnumName(Data()->UserType));
+        velocity = {};
+    }
+    State = BallState::InAir;
+    if (_ballTransform != nullptr) {
+        // The prepare punch must not scale the ball once it flies.
+        Platform::Tweens::Kill(&_ballTransform->Owner());
+        _ballTransform->SetPosition(BallSpawnPosition);
+    }
+    if (BallRigidBody2D != nullptr) {
+        BallRigidBody2D->SetType(Platform::BodyType::Dynamic);
+        BallRigidBody2D->SetVelocity(velocity);
+        const float spin = SPIN_PER_SPEED * velocity.Length();
+        BallRigidBody2D->SetAngularVelocity(velocity.x >= 0.0f ? spin : -spin);
+    }
+    SetAlpha(_imgBall, 1.0f);
+    if (!IsPlayerBall()) return;
+    Core::Missing(OWNER, "ShootBall", "PistonsSparkAnimationController");
+    if (_ballTransform != nullptr) _ballTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
+    Core::Missing(OWNER, "ShootBall", "BallSpawnAnimationController");
+    if (_slingshotComponent != nullptr) _slingshotComponent->HideLineRenderer();
+    Core::Missing(OWNER, "ShootBall", "BallComboAnimationController");
+}
+
+void BallController::UpdateBallAlpha() {
+    if (Data() == nullptr || _ballTransform == nullptr) return;
+    std::vector<HorizontalSpawnAreaData> bands;
+    try {
+        bands = Config::HORIZONTAL_USER_BALL_SPAWN_AREAS();
+    } catch (const std::logic_error& error) {
+        Platform::Log::Error("[BallController] - UpdateBallAlpha: {0}", error.what());
+        return;
+    }
+    auto band = std::find_if(bands.begin(), bands.end(), [&](const HorizontalSpawnAreaData& b) {
+        return b.HoopSide == Data()->HoopSide;
+    });
+    if (band == bands.end()) {
+        Platform::Log::Error("[BallController] - UpdateBallAlpha: the court has no spawn band for {0}",
+                             Platform::EnumName(Data()->HoopSide));
+        return;
+    }
+    const float width = band->TotalHorizontalArea();
+    if (!(width > 0.0f)) return;
+    const float t =
+        1.0f - std::fabs(band->OnePtSpawnArea.CloseXPosition - _ballTransform->Position().x) / width;
+    SetAlpha(_imgBall,
+             t >= 0.0f ? ENEMY_MIN_ALPHA + (1.0f - ENEMY_MIN_ALPHA) * std::min(t, 1.0f) : ENEMY_MIN_ALPHA);
+}
+
+bool BallController::AllowUpdateBallAlpha() const {
+    return !IsPlayerBall() && _allowUpdateAlpha;
+}
+
+void BallController::OnUpdate() {
+    if (!Visible() || Data() == nullptr) return;
+    if (State != BallState::Shooting && State != BallState::InAir) return;
+    if (_shadowComponent != nullptr) _shadowComponent->UpdateShadow(_allowUpdateAlpha);
+    if (Data()->AllowReflection && _reflectionComponent != nullptr) _reflectionComponent->UpdateReflection();
+}
+
+void BallController::DestroyBall() {
+    _allowUpdateAlpha = false;
+    _fadeOutStarted = true;
+    Core::Missing(OWNER, "DestroyBall", "BallFadeOutAnimationController");
+}
+
+bool BallController::AllowDestroyBall() const {
+    return !_fadeOutStarted && Data() != nullptr &&
+           Data()->GroundTouchCount > Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD && Visible() &&
+           !HasEffect(BallEffectState::InEffectOfGravity);
+}
+
+void BallController::Destroy() {
+    Platform::Tweens::Kill(&Object());
+    if (OnBallDestroyedEvent.HasHandlers() && Data() != nullptr) {
+        BallDestroyedEventArgs args;
+        args.UserType = Data()->UserType;
+        args.BallController = this;
+        OnBallDestroyedEvent.Raise(this, args);
+    }
+    Hide();
+}
+
+bool BallController::AllowBlockBall() const {
+    return State == BallState::InAir && !HasEffect(BallEffectState::InEffectOfMagnet);
+}
+
+void BallController::PlayMagnetAnimation(const std::vector<Vec3>& /*path*/) {
+    Core::Missing(OWNER, "PlayMagnetAnimation", "MagnetPath");
+}
+
+}  // namespace Tessaly::Swishvale::Game
