@@ -432,3 +432,20 @@ TEST_F(BallControllerTest, NeighboursNotBuiltAreSkippedWhereTheyAreCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BallControllerTest, AWaitingBallLetsAFallingBallThrough) {
+    BallController* waiting = Spawn(UserType::Player, {0.0f, 0.0f});
+    waiting->PrepareBall();
+    Platform::SceneObject* other = Platform::SceneObject::Create("Falling");
+    other->GetTransform().SetLocalPosition(Vec2{0.0f, 2.0f});
+    other->AddBehaviour<Platform::RigidBody>();
+    other->AddBehaviour<Platform::CircleCollider>()->SetRadius(0.5f);
+    for (int i = 0; i < 90; ++i) engine.Tick(STEP);
+    EXPECT_LT(other->GetTransform().Position().y, -2.0f);
+    EXPECT_NEAR(waiting->BallTransform()->Position().x, 0.0f, EPS);
+    EXPECT_NEAR(waiting->BallTransform()->Position().y, 0.0f, EPS);
+}
+
+}  // namespace
