@@ -6,12 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "app/Config.h"
-#include "app/ConfigMatchScene.h"
 #include "framework/core/KMissing.h"
+#include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/presentation/ball/BallController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
@@ -48,25 +47,12 @@ constexpr float EPS = 1e-4f;
 
 // The spawn bands of the match scene: the enemy's on the right, its one-point zone closest to
 // the middle at x = 2, its three-point zone ending at x = 10.
-class FakeMatchScene : public Platform::Trackable, public Swishvale::App::ConfigMatchScene {
-public:
-    FakeMatchScene() {
-        horizontal = {{HoopSide::Left, {-2.0f, -4.0f}, {-4.0f, -7.0f}, {-7.0f, -10.0f}},
-                      {HoopSide::Right, {2.0f, 4.0f}, {4.0f, 7.0f}, {7.0f, 10.0f}}};
-    }
-    std::vector<GameData::HorizontalSpawnAreaData>& HorizontalUserBallSpawnAreas() override {
-        return horizontal;
-    }
-    GameData::VerticalSpawnAreaData& VerticalBallSpawnArea() override { return vertical; }
-    std::vector<GameData::Locked3PtsSpawnAreaData>& Locked3PtsSpawnPositionDatas() override { return locked; }
-    std::vector<GameData::HoopSideContainer>& HoopSideContainers() override {
-        throw std::logic_error("no hoops");
-    }
-
-    std::vector<GameData::HorizontalSpawnAreaData> horizontal;
-    GameData::VerticalSpawnAreaData vertical;
-    std::vector<GameData::Locked3PtsSpawnAreaData> locked;
-};
+GameData::Testing::SpawnAreasMatchScene Bands() {
+    return {{{HoopSide::Left, {-2.0f, -4.0f}, {-4.0f, -7.0f}, {-7.0f, -10.0f}},
+             {HoopSide::Right, {2.0f, 4.0f}, {4.0f, 7.0f}, {7.0f, 10.0f}}},
+            {},
+            {}};
+}
 
 class BallControllerTest : public ::testing::Test {
 protected:
@@ -109,7 +95,7 @@ protected:
 
     Platform::LogCapture log;
     Platform::Engine engine;
-    FakeMatchScene scene;
+    GameData::Testing::SpawnAreasMatchScene scene = Bands();
 };
 
 TEST_F(BallControllerTest, SpinFollowsTheSpeedAndTheSideOfTheLaunch) {

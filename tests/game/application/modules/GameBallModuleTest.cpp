@@ -12,6 +12,7 @@
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
+#include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/application/modules/GameBallModule.h"
 #include "lobby/application/data/LevelDataRepository.h"
@@ -41,29 +42,12 @@ constexpr float CLEAN_SHOT_X = -7.4f;
 
 // The court's spawn areas as the match scene hands them out: the left half of the suggested
 // court and its mirror.
-class FakeMatchScene : public Platform::Trackable, public Swishvale::App::ConfigMatchScene {
-public:
-    FakeMatchScene() {
-        GameData::HorizontalSpawnAreaData left{
-            HoopSide::Left, {-4.8f, -3.7f}, {-3.7f, -2.6f}, {-2.6f, -1.5f}};
-        GameData::HorizontalSpawnAreaData right{HoopSide::Right, {4.8f, 3.7f}, {3.7f, 2.6f}, {2.6f, 1.5f}};
-        horizontal = {left, right};
-        vertical = {-3.6f, -2.2f};
-        locked = {{HoopSide::Left, {-2.0f, -2.9f}}, {HoopSide::Right, {2.0f, -2.9f}}};
-    }
-    std::vector<GameData::HorizontalSpawnAreaData>& HorizontalUserBallSpawnAreas() override {
-        return horizontal;
-    }
-    GameData::VerticalSpawnAreaData& VerticalBallSpawnArea() override { return vertical; }
-    std::vector<GameData::Locked3PtsSpawnAreaData>& Locked3PtsSpawnPositionDatas() override { return locked; }
-    std::vector<GameData::HoopSideContainer>& HoopSideContainers() override {
-        throw std::logic_error("no hoops");
-    }
-
-    std::vector<GameData::HorizontalSpawnAreaData> horizontal;
-    GameData::VerticalSpawnAreaData vertical;
-    std::vector<GameData::Locked3PtsSpawnAreaData> locked;
-};
+GameData::Testing::SpawnAreasMatchScene SuggestedCourt() {
+    return {{{HoopSide::Left, {-4.8f, -3.7f}, {-3.7f, -2.6f}, {-2.6f, -1.5f}},
+             {HoopSide::Right, {4.8f, 3.7f}, {3.7f, 2.6f}, {2.6f, 1.5f}}},
+            {-3.6f, -2.2f},
+            {{HoopSide::Left, {-2.0f, -2.9f}}, {HoopSide::Right, {2.0f, -2.9f}}}};
+}
 
 class GameBallModuleTest : public ::testing::Test {
 protected:
@@ -117,7 +101,7 @@ protected:
     Platform::Engine engine;
     Tessaly::Testing::ContainerTestFolders folders;
     Platform::LogCapture log;
-    FakeMatchScene scene;
+    GameData::Testing::SpawnAreasMatchScene scene = SuggestedCourt();
     Swishvale::App::ServiceContainer* services = nullptr;
     Swishvale::Infrastructure::Services::TimerService* timers = nullptr;
     Swishvale::App::AppManagerContainer* managers = nullptr;

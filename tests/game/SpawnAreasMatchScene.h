@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/ConfigMatchScene.h"
+#include "game/application/data/SpawnAreaData.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Swishvale::Game::Testing {
+
+// A match scene that hands out the spawn areas a test gives it (through Config, once
+// registered with Config::RegisterMatchScene); it has no hoops.
+class SpawnAreasMatchScene : public Platform::Trackable, public App::ConfigMatchScene {
+public:
+    SpawnAreasMatchScene(std::vector<HorizontalSpawnAreaData> horizontalAreas, VerticalSpawnAreaData band,
+                         std::vector<Locked3PtsSpawnAreaData> lockedSpots)
+        : horizontal(std::move(horizontalAreas)), vertical(band), locked(std::move(lockedSpots)) {}
+
+    std::vector<HorizontalSpawnAreaData>& HorizontalUserBallSpawnAreas() override { return horizontal; }
+    VerticalSpawnAreaData& VerticalBallSpawnArea() override { return vertical; }
+    std::vector<Locked3PtsSpawnAreaData>& Locked3PtsSpawnPositionDatas() override { return locked; }
+    std::vector<HoopSideContainer>& HoopSideContainers() override { throw std::logic_error("no hoops"); }
+
+    std::vector<HorizontalSpawnAreaData> horizontal;
+    VerticalSpawnAreaData vertical;
+    std::vector<Locked3PtsSpawnAreaData> locked;
+};
+
+}  // namespace Tessaly::Swishvale::Game::Testing
