@@ -272,6 +272,24 @@ protected:
     }
 };
 
+TEST_F(GameSceneBuildTest, ABuzzerBeaterThatTurnsALevelScoreIntoAPlayersLeadIsAWinWithIt) {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    ASSERT_NE(container, nullptr);
+    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+    ASSERT_NE(score, nullptr);
+    std::vector<bool> wonWithIt;
+    container->State()->OnTurnFinishedEvent.Add([&](Core::KEventSender, const TurnFinishedEventArgs& e) {
+        wonWithIt.push_back(e.DidPlayerWonWithBuzzerBeater);
+    });
+
+    container->State()->ActivateBuzzerBeaterSequence(false);  // 0-0: the opponent counts as leading
+    score->IncreaseScore(Common::BallPoint::TwoPts, 0, Common::UserType::Player);
+    container->State()->FinishTurn(true);
+
+    EXPECT_EQ(wonWithIt, std::vector<bool>{true});
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameStateManager", "GameScoreModule"), 0);
+}
+
 TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkipsWhatIsNotBuilt) {
     Platform::Camera* camera = Platform::Camera::Main();
     ASSERT_NE(camera, nullptr);

@@ -10,6 +10,9 @@
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
@@ -171,10 +174,18 @@ void GameStateManager::RequestTurnFinishSequence() {
 }
 
 bool GameStateManager::IsPlayerLeading(const char* step, bool& known) const {
-    // The scores are the score module's, which is not built yet.
-    Core::Missing("GameStateManager", step, "GameScoreModule");
-    known = false;
-    return false;
+    // The scores are the score module's, the Score module of the match's game manager.
+    const GameManagerContainer* container = GameManagerContainer::Instance();
+    const GameManager* game = container ? container->Game() : nullptr;
+    const auto* score =
+        game ? dynamic_cast<const GameScoreModule*>(game->Module(GameModuleSlot::Score)) : nullptr;
+    if (score == nullptr) {
+        Core::Missing("GameStateManager", step, "GameScoreModule");
+        known = false;
+        return false;
+    }
+    known = true;
+    return score->GetPresentLeader() == Common::UserType::Player;
 }
 
 void GameStateManager::ActivateBuzzerBeaterSequence(bool withAnim) {
