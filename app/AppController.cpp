@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/AppControllerLinks.h"
-#include "app/init/AppLoadingView.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
@@ -12,6 +11,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "app/init/AppLoadingView.h"
 #include "backend/PlayFabService.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KLayerFactory.h"
@@ -172,7 +172,8 @@ void AppController::AssetDownloadFinished(std::int64_t endTime) {
     AppAnalytics::AssetDownloadFinished(endTime);
 }
 
-void AppController::OnResourcesDownloadFailed(const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) {
+void AppController::OnResourcesDownloadFailed(
+    const Infrastructure::Addressables::AssetDownloadsFailedEventArgs& e) {
     // The loading screen offers the retry; the launch waits for the assets meanwhile.
     Platform::Log::Warning("[AppController] - OnResourcesDownloadFailed: {0} group(s), waiting for a retry",
                            e.FailedGroups.size());
@@ -265,8 +266,7 @@ void AppController::InitializeForceUpdate() {
 // --- exit and enter ---
 
 bool AppController::IsAdShowing() const {
-    AppManagerContainer* managers = AppManagerContainer::Instance();
-    Application::Managers::AdManager* ad = managers ? managers->Get<AppManagerSlot::Ad>() : nullptr;
+    Application::Managers::AdManager* ad = AppManagerContainer::Find<AppManagerSlot::Ad>();
     return ad != nullptr && ad->OnAdShowing();
 }
 

@@ -49,6 +49,13 @@ public:
 
     // The live container, or nullptr.
     static AppManagerContainer* Instance() { return _instance.Get(); }
+    // The manager in slot S of the live container, as its own type; nullptr without a
+    // container or while the slot is empty: how a neighbour is reached at its moment of use.
+    template <AppManagerSlot S>
+    static auto* Find() {
+        AppManagerContainer* container = Instance();
+        return container != nullptr ? container->Get<S>() : nullptr;
+    }
 
     // The init scene's object "AppManagerContainer" with its scene managers as children, so
     // they are kept across scene loads and destroyed by the restart together: the advert

@@ -35,9 +35,7 @@ void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType, const std::str
 }
 
 void AppStateNeighbours::Game::ClearDecks() {
-    AppManagerContainer* managers = AppManagerContainer::Instance();
-    if (Application::Managers::DeckManager* decks =
-            managers ? managers->Get<AppManagerSlot::Deck>() : nullptr)
+    if (Application::Managers::DeckManager* decks = AppManagerContainer::Find<AppManagerSlot::Deck>())
         decks->Clear();
     else
         Core::Missing("AppStateManager", "Clear", "DeckManager");
@@ -68,8 +66,7 @@ std::optional<GameState> AppStateNeighbours::Game::MatchState() {
 }
 
 bool AppStateNeighbours::Game::IsAdShowing() {
-    AppManagerContainer* managers = AppManagerContainer::Instance();
-    Application::Managers::AdManager* ad = managers ? managers->Get<AppManagerSlot::Ad>() : nullptr;
+    Application::Managers::AdManager* ad = AppManagerContainer::Find<AppManagerSlot::Ad>();
     if (ad == nullptr) {
         Core::Missing("AppStateManager", "OnAdShowing", "AdManager");
         return false;
@@ -79,20 +76,17 @@ bool AppStateNeighbours::Game::IsAdShowing() {
 
 PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
     PlayerFigures figures;
-    AppManagerContainer* managers = AppManagerContainer::Instance();
     std::string missing;
     const auto add = [&missing](const char* name) {
         missing += (missing.empty() ? "" : ", ") + std::string(name);
     };
-    if (Application::Managers::LevelManager* level =
-            managers ? managers->Get<AppManagerSlot::Level>() : nullptr) {
+    if (Application::Managers::LevelManager* level = AppManagerContainer::Find<AppManagerSlot::Level>()) {
         figures.Level = level->Level();
         figures.Xp = level->Xp();
     } else {
         add("LevelManager");
     }
-    if (Application::Managers::StatsManager* stats =
-            managers ? managers->Get<AppManagerSlot::Stats>() : nullptr) {
+    if (Application::Managers::StatsManager* stats = AppManagerContainer::Find<AppManagerSlot::Stats>()) {
         const Data::StatsData& record = stats->Stats();
         figures.TotalMatchCount = record.CareerData.TotalMatchCount;
         figures.WinCount = record.CareerData.WinCount;
@@ -105,7 +99,7 @@ PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
         add("StatsManager");
     }
     if (Application::Managers::CurrencyManager* currency =
-            managers ? managers->Get<AppManagerSlot::Currency>() : nullptr)
+            AppManagerContainer::Find<AppManagerSlot::Currency>())
         figures.Coins = currency->Coin().Value;
     else
         add("CurrencyManager");

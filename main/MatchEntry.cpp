@@ -42,8 +42,7 @@ void MatchEntry::Start() {
             _courtId);
         return;
     }
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    App::AppStateManager* appState = managers ? managers->Get<App::AppManagerSlot::AppState>() : nullptr;
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     if (appState == nullptr) {
         _refused = true;
         Platform::Log::Error("[Main] - --match: the app-state manager is not there, no match started");

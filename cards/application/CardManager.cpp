@@ -50,8 +50,7 @@ std::vector<CardId> IdsWhere(const CardManager::ConfigList& list, TPass pass) {
 }
 
 StatsManager* Stats() {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    return managers != nullptr ? managers->Get<App::AppManagerSlot::Stats>() : nullptr;
+    return App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
 }
 
 // A lookup that needs the card's config found none: every card is configured by title data,

@@ -30,9 +30,7 @@ struct MatchFields {
 MatchFields ReadMatch(const char* step) {
     MatchFields match;
     match.Level = Helpers::PlayerLevel::Current();
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    const App::AppStateManager* appState =
-        managers ? managers->Get<App::AppManagerSlot::AppState>() : nullptr;
+    const App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     if (appState == nullptr) {
         Core::Missing("DeckManager", step, "AppStateManager");
         return match;
@@ -82,8 +80,7 @@ void DeckManager::AddCard(UserType userType, const CardData& cardData) {
     _deckMap[userType].push_back(cardData);
     if (userType != UserType::Player) return;
 
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    if (CardManager* cards = managers ? managers->Get<App::AppManagerSlot::Card>() : nullptr)
+    if (CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
         cards->RemoveCardFromPlayer(cardData.CardId, 1);
     else
         Core::Missing("DeckManager", "AddCard", "CardManager");

@@ -3,11 +3,11 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameStateManager.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ObjectTemplates.h"
-#include "game/application/GameManagerContainer.h"
-#include "game/application/managers/GameStateManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -15,8 +15,7 @@ namespace Tessaly::Swishvale::Game {
 void GameController::Init() {
     // The court's play field, under this object; the screen's inner views and the play
     // field's controller (its balls and baskets) are built on their own.
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    App::AppStateManager* appState = managers ? managers->Get<App::AppManagerSlot::AppState>() : nullptr;
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
         Core::Missing("GameController", "Init", "GameplayModeConfigData");
         return;

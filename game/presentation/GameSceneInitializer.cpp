@@ -26,8 +26,7 @@ constexpr const char* OWNER = "GameSceneInitializer";
 }
 
 std::string GameSceneInitializer::CurrentCourtId() {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    App::AppStateManager* appState = managers ? managers->Get<App::AppManagerSlot::AppState>() : nullptr;
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) return "";
     return appState->CurrentGameplayModeConfigData()->CourtId;
 }

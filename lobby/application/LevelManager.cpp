@@ -35,10 +35,6 @@ int ToInt(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-App::AppManagerContainer* Managers() {
-    return App::AppManagerContainer::Instance();
-}
-
 }  // namespace
 
 // --- the record ---
@@ -134,8 +130,7 @@ void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
     collection->PlayerLevelData.Xp = ToInt(collection->PlayerLevelData.Xp + added);
     Save("IncreaseXp");
     // The backend keeps its own copy of level and XP in the player's profile.
-    if (PlayerProfileManager* profile =
-            Managers() ? Managers()->Get<App::AppManagerSlot::PlayerProfile>() : nullptr)
+    if (PlayerProfileManager* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
         profile->UpdatePlayerProfileDataRequest();
     else
         Core::Missing(OWNER, "IncreaseXp", "PlayerProfileManager");
@@ -159,7 +154,7 @@ void LevelManager::LevelUp(bool allowAnalytic) {
 void LevelManager::GiveLevelUpRewards() {
     const std::optional<Data::LevelUpGemRewardConfigData> row = GetLevelUpGemRewardConfigData(Level());
     if (!row) return;
-    RewardManager* reward = Managers() ? Managers()->Get<App::AppManagerSlot::Reward>() : nullptr;
+    RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>();
     if (reward == nullptr) return Core::Missing(OWNER, "GiveLevelUpRewards", "RewardManager");
     reward->RequestCommand_GrantVirtualCurrency(
         {{CurrencyManager::VIRTUAL_CURRENCY_GEM, row->GemRewardAmount}});
@@ -180,8 +175,7 @@ void LevelManager::SendCourtUnlocked() {
     data.EventName = Analytics::FirebaseAnalyticEventName::CourtUnlock;
     data.TotalXp = Xp();
     data.Court_Id = court->Id;
-    App::AppManagerContainer* managers = Managers();
-    if (StatsManager* stats = managers ? managers->Get<App::AppManagerSlot::Stats>() : nullptr) {
+    if (StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>()) {
         const Data::StatsData& record = stats->Stats();
         data.MatchCount = record.CareerData.TotalMatchCount;
         data.WinCount = record.CareerData.WinCount;
@@ -193,7 +187,7 @@ void LevelManager::SendCourtUnlocked() {
     } else {
         Core::Missing(OWNER, "LevelUp", "StatsManager");
     }
-    if (CurrencyManager* currency = managers ? managers->Get<App::AppManagerSlot::Currency>() : nullptr)
+    if (CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
         data.SoftCurrency = currency->Coin().Value;
     else
         Core::Missing(OWNER, "LevelUp", "CurrencyManager");

@@ -9,8 +9,7 @@ namespace {
 
 // The level manager; nullptr (one skip line naming the step) while there is none.
 const Managers::LevelManager* Manager(const char* step) {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    const Managers::LevelManager* level = managers ? managers->Get<App::AppManagerSlot::Level>() : nullptr;
+    const Managers::LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
     if (level == nullptr) Core::Missing("PlayerLevel", step, "LevelManager");
     return level;
 }

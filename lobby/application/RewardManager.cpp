@@ -54,8 +54,7 @@ std::optional<int> ToAmount(double amount) {
 }
 
 CurrencyManager* Currency() {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    return managers != nullptr ? managers->Get<App::AppManagerSlot::Currency>() : nullptr;
+    return App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
 }
 
 }  // namespace
@@ -221,8 +220,7 @@ void RewardManager::Give(const Data::RewardData& rewardData, bool) {
                          rewardData.Amount, rewardData.Id);
             return;
         }
-        App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-        if (CardManager* cards = managers ? managers->Get<App::AppManagerSlot::Card>() : nullptr)
+        if (CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
             cards->AddCardToPlayer(*card, *count);
         else
             Core::Missing(OWNER, "Give", "CardManager");

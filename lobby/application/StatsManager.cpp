@@ -122,8 +122,7 @@ void StatsManager::DistributeGameData(const Data::GameStatsData& data) {
 void StatsManager::SendPlayerStats(const StatsCareerData& career) const {
     FirebaseAnalyticEventData_PlayerStats record;
     record.EventName = FirebaseAnalyticEventName::GamePlayEndPlayerStats;
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    if (App::AppStateManager* appState = managers ? managers->Get<App::AppManagerSlot::AppState>() : nullptr)
+    if (App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
         record.GameId = appState->GameId();
     else
         Core::Missing("StatsManager", "DistributeGameData", "AppStateManager");
@@ -169,8 +168,7 @@ void StatsManager::AddTotalUsedCardDataAmount(int amount) {
 }
 
 int StatsCareerDataHelper::GetRegisterDayCount() {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    StatsManager* stats = managers ? managers->Get<App::AppManagerSlot::Stats>() : nullptr;
+    StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
     if (stats == nullptr) {
         Core::Missing("StatsCareerDataHelper", "GetRegisterDayCount", "StatsManager");
         return 0;

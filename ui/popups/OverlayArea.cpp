@@ -11,10 +11,8 @@ using Tessaly::Swishvale::Application::Managers::ShowOverlayEventArgs;
 
 void OverlayArea::Init() {
     DeInit();
-    Tessaly::Swishvale::App::AppManagerContainer* managers =
-        Tessaly::Swishvale::App::AppManagerContainer::Instance();
-    OverlayManager* manager =
-        managers != nullptr ? managers->Get<Tessaly::Swishvale::App::AppManagerSlot::Overlay>() : nullptr;
+    OverlayManager* manager = Tessaly::Swishvale::App::AppManagerContainer::Find<
+        Tessaly::Swishvale::App::AppManagerSlot::Overlay>();
     if (manager == nullptr) {
         Tessaly::Platform::Log::Info(
             "OverlayArea: Init: OverlayManager is missing, the overlay stays as it is");

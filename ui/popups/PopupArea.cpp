@@ -10,8 +10,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 
 void PopupArea::Init() {
     DeInit();
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    PopupManager* manager = managers != nullptr ? managers->Get<App::AppManagerSlot::Popup>() : nullptr;
+    PopupManager* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
     if (manager == nullptr) {
         Platform::Log::Info("PopupArea: Init: PopupManager is missing, the overlay stays as it is");
         return;

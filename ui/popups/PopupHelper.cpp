@@ -26,14 +26,12 @@ using Offer = Data::NotEnoughCurrencyOffer;
 // The offer manager's offers, through the popup manager; nullptr while they are not plugged
 // in (the offer manager is not built yet).
 const IPopupHelperSources* Sources() {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    PopupManager* manager = managers != nullptr ? managers->Get<App::AppManagerSlot::Popup>() : nullptr;
+    PopupManager* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
     return manager != nullptr ? manager->HelperSources() : nullptr;
 }
 
 PopupManager* Manager(const char* operation) {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    PopupManager* manager = managers != nullptr ? managers->Get<App::AppManagerSlot::Popup>() : nullptr;
+    PopupManager* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
     if (manager == nullptr) Core::Missing("PopupHelper", operation, "PopupManager");
     return manager;
 }
@@ -81,9 +79,7 @@ PopupHelper::OfferAndConfig Pair(const Offer* offer) {
 
 // Price minus the balance; nothing (one skip line) while the currency manager is missing.
 std::optional<int> Shortfall(const char* operation, int price, bool gems) {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    Managers::CurrencyManager* currency =
-        managers != nullptr ? managers->Get<App::AppManagerSlot::Currency>() : nullptr;
+    Managers::CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
     if (currency == nullptr) {
         Core::Missing("PopupHelper", operation, "CurrencyManager");
         return std::nullopt;

@@ -319,8 +319,7 @@ void PopupManager::DropScenePopups() {
 
 bool PopupManager::IsAdActive() const {
     // Closing every popup waits while a full-screen advert is on its way or showing.
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    AdManager* ad = managers ? managers->Get<App::AppManagerSlot::Ad>() : nullptr;
+    AdManager* ad = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
     if (ad == nullptr) {
         Core::Missing("PopupManager", "HideAll", "AdManager");
         return false;

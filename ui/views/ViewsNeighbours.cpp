@@ -30,8 +30,7 @@ using Swishvale::Application::Managers::CurrencyManager;
 
 // Reached at each call: the container and its managers may be made again on a restart.
 CurrencyManager* Currency() {
-    Swishvale::App::AppManagerContainer* managers = Swishvale::App::AppManagerContainer::Instance();
-    return managers ? managers->Get<Swishvale::App::AppManagerSlot::Currency>() : nullptr;
+    return Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Currency>();
 }
 
 }  // namespace
@@ -115,9 +114,8 @@ void ViewsNeighbours::Game::RemoveTutorialBoxInitialRewardsGiven(const Platform:
 }
 
 std::optional<int> ViewsNeighbours::Game::PlayerLevel() {
-    Swishvale::App::AppManagerContainer* managers = Swishvale::App::AppManagerContainer::Instance();
     Swishvale::Application::Managers::LevelManager* level =
-        managers ? managers->Get<Swishvale::App::AppManagerSlot::Level>() : nullptr;
+        Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Level>();
     if (level == nullptr) {
         Core::Missing("ViewsNeighbours", "PlayerLevel", "LevelManager (Level)");
         return std::nullopt;

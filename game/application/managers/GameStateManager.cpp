@@ -69,14 +69,13 @@ int GameStateManager::ChooseTurnDuration() const {
         Core::Missing("GameStateManager", "Init", "MatchmakingConfigDataRepository");
         return Config::TURN_DURATION;
     }
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
     int totalMatchCount = 0;
     int level = 0;
-    if (auto* stats = managers ? managers->Get<App::AppManagerSlot::Stats>() : nullptr)
+    if (auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
         totalMatchCount = stats->Stats().CareerData.TotalMatchCount;
     else
         Core::Missing("GameStateManager", "Init", "StatsManager");
-    if (auto* levels = managers ? managers->Get<App::AppManagerSlot::Level>() : nullptr)
+    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
         level = levels->Level();
     else
         Core::Missing("GameStateManager", "Init", "LevelManager");
@@ -253,8 +252,7 @@ void GameStateManager::GiveClutchTime(float extraTime) {
 
 void GameStateManager::FinishTurn(bool didBuzzerBeaterActived) {
     _state = GameState::Ended;
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    if (auto* popups = managers ? managers->Get<App::AppManagerSlot::Popup>() : nullptr)
+    if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>())
         popups->HideAll();
     else
         Core::Missing("GameStateManager", "FinishTurn", "PopupManager");

@@ -127,9 +127,7 @@ void GameBallModule::ShootBall(UserType user, Vec2 velocity) {
     Extensions::KExtensions::Raise(OnBallShotRequestedEvent, this, args);
     _userBallStates[user] = BallState::Spawning;
 
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    App::AppStateManager* appState =
-        managers != nullptr ? managers->Get<App::AppManagerSlot::AppState>() : nullptr;
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
         // Without the mode record the next ball has no spawn time: the user waits.
         Core::Missing(OWNER, "ShootBall", appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
@@ -181,9 +179,7 @@ std::optional<GameBallSpawnRequestedEventArgs> GameBallModule::GetLocked3PtsBall
     record.UserType = user;
     record.SpawnPosition = Vec3{spot->SpawnPosition.x, spot->SpawnPosition.y, 0.0f};
     record.ScoreValue = Data::Locked3PtsCardConfigData{}.BallScoreValue;
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    Application::Managers::CardManager* cards =
-        managers != nullptr ? managers->Get<App::AppManagerSlot::Card>() : nullptr;
+    Application::Managers::CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
     const auto* config = cards != nullptr ? dynamic_cast<const Data::Locked3PtsCardConfigData*>(
                                                 cards->GetCardConfigData(Common::CardId::Locked3Pts))
                                           : nullptr;
@@ -297,9 +293,7 @@ Vec2 GameBallModule::GetNormalOrSnappedVelocity(Vec2 velocity, Vec2 snapVelocity
 }
 
 bool GameBallModule::AllowSnap() const {
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    Application::Managers::LevelManager* level =
-        managers != nullptr ? managers->Get<App::AppManagerSlot::Level>() : nullptr;
+    Application::Managers::LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
     if (level == nullptr) {
         MissingOnce("AllowSnap", "LevelManager");
         return false;

@@ -101,9 +101,7 @@ UserType GameScoreModule::GetPresentLeader() const {
 int GameScoreModule::FreeZonePoints(int points, UserType user) {
     if (!TableValue(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, user, false)) return points;
     Data::FreeZoneCardConfigData fallback;
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    Application::Managers::CardManager* cards =
-        managers != nullptr ? managers->Get<App::AppManagerSlot::Card>() : nullptr;
+    Application::Managers::CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
     const auto* config = cards != nullptr ? dynamic_cast<const Data::FreeZoneCardConfigData*>(
                                                 cards->GetCardConfigData(Common::CardId::FreeZone))
                                           : nullptr;

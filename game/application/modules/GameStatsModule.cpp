@@ -12,9 +12,7 @@ using Common::BallPoint;
 
 void GameStatsModule::Init() {
     _gameStats = Data::GameStatsData{};
-    App::AppManagerContainer* managers = App::AppManagerContainer::Instance();
-    App::AppStateManager* appState =
-        managers != nullptr ? managers->Get<App::AppManagerSlot::AppState>() : nullptr;
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
         Core::Missing("GameStatsModule", "Init",
                       appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
