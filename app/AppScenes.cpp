@@ -1,5 +1,7 @@
 #include "app/AppScenes.h"
 
+#include <optional>
+
 #include "app/AppController.h"
 #include "app/AppControllerLinks.h"
 #include "app/AppManagerContainer.h"
@@ -20,8 +22,12 @@
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
 #include "game/presentation/GameSceneInitializer.h"
+#include "game/presentation/ball/BallObjectFactory.h"
+#include "game/presentation/gameplay/CourtLayout.h"
+#include "game/presentation/pools/PoolContainer.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -104,6 +110,14 @@ void BuildGame(Platform::Scene& scene) {
     UI::Controls::ScreenBuilder::Canvas(*toastCanvas, "AppFront", 20);
     auto* noConnection = Mvc::MvcFactory::Instance().PlaceView<NoConnectionView>(*toastCanvas);
     container->SetSceneReferences(input, noConnection);
+    // The balls the pools copy, shaped by the court's ball layout. A broken layout file
+    // builds no court, and then no balls either.
+    if (!Platform::ObjectTemplates::Has(Game::BallObjectFactory::TEMPLATE_NAME)) {
+        if (std::optional<Game::CourtLayout> layout = Game::CourtLayout::Load())
+            Game::BallObjectFactory::RegisterTemplate(layout->Ball);
+    }
+    // No card pool until the in-match card hand brings its card template.
+    Game::PoolContainer::Place(scene, Game::PoolContainer::DefaultBallPoolData(), {});
     scene.CreateObject("GameSceneInitializer")->AddBehaviour<Game::GameSceneInitializer>();
 }
 

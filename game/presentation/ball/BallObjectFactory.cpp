@@ -8,10 +8,14 @@
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/SpriteShape.h"
+#include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -67,12 +71,28 @@ int HexDigit(char c) {
 }  // namespace
 
 BallController* BallObjectFactory::Create(SceneObject* parent, const CourtLayout::BallLayout& layout) {
-    SceneObject* root = parent ? parent->CreateChild("Ball") : SceneObject::Create("Ball");
-    auto* ball = root->AddBehaviour<BallController>();
+    SceneObject* root = parent ? parent->CreateChild(TEMPLATE_NAME) : SceneObject::Create(TEMPLATE_NAME);
+    return Build(*root, layout);
+}
 
-    SceneObject* bodyObject = root->CreateChild("Body");
-    const int layer = Platform::PhysicsWorld::Current().Layers().IndexOf(layout.Layer);
-    if (layer >= 0) bodyObject->SetLayer(layer);
+void BallObjectFactory::RegisterTemplate(const CourtLayout::BallLayout& layout) {
+    Platform::ObjectTemplates::Register(TEMPLATE_NAME, [layout](SceneObject& root) { Build(root, layout); });
+}
+
+BallController* BallObjectFactory::Build(SceneObject& root, const CourtLayout::BallLayout& layout) {
+    auto* ball = root.AddBehaviour<BallController>();
+
+    SceneObject* bodyObject = root.CreateChild("Body");
+    // The pools make their balls when the match scene loads, before the court is placed, so
+    // the ball names its own layer: balls never touch each other.
+    if (!layout.Layer.empty()) {
+        Platform::PhysicsLayers& layers = Platform::PhysicsWorld::Current().Layers();
+        const int layer = layers.Define(layout.Layer);
+        if (layer >= 0) {
+            layers.SetCollision(layer, layer, false);
+            bodyObject->SetLayer(layer);
+        }
+    }
     auto* body = bodyObject->AddBehaviour<Platform::RigidBody>();
     body->SetContinuous(layout.Continuous);
     body->SetLinearDrag(layout.LinearDrag);
@@ -82,13 +102,17 @@ BallController* BallObjectFactory::Create(SceneObject* parent, const CourtLayout
     circle->SetMaterial({layout.Friction, layout.Bounciness});
     auto* image = AddSprite(*bodyObject, TEMPLATE_BALL_SPRITE, {layout.Diameter, layout.Diameter},
                             Platform::Color::White(), ORDER_BALL);
+    // The nets are 3D cloth: they feel the ball through a sphere of its size on a child of the
+    // body, which the pool moves out of their reach while the ball waits.
+    SceneObject* netColliderObject = bodyObject->CreateChild(NET_COLLIDER_NAME);
+    netColliderObject->AddBehaviour<Platform::SphereCollider>()->SetRadius(layout.Diameter * 0.5f);
 
-    SceneObject* shadowObject = root->CreateChild("Shadow");
+    SceneObject* shadowObject = root.CreateChild("Shadow");
     auto* shadow = shadowObject->AddBehaviour<BallControllerShadowComponent>();
     shadow->SetSceneReferences(AddSprite(*shadowObject, SHADOW_SPRITE, {layout.Diameter, SHADOW_HEIGHT},
                                          SHADOW_COLOR, ORDER_SHADOW));
 
-    SceneObject* reflectionObject = root->CreateChild("Reflection");
+    SceneObject* reflectionObject = root.CreateChild("Reflection");
     auto* reflection = reflectionObject->AddBehaviour<BallControllerReflectionComponent>();
     Platform::Color reflectionColor = Platform::Color::White();
     reflectionColor.a = 0.0f;
@@ -96,7 +120,7 @@ BallController* BallObjectFactory::Create(SceneObject* parent, const CourtLayout
                                              {layout.Diameter, layout.Diameter}, reflectionColor,
                                              ORDER_REFLECTION));
 
-    SceneObject* slingshotObject = root->CreateChild("Slingshot");
+    SceneObject* slingshotObject = root.CreateChild("Slingshot");
     auto* slingshot = slingshotObject->AddBehaviour<BallControllerSlingshotComponent>();
     Platform::LineRenderer* outside = AddLine(*slingshotObject, "LineOutside", SLINGSHOT_TEMPLATE_COLOR);
     Platform::LineRenderer* inside = AddLine(*slingshotObject, "LineInside", SLINGSHOT_TEMPLATE_COLOR);
@@ -108,6 +132,10 @@ BallController* BallObjectFactory::Create(SceneObject* parent, const CourtLayout
 }
 
 void BallObjectFactory::Park(BallController& ball, SceneObject* parent) {
+    if (Platform::SphereCollider* sphere = SphereColliderOf(ball.Object())) {
+        sphere->GetTransform().SetLocalPosition(NET_COLLIDER_PARKED_POSITION);
+        sphere->SetTrigger(true);
+    }
     if (Platform::Transform* bodyTransform = ball.BallTransform()) {
         SceneObject& body = bodyTransform->Owner();
         for (Platform::CircleCollider* circle : body.GetAll<Platform::CircleCollider>())
@@ -117,6 +145,36 @@ void BallObjectFactory::Park(BallController& ball, SceneObject* parent) {
     }
     if (parent != nullptr) ball.Object().SetParent(parent, false);
     ball.Object().SetActive(false);
+}
+
+void BallObjectFactory::Unpark(BallController& ball) {
+    if (Platform::Transform* bodyTransform = ball.BallTransform()) {
+        bodyTransform->SetPosition(Platform::Vec3{});
+        bodyTransform->SetRotation(0.0f);
+        SceneObject& body = bodyTransform->Owner();
+        // Still a kinematic trigger: it touches nothing until the play field launches it.
+        for (Platform::CircleCollider* circle : body.GetAll<Platform::CircleCollider>())
+            circle->SetTrigger(true);
+        if (auto* rigidBody = body.Get<Platform::RigidBody>())
+            rigidBody->SetType(Platform::BodyType::Kinematic);
+    }
+    if (Platform::SphereCollider* sphere = SphereColliderOf(ball.Object())) {
+        sphere->GetTransform().SetLocalPosition(NET_COLLIDER_IN_PLAY_POSITION);
+        sphere->SetTrigger(false);
+    }
+}
+
+Platform::SphereCollider* BallObjectFactory::SphereColliderOf(SceneObject& ballObject) {
+    auto* ball = ballObject.Get<BallController>();
+    if (ball == nullptr || ball->BallTransform() == nullptr) return nullptr;
+    SceneObject* net = ball->BallTransform()->Owner().FindChild(NET_COLLIDER_NAME);
+    return net != nullptr ? net->Get<Platform::SphereCollider>() : nullptr;
+}
+
+Platform::CircleCollider* BallObjectFactory::CircleColliderOf(SceneObject& ballObject) {
+    auto* ball = ballObject.Get<BallController>();
+    if (ball == nullptr || ball->BallTransform() == nullptr) return nullptr;
+    return ball->BallTransform()->Owner().Get<Platform::CircleCollider>();
 }
 
 void BallObjectFactory::ApplySkin(BallController& ball, Common::UserType user, std::string_view ballId) {
