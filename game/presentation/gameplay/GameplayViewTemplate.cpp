@@ -2,13 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
+#include "game/presentation/gameplay/BallDestroyController.h"
 #include "game/presentation/gameplay/BallSpawnAreaController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
 #include "game/presentation/gameplay/GroundController.h"
 #include "game/presentation/gameplay/ShootAreaController.h"
+#include "game/presentation/hoop/HoopController.h"
+#include "platform/animation/NetCloth.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Color.h"
 #include "platform/physics/BoxCollider.h"
@@ -101,21 +105,28 @@ KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const cha
 void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayout& hoop) {
     const Vec2 centre = hoop.RingCentre();
     SceneObject& root = Child(hoops, name, centre);
+    HoopController::SceneReferences references;
 
     // The drawn ring spans the two rim circles; the rim cards scale it about the ring's centre.
     SceneObject& rimContainer = Child(root, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
     Sprite(Child(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS}, RIM_COLOR, ORDER_RIM);
+    references.RimContainer = &rimContainer.GetTransform();
 
     // The rim circles are the ring's ends; the one at the backboard is the inner rim.
     SceneObject& colliders = Child(root, "ColliderContainer");
+    references.ColliderContainer = &colliders.GetTransform();
+    const bool boardOnLeft = hoop.BackboardCentre.x < centre.x;
     for (const auto& [endName, end] :
          {std::pair{"LeftCollider", hoop.LeftRingEnd()}, std::pair{"RightCollider", hoop.RightRingEnd()}}) {
         SceneObject& rim = Child(colliders, endName, end - centre);
         auto* circle = rim.AddBehaviour<Platform::CircleCollider>();
         circle->SetRadius(hoop.RimRadius);
         circle->SetMaterial(hoop.RimMaterial);
-        rim.AddBehaviour<KCollisionEnter2DEventDispatcher>();
+        auto* dispatcher = rim.AddBehaviour<KCollisionEnter2DEventDispatcher>();
+        const bool left = std::string_view(endName) == "LeftCollider";
+        (left ? references.LeftColliderTransform : references.RightColliderTransform) = &rim.GetTransform();
+        (left == boardOnLeft ? references.InsideRimDispatcher : references.OutsideRimDispatcher) = dispatcher;
     }
 
     SceneObject& board = Child(root, "Backboard", hoop.BackboardCentre - centre);
@@ -125,10 +136,23 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
     boardCollider->SetSize(hoop.BackboardSize);
     boardCollider->SetMaterial(hoop.BackboardMaterial);
-    board.AddBehaviour<KCollisionEnter2DEventDispatcher>();
+    references.BackboardDispatcher = board.AddBehaviour<KCollisionEnter2DEventDispatcher>();
 
-    Child(root, "CleanShotPoint", hoop.CleanShotPoint - centre);
-    Child(root, "BankShotPoint", hoop.BankShotPoint - centre);
+    references.CleanShotPoint = &Child(root, "CleanShotPoint", hoop.CleanShotPoint - centre).GetTransform();
+    references.BankShotPoint = &Child(root, "BankShotPoint", hoop.BankShotPoint - centre).GetTransform();
+
+    // The combo rim effect shows only during a streak.
+    SceneObject& comboRim = Child(root, "ComboRimAnim");
+    comboRim.SetActive(false);
+    references.ComboRimAnim = &comboRim;
+
+    SceneObject& net = Child(root, "Net");
+    auto* cloth = net.AddBehaviour<Platform::NetCloth>();
+    cloth->SetSlotCount(HoopController::NET_SLOT_COUNT);
+    references.NetCloth = cloth;
+
+    // Shown by the play field with its side and user; hidden until then.
+    root.AddBehaviour<HoopController>()->SetSceneReferences(references);
 }
 
 // One zone's strip on the floor, spanning its edges.
@@ -252,6 +276,7 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
     auto* zone = removal.AddBehaviour<Platform::BoxCollider>();
     zone->SetSize(layout.RemovalZone.Size());
     zone->SetTrigger(true);
+    removal.AddBehaviour<BallDestroyController>();
 }
 
 }  // namespace Tessaly::Swishvale::Game

@@ -20,17 +20,20 @@ struct CourtLayout;
 //   Ground (GroundController)
 //     Floor                                  unit collider scaled to the floor's size
 //     Environment/LeftHoopStand, RightHoopStand
-//   Hoops/LeftHoop, Hoops/RightHoop          placed at their ring's centre
+//   Hoops/LeftHoop, Hoops/RightHoop          placed at their ring's centre (HoopController)
 //     RimContainer/Rim                       the drawn ring
-//     ColliderContainer/LeftCollider, RightCollider   rim circles, left = smaller x
+//     ColliderContainer/LeftCollider, RightCollider   rim circles, left = smaller x; the one at
+//                                            the backboard is the inner rim
 //     Backboard, CleanShotPoint, BankShotPoint
+//     ComboRimAnim                           the combo streak's rim effect, off until a streak
+//     Net                                    the net cloth
 //   BallSpawnArea (BallSpawnAreaController)
 //   ShootArea (ShootAreaController)
 //     LeftHoopShootLines/OnePtShootLine, TwoPtsShootLine, ThreePtsShootLine
 //     RightHoopShootLines/...
 //     FreeZone/FreeZoneShootLine, FreeZone/TxtFreeZoneBallPoint
 //     Locked3PtsMarking
-//   BallRemovalZone                          trigger around every ball that can still score
+//   BallRemovalZone (BallDestroyController)  trigger around every ball that can still score
 class GameplayViewTemplate {
 public:
     static constexpr const char* NAME_PREFIX = "GameplayView_";

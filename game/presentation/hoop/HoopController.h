@@ -1,0 +1,142 @@
+#pragma once
+
+#include "common/HoopSide.h"
+#include "common/UserType.h"
+#include "framework/core/KBehaviour.h"
+#include "framework/core/KBehaviourData.h"
+#include "game/presentation/hoop/HoopAnimationStandIn.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Platform {
+class NetCloth;
+class SceneObject;
+class Transform;
+struct Collision;
+}  // namespace Tessaly::Platform
+
+namespace Tessaly::Swishvale::Components::EventDispatcher {
+class KCollisionEnter2DEventDispatcher;
+struct OnCollisionEnter2DEventArgs;
+}  // namespace Tessaly::Swishvale::Components::EventDispatcher
+
+namespace Tessaly::Swishvale::Game {
+
+class BallController;
+class GameScoreModule;
+class GameStateManager;
+struct ComboCountUpdatedEventArgs;
+struct TurnStartedEventArgs;
+
+struct HoopControllerData : Core::Behaviours::KBehaviourData {
+    HoopControllerData() = default;
+    HoopControllerData(Common::HoopSide side, Common::UserType userType) : Side(side), UserType(userType) {}
+
+    Common::HoopSide Side = Common::HoopSide::Left;
+    // The user who shoots at this hoop.
+    Common::UserType UserType = Common::UserType::Player;
+};
+
+// One hoop: backboard, rim and net. A ball touching the backboard or either rim circle loses
+// its clean-shot chance, whoever threw it; on the player's own hoop the touch is felt and
+// heard. The hoop also shows the combo effects and exposes the points the aim assist and the
+// spawn logic aim at.
+class HoopController : public Core::Behaviours::KBehaviour<HoopControllerData> {
+public:
+    using Dispatcher = Components::EventDispatcher::KCollisionEnter2DEventDispatcher;
+
+    static constexpr const char* BANK_SHOT_CLIP = "GameBankShot_SfxAudioData";
+    // Ball colliders the net can react to at once.
+    static constexpr int NET_SLOT_COUNT = 12;
+
+    // What the court template wires into one hoop.
+    struct SceneReferences {
+        Dispatcher* BackboardDispatcher = nullptr;
+        Dispatcher* InsideRimDispatcher = nullptr;   // the rim circle at the backboard
+        Dispatcher* OutsideRimDispatcher = nullptr;  // the rim circle away from the backboard
+        Platform::Transform* LeftColliderTransform = nullptr;
+        Platform::Transform* RightColliderTransform = nullptr;
+        Platform::SceneObject* ComboRimAnim = nullptr;
+        Platform::Transform* CleanShotPoint = nullptr;
+        Platform::Transform* BankShotPoint = nullptr;
+        Platform::Transform* RimContainer = nullptr;
+        Platform::Transform* ColliderContainer = nullptr;
+        Platform::NetCloth* NetCloth = nullptr;
+    };
+
+    // --- set by the court template ---
+    void SetSceneReferences(const SceneReferences& references);
+
+    Platform::Transform* LeftColliderTransform() const { return _references.LeftColliderTransform; }
+    Platform::Transform* RightColliderTransform() const { return _references.RightColliderTransform; }
+    Platform::Transform* CleanShotPoint() const { return _references.CleanShotPoint; }
+    Platform::Transform* BankShotPoint() const { return _references.BankShotPoint; }
+    Platform::Transform* RimContainer() const { return _references.RimContainer; }
+    Platform::Transform* ColliderContainer() const { return _references.ColliderContainer; }
+    Platform::NetCloth* NetCloth() const { return _references.NetCloth; }
+    Platform::SceneObject* ComboRimAnim() const { return _references.ComboRimAnim; }
+    Dispatcher* BackboardColliderEventDispatcher() const { return _backboard.Get(); }
+    Dispatcher* InsideRimColliderEventDispatcher() const { return _insideRim.Get(); }
+    Dispatcher* OutsideRimColliderEventDispatcher() const { return _outsideRim.Get(); }
+
+    // Plays the clean-shot effect when it may (on the player's hoop only).
+    void PlayCleanShotAnimation();
+    void SetComboRimVisibility(bool visible);
+    // True when this hoop's user is the player.
+    bool AllowPlayHaptic() const;
+    // Swings the rim after an outer-rim hit at vertical speed `yVelocity`.
+    void PlayShakeAnimation(float yVelocity);
+
+    // The hoop's effects (stand-ins until they are drawn).
+    const HoopAnimationStandIn& ShakeAnimationController() const { return _shakeAnimationController; }
+    const HoopAnimationStandIn& ComboRimAnimationController() const { return _comboRimAnimationController; }
+    const HoopAnimationStandIn& ComboPointAnimationController() const {
+        return _comboPointAnimationController;
+    }
+    const HoopAnimationStandIn& CleanShotAnimationController() const { return _cleanShotAnimationController; }
+    const HoopAnimationStandIn& HoopSideAnimationController() const { return _hoopSideAnimationController; }
+
+protected:
+    void OnShow() override;
+    void OnRefresh() override {}
+    void OnHide() override;
+
+private:
+    void InitControllers();
+    void AddEvents();
+    void RemoveEvents();
+
+    // The ball behind a contact: on the colliding object or up its parents.
+    static BallController* BallOf(const Platform::Collision& collision);
+    bool IsPlayerHoop() const;
+    void PlayHaptic(bool heavy) const;
+    void PlayClip(const char* clip) const;
+
+    void OnBackboardCollisionEnter2D(Core::KEventSender sender,
+                                     const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
+    void OnInsideRimCollisionEnter2D(Core::KEventSender sender,
+                                     const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
+    void OnOutsideRimCollisionEnter2D(Core::KEventSender sender,
+                                      const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
+    void OnComboCountUpdated(Core::KEventSender sender, const ComboCountUpdatedEventArgs& e);
+    void OnTurnStarted(Core::KEventSender sender, const TurnStartedEventArgs& e);
+
+    HoopAnimationStandIn _shakeAnimationController{"HoopShakeAnimationController"};
+    HoopAnimationStandIn _comboRimAnimationController{"HoopComboRimAnimationController"};
+    HoopAnimationStandIn _scaleAnimationController{"HoopScaleAnimationController"};
+    HoopAnimationStandIn _blindTestAnimationController{"BlindTestAnimationController"};
+    HoopAnimationStandIn _multiplier2XAnimationController{"Multiplier2xAnimationController"};
+    HoopAnimationStandIn _magnetAnimationController{"MagnetAnimationController"};
+    HoopAnimationStandIn _comboPointAnimationController{"ComboPointAnimationController"};
+    HoopAnimationStandIn _cleanShotAnimationController{"CleanShotAnimationController"};
+    HoopAnimationStandIn _hoopSideAnimationController{"HoopSideAnimationController"};
+
+    Platform::Weak<Dispatcher> _backboard;
+    Platform::Weak<Dispatcher> _insideRim;
+    Platform::Weak<Dispatcher> _outsideRim;
+    SceneReferences _references;
+    // Where AddEvents subscribed, so RemoveEvents leaves the same ones.
+    Platform::Weak<GameScoreModule> _scoreModule;
+    Platform::Weak<GameStateManager> _stateManager;
+};
+
+}  // namespace Tessaly::Swishvale::Game
