@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "app/AppManagerContainer.h"
+#include "app/AppSceneName.h"
+#include "app/AppScenes.h"
 #include "app/Config.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
+#include "game/MatchTestSupport.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/presentation/ball/BallController.h"
@@ -34,6 +37,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/ObjectTemplates.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -334,6 +338,54 @@ TEST_F(PoolContainerTest, ASecondContainerDestroysItselfAndTheFirstStaysTheInsta
     EXPECT_EQ(PoolContainer::Instance(), nullptr);
     PoolContainer* next = Place();
     EXPECT_EQ(PoolContainer::Instance(), next) << "the next match's container takes over";
+}
+
+TEST_F(PoolContainerTest, CardsWaitUnderTheCardPoolAndAreHandedOutWithoutAViewToBringThemBack) {
+    Platform::ObjectTemplates::Register("TestCard", [](SceneObject& root) { root.CreateChild("Face"); });
+    PoolContainer* pools = PoolContainer::Place(*engine.Scenes().ActiveScene(),
+                                                PoolContainer::DefaultBallPoolData(), {"TestCard", 2, false});
+    SceneObject* cardPool = pools->Object().FindChild(PoolContainer::CARD_POOL_NAME);
+    ASSERT_NE(cardPool, nullptr);
+    ASSERT_EQ(cardPool->ChildCount(), 2u);
+    for (const auto& card : cardPool->Children()) EXPECT_FALSE(card->ActiveSelf());
+
+    SceneObject* first = pools->GetCard();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(MissingLine::Count(log, "CardPoolBehaviour", "CardView"), 1);
+    first->SetParent(playField);
+    first->SetActive(true);  // the card view shows it
+    SceneObject* second = pools->GetCard();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    second->SetActive(true);
+    EXPECT_EQ(pools->GetCard(), nullptr) << "every card in use and the pool does not grow";
+    Platform::ObjectTemplates::Unregister("TestCard");
+}
+
+// The match scene as the game builds it.
+class PoolsInMatchSceneTest : public Testing::MatchServicesFixture {};
+
+TEST_F(PoolsInMatchSceneTest, TheMatchSceneHoldsOnePoolContainerWithParkedBallsForBothUsers) {
+    App::AppScenes::Register(engine.Scenes());
+    engine.Scenes().LoadImmediately(App::AppSceneName::Game);
+    PoolContainer* pools = PoolContainer::Instance();
+    ASSERT_NE(pools, nullptr);
+    EXPECT_EQ(pools->Object().Path(), PoolContainer::OBJECT_NAME);
+    EXPECT_EQ(pools->Object().GetScene(), engine.Scenes().ActiveScene());
+    for (UserType user : {UserType::Player, UserType::Enemy}) {
+        BallPoolBehaviour* pool = pools->UserBallPools().at(user);
+        ASSERT_NE(pool, nullptr);
+        ASSERT_EQ(pool->PooledObjects().size(), static_cast<std::size_t>(PoolContainer::BALL_POOL_SIZE));
+        for (SceneObject* object : pool->PooledObjects()) {
+            EXPECT_EQ(object->Parent(), &pool->Object());
+            EXPECT_FALSE(object->ActiveSelf());
+            EXPECT_NE(object->Get<BallController>(), nullptr);
+        }
+    }
+    EXPECT_EQ(SceneObject::Find("Ball(Clone)"), nullptr) << "no ball is left at the scene's root";
+    engine.Tick(STEP);
+    EXPECT_EQ(PoolContainer::Instance(), pools);
+    EXPECT_NE(pools->GetBall(UserType::Player), nullptr);
 }
 
 }  // namespace
