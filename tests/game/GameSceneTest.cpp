@@ -24,6 +24,7 @@
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
+#include "game/application/modules/GameplayModule.h"
 #include "game/presentation/GameController.h"
 #include "game/presentation/GameSceneInitializer.h"
 #include "platform/render/Camera.h"
@@ -312,15 +313,19 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
-    for (const char* module : {"GameplayModule", "GameAIModule", "GameHoopBlockModule", "GameEndMenuManager"})
-        EXPECT_EQ(Core::MissingLine::Count(log, module), 1) << module;
-    for (const char* module : {"GameBallModule", "GameScoreModule", "GameStatsModule"})
+    for (const char* module : {"GameAIModule", "GameHoopBlockModule"})
+        EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 1) << module;
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameEndMenuManager"), 1);
+    for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameStatsModule"})
         EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 0) << module << " is made";
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 1)
+        << "the opponent's shot-ready event is not there to follow";
     GameManager* game = container->Game();
     ASSERT_NE(game, nullptr);
     EXPECT_NE(dynamic_cast<GameBallModule*>(game->Module(GameModuleSlot::Ball)), nullptr);
     EXPECT_NE(dynamic_cast<GameScoreModule*>(game->Module(GameModuleSlot::Score)), nullptr);
     EXPECT_NE(dynamic_cast<GameStatsModule*>(game->Module(GameModuleSlot::GameStats)), nullptr);
+    EXPECT_NE(dynamic_cast<GameplayModule*>(game->Module(GameModuleSlot::Gameplay)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameStatsModule", "AppStateManager"), 1)
         << "no app state, so the statistics have no court";
     // Skipped when the modules are made, and once by the per-frame update that feeds it.

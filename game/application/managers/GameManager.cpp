@@ -4,6 +4,7 @@
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
+#include "game/application/modules/GameplayModule.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -29,6 +30,8 @@ std::string_view GameManager::ModuleName(GameModuleSlot slot) {
 
 std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot slot) {
     switch (slot) {
+        case GameModuleSlot::Gameplay:
+            return std::make_unique<GameplayModule>();
         case GameModuleSlot::Ball:
             return std::make_unique<GameBallModule>();
         case GameModuleSlot::Score:

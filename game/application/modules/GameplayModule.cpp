@@ -1,0 +1,463 @@
+#include "game/application/modules/GameplayModule.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "framework/core/KMissing.h"
+#include "framework/timing/KTimer.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+#include "game/application/input/InputManager.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/application/modules/GameStatsModule.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/data/SettingsDataRepository.h"
+#include "platform/core/Log.h"
+#include "services/infrastructure/AudioService.h"
+
+namespace Tessaly::Swishvale::Game {
+
+using Common::HoopSide;
+using Common::UserType;
+using Services::Timer::KTimer;
+
+namespace {
+
+constexpr const char* OWNER = "GameplayModule";
+// The computer opponent's module: its shot timer, its shot-ready event and its velocity.
+constexpr const char* AI_MODULE = "GameAIModule";
+
+HoopSide OtherSide(HoopSide side) {
+    return side == HoopSide::Left ? HoopSide::Right : HoopSide::Left;
+}
+
+GameManager* Game() {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    return container != nullptr ? container->Game() : nullptr;
+}
+
+template <typename TModule>
+TModule* ModuleIn(GameModuleSlot slot) {
+    GameManager* game = Game();
+    return game != nullptr ? dynamic_cast<TModule*>(game->Module(slot)) : nullptr;
+}
+
+}  // namespace
+
+// --- neighbours ---
+
+GameStateManager* GameplayModule::State() {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    return container != nullptr ? container->State() : nullptr;
+}
+
+InputManager* GameplayModule::Input() {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    return container != nullptr ? container->Input() : nullptr;
+}
+
+GameBallModule* GameplayModule::Ball() {
+    return ModuleIn<GameBallModule>(GameModuleSlot::Ball);
+}
+
+GameScoreModule* GameplayModule::Score() {
+    return ModuleIn<GameScoreModule>(GameModuleSlot::Score);
+}
+
+// --- life cycle ---
+
+void GameplayModule::OnBuild() {
+    HoopSide playerSide = HoopSide::Left;
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    if (settings != nullptr && settings->DataCollection() != nullptr)
+        playerSide = settings->GetPlayerHoopSide();
+    else
+        Core::Missing(OWNER, "OnBuild", "SettingsDataRepository");
+    _userHoopSideDictionary = {{UserType::Player, playerSide}, {UserType::Enemy, OtherSide(playerSide)}};
+    _userCardSideDictionary = {{UserType::Player, CardSide::Left}, {UserType::Enemy, CardSide::Right}};
+}
+
+void GameplayModule::OnRegister() {
+    if (GameBallModule* ball = Ball()) {
+        for (const auto& [user, timer] : ball->UserTimers()) {
+            if (timer == nullptr) continue;
+            if (user == UserType::Player)
+                timer->OnStop.Add(this, &GameplayModule::OnPlayerBallTimerStopped);
+            else
+                timer->OnStop.Add(this, &GameplayModule::OnEnemyBallTimerStopped);
+            _subscribedBallTimers[user] = timer;
+        }
+    } else {
+        Core::Missing(OWNER, "OnRegister", "GameBallModule");
+    }
+
+    if (GameStateManager* state = State()) {
+        if (const std::shared_ptr<KTimer>& clock = state->Timer()) {
+            clock->OnTick.Add(this, &GameplayModule::OnClockTicked);
+            clock->OnStop.Add(this, &GameplayModule::OnClockStopped);
+            _subscribedClock = clock;
+        }
+        state->OnTurnStartedEvent.Add(this, &GameplayModule::OnTurnStarted);
+        _subscribedState = Platform::Weak<GameStateManager>(state);
+    } else {
+        Core::Missing(OWNER, "OnRegister", "GameStateManager");
+    }
+
+    // The opponent shoots when its shot timer fires; without the opponent its ball waits.
+    Core::Missing(OWNER, "OnRegister", AI_MODULE);
+
+    if (InputManager* input = Input()) {
+        input->OnLeftMouseButtonReleasedEvent.Add(this, &GameplayModule::OnLeftMouseButtonReleased);
+        input->OnLeftMouseButtonDownEvent.Add(this, &GameplayModule::OnLeftMouseButtonDown);
+        _subscribedInput = Platform::Weak<InputManager>(input);
+    } else {
+        Core::Missing(OWNER, "OnRegister", "InputManager");
+    }
+}
+
+void GameplayModule::OnUnRegister() {
+    for (const auto& [user, timer] : _subscribedBallTimers) {
+        if (user == UserType::Player)
+            timer->OnStop.Remove(this, &GameplayModule::OnPlayerBallTimerStopped);
+        else
+            timer->OnStop.Remove(this, &GameplayModule::OnEnemyBallTimerStopped);
+    }
+    _subscribedBallTimers.clear();
+    if (_subscribedClock) {
+        _subscribedClock->OnTick.Remove(this, &GameplayModule::OnClockTicked);
+        _subscribedClock->OnStop.Remove(this, &GameplayModule::OnClockStopped);
+        _subscribedClock.reset();
+    }
+    if (GameStateManager* state = _subscribedState.Get())
+        state->OnTurnStartedEvent.Remove(this, &GameplayModule::OnTurnStarted);
+    _subscribedState = {};
+    if (InputManager* input = _subscribedInput.Get()) {
+        input->OnLeftMouseButtonReleasedEvent.Remove(this, &GameplayModule::OnLeftMouseButtonReleased);
+        input->OnLeftMouseButtonDownEvent.Remove(this, &GameplayModule::OnLeftMouseButtonDown);
+    }
+    _subscribedInput = {};
+}
+
+HoopSide GameplayModule::HoopSideOf(UserType user) const {
+    auto it = _userHoopSideDictionary.find(user);
+    return it != _userHoopSideDictionary.end() ? it->second : HoopSide::Left;
+}
+
+// --- gates ---
+
+bool GameplayModule::IsPlaying() const {
+    GameStateManager* state = State();
+    return state != nullptr && state->State() == GameState::Playing;
+}
+
+bool GameplayModule::BallStateIs(UserType user, int ballState) const {
+    GameBallModule* ball = Ball();
+    return ball != nullptr && static_cast<int>(ball->UserBallState(user)) == ballState;
+}
+
+bool GameplayModule::AllowSpawnBall(UserType user) const {
+    return IsPlaying() && BallStateIs(user, static_cast<int>(GameBallModule::BallState::Spawning));
+}
+
+bool GameplayModule::AllowPrepareBall(UserType user) const {
+    return IsPlaying() && BallStateIs(user, static_cast<int>(GameBallModule::BallState::Preparing));
+}
+
+bool GameplayModule::AllowShootBall(UserType user) const {
+    return IsPlaying() && BallStateIs(user, static_cast<int>(GameBallModule::BallState::Shooting));
+}
+
+bool GameplayModule::AllowUpdateShootInputs() const {
+    return AllowShootBall(UserType::Player);
+}
+
+bool GameplayModule::AllowStartRound() const {
+    GameStateManager* state = State();
+    return state != nullptr && state->State() == GameState::Starting;
+}
+
+bool GameplayModule::AllowUpdateUsersActiveBallList() const {
+    GameStateManager* state = State();
+    return state != nullptr && state->State() == GameState::BuzzerBeater;
+}
+
+bool GameplayModule::AllowRestartGame() const {
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
+        Core::Missing(OWNER, "AllowRestartGame",
+                      appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
+        return false;
+    }
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    if (courts == nullptr || courts->DataCollection() == nullptr) {
+        Core::Missing(OWNER, "AllowRestartGame", "CourtConfigDataRepository");
+        return false;
+    }
+    const std::string& courtId = appState->CurrentGameplayModeConfigData()->CourtId;
+    const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
+    if (court == nullptr) {
+        // No entry to pay means no entry that can be paid again.
+        Platform::Log::Warning("[GameplayModule] - AllowRestartGame: court {0} is not in the court config",
+                               courtId);
+        return false;
+    }
+    Application::Managers::CurrencyManager* currency =
+        App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
+    if (currency == nullptr) {
+        Core::Missing(OWNER, "AllowRestartGame", "CurrencyManager");
+        return false;
+    }
+    const Data::CourtEntryCurrencyRequirementsConfig& entry =
+        court->CourtEntryRequirementsConfig.CurrencyRequirementsConfig;
+    if (entry.VCType == Application::Managers::CurrencyManager::VIRTUAL_CURRENCY_GOLD)
+        return currency->AllowBuyWithCoin(entry.Value);
+    if (entry.VCType == Application::Managers::CurrencyManager::VIRTUAL_CURRENCY_GEM)
+        return currency->AllowBuyWithGem(entry.Value);
+    return false;
+}
+
+// --- the ball cycle ---
+
+void GameplayModule::SpawnBall(UserType user) {
+    GameBallModule* ball = Ball();
+    if (ball == nullptr) return Core::Missing(OWNER, "SpawnBall", "GameBallModule");
+    ball->SpawnBall(user, HoopSideOf(user));
+}
+
+void GameplayModule::PrepareBall(UserType user) {
+    GameBallModule* ball = Ball();
+    if (ball == nullptr) return Core::Missing(OWNER, "PrepareBall", "GameBallModule");
+    ball->PrepareBall(user);
+}
+
+void GameplayModule::ShootBall(UserType user) {
+    GameBallModule* ball = Ball();
+    if (ball == nullptr) return Core::Missing(OWNER, "ShootBall", "GameBallModule");
+    if (user == UserType::Player) {
+        App::ServiceContainer* services = App::ServiceContainer::Instance();
+        if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
+            audio->PlayAudioClip(BALL_SHOT_CLIP);
+        else
+            Core::Missing(OWNER, "ShootBall", "AudioService");
+    }
+    ball->ShootBall(user, GetVelocity(user));
+}
+
+Platform::Vec2 GameplayModule::GetVelocity(UserType user) const {
+    if (user == UserType::Player) {
+        GameBallModule* ball = Ball();
+        if (ball == nullptr) {
+            Core::Missing(OWNER, "GetVelocity", "GameBallModule");
+            return {};
+        }
+        return ball->InitialVelocity();
+    }
+    Core::Missing(OWNER, "GetVelocity", AI_MODULE);
+    return {};
+}
+
+void GameplayModule::RefreshShootInputs(const char* step) {
+    if (InputManager* input = Input())
+        input->SetAllowUpdateShootInputs(AllowUpdateShootInputs());
+    else
+        Core::Missing(OWNER, step, "InputManager");
+}
+
+void GameplayModule::OnTurnStarted(Core::KEventSender, const TurnStartedEventArgs&) {
+    for (UserType user : {UserType::Player, UserType::Enemy}) {
+        if (!AllowSpawnBall(user)) continue;
+        SpawnBall(user);
+        if (user == UserType::Player) RefreshShootInputs("OnTurnStarted");
+    }
+}
+
+void GameplayModule::OnPlayerBallTimerStopped(KTimer&, float) {
+    OnBallTimerStopped(UserType::Player);
+}
+
+void GameplayModule::OnEnemyBallTimerStopped(KTimer&, float) {
+    OnBallTimerStopped(UserType::Enemy);
+}
+
+void GameplayModule::OnBallTimerStopped(UserType user) {
+    bool prepared = false;
+    if (AllowSpawnBall(user)) {
+        SpawnBall(user);
+    } else if (AllowPrepareBall(user)) {
+        PrepareBall(user);
+        prepared = true;
+    } else {
+        return;
+    }
+    if (user == UserType::Player) {
+        RefreshShootInputs("OnBallTimerStopped");
+    } else if (prepared) {
+        // The opponent's shot timer would start here with its random delay.
+        Core::Missing(OWNER, "PrepareBall", AI_MODULE);
+    }
+}
+
+void GameplayModule::OnLeftMouseButtonDown(Core::KEventSender, const LeftMouseButtonDownEventArgs& e) {
+    // Only a ball that may be shot is aimed.
+    if (!AllowUpdateShootInputs()) return;
+    if (GameBallModule* ball = Ball())
+        ball->RefreshVelocity(e.DirectionNormalized, e.TouchPositionDifference);
+}
+
+void GameplayModule::OnLeftMouseButtonReleased(Core::KEventSender, const LeftMouseButtonReleasedEventArgs&) {
+    if (!AllowShootBall(UserType::Player)) return;
+    ShootBall(UserType::Player);
+    RefreshShootInputs("OnLeftMouseButtonReleased");
+}
+
+// --- the clock ---
+
+void GameplayModule::StartRound() {
+    if (!AllowStartRound()) return;
+    if (GameStateManager* state = State()) state->StartRound();
+}
+
+void GameplayModule::StartTurn() {
+    if (GameStateManager* state = State())
+        state->StartTurn();
+    else
+        Core::Missing(OWNER, "StartTurn", "GameStateManager");
+}
+
+void GameplayModule::RequestTurnFinishSequence() {
+    if (GameStateManager* state = State())
+        state->RequestTurnFinishSequence();
+    else
+        Core::Missing(OWNER, "RequestTurnFinishSequence", "GameStateManager");
+}
+
+void GameplayModule::OnClockTicked(KTimer&, float) {
+    if (GameStateManager* state = State()) state->RefreshTime();
+}
+
+void GameplayModule::OnClockStopped(KTimer&, float) {
+    GameStateManager* state = State();
+    if (state == nullptr) return;
+    if (state->State() == GameState::Starting)
+        StartTurn();
+    else if (state->State() == GameState::Playing)
+        RequestTurnFinishSequence();
+}
+
+// --- the horn ---
+
+void GameplayModule::PauseBallTimers() {
+    if (GameBallModule* ball = Ball())
+        for (const auto& [user, timer] : ball->UserTimers())
+            if (timer) timer->PauseTimer(true);
+    Core::Missing(OWNER, "PauseBallTimers", AI_MODULE);
+}
+
+void GameplayModule::ResumeBallTimers() {
+    if (GameBallModule* ball = Ball())
+        for (const auto& [user, timer] : ball->UserTimers())
+            if (timer) timer->ResumeTimer(true);
+    Core::Missing(OWNER, "ResumeBallTimers", AI_MODULE);
+}
+
+void GameplayModule::ActivateBuzzerBeaterSequence(bool withAnim) {
+    GameStateManager* state = State();
+    if (state == nullptr) return Core::Missing(OWNER, "ActivateBuzzerBeaterSequence", "GameStateManager");
+    // Only the horn of a running period starts one; a second call would pause the timers
+    // again and take the leader anew.
+    if (state->State() != GameState::Playing) return;
+    PauseBallTimers();
+    state->ActivateBuzzerBeaterSequence(withAnim);
+    RefreshShootInputs("ActivateBuzzerBeaterSequence");
+}
+
+void GameplayModule::FinishBuzzerBeaterSequence() {
+    GameStateManager* state = State();
+    if (state == nullptr) return Core::Missing(OWNER, "FinishBuzzerBeaterSequence", "GameStateManager");
+    // Outside a buzzer beater this would decide a match that is still running.
+    if (state->State() != GameState::BuzzerBeater) return;
+    ResumeBallTimers();
+    state->FinishBuzzerBeaterSequence();
+    TurnFinishSequence(true);
+}
+
+void GameplayModule::TurnFinishSequence(bool didBuzzerBeaterActivated) {
+    GameStateManager* state = State();
+    if (state == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameStateManager");
+    // A match decided once is not decided again: its result has been handed on.
+    if (state->State() != GameState::Playing && state->State() != GameState::BuzzerBeater) return;
+    GameScoreModule* score = Score();
+    if (score == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameScoreModule");
+    if (score->PlayerScore().Value != score->EnemyScore().Value) {
+        FinishTurn(didBuzzerBeaterActivated);
+        return;
+    }
+    state->GiveExtraTime();
+    RefreshShootInputs("TurnFinishSequence");
+}
+
+void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
+    GameStateManager* state = State();
+    if (state == nullptr) return Core::Missing(OWNER, "FinishTurn", "GameStateManager");
+    // Ended already: this match was finished (its result handed on once) or quit, and a
+    // quit match gets no end fields.
+    if (state->State() == GameState::Ended) return;
+
+    GameScoreModule* score = Score();
+    GameStatsModule* stats = ModuleIn<GameStatsModule>(GameModuleSlot::GameStats);
+    bool playerWon = false;
+    if (score == nullptr || stats == nullptr) {
+        Core::Missing(OWNER, "FinishTurn", score == nullptr ? "GameScoreModule" : "GameStatsModule");
+    } else {
+        const int player = score->PlayerScore().Value;
+        const int enemy = score->EnemyScore().Value;
+        Data::GameStatsData& record = stats->GameStats();
+        record.Winner = enemy >= player ? UserType::Enemy : UserType::Player;
+        record.TotalScore = player;
+        record.ScoreDifference = std::abs(player - enemy);
+        record.ComboShotScore = score->TotalComboScore();
+        record.ComboRepeatCount = score->TotalComboRepeatCount();
+        playerWon = record.Winner == UserType::Player;
+    }
+
+    if (playerWon) {
+        // The won match's leaderboard statistic goes onto the cached entry, and in a normal
+        // match the court's task statistics are reported.
+        Core::Missing(OWNER, "FinishTurn", "LeaderboardManager");
+        App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+        if (appState != nullptr && appState->CurrentGameplayModeConfigData() &&
+            appState->CurrentGameplayModeConfigData()->MatchType == Common::MatchType::NormalMode)
+            Core::Missing(OWNER, "FinishTurn", "TasksManager");
+    }
+    // DistributeGameData: analytics, career statistics, experience, rewards and the
+    // end-match call, with the match type and the record.
+    Core::Missing(OWNER, "FinishTurn", "MatchmakingManager");
+    // The lifetime-value tag is asked for when the career count meets the interstitial's.
+    Core::Missing(OWNER, "FinishTurn", "SkAdNetworkManager");
+
+    state->FinishTurn(didBuzzerBeaterActivated);
+    RefreshShootInputs("FinishTurn");
+}
+
+bool GameplayModule::IsAnyBallInTheAir(const UsersActiveBalls& usersActiveBalls) {
+    for (UserType user : {UserType::Player, UserType::Enemy}) {
+        auto it = usersActiveBalls.find(user);
+        if (it != usersActiveBalls.end() && !it->second.empty()) return true;
+    }
+    return false;
+}
+
+void GameplayModule::UpdateUsersActiveBallList(const UsersActiveBalls& usersActiveBalls) {
+    if (!AllowUpdateUsersActiveBallList()) return;
+    if (!IsAnyBallInTheAir(usersActiveBalls)) FinishBuzzerBeaterSequence();
+}
+
+}  // namespace Tessaly::Swishvale::Game
