@@ -223,15 +223,19 @@ TEST_F(GameSceneTest, InitLaunchAndDeInitWalkTheManagersAndModulesInTheirOrder) 
         << "each manager and module ends exactly once";
 }
 
-TEST_F(GameSceneTest, TheFirstFrameStartsTheCountdownAndEachMatchStartsFromFreshTables) {
+TEST_F(GameSceneTest, TheFirstFrameShowsTheScreenWhichStartsTheRoundAndEachMatchStartsFromFreshTables) {
     PlaceMatch();
     GameStateManager* state = GameManagerContainer::Instance()->State();
     ASSERT_NE(state, nullptr);
     EXPECT_FALSE(state->Timer()->IsWorking()) << "the round starts on the scene's first frame";
+    EXPECT_FALSE(initializer->Controller()->IsShown());
     EXPECT_TRUE(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.empty()) << "no tables before the first match";
     engine.Tick(FRAME);
-    EXPECT_TRUE(state->Timer()->IsWorking());
     EXPECT_EQ(initializer->Controller()->IsShown(), true);
+    // The round is started by the round flow, which the recording modules do not have (the
+    // scene as built starts the countdown: GameSceneBuildTest).
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModule"), 1);
+    EXPECT_FALSE(state->Timer()->IsWorking());
     EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(UserType::Player), 1);
 
     // A card of this match raised the multiplier and the prepare time and never completed.

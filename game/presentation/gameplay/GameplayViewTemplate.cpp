@@ -9,6 +9,9 @@
 #include "game/presentation/gameplay/BallDestroyController.h"
 #include "game/presentation/gameplay/BallSpawnAreaController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
+#include "game/presentation/gameplay/GameplayBallControllerModule.h"
+#include "game/presentation/gameplay/GameplayHoopControllerModule.h"
+#include "game/presentation/gameplay/GameplayView.h"
 #include "game/presentation/gameplay/GroundController.h"
 #include "game/presentation/gameplay/ShootAreaController.h"
 #include "game/presentation/hoop/HoopController.h"
@@ -232,6 +235,11 @@ std::string GameplayViewTemplate::HoopPath(HoopSide side) {
     return side == HoopSide::Left ? "Hoops/LeftHoop" : "Hoops/RightHoop";
 }
 
+Tessaly::Mvc::KViewTemplate GameplayViewTemplate::Template(std::string_view courtId) {
+    const std::string id(courtId);
+    return {Name(id), [id](SceneObject& root) { Build(root, id); }};
+}
+
 void GameplayViewTemplate::Register() {
     for (const char* id : COURT_IDS) {
         const std::string courtId = id;
@@ -258,17 +266,17 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
     std::vector<KCollisionEnter2DEventDispatcher*> stands{
         BuildStand(environment, "LeftHoopStand", leftHoop, layout.Floor.TopY),
         BuildStand(environment, "RightHoopStand", rightHoop, layout.Floor.TopY)};
-    ground.AddBehaviour<GroundController>()->SetSceneReferences(floorDispatcher, std::move(stands));
+    auto* groundController = ground.AddBehaviour<GroundController>();
+    groundController->SetSceneReferences(floorDispatcher, std::move(stands));
 
     SceneObject& hoops = Child(root, "Hoops");
     BuildHoop(hoops, "LeftHoop", leftHoop);
     BuildHoop(hoops, "RightHoop", rightHoop);
 
-    Child(root, "BallSpawnArea")
-        .AddBehaviour<BallSpawnAreaController>()
-        ->SetSceneReferences({layout.SpawnArea(HoopSide::Left), layout.SpawnArea(HoopSide::Right)},
-                             layout.VerticalSpawnArea,
-                             {layout.Locked3PtsSpot(HoopSide::Left), layout.Locked3PtsSpot(HoopSide::Right)});
+    auto* spawnArea = Child(root, "BallSpawnArea").AddBehaviour<BallSpawnAreaController>();
+    spawnArea->SetSceneReferences(
+        {layout.SpawnArea(HoopSide::Left), layout.SpawnArea(HoopSide::Right)}, layout.VerticalSpawnArea,
+        {layout.Locked3PtsSpot(HoopSide::Left), layout.Locked3PtsSpot(HoopSide::Right)});
 
     BuildShootArea(root, layout);
 
@@ -277,6 +285,21 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
     zone->SetSize(layout.RemovalZone.Size());
     zone->SetTrigger(true);
     removal.AddBehaviour<BallDestroyController>();
+
+    // The play field itself: the ball holder at the field's origin (balls are placed by their
+    // play-field position), the hoop holder with one container per side, and the view.
+    auto* balls = Child(root, "Balls").AddBehaviour<GameplayBallControllerModule>();
+    auto* hoopHolder = hoops.AddBehaviour<GameplayHoopControllerModule>();
+    std::vector<HoopSideContainer> containers;
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        SceneObject* hoop = root.FindChild(HoopPath(side));
+        containers.push_back({side, hoop ? hoop->Get<HoopController>() : nullptr});
+    }
+    hoopHolder->SetSceneReferences(std::move(containers));
+    SceneObject* shootArea = root.FindChild("ShootArea");
+    root.AddBehaviour<GameplayView>()->SetSceneReferences(
+        groundController, shootArea ? shootArea->Get<ShootAreaController>() : nullptr, balls, hoopHolder,
+        spawnArea);
 }
 
 }  // namespace Tessaly::Swishvale::Game

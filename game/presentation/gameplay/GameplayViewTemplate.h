@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/HoopSide.h"
+#include "framework/core/KViewTemplate.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -34,6 +35,8 @@ struct CourtLayout;
 //     FreeZone/FreeZoneShootLine, FreeZone/TxtFreeZoneBallPoint
 //     Locked3PtsMarking
 //   BallRemovalZone (BallDestroyController)  trigger around every ball that can still score
+//   Balls (GameplayBallControllerModule)     the ball holder, at the field's origin
+// The root carries GameplayView; Hoops carries GameplayHoopControllerModule.
 class GameplayViewTemplate {
 public:
     static constexpr const char* NAME_PREFIX = "GameplayView_";
@@ -41,6 +44,8 @@ public:
 
     // The template's name for a court id.
     static std::string Name(std::string_view courtId);
+    // The screen template of `courtId`'s play field, for the MVC factory to place.
+    static Tessaly::Mvc::KViewTemplate Template(std::string_view courtId);
     // Registers the seven templates (replacing earlier ones of those names).
     static void Register();
     // Builds the play field of `courtId` under `root`; with a missing or broken layout file

@@ -1,0 +1,408 @@
+#include "game/presentation/gameplay/GameplayView.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "app/Config.h"
+#include "framework/core/KMissing.h"
+#include "game/application/GameConfig.h"
+#include "game/application/managers/GameStateEventArgs.h"
+#include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/application/modules/GameStatsModule.h"
+#include "game/application/modules/GameplayModule.h"
+#include "game/presentation/ball/BallController.h"
+#include "game/presentation/gameplay/BallSpawnAreaController.h"
+#include "game/presentation/gameplay/GameplayBallControllerModule.h"
+#include "game/presentation/gameplay/GameplayHoopControllerModule.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "game/presentation/gameplay/GroundController.h"
+#include "game/presentation/gameplay/ShootAreaController.h"
+#include "game/presentation/hoop/HoopController.h"
+#include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
+#include "platform/scene/Transform.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+using App::Config;
+using Common::UserType;
+namespace Lookups = GameplayLookups;
+
+constexpr const char* OWNER = "GameplayView";
+constexpr const char* CLEAN_SHOT_CLIP = "GameCleanShot_SfxAudioData";
+constexpr const char* NORMAL_SHOT_CLIP = "GameNormalShot_SfxAudioData";
+constexpr UserType USERS[] = {UserType::Player, UserType::Enemy};
+
+template <typename T>
+T TableValue(const GameConfig::UserTable<T>& table, UserType user, T fallback) {
+    auto it = table.find(user);
+    return it == table.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+void GameplayView::SetSceneReferences(GroundController* ground, ShootAreaController* shootArea,
+                                      GameplayBallControllerModule* balls,
+                                      GameplayHoopControllerModule* hoops,
+                                      BallSpawnAreaController* spawnArea) {
+    _groundController = Platform::Weak<GroundController>(ground);
+    _shootAreaController = Platform::Weak<ShootAreaController>(shootArea);
+    _gameplayBallControllerModule = Platform::Weak<GameplayBallControllerModule>(balls);
+    _gameplayHoopControllerModule = Platform::Weak<GameplayHoopControllerModule>(hoops);
+    _ballSpawnAreaController = Platform::Weak<BallSpawnAreaController>(spawnArea);
+}
+
+// --- life ---
+
+void GameplayView::OnCreate() {
+    // The ball module and the hoops read the court's areas and hoops through Config while
+    // this play field lives; Config holds it weakly, so a destroyed field is never read.
+    Config::RegisterMatchScene(this);
+}
+
+void GameplayView::OnDestroy() {
+    Config::UnregisterMatchScene(this);
+}
+
+void GameplayView::OnShow() {
+    // Balls of an earlier show are forgotten, and no longer heard.
+    for (auto& [ball, life] : _lives)
+        if (BallController* alive = life.Get())
+            alive->OnBallDestroyedEvent.Remove(this, &GameplayView::OnBallDestroyed);
+    _lives.clear();
+    _usersActiveBallsDictionary.clear();
+    _usersActiveBallsDictionary[UserType::Player] = {};
+    _usersActiveBallsDictionary[UserType::Enemy] = {};
+
+    if (GroundController* ground = _groundController.Get()) ground->Show();
+    if (ShootAreaController* shootArea = _shootAreaController.Get()) shootArea->Show();
+    if (GameplayBallControllerModule* balls = _gameplayBallControllerModule.Get()) balls->Show();
+    if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get()) hoops->Show();
+}
+
+void GameplayView::OnHide() {
+    if (GroundController* ground = _groundController.Get()) ground->Hide();
+    if (ShootAreaController* shootArea = _shootAreaController.Get()) shootArea->Hide();
+    if (GameplayBallControllerModule* balls = _gameplayBallControllerModule.Get()) balls->Hide();
+    if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get()) hoops->Hide();
+}
+
+void GameplayView::OnAddEvents() {
+    OnRemoveEvents();
+    if (GameBallModule* ball = Lookups::Ball())
+        ball->OnBallSpawnRequestedEvent.Add(this, &GameplayView::OnBallSpawnRequested);
+    else
+        Core::Missing(OWNER, "OnAddEvents", "GameBallModule");
+    if (GameStateManager* state = Lookups::StateManager())
+        state->OnBuzzerBeaterActivatedEvent.Add(this, &GameplayView::OnBuzzerBeaterActivated);
+    else
+        Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
+    // The locked-three and free-zone cards change the shoot area once cards are played.
+    Core::Missing(OWNER, "OnAddEvents", "GameCardModule");
+}
+
+void GameplayView::OnRemoveEvents() {
+    if (GameBallModule* ball = Lookups::Ball())
+        ball->OnBallSpawnRequestedEvent.Remove(this, &GameplayView::OnBallSpawnRequested);
+    if (GameStateManager* state = Lookups::StateManager())
+        state->OnBuzzerBeaterActivatedEvent.Remove(this, &GameplayView::OnBuzzerBeaterActivated);
+}
+
+// --- flying balls ---
+
+void GameplayView::AddToUsersActiveBallList(BallController* ball, UserType user) {
+    if (ball == nullptr) return;
+    UserType listed;
+    if (Find(ball, listed)) return;  // a ball is in one list at most, once
+    ball->OnBallDestroyedEvent.Add(this, &GameplayView::OnBallDestroyed);
+    _usersActiveBallsDictionary[user].push_back(ball);
+    _lives[ball] = Platform::Weak<BallController>(ball);
+}
+
+bool GameplayView::Find(const BallController* ball, UserType& user) const {
+    for (const auto& [owner, list] : _usersActiveBallsDictionary) {
+        if (std::find(list.begin(), list.end(), ball) != list.end()) {
+            user = owner;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameplayView::IsAlive(const BallController* ball) const {
+    auto it = _lives.find(ball);
+    return it != _lives.end() && it->second.IsAlive();
+}
+
+void GameplayView::RemoveFromUsersActiveBallList(BallController* ball) {
+    UserType listed;
+    if (ball == nullptr || !Find(ball, listed)) return;
+    Remove(ball, listed, IsAlive(ball));
+}
+
+void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive) {
+    std::shared_ptr<BallControllerData> data = alive ? ball->Data() : nullptr;
+    if (alive) ball->OnBallDestroyedEvent.Remove(this, &GameplayView::OnBallDestroyed);
+    const UserType user = data ? data->UserType : listedUser;
+    for (UserType from : {user, listedUser}) {
+        std::vector<BallController*>& list = _usersActiveBallsDictionary[from];
+        auto it = std::find(list.begin(), list.end(), ball);
+        if (it == list.end()) continue;
+        list.erase(it);
+        break;
+    }
+    _lives.erase(ball);
+
+    const bool scored = data && data->DidBallScored;
+    GameScoreModule* score = Lookups::Score();
+    if (!scored) {
+        // Every miss ends the user's combo.
+        if (score != nullptr)
+            score->ResetCombo(user);
+        else
+            Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameScoreModule");
+    }
+    if (user == UserType::Player) {
+        if (scored) {
+            if (GameBallModule* ballModule = Lookups::Ball())
+                ballModule->ResetShotMissedCount();
+            else
+                Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameBallModule");
+        }
+        if (OnSnapRefreshRequestedEvent.HasHandlers())
+            OnSnapRefreshRequestedEvent.Raise(this, Core::KEventArgs::Empty());
+    }
+    if (Lookups::StateIs(GameState::BuzzerBeater)) {
+        if (GameplayModule* gameplay = Lookups::Gameplay())
+            gameplay->UpdateUsersActiveBallList(_usersActiveBallsDictionary);
+        else
+            Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameplayModule");
+    }
+}
+
+void GameplayView::OnBallDestroyed(Core::KEventSender, const BallDestroyedEventArgs& e) {
+    RemoveFromUsersActiveBallList(e.BallController);
+}
+
+// --- basket check ---
+
+bool GameplayView::IsCheckingState() {
+    return Lookups::StateIs(GameState::Playing) || Lookups::StateIs(GameState::BuzzerBeater);
+}
+
+void GameplayView::OnFixedUpdate() {
+    CheckBaskets();
+}
+
+void GameplayView::CheckBaskets() {
+    if (!IsCheckingState()) return;
+    for (UserType user : USERS) {
+        // Scoring and removal may shrink the list (a buzzer beater may even end the match):
+        // every ball present now is examined once, a ball removed meanwhile is skipped.
+        const std::vector<BallController*> walk = _usersActiveBallsDictionary[user];
+        for (BallController* ball : walk) {
+            if (!IsCheckingState()) return;
+            UserType listed;
+            if (!Find(ball, listed)) continue;
+            CheckBall(ball, listed);
+        }
+    }
+}
+
+void GameplayView::CheckBall(BallController* ball, UserType user) {
+    if (!IsAlive(ball) || ball->Data() == nullptr || ball->BallTransform() == nullptr) {
+        Remove(ball, user, IsAlive(ball));
+        return;
+    }
+    std::shared_ptr<BallControllerData> data = ball->Data();
+    HoopController* hoop = HoopOf(user);
+    Platform::Transform* left = hoop ? hoop->LeftColliderTransform() : nullptr;
+    Platform::Transform* right = hoop ? hoop->RightColliderTransform() : nullptr;
+    const Platform::Vec3 at = ball->BallTransform()->Position();
+    if (left == nullptr || right == nullptr) {
+        // Once per play field: the check runs every step.
+        if (!_hoopFaultLogged)
+            Platform::Log::Error("[GameplayView] - CheckBaskets: no hoop with rim colliders for the {0}",
+                                 Platform::EnumName(user));
+        _hoopFaultLogged = true;
+        ball->BallLastPosition = {at.x, at.y};
+        return;
+    }
+
+    // All three from the positions the previous step left, before anything changes.
+    const float rimHeight = left->Position().y;
+    const float lastHeight = ball->BallLastPosition.y;
+    const bool wentUnder = lastHeight >= rimHeight && at.y <= rimHeight;
+    const bool wentAbove = lastHeight <= rimHeight && at.y >= rimHeight;
+    const bool between = at.x > left->Position().x && at.x < right->Position().x;
+
+    if (wentUnder && between && !data->DidBallScored &&
+        data->GroundTouchCount <= Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD) {
+        IncreaseScore(*ball, user);
+        if (user == UserType::Player) {
+            GameStatsModule* stats = Lookups::Stats();
+            GameScoreModule* score = Lookups::Score();
+            if (stats != nullptr) {
+                stats->IncreaseSuccessfulShotCount(data->ScoreValue);
+                if (score != nullptr &&
+                    score->UserCombo(UserType::Player) > stats->GameStats().BestComboCount)
+                    stats->RefreshBestComboCount(score->UserCombo(UserType::Player));
+            } else {
+                Core::Missing(OWNER, "CheckBaskets", "GameStatsModule");
+            }
+        }
+    }
+    if (wentAbove && between) data->DidBallWentThroughHoopFromBottom = true;
+
+    const bool stays = !data->DidBallScored &&
+                       data->GroundTouchCount <= Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD &&
+                       !data->DidBallWentThroughHoopFromBottom;
+    UserType listed;
+    if (!Find(ball, listed)) return;  // the score's listeners already dropped it
+    if (stays && IsAlive(ball)) {
+        ball->BallLastPosition = {at.x, at.y};
+        return;
+    }
+    Remove(ball, listed, IsAlive(ball));
+}
+
+bool GameplayView::IsCleanShot(const BallController& ball) {
+    return ball.Data() != nullptr && !ball.Data()->DidBallTouchedTheHoop &&
+           ball.Data()->GroundTouchCount == 0;
+}
+
+void GameplayView::IncreaseScore(BallController& ball, UserType user) {
+    std::shared_ptr<BallControllerData> data = ball.Data();
+    if (!data) return;
+    data->DidBallScored = true;
+    const int points = static_cast<int>(data->ScoreValue);
+    const bool clean = IsCleanShot(ball);
+    const int cleanShotPoints =
+        clean ? TableValue(GameConfig::EXTRA_SCORE_INCREASE_FOR_USERS_CLEAN_SHOT_DICTIONARY, user, 0) : 0;
+    // The opponent's baskets make no sound and no animation here.
+    if (user == UserType::Player) {
+        if (clean) {
+            Lookups::PlayClip(OWNER, CLEAN_SHOT_CLIP);
+            if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get())
+                hoops->PlayCleanShotAnimation();
+            if (GameStatsModule* stats = Lookups::Stats())
+                stats->IncreaseTotalCleanShot();
+            else
+                Core::Missing(OWNER, "IncreaseScore", "GameStatsModule");
+        } else {
+            Lookups::PlayClip(OWNER, NORMAL_SHOT_CLIP);
+        }
+    }
+    ball.DestroyBall();
+    if (GameScoreModule* score = Lookups::Score())
+        score->IncreaseScore(points, cleanShotPoints, user);
+    else
+        Core::Missing(OWNER, "IncreaseScore", "GameScoreModule");
+}
+
+HoopController* GameplayView::HoopOf(UserType user) const {
+    GameplayModule* gameplay = Lookups::Gameplay();
+    GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get();
+    if (gameplay == nullptr || hoops == nullptr) return nullptr;
+    return hoops->HoopOf(gameplay->HoopSideOf(user));
+}
+
+// --- spawning ---
+
+void GameplayView::OnBallSpawnRequested(Core::KEventSender, const GameBallSpawnRequestedEventArgs& e) {
+    HoopController* hoop = HoopOf(e.UserType);
+    if (hoop == nullptr)
+        Platform::Log::Error("[GameplayView] - OnBallSpawnRequested: no hoop for the {0}",
+                             Platform::EnumName(e.UserType));
+    const Platform::Vec3 hoopPosition = hoop ? hoop->GetTransform().Position() : Platform::Vec3{};
+    GroundController* ground = _groundController.Get();
+    const float groundTop = ground ? ground->GetFloorTopPosition() : 0.0f;
+    if (GameplayBallControllerModule* balls = _gameplayBallControllerModule.Get())
+        balls->SpawnBall(e.UserType, e.SpawnPosition, e.ScoreValue, groundTop, hoopPosition);
+
+    if (e.UserType != UserType::Player) return;
+    if (AllowShowShootLine(e.UserType))
+        ShowShootLine(e.ScoreValue);
+    else if (AllowShowFreeZoneShootLine(e.UserType))
+        ShowFreeZoneShootLine(e.ScoreValue);
+    // A spawned ball counts as a shot, thrown or not.
+    if (GameStatsModule* stats = Lookups::Stats())
+        stats->IncreaseTotalShotCount(e.ScoreValue);
+    else
+        Core::Missing(OWNER, "OnBallSpawnRequested", "GameStatsModule");
+}
+
+void GameplayView::OnBuzzerBeaterActivated(Core::KEventSender, const BuzzerBeaterActivatedEventArgs&) {
+    GameplayModule* gameplay = Lookups::Gameplay();
+    if (gameplay == nullptr) {
+        Core::Missing(OWNER, "OnBuzzerBeaterActivated", "GameplayModule");
+        return;
+    }
+    // The last ball may have left between the horn and now.
+    if (!GameplayModule::IsAnyBallInTheAir(_usersActiveBallsDictionary))
+        gameplay->FinishBuzzerBeaterSequence();
+}
+
+// --- shoot lines ---
+
+void GameplayView::ShowShootLine(Common::BallPoint zone) {
+    if (ShootAreaController* area = _shootAreaController.Get()) {
+        area->HideShootLines();
+        area->ShowShootLine(zone);
+    }
+}
+
+void GameplayView::HideShootLine() {
+    if (ShootAreaController* area = _shootAreaController.Get()) area->HideShootLines();
+}
+
+void GameplayView::ShowFreeZoneShootLine(Common::BallPoint zone) {
+    if (ShootAreaController* area = _shootAreaController.Get()) {
+        area->HideFreeZoneShootLine();
+        area->ShowFreeZoneShootLine(zone);
+    }
+}
+
+void GameplayView::HideFreeZoneShootLine() {
+    if (ShootAreaController* area = _shootAreaController.Get()) area->HideFreeZoneShootLine();
+}
+
+bool GameplayView::AllowShowShootLine(UserType user) {
+    return user == UserType::Player &&
+           !TableValue(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, UserType::Player, false);
+}
+
+bool GameplayView::AllowShowFreeZoneShootLine(UserType user) {
+    return user == UserType::Player &&
+           TableValue(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, UserType::Player, false);
+}
+
+// --- Config's match scene ---
+
+std::vector<HorizontalSpawnAreaData>& GameplayView::HorizontalUserBallSpawnAreas() {
+    if (BallSpawnAreaController* area = _ballSpawnAreaController.Get())
+        return area->HorizontalUserBallSpawnAreas();
+    throw std::logic_error("GameplayView: the play field has no spawn areas");
+}
+
+VerticalSpawnAreaData& GameplayView::VerticalBallSpawnArea() {
+    if (BallSpawnAreaController* area = _ballSpawnAreaController.Get()) return area->VerticalBallSpawnArea();
+    throw std::logic_error("GameplayView: the play field has no spawn areas");
+}
+
+std::vector<Locked3PtsSpawnAreaData>& GameplayView::Locked3PtsSpawnPositionDatas() {
+    if (BallSpawnAreaController* area = _ballSpawnAreaController.Get())
+        return area->Locked3PtsSpawnPositionDatas();
+    throw std::logic_error("GameplayView: the play field has no spawn areas");
+}
+
+std::vector<HoopSideContainer>& GameplayView::HoopSideContainers() {
+    if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get())
+        return hoops->HoopSideContainers();
+    throw std::logic_error("GameplayView: the play field has no hoops");
+}
+
+}  // namespace Tessaly::Swishvale::Game
