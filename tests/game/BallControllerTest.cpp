@@ -22,6 +22,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenRunner.h"
 
 using namespace Tessaly;
 using Platform::Vec2;
@@ -411,10 +413,80 @@ TEST_F(BallControllerTest, NeighboursNotBuiltAreSkippedWhereTheyAreCalled) {
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "PistonsSparkAnimationController"), 2);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "MagnetPath"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "GameCardModule"), 1);
+    player->DestroyBall();
+    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "BallFadeOutAnimationController"), 0);
     // Frames of a flying ball add no more lines.
     const std::size_t lines = log.Lines().size();
     for (int i = 0; i < 10; ++i) engine.Tick(STEP);
     EXPECT_EQ(log.Lines().size(), lines);
+}
+
+// The fade-out: a second of full sight, a second of fading, then the ball ends.
+TEST_F(BallControllerTest, AnEndingBallStaysASecondFadesASecondThenEndsOnce) {
+    const Platform::Ease ease = Platform::TweenRunner::Current().DefaultEase();
+    // The time scale stretches the fade: it runs on the scaled frame time.
+    for (float timeScale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(testing::Message() << "time scale " << timeScale);
+        engine.SetTimeScale(timeScale);
+        BallController* ball = Spawn(UserType::Player, {-4.0f, -2.0f});
+        ball->PrepareBall();
+        ball->ShootBall({0.0f, 0.0f});
+        int ended = 0;
+        ball->OnBallDestroyedEvent.Add([&](Core::KEventSender, const BallDestroyedEventArgs&) { ++ended; });
+        Platform::SpriteRenderer* shadow = ball->ShadowComponent()->ImgBallShadow();
+        const float shadowStart = ShadowAlpha(ball);
+        ball->DestroyBall();
+        EXPECT_TRUE(ball->FadeOutAnimationController().IsPlaying);
+        auto RunFor = [&](float seconds) {
+            const int frames = static_cast<int>(std::lround(seconds / timeScale / STEP));
+            for (int i = 0; i < frames; ++i) engine.Tick(STEP);
+        };
+        RunFor(0.9f);
+        EXPECT_NEAR(ball->ImgBall()->GetColor().a, 1.0f, EPS) << "the first second shows the ball as it is";
+        RunFor(0.6f);  // 1.5 s
+        const float half = 1.0f - Platform::EvaluateEase(ease, 0.5f);
+        EXPECT_NEAR(ball->ImgBall()->GetColor().a, half, 0.03f);
+        EXPECT_NEAR(shadow->GetColor().a, shadowStart * half, 0.03f);
+        EXPECT_EQ(ended, 0);
+        RunFor(0.6f);  // 2.1 s
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(ball->State, BallState::Hidden);
+        RunFor(2.0f);
+        EXPECT_EQ(ended, 1);
+        Platform::SceneObject::Destroy(&ball->Object());
+    }
+    engine.SetTimeScale(1.0f);
+}
+
+TEST_F(BallControllerTest, DestroyStopsARunningFadeOut) {
+    BallController* ball = Spawn(UserType::Player, {-4.0f, -2.0f});
+    ball->PrepareBall();
+    ball->ShootBall({0.0f, 0.0f});
+    int ended = 0;
+    ball->OnBallDestroyedEvent.Add([&](Core::KEventSender, const BallDestroyedEventArgs&) { ++ended; });
+    ball->DestroyBall();
+    for (int i = 0; i < 90; ++i) engine.Tick(STEP);  // 1.5 s: fading
+    // The removal zone, say.
+    ball->Destroy();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying);
+    for (int i = 0; i < 120; ++i) engine.Tick(STEP);
+    EXPECT_EQ(ended, 1) << "the stopped fade does not end the ball again";
+
+    // Shown again from the pool, the ball fades anew, from full sight.
+    auto data = std::make_shared<BallControllerData>();
+    data->UserType = UserType::Player;
+    ball->SetData(data);
+    ball->Show();
+    ball->PrepareBall();
+    ball->ShootBall({0.0f, 0.0f});
+    data->GroundTouchCount = 2;
+    ASSERT_TRUE(ball->AllowDestroyBall());
+    ball->DestroyBall();
+    for (int i = 0; i < 60; ++i) engine.Tick(STEP);
+    EXPECT_NEAR(ball->ImgBall()->GetColor().a, 1.0f, EPS);
+    for (int i = 0; i < 70; ++i) engine.Tick(STEP);
+    EXPECT_EQ(ended, 2);
 }
 
 }  // namespace

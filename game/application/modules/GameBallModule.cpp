@@ -15,10 +15,13 @@
 #include "framework/timing/KTimer.h"
 #include "game/application/GameConfig.h"
 #include "game/application/modules/ShotVelocity.h"
+#include "game/presentation/hoop/HoopController.h"
+#include "game/presentation/hoop/HoopSideContainer.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Engine.h"
 #include "services/infrastructure/TimerService.h"
 
@@ -324,10 +327,17 @@ const HorizontalSpawnAreaData* GameBallModule::FindHorizontalArea(HoopSide hoopS
     return nullptr;
 }
 
-std::optional<Vec3> GameBallModule::CleanShotPoint(HoopSide, const char* step) const {
-    // The hoop containers of the play field (Config::HOOP_SIDE_CONTAINERS) carry the hoop
-    // controllers whose clean-shot point this reads; until the hoop is built there is no
-    // point to aim at or to keep near spots clear of.
+std::optional<Vec3> GameBallModule::CleanShotPoint(HoopSide hoopSide, const char* step) const {
+    // The play field's hoop containers carry the hoops whose clean-shot point this reads;
+    // outside a match scene, or before its hoops are placed, there is no point to aim at or
+    // to keep near spots clear of.
+    if (Config::HasMatchScene()) {
+        for (const HoopSideContainer& container : Config::HOOP_SIDE_CONTAINERS()) {
+            if (container.Side != hoopSide || container.hoopController == nullptr) continue;
+            if (const Platform::Transform* point = container.hoopController->CleanShotPoint())
+                return point->Position();
+        }
+    }
     MissingOnce(step, "HoopController");
     return std::nullopt;
 }

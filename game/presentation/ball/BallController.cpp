@@ -220,6 +220,44 @@ void BallControllerSlingshotComponent::UpdateBallForSlingshot(Vec3 direction, Ve
     body->SetLocalScale({1.0f + k, 1.0f - k, 1.0f});
 }
 
+// --- fade-out ---
+
+void BallFadeOutAnimationController::Init(Platform::SceneObject& ball, const Platform::Trackable* owner,
+                                          std::function<void()> endAction) {
+    Kill();
+    _fadeOutSequence = Platform::Tweens::NewSequence();
+    for (Platform::SpriteRenderer* renderer : ball.GetAllInChildren<Platform::SpriteRenderer>()) {
+        _fadeOutSequence->Insert(
+            0.0f, Platform::Tweens::Alpha(
+                      renderer, [renderer] { return renderer->GetColor(); },
+                      [renderer](Platform::Color color) { renderer->SetColor(color); }, 0.0f, FADE_DURATION));
+    }
+    _fadeOutSequence->InsertCallback(FADE_DURATION, std::move(endAction));
+    _fadeOutSequence->SetDelay(FADE_DELAY);
+    // Kept after its end: a ball shown again builds a new one, and Stop rewinds this one.
+    _fadeOutSequence->SetAutoKill(false);
+    // The sequence ends its ball, so it lives no longer than the ball does; it is not one of
+    // the root's tweens that a destroyed ball kills.
+    _fadeOutSequence->SetTarget(Platform::WeakAny(owner));
+    _fadeOutSequence->Rewind();
+}
+
+void BallFadeOutAnimationController::Play() {
+    IsPlaying = true;
+    if (_fadeOutSequence != nullptr) _fadeOutSequence->Restart(true);
+}
+
+void BallFadeOutAnimationController::Stop() {
+    IsPlaying = false;
+    if (_fadeOutSequence != nullptr && _fadeOutSequence->IsActive()) _fadeOutSequence->Rewind();
+}
+
+void BallFadeOutAnimationController::Kill() {
+    IsPlaying = false;
+    if (_fadeOutSequence != nullptr) _fadeOutSequence->Kill();
+    _fadeOutSequence.reset();
+}
+
 // --- ball ---
 
 void BallController::SetSceneReferences(Platform::SpriteRenderer* imgBall, Platform::Transform* ballTransform,
@@ -268,13 +306,14 @@ void BallController::Init() {
     if (_imgBall != nullptr) _imgBall->SetFlipX(Data()->HoopSide == Common::HoopSide::Left);
     SetBallImage();
     InitPositionFields();
+    _fadeOutAnimationController.Init(Object(), this, [this] { Destroy(); });
 
     Core::Missing(OWNER, "Init",
-                  IsPlayerBall() ? "BallFadeOutAnimationController, BallSpawnAnimationController, "
-                                   "BallComboAnimationController, GravityAnimationController, "
-                                   "PistonsSparkAnimationController, BallShakeAnimationController"
-                                 : "BallFadeOutAnimationController, BallSpawnAnimationController, "
-                                   "BallComboAnimationController, GravityAnimationController");
+                  IsPlayerBall() ? "BallSpawnAnimationController, BallComboAnimationController, "
+                                   "GravityAnimationController, PistonsSparkAnimationController, "
+                                   "BallShakeAnimationController"
+                                 : "BallSpawnAnimationController, BallComboAnimationController, "
+                                   "GravityAnimationController");
 
     if (_shadowComponent != nullptr) {
         _shadowComponent->InjectBallController(this);
@@ -422,6 +461,10 @@ bool BallController::AllowUpdateBallAlpha() const {
     return !IsPlayerBall() && _allowUpdateAlpha;
 }
 
+void BallController::OnDestroy() {
+    _fadeOutAnimationController.Kill();
+}
+
 void BallController::OnUpdate() {
     if (!Visible() || Data() == nullptr) return;
     if (State != BallState::Shooting && State != BallState::InAir) return;
@@ -432,7 +475,8 @@ void BallController::OnUpdate() {
 void BallController::DestroyBall() {
     _allowUpdateAlpha = false;
     _fadeOutStarted = true;
-    Core::Missing(OWNER, "DestroyBall", "BallFadeOutAnimationController");
+    _fadeOutAnimationController.IsPlaying = true;
+    _fadeOutAnimationController.Play();
 }
 
 bool BallController::AllowDestroyBall() const {
@@ -442,6 +486,7 @@ bool BallController::AllowDestroyBall() const {
 }
 
 void BallController::Destroy() {
+    _fadeOutAnimationController.Stop();
     Platform::Tweens::Kill(&Object());
     if (OnBallDestroyedEvent.HasHandlers() && Data() != nullptr) {
         BallDestroyedEventArgs args;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
+#include "platform/tween/Sequence.h"
 
 namespace Tessaly::Platform {
 class LineRenderer;
 class RigidBody;
+class SceneObject;
 class SpriteRenderer;
 class Transform;
 }  // namespace Tessaly::Platform
@@ -130,6 +133,32 @@ private:
     float _lineRendererOutsideMinMiddleValue = 0.19f;
 };
 
+// The fade of an ending ball: it stays as it is for FADE_DELAY, fades every shown sprite of
+// the ball (image, shadow, reflection) to nothing over FADE_DURATION, then runs its end
+// action. It plays on the scaled frame time, so a slow motion slows it too.
+class BallFadeOutAnimationController {
+public:
+    static constexpr float FADE_DELAY = 1.0f;
+    static constexpr float FADE_DURATION = 1.0f;
+
+    // A new, paused sequence over the sprites of `ball` active now; `endAction` runs at its
+    // end. Made each time the ball is shown (a sequence from an earlier life is killed).
+    // It works for `owner` and stops with it.
+    void Init(Platform::SceneObject& ball, const Platform::Trackable* owner, std::function<void()> endAction);
+    // From the beginning, the delay included.
+    void Play();
+    // Back to the start, paused: the sprites get the colours they had when the fade began.
+    void Stop();
+    // Kills the sequence for good.
+    void Kill();
+
+    bool IsPlaying = false;
+    const Platform::SequencePtr& FadeOutSequence() const { return _fadeOutSequence; }
+
+private:
+    Platform::SequencePtr _fadeOutSequence;
+};
+
 // One ball on the court: a pooled object with a physics body, the ball image, its shadow and
 // reflection and, for the player, the slingshot. The play field shows it at spawn, prepares
 // and launches it; it ends with Destroy, which tells the pool to take it back.
@@ -152,6 +181,9 @@ public:
     BallControllerShadowComponent* ShadowComponent() const { return _shadowComponent; }
     BallControllerSlingshotComponent* SlingshotComponent() const { return _slingshotComponent; }
     BallControllerReflectionComponent* ReflectionComponent() const { return _reflectionComponent; }
+    const BallFadeOutAnimationController& FadeOutAnimationController() const {
+        return _fadeOutAnimationController;
+    }
 
     Platform::Vec3 BallSpawnPosition;
     Platform::Vec2 BallLastPosition;
@@ -189,6 +221,7 @@ protected:
     void OnRefresh() override {}
     void OnHide() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     void Init();
@@ -200,6 +233,7 @@ private:
     BallControllerShadowComponent* _shadowComponent = nullptr;
     BallControllerSlingshotComponent* _slingshotComponent = nullptr;
     BallControllerReflectionComponent* _reflectionComponent = nullptr;
+    BallFadeOutAnimationController _fadeOutAnimationController;
     bool _allowUpdateAlpha = false;
     bool _fadeOutStarted = false;
     friend class BallControllerShadowComponent;

@@ -2,6 +2,8 @@
 
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
+#include "game/presentation/ball/BallController.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -26,8 +28,40 @@ std::vector<GroundController::Dispatcher*> GroundController::EnvironmentCollider
 }
 
 void GroundController::OnShow() {
-    // Counting a ball's ground touches needs the ball's own record.
-    Core::Missing("GroundController", "AddEvents", "BallController");
+    AddEvents();
+}
+
+void GroundController::OnHide() {
+    RemoveEvents();
+}
+
+void GroundController::AddEvents() {
+    RemoveEvents();  // a second show must not count every touch twice
+    if (Dispatcher* floor = _floorColliderEventDispatcher.Get())
+        floor->OnCollisionEnter2DEvent.Add(this, &GroundController::OnGroundCollisionEnter2D);
+    for (Dispatcher* environment : EnvironmentColliderEventDispatchers())
+        environment->OnCollisionEnter2DEvent.Add(this, &GroundController::OnGroundCollisionEnter2D);
+}
+
+void GroundController::RemoveEvents() {
+    if (Dispatcher* floor = _floorColliderEventDispatcher.Get())
+        floor->OnCollisionEnter2DEvent.Remove(this, &GroundController::OnGroundCollisionEnter2D);
+    for (Dispatcher* environment : EnvironmentColliderEventDispatchers())
+        environment->OnCollisionEnter2DEvent.Remove(this, &GroundController::OnGroundCollisionEnter2D);
+}
+
+void GroundController::OnGroundCollisionEnter2D(
+    Core::KEventSender, const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e) {
+    if (e.Collision.other == nullptr) return;
+    BallController* ball = e.Collision.other->Object().GetInParent<BallController>();
+    if (ball == nullptr || ball->Data() == nullptr) return;
+    BallControllerData& data = *ball->Data();
+    if (data.GroundTouchCount == 0 && ball->HasEffect(BallEffectState::InEffectOfGravity)) {
+        // The stone ball crashes on its first touch, and the crash's end destroys it.
+        Core::Missing("GroundController", "OnGroundCollisionEnter2D", "GravityAnimationController");
+    }
+    ++data.GroundTouchCount;
+    if (ball->AllowDestroyBall()) ball->DestroyBall();
 }
 
 }  // namespace Tessaly::Swishvale::Game

@@ -7,13 +7,15 @@
 
 namespace Tessaly::Swishvale::Components::EventDispatcher {
 class KCollisionEnter2DEventDispatcher;
-}
+struct OnCollisionEnter2DEventArgs;
+}  // namespace Tessaly::Swishvale::Components::EventDispatcher
 
 namespace Tessaly::Swishvale::Game {
 
 // The court's ground: the floor and the other surfaces a ball can hit (the hoops' stands),
 // each with a collision dispatcher. Every one of them counts as ground for the clean-shot
-// and two-touch rules.
+// and two-touch rules: a ball's first touch takes its clean-shot chance, the second ends its
+// chance to score and fades it out.
 class GroundController : public Core::Behaviours::KBehaviour<> {
 public:
     using Dispatcher = Components::EventDispatcher::KCollisionEnter2DEventDispatcher;
@@ -33,9 +35,14 @@ protected:
     void OnSetData(const Core::Behaviours::KObject&) override {}
     void OnShow() override;
     void OnRefresh() override {}
-    void OnHide() override {}
+    void OnHide() override;
 
 private:
+    void AddEvents();
+    void RemoveEvents();
+    void OnGroundCollisionEnter2D(Core::KEventSender sender,
+                                  const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
+
     Platform::Weak<Dispatcher> _floorColliderEventDispatcher;
     std::vector<Platform::Weak<Dispatcher>> _environmentColliderEventDispatcherList;
 };

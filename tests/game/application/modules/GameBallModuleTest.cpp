@@ -15,9 +15,12 @@
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/ShotVelocity.h"
+#include "game/presentation/hoop/HoopController.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "services/infrastructure/AudioService.h"
@@ -214,6 +217,33 @@ TEST_F(GameBallModuleTest, WithoutTheHoopSpawnsUseTheWholeBandAndNothingSnaps) {
     module.SpawnBall(UserType::Player, HoopSide::Left);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameBallModule", "HoopController"), 1) << "once, not per spawn";
     EXPECT_EQ(module.GetSnapVelocity(), Vec2{});
+}
+
+TEST_F(GameBallModuleTest, TheSnapAimsAtTheCleanShotPointOfThePlayersOwnHoop) {
+    // The match scene's hoops, the enemy's listed first with a point of its own.
+    std::vector<std::pair<HoopSide, Vec3>> points = {{HoopSide::Right, {7.9f, 4.1f, 0.0f}},
+                                                     {HoopSide::Left, {CLEAN_SHOT_X, 3.8f, 0.0f}}};
+    for (const auto& [side, point] : points) {
+        Platform::SceneObject* hoop = Platform::SceneObject::Create("Hoop");
+        Platform::SceneObject* cleanShot = hoop->CreateChild("CleanShotPoint");
+        cleanShot->GetTransform().SetPosition(point);
+        auto* controller = hoop->AddBehaviour<GameData::HoopController>();
+        GameData::HoopController::SceneReferences references;
+        references.CleanShotPoint = &cleanShot->GetTransform();
+        controller->SetSceneReferences(references);
+        scene.hoops.push_back({side, controller});
+    }
+    module.SpawnBall(UserType::Player, HoopSide::Left);
+
+    GameData::ShotVelocity::SnapTarget target;
+    target.CleanShotPoint = {CLEAN_SHOT_X, 3.8f, 0.0f};
+    target.BallPosition = module.LastSpawnedBallPositionDictionary().at(UserType::Player);
+    target.FarXPosition = scene.horizontal[0].ThreePtSpawnArea.FarXPosition;
+    target.Gravity = Platform::PhysicsWorld::Current().Gravity().Length();
+    const Vec2 expected = GameData::ShotVelocity::SnapVelocity(target);
+    EXPECT_NE(expected, Vec2{});
+    EXPECT_EQ(module.GetSnapVelocity(), expected);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameBallModule", "HoopController"), 0);
 }
 
 TEST_F(GameBallModuleTest, SpawnPrepareShootCycleRunsOnTheTimers) {

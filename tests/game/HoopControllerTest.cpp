@@ -1,0 +1,143 @@
+// Balls let fall on the backboard and the two rim circles of both hoops of the court, with
+// both users' balls: every touch takes the clean-shot chance, only the player's hoop is felt
+// and heard, and the outer rim shakes both hoops.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HoopTestSupport.h"
+#include "framework/core/KCollisionEnter2DEventDispatcher.h"
+#include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GroundController.h"
+#include "platform/animation/NetCloth.h"
+#include "platform/scene/SceneObject.h"
+
+using namespace Tessaly;
+using Platform::Vec2;
+using Preset = Platform::Haptics::Preset;
+using Swishvale::Common::HoopSide;
+using Swishvale::Common::UserType;
+using Swishvale::Game::BallController;
+using Swishvale::Game::HoopController;
+
+namespace {
+
+class HoopControllerTest : public Swishvale::Game::Testing::HoopCourtTest {};
+
+enum class HoopPart { Backboard, InsideRim, OutsideRim };
+
+// Where a ball let go at rest first meets each part of the left hoop (board at x = -9.25, ring
+// ends at -9 and -7, ring height 2.5, ball radius 0.5); the right hoop is its mirror.
+Vec2 DropSpot(HoopPart part, HoopSide side) {
+    const Vec2 left = part == HoopPart::Backboard   ? Vec2{-9.25f, 6.0f}
+                      : part == HoopPart::InsideRim ? Vec2{-8.6f, 4.0f}
+                                                    : Vec2{-6.7f, 4.0f};
+    return side == HoopSide::Left ? left : Vec2{-left.x, left.y};
+}
+
+TEST_F(HoopControllerTest, EveryTouchTakesTheCleanChanceAndOnlyThePlayersHoopGivesFeedback) {
+    struct Case {
+        const char* name;
+        HoopPart part;
+        std::vector<Preset> playerHoopHaptics;  // the service leads every preset with a medium impact
+        bool bankShotClip;
+        bool shakes;
+    };
+    const Case cases[] = {
+        {"backboard", HoopPart::Backboard, {Preset::MediumImpact, Preset::MediumImpact}, true, false},
+        {"inner rim", HoopPart::InsideRim, {Preset::MediumImpact, Preset::HeavyImpact}, false, false},
+        {"outer rim", HoopPart::OutsideRim, {Preset::MediumImpact, Preset::HeavyImpact}, false, true},
+    };
+    // The player's hoop is the left one, the enemy's the right one.
+    for (const Case& c : cases)
+        for (HoopSide side : {HoopSide::Left, HoopSide::Right})
+            for (UserType user : {UserType::Player, UserType::Enemy}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << " of the " << (side == HoopSide::Left ? "left" : "right")
+                             << " hoop, ball of " << Platform::EnumName(user));
+                Platform::Haptics::ClearHistory();
+                Platform::AudioSystem::Current().ClearHistory();
+                const int leftShakes = Hoop(HoopSide::Left)->ShakeAnimationController().PlayCount();
+                const int rightShakes = Hoop(HoopSide::Right)->ShakeAnimationController().PlayCount();
+
+                BallController* ball = Launch(user, DropSpot(c.part, side));
+                ASSERT_TRUE(StepUntil([&] { return ball->Data()->DidBallTouchedTheHoop; }));
+
+                const bool playersHoop = side == HoopSide::Left;
+                EXPECT_EQ(Haptics(), playersHoop ? c.playerHoopHaptics : std::vector<Preset>{});
+                EXPECT_EQ(Clips(), playersHoop && c.bankShotClip
+                                       ? std::vector<std::string>{HoopController::BANK_SHOT_CLIP}
+                                       : std::vector<std::string>{});
+                const int shake = c.shakes ? 1 : 0;
+                EXPECT_EQ(Hoop(HoopSide::Left)->ShakeAnimationController().PlayCount(), leftShakes + shake);
+                EXPECT_EQ(Hoop(HoopSide::Right)->ShakeAnimationController().PlayCount(), rightShakes + shake);
+                Platform::SceneObject::Destroy(&ball->Object());
+                engine.Tick(STEP);
+            }
+}
+
+TEST_F(HoopControllerTest, TheFloorAndTheAirLeaveTheCleanChanceAlone) {
+    // Falling past both hoops onto the floor: no hoop part is touched.
+    Part(*court, "Ground").Get<Swishvale::Game::GroundController>()->Show();
+    BallController* ball = Launch(UserType::Player, {-5.0f, 4.0f});
+    ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount > 0; }));
+    EXPECT_FALSE(ball->Data()->DidBallTouchedTheHoop);
+    EXPECT_TRUE(Haptics().empty());
+}
+
+TEST_F(HoopControllerTest, TheHoopsEffectsAndNeighboursNotBuilt) {
+    HoopController* player = Hoop(HoopSide::Left);
+    HoopController* enemy = Hoop(HoopSide::Right);
+    EXPECT_TRUE(player->AllowPlayHaptic());
+    EXPECT_FALSE(enemy->AllowPlayHaptic());
+
+    // The clean-shot effect is the player's own.
+    player->PlayCleanShotAnimation();
+    enemy->PlayCleanShotAnimation();
+    EXPECT_TRUE(player->CleanShotAnimationController().IsPlaying());
+    EXPECT_FALSE(enemy->CleanShotAnimationController().IsPlaying());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "CleanShotAnimationController plays: stand-in"));
+
+    ASSERT_NE(player->ComboRimAnim(), nullptr);
+    EXPECT_FALSE(player->ComboRimAnim()->ActiveSelf());
+    player->SetComboRimVisibility(true);
+    EXPECT_TRUE(player->ComboRimAnim()->ActiveSelf());
+    player->SetComboRimVisibility(false);
+    EXPECT_FALSE(player->ComboRimAnim()->ActiveSelf());
+
+    // Without a match container each hoop skips what it would subscribe, once per show.
+    for (const char* what :
+         {"GameScoreModule", "CardModule", "GameHoopBlockModule", "GameStateManager", "HoopBlockController"})
+        EXPECT_EQ(Core::MissingLine::Count(log, "HoopController", what), 2) << what;
+}
+
+TEST_F(HoopControllerTest, TheCourtWiresEachHoop) {
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        SCOPED_TRACE(Platform::EnumName(side));
+        const std::string path = Swishvale::Game::GameplayViewTemplate::HoopPath(side);
+        HoopController* hoop = Hoop(side);
+        EXPECT_EQ(hoop->LeftColliderTransform(),
+                  &Part(*court, path + "/ColliderContainer/LeftCollider").GetTransform());
+        EXPECT_EQ(hoop->RightColliderTransform(),
+                  &Part(*court, path + "/ColliderContainer/RightCollider").GetTransform());
+        EXPECT_EQ(hoop->CleanShotPoint(), &Part(*court, path + "/CleanShotPoint").GetTransform());
+        EXPECT_EQ(hoop->BankShotPoint(), &Part(*court, path + "/BankShotPoint").GetTransform());
+        EXPECT_EQ(hoop->RimContainer(), &Part(*court, path + "/RimContainer").GetTransform());
+        EXPECT_EQ(hoop->ColliderContainer(), &Part(*court, path + "/ColliderContainer").GetTransform());
+        ASSERT_NE(hoop->NetCloth(), nullptr);
+        EXPECT_EQ(&hoop->NetCloth()->Object(), &Part(*court, path + "/Net"));
+        EXPECT_EQ(hoop->NetCloth()->SphereColliders().size(), std::size_t{HoopController::NET_SLOT_COUNT});
+        // The inner rim is the circle at the backboard.
+        const std::string inner =
+            side == HoopSide::Left ? "/ColliderContainer/LeftCollider" : "/ColliderContainer/RightCollider";
+        const std::string outer =
+            side == HoopSide::Left ? "/ColliderContainer/RightCollider" : "/ColliderContainer/LeftCollider";
+        EXPECT_EQ(&hoop->InsideRimColliderEventDispatcher()->Object(), &Part(*court, path + inner));
+        EXPECT_EQ(&hoop->OutsideRimColliderEventDispatcher()->Object(), &Part(*court, path + outer));
+        EXPECT_EQ(&hoop->BackboardColliderEventDispatcher()->Object(), &Part(*court, path + "/Backboard"));
+    }
+}
+
+}  // namespace
