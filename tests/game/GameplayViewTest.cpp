@@ -412,7 +412,7 @@ TEST_F(GameplayViewTest, ABasketIsScoredInItsOrderAndTheBestComboFollows) {
         // The score module's first step: everything before it has happened.
         order.push_back(ball->Data()->DidBallScored ? "scored" : "not scored");
         for (const std::string& clip : ClipsSince(clipsBefore)) order.push_back(clip);
-        order.push_back("fading");  // FADE-CHECK
+        order.push_back(ball->FadeOutAnimationController().IsPlaying ? "fading" : "not fading");
         order.push_back("IncreaseScore");
     });
     ball =
