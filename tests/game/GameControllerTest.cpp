@@ -42,13 +42,15 @@ protected:
         managers =
             Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
         managers->Init();
-        auto* appState = managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
+        auto* appState =
+            managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
         managers->SetSceneManagers(nullptr, appState);
         Data::GameplayModeConfigData record;
         record.CourtId = "1";
         appState->OnStartMatchmaking(record);
 
-        if (std::optional<CourtLayout> layout = CourtLayout::Load()) BallObjectFactory::RegisterTemplate(layout->Ball);
+        if (std::optional<CourtLayout> layout = CourtLayout::Load())
+            BallObjectFactory::RegisterTemplate(layout->Ball);
         PoolContainer::Place(*engine.Scenes().ActiveScene(), PoolContainer::DefaultBallPoolData(), {});
         Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
         container = object->AddBehaviour<GameManagerContainer>();
@@ -67,7 +69,8 @@ protected:
     }
 
     std::string Text(const char* name) const {
-        Platform::SceneObject* object = Platform::SceneObject::Find(std::string("GameView/MatchTexts/") + name);
+        Platform::SceneObject* object =
+            Platform::SceneObject::Find(std::string("GameView/MatchTexts/") + name);
         Platform::WorldText* text = object ? object->Get<Platform::WorldText>() : nullptr;
         return text ? text->GetText() : "<none>";
     }

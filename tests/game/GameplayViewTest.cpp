@@ -662,3 +662,58 @@ TEST_F(GameplayViewTest, ThePlayFieldIsConfigsMatchSceneWhileItLives) {
 
 }  // namespace
 }  // namespace Tessaly::Swishvale::Game
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+TEST_F(GameplayViewTest, TheDragPullsTheWaitingBallAndDrawsTheAimLineUntilTheRelease) {
+    ballModule()->SpawnBall(UserType::Player, HoopSide::Left);
+    BallController* ball = holder()->LastSpawnedBall(UserType::Player);
+    ASSERT_NE(ball, nullptr);
+    const Vec3 spot = ball->BallSpawnPosition;
+    ballModule()->PrepareBall(UserType::Player);
+    const GameplayTrajectoryStandIn* aim = controller->TrajectoryController();
+    ASSERT_NE(aim, nullptr);
+    EXPECT_TRUE(aim->IsShown());
+
+    ballModule()->SetVelocity({-0.6f, 0.8f}, 300.0f);  // pulled down and right: flies up and left
+    const Vec2 velocity = ballModule()->InitialVelocity();
+    EXPECT_EQ(aim->DrawCount(), 1);
+    EXPECT_EQ(aim->LastVelocity(), velocity);
+    EXPECT_NE(ball->BallTransform()->Position(), spot) << "the slingshot pulls the ball back";
+
+    // The release shoots (the round flow's part): the first check starts from where the ball
+    // stood then, and the body flies from its spot.
+    const Vec3 pulled = ball->BallTransform()->Position();
+    container->Input()->OnLeftMouseButtonReleasedEvent.Raise(nullptr, LeftMouseButtonReleasedEventArgs{});
+    EXPECT_FALSE(aim->IsShown());
+    EXPECT_FALSE(view->GetShootAreaController()->IsLineActive());
+    EXPECT_EQ(ball->State, BallState::InAir);
+    EXPECT_EQ(ball->BallLastPosition, (Vec2{pulled.x, pulled.y}));
+    EXPECT_EQ(ball->BallTransform()->Position(), spot);
+    EXPECT_TRUE(Listed(ball, UserType::Player));
+    ballModule()->SetVelocity({-0.6f, 0.8f}, 300.0f);
+    EXPECT_EQ(aim->DrawCount(), 1) << "no waiting ball, nothing to aim";
+}
+
+TEST_F(GameplayViewTest, ThePlayersIdleBallShakesAfterTwoSecondsUnlessThePlayerPresses) {
+    auto shakes = [&] {
+        return Core::MissingLine::Count(log, "GameplayBallControllerModule", "BallShakeAnimationController");
+    };
+    ballModule()->SpawnBall(UserType::Player, HoopSide::Left);
+    ballModule()->PrepareBall(UserType::Player);
+    engine.RunFor(1.9, MATCH_STEP);
+    EXPECT_EQ(shakes(), 0);
+    engine.RunFor(0.2, MATCH_STEP);
+    EXPECT_EQ(shakes(), 1) << "the hint plays";
+
+    holder()->PrepareBall(UserType::Player);  // the timer again
+    container->Input()->OnLeftMouseButtonClickedEvent.Raise(nullptr, LeftMouseButtonClickedEventArgs{});
+    EXPECT_EQ(shakes(), 2) << "the press stops the shake";
+    EXPECT_FALSE(holder()->Timer()->IsWorking());
+    engine.RunFor(3.0, MATCH_STEP);
+    EXPECT_EQ(shakes(), 2) << "and the hint's timer, without its stop";
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Game
