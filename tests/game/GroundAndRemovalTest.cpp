@@ -104,6 +104,14 @@ TEST_F(GroundAndRemovalTest, AStoneBallIsNotFadedByTheGround) {
     EXPECT_EQ(Core::MissingLine::Count(log, "GroundController", "GravityAnimationController"), 1);
 }
 
+TEST_F(GroundAndRemovalTest, AGroundShownTwiceCountsEachTouchOnce) {
+    ground->Show();
+    BallController* ball = Launch(UserType::Player, {-5.0f, -2.0f});
+    ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount > 0; }));
+    EXPECT_EQ(ball->Data()->GroundTouchCount, 1);
+    EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying);
+}
+
 TEST_F(GroundAndRemovalTest, AHiddenGroundCountsNothing) {
     ground->Hide();
     ground->Object().SetActive(true);  // the colliders stay in the world

@@ -10,6 +10,9 @@
 #include "HoopTestSupport.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/gameplay/GroundController.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/scene/SceneObject.h"
@@ -20,6 +23,9 @@ using Preset = Platform::Haptics::Preset;
 using Swishvale::Common::HoopSide;
 using Swishvale::Common::UserType;
 using Swishvale::Game::BallController;
+using Swishvale::Game::GameManagerContainer;
+using Swishvale::Game::GameModuleSlot;
+using Swishvale::Game::GameScoreModule;
 using Swishvale::Game::HoopController;
 
 namespace {
@@ -111,6 +117,53 @@ TEST_F(HoopControllerTest, TheHoopsEffectsAndNeighboursNotBuilt) {
     for (const char* what :
          {"GameScoreModule", "CardModule", "GameHoopBlockModule", "GameStateManager", "HoopBlockController"})
         EXPECT_EQ(Core::MissingLine::Count(log, "HoopController", what), 2) << what;
+}
+
+TEST_F(HoopControllerTest, ThePlayersStreakShowsOnThePlayersHoopFromTheFifthBasket) {
+    auto* container =
+        Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<GameManagerContainer>();
+    container->Init();
+    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+    ASSERT_NE(score, nullptr);
+    // Shown again, the hoops now find the match's modules.
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        HoopController* hoop = Hoop(side);
+        hoop->Hide();
+        hoop->SetData(std::make_shared<Swishvale::Game::HoopControllerData>(
+            side, side == HoopSide::Left ? UserType::Player : UserType::Enemy));
+        hoop->Show();
+    }
+    auto Combo = [&](UserType user, int count) {
+        Swishvale::Game::ComboCountUpdatedEventArgs e;
+        e.UserType = user;
+        e.ComboCount = count;
+        score->OnComboCountUpdatedEvent.Raise(score, e);
+    };
+    auto Plays = [&](HoopSide side) { return Hoop(side)->ComboRimAnimationController().PlayCount(); };
+    struct Step {
+        UserType user;
+        int count;
+        int playerHoopPlays;  // after the step
+    };
+    const Step steps[] = {{UserType::Player, 4, 0},
+                          {UserType::Player, 5, 1},
+                          {UserType::Player, 6, 2},
+                          {UserType::Enemy, 9, 2},
+                          {UserType::Player, 0, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << Platform::EnumName(step.user) << " combo " << step.count);
+        Combo(step.user, step.count);
+        EXPECT_EQ(Plays(HoopSide::Left), step.playerHoopPlays);
+        EXPECT_EQ(Hoop(HoopSide::Left)->ComboPointAnimationController().PlayCount(), step.playerHoopPlays);
+        EXPECT_EQ(Plays(HoopSide::Right), 0);
+        EXPECT_EQ(Hoop(HoopSide::Right)->ComboPointAnimationController().PlayCount(), 0);
+    }
+
+    // A hidden hoop hears no more of the match.
+    Hoop(HoopSide::Left)->Hide();
+    Combo(UserType::Player, 7);
+    EXPECT_EQ(Plays(HoopSide::Left), 2);
+    container->DeInit();
 }
 
 TEST_F(HoopControllerTest, TheCourtWiresEachHoop) {
