@@ -125,8 +125,9 @@ void GameController::DeInit() {
 }
 
 void GameController::OnDestroy() {
+    // Gone without DeInit (the scene unloaded): the play field goes with this object, and the
+    // controller's subscriptions are skipped once it is gone.
     RemoveEvents();
-    if (_gameplayController) _gameplayController->DeInit();
     _gameplayController.reset();
 }
 
