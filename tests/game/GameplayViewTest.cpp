@@ -403,6 +403,27 @@ TEST_F(GameplayViewTest, ABallLeavesTheListsOnceWhicheverWayItGoes) {
     EXPECT_EQ(failedCombos, 3);
 }
 
+TEST_F(GameplayViewTest, AListThatShrinksWhileWalkedExaminesEveryOtherBallOnce) {
+    BallController* first = Flying(UserType::Player, {PLAYER_RING_MIDDLE, 2.6f}, {PLAYER_RING_MIDDLE, 2.4f});
+    BallController* second = Flying(UserType::Player, {PLAYER_RING_MIDDLE, 2.7f}, {PLAYER_RING_MIDDLE, 2.3f});
+    BallController* third = Flying(UserType::Player, {PLAYER_RING_MIDDLE, 2.8f}, {PLAYER_RING_MIDDLE, 2.2f});
+    BallController* enemy = Flying(UserType::Enemy, {ENEMY_RING_MIDDLE, 2.6f}, {ENEMY_RING_MIDDLE, 2.4f});
+    const std::shared_ptr<BallControllerData> secondData = second->Data();
+    // The first basket's listeners end the second ball (its removal zone, say).
+    score()->OnScoreChangedEvent.Add([&](Core::KEventSender, const ScoreChangedEventArgs& e) {
+        if (e.UserType == UserType::Player && second->Visible()) second->Destroy();
+    });
+    Step();
+    EXPECT_FALSE(secondData->DidBallScored) << "removed during the walk, not examined";
+    EXPECT_TRUE(first->Data()->DidBallScored);
+    EXPECT_TRUE(third->Data()->DidBallScored);
+    EXPECT_TRUE(enemy->Data()->DidBallScored);
+    EXPECT_EQ(score()->PlayerScore().Value, 3 + 3);
+    EXPECT_EQ(score()->EnemyScore().Value, 3);
+    EXPECT_TRUE(view->UsersActiveBallsDictionary().at(UserType::Player).empty());
+    EXPECT_TRUE(view->UsersActiveBallsDictionary().at(UserType::Enemy).empty());
+}
+
 TEST_F(GameplayViewTest, ABasketIsScoredInItsOrderAndTheBestComboFollows) {
     BallController* ball = nullptr;
     std::vector<std::string> order;
