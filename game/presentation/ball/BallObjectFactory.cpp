@@ -31,6 +31,8 @@ constexpr int ORDER_BALL = 8;
 constexpr float SHADOW_HEIGHT = 0.25f;
 constexpr float LINE_WIDTH = 0.12f;
 constexpr Platform::Color SLINGSHOT_TEMPLATE_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+// The placeholder ball is drawn in its colour: a basketball's orange.
+constexpr Platform::Color BALL_COLOR = Platform::Color::FromBytes(245, 127, 41);
 constexpr Platform::Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.0f};
 
 Platform::SpriteRenderer* AddSprite(SceneObject& object, const char* sprite, Platform::Vec2 size,
@@ -68,6 +70,17 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A waiting or parked ball: a kinematic trigger at rest. A kinematic body keeps the velocity
+// it flew with, so a re-used ball would drift off its spot without the reset.
+void HoldStill(SceneObject& body) {
+    for (Platform::CircleCollider* circle : body.GetAll<Platform::CircleCollider>()) circle->SetTrigger(true);
+    if (auto* rigidBody = body.Get<Platform::RigidBody>()) {
+        rigidBody->SetType(Platform::BodyType::Kinematic);
+        rigidBody->SetVelocity({});
+        rigidBody->SetAngularVelocity(0.0f);
+    }
+}
+
 }  // namespace
 
 BallController* BallObjectFactory::Create(SceneObject* parent, const CourtLayout::BallLayout& layout) {
@@ -100,8 +113,8 @@ BallController* BallObjectFactory::Build(SceneObject& root, const CourtLayout::B
     auto* circle = bodyObject->AddBehaviour<Platform::CircleCollider>();
     circle->SetRadius(layout.Diameter * 0.5f);
     circle->SetMaterial({layout.Friction, layout.Bounciness});
-    auto* image = AddSprite(*bodyObject, TEMPLATE_BALL_SPRITE, {layout.Diameter, layout.Diameter},
-                            Platform::Color::White(), ORDER_BALL);
+    auto* image = AddSprite(*bodyObject, TEMPLATE_BALL_SPRITE, {layout.Diameter, layout.Diameter}, BALL_COLOR,
+                            ORDER_BALL);
     // The nets are 3D cloth: they feel the ball through a sphere of its size on a child of the
     // body, which the pool moves out of their reach while the ball waits.
     SceneObject* netColliderObject = bodyObject->CreateChild(NET_COLLIDER_NAME);
@@ -114,7 +127,7 @@ BallController* BallObjectFactory::Build(SceneObject& root, const CourtLayout::B
 
     SceneObject* reflectionObject = root.CreateChild("Reflection");
     auto* reflection = reflectionObject->AddBehaviour<BallControllerReflectionComponent>();
-    Platform::Color reflectionColor = Platform::Color::White();
+    Platform::Color reflectionColor = BALL_COLOR;
     reflectionColor.a = 0.0f;
     reflection->SetSceneReferences(AddSprite(*reflectionObject, TEMPLATE_BALL_SPRITE,
                                              {layout.Diameter, layout.Diameter}, reflectionColor,
@@ -137,11 +150,7 @@ void BallObjectFactory::Park(BallController& ball, SceneObject* parent) {
         sphere->SetTrigger(true);
     }
     if (Platform::Transform* bodyTransform = ball.BallTransform()) {
-        SceneObject& body = bodyTransform->Owner();
-        for (Platform::CircleCollider* circle : body.GetAll<Platform::CircleCollider>())
-            circle->SetTrigger(true);
-        if (auto* rigidBody = body.Get<Platform::RigidBody>())
-            rigidBody->SetType(Platform::BodyType::Kinematic);
+        HoldStill(bodyTransform->Owner());
     }
     if (parent != nullptr) ball.Object().SetParent(parent, false);
     ball.Object().SetActive(false);
@@ -151,12 +160,8 @@ void BallObjectFactory::Unpark(BallController& ball) {
     if (Platform::Transform* bodyTransform = ball.BallTransform()) {
         bodyTransform->SetPosition(Platform::Vec3{});
         bodyTransform->SetRotation(0.0f);
-        SceneObject& body = bodyTransform->Owner();
         // Still a kinematic trigger: it touches nothing until the play field launches it.
-        for (Platform::CircleCollider* circle : body.GetAll<Platform::CircleCollider>())
-            circle->SetTrigger(true);
-        if (auto* rigidBody = body.Get<Platform::RigidBody>())
-            rigidBody->SetType(Platform::BodyType::Kinematic);
+        HoldStill(bodyTransform->Owner());
     }
     if (Platform::SphereCollider* sphere = SphereColliderOf(ball.Object())) {
         sphere->GetTransform().SetLocalPosition(NET_COLLIDER_IN_PLAY_POSITION);

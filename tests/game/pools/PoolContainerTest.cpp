@@ -236,6 +236,13 @@ TEST_F(PoolContainerTest, ABallThatEndsInFlightGoesBackParkedAndIsHandedOutAgain
     EXPECT_EQ(Body(flying)->Position(), parkedAt);
 
     EXPECT_EQ(pools->GetBall(UserType::Player), &flying->Object()) << "the freed ball is used again";
+    // Shown on its next spot, it waits there: nothing of its last flight is left in the body.
+    BallController* again = Spawn(*pools, UserType::Player, {-5.0f, -1.0f});
+    ASSERT_EQ(again, flying);
+    for (int i = 0; i < 30; ++i) engine.Tick(STEP);
+    EXPECT_EQ(Body(again)->Velocity(), Vec2{});
+    EXPECT_NEAR(again->BallTransform()->Position().x, -5.0f, 1e-4f);
+    EXPECT_NEAR(again->BallTransform()->Position().y, -1.0f, 1e-4f);
 }
 
 TEST_F(PoolContainerTest, APoolOutOfBallsGrowsOrHandsOutNone) {

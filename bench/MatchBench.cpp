@@ -1,0 +1,120 @@
+// One whole match on court 1 at 60 frames a second, headless, from a fresh install: the
+// launch, the --match entry, the countdown, the period and whatever follows the horn, the
+// player flicking a shot every half second with the pull the aim assist snaps onto the hoop.
+// One figure: simulated frames per second of wall time over the match scene's frames.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "MatchEntry.h"
+#include "app/AppScenes.h"
+#include "backendsim/BackendService.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameStateManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/headless/InputScript.h"
+#include "platform/playfab/BackendClient.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Engine.h"
+
+using namespace Tessaly;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+// Launch, countdown, period, buzzer beater and extra time fit well inside this.
+constexpr double MATCH_LIMIT_SECONDS = 600.0;
+
+std::string MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "swishvale-match-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// A drag of 0.3 s every 0.5 s, pulling 9 px right and 24 px down from the screen's middle.
+Platform::InputScript Shots() {
+    std::string text;
+    for (int i = 0; i < static_cast<int>(MATCH_LIMIT_SECONDS * 2); ++i)
+        text += std::to_string(i * 0.5) + " drag 960 540 969 516 0.3\n";
+    std::string error;
+    return *Platform::InputScript::Parse(text, error);
+}
+
+bool MatchEnded() {
+    Swishvale::Game::GameManagerContainer* container = Swishvale::Game::GameManagerContainer::Instance();
+    Swishvale::Game::GameStateManager* state = container ? container->State() : nullptr;
+    return state != nullptr && state->State() == Swishvale::Game::GameState::Ended;
+}
+
+void WholeMatch(benchmark::State& state) {
+    Platform::Log::SetConsoleLevel(Platform::LogLevel::Error);
+    for (auto _ : state) {
+        const std::string root = MakeTempFolder();
+        Platform::ProcessReset::All();
+        Platform::DataFolder::Set(root + "/data");
+        Platform::Clock::SetManual(1'767'268'800'000);
+        Platform::Random::SetSeed(1);
+        Platform::BackendClient::SetLatency(0.0f);
+        BackendSim::BackendServiceOptions options;
+        options.databasePath = root + "/backend.sqlite";
+        auto backend = std::make_unique<BackendSim::BackendService>(options);
+        Platform::BackendClient::SetTransport(backend.get());
+
+        bool ended = false;
+        std::int64_t matchFrames = 0;
+        std::chrono::duration<double> matchWall{};
+        {
+            Platform::Engine engine;
+            engine.SetAdvanceClockWithFrames(true);
+            Swishvale::App::AppScenes::Register(engine.Scenes());
+            engine.Scenes().LoadImmediately("01-Init");
+            Swishvale::Main::MatchEntry entry("1");
+            Platform::InputScript shots = Shots();
+            const Platform::InputScript::Hooks hooks;
+            std::optional<double> matchStart;
+            std::chrono::steady_clock::time_point wallStart;
+            while (engine.UnscaledTime() < MATCH_LIMIT_SECONDS) {
+                entry.Update();
+                const Platform::Scene* scene = engine.Scenes().ActiveScene();
+                if (!matchStart && scene != nullptr && scene->Name() == "04-Game") {
+                    matchStart = engine.UnscaledTime();
+                    wallStart = std::chrono::steady_clock::now();
+                }
+                if (matchStart) {
+                    if (MatchEnded()) {
+                        ended = true;
+                        break;
+                    }
+                    shots.Apply(engine.UnscaledTime() - *matchStart, hooks);
+                    ++matchFrames;
+                }
+                engine.Tick(FRAME);
+            }
+            if (matchStart) matchWall = std::chrono::steady_clock::now() - wallStart;
+            engine.Quit();
+        }
+
+        Platform::ProcessReset::All();
+        backend.reset();
+        std::error_code error;
+        std::filesystem::remove_all(root, error);
+        if (!ended) {
+            state.SkipWithError("the match did not end");
+            break;
+        }
+        state.counters["simulated_fps"] = static_cast<double>(matchFrames) / matchWall.count();
+    }
+}
+BENCHMARK(WholeMatch)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
