@@ -4,28 +4,21 @@
 // One figure: simulated frames per second of wall time over the match scene's frames.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "FreshInstall.h"
 #include "MatchEntry.h"
 #include "app/AppScenes.h"
-#include "backendsim/BackendService.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameStateManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/ProcessReset.h"
 #include "platform/headless/InputScript.h"
-#include "platform/playfab/BackendClient.h"
-#include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly;
@@ -35,11 +28,6 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 // Launch, countdown, period, buzzer beater and extra time fit well inside this.
 constexpr double MATCH_LIMIT_SECONDS = 600.0;
-
-std::string MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "swishvale-match-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 // A drag of 0.3 s every 0.5 s, pulling 9 px right and 24 px down from the screen's middle.
 Platform::InputScript Shots() {
@@ -59,16 +47,7 @@ bool MatchEnded() {
 void WholeMatch(benchmark::State& state) {
     Platform::Log::SetConsoleLevel(Platform::LogLevel::Error);
     for (auto _ : state) {
-        const std::string root = MakeTempFolder();
-        Platform::ProcessReset::All();
-        Platform::DataFolder::Set(root + "/data");
-        Platform::Clock::SetManual(1'767'268'800'000);
-        Platform::Random::SetSeed(1);
-        Platform::BackendClient::SetLatency(0.0f);
-        BackendSim::BackendServiceOptions options;
-        options.databasePath = root + "/backend.sqlite";
-        auto backend = std::make_unique<BackendSim::BackendService>(options);
-        Platform::BackendClient::SetTransport(backend.get());
+        auto install = std::make_unique<Bench::FreshInstall>("match");
 
         bool ended = false;
         std::int64_t matchFrames = 0;
@@ -104,10 +83,7 @@ void WholeMatch(benchmark::State& state) {
             engine.Quit();
         }
 
-        Platform::ProcessReset::All();
-        backend.reset();
-        std::error_code error;
-        std::filesystem::remove_all(root, error);
+        install.reset();
         if (!ended) {
             state.SkipWithError("the match did not end");
             break;
