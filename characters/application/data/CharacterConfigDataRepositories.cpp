@@ -8,6 +8,7 @@
 
 // The inject hooks of the character, card-pack and ball configs.
 namespace Tessaly::Swishvale::Data {
+
 using Backend::PlayFabBallConfigTitleData;
 using Backend::PlayFabCharacterCardPackConfigData;
 using Backend::PlayFabCharacterCardPackConfigTitleData;

@@ -10,6 +10,7 @@
 
 // The inject hooks of the opponent's config repositories.
 namespace Tessaly::Swishvale::Data {
+
 using Backend::PlayFabAICharacterConfigTitleData;
 using Backend::PlayFabAIConfigTitleData;
 using Backend::PlayFabTitleDataStore;
