@@ -18,6 +18,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/managers/AIManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/Scene.h"
@@ -247,9 +248,16 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
 
     // The built managers.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::Currency, AppManagerSlot::Deck,    AppManagerSlot::Reward,
-        AppManagerSlot::Level,    AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile,
-        AppManagerSlot::Popup,    AppManagerSlot::Overlay, AppManagerSlot::Card,
+        AppManagerSlot::AI,
+        AppManagerSlot::Currency,
+        AppManagerSlot::Deck,
+        AppManagerSlot::Reward,
+        AppManagerSlot::Level,
+        AppManagerSlot::Stats,
+        AppManagerSlot::PlayerProfile,
+        AppManagerSlot::Popup,
+        AppManagerSlot::Overlay,
+        AppManagerSlot::Card,
         AppManagerSlot::Duration,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
