@@ -11,6 +11,7 @@ class CurrencyManager;
 class DeckManager;
 class DurationManager;
 class LevelManager;
+class OpponentManager;
 class OverlayManager;
 class PlayerProfileManager;
 class PopupManager;
@@ -88,6 +89,7 @@ TESSALY_SLOT(AppManagerSlot::Level, false, Application::Managers::LevelManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
 TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::PlayerProfileManager)
+TESSALY_SLOT(AppManagerSlot::Opponent, false, Application::Managers::OpponentManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
 TESSALY_SLOT(AppManagerSlot::Card, false, Application::Managers::CardManager)

@@ -250,7 +250,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Currency, AppManagerSlot::Deck,    AppManagerSlot::Reward,
         AppManagerSlot::Level,    AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile,
         AppManagerSlot::Popup,    AppManagerSlot::Overlay, AppManagerSlot::Card,
-        AppManagerSlot::Duration,
+        AppManagerSlot::Duration, AppManagerSlot::Opponent,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
