@@ -14,6 +14,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"

@@ -5,6 +5,7 @@
 #include "platform/json/EnumNames.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
+class AIManager;
 class AdManager;
 class CardManager;
 class CurrencyManager;
@@ -81,6 +82,7 @@ struct SlotStandIn<AppManagerSlot> {
 // The built managers (see SlotOf); every other slot holds NotBuiltManager and stays empty.
 // Adding a manager is its row here (and its header in the container's source, where the
 // default maker makes it).
+TESSALY_SLOT(AppManagerSlot::AI, false, Application::Managers::AIManager)
 TESSALY_SLOT(AppManagerSlot::Ad, true, Application::Managers::AdManager)
 TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyManager)
 TESSALY_SLOT(AppManagerSlot::Deck, false, Application::Managers::DeckManager)

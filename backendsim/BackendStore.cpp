@@ -201,6 +201,18 @@ std::optional<Account> BackendStore::CreateAccount(std::int64_t nowMs,
     return account;
 }
 
+std::optional<Account> BackendStore::CreateAccountWithPlayFabId(const std::string& playFabId,
+                                                                std::int64_t nowMs) {
+    if (FindAccountByPlayFabId(playFabId)) return std::nullopt;
+    Transaction change(_db);
+    std::optional<Account> account = CreateAccount(nowMs, {}, "");
+    if (!account) return std::nullopt;
+    _db.Execute("UPDATE accounts SET play_fab_id = ? WHERE id = ?", {playFabId, account->Id});
+    account = FindAccount(account->Id);
+    if (!account || account->PlayFabId != playFabId || !change.Commit()) return std::nullopt;
+    return account;
+}
+
 std::optional<Account> BackendStore::FindAccount(std::int64_t accountId) {
     auto row = _db.QueryOne(ACCOUNT_COLUMNS_BY_ID, {accountId});
     if (!row) return std::nullopt;

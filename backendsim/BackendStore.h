@@ -96,6 +96,10 @@ public:
     // A new account with these starting balances; nothing if the database failed.
     std::optional<Account> CreateAccount(std::int64_t nowMs, const std::map<std::string, int>& balances,
                                          const std::string& countryCode);
+    // A new account reached by this player id instead of a generated one (the server's own
+    // players, such as the computer opponents); nothing when the id is taken or the database
+    // failed.
+    std::optional<Account> CreateAccountWithPlayFabId(const std::string& playFabId, std::int64_t nowMs);
     std::optional<Account> FindAccount(std::int64_t accountId);
     std::optional<Account> FindAccountByPlayFabId(const std::string& playFabId);
     std::optional<Account> FindAccountByLogin(LoginKind kind, const std::string& identity);

@@ -1,7 +1,9 @@
 #include "backendsim/CloudFunctions.h"
 
+#include "backendsim/AIProfileFunctions.h"
 #include "backendsim/BackendService.h"
 #include "backendsim/CurrencyFunctions.h"
+#include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/ProfileFunctions.h"
 
 namespace Tessaly::BackendSim {
@@ -11,6 +13,8 @@ void RegisterCloudFunctions(BackendService& service) {
     // envelope (404).
     AddCurrencyFunctions(service);
     AddProfileFunctions(service);
+    AddMatchmakingFunctions(service);
+    AddAIProfileFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

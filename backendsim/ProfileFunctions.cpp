@@ -134,6 +134,16 @@ CloudFunctionResult UpdateProfile(CloudFunctionContext& context, const Json& par
 
 }  // namespace
 
+std::optional<std::int64_t> StoredProfileLevel(CloudFunctionContext& context) {
+    std::optional<std::string> stored = context.InternalData(PROFILE_KEY);
+    if (!stored) return std::nullopt;
+    const Json profile = Json::parse(*stored, nullptr, false);
+    if (!profile.is_object()) return std::nullopt;
+    auto level = profile.find("Level");
+    if (level == profile.end() || !level->is_number_integer()) return std::nullopt;
+    return level->get<std::int64_t>();
+}
+
 void AddProfileFunctions(BackendService& service) {
     service.RegisterFunction(UPDATE_PROFILE, UpdateProfile);
 }

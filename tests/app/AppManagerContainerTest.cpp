@@ -18,6 +18,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/managers/AIManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/Scene.h"
@@ -247,10 +248,10 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
 
     // The built managers.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::Currency, AppManagerSlot::Deck,    AppManagerSlot::Reward,
-        AppManagerSlot::Level,    AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile,
-        AppManagerSlot::Popup,    AppManagerSlot::Overlay, AppManagerSlot::Card,
-        AppManagerSlot::Duration, AppManagerSlot::Opponent,
+        AppManagerSlot::AI,       AppManagerSlot::Currency, AppManagerSlot::Deck,
+        AppManagerSlot::Reward,   AppManagerSlot::Level,    AppManagerSlot::Stats,
+        AppManagerSlot::PlayerProfile, AppManagerSlot::Popup, AppManagerSlot::Overlay,
+        AppManagerSlot::Card,     AppManagerSlot::Duration, AppManagerSlot::Opponent,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

@@ -147,10 +147,10 @@ TEST_F(BackendClientRoundTripTest, TheGamesCallsReachTheLocalBackendAndComeBack)
 
     // A function the backend does not know is still an answered call: its envelope says Fail.
     PlayFab::ExecuteFunctionRequest function;
-    function.FunctionName = "MatchmakingAction_EndMatch_v5";
+    function.FunctionName = "NoSuchFunction_v1";
     function.GeneratePlayStreamEvent = true;
     PlayFab::ExecuteFunctionResult result = Expect(&BackendClient::ExecuteFunction, function);
-    EXPECT_EQ(result.FunctionName, "MatchmakingAction_EndMatch_v5");
+    EXPECT_EQ(result.FunctionName, "NoSuchFunction_v1");
     EXPECT_EQ(result.FunctionResult["responseResult"]["Status"], "Fail");
     EXPECT_EQ(result.FunctionResult["responseResult"]["StatusCode"], 404);
 }

@@ -35,6 +35,11 @@ class AIDataRepository : public Tessaly::Data::KRepositorySingle<AIDataRepositor
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // Appends each profile whose PlayerId (exactly) is not in the list yet, in the given order;
+    // a known profile keeps the data it first came with. Not saved here. Nothing (and an info
+    // line) for an empty list or before the repository has loaded.
+    void AddAIPlayerProfiles(const std::vector<PlayerProfile>& aiProfileList);
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
 };

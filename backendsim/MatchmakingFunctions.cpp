@@ -1,0 +1,404 @@
+#include "backendsim/MatchmakingFunctions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "backendsim/BackendService.h"
+#include "backendsim/ClientCalls.h"
+#include "backendsim/FunctionParameters.h"
+#include "backendsim/ProfileFunctions.h"
+#include "platform/json/JsonCodec.h"
+
+namespace Tessaly::BackendSim {
+namespace {
+
+constexpr const char* ALLOW_ENTER_MATCH = "MatchmakingAction_AllowEnterMatch_v2";
+constexpr const char* ENTER_MATCH = "MatchmakingAction_EnterMatch_v2";
+constexpr const char* END_MATCH = "MatchmakingAction_EndMatch_v5";
+constexpr const char* NORMAL = "Normal";
+constexpr const char* MATCHMAKING_CONFIG = "MatchmakingConfig_v2";
+constexpr const char* BOX_CONFIG = "BoxConfig_v4";
+// The server's own records of the player's matches: the open entries and the last paid end.
+constexpr const char* MATCHES_KEY = "MatchmakingEntries";
+// The last box won while every box slot was taken, for the slot-full open.
+constexpr const char* SLOT_FULL_DROP_KEY = "SlotFullBoxDrop";
+// A player who has not reported a profile yet has the level every player starts with.
+constexpr std::int64_t STARTING_LEVEL = 1;
+// The countdown and the end of a match take a little more than its clock.
+constexpr std::int64_t MATCH_MARGIN_MS = 5000;
+// Entries of matches that were left never end; only the newest are kept.
+constexpr std::size_t OPEN_ENTRIES_KEPT = 20;
+
+constexpr const char* ITEM_INFORMATION = "ItemInformation";
+constexpr const char* BOX_ITEM_INFORMATION = R"({"ItemType":"Box"})";
+constexpr const char* BOX_TYPE = "BoxType";
+constexpr const char* TIMED = "Timed";
+constexpr const char* COURT_ID = "CourtId";
+constexpr const char* BOX_ITEM_CLASS = "TimedBox";
+
+struct Amount {
+    std::string Name;  // currency code or statistic name
+    int Value = 0;
+};
+
+struct Court {
+    std::string Id;
+    bool ComingSoon = false;
+    int RequiredLevel = 0;
+    Amount Fee;
+    std::vector<Amount> Currencies;
+    std::vector<Amount> Statistics;
+    std::vector<std::string> BoxIds;
+};
+
+// A court as the server can use it; nothing when one of its records does not read.
+std::optional<Court> ReadCourt(const Json& json, const TitleContent& content) {
+    if (!json.is_object()) return std::nullopt;
+    Court court;
+    auto text = [](const Json& object, const char* key) -> std::optional<std::string> {
+        auto it = object.find(key);
+        if (it == object.end() || !it->is_string()) return std::nullopt;
+        return it->get<std::string>();
+    };
+    auto whole = [](const Json& object, const char* key) -> std::optional<int> {
+        auto it = object.find(key);
+        if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+        const auto value = it->get<std::int64_t>();
+        if (value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(value);
+    };
+    auto amount = [&](const Json& object, const char* nameKey, bool currency) -> std::optional<Amount> {
+        if (!object.is_object()) return std::nullopt;
+        std::optional<std::string> name = text(object, nameKey);
+        std::optional<int> value = whole(object, "Value");
+        if (!name || name->empty() || !value) return std::nullopt;
+        if (currency && !content.IsCurrency(*name)) return std::nullopt;
+        return Amount{*name, *value};
+    };
+
+    std::optional<std::string> id = text(json, "Id");
+    if (!id) return std::nullopt;
+    court.Id = *id;
+    auto comingSoon = json.find("AllowShowComingSoon");
+    court.ComingSoon = comingSoon != json.end() && comingSoon->is_boolean() && comingSoon->get<bool>();
+
+    auto entry = json.find("CourtEntryRequirementsConfig");
+    if (entry == json.end() || !entry->is_object()) return std::nullopt;
+    std::optional<int> level = whole(*entry, "RequiredLevel");
+    auto fee = entry->find("CurrencyRequirementsConfig");
+    if (!level || fee == entry->end()) return std::nullopt;
+    std::optional<Amount> feeAmount = amount(*fee, "VCType", true);
+    if (!feeAmount) return std::nullopt;
+    court.RequiredLevel = *level;
+    court.Fee = *feeAmount;
+
+    auto rewards = json.find("RewardConfig");
+    if (rewards == json.end() || !rewards->is_object()) return std::nullopt;
+    auto list = [](const Json& object, const char* key) -> const Json* {
+        auto it = object.find(key);
+        if (it == object.end() || it->is_null()) return nullptr;
+        return &*it;
+    };
+    if (const Json* currencies = list(*rewards, "CurrencyRewardConfigList")) {
+        if (!currencies->is_array()) return std::nullopt;
+        for (const Json& item : *currencies) {
+            std::optional<Amount> reward = amount(item, "VCType", true);
+            if (!reward) return std::nullopt;
+            court.Currencies.push_back(*reward);
+        }
+    }
+    if (const Json* statistics = list(*rewards, "LeaderboardStatisticsConfigList")) {
+        if (!statistics->is_array()) return std::nullopt;
+        for (const Json& item : *statistics) {
+            std::optional<Amount> reward = amount(item, "StatName", false);
+            if (!reward) return std::nullopt;
+            court.Statistics.push_back(*reward);
+        }
+    }
+    if (const Json* boxes = list(json, "BoxDropRateList")) {
+        if (!boxes->is_array()) return std::nullopt;
+        for (const Json& item : *boxes) {
+            if (!item.is_object()) return std::nullopt;
+            std::optional<std::string> boxId = text(item, "BoxId");
+            if (!boxId || boxId->empty()) return std::nullopt;
+            court.BoxIds.push_back(*boxId);
+        }
+    }
+    return court;
+}
+
+// What a matchmaking call has checked before it acts: the court and the shortest match.
+struct MatchSetting {
+    Court CourtConfig;
+    std::int64_t ShortestMatchMs = 0;
+};
+
+// The matchmaking parameters every call carries, and the court they name. Fail 400 for
+// another match type, or a court that is unknown or not yet open; Fail 500 when the
+// configuration itself does not read.
+std::variant<MatchSetting, CloudFunctionResult> ReadMatch(CloudFunctionContext& context,
+                                                          FunctionParameters& in) {
+    in.OneOf("MatchType", {NORMAL});
+    const std::string courtId = in.Text("CourtId");
+    if (!in.Ok()) return in.Fail();
+
+    const auto serverError = [](const std::string& why) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, why);
+    };
+    std::optional<std::string> text = context.TitleData(MATCHMAKING_CONFIG);
+    const Json config = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!config.is_object()) return serverError("The matchmaking configuration is missing");
+
+    // The shortest match any player can play: the least of the configured match lengths.
+    std::optional<std::int64_t> shortestMs;
+    auto matchConfig = config.find("MatchConfig");
+    if (matchConfig != config.end() && matchConfig->is_object()) {
+        for (const char* key : {"MatchDuration", "ManipulatedMatchDuration", "TutorialMatchDuration"}) {
+            auto duration = matchConfig->find(key);
+            if (duration == matchConfig->end() || !duration->is_number()) continue;
+            const double seconds = duration->get<double>();
+            if (!(seconds > 0) || seconds > 24 * 3600) continue;
+            const auto whole = static_cast<std::int64_t>(seconds * 1000);
+            shortestMs = shortestMs ? std::min(*shortestMs, whole) : whole;
+        }
+    }
+    if (!shortestMs) return serverError("The match lengths are missing");
+
+    auto courts = config.find("CourtConfigList");
+    if (courts == config.end() || !courts->is_array()) return serverError("The court list is missing");
+    for (const Json& json : *courts) {
+        if (!json.is_object() || json.value("Id", Json()) != courtId) continue;
+        std::optional<Court> court = ReadCourt(json, context.Content());
+        if (!court) return serverError("The court \"" + courtId + "\" does not read");
+        if (court->ComingSoon) {
+            return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
+                                             "Bad parameters: CourtId: \"" + courtId + "\" is not open yet");
+        }
+        return MatchSetting{std::move(*court), *shortestMs + MATCH_MARGIN_MS};
+    }
+    return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
+                                     "Bad parameters: CourtId: unknown court \"" + courtId + "\"");
+}
+
+std::int64_t PlayerLevel(CloudFunctionContext& context) {
+    return StoredProfileLevel(context).value_or(STARTING_LEVEL);
+}
+
+bool MayEnter(CloudFunctionContext& context, const Court& court) {
+    return PlayerLevel(context) >= court.RequiredLevel && context.Balance(court.Fee.Name) >= court.Fee.Value;
+}
+
+// --- the open entries ---
+
+struct OpenEntry {
+    std::string CourtId;
+    std::int64_t EnteredMs = 0;
+    TESSALY_JSON_FIELDS(CourtId, EnteredMs)
+};
+
+struct MatchRecord {
+    std::vector<OpenEntry> OpenEntries;
+    std::optional<std::int64_t> LastEndMatchMs;
+    TESSALY_JSON_FIELDS(OpenEntries, LastEndMatchMs)
+};
+
+MatchRecord ReadMatches(CloudFunctionContext& context) {
+    std::optional<std::string> text = context.InternalData(MATCHES_KEY);
+    if (!text) return {};
+    Platform::JsonResult<MatchRecord> read =
+        Platform::JsonCodec::FromJson<MatchRecord>(Json::parse(*text, nullptr, false));
+    return read.Ok() ? std::move(*read.value) : MatchRecord{};
+}
+
+void WriteMatches(CloudFunctionContext& context, const MatchRecord& record) {
+    context.SetInternalData(MATCHES_KEY, Platform::JsonCodec::Write(record).dump());
+}
+
+// --- the functions ---
+
+// {"MatchType": "Normal", "CourtId"}: whether the player's level reaches the court's and the
+// balance in the fee's currency covers the fee. Changes nothing. Reply: AllowEnterMatch,
+// CourtId, VirtualCurrency (the fee's currency) and Balance (its balance).
+CloudFunctionResult AllowEnterMatch(CloudFunctionContext& context, const Json& parameters) {
+    FunctionParameters in(parameters);
+    auto match = ReadMatch(context, in);
+    if (auto* refusal = std::get_if<CloudFunctionResult>(&match)) return *refusal;
+    const Court& court = std::get<MatchSetting>(match).CourtConfig;
+    return CloudFunctionResult::Success({{"AllowEnterMatch", MayEnter(context, court)},
+                                         {"CourtId", court.Id},
+                                         {"VirtualCurrency", court.Fee.Name},
+                                         {"Balance", context.Balance(court.Fee.Name)}});
+}
+
+// {"MatchType": "Normal", "CourtId"}: checks the entry again, takes the fee and opens an
+// entry of the court. Fail 403 below the court's level, 402 when the fee is not covered.
+// Reply: CourtId, VirtualCurrency, Balance (after the fee).
+CloudFunctionResult EnterMatch(CloudFunctionContext& context, const Json& parameters) {
+    FunctionParameters in(parameters);
+    auto match = ReadMatch(context, in);
+    if (auto* refusal = std::get_if<CloudFunctionResult>(&match)) return *refusal;
+    const Court& court = std::get<MatchSetting>(match).CourtConfig;
+    if (PlayerLevel(context) < court.RequiredLevel) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_ALLOWED,
+                                         "The court needs level " + std::to_string(court.RequiredLevel));
+    }
+    if (!context.Spend(court.Fee.Name, court.Fee.Value)) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_ENOUGH_CURRENCY,
+                                         "Not enough " + court.Fee.Name + " for the entry fee");
+    }
+    MatchRecord record = ReadMatches(context);
+    record.OpenEntries.push_back({court.Id, context.NowMs()});
+    if (record.OpenEntries.size() > OPEN_ENTRIES_KEPT)
+        record.OpenEntries.erase(record.OpenEntries.begin(),
+                                 record.OpenEntries.end() - static_cast<std::ptrdiff_t>(OPEN_ENTRIES_KEPT));
+    WriteMatches(context, record);
+    return CloudFunctionResult::Success({{"CourtId", court.Id},
+                                         {"VirtualCurrency", court.Fee.Name},
+                                         {"Balance", context.Balance(court.Fee.Name)}});
+}
+
+// Takes the entry a won match ends: the oldest entry of the court that is at least a
+// shortest match old. A player without any entry of the court entered by advert, which
+// calls nothing; such ends are paid no faster than one shortest match after the last paid
+// end. False when neither holds: the end is early or its entry was used up already.
+bool UseEntry(MatchRecord& record, const std::string& courtId, std::int64_t nowMs, std::int64_t shortestMs) {
+    bool anyOfCourt = false;
+    for (auto entry = record.OpenEntries.begin(); entry != record.OpenEntries.end(); ++entry) {
+        if (entry->CourtId != courtId) continue;
+        anyOfCourt = true;
+        if (nowMs - entry->EnteredMs >= shortestMs) {
+            record.OpenEntries.erase(entry);
+            return true;
+        }
+    }
+    if (anyOfCourt) return false;
+    return !record.LastEndMatchMs || nowMs - *record.LastEndMatchMs >= shortestMs;
+}
+
+bool IsTimedBox(const OwnedItem& item) {
+    auto information = item.CustomData.find(ITEM_INFORMATION);
+    auto type = item.CustomData.find(BOX_TYPE);
+    if (information == item.CustomData.end() || type == item.CustomData.end() || type->second != TIMED)
+        return false;
+    const Json parsed = Json::parse(information->second, nullptr, false);
+    return parsed.is_object() && parsed.value("ItemType", Json()) == "Box";
+}
+
+std::optional<int> MaxInventoryBoxCount(const CloudFunctionContext& context) {
+    std::optional<std::string> text = context.TitleData(BOX_CONFIG);
+    const Json config = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!config.is_object()) return std::nullopt;
+    auto count = config.find("MaxInventoryBoxCount");
+    if (count == config.end() || !count->is_number_integer()) return std::nullopt;
+    const auto value = count->get<std::int64_t>();
+    if (value < 0 || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// {"MatchType": "Normal", "CourtId", "BoxId" (empty or a box of the court's table),
+// "IsTutorialMatch" (bool)}: a won match. Uses up its entry (Fail 409 when there is none to
+// use, see UseEntry) and grants the court's currencies and statistics and, unless it was the
+// tutorial match, the box: into a free box slot as a timed box of the court, or, with every
+// slot taken, only named in the reply (GiveBoxRewardSuccess false) and kept as the slot-full
+// drop. Reply: VirtualCurrency (code -> balance), Inventory, ItemId, AddedInstanceId,
+// GiveBoxRewardSuccess, DidSeasonPassReset.
+CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& parameters) {
+    FunctionParameters in(parameters);
+    const std::string boxId = in.Text("BoxId", true);
+    const bool isTutorialMatch = in.Bool("IsTutorialMatch");
+    auto match = ReadMatch(context, in);
+    if (auto* refusal = std::get_if<CloudFunctionResult>(&match)) return *refusal;
+    const auto& [court, shortestMs] = std::get<MatchSetting>(match);
+    if (!boxId.empty() && std::ranges::find(court.BoxIds, boxId) == court.BoxIds.end()) {
+        return CloudFunctionResult::Fail(
+            CloudFunctionStatus::BAD_PARAMETERS,
+            "Bad parameters: BoxId: \"" + boxId + "\" is no box of court " + court.Id);
+    }
+
+    const std::int64_t now = context.NowMs();
+    MatchRecord record = ReadMatches(context);
+    if (!UseEntry(record, court.Id, now, shortestMs)) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::CONFLICT,
+                                         "No match of court " + court.Id + " can end now");
+    }
+    record.LastEndMatchMs = now;
+    WriteMatches(context, record);
+
+    for (const Amount& reward : court.Currencies) {
+        if (!context.Store().ChangeBalance(context.CallerId(), reward.Name, reward.Value)) {
+            return CloudFunctionResult::Fail(CloudFunctionStatus::CONFLICT,
+                                             "The " + reward.Name + " balance would leave its range");
+        }
+    }
+    BackendStore& store = context.Store();
+    for (const Amount& reward : court.Statistics) {
+        const unsigned version = store.StatisticVersion(reward.Name);
+        const std::int64_t value =
+            static_cast<std::int64_t>(
+                store.StatisticValue(context.CallerId(), reward.Name, version).value_or(0)) +
+            reward.Value;
+        if (value > std::numeric_limits<int>::max()) {
+            return CloudFunctionResult::Fail(CloudFunctionStatus::CONFLICT,
+                                             "The statistic " + reward.Name + " would leave its range");
+        }
+        store.SetStatistic(context.CallerId(), reward.Name, version, static_cast<int>(value), now);
+    }
+
+    Json reply = {{"ItemId", ""},
+                  {"AddedInstanceId", ""},
+                  {"GiveBoxRewardSuccess", false},
+                  {"DidSeasonPassReset", false}};
+    if (!isTutorialMatch && !boxId.empty()) {
+        std::optional<int> slots = MaxInventoryBoxCount(context);
+        if (!slots)
+            return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
+                                             "The box configuration is missing");
+        const std::vector<OwnedItem> items = store.Items(context.CallerId());
+        const auto timed = std::ranges::count_if(items, IsTimedBox);
+        reply["ItemId"] = boxId;
+        if (timed < *slots) {
+            OwnedItem box;
+            box.ItemId = boxId;
+            box.ItemClass = BOX_ITEM_CLASS;
+            box.CatalogVersion = context.Content().PrimaryCatalogVersion();
+            box.PurchaseMs = now;
+            std::optional<OwnedItem> added = store.AddItem(context.CallerId(), box);
+            if (!added)
+                return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
+                                                 "The box could not be kept");
+            store.SetItemCustomData(added->Row, ITEM_INFORMATION, BOX_ITEM_INFORMATION);
+            store.SetItemCustomData(added->Row, BOX_TYPE, TIMED);
+            store.SetItemCustomData(added->Row, COURT_ID, court.Id);
+            reply["AddedInstanceId"] = added->InstanceId;
+            reply["GiveBoxRewardSuccess"] = true;
+        } else {
+            const Json drop = {{"BoxId", boxId}, {"CourtId", court.Id}, {"DroppedMs", now}};
+            context.SetInternalData(SLOT_FULL_DROP_KEY, drop.dump());
+        }
+    }
+
+    Json balances = Json::object();
+    for (const auto& [code, amount] : store.Balances(context.CallerId())) balances[code] = amount;
+    Json inventory = Json::array();
+    for (const OwnedItem& item : store.Items(context.CallerId()))
+        inventory.push_back(Platform::JsonCodec::Write(ToItemInstance(item)));
+    reply["VirtualCurrency"] = std::move(balances);
+    reply["Inventory"] = std::move(inventory);
+    return CloudFunctionResult::Success(std::move(reply));
+}
+
+}  // namespace
+
+void AddMatchmakingFunctions(BackendService& service) {
+    service.RegisterFunction(ALLOW_ENTER_MATCH, AllowEnterMatch);
+    service.RegisterFunction(ENTER_MATCH, EnterMatch);
+    service.RegisterFunction(END_MATCH, EndMatch);
+}
+
+}  // namespace Tessaly::BackendSim

@@ -1,0 +1,114 @@
+#include "matchmaking/application/managers/AIManager.h"
+
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "backend/commands/PFC_GetAIPlayerProfile.h"
+#include "backend/commands/PFCommandFunctionNames.h"
+#include "backend/commands/PlayFabCommandManager.h"
+#include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
+#include "game/application/data/AIConfigDataRepository.h"
+#include "game/application/data/AIDataRepository.h"
+#include "platform/core/Log.h"
+#include "ui/popups/PopupHelper.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+namespace {
+
+namespace Backend = Infrastructure::Backend;
+using Platform::Log;
+
+constexpr const char* OWNER = "AIManager";
+
+Data::PlayerProfile ToPlayerProfile(const Platform::PlayFab::PlayerProfileModel& model) {
+    Data::PlayerProfile profile;
+    profile.PlayerId = model.PlayerId;
+    profile.DisplayName = model.DisplayName.value_or("");
+    profile.AvatarUrl = model.AvatarUrl.value_or("");
+    if (model.Statistics) {
+        for (const Platform::PlayFab::StatisticModel& statistic : *model.Statistics) {
+            // A version below zero is no version the backend hands out; read it as the first.
+            profile.Statistics.push_back(
+                {statistic.Name, statistic.Value,
+                 static_cast<unsigned>(statistic.Version < 0 ? 0 : statistic.Version)});
+        }
+    }
+    return profile;
+}
+
+}  // namespace
+
+AIManager::AIManager() = default;
+AIManager::~AIManager() = default;
+
+void AIManager::OnBegin() {
+    _command_GetAIPlayerProfile =
+        Backend::PlayFabCommandManager::Instance().GetCommand<Backend::PFC_GetAIPlayerProfile>(
+            Backend::PFCommandFunctionNames::AI_GetPlayerProfile);
+}
+
+void AIManager::OnRegister() {
+    if (_command_GetAIPlayerProfile == nullptr) return;
+    _command_GetAIPlayerProfile->OnRequestSuccessEvent.Add(this,
+                                                           &AIManager::OnRequestSuccess_GetAIPlayerProfile);
+    _command_GetAIPlayerProfile->OnRequestFailEvent.Add(this, &AIManager::OnRequestFail_GetAIPlayerProfile);
+}
+
+void AIManager::OnUnRegister() {
+    if (_command_GetAIPlayerProfile == nullptr) return;
+    _command_GetAIPlayerProfile->OnRequestSuccessEvent.Remove(
+        this, &AIManager::OnRequestSuccess_GetAIPlayerProfile);
+    _command_GetAIPlayerProfile->OnRequestFailEvent.Remove(this,
+                                                           &AIManager::OnRequestFail_GetAIPlayerProfile);
+}
+
+void AIManager::GetAIPlayerProfile(const std::vector<std::string>& playFabIds) {
+    RequestCommand_GetAIPlayerProfile(playFabIds);
+}
+
+void AIManager::GetAllAIPlayerProfiles() {
+    Data::AIConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().AIConfig();
+    const Data::AIConfigDataCollection* collection = config ? config->DataCollection() : nullptr;
+    if (collection == nullptr)
+        return Core::Missing(OWNER, "GetAllAIPlayerProfiles", "AIConfigDataRepository");
+    GetAIPlayerProfile(collection->AIPlayFabIdList);
+}
+
+void AIManager::RequestCommand_GetAIPlayerProfile(const std::vector<std::string>& playFabIds) {
+    Log::Info("{0}: RequestCommand_GetAIPlayerProfile", OWNER);
+    if (_command_GetAIPlayerProfile == nullptr)
+        return Core::Missing(OWNER, "RequestCommand_GetAIPlayerProfile", "PFC_GetAIPlayerProfile");
+    Backend::AIPlayerProfileRequestData request;
+    request.PlayFabIds = playFabIds;
+    _command_GetAIPlayerProfile->RequestWithoutTimer(request, false);
+}
+
+void AIManager::OnRequestSuccess_GetAIPlayerProfile(Core::KEventSender,
+                                                    const Backend::OnCommandRequestSuccessEventArgs&) {
+    Log::Info("{0}: OnRequestSuccess_GetAIPlayerProfile", OWNER);
+    const auto& response = _command_GetAIPlayerProfile->Response();
+    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
+        Log::Info("{0}: OnRequestSuccess_GetAIPlayerProfile: command.Response.Status: Fail", OWNER);
+        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        return;
+    }
+    std::vector<Data::PlayerProfile> profiles;
+    if (response->Data) {
+        for (const Platform::PlayFab::PlayerProfileModel& model : response->Data->PlayerProfileList)
+            profiles.push_back(ToPlayerProfile(model));
+    }
+    Data::AIDataRepository* repository = App::RepositoryContainer::Instance().AI();
+    if (repository == nullptr) {
+        // Nobody could read the profiles: the listeners must not hear that they are there.
+        return Core::Missing(OWNER, "OnRequestSuccess_GetAIPlayerProfile", "AIDataRepository");
+    }
+    repository->AddAIPlayerProfiles(profiles);
+    Extensions::KExtensions::Raise(OnGetAIPlayerProfileSucceededEvent, this);
+}
+
+void AIManager::OnRequestFail_GetAIPlayerProfile(Core::KEventSender,
+                                                 const Backend::OnCommandRequestFailEventArgs&) {
+    Log::Info("{0}: OnRequestFail_GetAIPlayerProfile", OWNER);
+}
+
+}  // namespace Tessaly::Swishvale::Application::Managers
