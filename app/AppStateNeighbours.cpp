@@ -10,6 +10,7 @@
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/routines/Routine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
@@ -30,8 +31,12 @@ Platform::Routine LoadPackRoutine(Platform::Weak<Infrastructure::Services::Resou
 
 }  // namespace
 
-void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType, const std::string&) {
-    Core::Missing("AppStateManager", "QuitGameProcess", "MatchmakingManager");
+void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType matchType, const std::string& courtId) {
+    if (Application::Managers::MatchmakingManager* matchmaking =
+            AppManagerContainer::Find<AppManagerSlot::Matchmaking>())
+        matchmaking->QuitGameProcess(matchType, courtId);
+    else
+        Core::Missing("AppStateManager", "QuitGameProcess", "MatchmakingManager");
 }
 
 void AppStateNeighbours::Game::ClearDecks() {
