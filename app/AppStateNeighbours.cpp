@@ -1,6 +1,7 @@
 #include "app/AppStateNeighbours.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
@@ -14,6 +15,7 @@
 #include "platform/routines/Routine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -58,8 +60,24 @@ void AppStateNeighbours::Game::SetInitialPlayAreaMenu(PlayAreaMenu menu) {
     Lobby::LobbySceneDataStore::InitialPlayAreaMenu = menu;
 }
 
-bool AppStateNeighbours::Game::IsTutorialPartCompleted(Common::TutorialPartId) {
-    Core::Missing("AppStateManager", "IsPartCompleted", "TutorialHelper");
+bool AppStateNeighbours::Game::IsTutorialPartCompleted(Common::TutorialPartId part) {
+    // Until the tutorial manager exists, its saved progress is read from the repository that
+    // holds it; without it no part counts as complete.
+    const Data::TutorialDataRepository* repository = RepositoryContainer::Instance().Tutorial();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Core::Missing("AppStateManager", "IsPartCompleted", "TutorialDataRepository");
+        return false;
+    }
+    const Data::TutorialData& tutorial = collection->TutorialData;
+    switch (part) {
+        case Common::TutorialPartId::Scene:
+            return tutorial.ScenePartState == Data::TutorialPartState::Complete;
+        case Common::TutorialPartId::Box:
+            return tutorial.BoxPartData.State == Data::TutorialPartState::Complete;
+        case Common::TutorialPartId::PlayNormalMode:
+            return tutorial.PlayNormalModePartData.State == Data::TutorialPartState::Complete;
+    }
     return false;
 }
 

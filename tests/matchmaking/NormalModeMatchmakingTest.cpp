@@ -8,6 +8,7 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
+#include "app/AppStateNeighbours.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
@@ -17,6 +18,7 @@
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -34,6 +36,7 @@
 namespace Tessaly::Swishvale::Testing {
 namespace {
 
+using Application::Helpers::MatchResultCalculator;
 using Application::Managers::MatchmakingManager;
 using Application::Managers::PopupManager;
 using Application::Modules::NormalModeMatchmakingModule;
@@ -515,6 +518,15 @@ TEST_F(NormalModeMatchEndTest, AQuitMatchIsALostMatchWithTheLoseXpOnlyAndNothing
     EXPECT_EQ(
         Json::parse(folders.ReadStored("Data/Common/Stats"))["StatsData"]["CareerData"]["TotalMatchCount"], 1)
         << "saved";
+}
+
+TEST_F(NormalModeMatchEndTest, TheAppStateManagersQuitReachesTheManager) {
+    App::AppStateNeighbours::Game neighbours;
+    neighbours.QuitGameProcess(MatchType::NormalMode, "2");
+    EXPECT_EQ(stats->Stats().CareerData.TotalMatchCount, 1);
+    EXPECT_EQ(level->Xp(), MatchResultCalculator::CalculateMatchXpLoseValue(MatchType::NormalMode, "2"));
+    EXPECT_GT(level->Xp(), 0);
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingManager"), 0);
 }
 
 // --- against the local backend's own cloud functions ---
