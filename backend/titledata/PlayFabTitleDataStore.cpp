@@ -42,7 +42,7 @@ void DropUnknown(Data::MissionConfigDataContainer& container) {
 }
 
 // Decodes the typed record of a key; false when the key has one and it does not read.
-bool StoreTyped(const std::string& key, const Json& json) {
+bool StoreTyped(const std::string& key, const std::string& text, const Json& json) {
     using S = PlayFabTitleDataStore;
     auto take = [&](auto& slot, auto decoded) {
         if (!decoded) return false;
@@ -123,6 +123,34 @@ bool StoreTyped(const std::string& key, const Json& json) {
         return take(S::PlayFabEventsConfigTitleData,
                     Decode<PlayFabEventsConfigTitleData>(key, json, settings.Options()));
     }
+
+    // Characters, card packs, balls and the opponent.
+    if (key == "CharacterConfig_v4")
+        return take(S::PlayFabCharacterConfigTitleData, Decode<PlayFabCharacterConfigTitleData>(key, json));
+    if (key == "CharacterCardPackConfig_v2")
+        return take(S::PlayFabCharacterCardPackConfigTitleData,
+                    Decode<PlayFabCharacterCardPackConfigTitleData>(key, json));
+    if (key == "BallConfig")
+        return take(S::PlayFabBallConfigTitleData, Decode<PlayFabBallConfigTitleData>(key, json));
+    if (key == "AICharacterConfig") {
+        auto decoded = Decode<PlayFabAICharacterConfigTitleData>(key, json);
+        if (!decoded) return false;
+        // The premium characters are rolled in the order the entry lists them.
+        auto config = std::const_pointer_cast<PlayFabAICharacterConfigTitleData>(decoded);
+        config->PremiumCharacterSelectionConfig.RatioList.OrderLike(
+            Data::ObjectMemberOrder(text, {"PremiumCharacterSelectionConfig", "RatioList"}));
+        S::PlayFabAICharacterConfigTitleData = std::move(config);
+        return true;
+    }
+    if (key == "AIConfig")
+        return take(S::PlayFabAIConfigTitleData, Decode<PlayFabAIConfigTitleData>(key, json));
+    if (key == "AICardConfig_v2")
+        return take(S::PlayFabAICardConfigTitleData, Decode<Data::AICardConfigDataCollection>(key, json));
+    if (key == "AILevelCourtConfig")
+        return take(S::PlayFabAILevelCourtConfigTitleData,
+                    Decode<Data::AILevelCourtConfigDataCollection>(key, json));
+    if (key == "AIShotConfig_v2")
+        return take(S::PlayFabAIShotConfigTitleData, Decode<Data::AIShotConfigDataCollection>(key, json));
     return true;  // read by its config repository from the JSON value
 }
 
@@ -173,7 +201,7 @@ void PlayFabTitleDataStore::Save(const std::map<std::string, std::string>* table
             Log::Error("{0}: Key: {1} is no JSON; the last record stays", OWNER, key);
             continue;
         }
-        if (!StoreTyped(key, json)) continue;
+        if (!StoreTyped(key, it->second, json)) continue;
         store._values[key] = std::move(json);
     }
     Tessaly::Data::KTitleData::SetSource(&store);
@@ -206,6 +234,16 @@ void PlayFabTitleDataStore::Reset() {
     PlayFabLevelUpConfigTitleData.reset();
     PlayFabProfileConfigTitleData.reset();
     PlayFabEventsConfigTitleData.reset();
+
+    // Characters, card packs, balls and the opponent.
+    PlayFabCharacterConfigTitleData.reset();
+    PlayFabCharacterCardPackConfigTitleData.reset();
+    PlayFabBallConfigTitleData.reset();
+    PlayFabAICharacterConfigTitleData.reset();
+    PlayFabAIConfigTitleData.reset();
+    PlayFabAICardConfigTitleData.reset();
+    PlayFabAILevelCourtConfigTitleData.reset();
+    PlayFabAIShotConfigTitleData.reset();
 }
 
 const Platform::Json* PlayFabTitleDataStore::Find(std::string_view key) const {

@@ -27,6 +27,11 @@
 #include "backend/titledata/PlayFabLevelUpConfigTitleData.h"
 #include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
 #include "backend/titledata/PlayFabProfileConfigTitleData.h"
+// Characters, card packs, balls and the opponent.
+#include "backend/titledata/PlayFabAIConfigTitleData.h"
+#include "backend/titledata/PlayFabBallConfigTitleData.h"
+#include "backend/titledata/PlayFabCharacterCardPackConfigTitleData.h"
+#include "backend/titledata/PlayFabCharacterConfigTitleData.h"
 #include "framework/data/KTitleData.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
@@ -90,6 +95,22 @@ public:
     static inline std::shared_ptr<const Backend::PlayFabLevelUpConfigTitleData> PlayFabLevelUpConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabProfileConfigTitleData> PlayFabProfileConfigTitleData;
     static inline std::shared_ptr<const Backend::PlayFabEventsConfigTitleData> PlayFabEventsConfigTitleData;
+
+    // Characters, card packs, balls and the opponent. The three opponent records are the
+    // opponent configs' collections themselves.
+    static inline std::shared_ptr<const Backend::PlayFabCharacterConfigTitleData>
+        PlayFabCharacterConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabCharacterCardPackConfigTitleData>
+        PlayFabCharacterCardPackConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabBallConfigTitleData> PlayFabBallConfigTitleData;
+    // Its RatioList in the order of the published text.
+    static inline std::shared_ptr<const Backend::PlayFabAICharacterConfigTitleData>
+        PlayFabAICharacterConfigTitleData;
+    static inline std::shared_ptr<const Backend::PlayFabAIConfigTitleData> PlayFabAIConfigTitleData;
+    static inline std::shared_ptr<const Data::AICardConfigDataCollection> PlayFabAICardConfigTitleData;
+    static inline std::shared_ptr<const Data::AILevelCourtConfigDataCollection>
+        PlayFabAILevelCourtConfigTitleData;
+    static inline std::shared_ptr<const Data::AIShotConfigDataCollection> PlayFabAIShotConfigTitleData;
 
 private:
     std::map<std::string, Platform::Json, std::less<>> _values;

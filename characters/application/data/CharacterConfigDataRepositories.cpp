@@ -1,3 +1,6 @@
+#include "backend/titledata/PlayFabBallConfigTitleData.h"
+#include "backend/titledata/PlayFabCharacterCardPackConfigTitleData.h"
+#include "backend/titledata/PlayFabCharacterConfigTitleData.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
@@ -5,34 +8,17 @@
 
 // The inject hooks of the character, card-pack and ball configs.
 namespace Tessaly::Swishvale::Data {
-namespace {
-
+using Backend::PlayFabBallConfigTitleData;
+using Backend::PlayFabCharacterCardPackConfigData;
+using Backend::PlayFabCharacterCardPackConfigTitleData;
+using Backend::PlayFabCharacterConfigTitleData;
 using Tessaly::Data::KTitleDataReader;
-
-struct CharacterCardPackTitleData {
-    std::string Id;
-    bool State = false;
-    Common::CharacterCardPackRarity Rarity = Common::CharacterCardPackRarity::Common;
-    int TotalCardCount = 0;
-    int MaxUniqueCardCount = 0;
-    std::optional<std::vector<CharacterCardPackDropRatioConfigData>> DropRatioList;
-    std::optional<std::vector<CharacterCardPackDropRatioConfigData>> UIDropRatioList;
-    TESSALY_JSON_FIELDS(Id, State, Rarity, TotalCardCount, MaxUniqueCardCount, DropRatioList, UIDropRatioList)
-};
-
-struct CharacterCardPackConfigTitleData {
-    std::vector<CharacterCardPackTitleData> PackConfigList;
-    TutorialCharacterCardPackConfigData TutorialPackConfig;
-    TESSALY_JSON_FIELDS(PackConfigList, TutorialPackConfig)
-};
-
-}  // namespace
 
 void CharacterConfigDataRepository::OnInjectDataCollection(
     CharacterConfigDataRepositoryCollection& collection) {
-    // The title records carry the config records' members under the same names.
-    KTitleDataReader::Take<CharacterConfigDataRepositoryCollection>(
-        ClassName(), "CharacterConfig_v4", [&](CharacterConfigDataRepositoryCollection& title) {
+    // The title records are the config records themselves.
+    KTitleDataReader::Take<PlayFabCharacterConfigTitleData>(
+        ClassName(), "CharacterConfig_v4", [&](PlayFabCharacterConfigTitleData& title) {
             collection.RequiredLevelToUnlock = title.RequiredLevelToUnlock;
             collection.DefaultCharacterConfigDataList = std::move(title.DefaultCharacterConfigDataList);
             collection.PremiumCharacterConfigDataList = std::move(title.PremiumCharacterConfigDataList);
@@ -41,10 +27,10 @@ void CharacterConfigDataRepository::OnInjectDataCollection(
 
 void CharacterCardPackConfigDataRepository::OnInjectDataCollection(
     CharacterCardPackConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::Take<CharacterCardPackConfigTitleData>(
-        ClassName(), "CharacterCardPackConfig_v2", [&](CharacterCardPackConfigTitleData& title) {
+    KTitleDataReader::Take<PlayFabCharacterCardPackConfigTitleData>(
+        ClassName(), "CharacterCardPackConfig_v2", [&](PlayFabCharacterCardPackConfigTitleData& title) {
             std::vector<CharacterCardPackConfigData> packs;
-            for (CharacterCardPackTitleData& source : title.PackConfigList) {
+            for (PlayFabCharacterCardPackConfigData& source : title.PackConfigList) {
                 CharacterCardPackConfigData pack;
                 pack.Id = source.Id;
                 pack.State = source.State;
@@ -61,8 +47,8 @@ void CharacterCardPackConfigDataRepository::OnInjectDataCollection(
 }
 
 void BallConfigDataRepository::OnInjectDataCollection(BallConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::Take<BallConfigDataRepositoryCollection>(
-        ClassName(), "BallConfig", [&](BallConfigDataRepositoryCollection& title) {
+    KTitleDataReader::Take<PlayFabBallConfigTitleData>(
+        ClassName(), "BallConfig", [&](PlayFabBallConfigTitleData& title) {
             collection.BallConfigDataList = std::move(title.BallConfigDataList);
         });
 }

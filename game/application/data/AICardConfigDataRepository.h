@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/data/KRepositoryFolder.h"
@@ -25,6 +26,14 @@ struct AICardConfigDataCollection : Tessaly::Data::KRepositoryDataCollection {
 class AICardConfigDataRepository : public Tessaly::Data::KRepositorySingle<AICardConfigDataCollection> {
 public:
     using KRepositorySingle::KRepositorySingle;
+
+    // The card-use times of a court for the player's current level: the manipulated list up
+    // to ManipulatedLevel (inclusive), the normal list above it; the first entry whose CourtId
+    // equals the id exactly, or nullptr (also before a load).
+    const AICardUseTimeCourtConfigData* GetAICardUseTimeCourtConfigData(const std::string& courtId) const;
+    // The same for a given player level.
+    const AICardUseTimeCourtConfigData* GetAICardUseTimeCourtConfigData(const std::string& courtId,
+                                                                        int playerLevel) const;
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }

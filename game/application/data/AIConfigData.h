@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/BallPoint.h"
@@ -133,12 +135,34 @@ struct AILevelRangeCourtConfigData {
     TESSALY_JSON_FIELDS(PlayerLevelRange, CourtId, LevelConfigDataList)
 };
 
+// Premium character id to weight in percent, in the order the data lists them: the
+// character roll walks them in this order, so a sorted map would change which character a
+// roll picks. Read and written as a JSON object.
+struct PremiumCharacterRatioList {
+    std::vector<std::pair<std::string, int>> Entries;
+
+    auto begin() const { return Entries.begin(); }
+    auto end() const { return Entries.end(); }
+    std::size_t size() const { return Entries.size(); }
+    bool empty() const { return Entries.empty(); }
+    // The weight of an id, or nothing.
+    std::optional<int> Find(std::string_view id) const;
+    // Puts the entries in the order of `ids` (the object's member names as the text lists
+    // them); ids it does not hold are skipped, entries the order does not name keep their place
+    // at the end.
+    void OrderLike(const std::vector<std::string>& ids);
+
+    bool operator==(const PremiumCharacterRatioList&) const = default;
+};
+
+void to_json(Platform::Json& json, const PremiumCharacterRatioList& list);
+void from_json(const Platform::Json& json, PremiumCharacterRatioList& list);
+
 // How the opponent's premium character is chosen.
 struct PremiumCharacterSelectionConfig {
     int MaxLevel = 0;
     Common::CharacterPeriod Period = Common::CharacterPeriod::Rookie;
-    // Premium character id to weight in percent.
-    std::map<std::string, int> RatioList;
+    PremiumCharacterRatioList RatioList;
 
     template <typename S, typename V>
     static void JsonFields(S& self, V& visit) {
@@ -147,5 +171,14 @@ struct PremiumCharacterSelectionConfig {
         visit("RatioList", self.RatioList);
     }
 };
+
+// The period a title-data text names: a member name in exact case ("AllStar", not "allstar")
+// or a member's number ("3"); Rookie for anything else.
+Common::CharacterPeriod CharacterPeriodFromTitleText(std::string_view text);
+
+// The member names of the object at `path` (member names from the root) in the order `text`
+// lists them; empty when the text does not parse or holds no object there. The game's JSON
+// value sorts members by name, so an order that matters is taken from the text itself.
+std::vector<std::string> ObjectMemberOrder(std::string_view text, const std::vector<std::string>& path);
 
 }  // namespace Tessaly::Swishvale::Data

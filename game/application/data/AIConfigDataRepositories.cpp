@@ -1,34 +1,19 @@
+#include "backend/titledata/PlayFabAIConfigTitleData.h"
+#include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/data/KTitleDataReader.h"
 #include "game/application/data/AICardConfigDataRepository.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
 #include "game/application/data/AIConfigDataRepository.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
+#include "lobby/application/PlayerLevel.h"
 
 // The inject hooks of the opponent's config repositories.
 namespace Tessaly::Swishvale::Data {
-namespace {
-
+using Backend::PlayFabAICharacterConfigTitleData;
+using Backend::PlayFabAIConfigTitleData;
+using Backend::PlayFabTitleDataStore;
 using Tessaly::Data::KTitleDataReader;
-
-struct PremiumCharacterSelectionTitleData {
-    int MaxLevel = 0;
-    std::string Period;
-    std::map<std::string, int> RatioList;
-    TESSALY_JSON_FIELDS(MaxLevel, Period, RatioList)
-};
-
-struct AICharacterConfigTitleData {
-    PremiumCharacterSelectionTitleData PremiumCharacterSelectionConfig;
-    TESSALY_JSON_FIELDS(PremiumCharacterSelectionConfig)
-};
-
-struct AIConfigTitleData {
-    std::vector<std::string> AIPlayFabIdList;
-    TESSALY_JSON_FIELDS(AIPlayFabIdList)
-};
-
-}  // namespace
 
 void AICardConfigDataRepository::OnInjectDataCollection(AICardConfigDataCollection& collection) {
     KTitleDataReader::Take<AICardConfigDataCollection>(
@@ -61,22 +46,48 @@ void AILevelCourtConfigDataRepository::OnInjectDataCollection(AILevelCourtConfig
 }
 
 void AICharacterConfigDataRepository::OnInjectDataCollection(AICharacterConfigDataCollection& collection) {
-    KTitleDataReader::Take<AICharacterConfigTitleData>(
-        ClassName(), "AICharacterConfig", [&](AICharacterConfigTitleData& title) {
-            const PremiumCharacterSelectionTitleData& source = title.PremiumCharacterSelectionConfig;
-            PremiumCharacterSelectionConfig config;
-            config.MaxLevel = source.MaxLevel;
-            config.Period = Platform::EnumFromName<Common::CharacterPeriod>(source.Period)
-                                .value_or(Common::CharacterPeriod::Rookie);
-            config.RatioList = source.RatioList;
-            collection.PremiumCharacterSelectionConfigData = std::move(config);
-        });
+    auto apply = [&](const PlayFabAICharacterConfigTitleData& title) {
+        const Backend::PlayFabPremiumCharacterSelectionConfig& source = title.PremiumCharacterSelectionConfig;
+        PremiumCharacterSelectionConfig config;
+        config.MaxLevel = source.MaxLevel;
+        config.Period = CharacterPeriodFromTitleText(source.Period);
+        config.RatioList = source.RatioList;
+        collection.PremiumCharacterSelectionConfigData = std::move(config);
+    };
+    // The store's record keeps the ratios in the published order, which the JSON value (sorted
+    // by id) has lost; another title-data source is read as it is.
+    if (Tessaly::Data::KTitleData::Source() == &PlayFabTitleDataStore::Instance()) {
+        const auto& stored = PlayFabTitleDataStore::PlayFabAICharacterConfigTitleData;
+        if (stored != nullptr && KTitleDataReader::Record(ClassName(), "AICharacterConfig") != nullptr) {
+            apply(*stored);
+            return;
+        }
+    }
+    KTitleDataReader::Take<PlayFabAICharacterConfigTitleData>(ClassName(), "AICharacterConfig", apply);
 }
 
 void AIConfigDataRepository::OnInjectDataCollection(AIConfigDataCollection& collection) {
-    KTitleDataReader::Take<AIConfigTitleData>(ClassName(), "AIConfig", [&](AIConfigTitleData& title) {
-        collection.AIPlayFabIdList = std::move(title.AIPlayFabIdList);
-    });
+    KTitleDataReader::Take<PlayFabAIConfigTitleData>(
+        ClassName(), "AIConfig", [&](PlayFabAIConfigTitleData& title) {
+            collection.AIPlayFabIdList = std::move(title.AIPlayFabIdList);
+        });
+}
+
+const AICardUseTimeCourtConfigData* AICardConfigDataRepository::GetAICardUseTimeCourtConfigData(
+    const std::string& courtId) const {
+    return GetAICardUseTimeCourtConfigData(courtId, Application::Helpers::PlayerLevel::Current());
+}
+
+const AICardUseTimeCourtConfigData* AICardConfigDataRepository::GetAICardUseTimeCourtConfigData(
+    const std::string& courtId, int playerLevel) const {
+    const AICardConfigDataCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    const std::vector<AICardUseTimeCourtConfigData>& list =
+        playerLevel > collection->ManipulatedLevel ? collection->AICardUseTimeCourtConfigDataList
+                                                   : collection->ManipulatedAICardUseTimeCourtConfigDataList;
+    for (const AICardUseTimeCourtConfigData& court : list)
+        if (court.CourtId == courtId) return &court;
+    return nullptr;
 }
 
 }  // namespace Tessaly::Swishvale::Data
