@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -119,16 +118,18 @@ TEST_F(OpponentManagerTest, PredefinedNamesAreUsedUpBeforeAnyRepeatsAndTheUsedLi
 }
 
 TEST_F(OpponentManagerTest, ThePremiumRatioListIsWalkedInItsOwnOrder) {
-    const std::map<std::string, int> ratios{{"A", 30}, {"B", 70}};
+    using Application::Managers::OpponentManager;
+    Data::PremiumCharacterRatioList ratios;
+    ratios.Entries = {{"A", 30}, {"B", 70}};
     for (int draw = 0; draw <= 30; ++draw)
-        EXPECT_EQ(Application::Managers::OpponentManager::ChooseRatioListEntry(ratios, draw), "A") << draw;
+        EXPECT_EQ(OpponentManager::ChooseRatioListEntry(ratios, draw), "A") << draw;
     for (int draw = 31; draw <= 99; ++draw)
-        EXPECT_EQ(Application::Managers::OpponentManager::ChooseRatioListEntry(ratios, draw), "B") << draw;
-    const std::vector<std::pair<std::string, int>> dataOrder{{"B", 70}, {"A", 30}};
-    EXPECT_EQ(Application::Managers::OpponentManager::ChooseRatioListEntry(dataOrder, 0), "B");
-    EXPECT_EQ(Application::Managers::OpponentManager::ChooseRatioListEntry(dataOrder, 71), "A");
-    EXPECT_EQ(Application::Managers::OpponentManager::ChooseRatioListEntry(ratios, 101), "")
-        << "weights short of the draw";
+        EXPECT_EQ(OpponentManager::ChooseRatioListEntry(ratios, draw), "B") << draw;
+    Data::PremiumCharacterRatioList dataOrder;
+    dataOrder.Entries = {{"B", 70}, {"A", 30}};
+    EXPECT_EQ(OpponentManager::ChooseRatioListEntry(dataOrder, 0), "B");
+    EXPECT_EQ(OpponentManager::ChooseRatioListEntry(dataOrder, 71), "A");
+    EXPECT_EQ(OpponentManager::ChooseRatioListEntry(ratios, 101), "") << "weights short of the draw";
 }
 
 TEST_F(OpponentManagerTest, TheShownWinStreakStaysBelowThePlayersStreakPlusTheLimit) {
@@ -239,7 +240,7 @@ TEST_F(OpponentManagerTest, CharactersFollowTheUnlockLevelAndThePremiumRule) {
     characters.PremiumCharacterConfigDataList = {star};
     PremiumRule().MaxLevel = 8;
     PremiumRule().Period = CharacterPeriod::AllStar;
-    PremiumRule().RatioList = {{"star", 100}};
+    PremiumRule().RatioList.Entries = {{"star", 100}};
 
     // Below the unlock level: a purchased default character in its Rookie period.
     OnlyLevel("1", 2);

@@ -217,6 +217,8 @@ int OpponentManager::DrawLevel(const std::string& courtId) {
         sum += entry.Possibility;
         if (sum >= roll) return entry.Level;
     }
+    Platform::Log::Warning(
+        "[OpponentManager] - DrawLevel: court {} has an empty level table, level 1 is used", courtId);
     return 1;
 }
 
