@@ -388,5 +388,26 @@ TEST_F(OpponentManagerTest, ANewOpponentReplacesTheLastWholeAndTheStatisticsMana
     EXPECT_GT(Core::MissingLine::Count(log, "OpponentManager", "StatsManager"), 0);
 }
 
+TEST_F(OpponentManagerTest, TheShippedConfigurationGivesEveryCourtAWholeOpponent) {
+    for (const Data::CourtConfigInfoData& court : Courts().CourtConfigInfoDataList) {
+        for (int level : {1, 3, 6, 12, 30}) {
+            SCOPED_TRACE(court.Id + " at player level " + std::to_string(level));
+            SetPlayerLevel(level);
+            const Data::OpponentInfo& info = Generate(court.Id, 2);
+            EXPECT_FALSE(info.ProfileData.Name.value_or("").empty());
+            EXPECT_FALSE(info.ProfileData.BallId.empty());
+            EXPECT_GE(info.Level, 1);
+            EXPECT_NE(info.CharacterData, nullptr);
+            EXPECT_GT(info.ShootTimeRange.Max, 0.0f);
+            EXPECT_FALSE(info.ShotConfigData.PointSuccessfulShotMap.empty());
+        }
+    }
+    for (const Platform::LogLine& line : log.Lines())
+        EXPECT_EQ(line.text.find("[OpponentManager]") != std::string::npos &&
+                      line.level == Platform::LogLevel::Warning,
+                  false)
+            << line.text;
+}
+
 }  // namespace
 }  // namespace Tessaly::Swishvale::Matchmaking::Testing
