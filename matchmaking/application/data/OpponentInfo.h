@@ -16,8 +16,8 @@ namespace Tessaly::Swishvale::Data {
 struct OpponentInfo {
     // Name, AvatarId and BallId are set; the other members keep their defaults.
     PlayerProfileData ProfileData;
-    // A DefaultCharacterData or a PremiumCharacterData; none when no character configuration
-    // is unlocked at the opponent's level.
+    // A DefaultCharacterData or a PremiumCharacterData, as its Type says; none when no character
+    // configuration is unlocked at the opponent's level.
     std::shared_ptr<Data::CharacterData> CharacterData;
     // The configuration the character was made from (a default or premium one), or none.
     std::shared_ptr<const Data::CharacterConfigData> CharacterConfigData;

@@ -26,7 +26,7 @@ const Data::CourtRewardConfig* NormalRewards(const std::string& courtId, const c
     }
     const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
     if (court == nullptr) {
-        Platform::Log::Warning("[MatchResultCalculator] - {}: no normal court {}", step, courtId);
+        Platform::Log::Warning("[MatchResultCalculator] - {0}: no normal court {1}", step, courtId);
         return nullptr;
     }
     return &court->RewardConfig;
@@ -45,7 +45,7 @@ const Data::CourtRewardConfig* BlacktopRewards(const std::string& courtId, const
     const auto court = std::find_if(courts.begin(), courts.end(),
                                     [&](const Data::BlacktopCourtConfigData& c) { return c.Id == courtId; });
     if (court == courts.end()) {
-        Platform::Log::Warning("[MatchResultCalculator] - {}: no Blacktop court {}", step, courtId);
+        Platform::Log::Warning("[MatchResultCalculator] - {0}: no Blacktop court {1}", step, courtId);
         return nullptr;
     }
     return &court->RewardConfig;
@@ -130,7 +130,8 @@ int MatchResultCalculator::CalculateNormalModeMatchRewardGold(const std::string&
     for (const Data::CourtCurrencyRewardConfig& entry : rewards->CurrencyRewardConfigList)
         if (entry.VCType == GOLD) return entry.Value;
     Platform::Log::Warning(
-        "[MatchResultCalculator] - CalculateNormalModeMatchRewardGold: court {} rewards no gold, 0", courtId);
+        "[MatchResultCalculator] - CalculateNormalModeMatchRewardGold: court {0} rewards no gold, 0",
+        courtId);
     return 0;
 }
 
@@ -164,7 +165,7 @@ std::string MatchResultCalculator::RollRewardedBox(const std::string& courtId, P
     }
     const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
     if (court == nullptr) {
-        Platform::Log::Warning("[MatchResultCalculator] - RollRewardedBox: no normal court {}, no box",
+        Platform::Log::Warning("[MatchResultCalculator] - RollRewardedBox: no normal court {0}, no box",
                                courtId);
         return {};
     }

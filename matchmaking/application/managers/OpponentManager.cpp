@@ -69,8 +69,8 @@ const TRow* RowForLevel(const std::vector<TRow>& rows, int level, const char* st
     if (nearest == nullptr)
         nearest = &*std::min_element(rows.begin(), rows.end(),
                                      [](const TRow& a, const TRow& b) { return a.Level < b.Level; });
-    Platform::Log::Warning("[OpponentManager] - {}: no row for level {}, the row of level {} is used", step,
-                           level, nearest->Level);
+    Platform::Log::Warning("[OpponentManager] - {0}: no row for level {1}, the row of level {2} is used",
+                           step, level, nearest->Level);
     return nearest;
 }
 
@@ -101,9 +101,10 @@ void OpponentManager::CreateOpponentInfo(const std::string& courtId, int playerW
     info.ShootTimeRange = ShootTimeRange(courtId);
 
     Platform::Log::Info(
-        "[OpponentManager] - CreateOpponentInfo: Name {}, AvatarId {}, BallId {}, Character {} ({} {}/{}), "
-        "Level {}, "
-        "WinStreak {}, Shown ratios {}/{}/{}, ShootTimeRange {}..{}",
+        "[OpponentManager] - CreateOpponentInfo: Name {0}, AvatarId {1}, BallId {2}, Character {3} ({4} "
+        "{5}/{6}), "
+        "Level {7}, "
+        "WinStreak {8}, Shown ratios {9}/{10}/{11}, ShootTimeRange {12}..{13}",
         info.ProfileData.Name.value_or(""), info.ProfileData.AvatarId, info.ProfileData.BallId,
         info.CharacterData ? info.CharacterData->Id : std::string("none"),
         info.CharacterData ? Platform::EnumName(info.CharacterData->ActivePeriod) : std::string_view("none"),
@@ -205,7 +206,7 @@ int OpponentManager::DrawLevel(const std::string& courtId) {
         }
     }
     if (table == nullptr) {
-        Platform::Log::Warning("[OpponentManager] - DrawLevel: court {} has no level table, level 1 is used",
+        Platform::Log::Warning("[OpponentManager] - DrawLevel: court {0} has no level table, level 1 is used",
                                courtId);
         return 1;
     }
@@ -217,6 +218,8 @@ int OpponentManager::DrawLevel(const std::string& courtId) {
         sum += entry.Possibility;
         if (sum >= roll) return entry.Level;
     }
+    Platform::Log::Warning(
+        "[OpponentManager] - DrawLevel: court {0} has an empty level table, level 1 is used", courtId);
     return 1;
 }
 
@@ -233,7 +236,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
             if (config.UnlockLevel <= level) unlocked.push_back(&config);
         if (unlocked.empty()) {
             Platform::Log::Warning(
-                "[OpponentManager] - DrawCharacter: no default character is unlocked at level {}", level);
+                "[OpponentManager] - DrawCharacter: no default character is unlocked at level {0}", level);
             return;
         }
         const Data::DefaultCharacterConfigData& config =
@@ -241,7 +244,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
         auto character = std::make_shared<Data::DefaultCharacterData>();
         character->Id = config.Id;
         character->CardId = config.CardId;
-        character->Type = config.Type;
+        character->Type = Data::CharacterType::Default;
         character->IsPurchased = true;
         character->ActivePeriod = CharacterPeriod::Rookie;
         character->PeriodLevel = character->TotalLevel = 1;
@@ -268,7 +271,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
             if (config.UnlockLevel <= level) unlocked.push_back(&config);
         if (unlocked.empty()) {
             Platform::Log::Warning(
-                "[OpponentManager] - DrawCharacter: no premium character is unlocked at level {}", level);
+                "[OpponentManager] - DrawCharacter: no premium character is unlocked at level {0}", level);
             return;
         }
         const Data::PremiumCharacterConfigData& config =
@@ -287,12 +290,12 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
             break;
         }
         if (character->PeriodLevel == 0) {
-            Platform::Log::Warning("[OpponentManager] - DrawCharacter: {} has no period levels", config.Id);
+            Platform::Log::Warning("[OpponentManager] - DrawCharacter: {0} has no period levels", config.Id);
             character->PeriodLevel = 1;
         }
         character->Id = config.Id;
         character->CardId = config.CardId;
-        character->Type = config.Type;
+        character->Type = Data::CharacterType::Premium;
         info.CharacterData = std::move(character);
         info.CharacterConfigData = std::make_shared<Data::PremiumCharacterConfigData>(config);
         return;
@@ -304,21 +307,22 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
                                      [&](const Data::PremiumCharacterConfigData& c) { return c.Id == id; });
     if (config == premiums.end()) {
         Platform::Log::Warning(
-            "[OpponentManager] - DrawCharacter: the premium draw {} names no premium character ('{}')", draw,
-            id);
+            "[OpponentManager] - DrawCharacter: the premium draw {0} names no premium character ('{1}')",
+            draw, id);
         return;
     }
     character->Id = config->Id;
     character->CardId = config->CardId;
-    character->Type = config->Type;
+    character->Type = Data::CharacterType::Premium;
     character->ActivePeriod = selection.Period;
     const auto& periods = config->CharacterPeriodConfigDataList;
     const auto period =
         std::find_if(periods.begin(), periods.end(),
                      [&](const Data::CharacterPeriodConfigData& p) { return p.Period == selection.Period; });
     if (period == periods.end()) {
-        Platform::Log::Warning("[OpponentManager] - DrawCharacter: {} has no period {}, level 1 of 1 is used",
-                               config->Id, Platform::EnumName(selection.Period));
+        Platform::Log::Warning(
+            "[OpponentManager] - DrawCharacter: {0} has no period {1}, level 1 of 1 is used", config->Id,
+            Platform::EnumName(selection.Period));
         character->TotalLevel = character->PeriodLevel = 1;
     } else {
         character->TotalLevel = period->TotalLevelAmount;
@@ -346,7 +350,7 @@ int OpponentManager::DrawWinStreak(int playerWinStreak, int level) {
         // An empty range: the row's least streak, never one drawn from below it.
         if (upper < row.MinValue)
             Platform::Log::Warning(
-                "[OpponentManager] - DrawWinStreak: the range [{}, {}) is empty, {} is used", row.MinValue,
+                "[OpponentManager] - DrawWinStreak: the range [{0}, {1}) is empty, {2} is used", row.MinValue,
                 upper, row.MinValue);
         return row.MinValue;
     }
@@ -404,7 +408,7 @@ Utilities::MinMaxEntity OpponentManager::ShootTimeRange(const std::string& court
     const auto& list = shots->ShootTimeCourtConfigDataList;
     const auto court = FindCourt(list, courtId);
     if (court != list.end()) return court->ShootTimeRange;
-    Platform::Log::Warning("[OpponentManager] - ShootTimeRange: court {} has no shooting pace", courtId);
+    Platform::Log::Warning("[OpponentManager] - ShootTimeRange: court {0} has no shooting pace", courtId);
     return {};
 }
 

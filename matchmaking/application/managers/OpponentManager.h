@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/BallPoint.h"
@@ -71,6 +72,9 @@ public:
     }
 
 protected:
+    // Stores a ready record in place of a generation (for fakes that stand in for one).
+    void SetOpponentInfo(Data::OpponentInfo info) { _opponentInfo = std::move(info); }
+
     void OnBuild() override {}
     void OnBegin() override {}
     void OnReBegin() override {}
