@@ -212,7 +212,9 @@ TEST_F(MatchmakingFunctionsTest, ARefusedCallChangesNothing) {
     EXPECT_EQ(second["StatusCode"], CloudFunctionStatus::CONFLICT) << second.dump();
     EXPECT_EQ(State(), before) << "a second end of one entry";
 
-    // An end before a match could have been played is refused, and accepted once it could.
+    // An end before its entry's match could have been played is refused, however long ago the
+    // last paid end was, and accepted once it could.
+    Clock::Advance(10 * SHORTEST_MATCH);
     Succeeds(ENTER, Match("1"));
     Clock::Advance(SHORTEST_MATCH - 1);
     before = State();
@@ -300,6 +302,26 @@ TEST_F(MatchmakingFunctionsTest, TheTutorialMatchIsPaidWithoutABox) {
     EXPECT_EQ(end["GiveBoxRewardSuccess"], false);
     EXPECT_EQ(end["Inventory"], Json::array());
     EXPECT_EQ(end["VirtualCurrency"], (Json{{"GM", 10}, {"GO", 125}}));
+    EXPECT_EQ(Statistics(), (Json{{"Crown", 1}, {"Ring", 1}}));
+}
+
+TEST_F(MatchmakingFunctionsTest, TheShippedCourtsServeAWinOnTheFirstCourt) {
+    BackendServiceOptions shipped = Options();
+    shipped.contentFolder = BackendService::DefaultContentFolder();
+    service = std::make_unique<BackendService>(shipped);
+    ASSERT_TRUE(service->IsReady());
+    player = LogIn("device-shipped");
+    const int coins = Balances(player)["GO"];
+
+    for (const char* court : {"1", "2", "3", "4", "5", "6"})
+        EXPECT_EQ(Succeeds(ALLOW, Match(court))["AllowEnterMatch"], court == std::string("1")) << court;
+    EXPECT_EQ(Call(ALLOW, Match("7"))["StatusCode"], CloudFunctionStatus::BAD_PARAMETERS) << "coming soon";
+
+    EXPECT_EQ(Succeeds(ENTER, Match("1"))["Balance"], coins - 25);
+    Clock::Advance(SHORTEST_MATCH);
+    Json end = Succeeds(END, End("1", "CommonBox"));
+    EXPECT_EQ(end["VirtualCurrency"]["GO"], coins - 25 + 50);
+    EXPECT_EQ(end["GiveBoxRewardSuccess"], true);
     EXPECT_EQ(Statistics(), (Json{{"Crown", 1}, {"Ring", 1}}));
 }
 

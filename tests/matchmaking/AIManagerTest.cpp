@@ -111,6 +111,14 @@ TEST_F(AIManagerTest, TheConfiguredComputerPlayersAreFetchedFromTheBackendAndSto
         EXPECT_FALSE(profile.AvatarUrl.empty());
     }
     EXPECT_EQ(errorPopup->shown, nullptr);
+
+    // Without computer players nothing is asked, so the player sees no refusal.
+    App::ConfigRepositoryContainer::Instance().AIConfig()->DataCollection()->AIPlayFabIdList.clear();
+    ai->GetAllAIPlayerProfiles();
+    Run(0.3);
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(errorPopup->shown, nullptr);
+    EXPECT_EQ(succeeded, 1);
 }
 
 TEST_F(AIManagerTest, ProfilesMergeByPlayerIdAndTheFirstDataIsKept) {

@@ -76,6 +76,11 @@ void AIManager::GetAllAIPlayerProfiles() {
 
 void AIManager::RequestCommand_GetAIPlayerProfile(const std::vector<std::string>& playFabIds) {
     Log::Info("{0}: RequestCommand_GetAIPlayerProfile", OWNER);
+    if (playFabIds.empty()) {
+        // The backend refuses an empty list, which would show the player an error popup.
+        Log::Info("{0}: RequestCommand_GetAIPlayerProfile: no ids, nothing sent", OWNER);
+        return;
+    }
     if (_command_GetAIPlayerProfile == nullptr)
         return Core::Missing(OWNER, "RequestCommand_GetAIPlayerProfile", "PFC_GetAIPlayerProfile");
     Backend::AIPlayerProfileRequestData request;

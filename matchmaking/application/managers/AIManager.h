@@ -25,7 +25,7 @@ public:
     AIManager();
     ~AIManager() override;
 
-    // Asks the backend for the profiles of these players; nothing without the command.
+    // Asks the backend for the profiles of these players; nothing without the command or ids.
     void GetAIPlayerProfile(const std::vector<std::string>& playFabIds);
     // The same for every computer player of the AI configuration ("AIPlayFabIdList").
     void GetAllAIPlayerProfiles();
