@@ -377,7 +377,11 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
         Extensions::KExtensions::Raise(OnMatchmakingEndMatchRequestFailedEvent, this);
         return;
     }
-    if (!response->Data) return;
+    if (!response->Data) {
+        // Nothing to apply; the end screens must not wait on it.
+        if (waited) EndMatchCommandFailed();
+        return;
+    }
     const Backend::PFC_MatchmakingActions_EndMatchResponseData& data = *response->Data;
     // 1. The server's balances.
     for (const auto& [code, balance] : data.VirtualCurrency) ApplyBalance(code, balance);
