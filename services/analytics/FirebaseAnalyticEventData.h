@@ -193,7 +193,9 @@ TESSALY_ENUM_NAMES(GameEndStatusId, None, Win, Lose)
 // "Game_Play_End_Pt_Shot": the shots of a finished match by spot value; a ratio is the
 // successful shots of that value in percent, 0 when none went in.
 struct FirebaseAnalyticEventData_GameplayEndPtShot : AnalyticEventData {
-    FirebaseAnalyticEventData_GameplayEndPtShot() { EventName = FirebaseAnalyticEventName::GamePlayEndPtShot; }
+    FirebaseAnalyticEventData_GameplayEndPtShot() {
+        EventName = FirebaseAnalyticEventName::GamePlayEndPtShot;
+    }
 
     std::string GameId;
     Common::MatchType GameMode = Common::MatchType::NormalMode;

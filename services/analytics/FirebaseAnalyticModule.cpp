@@ -201,25 +201,26 @@ void FirebaseAnalyticModule::GameplayEndPtShot(const FirebaseAnalyticEventData_G
 }
 
 void FirebaseAnalyticModule::GameplayEnd(const FirebaseAnalyticEventData_GameplayEnd& data) {
-    SendEventData(data.EventName, {
-                                      {"Game_Id", data.GameId},
-                                      {"Game_Mode", std::string(Platform::EnumName(data.GameMode))},
-                                      {"Soft_Currency", data.SoftCurrency},
-                                      {"Clean_Shot_Score", data.CleanShotScore},
-                                      {"Combo_Shot_Score", data.ComboShotScore},
-                                      {"Score", data.Score},
-                                      {"Combo_Shot_Count", data.ComboShotCount},
-                                      {"Score_Diff", data.ScoreDiff},
-                                      {"Clean_Shot_Count", data.CleanShotCount},
-                                      {"Game_End_Status", std::string(Platform::EnumName(data.GameEndStatus))},
-                                      {"Total_Xp", data.TotalXp},
-                                      {"Xp", data.Xp},
-                                      {"Win_Streak", data.WinStreak},
-                                      {"Court_Id", data.Court_Id},
-                                      {"Opponent_Player_Id", data.OpponentPlayerId},
-                                      {"Level", data.Level},
-                                      {"Character", data.CharacterName},
-                                  });
+    SendEventData(data.EventName,
+                  {
+                      {"Game_Id", data.GameId},
+                      {"Game_Mode", std::string(Platform::EnumName(data.GameMode))},
+                      {"Soft_Currency", data.SoftCurrency},
+                      {"Clean_Shot_Score", data.CleanShotScore},
+                      {"Combo_Shot_Score", data.ComboShotScore},
+                      {"Score", data.Score},
+                      {"Combo_Shot_Count", data.ComboShotCount},
+                      {"Score_Diff", data.ScoreDiff},
+                      {"Clean_Shot_Count", data.CleanShotCount},
+                      {"Game_End_Status", std::string(Platform::EnumName(data.GameEndStatus))},
+                      {"Total_Xp", data.TotalXp},
+                      {"Xp", data.Xp},
+                      {"Win_Streak", data.WinStreak},
+                      {"Court_Id", data.Court_Id},
+                      {"Opponent_Player_Id", data.OpponentPlayerId},
+                      {"Level", data.Level},
+                      {"Character", data.CharacterName},
+                  });
 }
 
 void FirebaseAnalyticModule::BoxGained(const FirebaseAnalyticEventData_BoxGained& data) {

@@ -19,8 +19,8 @@
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "lobby/application/CurrencyManager.h"
-#include "matchmaking/application/managers/MatchmakingManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/core/Log.h"
 #include "services/infrastructure/AudioService.h"
 
