@@ -15,6 +15,8 @@
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/AIManager.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

@@ -12,11 +12,13 @@ class CurrencyManager;
 class DeckManager;
 class DurationManager;
 class LevelManager;
+class OpponentManager;
 class OverlayManager;
 class PlayerProfileManager;
 class PopupManager;
 class RewardManager;
 class StatsManager;
+class MatchmakingManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::App {
@@ -90,9 +92,11 @@ TESSALY_SLOT(AppManagerSlot::Level, false, Application::Managers::LevelManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
 TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::PlayerProfileManager)
+TESSALY_SLOT(AppManagerSlot::Opponent, false, Application::Managers::OpponentManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
 TESSALY_SLOT(AppManagerSlot::Card, false, Application::Managers::CardManager)
 TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)
+TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::MatchmakingManager)
 
 }  // namespace Tessaly::Swishvale::App

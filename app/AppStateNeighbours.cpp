@@ -1,6 +1,7 @@
 #include "app/AppStateNeighbours.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
@@ -10,9 +11,11 @@
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/routines/Routine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -30,8 +33,12 @@ Platform::Routine LoadPackRoutine(Platform::Weak<Infrastructure::Services::Resou
 
 }  // namespace
 
-void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType, const std::string&) {
-    Core::Missing("AppStateManager", "QuitGameProcess", "MatchmakingManager");
+void AppStateNeighbours::Game::QuitGameProcess(Common::MatchType matchType, const std::string& courtId) {
+    if (Application::Managers::MatchmakingManager* matchmaking =
+            AppManagerContainer::Find<AppManagerSlot::Matchmaking>())
+        matchmaking->QuitGameProcess(matchType, courtId);
+    else
+        Core::Missing("AppStateManager", "QuitGameProcess", "MatchmakingManager");
 }
 
 void AppStateNeighbours::Game::ClearDecks() {
@@ -53,8 +60,24 @@ void AppStateNeighbours::Game::SetInitialPlayAreaMenu(PlayAreaMenu menu) {
     Lobby::LobbySceneDataStore::InitialPlayAreaMenu = menu;
 }
 
-bool AppStateNeighbours::Game::IsTutorialPartCompleted(Common::TutorialPartId) {
-    Core::Missing("AppStateManager", "IsPartCompleted", "TutorialHelper");
+bool AppStateNeighbours::Game::IsTutorialPartCompleted(Common::TutorialPartId part) {
+    // Until the tutorial manager exists, its saved progress is read from the repository that
+    // holds it; without it no part counts as complete.
+    const Data::TutorialDataRepository* repository = RepositoryContainer::Instance().Tutorial();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Core::Missing("AppStateManager", "IsPartCompleted", "TutorialDataRepository");
+        return false;
+    }
+    const Data::TutorialData& tutorial = collection->TutorialData;
+    switch (part) {
+        case Common::TutorialPartId::Scene:
+            return tutorial.ScenePartState == Data::TutorialPartState::Complete;
+        case Common::TutorialPartId::Box:
+            return tutorial.BoxPartData.State == Data::TutorialPartState::Complete;
+        case Common::TutorialPartId::PlayNormalMode:
+            return tutorial.PlayNormalModePartData.State == Data::TutorialPartState::Complete;
+    }
     return false;
 }
 

@@ -7,7 +7,8 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "common/MatchType.h"
 #include "game/application/data/CourtConfigDataRepository.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -17,48 +18,56 @@ namespace Tessaly::Swishvale::Main {
 
 void MatchEntry::Update() {
     if (_done) return;
+    if (_requested) return WaitForStart();
     const App::AppSceneController* scenes = App::AppSceneController::Instance();
     if (scenes == nullptr || scenes->IsSceneChangePending()) return;
     const std::string& current = scenes->CurrentAppScene();
     if (current == App::AppSceneName::Init || current == App::AppSceneName::Reset) return;
     const Platform::Scene* active = Platform::Engine::Current().Scenes().ActiveScene();
     if (active == nullptr || active->Name() != current) return;
-    _done = true;
-    Start();
+    Request();
 }
 
-void MatchEntry::Start() {
+void MatchEntry::Refuse(const std::string& why) {
+    _done = true;
+    _refused = true;
+    Platform::Log::Error("[Main] - --match: {0}, no match started", why);
+}
+
+void MatchEntry::Request() {
     Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
     const Data::CourtConfigInfoData* court = courts ? courts->GetCourtConfig(_courtId) : nullptr;
-    if (court == nullptr) {
-        _refused = true;
-        Platform::Log::Error("[Main] - --match: there is no court \"{0}\", no match started", _courtId);
-        return;
-    }
-    if (!court->IsPlayable()) {
-        _refused = true;
-        Platform::Log::Error(
-            "[Main] - --match: court \"{0}\" is coming soon and cannot be played, no match started",
-            _courtId);
-        return;
-    }
+    if (court == nullptr) return Refuse("there is no court \"" + _courtId + "\"");
+    if (!court->IsPlayable()) return Refuse("court \"" + _courtId + "\" is coming soon and cannot be played");
     App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr) {
-        _refused = true;
-        Platform::Log::Error("[Main] - --match: the app-state manager is not there, no match started");
+    if (appState == nullptr) return Refuse("the app-state manager is not there");
+    Application::Managers::MatchmakingManager* matchmaking =
+        App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    if (matchmaking == nullptr) return Refuse("the matchmaking manager is not there");
+    Platform::Log::Info("[Main] - --match: asking for a match on court \"{0}\" (from {1})", court->Id,
+                        Platform::Engine::Current().Scenes().ActiveScene()->Name());
+    _requested = true;
+    _gameIdBefore = appState->GameId();
+    matchmaking->RequestMatchmaking(Common::MatchType::NormalMode, court->Id, false, false);
+    WaitForStart();
+}
+
+void MatchEntry::WaitForStart() {
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    Application::Managers::MatchmakingManager* matchmaking =
+        App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    if (appState == nullptr || matchmaking == nullptr) return Refuse("the app went away during the entry");
+    if (appState->CurrentGameplayModeConfigData() && appState->GameId() != _gameIdBefore) {
+        _done = true;
+        Platform::Log::Info("[Main] - --match: starting a match on court \"{0}\"",
+                            appState->CurrentGameplayModeConfigData()->CourtId);
+        appState->StartGame();
         return;
     }
-    Data::GameplayModeConfigData record;
-    record.CourtId = court->Id;
-    record.MatchType = Common::MatchType::NormalMode;
-    record.XpWinValue = court->RewardConfig.XpRewardConfig.XpWinValue;
-    record.XpLoseValue = court->RewardConfig.XpRewardConfig.XpLoseValue;
-    record.TrajectoryLength = court->TrajectoryLength;
-    record.BallSpawnDuration = court->BallSpawnDuration;
-    Platform::Log::Info("[Main] - --match: starting a match on court \"{0}\" (from {1})", record.CourtId,
-                        Platform::Engine::Current().Scenes().ActiveScene()->Name());
-    appState->OnStartMatchmaking(record);
-    appState->StartGame();
+    const Application::Modules::NormalModeMatchmakingModule& normal =
+        matchmaking->NormalModeMatchmakingModule();
+    if (!normal.IsAllowEnterMatchPending() && !normal.IsEnterMatchPending())
+        Refuse("the entry to court \"" + _courtId + "\" was refused or failed");
 }
 
 }  // namespace Tessaly::Swishvale::Main

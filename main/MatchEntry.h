@@ -4,24 +4,33 @@
 
 namespace Tessaly::Swishvale::Main {
 
-// The --match option: once the launch has reached its first scene, starts a match on the
-// given court as the normal-mode matchmaking would (the mode record from the court's config,
-// then the match scene), without opponent search or entry fee. An unknown court, or one only
-// announced as coming soon, is refused with an error line and the game stays where it is.
+// The --match option: once the launch has reached its first scene, asks the matchmaking
+// manager for a normal-mode match on the given court, as the court's Play button does (the
+// local level and coin check, then the backend's allow and enter calls, which take the fee),
+// and once that start is made loads the match scene; the lobby's matchmaking menu, which
+// would run the opponent search, is not there to do it. An unknown court, one only announced
+// as coming soon, and an entry the manager refuses or that fails are refused with an error
+// line, and the game stays where it is.
 class MatchEntry {
 public:
     explicit MatchEntry(std::string courtId) : _courtId(std::move(courtId)) {}
 
-    // Once a frame; acts once, on the first frame the launch's first scene is showing.
+    // Once a frame; asks once, on the first frame the launch's first scene is showing, then
+    // waits for the manager's start (a new game id) or its refusal.
     void Update();
 
     bool Done() const { return _done; }
     bool Refused() const { return _refused; }
 
 private:
-    void Start();
+    void Request();
+    void WaitForStart();
+    void Refuse(const std::string& why);
 
     std::string _courtId;
+    // The game id before the request: the start makes a new one.
+    std::string _gameIdBefore;
+    bool _requested = false;
     bool _done = false;
     bool _refused = false;
 };

@@ -8,6 +8,7 @@
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
@@ -95,10 +96,19 @@ void DeckManager::AddCard(UserType userType, const CardData& cardData) {
     record.GameId = match.GameId;
     record.Level = match.Level;
     record.CourtId = match.CourtId;
-    // OpponentManager's OpponentInfo: Level, ProfileData.Name and the three shot ratios
-    // truncated. Without a generated opponent the card is still spent and the event still
-    // goes out, its opponent fields 0 and empty.
-    Core::Missing("DeckManager", "AddCard", "OpponentManager");
+    // Without a generated opponent the card is still spent and the event still goes out, its
+    // opponent fields 0 and empty.
+    if (auto* opponent = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>()) {
+        if (const Data::OpponentInfo* info = opponent->OpponentInfo()) {
+            record.OpponentLevel = info->Level;
+            record.OpponentPlayerId = info->ProfileData.Name.value_or("");
+            record.OpponentRatio1Pt = static_cast<int>(info->ShotCount1PointRatio);
+            record.OpponentRatio2Pt = static_cast<int>(info->ShotCount2PointRatio);
+            record.OpponentRatio3Pt = static_cast<int>(info->ShotCount3PointRatio);
+        }
+    } else {
+        Core::Missing("DeckManager", "AddCard", "OpponentManager");
+    }
     if (Analytics::FirebaseAnalyticModule* module = AnalyticModule())
         module->CardChoose(record);
     else

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/CardId.h"
+#include "common/MatchType.h"
+#include "platform/json/EnumNames.h"
 #include "services/analytics/AnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticEventName.h"
 #include "services/analytics/PlayStartStateId.h"
@@ -182,6 +184,66 @@ struct FirebaseAnalyticEventData_AmountCardChoose : AnalyticEventData {
     int Level = 0;
     std::string CourtId;
     int Total = 0;
+};
+
+// How a match ended, as "Game_Play_End" names it.
+enum class GameEndStatusId : int { None = 0, Win = 1, Lose = 2 };
+TESSALY_ENUM_NAMES(GameEndStatusId, None, Win, Lose)
+
+// "Game_Play_End_Pt_Shot": the shots of a finished match by spot value; a ratio is the
+// successful shots of that value in percent, 0 when none went in.
+struct FirebaseAnalyticEventData_GameplayEndPtShot : AnalyticEventData {
+    FirebaseAnalyticEventData_GameplayEndPtShot() {
+        EventName = FirebaseAnalyticEventName::GamePlayEndPtShot;
+    }
+
+    std::string GameId;
+    Common::MatchType GameMode = Common::MatchType::NormalMode;
+    int CountsOf1Pt = 0;
+    int CountsOf2Pt = 0;
+    int CountsOf3Pt = 0;
+    double RatioOf1Pt = 0.0;
+    double RatioOf2Pt = 0.0;
+    double RatioOf3Pt = 0.0;
+};
+
+// "Game_Play_End": the player's side of a finished match.
+struct FirebaseAnalyticEventData_GameplayEnd : AnalyticEventData {
+    FirebaseAnalyticEventData_GameplayEnd() { EventName = FirebaseAnalyticEventName::GamePlayEnd; }
+
+    std::string GameId;
+    Common::MatchType GameMode = Common::MatchType::NormalMode;
+    double SoftCurrency = 0.0;
+    int CleanShotScore = 0;
+    int ComboShotScore = 0;
+    int Score = 0;
+    int ComboShotCount = 0;
+    int ScoreDiff = 0;
+    int CleanShotCount = 0;
+    GameEndStatusId GameEndStatus = GameEndStatusId::None;
+    double TotalXp = 0.0;
+    // The court's win experience, also after a loss.
+    double Xp = 0.0;
+    int WinStreak = 0;
+    std::string Court_Id;
+    std::string OpponentPlayerId;
+    int Level = 0;
+    std::string CharacterName;
+};
+
+// "Box_Gained": the box a won match brought, as the end-match reply named it.
+struct FirebaseAnalyticEventData_BoxGained : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxGained() { EventName = FirebaseAnalyticEventName::BoxGained; }
+
+    std::string GameId;
+    std::string CourtId;
+    int Level = 0;
+    std::string BoxName;
+    int PriceGem = 0;
+    // Seconds.
+    int OpenTime = 0;
+    // Sent as "True" or "False".
+    bool SlotFull = false;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -26,6 +26,9 @@ public:
     static constexpr const char* AssetDownloadFinished = "AssetDownload_Finish";
     static constexpr const char* GamePlayStart = "Game_Play_Start";
     static constexpr const char* GamePlayEndPlayerStats = "Player_Stats";
+    static constexpr const char* GamePlayEndPtShot = "Game_Play_End_Pt_Shot";
+    static constexpr const char* GamePlayEnd = "Game_Play_End";
+    static constexpr const char* BoxGained = "Box_Gained";
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* CourtUnlock = "Court_Unlocked";
     static constexpr const char* AmountCardChoose = "Amount_Card_Choose";

@@ -187,6 +187,54 @@ void FirebaseAnalyticModule::GameplayEndPlayerStats(const FirebaseAnalyticEventD
                                   });
 }
 
+void FirebaseAnalyticModule::GameplayEndPtShot(const FirebaseAnalyticEventData_GameplayEndPtShot& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Game_Mode", std::string(Platform::EnumName(data.GameMode))},
+                                      {"CountOf1Pt", data.CountsOf1Pt},
+                                      {"CountOf2Pt", data.CountsOf2Pt},
+                                      {"CountOf3Pt", data.CountsOf3Pt},
+                                      {"RatioOf1Pt", data.RatioOf1Pt},
+                                      {"RatioOf2Pt", data.RatioOf2Pt},
+                                      {"RatioOf3Pt", data.RatioOf3Pt},
+                                  });
+}
+
+void FirebaseAnalyticModule::GameplayEnd(const FirebaseAnalyticEventData_GameplayEnd& data) {
+    SendEventData(data.EventName,
+                  {
+                      {"Game_Id", data.GameId},
+                      {"Game_Mode", std::string(Platform::EnumName(data.GameMode))},
+                      {"Soft_Currency", data.SoftCurrency},
+                      {"Clean_Shot_Score", data.CleanShotScore},
+                      {"Combo_Shot_Score", data.ComboShotScore},
+                      {"Score", data.Score},
+                      {"Combo_Shot_Count", data.ComboShotCount},
+                      {"Score_Diff", data.ScoreDiff},
+                      {"Clean_Shot_Count", data.CleanShotCount},
+                      {"Game_End_Status", std::string(Platform::EnumName(data.GameEndStatus))},
+                      {"Total_Xp", data.TotalXp},
+                      {"Xp", data.Xp},
+                      {"Win_Streak", data.WinStreak},
+                      {"Court_Id", data.Court_Id},
+                      {"Opponent_Player_Id", data.OpponentPlayerId},
+                      {"Level", data.Level},
+                      {"Character", data.CharacterName},
+                  });
+}
+
+void FirebaseAnalyticModule::BoxGained(const FirebaseAnalyticEventData_BoxGained& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Court_Id", data.CourtId},
+                                      {"Level", data.Level},
+                                      {"Box_Name", data.BoxName},
+                                      {"Price_Gem", data.PriceGem},
+                                      {"Open_Time", data.OpenTime},
+                                      {"Slot_Full", data.SlotFull ? "True" : "False"},
+                                  });
+}
+
 void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data) {
     SendEventData(data.EventName, {
                                       {"Level", data.Level},

@@ -72,6 +72,12 @@ public:
     // "Game_Id", then the career figures; counts as 64-bit integers, ratios and the
     // registration day as doubles.
     void GameplayEndPlayerStats(const FirebaseAnalyticEventData_PlayerStats& data);
+    // Counts as 64-bit integers, ratios as doubles; the mode by its name.
+    void GameplayEndPtShot(const FirebaseAnalyticEventData_GameplayEndPtShot& data);
+    // The end status by its name ("Win", "Lose").
+    void GameplayEnd(const FirebaseAnalyticEventData_GameplayEnd& data);
+    // "Slot_Full" as the text "True" or "False".
+    void BoxGained(const FirebaseAnalyticEventData_BoxGained& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
     void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
     void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);

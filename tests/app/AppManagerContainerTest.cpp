@@ -19,6 +19,8 @@
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/AIManager.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/Scene.h"
@@ -259,6 +261,8 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Overlay,
         AppManagerSlot::Card,
         AppManagerSlot::Duration,
+        AppManagerSlot::Opponent,
+        AppManagerSlot::Matchmaking,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

@@ -27,6 +27,7 @@
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;
@@ -454,6 +455,25 @@ TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) 
     EXPECT_EQ(Swishvale::Lobby::LobbySceneDataStore::InitialHomeMenu, HomeMenu::Main);
     EXPECT_EQ(Shown(), "03-Lobby");
     EXPECT_EQ(scenes->CurrentAppScene(), "03-Lobby");
+}
+
+TEST_F(AppStateManagerTest, TheGameNeighboursReadTheTutorialPartsFromTheSavedTutorial) {
+    AppStateNeighbours::Game neighbours;
+    RepositoryContainer& repositories = RepositoryContainer::Instance();
+    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
+    auto& tutorial = repositories.Tutorial()->DataCollection()->TutorialData;
+    tutorial.ScenePartState = Tessaly::Swishvale::Data::TutorialPartState::Complete;
+    tutorial.BoxPartData.State = Tessaly::Swishvale::Data::TutorialPartState::InProgress;
+    tutorial.PlayNormalModePartData.State = Tessaly::Swishvale::Data::TutorialPartState::Complete;
+    EXPECT_TRUE(neighbours.IsTutorialPartCompleted(TutorialPartId::Scene));
+    EXPECT_FALSE(neighbours.IsTutorialPartCompleted(TutorialPartId::Box));
+    EXPECT_TRUE(neighbours.IsTutorialPartCompleted(TutorialPartId::PlayNormalMode));
+    // Before the end-match reply the end screens wait, once the box part is complete.
+    manager->SetNeighbours(std::make_unique<AppStateNeighbours::Game>());
+    manager->OnStartMatchmaking(Match("1"));
+    EXPECT_TRUE(manager->IsMatchEndRequestSucceeded()) << "a tutorial match drops no box to wait for";
+    tutorial.BoxPartData.State = Tessaly::Swishvale::Data::TutorialPartState::Complete;
+    EXPECT_FALSE(manager->IsMatchEndRequestSucceeded());
 }
 
 }  // namespace

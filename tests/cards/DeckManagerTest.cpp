@@ -8,6 +8,7 @@
 #include "app/AppStateNeighbours.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 
 namespace Tessaly::Swishvale::Cards::Testing {
 namespace {
@@ -54,6 +55,35 @@ TEST_F(DeckManagerTest, ThePlayersDeckSpendsOneCopyOfEachCardAndReportsEachThenT
     EXPECT_EQ(Parameters(1), cardChoose);
     EXPECT_EQ(MissingLine::Count(log, "DeckManager", "OpponentManager"), 2);
     EXPECT_EQ(Parameters(2), (Params{{"Game_Id", gameId}, {"Level", 4}, {"Court_Id", "3"}, {"Total", 2}}));
+}
+
+// An opponent manager holding an opponent made by the test.
+struct ReadyOpponent : Application::Managers::OpponentManager {
+    explicit ReadyOpponent(const Data::OpponentInfo& info) { SetOpponentInfo(info); }
+};
+
+TEST_F(DeckManagerTest, ACardChoiceNamesTheGeneratedOpponent) {
+    Own({{CardId::Magnet, 1}});
+    Data::OpponentInfo info;
+    info.ProfileData.Name = "Player_42";
+    info.Level = 6;
+    info.ShotCount1PointRatio = 71.9f;
+    info.ShotCount2PointRatio = 50.0f;
+    info.ShotCount3PointRatio = 0.5f;
+    managers->Set<Slot::Opponent>(std::make_unique<ReadyOpponent>(info));
+
+    decks->CreateDeckFromCardIdList(UserType::Player, {CardId::Magnet});
+
+    ASSERT_EQ(EventNames(), (std::vector<std::string>{"Card_Choose_Magnet", "Amount_Card_Choose"}));
+    const Params own = Parameters(0);
+    const Params opponent(own.begin() + 3, own.end());
+    EXPECT_EQ(opponent, (Params{{"Opponent_Level", 6},
+                                {"Opponent_Player_Id", "Player_42"},
+                                {"Opponent_Ratio_1_Pt", 71},
+                                {"Opponent_Ratio_2_Pt", 50},
+                                {"Opponent_Ratio_3_Pt", 0}}))
+        << "ratios truncated";
+    EXPECT_EQ(MissingLine::Count(log, "DeckManager", "OpponentManager"), 0);
 }
 
 TEST_F(DeckManagerTest, AnEmptySelectionSpendsNothingAndStillSendsATotalOfZero) {

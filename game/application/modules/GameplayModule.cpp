@@ -20,6 +20,7 @@
 #include "game/application/modules/GameStatsModule.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/core/Log.h"
 #include "services/infrastructure/AudioService.h"
 
@@ -437,9 +438,20 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
             appState->CurrentGameplayModeConfigData()->MatchType == Common::MatchType::NormalMode)
             Core::Missing(OWNER, "FinishTurn", "TasksManager");
     }
-    // DistributeGameData: analytics, career statistics, experience, rewards and the
-    // end-match call, with the match type and the record.
-    Core::Missing(OWNER, "FinishTurn", "MatchmakingManager");
+    // Analytics, career statistics, experience, rewards and the end-match call, with the
+    // match type and the record.
+    if (score != nullptr && stats != nullptr) {
+        App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+        Application::Managers::MatchmakingManager* matchmaking =
+            App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+        if (matchmaking == nullptr)
+            Core::Missing(OWNER, "FinishTurn", "MatchmakingManager");
+        else if (appState == nullptr || !appState->CurrentGameplayModeConfigData())
+            Core::Missing(OWNER, "FinishTurn", "the match's mode record (AppStateManager)");
+        else
+            matchmaking->DistributeGameData(appState->CurrentGameplayModeConfigData()->MatchType,
+                                            stats->GameStats());
+    }
     // The lifetime-value tag is asked for when the career count meets the interstitial's.
     Core::Missing(OWNER, "FinishTurn", "SkAdNetworkManager");
 

@@ -7,6 +7,7 @@
 #include "game/presentation/ball/BallController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
 #include "lobby/application/PlayerProfileManager.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -62,10 +63,18 @@ void BallPoolBehaviour::LoadBallSprites(Common::UserType user) {
         }
         ballId = profile->PlayerProfileData().BallId;
     } else {
+        auto* opponent = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+        if (opponent == nullptr) {
+            Core::Missing(OWNER, "LoadBallSprites", "OpponentManager");
+            return;
+        }
         // The opponent's profile comes with the generated opponent; until then its balls keep
         // the template's skin.
-        Core::Missing(OWNER, "LoadBallSprites", "OpponentManager");
-        return;
+        if (opponent->OpponentInfo() == nullptr) {
+            Platform::Log::Warning("[BallPoolBehaviour] - LoadBallSprites: no opponent was generated");
+            return;
+        }
+        ballId = opponent->OpponentInfo()->ProfileData.BallId;
     }
     if (ballId.empty()) {
         Platform::Log::Warning("[BallPoolBehaviour] - LoadBallSprites: the profile names no ball");

@@ -27,6 +27,7 @@
 #include "game/presentation/pools/PoolContainer.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/animation/Gradient.h"
 #include "platform/animation/LineRenderer.h"
 #include "platform/animation/SpriteRenderer.h"
@@ -304,6 +305,36 @@ TEST_F(PoolContainerTest, BothPoolsAreDressedOneFrameAfterTheStart) {
         SceneObject::Destroy(&pools->Object());
         engine.Tick(STEP);
     }
+}
+
+// An opponent manager holding an opponent made by the test.
+struct ReadyOpponent : Application::Managers::OpponentManager {
+    explicit ReadyOpponent(const std::string& ballId) {
+        Data::OpponentInfo info;
+        info.ProfileData.BallId = ballId;
+        SetOpponentInfo(info);
+    }
+};
+
+TEST_F(PoolContainerTest, TheOpponentsBallsWearTheGeneratedOpponentsSkin) {
+    SetProfileBall("10");
+    auto* container = App::AppManagerContainer::Instance();
+    container->Set<App::AppManagerSlot::Opponent>(std::make_unique<Application::Managers::OpponentManager>());
+    PoolContainer* pools = Place();
+    engine.Tick(STEP);
+    for (BallController* ball : Balls(*pools->UserBallPools().at(UserType::Enemy)))
+        EXPECT_EQ(Sprite(ball), TEMPLATE_SPRITE) << "no opponent generated yet";
+    EXPECT_EQ(MissingLine::Count(log, "BallPoolBehaviour", "OpponentManager"), 0);
+    SceneObject::Destroy(&pools->Object());
+    engine.Tick(STEP);
+
+    container->Set<App::AppManagerSlot::Opponent>(std::make_unique<ReadyOpponent>("2"));
+    pools = Place();
+    engine.Tick(STEP);
+    for (BallController* ball : Balls(*pools->UserBallPools().at(UserType::Enemy)))
+        EXPECT_EQ(Sprite(ball), "Image_Ball_Small_2");
+    for (BallController* ball : Balls(*pools->UserBallPools().at(UserType::Player)))
+        EXPECT_EQ(Sprite(ball), "Image_Ball_Small_10");
 }
 
 TEST_F(PoolContainerTest, ABallWithoutASlingshotColourIsStillDressedAndKeepsTheLinesColour) {

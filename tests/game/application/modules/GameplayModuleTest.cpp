@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppManagerContainer.h"
@@ -32,6 +33,7 @@
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -58,6 +60,16 @@ Testing::SpawnAreasMatchScene SuggestedCourt() {
             {{HoopSide::Left, {-2.0f, -2.9f}}, {HoopSide::Right, {2.0f, -2.9f}}}};
 }
 
+// Keeps what the finished matches handed on.
+class RecordingMatchmaking : public Application::Managers::MatchmakingManager {
+public:
+    std::vector<std::pair<Common::MatchType, Data::GameStatsData>> distributed;
+
+    void DistributeGameData(Common::MatchType matchType, const Data::GameStatsData& data) override {
+        distributed.emplace_back(matchType, data);
+    }
+};
+
 struct Spawn {
     UserType user;
     float x;
@@ -78,6 +90,9 @@ protected:
         appState = appManagers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
         appManagers->SetSceneManagers(nullptr, appState);
         appManagers->Init();
+        auto recording = std::make_unique<RecordingMatchmaking>();
+        matchmaking = recording.get();
+        appManagers->Set<App::AppManagerSlot::Matchmaking>(std::move(recording));
         Data::GameplayModeConfigData mode;
         mode.CourtId = COURT_ID;
         mode.MatchType = Common::MatchType::NormalMode;
@@ -157,6 +172,7 @@ protected:
     Testing::SpawnAreasMatchScene scene = SuggestedCourt();
     App::AppManagerContainer* appManagers = nullptr;
     App::AppStateManager* appState = nullptr;
+    RecordingMatchmaking* matchmaking = nullptr;
     GameManagerContainer* container = nullptr;
     InputManager* input = nullptr;
     GameStateManager* state = nullptr;
@@ -303,12 +319,12 @@ TEST_F(GameplayModuleTest, ADecidedMatchFillsTheStatisticsHandsThemOnThenEndsThe
         bool buzzerBeaterFlag = false;
         bool inputOnAtEvent = false;
         Data::GameStatsData recordAtEvent;
-        const int distributedBefore = Core::MissingLine::Count(log, "GameplayModule", "MatchmakingManager");
+        const int distributedBefore = static_cast<int>(matchmaking->distributed.size());
         const Platform::EventToken token =
             state->OnTurnFinishedEvent.Add([&](Core::KEventSender, const TurnFinishedEventArgs& e) {
                 ++finished;
                 buzzerBeaterFlag = e.DidBuzzerBeaterActived;
-                distributedAtEvent = Core::MissingLine::Count(log, "GameplayModule", "MatchmakingManager");
+                distributedAtEvent = static_cast<int>(matchmaking->distributed.size());
                 recordAtEvent = stats->GameStats();
                 inputOnAtEvent = input->AllowUpdateShootInputs();
                 EXPECT_EQ(state->State(), GameState::Ended);
@@ -343,8 +359,9 @@ TEST_F(GameplayModuleTest, ADecidedMatchFillsTheStatisticsHandsThemOnThenEndsThe
         gameplay->TurnFinishSequence(false);
         gameplay->FinishTurn(false);
         EXPECT_EQ(finished, 1);
-        EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "MatchmakingManager"),
-                  distributedBefore + 1);
+        ASSERT_EQ(static_cast<int>(matchmaking->distributed.size()), distributedBefore + 1);
+        EXPECT_EQ(matchmaking->distributed.back().first, Common::MatchType::NormalMode);
+        EXPECT_EQ(matchmaking->distributed.back().second.TotalScore, c.totalScore);
         state->OnTurnFinishedEvent.Remove(token);
     }
     // Only the player's two wins of a normal match feed the leaderboard entry and the tasks.
@@ -367,7 +384,7 @@ TEST_F(GameplayModuleTest, AQuitMatchGetsNoEndFields) {
     state->QuitGame();
     gameplay->FinishTurn(false);
     EXPECT_EQ(stats->GameStats().TotalScore, 0);
-    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingManager"), 0);
+    EXPECT_TRUE(matchmaking->distributed.empty());
 }
 
 TEST_F(GameplayModuleTest, ATieGivesTwentySecondsAndTheFingerBackAndNothingIsHandedOn) {
@@ -386,7 +403,7 @@ TEST_F(GameplayModuleTest, ATieGivesTwentySecondsAndTheFingerBackAndNothingIsHan
     EXPECT_NEAR(state->GetTurnTimeLeft(), Config::EXTRA_TIME_DURATION, 1e-6);
     EXPECT_FLOAT_EQ(state->TotalTurnTime(), state->TurnDurationSeconds() + 20.0f);
     EXPECT_TRUE(input->AllowUpdateShootInputs()) << "the player's ball is still ready";
-    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingManager"), 0);
+    EXPECT_TRUE(matchmaking->distributed.empty());
 
     // The ball cycle goes on where it stood.
     Release();

@@ -1,0 +1,175 @@
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
+
+#include <algorithm>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/Config.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+
+namespace Tessaly::Swishvale::Application::Helpers {
+namespace {
+
+using Common::MatchType;
+
+constexpr const char* OWNER = "MatchmakingHelper";
+
+// The current match's mode record, or none without a match (or an app-state manager).
+const Data::GameplayModeConfigData* CurrentMode() {
+    const App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) return nullptr;
+    return &*appState->CurrentGameplayModeConfigData();
+}
+
+// The normal court of the current match. The normal mode keeps the court it started the
+// match with, which is the court config's entry for the mode record's court.
+const Data::CourtConfigInfoData* CurrentNormalCourt(const Data::GameplayModeConfigData& mode,
+                                                    const char* step) {
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    if (courts == nullptr || courts->DataCollection() == nullptr) {
+        Core::Missing(OWNER, step, "CourtConfigDataRepository");
+        return nullptr;
+    }
+    return courts->GetCourtConfig(mode.CourtId);
+}
+
+// Whether a timed event takes over the match-end leaderboard; no event does while the events
+// manager is not built.
+bool EventTakesOver(const char* step) {
+    Core::Missing(OWNER, step, "EventsManager");
+    return false;
+}
+
+}  // namespace
+
+std::string MatchmakingHelper::GetCourtFirstLeaderboardName(const std::string& courtId) {
+    // The court manager only hands this on from the court config.
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    if (courts == nullptr || courts->DataCollection() == nullptr) {
+        Core::Missing(OWNER, "GetCourtFirstLeaderboardName", "CourtConfigDataRepository");
+        return {};
+    }
+    const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
+    if (court == nullptr || court->RewardConfig.LeaderboardStatisticsConfigList.empty()) return {};
+    return court->RewardConfig.LeaderboardStatisticsConfigList.front().StatName;
+}
+
+MatchType MatchmakingHelper::GetCurrentMatchType() {
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    return mode != nullptr && mode->MatchType == MatchType::Blacktop ? MatchType::Blacktop
+                                                                     : MatchType::NormalMode;
+}
+
+std::optional<Data::CourtLeaderboardStatisticsConfig>
+MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig() {
+    const char* step = "GetCurrentMatchLeaderboardStatisticsConfig";
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode == nullptr) return std::nullopt;
+    switch (mode->MatchType) {
+        case MatchType::NormalMode: {
+            if (EventTakesOver(step)) return std::nullopt;
+            const Data::CourtConfigInfoData* court = CurrentNormalCourt(*mode, step);
+            if (court == nullptr) return std::nullopt;
+            const std::string name = GetCourtFirstLeaderboardName(mode->CourtId);
+            for (const auto& entry : court->RewardConfig.LeaderboardStatisticsConfigList)
+                if (entry.StatName == name) return entry;
+            return std::nullopt;
+        }
+        case MatchType::Blacktop:
+            Core::Missing(OWNER, step, "BlacktopMatchmakingModule");
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Data::CourtLeaderboardStatisticsConfig>>
+MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfigListForTasks() {
+    const char* step = "GetCurrentMatchLeaderboardStatisticsConfigListForTasks";
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode == nullptr) return std::nullopt;
+    switch (mode->MatchType) {
+        case MatchType::NormalMode: {
+            const Data::CourtConfigInfoData* court = CurrentNormalCourt(*mode, step);
+            if (court == nullptr) return std::nullopt;
+            return court->RewardConfig.LeaderboardStatisticsConfigList;
+        }
+        case MatchType::Blacktop:
+            Core::Missing(OWNER, step, "BlacktopMatchmakingModule");
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Data::LeaderboardEntryData>>
+MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList() {
+    const char* step = "GetCurrentMatchLeaderboardEntryDataList";
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode == nullptr) return std::nullopt;
+    if (mode->MatchType == MatchType::NormalMode && EventTakesOver(step)) return std::nullopt;
+    if (mode->MatchType == MatchType::NormalMode || mode->MatchType == MatchType::Blacktop)
+        Core::Missing(OWNER, step, "LeaderboardManager");
+    return std::nullopt;
+}
+
+const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>*
+MatchmakingHelper::GetCurrentMatchLeaderboardRewardDataList() {
+    const char* step = "GetCurrentMatchLeaderboardRewardDataList";
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode == nullptr) return nullptr;
+    if (mode->MatchType == MatchType::NormalMode && EventTakesOver(step)) return nullptr;
+    if (mode->MatchType == MatchType::NormalMode || mode->MatchType == MatchType::Blacktop)
+        Core::Missing(OWNER, step, "LeaderboardHelper");
+    return nullptr;
+}
+
+Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
+    const char* step = "GetCurrentMatchLeaderboardResetDate";
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode == nullptr) return Platform::DateTime::UtcNow();
+    switch (mode->MatchType) {
+        case MatchType::NormalMode:
+            if (EventTakesOver(step)) return Platform::DateTime::UtcNow();
+            Core::Missing(OWNER, step, "LeaderboardManager");
+            return Platform::DateTime::UtcNow();
+        case MatchType::Blacktop:
+            Core::Missing(OWNER, step, "BlacktopManager");
+            return Platform::DateTime::UtcNow();
+    }
+    return Platform::DateTime::UtcNow();
+}
+
+Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardRefDateTime() {
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode != nullptr && mode->MatchType == MatchType::NormalMode)
+        EventTakesOver("GetCurrentMatchLeaderboardRefDateTime");
+    return Platform::DateTime::UtcNow();
+}
+
+Common::LeaderboardType MatchmakingHelper::GetCurrentMatchLeaderboardType() {
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode == nullptr || mode->MatchType != MatchType::NormalMode) return Common::LeaderboardType::Crown;
+    if (EventTakesOver("GetCurrentMatchLeaderboardType")) return Common::LeaderboardType::Crown;
+    const std::string name = GetCourtFirstLeaderboardName(mode->CourtId);
+    if (name == App::Config::LEADERBOARD_STATISTICS_RING) return Common::LeaderboardType::Ring;
+    return Common::LeaderboardType::Crown;
+}
+
+std::optional<Data::LeaderboardEntryData>
+MatchmakingHelper::GetCurrentMatchLeaderboardCachedPlayerEntryData() {
+    const char* step = "GetCurrentMatchLeaderboardCachedPlayerEntryData";
+    const Data::GameplayModeConfigData* mode = CurrentMode();
+    if (mode == nullptr) return std::nullopt;
+    switch (mode->MatchType) {
+        case MatchType::NormalMode:
+            Core::Missing(OWNER, step, "NormalModeMatchmakingModule");
+            return std::nullopt;
+        case MatchType::Blacktop:
+            Core::Missing(OWNER, step, "BlacktopMatchmakingModule");
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Tessaly::Swishvale::Application::Helpers

@@ -1,0 +1,191 @@
+#include "matchmaking/application/managers/MatchmakingManager.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/StatsManager.h"
+#include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
+#include "matchmaking/application/helpers/MatchResultCalculator.h"
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "platform/core/Log.h"
+#include "services/analytics/AnalyticService.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+namespace {
+
+namespace Analytics = Infrastructure::Services::Analytics;
+using Common::MatchType;
+
+constexpr const char* OWNER = "MatchmakingManager";
+
+// Successful shots of one value in percent, in single precision; 0 when none went in.
+double Ratio(int successful, int total) {
+    if (successful <= 0 || total <= 0) return 0.0;
+    return static_cast<double>(static_cast<float>(successful) * 100.0f / static_cast<float>(total));
+}
+
+Analytics::FirebaseAnalyticModule* Firebase(const char* step) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
+        Core::Missing(OWNER, step, "AnalyticService");
+        return nullptr;
+    }
+    return analytic->FirebaseAnalyticModule();
+}
+
+}  // namespace
+
+MatchmakingManager::MatchmakingManager() = default;
+MatchmakingManager::~MatchmakingManager() = default;
+
+// --- life cycle ---
+
+void MatchmakingManager::OnBuild() {
+    _normalModeMatchmakingModule = std::make_unique<Modules::NormalModeMatchmakingModule>();
+    _normalModeMatchmakingModule->Build();
+    Core::Missing(OWNER, "OnBuild", "BlacktopMatchmakingModule (Blacktop)");
+}
+
+void MatchmakingManager::OnBegin() {
+    if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->Begin();
+}
+void MatchmakingManager::OnReBegin() {
+    if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->ReBegin();
+}
+void MatchmakingManager::OnRegister() {
+    if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->Register();
+}
+void MatchmakingManager::OnUnRegister() {
+    if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->UnRegister();
+}
+void MatchmakingManager::OnEnd() {
+    if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->End();
+}
+
+Data::MatchConfigData MatchmakingManager::MatchConfig() const {
+    Data::MatchmakingConfigDataRepository* repository =
+        App::ConfigRepositoryContainer::Instance().MatchmakingConfig();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Core::Missing(OWNER, "MatchConfig", "MatchmakingConfigDataRepository");
+        return {};
+    }
+    return collection->MatchConfig;
+}
+
+// --- requests ---
+
+void MatchmakingManager::RequestMatchmaking(MatchType matchType, const std::string& courtId, bool isAdvert,
+                                            bool isPlayAgain) {
+    switch (matchType) {
+        case MatchType::NormalMode:
+            if (_normalModeMatchmakingModule)
+                _normalModeMatchmakingModule->RequestMatchmaking(courtId, isAdvert, isPlayAgain);
+            return;
+        case MatchType::Blacktop:
+            return Core::Missing(OWNER, "RequestMatchmaking", "BlacktopMatchmakingModule (Blacktop)");
+    }
+}
+
+// --- a finished match ---
+
+void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::GameStatsData& gameStatsData) {
+    // 1. to 3. read the experience, level, coins and streak from before the match's updates.
+    SendGameplayEndAnalytics(matchType, gameStatsData);
+    // 4. and 5.
+    Core::Missing(OWNER, "DistributeGameData", "AdjustAnalyticModule (attribution)");
+    Core::Missing(OWNER, "IncreaseNoAdsMatchRequirementCount", "NoAdsManager (no-ads)");
+    // 6.
+    if (StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+        stats->DistributeGameData(gameStatsData);
+    else
+        Core::Missing(OWNER, "DistributeGameData", "StatsManager");
+    // 7.
+    switch (matchType) {
+        case MatchType::NormalMode:
+            if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->DistributeGameData(gameStatsData);
+            break;
+        case MatchType::Blacktop:
+            Core::Missing(OWNER, "DistributeGameData", "BlacktopMatchmakingModule (Blacktop)");
+            break;
+    }
+    // 8. Match, score, clean-shot, shot-type and win reports.
+    Core::Missing(OWNER, "IncreaseTaskProgress", "TasksManager (tasks)");
+}
+
+void MatchmakingManager::SendGameplayEndAnalytics(MatchType matchType,
+                                                  const Data::GameStatsData& stats) const {
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    const std::string gameId = appState != nullptr ? appState->GameId() : std::string();
+    const std::string courtId = appState != nullptr && appState->CurrentGameplayModeConfigData()
+                                    ? appState->CurrentGameplayModeConfigData()->CourtId
+                                    : stats.CourtId;
+    Analytics::FirebaseAnalyticModule* firebase = Firebase("DistributeGameData");
+
+    Analytics::FirebaseAnalyticEventData_GameplayEndPtShot shots;
+    shots.GameId = gameId;
+    shots.GameMode = matchType;
+    shots.CountsOf1Pt = stats.ShotCount1PointTotal;
+    shots.CountsOf2Pt = stats.ShotCount2PointTotal;
+    shots.CountsOf3Pt = stats.ShotCount3PointTotal;
+    shots.RatioOf1Pt = Ratio(stats.ShotCount1PointSuccessful, stats.ShotCount1PointTotal);
+    shots.RatioOf2Pt = Ratio(stats.ShotCount2PointSuccessful, stats.ShotCount2PointTotal);
+    shots.RatioOf3Pt = Ratio(stats.ShotCount3PointSuccessful, stats.ShotCount3PointTotal);
+    if (firebase != nullptr) firebase->GameplayEndPtShot(shots);
+
+    Analytics::FirebaseAnalyticEventData_GameplayEnd end;
+    end.GameId = gameId;
+    end.GameMode = matchType;
+    if (CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        end.SoftCurrency = currency->Coin().Value;
+    end.CleanShotScore = stats.TotalCleanShot * EXTRA_SCORE_INCREASE_FOR_CLEAN_SHOT;
+    end.ComboShotScore = stats.ComboShotScore;
+    end.Score = stats.TotalScore;
+    end.ComboShotCount = stats.ComboRepeatCount;
+    end.ScoreDiff = stats.ScoreDifference;
+    end.CleanShotCount = stats.TotalCleanShot;
+    end.GameEndStatus = stats.Winner == Common::UserType::Player ? Analytics::GameEndStatusId::Win
+                                                                 : Analytics::GameEndStatusId::Lose;
+    if (LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) {
+        end.TotalXp = level->Xp();
+        end.Level = level->Level();
+    }
+    end.Xp = Helpers::MatchResultCalculator::CalculateMatchXpWinValue(matchType, courtId);
+    if (StatsManager* statsManager = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+        end.WinStreak = statsManager->Stats().RecentData.WinStreak;
+    end.Court_Id = courtId;
+    end.OpponentPlayerId = "AI";
+    Core::Missing(OWNER, "DistributeGameData", "CharacterManager");
+    if (firebase != nullptr) firebase->GameplayEnd(end);
+}
+
+// --- a quit match ---
+
+void MatchmakingManager::QuitGameProcess(MatchType matchType, const std::string& courtId) {
+    Platform::Log::Info("MatchmakingManager.QuitGameProcess - MatchType: {0}, CourtId: {1}",
+                        Platform::EnumName(matchType), courtId);
+    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Stats();
+    StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
+    if (repository == nullptr || repository->DataCollection() == nullptr || stats == nullptr) {
+        Core::Missing(OWNER, "QuitGameProcess", stats == nullptr ? "StatsManager" : "StatsDataRepository");
+    } else {
+        repository->DataCollection()->StatsData.CareerData.TotalMatchCount += 1;
+        stats->IncreaseLoseStreak();
+        repository->Save();
+    }
+    switch (matchType) {
+        case MatchType::NormalMode:
+            if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->QuitGameProcess(courtId);
+            return;
+        case MatchType::Blacktop:
+            return Core::Missing(OWNER, "QuitGameProcess", "BlacktopMatchmakingModule (Blacktop)");
+    }
+}
+
+}  // namespace Tessaly::Swishvale::Application::Managers

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/MatchType.h"
+#include "framework/core/KManager.h"
+#include "game/application/data/GameStatsData.h"
+#include "matchmaking/application/data/MatchConfigData.h"
+
+namespace Tessaly::Swishvale::Application::Modules {
+class NormalModeMatchmakingModule;
+}  // namespace Tessaly::Swishvale::Application::Modules
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+// Every match against the computer opponent is requested, started and closed here: a
+// request goes to the module of its match type, and a finished match is distributed to
+// analytics, career statistics, the mode's rewards and end-match call, and task progress.
+// A match the player left counts as played and lost. `Matchmaking` of the app manager
+// container; keeps no state of a match itself (the app state holds the mode record and the
+// game id, the modules their court).
+//
+// The Blacktop module is not built yet: its requests and results are skipped with one line.
+// Main thread only.
+class MatchmakingManager : public Core::Managers::KManager {
+public:
+    // The match-type values the cloud functions take.
+    static constexpr const char* MATCH_TYPE_NORMAL = "Normal";
+    static constexpr const char* MATCH_TYPE_BLACKTOP = "Blacktop";
+    // A clean shot's extra points in the end-of-match analytics.
+    static constexpr int EXTRA_SCORE_INCREASE_FOR_CLEAN_SHOT = 1;
+
+    MatchmakingManager();
+    ~MatchmakingManager() override;
+
+    // Made on build.
+    Modules::NormalModeMatchmakingModule& NormalModeMatchmakingModule() {
+        return *_normalModeMatchmakingModule;
+    }
+    const Modules::NormalModeMatchmakingModule& NormalModeMatchmakingModule() const {
+        return *_normalModeMatchmakingModule;
+    }
+
+    // The match lengths of title data "MatchmakingConfig_v2"; defaults while not loaded.
+    Data::MatchConfigData MatchConfig() const;
+
+    // The play buttons' entry; the outcome comes as the module's events.
+    virtual void RequestMatchmaking(Common::MatchType matchType, const std::string& courtId, bool isAdvert,
+                                    bool isPlayAgain);
+    // Once per finished match, with the player's statistics of it.
+    virtual void DistributeGameData(Common::MatchType matchType, const Data::GameStatsData& gameStatsData);
+    // A running match the player left: one more match, lost, and the court's lose experience.
+    virtual void QuitGameProcess(Common::MatchType matchType, const std::string& courtId);
+
+protected:
+    // Makes the normal module (the Blacktop one is not built) and builds it.
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnReBegin() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void OnEnd() override;
+
+private:
+    void SendGameplayEndAnalytics(Common::MatchType matchType,
+                                  const Data::GameStatsData& gameStatsData) const;
+
+    std::unique_ptr<Modules::NormalModeMatchmakingModule> _normalModeMatchmakingModule;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers

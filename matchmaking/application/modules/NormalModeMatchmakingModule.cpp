@@ -1,0 +1,511 @@
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/AppSceneController.h"
+#include "app/AppSceneName.h"
+#include "app/AppStateManager.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "backend/PlayFabService.h"
+#include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
+#include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
+#include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
+#include "backend/commands/PFCommandFunctionNames.h"
+#include "backend/commands/PlayFabCommandManager.h"
+#include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/StatsManager.h"
+#include "matchmaking/application/helpers/MatchResultCalculator.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/managers/OpponentManager.h"
+#include "platform/core/Log.h"
+#include "platform/time/Engine.h"
+#include "services/analytics/AnalyticService.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/popups/PopupHelper.h"
+
+namespace Tessaly::Swishvale::Application::Modules {
+namespace {
+
+namespace Backend = Infrastructure::Backend;
+namespace Analytics = Infrastructure::Services::Analytics;
+using Platform::Log;
+
+constexpr const char* OWNER = "NormalModeMatchmakingModule";
+
+App::AppStateManager* AppState() {
+    return App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+}
+
+Analytics::FirebaseAnalyticModule* Firebase(const char* step) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
+        Core::Missing(OWNER, step, "AnalyticService");
+        return nullptr;
+    }
+    return analytic->FirebaseAnalyticModule();
+}
+
+Swishvale::Backend::PlayFabService* PlayFab(const char* step) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Swishvale::Backend::PlayFabService* playFab =
+        services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
+    if (playFab == nullptr) Core::Missing(OWNER, step, "PlayFabService");
+    return playFab;
+}
+
+bool IsCurrentScene(const std::string& scene) {
+    const App::AppSceneController* scenes = App::AppSceneController::Instance();
+    return scenes != nullptr && scenes->CurrentAppScene() == scene;
+}
+
+std::string CurrentSceneName() {
+    const App::AppSceneController* scenes = App::AppSceneController::Instance();
+    return scenes != nullptr ? scenes->CurrentAppScene() : std::string();
+}
+
+// A match is a tutorial match while the tutorial's box part is not complete. Until the
+// tutorial manager exists its saved progress is read from the tutorial repository; without
+// it the match counts as a tutorial match, which the server answers without a box.
+bool IsTutorialMatch() {
+    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Log::Info("[{0}] - IsTutorialMatch: the Tutorial repository is not loaded, a tutorial match", OWNER);
+        return true;
+    }
+    return collection->TutorialData.BoxPartData.State != Data::TutorialPartState::Complete;
+}
+
+const Data::CourtConfigInfoData* FindCourt(const std::string& courtId) {
+    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    return courts != nullptr ? courts->GetCourtConfig(courtId) : nullptr;
+}
+
+int WinXp(const std::string& courtId) {
+    return Helpers::MatchResultCalculator::CalculateMatchXpWinValue(Common::MatchType::NormalMode, courtId);
+}
+
+int LoseXp(const std::string& courtId) {
+    return Helpers::MatchResultCalculator::CalculateMatchXpLoseValue(Common::MatchType::NormalMode, courtId);
+}
+
+}  // namespace
+
+// --- life cycle ---
+
+void NormalModeMatchmakingModule::OnBegin() {
+    auto& registry = Backend::PlayFabCommandManager::Instance();
+    _command_Matchmaking_AllowEnterMatch = registry.GetCommand<Backend::PFC_Matchmaking_AllowEnterMatch>(
+        Backend::PFCommandFunctionNames::MatchmakingAction_AllowEnterMatch);
+    _command_MatchmakingAction_EnterMatch = registry.GetCommand<Backend::PFC_MatchmakingAction_EnterMatch>(
+        Backend::PFCommandFunctionNames::MatchmakingAction_EnterMatch);
+    _command_MatchmakingAction_EndMatch = registry.GetCommand<Backend::PFC_MatchmakingAction_EndMatch>(
+        Backend::PFCommandFunctionNames::MatchmakingAction_EndMatch);
+}
+
+void NormalModeMatchmakingModule::OnRegister() {
+    using Self = NormalModeMatchmakingModule;
+    if (_command_Matchmaking_AllowEnterMatch != nullptr) {
+        _command_Matchmaking_AllowEnterMatch->OnRequestSuccessEvent.Add(
+            this, &Self::OnRequestSuccess_AllowEnterMatch);
+        _command_Matchmaking_AllowEnterMatch->OnRequestFailEvent.Add(this,
+                                                                     &Self::OnRequestFail_AllowEnterMatch);
+    }
+    if (_command_MatchmakingAction_EnterMatch != nullptr) {
+        _command_MatchmakingAction_EnterMatch->OnRequestSuccessEvent.Add(this,
+                                                                         &Self::OnRequestSuccess_EnterMatch);
+        _command_MatchmakingAction_EnterMatch->OnRequestFailEvent.Add(this, &Self::OnRequestFail_EnterMatch);
+    }
+    if (_command_MatchmakingAction_EndMatch != nullptr) {
+        _command_MatchmakingAction_EndMatch->OnRequestSuccessEvent.Add(this,
+                                                                       &Self::OnRequestSuccess_EndMatch);
+        _command_MatchmakingAction_EndMatch->OnRequestFailEvent.Add(this, &Self::OnRequestFail_EndMatch);
+    }
+    // The cached entry of the match-end leaderboard comes from the leaderboard manager.
+    Core::Missing(OWNER, "OnRegister", "LeaderboardManager");
+}
+
+void NormalModeMatchmakingModule::OnUnRegister() {
+    using Self = NormalModeMatchmakingModule;
+    if (_command_Matchmaking_AllowEnterMatch != nullptr) {
+        _command_Matchmaking_AllowEnterMatch->OnRequestSuccessEvent.Remove(
+            this, &Self::OnRequestSuccess_AllowEnterMatch);
+        _command_Matchmaking_AllowEnterMatch->OnRequestFailEvent.Remove(this,
+                                                                        &Self::OnRequestFail_AllowEnterMatch);
+    }
+    if (_command_MatchmakingAction_EnterMatch != nullptr) {
+        _command_MatchmakingAction_EnterMatch->OnRequestSuccessEvent.Remove(
+            this, &Self::OnRequestSuccess_EnterMatch);
+        _command_MatchmakingAction_EnterMatch->OnRequestFailEvent.Remove(this,
+                                                                         &Self::OnRequestFail_EnterMatch);
+    }
+    if (_command_MatchmakingAction_EndMatch != nullptr) {
+        _command_MatchmakingAction_EndMatch->OnRequestSuccessEvent.Remove(this,
+                                                                          &Self::OnRequestSuccess_EndMatch);
+        _command_MatchmakingAction_EndMatch->OnRequestFailEvent.Remove(this, &Self::OnRequestFail_EndMatch);
+    }
+}
+
+// --- look-ups ---
+
+const Data::CourtConfigInfoData* NormalModeMatchmakingModule::GetCourtData(const std::string& courtId) const {
+    return FindCourt(courtId);
+}
+
+bool NormalModeMatchmakingModule::AllowStartMatchmaking(const Data::CourtConfigInfoData& court) const {
+    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+    auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
+    if (level == nullptr || currency == nullptr) {
+        Core::Missing(OWNER, "AllowStartMatchmaking", level == nullptr ? "LevelManager" : "CurrencyManager");
+        return false;
+    }
+    return level->Level() >= court.CourtEntryRequirementsConfig.RequiredLevel &&
+           currency->Coin().Value >= court.CourtEntryRequirementsConfig.CurrencyRequirementsConfig.Value;
+}
+
+// --- entry ---
+
+void NormalModeMatchmakingModule::RequestMatchmaking(const std::string& courtId, bool withAd,
+                                                     bool isPlayAgain) {
+    _withAd = withAd;
+    _isPlayAgain = isPlayAgain;
+    if (withAd) return StartMatchmaking(courtId);
+    const Data::CourtConfigInfoData* court = GetCourtData(courtId);
+    if (court == nullptr) {
+        Log::Warning("[{0}] - RequestMatchmaking: there is no court \"{1}\"", OWNER, courtId);
+        return RaiseRequestFailed();
+    }
+    if (!AllowStartMatchmaking(*court)) return RaiseRequestFailed();
+    RequestCommand_MatchmakingAction_AllowEnterMatch(court->Id);
+}
+
+void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMatch(
+    const std::string& courtId) {
+    Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_AllowEnterMatch");
+    if (_command_Matchmaking_AllowEnterMatch == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_MatchmakingAction_AllowEnterMatch",
+                      "PFC_Matchmaking_AllowEnterMatch");
+        return RaiseRequestFailed();
+    }
+    BeginWaiting(ALLOW);
+    _command_Matchmaking_AllowEnterMatch->RequestWithoutTimer(
+        Backend::MatchmakingRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId}, false);
+}
+
+void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId) {
+    Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch");
+    if (_command_MatchmakingAction_EnterMatch == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EnterMatch",
+                      "PFC_MatchmakingAction_EnterMatch");
+        return RaiseRequestFailed();
+    }
+    BeginWaiting(ENTER);
+    _command_MatchmakingAction_EnterMatch->RequestWithoutTimer(
+        Backend::MatchmakingRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId}, false);
+}
+
+void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(
+    Core::KEventSender, const Backend::OnCommandRequestSuccessEventArgs&) {
+    Log::Info("MatchmakingManager.OnRequestSuccess_MatchmakingAction_AllowEnterMatch");
+    const auto& response = _command_Matchmaking_AllowEnterMatch->Response();
+    const bool waited = EndWaiting(ALLOW);
+    if (!waited) {
+        // Given up on already: the overlay is down and no entry follows; only the balance
+        // the server reports is kept.
+        if (response && response->Status != Backend::PFCommandResponseState::Fail && response->Data)
+            ApplyBalance(response->Data->VirtualCurrency, response->Data->Balance);
+        return;
+    }
+    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        return RaiseRequestFailed();
+    }
+    if (!response->Data || !response->Data->AllowEnterMatch) return RaiseRequestFailed();
+    ApplyBalance(response->Data->VirtualCurrency, response->Data->Balance);
+    RequestCommand_MatchmakingAction_EnterMatch(response->Data->CourtId);
+}
+
+void NormalModeMatchmakingModule::OnRequestFail_AllowEnterMatch(
+    Core::KEventSender, const Backend::OnCommandRequestFailEventArgs& e) {
+    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_AllowEnterMatch: {0}",
+              e.Error.ErrorMessage);
+    if (EndWaiting(ALLOW)) RaiseRequestFailed();
+}
+
+void NormalModeMatchmakingModule::OnRequestSuccess_EnterMatch(
+    Core::KEventSender, const Backend::OnCommandRequestSuccessEventArgs&) {
+    Log::Info("MatchmakingManager.OnRequestSuccess_MatchmakingAction_EnterMatch");
+    const auto& response = _command_MatchmakingAction_EnterMatch->Response();
+    const bool waited = EndWaiting(ENTER);
+    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
+        if (!waited) return;
+        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        return RaiseRequestFailed();
+    }
+    if (response->Data) ApplyBalance(response->Data->VirtualCurrency, response->Data->Balance);
+    // A late entry took the fee, but the player was told it failed: no match starts behind
+    // the lobby's back.
+    if (!waited) return;
+    if (!response->Data) return RaiseRequestFailed();
+    StartMatchmaking(response->Data->CourtId);
+}
+
+void NormalModeMatchmakingModule::OnRequestFail_EnterMatch(Core::KEventSender,
+                                                           const Backend::OnCommandRequestFailEventArgs& e) {
+    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_EnterMatch: {0}", e.Error.ErrorMessage);
+    if (EndWaiting(ENTER)) RaiseRequestFailed();
+}
+
+void NormalModeMatchmakingModule::RaiseRequestFailed() {
+    Extensions::KExtensions::Raise(OnMatchmakingRequestFailedEvent, this);
+}
+
+// --- start ---
+
+void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
+    Log::Info("MatchmakingManager.StartMatchmaking - CourtId: {0}", courtId);
+    const Data::CourtConfigInfoData* court = GetCourtData(courtId);
+    if (court == nullptr) {
+        // Only an advert entry or a server reply can name a court the list lacks.
+        Log::Warning("[{0}] - StartMatchmaking: there is no court \"{1}\", no match started", OWNER, courtId);
+        return RaiseRequestFailed();
+    }
+    _currentCourtConfigInfoData = *court;
+
+    Data::GameplayModeConfigData record;
+    record.CourtId = court->Id;
+    record.MatchType = Common::MatchType::NormalMode;
+    record.XpWinValue = court->RewardConfig.XpRewardConfig.XpWinValue;
+    record.XpLoseValue = court->RewardConfig.XpRewardConfig.XpLoseValue;
+    record.TrajectoryLength = court->TrajectoryLength;
+    record.BallSpawnDuration = court->BallSpawnDuration;
+    App::AppStateManager* appState = AppState();
+    if (appState != nullptr)
+        appState->OnStartMatchmaking(record);
+    else
+        Core::Missing(OWNER, "StartMatchmaking", "AppStateManager");
+
+    Core::Missing(OWNER, "UpdateOfferPopupCounter", "OfferManager");
+    Core::Missing(OWNER, "SetNormalModeTargetCourtId", "CourtHelper (target court)");
+
+    auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
+    const int winStreak = stats != nullptr ? stats->Stats().RecentData.WinStreak : 0;
+    CreateOpponent(court->Id, winStreak);
+
+    if (_isPlayAgain) {
+        _isPlayAgain = false;
+        Extensions::KExtensions::Raise(OnPlayAgainRequestSucceededEvent, this);
+        return;
+    }
+
+    Analytics::FirebaseAnalyticEventData_GameplayStart start;
+    start.GameId = appState != nullptr ? appState->GameId() : std::string();
+    start.GameMode = std::string(Platform::EnumName(Common::MatchType::NormalMode));
+    if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) {
+        start.TotalXp = level->Xp();
+        start.Level = level->Level();
+    }
+    if (stats != nullptr) {
+        const Data::StatsData& figures = stats->Stats();
+        start.MatchCount = figures.CareerData.TotalMatchCount;
+        start.WinCount = figures.CareerData.WinCount;
+        start.LoseCount = figures.CareerData.LostCount;
+        start.TotalUniqueWinStreakCount = figures.CareerData.TotalUniqueWinStreakCount;
+        start.BestScore = figures.CareerData.MaxScored;
+        start.WinStreak = figures.RecentData.WinStreak;
+        start.RegistrationDay = Managers::StatsCareerDataHelper::GetRegisterDayCount();
+    }
+    start.Court_Id = court->Id;
+    start.PlayStartState =
+        _withAd ? Analytics::PlayStartStateId::AdWatch : Analytics::PlayStartStateId::CourtPlay;
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        start.SoftCurrency = currency->Coin().Value;
+    Core::Missing(OWNER, "StartMatchmaking", "CharacterManager");
+    if (Analytics::FirebaseAnalyticModule* firebase = Firebase("GameplayStart"))
+        firebase->GameplayStart(start);
+    Core::Missing(OWNER, "GamePlayStart", "AdjustAnalyticModule (attribution)");
+    // The lobby's matchmaking menu runs the opponent search and loads the match.
+    Core::Missing(OWNER, "ChangeLobbyMenu", "LobbyManager (lobby)");
+}
+
+// --- after the match ---
+
+void NormalModeMatchmakingModule::DistributeGameData(const Data::GameStatsData& gameStatsData) {
+    GiveRewards(gameStatsData);
+    Core::Missing(OWNER, "DistributeGameData", "DailyPassManager (passes)");
+    Core::Missing(OWNER, "DistributeGameData", "EventsManager (events)");
+}
+
+void NormalModeMatchmakingModule::GiveRewards(const Data::GameStatsData& gameStatsData) {
+    App::AppStateManager* appState = AppState();
+    const std::string courtId = appState != nullptr && appState->CurrentGameplayModeConfigData()
+                                    ? appState->CurrentGameplayModeConfigData()->CourtId
+                                    : gameStatsData.CourtId;
+    if (gameStatsData.Winner != Common::UserType::Player) return IncreaseXp(LoseXp(courtId));
+    const std::string boxId = RollRewardedBox(courtId);
+    RequestCommand_MatchmakingAction_EndMatch(courtId, boxId);
+    IncreaseXp(WinXp(courtId));
+}
+
+void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId,
+                                                                            const std::string& boxId) {
+    Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EndMatch");
+    if (_command_MatchmakingAction_EndMatch == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EndMatch", "PFC_MatchmakingAction_EndMatch");
+        return EndMatchCommandFailed();
+    }
+    BeginWaiting(END);
+    _command_MatchmakingAction_EndMatch->RequestWithoutTimer(
+        Backend::MatchmakingEndMatchRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId,
+                                                boxId, IsTutorialMatch()},
+        false);
+}
+
+void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
+    Core::KEventSender, const Backend::OnCommandRequestSuccessEventArgs&) {
+    const auto& response = _command_MatchmakingAction_EndMatch->Response();
+    const bool waited = EndWaiting(END);
+    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
+        if (!waited) return;
+        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        Extensions::KExtensions::Raise(OnMatchmakingEndMatchRequestFailedEvent, this);
+        return;
+    }
+    if (!response->Data) {
+        // Nothing to apply; the end screens must not wait on it.
+        if (waited) EndMatchCommandFailed();
+        return;
+    }
+    const Backend::PFC_MatchmakingActions_EndMatchResponseData& data = *response->Data;
+    // 1. The server's balances.
+    for (const auto& [code, balance] : data.VirtualCurrency) ApplyBalance(code, balance);
+    // Given up on: the end screens were told the reply failed; only the balances are taken.
+    if (!waited) return;
+
+    App::AppStateManager* appState = AppState();
+    const bool inMatchScene = IsCurrentScene(App::AppSceneName::Game);
+    // 2. The box analytics, while the match's screens still show it.
+    if (inMatchScene) {
+        Analytics::FirebaseAnalyticEventData_BoxGained gained;
+        gained.GameId = appState != nullptr ? appState->GameId() : std::string();
+        gained.CourtId = appState != nullptr && appState->CurrentGameplayModeConfigData()
+                             ? appState->CurrentGameplayModeConfigData()->CourtId
+                             : std::string();
+        if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+            gained.Level = level->Level();
+        gained.BoxName = data.ItemId;
+        // The unlock time and its gem price come from the box manager.
+        Core::Missing(OWNER, "OnRequestSuccess_MatchmakingAction_EndMatch", "BoxManager (boxes)");
+        gained.SlotFull = data.GiveBoxRewardSuccess;
+        if (Analytics::FirebaseAnalyticModule* firebase = Firebase("BoxGained")) firebase->BoxGained(gained);
+    }
+    // 3.
+    Log::Info("MatchmakingManager.OnRequestSuccess_MatchmakingAction_EndMatch - CurrentAppScene: {0}",
+              CurrentSceneName());
+    // 4. The end screens read the dropped box from the app state.
+    if (inMatchScene && appState != nullptr) {
+        appState->IsGiveBoxRewardResponseSucceeded = true;
+        appState->CurrentCourtGameEndDroppedBoxId = data.ItemId;
+        appState->CurrentCourtGameEndDroppedBoxInstanceId = data.AddedInstanceId;
+        appState->IsGiveBoxRewardSucceeded = data.GiveBoxRewardSuccess;
+    }
+    // 5. and 6. The box list from the inventory, the dropped box last among the timed ones.
+    Core::Missing(OWNER, "UpdateInventoryBoxItems", "BoxManager (boxes)");
+    // 7.
+    if (Swishvale::Backend::PlayFabService* playFab = PlayFab("RequestPlayerStatistics"))
+        playFab->RequestPlayerStatistics();
+    // 8.
+    Core::Missing(OWNER, "InjectSeasonPassUserData", "SeasonPassManager (passes)");
+    // 9. The cloud save's outcome does not matter here: the next save sends it again.
+    App::RepositoryContainer::Instance().SaveRepositories();
+    if (Swishvale::Backend::PlayFabService* playFab = PlayFab("WriteCloudData"))
+        playFab->WriteCloudData(nullptr);
+    // 10.
+    Extensions::KExtensions::Raise(OnMatchmakingEndMatchRequestSucceededEvent, this);
+}
+
+void NormalModeMatchmakingModule::OnRequestFail_EndMatch(Core::KEventSender,
+                                                         const Backend::OnCommandRequestFailEventArgs& e) {
+    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_EndMatch: {0}", e.Error.ErrorMessage);
+    if (EndWaiting(END)) EndMatchCommandFailed();
+}
+
+void NormalModeMatchmakingModule::EndMatchCommandFailed() {
+    // The end screens stop waiting: a reply came, and no box was dropped.
+    if (App::AppStateManager* appState = AppState()) {
+        appState->IsGiveBoxRewardResponseSucceeded = true;
+        appState->CurrentCourtGameEndDroppedBoxId.clear();
+        appState->CurrentCourtGameEndDroppedBoxInstanceId.clear();
+        appState->IsGiveBoxRewardSucceeded = false;
+    }
+    Extensions::KExtensions::Raise(OnMatchmakingEndMatchRequestFailedEvent, this);
+}
+
+void NormalModeMatchmakingModule::QuitGameProcess(const std::string& courtId) {
+    IncreaseXp(LoseXp(courtId));
+}
+
+// --- helpers ---
+
+void NormalModeMatchmakingModule::BeginWaiting(Call call) {
+    const int send = ++_lastSend;
+    _pending[call] = send;
+    if (!Platform::Engine::HasCurrent()) return;
+    Platform::Engine::Current().CallLater(
+        Platform::WeakAny(this), static_cast<float>(REQUEST_TIMEOUT),
+        [this, call, send] {
+            if (_pending[call] == send) OnTimeout(call);
+        },
+        true);
+}
+
+bool NormalModeMatchmakingModule::EndWaiting(Call call) {
+    const bool waited = _pending[call] != 0;
+    _pending[call] = 0;
+    return waited;
+}
+
+void NormalModeMatchmakingModule::OnTimeout(Call call) {
+    static constexpr const char* NAMES[] = {"AllowEnterMatch", "EnterMatch", "EndMatch"};
+    Log::Warning("[{0}] - {1}: no answer in {2} s; counted as failed, not sent again", OWNER, NAMES[call],
+                 REQUEST_TIMEOUT);
+    _pending[call] = 0;
+    if (call == END)
+        EndMatchCommandFailed();
+    else
+        RaiseRequestFailed();
+}
+
+void NormalModeMatchmakingModule::ApplyBalance(const std::string& code, int balance) {
+    auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
+    if (currency == nullptr) return Core::Missing(OWNER, "ApplyBalance", "CurrencyManager");
+    if (code == Managers::CurrencyManager::VIRTUAL_CURRENCY_GOLD)
+        currency->UpdateCoin(balance);
+    else if (code == Managers::CurrencyManager::VIRTUAL_CURRENCY_GEM)
+        currency->UpdateGem(balance);
+}
+
+void NormalModeMatchmakingModule::IncreaseXp(int value) {
+    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+    if (level == nullptr) return Core::Missing(OWNER, "IncreaseXp", "LevelManager");
+    level->IncreaseXp(value, true);
+}
+
+void NormalModeMatchmakingModule::CreateOpponent(const std::string& courtId, int winStreak) {
+    if (auto* opponent = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>())
+        opponent->CreateOpponentInfo(courtId, winStreak, 1);
+    else
+        Core::Missing(OWNER, "CreateOpponentInfo", "OpponentManager");
+}
+
+std::string NormalModeMatchmakingModule::RollRewardedBox(const std::string& courtId) {
+    return Helpers::MatchResultCalculator::RollRewardedBox(courtId);
+}
+
+}  // namespace Tessaly::Swishvale::Application::Modules

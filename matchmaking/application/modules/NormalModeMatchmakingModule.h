@@ -1,0 +1,119 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/commands/PFCommandEventArgs.h"
+#include "framework/core/KEventHandler.h"
+#include "framework/core/KModule.h"
+#include "game/application/data/CourtConfigData.h"
+#include "game/application/data/GameStatsData.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Backend {
+class PFC_Matchmaking_AllowEnterMatch;
+class PFC_MatchmakingAction_EnterMatch;
+class PFC_MatchmakingAction_EndMatch;
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+
+namespace Tessaly::Swishvale::Application::Modules {
+
+// The normal-mode match of the matchmaking manager: the entry (a local level and coin
+// check, or a watched advert), the backend's allow and enter calls (the second takes the
+// fee), the start (mode record, opponent, analytics), and after the match the experience,
+// the won match's box roll and the end-match call whose reply brings balances and boxes.
+//
+// The three calls are sent once each, never retried: a retry of the enter or end call could
+// charge or grant twice. Each waits REQUEST_TIMEOUT seconds (unscaled) and then counts as a
+// command failure, so no waiting overlay is left up. A reply that comes after its call was
+// given up on only sets the balances it carries (the server's are the true ones): it starts
+// no match and touches no box fields.
+//
+// Main thread only.
+class NormalModeMatchmakingModule : public Core::Modules::KModule {
+public:
+    static constexpr double REQUEST_TIMEOUT = 5.0;
+
+    Core::KEventHandler<> OnMatchmakingRequestFailedEvent;
+    Core::KEventHandler<> OnPlayAgainRequestSucceededEvent;
+    Core::KEventHandler<> OnMatchmakingEndMatchRequestSucceededEvent;
+    Core::KEventHandler<> OnMatchmakingEndMatchRequestFailedEvent;
+    Core::KEventHandler<> OnCachedPlayerLeaderboardEntryDataUpdatedEvent;
+
+    // The court of the current or last started match; empty before the first start.
+    const std::optional<Data::CourtConfigInfoData>& CurrentCourtConfigInfoData() const {
+        return _currentCourtConfigInfoData;
+    }
+
+    void RequestMatchmaking(const std::string& courtId, bool withAd, bool isPlayAgain);
+    // Rewards of the statistics' winner, then the daily passes and the timed events.
+    void DistributeGameData(const Data::GameStatsData& gameStatsData);
+    // The quit court's lose experience.
+    void QuitGameProcess(const std::string& courtId);
+    // The first court of the court list with this id; nullptr when there is none.
+    const Data::CourtConfigInfoData* GetCourtData(const std::string& courtId) const;
+    // Level at least the court's required level and coins at least the fee's value (the
+    // fee's currency is not looked at).
+    bool AllowStartMatchmaking(const Data::CourtConfigInfoData& court) const;
+
+    // Whether a call of the three is waiting for its reply.
+    bool IsAllowEnterMatchPending() const { return _pending[ALLOW] != 0; }
+    bool IsEnterMatchPending() const { return _pending[ENTER] != 0; }
+    bool IsEndMatchPending() const { return _pending[END] != 0; }
+
+protected:
+    void OnBuild() override {}
+    // Takes the three commands from the command registry.
+    void OnBegin() override;
+    void OnReBegin() override {}
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void OnEnd() override {}
+
+private:
+    enum Call { ALLOW = 0, ENTER = 1, END = 2 };
+
+    void RequestCommand_MatchmakingAction_AllowEnterMatch(const std::string& courtId);
+    void RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId);
+    void RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId, const std::string& boxId);
+    void StartMatchmaking(const std::string& courtId);
+    void GiveRewards(const Data::GameStatsData& gameStatsData);
+
+    void OnRequestSuccess_AllowEnterMatch(Core::KEventSender,
+                                          const Infrastructure::Backend::OnCommandRequestSuccessEventArgs&);
+    void OnRequestFail_AllowEnterMatch(Core::KEventSender,
+                                       const Infrastructure::Backend::OnCommandRequestFailEventArgs&);
+    void OnRequestSuccess_EnterMatch(Core::KEventSender,
+                                     const Infrastructure::Backend::OnCommandRequestSuccessEventArgs&);
+    void OnRequestFail_EnterMatch(Core::KEventSender,
+                                  const Infrastructure::Backend::OnCommandRequestFailEventArgs&);
+    void OnRequestSuccess_EndMatch(Core::KEventSender,
+                                   const Infrastructure::Backend::OnCommandRequestSuccessEventArgs&);
+    void OnRequestFail_EndMatch(Core::KEventSender,
+                                const Infrastructure::Backend::OnCommandRequestFailEventArgs&);
+
+    // Marks the call as sent and starts its time-out.
+    void BeginWaiting(Call call);
+    // True when the call was waiting (its answer is the one it waited for); clears it.
+    bool EndWaiting(Call call);
+    void OnTimeout(Call call);
+    void EndMatchCommandFailed();
+    void RaiseRequestFailed();
+    // "GO" sets the coins, "GM" the gems; other codes are ignored.
+    static void ApplyBalance(const std::string& code, int balance);
+    static void IncreaseXp(int value);
+    static void CreateOpponent(const std::string& courtId, int winStreak);
+    static std::string RollRewardedBox(const std::string& courtId);
+
+    Infrastructure::Backend::PFC_Matchmaking_AllowEnterMatch* _command_Matchmaking_AllowEnterMatch = nullptr;
+    Infrastructure::Backend::PFC_MatchmakingAction_EnterMatch* _command_MatchmakingAction_EnterMatch =
+        nullptr;
+    Infrastructure::Backend::PFC_MatchmakingAction_EndMatch* _command_MatchmakingAction_EndMatch = nullptr;
+    std::optional<Data::CourtConfigInfoData> _currentCourtConfigInfoData;
+    bool _withAd = false;
+    bool _isPlayAgain = false;
+    // The send number each call waits on, 0 when it waits on none.
+    int _pending[3] = {0, 0, 0};
+    int _lastSend = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Modules

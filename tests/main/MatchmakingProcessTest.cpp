@@ -1,0 +1,119 @@
+// A normal-mode match through the built executable, from the entry to the end-match reply: the
+// tutorial saved complete, --match 1 enters through the backend (fee taken), the player wins
+// by scripted shots against the idle opponent, and the backend's database and the analytics
+// file hold what the match brought.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/GameProcess.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+// From the screen's middle, a press pulled 9 px right and 24 px down over 0.3 s, every 0.5 s.
+std::string Shots(double untilSeconds) {
+    std::string script;
+    char line[64];
+    for (double t = 0.5; t < untilSeconds; t += 0.5) {
+        std::snprintf(line, sizeof line, "%.1f drag 960 540 969 516 0.3\n", t);
+        script += line;
+    }
+    return script;
+}
+
+// The shipped tutorial progress with every part and step complete, saved as the player's.
+void SaveTutorialComplete(const GameProcess& game) {
+    nlohmann::json tutorial =
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Tutorial.json"));
+    nlohmann::json& data = tutorial["TutorialData"];
+    data["ScenePartState"] = 3;
+    for (const char* part : {"BoxPartData", "PlayNormalModePartData"}) {
+        data[part]["State"] = 3;
+        for (auto& step : data[part]["StepDataList"]) step["State"] = 3;
+    }
+    std::filesystem::create_directories(game.DataDir() + "/Data/Common");
+    std::ofstream(game.DataDir() + "/Data/Common/Tutorial.json") << tutorial.dump();
+}
+
+// One column of the first row of a query on the run's backend database; "" without a row.
+std::string QueryOne(const GameProcess& game, const std::string& sql) {
+    std::string value;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(game.BackendDb().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+            if (text != nullptr) value = text;
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// The player's account: the one that logged in with a custom id.
+const char* PLAYER = "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
+
+// The analytics events the run logged, by name, in order.
+std::vector<std::string> EventNames(const GameProcess& game) {
+    std::vector<std::string> names;
+    std::istringstream lines(ReadFile(game.DataDir() + "/Analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_discarded()) names.push_back(event.value("name", std::string()));
+    }
+    return names;
+}
+
+TEST(MatchmakingProcessTest, AWonMatchOnCourtOnePaysTheServerOnceAndGivesATimedBox) {
+    GameProcess game;
+    SaveTutorialComplete(game);
+    GameRun run = game.RunHeadless(Shots(120.0), {"--match", "1", "--seconds", "120"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    ASSERT_TRUE(run.Logged("winner Player")) << run.log;
+    EXPECT_TRUE(run.Logged(
+        "MatchmakingManager.OnRequestSuccess_MatchmakingAction_EndMatch - CurrentAppScene: 04-Game"))
+        << run.log;
+
+    EXPECT_EQ(
+        QueryOne(game,
+                 std::string("SELECT balance FROM currencies WHERE code = 'GO' AND account_id = ") + PLAYER),
+        std::to_string(500 - 25 + 50));
+    for (const char* statistic : {"Crown", "Ring"})
+        EXPECT_EQ(QueryOne(game, std::string("SELECT value FROM statistics WHERE name = '") + statistic +
+                                     "' AND account_id = " + PLAYER),
+                  "1")
+            << statistic;
+    EXPECT_EQ(
+        QueryOne(game, std::string("SELECT COUNT(*) FROM items i JOIN item_data d ON d.item = i.id "
+                                   "WHERE d.key = 'BoxType' AND d.value = 'Timed' AND i.account_id = ") +
+                           PLAYER),
+        "1");
+    EXPECT_EQ(QueryOne(game, std::string("SELECT COUNT(*) FROM items i JOIN item_data d ON d.item = i.id "
+                                         "WHERE d.key = 'CourtId' AND d.value = '1' AND i.account_id = ") +
+                                 PLAYER),
+              "1");
+
+    std::vector<std::string> match;
+    for (const std::string& name : EventNames(game))
+        if (name == "Game_Play_Start" || name == "Game_Play_End_Pt_Shot" || name == "Game_Play_End" ||
+            name == "Box_Gained")
+            match.push_back(name);
+    EXPECT_EQ(match, (std::vector<std::string>{"Game_Play_Start", "Game_Play_End_Pt_Shot", "Game_Play_End",
+                                               "Box_Gained"}));
+    const std::string analytics = ReadFile(game.DataDir() + "/Analytics.jsonl");
+    EXPECT_NE(analytics.find(R"({"name":"Game_End_Status","value":"Win"})"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing

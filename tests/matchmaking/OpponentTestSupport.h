@@ -1,0 +1,157 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/data/CardConfigDataRepository.h"
+#include "characters/application/data/BallConfigDataRepository.h"
+#include "characters/application/data/CharacterConfigDataRepository.h"
+#include "events/application/data/BlacktopConfigDataRepository.h"
+#include "game/application/data/AICharacterConfigDataRepository.h"
+#include "game/application/data/AILevelCourtConfigDataRepository.h"
+#include "game/application/data/AIShotConfigDataRepository.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+#include "game/application/data/OpponentNameConfigDataRepository.h"
+#include "game/application/data/OpponentNameDataRepository.h"
+#include "game/application/data/OpponentStatsConfigDataRepository.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "lobby/application/StatsManager.h"
+#include "lobby/application/data/LevelDataRepository.h"
+#include "lobby/application/data/PlayerProfileDataRepository.h"
+#include "lobby/application/data/StatsDataRepository.h"
+#include "matchmaking/application/managers/OpponentManager.h"
+#include "platform/core/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/TempFolder.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Engine.h"
+
+namespace Tessaly::Swishvale::Matchmaking::Testing {
+
+// A fresh data folder with the shipped defaults of the player files and configurations the
+// opponent, the current-match look-ups and the match results read; the level, statistics,
+// profile and card managers in their container slots and the app-state manager as its scene
+// manager; an opponent manager drawing from a seeded generator of the test's own. The clock
+// stands still and the log is captured. Tests write the tables they need over the defaults.
+class OpponentFixture : public ::testing::Test {
+protected:
+    using Slot = App::AppManagerSlot;
+
+    void SetUp() override {
+        Platform::DataFolder::Set(folder.Path());
+        Platform::Random::SetSeed(7);
+        Platform::Clock::SetManual(1'714'557'600'000);
+
+        App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+        players.Init();
+        for (Tessaly::Data::IKRepository* repository : std::vector<Tessaly::Data::IKRepository*>{
+                 players.Level(), players.Stats(), players.PlayerProfile(), players.OpponentName()})
+            players.LoadRepository(*players.GetRepositoryInfo(repository));
+        App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
+        configs.Init();
+        for (Tessaly::Data::IKRepository* repository : std::vector<Tessaly::Data::IKRepository*>{
+                 configs.AIShotConfig(), configs.AILevelCourtConfig(), configs.OpponentNameConfig(),
+                 configs.OpponentStatsConfig(), configs.CourtConfig(), configs.CharacterConfig(),
+                 configs.CardConfig(), configs.BlacktopConfig(), configs.AICharacterConfig(),
+                 configs.BallConfig()})
+            configs.LoadRepository(*configs.GetRepositoryInfo(repository));
+        ASSERT_NE(players.OpponentName()->DataCollection(), nullptr);
+        ASSERT_NE(configs.BallConfig()->DataCollection(), nullptr);
+
+        Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
+        managers = object->AddBehaviour<App::AppManagerContainer>();
+        appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
+        managers->SetSceneManagers(nullptr, appState);
+        managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
+        managers->Set<Slot::Stats>(std::make_unique<Application::Managers::StatsManager>());
+        managers->Set<Slot::PlayerProfile>(std::make_unique<Application::Managers::PlayerProfileManager>());
+        managers->Set<Slot::Card>(std::make_unique<Application::Managers::CardManager>());
+        managers->Get<Slot::Card>()->Build();
+        managers->Set<Slot::Opponent>(std::make_unique<Application::Managers::OpponentManager>(random));
+        opponent = managers->Get<Slot::Opponent>();
+
+        SetPlayerLevel(1);
+        SetCareer(0, 0, 0);
+    }
+
+    static Data::AIShotConfigDataCollection& Shots() {
+        return *App::ConfigRepositoryContainer::Instance().AIShotConfig()->DataCollection();
+    }
+    static Data::AILevelCourtConfigDataCollection& Levels() {
+        return *App::ConfigRepositoryContainer::Instance().AILevelCourtConfig()->DataCollection();
+    }
+    static Data::OpponentStatsConfigDataCollection& OpponentStats() {
+        return *App::ConfigRepositoryContainer::Instance().OpponentStatsConfig()->DataCollection();
+    }
+    static Data::CharacterConfigDataRepositoryCollection& Characters() {
+        return *App::ConfigRepositoryContainer::Instance().CharacterConfig()->DataCollection();
+    }
+    static Data::PremiumCharacterSelectionConfig& PremiumRule() {
+        return App::ConfigRepositoryContainer::Instance()
+            .AICharacterConfig()
+            ->DataCollection()
+            ->PremiumCharacterSelectionConfigData;
+    }
+    static std::vector<std::string>& NameList() {
+        return App::ConfigRepositoryContainer::Instance()
+            .OpponentNameConfig()
+            ->DataCollection()
+            ->OpponentNameConfigData.NameList;
+    }
+    static std::vector<std::string>& UsedNames() {
+        return App::RepositoryContainer::Instance()
+            .OpponentName()
+            ->DataCollection()
+            ->OpponentNameSelectedDataList;
+    }
+    static Data::CourtConfigDataRepositoryCollection& Courts() {
+        return *App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection();
+    }
+
+    static void SetPlayerLevel(int level) {
+        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+    }
+    static void SetPlayerName(const std::string& name) {
+        App::RepositoryContainer::Instance().PlayerProfile()->DataCollection()->PlayerProfileData.Name = name;
+    }
+    // The career match count and the current streaks.
+    static void SetCareer(int matches, int winStreak, int loseStreak) {
+        Data::StatsData& stats = App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData;
+        stats.CareerData.TotalMatchCount = matches;
+        stats.RecentData.WinStreak = winStreak;
+        stats.RecentData.LoseStreak = loseStreak;
+    }
+    // Court `courtId` rolls only `level` for every player.
+    static void OnlyLevel(const std::string& courtId, int level) {
+        Levels().AILevelRangeCourtConfigDataList.clear();
+        Levels().AILevelCourtConfigDataList = {{courtId, {{level, 1.0f}}}};
+    }
+
+    const Data::OpponentInfo& Generate(const std::string& courtId = "1", int playerWinStreak = 0,
+                                       int minLevel = 1) {
+        opponent->CreateOpponentInfo(courtId, playerWinStreak, minLevel);
+        EXPECT_NE(opponent->OpponentInfo(), nullptr);
+        return *opponent->OpponentInfo();
+    }
+
+    Platform::LogCapture log;
+    Platform::Engine engine;
+    Platform::Testing::TempFolder folder;
+    Platform::Random random{20261228};
+    App::AppManagerContainer* managers = nullptr;
+    App::AppStateManager* appState = nullptr;
+    Application::Managers::OpponentManager* opponent = nullptr;
+};
+
+}  // namespace Tessaly::Swishvale::Matchmaking::Testing
