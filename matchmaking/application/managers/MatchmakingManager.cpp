@@ -29,17 +29,17 @@ double Ratio(int successful, int total) {
     return static_cast<double>(static_cast<float>(successful) * 100.0f / static_cast<float>(total));
 }
 
-Analytics::FirebaseAnalyticModule* Firebase(const char* step) {
+}  // namespace
+
+Analytics::FirebaseAnalyticModule* MatchmakingManager::Firebase(const char* owner, const char* step) {
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
     if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
-        Core::Missing(OWNER, step, "AnalyticService");
+        Core::Missing(owner, step, "AnalyticService");
         return nullptr;
     }
     return analytic->FirebaseAnalyticModule();
 }
-
-}  // namespace
 
 MatchmakingManager::MatchmakingManager() = default;
 MatchmakingManager::~MatchmakingManager() = default;
@@ -126,7 +126,7 @@ void MatchmakingManager::SendGameplayEndAnalytics(MatchType matchType,
     const std::string courtId = appState != nullptr && appState->CurrentGameplayModeConfigData()
                                     ? appState->CurrentGameplayModeConfigData()->CourtId
                                     : stats.CourtId;
-    Analytics::FirebaseAnalyticModule* firebase = Firebase("DistributeGameData");
+    Analytics::FirebaseAnalyticModule* firebase = Firebase(OWNER, "DistributeGameData");
 
     Analytics::FirebaseAnalyticEventData_GameplayEndPtShot shots;
     shots.GameId = gameId;

@@ -12,6 +12,10 @@ namespace Tessaly::Swishvale::Application::Modules {
 class NormalModeMatchmakingModule;
 }  // namespace Tessaly::Swishvale::Application::Modules
 
+namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+class FirebaseAnalyticModule;
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics
+
 namespace Tessaly::Swishvale::Application::Managers {
 
 // Every match against the computer opponent is requested, started and closed here: a
@@ -33,6 +37,10 @@ public:
 
     MatchmakingManager();
     ~MatchmakingManager() override;
+
+    // The analytics module the manager and its modules report to; nullptr (with `owner`'s
+    // skip line for `step`) without the analytic service.
+    static Infrastructure::Services::Analytics::FirebaseAnalyticModule* Firebase(const char* owner, const char* step);
 
     // Made on build.
     Modules::NormalModeMatchmakingModule& NormalModeMatchmakingModule() {

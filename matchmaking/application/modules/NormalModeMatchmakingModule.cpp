@@ -42,13 +42,7 @@ App::AppStateManager* AppState() {
 }
 
 Analytics::FirebaseAnalyticModule* Firebase(const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
-        Core::Missing(OWNER, step, "AnalyticService");
-        return nullptr;
-    }
-    return analytic->FirebaseAnalyticModule();
+    return Managers::MatchmakingManager::Firebase(OWNER, step);
 }
 
 Swishvale::Backend::PlayFabService* PlayFab(const char* step) {
