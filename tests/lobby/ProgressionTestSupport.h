@@ -20,8 +20,25 @@
 #include "lobby/application/RewardManager.h"
 #include "platform/json/Json.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/popups/ErrorPopupData.h"
+#include "ui/popups/KPopup.h"
+#include "ui/popups/KPopupAnimEventHandler.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Testing {
+
+// The shared error popup, keeping the record it was last shown with.
+class CaptureErrorPopup : public UI::KPopup<Common::Presentation::ErrorPopupData> {
+public:
+    std::shared_ptr<Common::Presentation::ErrorPopupData> shown;
+
+protected:
+    void OnShow() override { shown = Data(); }
+    void OnRefresh() override {}
+    void OnHide() override {}
+    void OnAddEvents() override {}
+    void OnRemoveEvents() override {}
+};
 
 // A logged-in player against the local backend, whose cloud functions a test answers itself
 // (CommandTest's scripted transport); the game's command registry; a fresh data folder with
@@ -63,6 +80,20 @@ protected:
         manager->Register();
         added.push_back(manager);
         return manager;
+    }
+
+    // The popup manager in its slot over a container holding only the error popup, which
+    // keeps what it is shown with.
+    CaptureErrorPopup* AddPopupsWithErrorPopup() {
+        auto* popups = Add<App::AppManagerSlot::Popup>();
+        Platform::SceneObject* container = Platform::SceneObject::Create("PopupContainer");
+        Platform::SceneObject* object = container->CreateChild("ErrorPopup");
+        object->SetActive(false);
+        auto* errorPopup = object->AddBehaviour<CaptureErrorPopup>();
+        errorPopup->SetAnimEventHandler(object->AddBehaviour<UI::KPopupAnimEventHandler>());
+        popups->SetContainer({&container->GetTransform()});
+        popups->Init();
+        return errorPopup;
     }
 
     // The next cloud function call is answered with this envelope.

@@ -15,36 +15,17 @@
 #include "platform/device/Device.h"
 #include "platform/playfab/BackendCallNames.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/popups/ErrorPopupData.h"
-#include "ui/popups/KPopup.h"
-#include "ui/popups/KPopupAnimEventHandler.h"
-#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Testing {
 namespace {
 
 using Application::Managers::CurrencyManager;
 using Application::Managers::GrantVirtualCurrencyRequestEventArgs;
-using Application::Managers::PopupManager;
 using Application::Managers::RewardManager;
-using Common::Presentation::ErrorPopupData;
 using Infrastructure::Backend::GrantVirtualCurrencyRewardRequestData;
 using Platform::Json;
 using Slot = App::AppManagerSlot;
 using Strings = std::vector<std::string>;
-
-// Keeps the record it was last shown with.
-class CaptureErrorPopup : public UI::KPopup<ErrorPopupData> {
-public:
-    std::shared_ptr<ErrorPopupData> shown;
-
-protected:
-    void OnShow() override { shown = Data(); }
-    void OnRefresh() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
 
 // The reward manager on the game's grant command, the currency manager over the loaded
 // "Currency" file, and the popup manager with the shared error popup. `heard` lists, in
@@ -56,14 +37,7 @@ protected:
         LoadRepositories();
         currency = Add<Slot::Currency>();
         reward = Add<Slot::Reward>();
-        popups = Add<Slot::Popup>();
-        Platform::SceneObject* container = Platform::SceneObject::Create("PopupContainer");
-        Platform::SceneObject* object = container->CreateChild("ErrorPopup");
-        object->SetActive(false);
-        errorPopup = object->AddBehaviour<CaptureErrorPopup>();
-        errorPopup->SetAnimEventHandler(object->AddBehaviour<UI::KPopupAnimEventHandler>());
-        popups->SetContainer({&container->GetTransform()});
-        popups->Init();
+        errorPopup = AddPopupsWithErrorPopup();
 
         currency->UpdateCoin(500);
         currency->UpdateGem(40);
@@ -89,7 +63,6 @@ protected:
 
     CurrencyManager* currency = nullptr;
     RewardManager* reward = nullptr;
-    PopupManager* popups = nullptr;
     CaptureErrorPopup* errorPopup = nullptr;
     Strings heard;
 };

@@ -12,35 +12,16 @@
 #include "matchmaking/application/managers/AIManager.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/popups/ErrorPopupData.h"
-#include "ui/popups/KPopup.h"
-#include "ui/popups/KPopupAnimEventHandler.h"
-#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Testing {
 namespace {
 
 using Application::Managers::AIManager;
-using Application::Managers::PopupManager;
-using Common::Presentation::ErrorPopupData;
 using Platform::Json;
 using Slot = App::AppManagerSlot;
 using Strings = std::vector<std::string>;
 
 constexpr const char* GET = "AI_GetPlayerProfile";
-
-// Keeps the record it was last shown with.
-class CaptureErrorPopup : public UI::KPopup<ErrorPopupData> {
-public:
-    std::shared_ptr<ErrorPopupData> shown;
-
-protected:
-    void OnShow() override { shown = Data(); }
-    void OnRefresh() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
 
 // The AI manager on the game's command against the local backend (the shipped title data: 40
 // computer players), the loaded "AI" file, and the popup manager with the shared error popup.
@@ -49,14 +30,7 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         LoadRepositories();
-        popups = Add<Slot::Popup>();
-        Platform::SceneObject* container = Platform::SceneObject::Create("PopupContainer");
-        Platform::SceneObject* object = container->CreateChild("ErrorPopup");
-        object->SetActive(false);
-        errorPopup = object->AddBehaviour<CaptureErrorPopup>();
-        errorPopup->SetAnimEventHandler(object->AddBehaviour<UI::KPopupAnimEventHandler>());
-        popups->SetContainer({&container->GetTransform()});
-        popups->Init();
+        errorPopup = AddPopupsWithErrorPopup();
         ai = Add<Slot::AI>();
         ai->OnGetAIPlayerProfileSucceededEvent.Add(
             [this](Core::KEventSender, const Core::KEventArgs&) { ++succeeded; });
@@ -87,7 +61,6 @@ protected:
         AnswerNext("Success", 200, {{"PlayerProfileList", profiles}});
     }
 
-    PopupManager* popups = nullptr;
     CaptureErrorPopup* errorPopup = nullptr;
     AIManager* ai = nullptr;
     int succeeded = 0;

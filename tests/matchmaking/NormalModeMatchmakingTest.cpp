@@ -28,20 +28,14 @@
 #include "platform/sdk/Analytics.h"
 #include "services/analytics/AnalyticService.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
-#include "ui/popups/ErrorPopupData.h"
-#include "ui/popups/KPopup.h"
-#include "ui/popups/KPopupAnimEventHandler.h"
-#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Testing {
 namespace {
 
 using Application::Helpers::MatchResultCalculator;
 using Application::Managers::MatchmakingManager;
-using Application::Managers::PopupManager;
 using Application::Modules::NormalModeMatchmakingModule;
 using Common::MatchType;
-using Common::Presentation::ErrorPopupData;
 using Platform::AnalyticsParameter;
 using Platform::BackendClient;
 using Platform::Json;
@@ -52,19 +46,6 @@ namespace Names = Infrastructure::Backend;
 constexpr const char* ALLOW = Names::PFCommandFunctionNames::MatchmakingAction_AllowEnterMatch;
 constexpr const char* ENTER = Names::PFCommandFunctionNames::MatchmakingAction_EnterMatch;
 constexpr const char* END = Names::PFCommandFunctionNames::MatchmakingAction_EndMatch;
-
-// Keeps the record it was last shown with.
-class CaptureErrorPopup : public UI::KPopup<ErrorPopupData> {
-public:
-    std::shared_ptr<ErrorPopupData> shown;
-
-protected:
-    void OnShow() override { shown = Data(); }
-    void OnRefresh() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
 
 // The matchmaking manager over the shipped courts (court "1": level 1, fee 25 "GO", XP 40 for
 // a win and 10 for a loss) with the currency, level, statistics and opponent managers, the
@@ -94,14 +75,7 @@ protected:
         stats = Add<Slot::Stats>();
         level = Add<Slot::Level>();
         opponent = Add<Slot::Opponent>();
-        popups = Add<Slot::Popup>();
-        Platform::SceneObject* container = Platform::SceneObject::Create("PopupContainer");
-        Platform::SceneObject* popup = container->CreateChild("ErrorPopup");
-        popup->SetActive(false);
-        errorPopup = popup->AddBehaviour<CaptureErrorPopup>();
-        errorPopup->SetAnimEventHandler(popup->AddBehaviour<UI::KPopupAnimEventHandler>());
-        popups->SetContainer({&container->GetTransform()});
-        popups->Init();
+        errorPopup = AddPopupsWithErrorPopup();
         currency->UpdateCoin(500);
     }
 
@@ -180,7 +154,6 @@ protected:
     Application::Managers::StatsManager* stats = nullptr;
     Application::Managers::LevelManager* level = nullptr;
     Application::Managers::OpponentManager* opponent = nullptr;
-    PopupManager* popups = nullptr;
     CaptureErrorPopup* errorPopup = nullptr;
     MatchmakingManager* matchmaking = nullptr;
     Strings heard;

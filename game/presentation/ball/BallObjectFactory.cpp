@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "game/presentation/ball/BallController.h"
+#include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "platform/animation/AnimationCurve.h"
 #include "platform/animation/Gradient.h"
 #include "platform/animation/LineRenderer.h"
@@ -37,15 +38,7 @@ constexpr Platform::Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.0f};
 
 Platform::SpriteRenderer* AddSprite(SceneObject& object, const char* sprite, Platform::Vec2 size,
                                     Platform::Color color, int order) {
-    auto* renderer = object.AddBehaviour<Platform::SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    renderer->SetLabel(" ");
-    renderer->SetSize(size);
-    renderer->SetColor(color);
-    renderer->SetShape(Platform::SpriteShape::Circle);
-    renderer->SetSortingLayer(BallObjectFactory::SORTING_LAYER);
-    renderer->SetSortingOrder(order);
-    return renderer;
+    return GameplayViewTemplate::AddSprite(object, sprite, size, color, order, Platform::SpriteShape::Circle);
 }
 
 Platform::LineRenderer* AddLine(SceneObject& parent, const char* name, Platform::Color color) {
@@ -57,7 +50,7 @@ Platform::LineRenderer* AddLine(SceneObject& parent, const char* name, Platform:
     // Three keys: the slingshot thins the middle one as it stretches.
     line->SetWidthCurve(Platform::AnimationCurve({{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}}));
     line->SetColorGradient(Platform::Gradient::Between(color, color));
-    line->SetSortingLayer(BallObjectFactory::SORTING_LAYER);
+    line->SetSortingLayer(GameplayViewTemplate::SORTING_LAYER);
     line->SetSortingOrder(ORDER_SLINGSHOT);
     object->SetActive(false);
     return line;

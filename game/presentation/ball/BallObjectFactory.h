@@ -30,7 +30,6 @@ class BallController;
 //       LineOutside, LineInside (LineRenderer)
 class BallObjectFactory {
 public:
-    static constexpr const char* SORTING_LAYER = "Gameplay";
     static constexpr const char* TEMPLATE_BALL_SPRITE = "Image_Ball_Small_0";
     static constexpr const char* SHADOW_SPRITE = "Image_Ball_Shadow";
     static constexpr const char* SMALL_BALL_SPRITE_PREFIX = "Image_Ball_Small_";

@@ -36,7 +36,6 @@ using Platform::Color;
 using Platform::SceneObject;
 using Platform::Vec2;
 
-constexpr const char* SORTING_LAYER = "Gameplay";
 // Drawing order inside the court: floor, stands, boards, rims, markings on the floor.
 constexpr int ORDER_FLOOR = 0;
 constexpr int ORDER_STAND = 1;
@@ -74,19 +73,6 @@ SceneObject& Child(SceneObject& parent, const char* name, Vec2 localPosition = {
     return *child;
 }
 
-Platform::SpriteRenderer* Sprite(SceneObject& object, const char* sprite, Vec2 size, Color color, int order,
-                                 Platform::SpriteShape shape = Platform::SpriteShape::Rect) {
-    auto* renderer = object.AddBehaviour<Platform::SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    renderer->SetLabel(" ");  // placeholders carry no text on the court
-    renderer->SetSize(size);
-    renderer->SetColor(color);
-    renderer->SetShape(shape);
-    renderer->SetSortingLayer(SORTING_LAYER);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
 KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size,
                                       const Platform::PhysicsMaterial& material) {
     auto* box = object.AddBehaviour<Platform::BoxCollider>();
@@ -101,7 +87,7 @@ KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const cha
     const float top = hoop.BackboardCentre.y - hoop.BackboardSize.y * 0.5f;
     const Vec2 size{hoop.StandWidth, top - floorTop};
     SceneObject& stand = Child(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
-    Sprite(stand, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
+    GameplayViewTemplate::AddSprite(stand, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
     return Box(stand, size, {});
 }
 
@@ -113,7 +99,8 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     // The drawn ring spans the two rim circles; the rim cards scale it about the ring's centre.
     SceneObject& rimContainer = Child(root, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
-    Sprite(Child(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS}, RIM_COLOR, ORDER_RIM);
+    GameplayViewTemplate::AddSprite(Child(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
+                                    RIM_COLOR, ORDER_RIM);
     references.RimContainer = &rimContainer.GetTransform();
 
     // The rim circles are the ring's ends; the one at the backboard is the inner rim.
@@ -133,7 +120,8 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     }
 
     SceneObject& board = Child(root, "Backboard", hoop.BackboardCentre - centre);
-    Sprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR, ORDER_BOARD);
+    GameplayViewTemplate::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR,
+                                    ORDER_BOARD);
     // Rounded ends: a ball landing on a flat board top would balance there for good, off the
     // ground, and keep a buzzer beater waiting for it.
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
@@ -164,7 +152,8 @@ SceneObject* BuildLine(SceneObject& container, const char* name, const ShootLine
     const float left = std::min(zone.CloseXPosition, zone.FarXPosition);
     const float right = std::max(zone.CloseXPosition, zone.FarXPosition);
     SceneObject& line = Child(container, name, {(left + right) * 0.5f, floorTop - MARKING_DEPTH});
-    Sprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, color, ORDER_MARKING);
+    GameplayViewTemplate::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, color,
+                                    ORDER_MARKING);
     line.SetActive(false);  // a line shows only for the ball standing in its zone
     return &line;
 }
@@ -182,7 +171,7 @@ Components::UI::BorderedTextMeshComponent* BuildFreeZoneText(SceneObject& parent
         auto* text = Child(object, name, offset).AddBehaviour<Platform::WorldText>();
         text->SetFontSize(FREE_ZONE_TEXT_SIZE);
         text->SetColor(color);
-        text->SetSortingLayer(SORTING_LAYER);
+        text->SetSortingLayer(GameplayViewTemplate::SORTING_LAYER);
         text->SetSortingOrder(order);
         return text;
     };
@@ -227,6 +216,20 @@ void DefineBallLayer(const CourtLayout& layout) {
 
 }  // namespace
 
+Platform::SpriteRenderer* GameplayViewTemplate::AddSprite(SceneObject& object, const char* sprite, Vec2 size,
+                                                          Color color, int order,
+                                                          Platform::SpriteShape shape) {
+    auto* renderer = object.AddBehaviour<Platform::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetLabel(" ");  // placeholders carry no text on the court
+    renderer->SetSize(size);
+    renderer->SetColor(color);
+    renderer->SetShape(shape);
+    renderer->SetSortingLayer(SORTING_LAYER);
+    renderer->SetSortingOrder(order);
+    return renderer;
+}
+
 std::string GameplayViewTemplate::Name(std::string_view courtId) {
     return NAME_PREFIX + std::string(courtId);
 }
@@ -260,7 +263,8 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
     SceneObject& ground = Child(root, "Ground");
     SceneObject& floor = Child(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
     floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
-    Sprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FloorColor(courtId), ORDER_FLOOR);
+    GameplayViewTemplate::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FloorColor(courtId),
+                                    ORDER_FLOOR);
     KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
     SceneObject& environment = Child(ground, "Environment");
     std::vector<KCollisionEnter2DEventDispatcher*> stands{

@@ -6,10 +6,14 @@
 
 #include "common/HoopSide.h"
 #include "framework/core/KViewTemplate.h"
+#include "platform/core/Color.h"
+#include "platform/render/SpriteShape.h"
+#include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
-}
+class SpriteRenderer;
+}  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::Game {
 
@@ -40,6 +44,8 @@ struct CourtLayout;
 class GameplayViewTemplate {
 public:
     static constexpr const char* NAME_PREFIX = "GameplayView_";
+    // Everything drawn on the court, the balls included, sorts in this layer.
+    static constexpr const char* SORTING_LAYER = "Gameplay";
     static constexpr std::array<const char*, 7> COURT_IDS{"1", "2", "3", "4", "5", "6", "7"};
 
     // The template's name for a court id.
@@ -52,6 +58,12 @@ public:
     // the root stays empty (the fault is logged by the layout).
     static void Build(Platform::SceneObject& root, std::string_view courtId);
     static void Build(Platform::SceneObject& root, std::string_view courtId, const CourtLayout& layout);
+
+    // A placeholder sprite of the court on `object`: drawn as a plain shape in `color`, with no
+    // label, in the court's sorting layer at `order`.
+    static Platform::SpriteRenderer* AddSprite(Platform::SceneObject& object, const char* sprite,
+                                               Platform::Vec2 size, Platform::Color color, int order,
+                                               Platform::SpriteShape shape = Platform::SpriteShape::Rect);
 
     // The path of a hoop under the play field's root.
     static std::string HoopPath(Common::HoopSide side);
