@@ -15,7 +15,7 @@
 #include "platform/routines/Routine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/data/TutorialDataRepository.h"
+#include "tutorial/application/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -61,24 +61,7 @@ void AppStateNeighbours::Game::SetInitialPlayAreaMenu(PlayAreaMenu menu) {
 }
 
 bool AppStateNeighbours::Game::IsTutorialPartCompleted(Common::TutorialPartId part) {
-    // Until the tutorial manager exists, its saved progress is read from the repository that
-    // holds it; without it no part counts as complete.
-    const Data::TutorialDataRepository* repository = RepositoryContainer::Instance().Tutorial();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing("AppStateManager", "IsPartCompleted", "TutorialDataRepository");
-        return false;
-    }
-    const Data::TutorialData& tutorial = collection->TutorialData;
-    switch (part) {
-        case Common::TutorialPartId::Scene:
-            return tutorial.ScenePartState == Data::TutorialPartState::Complete;
-        case Common::TutorialPartId::Box:
-            return tutorial.BoxPartData.State == Data::TutorialPartState::Complete;
-        case Common::TutorialPartId::PlayNormalMode:
-            return tutorial.PlayNormalModePartData.State == Data::TutorialPartState::Complete;
-    }
-    return false;
+    return Application::Helpers::TutorialHelper::IsPartCompleted(part, "AppStateManager");
 }
 
 std::optional<GameState> AppStateNeighbours::Game::MatchState() {
