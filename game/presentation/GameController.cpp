@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/WorldText.h"
+#include "ui/controls/ScreenBuilder.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -81,8 +82,15 @@ void GameController::Init() {
         }
     }
     CreateTexts();
+    CreateCanvas();
     // The scoreboard takes the texts' place once it is built.
     Core::Missing(OWNER, "Init", "ScoreboardController");
+}
+
+void GameController::CreateCanvas() {
+    Platform::SceneObject* canvas = Object().CreateChild(CANVAS_NAME);
+    UI::Controls::ScreenBuilder::Canvas(*canvas, "AppFront", 10);
+    _canvas = Platform::Weak<Platform::SceneObject>(canvas);
 }
 
 void GameController::CreateTexts() {

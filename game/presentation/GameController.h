@@ -7,8 +7,9 @@
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
+class SceneObject;
 class WorldText;
-}
+}  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::Game {
 
@@ -27,6 +28,8 @@ class GameController : public Platform::Behaviour {
 public:
     static constexpr const char* VIEW_NAME = "GameView";
     static constexpr const char* TEXTS_NAME = "MatchTexts";
+    // The screen-space layer of the match screen: its buttons, meters and tiles.
+    static constexpr const char* CANVAS_NAME = "GameCanvas";
 
     GameController();
     ~GameController() override;
@@ -42,6 +45,8 @@ public:
     bool IsShown() const { return _isShown; }
     GameplayController* Gameplay() const { return _gameplayController.get(); }
     GameplayView* GameplayFieldView() const { return _gameplayView.Get(); }
+    // The match screen's canvas, made by Init.
+    Platform::SceneObject* Canvas() const { return _canvas.Get(); }
 
     void OnScoreChanged(Core::KEventSender sender, const ScoreChangedEventArgs& e);
     void OnRoundTimerTicked(Core::KEventSender sender, const RoundTimerTickedEventArgs& e);
@@ -52,12 +57,14 @@ protected:
 
 private:
     void CreateTexts();
+    void CreateCanvas();
     void RefreshScores();
     void AddEvents();
     void RemoveEvents();
 
     bool _isShown = false;
     Platform::Weak<GameplayView> _gameplayView;
+    Platform::Weak<Platform::SceneObject> _canvas;
     std::unique_ptr<GameplayController> _gameplayController;
     Platform::Weak<Platform::WorldText> _txtPlayerScore;
     Platform::Weak<Platform::WorldText> _txtEnemyScore;
