@@ -18,6 +18,7 @@
 #include "game/presentation/gameplay/GameplayModel.h"
 #include "game/presentation/gameplay/GameplayView.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
+#include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -83,6 +84,7 @@ void GameController::Init() {
     }
     CreateTexts();
     CreateCanvas();
+    CreateHoopBlockActivation();
     // The scoreboard takes the texts' place once it is built.
     Core::Missing(OWNER, "Init", "ScoreboardController");
 }
@@ -91,6 +93,16 @@ void GameController::CreateCanvas() {
     Platform::SceneObject* canvas = Object().CreateChild(CANVAS_NAME);
     UI::Controls::ScreenBuilder::Canvas(*canvas, "AppFront", 10);
     _canvas = Platform::Weak<Platform::SceneObject>(canvas);
+}
+
+void GameController::CreateHoopBlockActivation() {
+    Platform::SceneObject* canvas = _canvas.Get();
+    if (canvas == nullptr) return;
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    GameHoopBlockActivationView* view = factory.PlaceView<GameHoopBlockActivationView>(*canvas);
+    if (view == nullptr) return;
+    _hoopBlockActivationController = factory.CreateController<GameHoopBlockActivationController>(
+        factory.CreateModel<GameHoopBlockActivationModel>(), view);
 }
 
 void GameController::CreateTexts() {
@@ -114,6 +126,7 @@ void GameController::Show() {
     _isShown = true;
     Object().SetActive(true);
     if (_gameplayController) _gameplayController->Show();
+    if (_hoopBlockActivationController) _hoopBlockActivationController->Show();
     AddEvents();
     RefreshScores();
     if (GameplayModule* gameplay = Lookups::Gameplay())
@@ -124,6 +137,10 @@ void GameController::Show() {
 
 void GameController::DeInit() {
     RemoveEvents();
+    if (_hoopBlockActivationController) {
+        _hoopBlockActivationController->DeInit();
+        _hoopBlockActivationController.reset();
+    }
     if (_gameplayController) {
         _gameplayController->DeInit();
         _gameplayController.reset();

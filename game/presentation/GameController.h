@@ -13,6 +13,7 @@ class WorldText;
 
 namespace Tessaly::Swishvale::Game {
 
+class GameHoopBlockActivationController;
 class GameplayController;
 class GameplayView;
 struct RoundTimerTickedEventArgs;
@@ -58,6 +59,8 @@ protected:
 private:
     void CreateTexts();
     void CreateCanvas();
+    // The player's hoop-block button, on the canvas.
+    void CreateHoopBlockActivation();
     void RefreshScores();
     void AddEvents();
     void RemoveEvents();
@@ -66,6 +69,7 @@ private:
     Platform::Weak<GameplayView> _gameplayView;
     Platform::Weak<Platform::SceneObject> _canvas;
     std::unique_ptr<GameplayController> _gameplayController;
+    std::unique_ptr<GameHoopBlockActivationController> _hoopBlockActivationController;
     Platform::Weak<Platform::WorldText> _txtPlayerScore;
     Platform::Weak<Platform::WorldText> _txtEnemyScore;
     Platform::Weak<Platform::WorldText> _txtTimeLeft;

@@ -2,6 +2,7 @@
 
 #include "framework/core/KMissing.h"
 #include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
@@ -38,6 +39,8 @@ std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot
             return std::make_unique<GameScoreModule>();
         case GameModuleSlot::GameStats:
             return std::make_unique<GameStatsModule>();
+        case GameModuleSlot::HoopBlock:
+            return std::make_unique<GameHoopBlockModule>();
         default:
             break;
     }
