@@ -251,7 +251,9 @@ TEST_F(CardModuleTest, EveryCardChangesItsTablesOnUseAndRestoresThemOnCompletion
             module->UseCard(user, id);
             EXPECT_EQ(events, std::vector<std::string>{"used " + card});
             for (const Probe& p : probes) EXPECT_DOUBLE_EQ(p.read(user), p.used) << p.what << " on use";
-            if (id == CardId::ClutchPlus10) EXPECT_NEAR(State().GetTurnTimeLeft(), leftBefore + 10.0, 1e-4);
+            if (id == CardId::ClutchPlus10) {
+                EXPECT_NEAR(State().GetTurnTimeLeft(), leftBefore + 10.0, 1e-4);
+            }
             EXPECT_EQ(module->ActiveCardProcessors().size(), 1u);
 
             Frames(FRAMES_PER_CARD - 1);
