@@ -120,7 +120,13 @@ void HoopController::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
-    Core::Missing(OWNER, "AddEvents", "CardModule");
+    if (auto* cards = ModuleIn<CardModule>(GameModuleSlot::Card)) {
+        cards->OnCardUsedEvent.Add(this, &HoopController::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Add(this, &HoopController::OnCardUseCompleted);
+        _cardModule = cards;
+    } else {
+        Core::Missing(OWNER, "AddEvents", "CardModule");
+    }
     if (auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock)) {
         block->OnGameHoopBlockActivatedEvent.Add(this, &HoopController::OnGameHoopBlockActivated);
         block->OnGameHoopBlockDeactivatedEvent.Add(this, &HoopController::OnGameHoopBlockDeactivated);
