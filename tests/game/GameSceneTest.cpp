@@ -317,13 +317,14 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
-    for (const char* module : {"GameAIModule", "GameHoopBlockModule"})
+    for (const char* module : {"GameHoopBlockModule"})
         EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 1) << module;
     EXPECT_EQ(Core::MissingLine::Count(log, "GameEndMenuManager"), 1);
-    for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameStatsModule"})
+    for (const char* module :
+         {"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule", "GameStatsModule"})
         EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 0) << module << " is made";
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 1)
-        << "the opponent's shot-ready event is not there to follow";
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 0)
+        << "the opponent's shot-ready event is followed";
     GameManager* game = container->Game();
     ASSERT_NE(game, nullptr);
     EXPECT_NE(dynamic_cast<GameBallModule*>(game->Module(GameModuleSlot::Ball)), nullptr);
@@ -332,8 +333,9 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_NE(dynamic_cast<GameplayModule*>(game->Module(GameModuleSlot::Gameplay)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameStatsModule", "AppStateManager"), 1)
         << "no app state, so the statistics have no court";
-    // Skipped when the modules are made, and once by the per-frame update that feeds it.
-    EXPECT_EQ(Core::MissingLine::Count(log, "CardModule"), 2);
+    // Skipped when the modules are made, once by the per-frame update that feeds it, and once
+    // by the opponent, which follows its events.
+    EXPECT_EQ(Core::MissingLine::Count(log, "CardModule"), 3);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)
         << "no match was set up, so no court is placed";
     EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 1);

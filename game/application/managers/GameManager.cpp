@@ -1,6 +1,7 @@
 #include "game/application/managers/GameManager.h"
 
 #include "framework/core/KMissing.h"
+#include "game/application/modules/GameAIModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -36,6 +37,8 @@ std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot
             return std::make_unique<GameBallModule>();
         case GameModuleSlot::Score:
             return std::make_unique<GameScoreModule>();
+        case GameModuleSlot::AI:
+            return std::make_unique<GameAIModule>();
         case GameModuleSlot::GameStats:
             return std::make_unique<GameStatsModule>();
         default:
