@@ -14,15 +14,20 @@
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/data/CardConfigData.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "framework/timing/KTimer.h"
+#include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/GameState.h"
 #include "game/application/data/HoopBlockConfigDataRepository.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/CardModule.h"
+#include "game/application/modules/CardModuleEventArgs.h"
 #include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/hoop/HoopBlockController.h"
@@ -492,6 +497,83 @@ TEST_F(HoopBlockTest, TheShippedConfigurationHasARecordForEveryCourtThatPlaysWel
         EXPECT_GT(r.BlockMovementSpeed, 0.0f);
         EXPECT_LT(r.BlockMinY, r.BlockMaxY);
     }
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Game
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+// --- the rim cards on a hoop (the hoop follows the card module's events) ---
+
+TEST_F(HoopBlockTest, ThePlayersRimFollowsTheRimCardThatActedOnItLastAndItsCollidersWithIt) {
+    StartMatch();
+    auto* cards = dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
+    auto* catalogue = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(catalogue, nullptr);
+    const auto* xlarge =
+        dynamic_cast<const Data::XLargeCardConfigData*>(catalogue->GetCardConfigData(Common::CardId::XLarge));
+    const auto* drdiet =
+        dynamic_cast<const Data::DrDietCardConfigData*>(catalogue->GetCardConfigData(Common::CardId::DrDiet));
+    ASSERT_NE(xlarge, nullptr);
+    ASSERT_NE(drdiet, nullptr);
+    ASSERT_NE(xlarge->RimScale, drdiet->RimScale);
+
+    HoopController* hoop = Hoop(HoopSide::Left);
+    const float ringWidth =
+        hoop->RightColliderTransform()->Position().x - hoop->LeftColliderTransform()->Position().x;
+    auto Use = [&](const Data::CardConfigData* card, UserType user) {
+        CardUsedEventArgs e;
+        e.CardConfigData = card;
+        e.UserType = user;
+        cards->OnCardUsedEvent.Raise(cards, e);
+        engine.RunFor(0.5, FRAME);
+    };
+    auto End = [&](const Data::CardConfigData* card, UserType user) {
+        CardUseCompletedEventArgs e;
+        e.CardConfigData = card;
+        e.UserType = user;
+        cards->OnCardUseCompletedEvent.Raise(cards, e);
+        engine.RunFor(0.5, FRAME);
+    };
+    auto Expect = [&](float scale, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_NEAR(hoop->RimContainer()->LocalScale().x, scale, 1e-4);
+        EXPECT_NEAR(hoop->ColliderContainer()->LocalScale().x, scale, 1e-4);
+        // The rim circles close in or spread out with it: what scores changes with the rim.
+        EXPECT_NEAR(
+            hoop->RightColliderTransform()->Position().x - hoop->LeftColliderTransform()->Position().x,
+            ringWidth * scale, 1e-3);
+        EXPECT_NEAR(Hoop(HoopSide::Right)->RimContainer()->LocalScale().x, 1.0f, 1e-4) << "the other hoop";
+    };
+
+    GameConfig::USERS_XLARGE_ACTIVE_DICTIONARY[UserType::Player] = true;
+    Use(xlarge, UserType::Player);
+    Expect(xlarge->RimScale, "XLarge by the player");
+    // Using DrDiet clears the player's XLarge flag.
+    GameConfig::USERS_XLARGE_ACTIVE_DICTIONARY[UserType::Player] = false;
+    GameConfig::USERS_DRDIET_ACTIVE_DICTIONARY[UserType::Enemy] = true;
+    Use(drdiet, UserType::Enemy);
+    Expect(drdiet->RimScale, "DrDiet by the enemy");
+    End(xlarge, UserType::Player);
+    Expect(drdiet->RimScale, "XLarge ends while DrDiet acts");
+    GameConfig::USERS_DRDIET_ACTIVE_DICTIONARY[UserType::Enemy] = false;
+    End(drdiet, UserType::Enemy);
+    Expect(1.0f, "DrDiet ends");
+    EXPECT_FALSE(hoop->ScaleAnimationController().IsPlaying());
+
+    // The other cards of the hoop's table, on the own or the opponent's hoop.
+    for (Common::CardId id :
+         {Common::CardId::Multiplier2x, Common::CardId::Magnet, Common::CardId::BlindTest})
+        Use(catalogue->GetCardConfigData(id), UserType::Player);
+    EXPECT_TRUE(hoop->Multiplier2xAnimationController().IsPlaying());
+    EXPECT_TRUE(hoop->MagnetAnimationController().IsPlaying());
+    EXPECT_FALSE(hoop->BlindTestAnimationController().IsPlaying())
+        << "the player's BlindTest splashes the enemy";
+    EXPECT_TRUE(Hoop(HoopSide::Right)->BlindTestAnimationController().IsPlaying());
+    EXPECT_FALSE(Hoop(HoopSide::Right)->MagnetAnimationController().IsPlaying());
 }
 
 }  // namespace
