@@ -331,9 +331,15 @@ void Collider::DestroyFixtures() {
     PhysicsWorld* world = _world.Get();
     if (world) {
         // Box2D ends the fixtures' touching contacts here and reports each one (exit callbacks,
-        // delivered after the next step).
-        if (b2Body* host = HostBody())
-            for (b2Fixture* f : _fixtures) host->DestroyFixture(f);
+        // delivered after the next step). Each report reads this collider's shape from the
+        // fixtures it still has, so a fixture leaves the list before it is freed.
+        if (b2Body* host = HostBody()) {
+            while (!_fixtures.empty()) {
+                b2Fixture* f = _fixtures.back();
+                _fixtures.pop_back();
+                host->DestroyFixture(f);
+            }
+        }
         if (_ownBody) world->Box2D().DestroyBody(_ownBody);
         if (RigidBody* body = _attached.Get()) body->_massDirty = true;
     }

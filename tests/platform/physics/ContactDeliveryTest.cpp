@@ -10,6 +10,7 @@
 
 #include "PhysicsTestCourt.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ICollisionReceiver.h"
 #include "platform/time/Engine.h"
 
@@ -189,6 +190,31 @@ TEST_F(ContactDeliveryTest, ExitOnDeactivateAndEnterOnReactivate) {
     RunUntilRest(20);
     EXPECT_EQ(Names(*floorEars->log),
               (Heards{"CollisionEnter:Ball", "CollisionExit:Ball", "CollisionEnter:Ball"}));
+}
+
+TEST_F(ContactDeliveryTest, ACapsuleGoingAwayUnderBallsRaisesEveryExit) {
+    // A capsule is built of several pieces and taken down piece by piece; the exits of balls
+    // resting on its later pieces still read its shape while that happens.
+    SceneObject* block = SceneObject::Create("Block");
+    block->GetTransform().SetLocalRotation(90.0f);
+    block->AddBehaviour<CapsuleCollider>()->SetSize({1.0f, 6.0f});
+    std::vector<std::shared_ptr<std::vector<Heard>>> heard;
+    for (float x : {-2.45f, 0.0f, 2.45f}) heard.push_back(MakeDeadBall({x, 1.2f})->Object().AddBehaviour<Listener>()->log);
+    RunUntilRest(40);
+    for (const auto& log : heard) ASSERT_EQ(Names(*log), (Heards{"CollisionEnter:Block"}));
+
+    block->SetActive(false);
+    engine.Tick(FRAME);
+    for (const auto& log : heard)
+        EXPECT_EQ(Names(*log), (Heards{"CollisionEnter:Block", "CollisionExit:Block"})) << "on deactivation";
+
+    block->SetActive(true);
+    RunUntilRest(40);
+    for (const auto& log : heard) log->clear();
+    SceneObject::Destroy(block);
+    engine.Tick(FRAME);
+    engine.Tick(FRAME);
+    for (const auto& log : heard) EXPECT_EQ(Names(*log), (Heards{"CollisionExit:(gone)"})) << "on destruction";
 }
 
 TEST_F(ContactDeliveryTest, RemovalZoneHearsABallThatLeavesIsPooledOrIsDestroyed) {
