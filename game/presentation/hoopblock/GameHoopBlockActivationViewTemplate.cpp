@@ -63,7 +63,7 @@ void BuildGameHoopBlockActivationView(SceneObject& root) {
     references.TxtProgress = Screen::Bordered(buttonObject, "TxtProgress", {0.0f, -30.0f}, {220.0f, 80.0f},
                                               "0/0", 60.0f, Palette::CREAM);
     references.TxtBlock = Screen::Bordered(buttonObject, "TxtBlock", {0.0f, 0.0f}, {220.0f, 80.0f}, "BLOCK!",
-                                           56.0f, Palette::ORANGE);
+                                           56.0f, Palette::NIGHT);
     references.TxtRemainingTime = Screen::Bordered(buttonObject, "TxtRemainingTime", {0.0f, 0.0f},
                                                    {220.0f, 80.0f}, "0s", 64.0f, Palette::CREAM);
 
