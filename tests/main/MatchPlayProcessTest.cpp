@@ -1,5 +1,5 @@
 // A whole match played through the built executable: --match 1 on a fresh data folder, the
-// player flicking a shot every half second, the opponent idle. The short first-match period
+// player flicking a shot every half second, the opponent on its own timer. The short first-match period
 // runs out, the horn ends the match, and the log and the scene tree agree on the score.
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ std::string TextOf(const GameRun& run, const std::string& path) {
     return object ? object->value("text", std::string()) : std::string();
 }
 
-TEST(MatchPlayProcessTest, ThePlayerShootsThroughAWholeMatchAndWinsAgainstTheIdleOpponent) {
+TEST(MatchPlayProcessTest, ThePlayerShootsThroughAWholeMatchAndOutscoresTheOpponent) {
     GameProcess game;
     GameRun run = game.RunHeadless(Shots(120.0), {"--match", "1", "--seconds", "120"});
     ASSERT_EQ(run.status, 0) << run.log;
@@ -49,14 +49,15 @@ TEST(MatchPlayProcessTest, ThePlayerShootsThroughAWholeMatchAndWinsAgainstTheIdl
     const std::regex endLine(R"(\[GameController\] - Match ended: Player (\d+) - Enemy (\d+), winner (\w+))");
     ASSERT_TRUE(std::regex_search(run.log, end, endLine)) << run.log;
     const int player = std::stoi(end[1]);
-    EXPECT_GT(player, 0);
-    EXPECT_EQ(end[2], "0");
+    const int enemy = std::stoi(end[2]);
+    EXPECT_GT(enemy, 0) << "the opponent shoots on its own timer";
+    EXPECT_GT(player, enemy) << "a shot every half second beats a first-match opponent";
     EXPECT_EQ(end[3], "Player");
     EXPECT_EQ(run.CountLogged("Match ended"), 1);
 
     // The screen's texts show what the log says.
     EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtPlayerScore"), std::to_string(player));
-    EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtEnemyScore"), "0");
+    EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtEnemyScore"), std::to_string(enemy));
     EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtTimeLeft"), "0");
 }
 
