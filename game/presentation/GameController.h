@@ -13,6 +13,7 @@ class WorldText;
 
 namespace Tessaly::Swishvale::Game {
 
+class GameplayCardControllerModule;
 class GameplayController;
 class GameplayView;
 struct RoundTimerTickedEventArgs;
@@ -58,6 +59,8 @@ protected:
 private:
     void CreateTexts();
     void CreateCanvas();
+    // The card hand on its anchors in the court's world space, its tiles on the canvas.
+    void CreateCardHand();
     void RefreshScores();
     void AddEvents();
     void RemoveEvents();
@@ -65,6 +68,7 @@ private:
     bool _isShown = false;
     Platform::Weak<GameplayView> _gameplayView;
     Platform::Weak<Platform::SceneObject> _canvas;
+    Platform::Weak<GameplayCardControllerModule> _cardHand;
     std::unique_ptr<GameplayController> _gameplayController;
     Platform::Weak<Platform::WorldText> _txtPlayerScore;
     Platform::Weak<Platform::WorldText> _txtEnemyScore;
