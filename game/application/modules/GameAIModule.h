@@ -20,6 +20,9 @@ class KTimer;
 
 namespace Tessaly::Swishvale::Game {
 
+class CardModule;
+class GameHoopBlockModule;
+class GameStateManager;
 struct CardUseCompletedEventArgs;
 struct CardUsedEventArgs;
 struct GameHoopBlockShotPointUpdatedEventArgs;
@@ -69,7 +72,8 @@ public:
     Platform::Vec2 GetVelocity(Platform::Vec2 ballPosition, Platform::Vec3 bankShotPosition,
                                Platform::Vec3 cleanShotPosition, Common::BallPoint ballPoint,
                                Common::HoopSide hoopSide);
-    Platform::Vec2 CalculateSuccessfulShotPosition(Platform::Vec3 bankShotPosition, Platform::Vec3 cleanShotPosition,
+    Platform::Vec2 CalculateSuccessfulShotPosition(Platform::Vec3 bankShotPosition,
+                                                   Platform::Vec3 cleanShotPosition,
                                                    Platform::Vec2 ballPosition);
     // The aim point of a shot at `target`: the target itself on a hit, displaced on a miss.
     Platform::Vec2 CalculateTargetPosition(Platform::Vec2 target, Common::BallPoint ballPoint);
@@ -95,7 +99,38 @@ private:
     void OnRoundTimerTicked(Core::KEventSender sender, const RoundTimerTickedEventArgs& e);
     void OnCardUsed(Core::KEventSender sender, const CardUsedEventArgs& e);
     void OnCardUseCompleted(Core::KEventSender sender, const CardUseCompletedEventArgs& e);
-    void OnGameHoopBlockShotPointUpdated(Core::KEventSender sender, const GameHoopBlockShotPointUpdatedEventArgs& e);
+    void OnGameHoopBlockShotPointUpdated(Core::KEventSender sender,
+                                         const GameHoopBlockShotPointUpdatedEventArgs& e);
+
+    // Every draw of the opponent goes through these two, on the shared generator, so a seed
+    // repeats a whole match; a test replaces them to script exact rolls (a roll of 100).
+    // A real number in [min, max], both ends included.
+    virtual float RandomRange(float min, float max);
+    // A whole number in [min, maxExclusive).
+    virtual int RandomRange(int min, int maxExclusive);
+
+    void InitCardUseTimeDataList();
+    void InitShotConfigData();
+    void InitTimers();
+    void UseCard(const GameAICardUseTimeData& entry);
+    // The far edge of the three-point zone on `hoopSide`; none outside a match scene.
+    bool FindFarXPosition(Common::HoopSide hoopSide, float& farX) const;
+    // The player's hindering cards that make the opponent's shots easier or harder.
+    static bool IsShotManipulatingCard(Common::CardId cardId);
+    bool AllowStartBlockTimer() const;
+    void StartBlockTimer();
+    bool IsPlaying() const;
+    // Both scores; false (after a skip line) without the score module.
+    bool Scores(const char* step, int& player, int& enemy) const;
+
+    // What register subscribed to, so unregister takes out the same subscriptions.
+    std::shared_ptr<Services::Timer::KTimer> _subscribedShotTimer;
+    std::shared_ptr<Services::Timer::KTimer> _subscribedBlockTimer;
+    Platform::Weak<GameStateManager> _subscribedState;
+    Platform::Weak<CardModule> _subscribedCardModule;
+    Platform::Weak<GameHoopBlockModule> _subscribedHoopBlockModule;
+    // A card play that changes the clock ticks it again; that tick is part of this one.
+    bool _isPlayingCards = false;
 
     Data::AIShotConfigData _aiShotConfigData;
     float _cardShotManipulationRatio = 0.0f;
