@@ -50,11 +50,6 @@ using Services::Timer::KTimer;
 
 constexpr const char* OWNER = "GameplayCardControllerModule";
 
-// Halves go to the even neighbour (the default rounding mode), so 63.5 becomes 64 and 64.5 64.
-float RoundHalfToEven(float value) {
-    return std::nearbyint(value);
-}
-
 CardSide SideOf(UserType user) {
     if (GameplayModule* gameplay = GameplayLookups::Gameplay()) {
         auto it = gameplay->UserCardSideDictionary().find(user);
@@ -75,6 +70,11 @@ bool IsOf(const CardController* controller, UserType user) {
 }  // namespace
 
 GameplayCardControllerModule::~GameplayCardControllerModule() = default;
+
+float GameplayCardControllerModule::RoundFlashTime(float seconds) {
+    // The default rounding mode rounds halves to the even neighbour: 63.5 gives 64, 64.5 gives 64.
+    return std::nearbyint(seconds);
+}
 
 GameplayCardControllerModule* GameplayCardControllerModule::Build(SceneObject& root, SceneObject& canvas) {
     std::vector<Platform::Transform*> left, right;
@@ -223,8 +223,8 @@ void GameplayCardControllerModule::InitCardUseIndicator() {
     if (!holdsAny) return;
     Platform::Random& random = Platform::Random::Shared();
     for (const Utilities::MinMaxEntity& window : Config::CARD_USAGE_INDICATOR_ANIM_MIN_MAX_DURATION_LIST)
-        _cardUseIndicatorPlayTimeList.push_back(RoundHalfToEven(random.Range(window.Min, window.Max)));
-    _randomCleanShotWaitTime = RoundHalfToEven(random.Range(Config::CLEANSHOT_CARD_USAGE_INDICATOR_MIN_DURATION,
+        _cardUseIndicatorPlayTimeList.push_back(RoundFlashTime(random.Range(window.Min, window.Max)));
+    _randomCleanShotWaitTime = RoundFlashTime(random.Range(Config::CLEANSHOT_CARD_USAGE_INDICATOR_MIN_DURATION,
                                                             Config::CLEANSHOT_CARD_USAGE_INDICATOR_MAX_DURATION));
 }
 

@@ -48,6 +48,8 @@ public:
     // Lays out the cards, the hint timer and the flash times without subscribing.
     void Init();
     void UseCard(Common::UserType user, Common::CardId cardId);
+    // A drawn flash time as a whole number of seconds; halves go to the even neighbour.
+    static float RoundFlashTime(float seconds);
     const std::vector<CardController*>& CardControllerList() const { return _cardControllerList; }
 
     const std::shared_ptr<Services::Timer::KTimer>& HandAnimationTimer() const { return _handAnimationTimer; }
