@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/modules/CardModule.h"
 #include "game/presentation/ball/BallController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
 #include "game/presentation/gameplay/CourtLayout.h"
@@ -412,7 +416,7 @@ TEST_F(BallControllerTest, NeighboursNotBuiltAreSkippedWhereTheyAreCalled) {
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "BallComboAnimationController"), 3);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "PistonsSparkAnimationController"), 2);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "MagnetPath"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "GameCardModule"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CardModule"), 1);
     player->DestroyBall();
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "BallFadeOutAnimationController"), 0);
     // Frames of a flying ball add no more lines.
@@ -507,3 +511,87 @@ TEST_F(BallControllerTest, AWaitingBallLetsAFallingBallThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// A match container whose game manager makes only the card module.
+class CardsOnlyGameManager : public GameData::GameManager {
+protected:
+    std::unique_ptr<Core::Modules::KModule> CreateModule(GameData::GameModuleSlot slot) override {
+        return slot == GameData::GameModuleSlot::Card ? GameManager::CreateModule(slot) : nullptr;
+    }
+};
+class CardsOnlyContainer : public GameData::GameManagerContainer {
+protected:
+    std::unique_ptr<GameData::GameManager> CreateGameManager() override {
+        return std::make_unique<CardsOnlyGameManager>();
+    }
+    std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override { return nullptr; }
+};
+
+}  // namespace
+
+// The opponent's gravity card turns a waiting ball to stone and makes it heavier, and gives it
+// back at the card's end; a ball in the air, the card user's own ball and other cards are
+// left alone.
+TEST_F(BallControllerTest, TheOpponentsGravityCardChangesOnlyTheBallsThatWait) {
+    auto* container =
+        Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<CardsOnlyContainer>();
+    container->Init();
+    container->Launch();
+    auto* cards =
+        dynamic_cast<GameData::CardModule*>(container->Game()->Module(GameData::GameModuleSlot::Card));
+    ASSERT_NE(cards, nullptr);
+
+    BallController* waiting = Spawn(UserType::Enemy, {4.0f, -2.0f}, HoopSide::Right);
+    waiting->PrepareBall();
+    BallController* flying = Spawn(UserType::Enemy, {5.0f, -2.0f}, HoopSide::Right);
+    flying->PrepareBall();
+    flying->ShootBall({-2.0f, 6.0f});
+    BallController* own = Spawn(UserType::Player, {-4.0f, -2.0f});
+    const std::string skin = waiting->BallSprite();
+    ASSERT_NE(skin, BallController::STONE_BALL_SPRITE);
+
+    Swishvale::Data::GravityCardConfigData gravity;
+    gravity.Id = Swishvale::Common::CardId::Gravity;
+    Swishvale::Data::MagnetCardConfigData magnet;
+    magnet.Id = Swishvale::Common::CardId::Magnet;
+    auto used = [&](const Swishvale::Data::CardConfigData& record) {
+        GameData::CardUsedEventArgs e;
+        e.CardConfigData = &record;
+        e.UserType = UserType::Player;
+        cards->OnCardUsedEvent.Raise(nullptr, e);
+    };
+    auto completed = [&](const Swishvale::Data::CardConfigData& record) {
+        GameData::CardUseCompletedEventArgs e;
+        e.CardConfigData = &record;
+        e.UserType = UserType::Player;
+        cards->OnCardUseCompletedEvent.Raise(nullptr, e);
+    };
+
+    // The player's card as its processor leaves the tables.
+    GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY[UserType::Enemy] = 3.0f;
+    GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY[UserType::Player] = true;
+    used(magnet);
+    EXPECT_FALSE(waiting->HasEffect(BallEffectState::InEffectOfGravity)) << "another card";
+    used(gravity);
+    EXPECT_TRUE(waiting->HasEffect(BallEffectState::InEffectOfGravity));
+    EXPECT_EQ(waiting->BallSprite(), BallController::STONE_BALL_SPRITE);
+    EXPECT_FLOAT_EQ(Body(waiting)->GravityScale(), 3.0f);
+    EXPECT_FALSE(flying->HasEffect(BallEffectState::InEffectOfGravity));
+    EXPECT_NE(flying->BallSprite(), BallController::STONE_BALL_SPRITE);
+    EXPECT_FLOAT_EQ(Body(flying)->GravityScale(), Config::PHYSICS_GRAVITY_SCALE_Y);
+    EXPECT_FALSE(own->HasEffect(BallEffectState::InEffectOfGravity)) << "the card user's own ball";
+    EXPECT_FLOAT_EQ(Body(own)->GravityScale(), Config::PHYSICS_GRAVITY_SCALE_Y);
+
+    GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY[UserType::Enemy] = Config::PHYSICS_GRAVITY_SCALE_Y;
+    GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY[UserType::Player] = false;
+    completed(gravity);
+    EXPECT_FALSE(waiting->HasEffect(BallEffectState::InEffectOfGravity));
+    EXPECT_EQ(waiting->BallSprite(), skin) << "the ball's own sprite is back";
+    EXPECT_FLOAT_EQ(Body(waiting)->GravityScale(), Config::PHYSICS_GRAVITY_SCALE_Y);
+
+    // A hidden ball no longer listens.
+    waiting->Destroy();
+    EXPECT_EQ(cards->OnCardUsedEvent.Count(), 2u) << "the two balls still shown";
+}

@@ -21,6 +21,7 @@
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -320,7 +321,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     for (const char* module : {"GameAIModule", "GameHoopBlockModule"})
         EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 1) << module;
     EXPECT_EQ(Core::MissingLine::Count(log, "GameEndMenuManager"), 1);
-    for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameStatsModule"})
+    for (const char* module :
+         {"GameplayModule", "GameBallModule", "GameScoreModule", "GameStatsModule", "CardModule"})
         EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 0) << module << " is made";
     EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 1)
         << "the opponent's shot-ready event is not there to follow";
@@ -332,8 +334,7 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_NE(dynamic_cast<GameplayModule*>(game->Module(GameModuleSlot::Gameplay)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameStatsModule", "AppStateManager"), 1)
         << "no app state, so the statistics have no court";
-    // Skipped when the modules are made, and once by the per-frame update that feeds it.
-    EXPECT_EQ(Core::MissingLine::Count(log, "CardModule"), 2);
+    EXPECT_NE(dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)
         << "no match was set up, so no court is placed";
     EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 1);

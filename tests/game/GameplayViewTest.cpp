@@ -13,6 +13,7 @@
 
 #include "MatchTestSupport.h"
 #include "app/Config.h"
+#include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/GameConfig.h"
@@ -20,6 +21,7 @@
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -47,6 +49,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "ui/controls/BorderedTextMeshComponent.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -681,9 +684,6 @@ TEST_F(GameplayViewTest, ThePlayFieldIsConfigsMatchSceneWhileItLives) {
     EXPECT_FALSE(Config::HasMatchScene());
 }
 
-}  // namespace
-}  // namespace Tessaly::Swishvale::Game
-
 namespace Tessaly::Swishvale::Game {
 namespace {
 
@@ -734,6 +734,60 @@ TEST_F(GameplayViewTest, ThePlayersIdleBallShakesAfterTwoSecondsUnlessThePlayerP
     EXPECT_FALSE(holder()->Timer()->IsWorking());
     engine.RunFor(3.0, MATCH_STEP);
     EXPECT_EQ(shakes(), 2) << "and the hint's timer, without its stop";
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Game
+
+// The shoot area follows the card module: the player's free zone with its card's value and
+// the opponent's locked three; the other side's copies of the same cards leave it alone.
+TEST_F(GameplayViewTest, TheShootAreaShowsThePlayersFreeZoneAndTheOpponentsLockedThree) {
+    auto* cards = module<CardModule>(GameModuleSlot::Card);
+    ASSERT_NE(cards, nullptr);
+    Data::FreeZoneCardConfigData freeZone;
+    freeZone.Id = Common::CardId::FreeZone;
+    freeZone.BallScoreValue = BallPoint::TwoPts;
+    Data::Locked3PtsCardConfigData locked;
+    locked.Id = Common::CardId::Locked3Pts;
+    auto used = [&](const Data::CardConfigData& record, UserType user) {
+        CardUsedEventArgs e;
+        e.CardConfigData = &record;
+        e.UserType = user;
+        cards->OnCardUsedEvent.Raise(nullptr, e);
+    };
+    auto completed = [&](const Data::CardConfigData& record, UserType user) {
+        CardUseCompletedEventArgs e;
+        e.CardConfigData = &record;
+        e.UserType = user;
+        cards->OnCardUseCompletedEvent.Raise(nullptr, e);
+    };
+    Platform::SceneObject* zone = view->GetShootAreaController()->Object().FindChild("FreeZone");
+    ASSERT_NE(zone, nullptr);
+    auto markings = [&] {
+        return Core::MissingLine::Count(log, "ShootAreaController", "Locked3PtsAnimationController");
+    };
+    const int markingsBefore = markings();
+
+    used(freeZone, UserType::Enemy);
+    used(locked, UserType::Player);
+    EXPECT_FALSE(zone->ActiveSelf());
+    EXPECT_EQ(markings(), markingsBefore) << "neither card is the shoot area's from that side";
+
+    used(freeZone, UserType::Player);
+    EXPECT_TRUE(zone->ActiveSelf());
+    EXPECT_EQ(
+        zone->FindChild("TxtFreeZoneBallPoint")->Get<Components::UI::BorderedTextMeshComponent>()->Text(),
+        "2Pts")
+        << "without the card catalogue, the used record's value";
+    completed(freeZone, UserType::Enemy);
+    EXPECT_TRUE(zone->ActiveSelf());
+    completed(freeZone, UserType::Player);
+    EXPECT_FALSE(zone->ActiveSelf());
+
+    // The court's marking is not drawn yet: its play and stop each skip with one line.
+    used(locked, UserType::Enemy);
+    completed(locked, UserType::Enemy);
+    EXPECT_EQ(markings(), markingsBefore + 2);
 }
 
 }  // namespace

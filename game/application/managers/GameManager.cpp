@@ -1,6 +1,7 @@
 #include "game/application/managers/GameManager.h"
 
 #include "framework/core/KMissing.h"
+#include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -38,6 +39,8 @@ std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot
             return std::make_unique<GameScoreModule>();
         case GameModuleSlot::GameStats:
             return std::make_unique<GameStatsModule>();
+        case GameModuleSlot::Card:
+            return std::make_unique<CardModule>();
         default:
             break;
     }
@@ -64,12 +67,9 @@ void GameManager::OnEnd() {
     ForEachModule([](Core::Modules::KModule& module) { module.End(); });
 }
 
-void GameManager::Update(float) {
-    // The card module's running cards count down here once it is built.
-    if (Module(GameModuleSlot::Card) == nullptr && !_cardModuleMissingLogged) {
-        _cardModuleMissingLogged = true;
-        Core::Missing("GameManager", "Update", "CardModule");
-    }
+void GameManager::Update(float deltaTime) {
+    // The running cards count down on the scaled frame time, so a slow motion slows them too.
+    if (auto* cards = dynamic_cast<CardModule*>(Module(GameModuleSlot::Card))) cards->Update(deltaTime);
 }
 
 }  // namespace Tessaly::Swishvale::Game

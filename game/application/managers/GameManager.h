@@ -52,7 +52,6 @@ private:
     }
 
     std::array<std::unique_ptr<Core::Modules::KModule>, MODULE_COUNT> _modules;
-    bool _cardModuleMissingLogged = false;
 };
 
 }  // namespace Tessaly::Swishvale::Game

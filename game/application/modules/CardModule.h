@@ -68,10 +68,15 @@ protected:
     void OnEnd() override {}
 
 private:
-    void OnProcessorTotalElapsedTimeUpdated(Core::KEventSender sender, const TotalElapsedTimeUpdatedEventArgs& e);
+    void OnProcessorTotalElapsedTimeUpdated(Core::KEventSender sender,
+                                            const TotalElapsedTimeUpdatedEventArgs& e);
+    bool IsRunning(const ICardProcessor& processor) const;
 
     std::map<Common::UserType, Hand> _usersCardDataListDictionary;
     std::vector<std::unique_ptr<ICardProcessor>> _activeCardProcessorsList;
+    // Completed processors, freed at the next tick: one may be completed from inside a handler
+    // of its own event.
+    std::vector<std::unique_ptr<ICardProcessor>> _retiredProcessors;
 };
 
 }  // namespace Tessaly::Swishvale::Game

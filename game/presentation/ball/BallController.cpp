@@ -6,9 +6,13 @@
 #include <stdexcept>
 
 #include "app/Config.h"
+#include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
+#include "game/application/GameManagerContainer.h"
 #include "game/application/data/SpawnAreaData.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/modules/CardModule.h"
 #include "platform/animation/LineRenderer.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Log.h"
@@ -53,6 +57,16 @@ void SetAlpha(Platform::SpriteRenderer* renderer, float alpha) {
 
 float Alpha(const Platform::SpriteRenderer* renderer) {
     return renderer ? renderer->GetColor().a : 0.0f;
+}
+
+CardModule* Cards() {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    GameManager* game = container ? container->Game() : nullptr;
+    return game ? dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)) : nullptr;
+}
+
+bool IsGravityCard(const Data::CardConfigData* config) {
+    return config != nullptr && config->Id == Common::CardId::Gravity;
 }
 
 bool Finite(Vec3 v) {
@@ -332,10 +346,42 @@ void BallController::Init() {
 
 void BallController::AddEvents() {
     // The gravity card's start and end reach a waiting ball through the card module.
-    Core::Missing(OWNER, "AddEvents", "GameCardModule");
+    if (CardModule* cards = Cards()) {
+        cards->OnCardUsedEvent.Add(this, &BallController::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Add(this, &BallController::OnCardUseCompleted);
+    } else {
+        Core::Missing(OWNER, "AddEvents", "CardModule");
+    }
 }
 
-void BallController::RemoveEvents() {}
+void BallController::RemoveEvents() {
+    if (CardModule* cards = Cards()) {
+        cards->OnCardUsedEvent.Remove(this, &BallController::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Remove(this, &BallController::OnCardUseCompleted);
+    }
+}
+
+void BallController::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
+    if (IsGravityCard(e.CardConfigData)) OnGravityCard(e.UserType, true);
+}
+
+void BallController::OnCardUseCompleted(Core::KEventSender, const CardUseCompletedEventArgs& e) {
+    if (IsGravityCard(e.CardConfigData)) OnGravityCard(e.UserType, false);
+}
+
+void BallController::OnGravityCard(UserType cardUser, bool started) {
+    // A flying ball keeps the weight and the look it was thrown with.
+    if (State == BallState::InAir || Data() == nullptr) return;
+    InitGravityConfig();
+    if (cardUser != OtherUser(Data()->UserType)) return;
+    if (started) {
+        if (!HasEffect(BallEffectState::InEffectOfGravity))
+            EffectStateList.push_back(BallEffectState::InEffectOfGravity);
+    } else {
+        std::erase(EffectStateList, BallEffectState::InEffectOfGravity);
+    }
+    SetBallImage();
+}
 
 void BallController::InitPositionFields() {
     if (_ballTransform != nullptr) BallSpawnPosition = _ballTransform->Position();
@@ -350,8 +396,13 @@ void BallController::SetBallImage() {
     if (Data() == nullptr || _imgBall == nullptr) return;
     const UserType other = OtherUser(Data()->UserType);
     if (TableValue(GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY, other, false)) {
+        if (_imgBall->Sprite() != STONE_BALL_SPRITE) _spriteBeforeStone = _imgBall->Sprite();
         _imgBall->SetSprite(STONE_BALL_SPRITE);
     } else {
+        // A ball that was stone gets its own sprite back (a ball the pool has reskinned
+        // since is left as it is).
+        if (_imgBall->Sprite() == STONE_BALL_SPRITE && !_spriteBeforeStone.empty())
+            _imgBall->SetSprite(_spriteBeforeStone);
         // Until characters bring their ball sprites the ball keeps its skin's sprite.
         Core::Missing(OWNER, "SetBallImage", "CharacterBallSprite");
     }

@@ -51,6 +51,9 @@ struct BallControllerData : Core::Behaviours::KBehaviourData {
     Common::HoopSide HoopSide = Common::HoopSide::Left;
 };
 
+struct CardUsedEventArgs;
+struct CardUseCompletedEventArgs;
+
 struct BallDestroyedEventArgs : Core::KEventArgs {
     Common::UserType UserType = Common::UserType::Player;
     Game::BallController* BallController = nullptr;
@@ -216,6 +219,10 @@ public:
     // The sprite SetBallImage chooses (the reflection follows it).
     const std::string& BallSprite() const;
 
+    // --- the card module's events: only the gravity card changes a ball ---
+    void OnCardUsed(Core::KEventSender sender, const CardUsedEventArgs& e);
+    void OnCardUseCompleted(Core::KEventSender sender, const CardUseCompletedEventArgs& e);
+
 protected:
     void OnShow() override;
     void OnRefresh() override {}
@@ -227,6 +234,8 @@ private:
     void Init();
     void AddEvents();
     void RemoveEvents();
+    // A gravity card of `cardUser` started (`started`) or ended while this ball waits.
+    void OnGravityCard(Common::UserType cardUser, bool started);
 
     Platform::SpriteRenderer* _imgBall = nullptr;
     Platform::Transform* _ballTransform = nullptr;
@@ -236,6 +245,9 @@ private:
     BallFadeOutAnimationController _fadeOutAnimationController;
     bool _allowUpdateAlpha = false;
     bool _fadeOutStarted = false;
+    // The ball's own sprite while it shows the stone one, so it gets it back when the
+    // opponent's gravity card ends.
+    std::string _spriteBeforeStone;
     friend class BallControllerShadowComponent;
 };
 

@@ -4,10 +4,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/managers/GameStateEventArgs.h"
+#include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -40,6 +44,16 @@ template <typename T>
 T TableValue(const GameConfig::UserTable<T>& table, UserType user, T fallback) {
     auto it = table.find(user);
     return it == table.end() ? fallback : it->second;
+}
+
+CardModule* Cards() {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    GameManager* game = container ? container->Game() : nullptr;
+    return game ? dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)) : nullptr;
+}
+
+bool IsCard(const Data::CardConfigData* config, Common::CardId id) {
+    return config != nullptr && config->Id == id;
 }
 
 }  // namespace
@@ -100,8 +114,12 @@ void GameplayView::OnAddEvents() {
         state->OnBuzzerBeaterActivatedEvent.Add(this, &GameplayView::OnBuzzerBeaterActivated);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
-    // The locked-three and free-zone cards change the shoot area once cards are played.
-    Core::Missing(OWNER, "OnAddEvents", "GameCardModule");
+    if (CardModule* cards = Cards()) {
+        cards->OnCardUsedEvent.Add(this, &GameplayView::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Add(this, &GameplayView::OnCardUseCompleted);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "CardModule");
+    }
 }
 
 void GameplayView::OnRemoveEvents() {
@@ -109,6 +127,38 @@ void GameplayView::OnRemoveEvents() {
         ball->OnBallSpawnRequestedEvent.Remove(this, &GameplayView::OnBallSpawnRequested);
     if (GameStateManager* state = Lookups::StateManager())
         state->OnBuzzerBeaterActivatedEvent.Remove(this, &GameplayView::OnBuzzerBeaterActivated);
+    if (CardModule* cards = Cards()) {
+        cards->OnCardUsedEvent.Remove(this, &GameplayView::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Remove(this, &GameplayView::OnCardUseCompleted);
+    }
+}
+
+// --- cards on the shoot area ---
+
+void GameplayView::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
+    ShootAreaController* shootArea = _shootAreaController.Get();
+    if (shootArea == nullptr) return;
+    if (e.UserType == UserType::Enemy && IsCard(e.CardConfigData, Common::CardId::Locked3Pts)) {
+        shootArea->ActivateLocked3Pts();
+    } else if (e.UserType == UserType::Player && IsCard(e.CardConfigData, Common::CardId::FreeZone)) {
+        // The zone's value is the catalogue's, the one the score module counts.
+        const Data::CardConfigData* config = e.CardConfigData;
+        if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+            config = cards->GetCardConfigData(Common::CardId::FreeZone);
+        else
+            Core::Missing(OWNER, "OnCardUsed", "CardManager");
+        const auto* freeZone = dynamic_cast<const Data::FreeZoneCardConfigData*>(config);
+        shootArea->ActivateFreeZone(freeZone ? freeZone->BallScoreValue : Common::BallPoint::ThreePts);
+    }
+}
+
+void GameplayView::OnCardUseCompleted(Core::KEventSender, const CardUseCompletedEventArgs& e) {
+    ShootAreaController* shootArea = _shootAreaController.Get();
+    if (shootArea == nullptr) return;
+    if (e.UserType == UserType::Enemy && IsCard(e.CardConfigData, Common::CardId::Locked3Pts))
+        shootArea->DeActivateLocked3Pts();
+    else if (e.UserType == UserType::Player && IsCard(e.CardConfigData, Common::CardId::FreeZone))
+        shootArea->DeActivateFreeZone();
 }
 
 // --- flying balls ---

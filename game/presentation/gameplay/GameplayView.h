@@ -22,6 +22,8 @@ class HoopController;
 class ShootAreaController;
 struct BallDestroyedEventArgs;
 struct BuzzerBeaterActivatedEventArgs;
+struct CardUsedEventArgs;
+struct CardUseCompletedEventArgs;
 struct GameBallSpawnRequestedEventArgs;
 
 // The court's play field: the ground, the shoot area, the ball and hoop holders, and one list
@@ -81,6 +83,9 @@ public:
     // --- handlers ---
     void OnBallSpawnRequested(Core::KEventSender sender, const GameBallSpawnRequestedEventArgs& e);
     void OnBuzzerBeaterActivated(Core::KEventSender sender, const BuzzerBeaterActivatedEventArgs& e);
+    // The shoot area shows the player's free zone and the opponent's locked three while they run.
+    void OnCardUsed(Core::KEventSender sender, const CardUsedEventArgs& e);
+    void OnCardUseCompleted(Core::KEventSender sender, const CardUseCompletedEventArgs& e);
 
     // --- App::ConfigMatchScene ---
     std::vector<HorizontalSpawnAreaData>& HorizontalUserBallSpawnAreas() override;
