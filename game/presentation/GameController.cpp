@@ -19,6 +19,7 @@
 #include "game/presentation/gameplay/GameplayModel.h"
 #include "game/presentation/gameplay/GameplayView.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
+#include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -85,6 +86,7 @@ void GameController::Init() {
     CreateTexts();
     CreateCanvas();
     CreateCardHand();
+    CreateHoopBlockActivation();
     // The scoreboard takes the texts' place once it is built.
     Core::Missing(OWNER, "Init", "ScoreboardController");
 }
@@ -100,6 +102,16 @@ void GameController::CreateCardHand() {
     if (canvas == nullptr) return;
     Platform::SceneObject* hand = Object().CreateChild(GameplayCardControllerModule::OBJECT_NAME);
     _cardHand = Platform::Weak<GameplayCardControllerModule>(GameplayCardControllerModule::Build(*hand, *canvas));
+}
+
+void GameController::CreateHoopBlockActivation() {
+    Platform::SceneObject* canvas = _canvas.Get();
+    if (canvas == nullptr) return;
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    GameHoopBlockActivationView* view = factory.PlaceView<GameHoopBlockActivationView>(*canvas);
+    if (view == nullptr) return;
+    _hoopBlockActivationController = factory.CreateController<GameHoopBlockActivationController>(
+        factory.CreateModel<GameHoopBlockActivationModel>(), view);
 }
 
 void GameController::CreateTexts() {
@@ -124,6 +136,7 @@ void GameController::Show() {
     Object().SetActive(true);
     if (_gameplayController) _gameplayController->Show();
     if (GameplayCardControllerModule* hand = _cardHand.Get()) hand->Show();
+    if (_hoopBlockActivationController) _hoopBlockActivationController->Show();
     AddEvents();
     RefreshScores();
     if (GameplayModule* gameplay = Lookups::Gameplay())
@@ -135,6 +148,10 @@ void GameController::Show() {
 void GameController::DeInit() {
     RemoveEvents();
     if (GameplayCardControllerModule* hand = _cardHand.Get()) hand->Hide();
+    if (_hoopBlockActivationController) {
+        _hoopBlockActivationController->DeInit();
+        _hoopBlockActivationController.reset();
+    }
     if (_gameplayController) {
         _gameplayController->DeInit();
         _gameplayController.reset();

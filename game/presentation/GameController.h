@@ -14,6 +14,7 @@ class WorldText;
 namespace Tessaly::Swishvale::Game {
 
 class GameplayCardControllerModule;
+class GameHoopBlockActivationController;
 class GameplayController;
 class GameplayView;
 struct RoundTimerTickedEventArgs;
@@ -61,6 +62,8 @@ private:
     void CreateCanvas();
     // The card hand on its anchors in the court's world space, its tiles on the canvas.
     void CreateCardHand();
+    // The player's hoop-block button, on the canvas.
+    void CreateHoopBlockActivation();
     void RefreshScores();
     void AddEvents();
     void RemoveEvents();
@@ -70,6 +73,7 @@ private:
     Platform::Weak<Platform::SceneObject> _canvas;
     Platform::Weak<GameplayCardControllerModule> _cardHand;
     std::unique_ptr<GameplayController> _gameplayController;
+    std::unique_ptr<GameHoopBlockActivationController> _hoopBlockActivationController;
     Platform::Weak<Platform::WorldText> _txtPlayerScore;
     Platform::Weak<Platform::WorldText> _txtEnemyScore;
     Platform::Weak<Platform::WorldText> _txtTimeLeft;

@@ -14,6 +14,7 @@
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/gameplay/GroundController.h"
+#include "game/presentation/hoop/HoopBlockController.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/scene/SceneObject.h"
 
@@ -114,9 +115,12 @@ TEST_F(HoopControllerTest, TheHoopsEffectsAndNeighboursNotBuilt) {
     EXPECT_FALSE(player->ComboRimAnim()->ActiveSelf());
 
     // Without a match container each hoop skips what it would subscribe, once per show.
-    for (const char* what :
-         {"GameScoreModule", "CardModule", "GameHoopBlockModule", "GameStateManager", "HoopBlockController"})
+    for (const char* what : {"GameScoreModule", "CardModule", "GameStateManager"})
         EXPECT_EQ(Core::MissingLine::Count(log, "HoopController", what), 2) << what;
+    // The block module is missed twice per hoop: no record for its block, nothing to follow.
+    EXPECT_EQ(Core::MissingLine::Count(log, "HoopController", "GameHoopBlockModule"), 4);
+    EXPECT_FALSE(player->HoopBlock()->TransformContent()->Owner().ActiveSelf())
+        << "no hand without its module";
 }
 
 TEST_F(HoopControllerTest, ThePlayersStreakShowsOnThePlayersHoopFromTheFifthBasket) {

@@ -61,4 +61,18 @@ void HoopBlockConfigDataRepository::OnInjectDataCollection(
         });
 }
 
+const HoopBlockConfigData* HoopBlockConfigDataRepository::GetTutorialMatchHoopBlockConfigData() const {
+    const HoopBlockConfigDataRepositoryCollection* collection = DataCollection();
+    return collection != nullptr ? &collection->TutorialMatchHoopBlockConfigData : nullptr;
+}
+
+const CourtHoopBlockConfigData* HoopBlockConfigDataRepository::GetCourtHoopBlockConfigData(
+    const std::string& courtId) const {
+    const HoopBlockConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    for (const CourtHoopBlockConfigData& entry : collection->CourtHoopBlockConfigDataList)
+        if (entry.CourtId == courtId) return &entry;
+    return nullptr;
+}
+
 }  // namespace Tessaly::Swishvale::Data

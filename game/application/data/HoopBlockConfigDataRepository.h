@@ -23,6 +23,11 @@ class HoopBlockConfigDataRepository
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // The record of the tutorial's matches; nullptr before a load.
+    const HoopBlockConfigData* GetTutorialMatchHoopBlockConfigData() const;
+    // The first entry whose CourtId equals the id exactly, or nullptr (also before a load).
+    const CourtHoopBlockConfigData* GetCourtHoopBlockConfigData(const std::string& courtId) const;
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
     void OnInjectDataCollection(HoopBlockConfigDataRepositoryCollection& collection) override;

@@ -3,6 +3,7 @@
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
@@ -41,6 +42,8 @@ std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot
             return std::make_unique<GameStatsModule>();
         case GameModuleSlot::Card:
             return std::make_unique<CardModule>();
+        case GameModuleSlot::HoopBlock:
+            return std::make_unique<GameHoopBlockModule>();
         default:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "common/UserType.h"
 #include "framework/core/KEventHandler.h"
@@ -16,6 +17,7 @@ class KTimer;
 
 namespace Tessaly::Swishvale::Game {
 
+class GameScoreModule;
 struct ScoreChangedEventArgs;
 
 // The hoop block: each user's meter fills with the zone points of their baskets; a full
@@ -67,11 +69,19 @@ private:
     void InitDictionaries();
     void OnScoreChanged(Core::KEventSender sender, const ScoreChangedEventArgs& e);
     void OnTimerStop(Services::Timer::KTimer& timer, float elapsed);
+    void AddEvents();
+    void RemoveEvents();
+    void AddTimerEvents();
+    void RemoveTimerEvents();
 
     Data::HoopBlockConfigData _hoopBlockConfigData;
     std::map<Common::UserType, std::shared_ptr<Services::Timer::KTimer>> _userTimerMap;
     std::map<Common::UserType, int> _userSuccessfulShotPointCountMap;
     std::map<Common::UserType, bool> _userIsBlockActiveMap;
+    // Where AddEvents subscribed, so RemoveEvents leaves the same ones.
+    Platform::Weak<GameScoreModule> _scoreModule;
+    std::vector<std::shared_ptr<Services::Timer::KTimer>> _subscribedTimers;
+    bool _registered = false;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -14,6 +14,7 @@
 #include "game/presentation/gameplay/GameplayView.h"
 #include "game/presentation/gameplay/GroundController.h"
 #include "game/presentation/gameplay/ShootAreaController.h"
+#include "game/presentation/hoop/HoopBlockController.h"
 #include "game/presentation/hoop/HoopController.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/animation/SpriteRenderer.h"
@@ -47,6 +48,12 @@ constexpr float MARKING_HEIGHT = 0.12f;
 constexpr float MARKING_DEPTH = 0.12f;
 constexpr float RIM_THICKNESS = 0.1f;
 constexpr float FREE_ZONE_TEXT_SIZE = 0.5f;
+// The block hand in front of the ring: drawn over the rim, its capsule a little slimmer
+// than the drawing so a ball that grazes the fingers' edge goes by.
+constexpr int ORDER_BLOCK_HAND = 5;
+constexpr Vec2 BLOCK_HAND_SIZE{0.7f, 1.0f};
+constexpr Vec2 BLOCK_CAPSULE_SIZE{0.5f, 1.0f};
+constexpr Platform::PhysicsMaterial BLOCK_MATERIAL{0.2f, 0.5f};
 
 constexpr Color STAND_COLOR = Color::FromBytes(70, 74, 86);
 constexpr Color BOARD_COLOR = Color::FromBytes(236, 240, 245);
@@ -141,6 +148,24 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     auto* cloth = net.AddBehaviour<Platform::NetCloth>();
     cloth->SetSlotCount(HoopController::NET_SLOT_COUNT);
     references.NetCloth = cloth;
+
+    // The block over this hoop stands on the ring's front end, toward the shooters; its
+    // content moves up and down from there (the configuration's heights) while a block is up.
+    SceneObject& block = Child(root, "HoopBlock", {hoop.RingFrontEnd.x - centre.x, 0.0f});
+    SceneObject& content = Child(block, "Content");
+    SceneObject& hand = Child(content, "Block");
+    HoopBlockController::SceneReferences blockReferences;
+    blockReferences.Hand = GameplayViewTemplate::AddSprite(hand, "Image_Hoop_BlockHand_Red", BLOCK_HAND_SIZE,
+                                                           Color::FromBytes(220, 64, 56), ORDER_BLOCK_HAND);
+    auto* capsule = hand.AddBehaviour<Platform::CapsuleCollider>();
+    capsule->SetSize(BLOCK_CAPSULE_SIZE);
+    capsule->SetMaterial(BLOCK_MATERIAL);
+    blockReferences.BlockDispatcher = hand.AddBehaviour<KCollisionEnter2DEventDispatcher>();
+    blockReferences.Block = &hand.GetTransform();
+    blockReferences.Content = &content.GetTransform();
+    content.SetActive(false);
+    references.HoopBlock = block.AddBehaviour<HoopBlockController>();
+    references.HoopBlock->SetSceneReferences(blockReferences);
 
     // Shown by the play field with its side and user; hidden until then.
     root.AddBehaviour<HoopController>()->SetSceneReferences(references);

@@ -7,20 +7,32 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ServiceContainer.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/data/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
+#include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/CardModule.h"
+#include "game/application/modules/CardModuleEventArgs.h"
+#include "game/application/modules/GameHoopBlockModule.h"
+#include "game/application/modules/GameHoopBlockModuleEventArgs.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/ball/BallController.h"
+#include "game/presentation/hoop/HoopBlockController.h"
 #include "game/presentation/hoop/HoopSideContainer.h"
 #include "lobby/application/StatsManager.h"
+#include "platform/animation/NetCloth.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 #include "services/infrastructure/AudioService.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -31,6 +43,22 @@ using Components::EventDispatcher::OnCollisionEnter2DEventArgs;
 using Tessaly::Services::Haptic::HapticPreset;
 
 constexpr const char* OWNER = "HoopController";
+
+Common::UserType Other(Common::UserType user) {
+    return user == Common::UserType::Player ? Common::UserType::Enemy : Common::UserType::Player;
+}
+
+bool FlagOf(const GameConfig::UserTable<bool>& table, Common::UserType user) {
+    auto it = table.find(user);
+    return it != table.end() && it->second;
+}
+
+template <typename TModule>
+TModule* ModuleIn(GameModuleSlot slot) {
+    GameManagerContainer* match = GameManagerContainer::Instance();
+    GameManager* game = match != nullptr ? match->Game() : nullptr;
+    return game != nullptr ? dynamic_cast<TModule*>(game->Module(slot)) : nullptr;
+}
 
 }  // namespace
 
@@ -55,14 +83,22 @@ void HoopController::OnShow() {
 }
 
 void HoopController::OnHide() {
-    Core::Missing(OWNER, "OnHide", "HoopBlockController");
+    if (_references.HoopBlock != nullptr) _references.HoopBlock->Hide();
     RemoveEvents();
 }
 
 void HoopController::InitControllers() {
-    // The effects are stand-ins that need no hoop handed to them; the block raised against
-    // this hoop is not built yet.
-    Core::Missing(OWNER, "InitControllers", "HoopBlockController");
+    // The effects are stand-ins that need no hoop handed to them.
+    if (_references.HoopBlock == nullptr || Data() == nullptr) return;
+    auto* module = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    if (module == nullptr) {
+        // No block can be raised against this hoop: its hand stays away.
+        Core::Missing(OWNER, "InitControllers", "GameHoopBlockModule");
+        return;
+    }
+    _references.HoopBlock->SetData(std::make_shared<HoopBlockControllerData>(Data()->Side, Data()->UserType,
+                                                                             module->HoopBlockConfigData()));
+    _references.HoopBlock->Show();
 }
 
 void HoopController::AddEvents() {
@@ -84,8 +120,20 @@ void HoopController::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
-    Core::Missing(OWNER, "AddEvents", "CardModule");
-    Core::Missing(OWNER, "AddEvents", "GameHoopBlockModule");
+    if (auto* cards = ModuleIn<CardModule>(GameModuleSlot::Card)) {
+        cards->OnCardUsedEvent.Add(this, &HoopController::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Add(this, &HoopController::OnCardUseCompleted);
+        _cardModule = cards;
+    } else {
+        Core::Missing(OWNER, "AddEvents", "CardModule");
+    }
+    if (auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock)) {
+        block->OnGameHoopBlockActivatedEvent.Add(this, &HoopController::OnGameHoopBlockActivated);
+        block->OnGameHoopBlockDeactivatedEvent.Add(this, &HoopController::OnGameHoopBlockDeactivated);
+        _hoopBlockModule = block;
+    } else {
+        Core::Missing(OWNER, "AddEvents", "GameHoopBlockModule");
+    }
     if (GameStateManager* state = match != nullptr ? match->State() : nullptr) {
         state->OnTurnStartedEvent.Add(this, &HoopController::OnTurnStarted);
         _stateManager = state;
@@ -105,8 +153,18 @@ void HoopController::RemoveEvents() {
         score->OnComboCountUpdatedEvent.Remove(this, &HoopController::OnComboCountUpdated);
     if (GameStateManager* state = _stateManager.Get())
         state->OnTurnStartedEvent.Remove(this, &HoopController::OnTurnStarted);
+    if (CardModule* cards = _cardModule.Get()) {
+        cards->OnCardUsedEvent.Remove(this, &HoopController::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Remove(this, &HoopController::OnCardUseCompleted);
+    }
+    if (GameHoopBlockModule* block = _hoopBlockModule.Get()) {
+        block->OnGameHoopBlockActivatedEvent.Remove(this, &HoopController::OnGameHoopBlockActivated);
+        block->OnGameHoopBlockDeactivatedEvent.Remove(this, &HoopController::OnGameHoopBlockDeactivated);
+    }
     _scoreModule = nullptr;
     _stateManager = nullptr;
+    _cardModule = nullptr;
+    _hoopBlockModule = nullptr;
 }
 
 BallController* HoopController::BallOf(const Platform::Collision& collision) {
@@ -204,6 +262,121 @@ void HoopController::PlayCleanShotAnimation() {
 
 void HoopController::SetComboRimVisibility(bool visible) {
     if (_references.ComboRimAnim != nullptr) _references.ComboRimAnim->SetActive(visible);
+}
+
+// --- the cards acting on a hoop ---
+
+void HoopController::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
+    if (e.CardConfigData == nullptr || Data() == nullptr) return;
+    // The own hoop is the card user's; the opponent's hoop is the other one.
+    const bool own = Data()->UserType == e.UserType;
+    switch (e.CardConfigData->Id) {
+        case Common::CardId::Multiplier2x:
+            if (own) _multiplier2XAnimationController.Play();
+            break;
+        case Common::CardId::DrDiet:
+        case Common::CardId::XLarge: {
+            // DrDiet shrinks the opponent's rim, XLarge widens one's own.
+            const bool acts = e.CardConfigData->Id == Common::CardId::DrDiet ? !own : own;
+            if (!acts) break;
+            if (std::optional<float> scale = RimScaleOf(e.CardConfigData->Id)) {
+                _scaleAnimationController.Play("to rim scale " + std::to_string(*scale));
+                PlayRimScale(*scale);
+            }
+            break;
+        }
+        case Common::CardId::BlindTest:
+            if (!own) _blindTestAnimationController.Play();
+            break;
+        case Common::CardId::Magnet:
+            if (own) _magnetAnimationController.Play();
+            break;
+        default:
+            break;
+    }
+}
+
+void HoopController::OnCardUseCompleted(Core::KEventSender, const CardUseCompletedEventArgs& e) {
+    if (e.CardConfigData == nullptr || Data() == nullptr) return;
+    const bool own = Data()->UserType == e.UserType;
+    switch (e.CardConfigData->Id) {
+        case Common::CardId::Multiplier2x:
+            if (own) _multiplier2XAnimationController.Stop();
+            break;
+        case Common::CardId::DrDiet:
+            // The later rim card holds the rim: XLarge of this hoop's user keeps its scale.
+            if (!own && !FlagOf(GameConfig::USERS_XLARGE_ACTIVE_DICTIONARY, Data()->UserType)) {
+                _scaleAnimationController.Stop();
+                PlayRimScale(1.0f);
+            }
+            break;
+        case Common::CardId::XLarge:
+            if (own && !FlagOf(GameConfig::USERS_DRDIET_ACTIVE_DICTIONARY, Other(e.UserType))) {
+                _scaleAnimationController.Stop();
+                PlayRimScale(1.0f);
+            }
+            break;
+        case Common::CardId::BlindTest:
+            if (!own) _blindTestAnimationController.Stop();
+            break;
+        case Common::CardId::Magnet:
+            if (own) _magnetAnimationController.Stop();
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<float> HoopController::RimScaleOf(Common::CardId cardId) const {
+    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    if (cards == nullptr) {
+        Core::Missing(OWNER, "OnCardUsed", "CardManager");
+        return std::nullopt;
+    }
+    const Data::CardConfigData* config = cards->GetCardConfigData(cardId);
+    if (const auto* diet = dynamic_cast<const Data::DrDietCardConfigData*>(config)) return diet->RimScale;
+    if (const auto* large = dynamic_cast<const Data::XLargeCardConfigData*>(config)) return large->RimScale;
+    Platform::Log::Error("[{0}] - OnCardUsed: the card catalogue has no rim scale for {1}", OWNER,
+                         Platform::EnumName(cardId));
+    return std::nullopt;
+}
+
+void HoopController::PlayRimScale(float scale) {
+    Platform::Transform* rim = _references.RimContainer;
+    Platform::Transform* colliders = _references.ColliderContainer;
+    if (rim == nullptr || colliders == nullptr) return;
+    // A new scale replaces one still under way, from where it stands.
+    Platform::Tweens::Kill(&rim->Owner());
+    Platform::Tweens::Kill(&colliders->Owner());
+    Platform::SceneObject* net = _references.NetCloth != nullptr ? &_references.NetCloth->Object() : nullptr;
+    Platform::Weak<Platform::SceneObject> netObject(net);
+    // The net is re-laid on every step so the cloth follows the ring's new size.
+    Platform::Tweens::Scale(&rim->Owner(), scale, RIM_SCALE_STEP_DURATION)->OnUpdate([netObject] {
+        if (Platform::SceneObject* n = netObject.Get()) {
+            n->SetActive(false);
+            n->SetActive(true);
+        }
+    });
+    // The colliders change only after the rim has: what scores follows what is seen.
+    Platform::Tweens::Scale(&colliders->Owner(), scale, RIM_SCALE_STEP_DURATION)
+        ->SetDelay(RIM_SCALE_STEP_DURATION);
+}
+
+// --- the block raised against this hoop ---
+
+void HoopController::OnGameHoopBlockActivated(Core::KEventSender, const GameHoopBlockActivatedEventArgs& e) {
+    // A block raised by a user covers the other user's hoop.
+    if (Data() == nullptr || e.UserType == Data()->UserType) return;
+    if (_references.HoopBlock != nullptr) _references.HoopBlock->ActivateBlock();
+    // The magnet's outer capsule is off while a block covers this hoop.
+    Core::Missing(OWNER, "OnGameHoopBlockActivated", "MagnetAnimationController");
+}
+
+void HoopController::OnGameHoopBlockDeactivated(Core::KEventSender,
+                                                const GameHoopBlockDeactivatedEventArgs& e) {
+    if (Data() == nullptr || e.UserType == Data()->UserType) return;
+    if (_references.HoopBlock != nullptr) _references.HoopBlock->DeactivateBlock();
+    Core::Missing(OWNER, "OnGameHoopBlockDeactivated", "MagnetAnimationController");
 }
 
 }  // namespace Tessaly::Swishvale::Game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "common/CardId.h"
 #include "common/HoopSide.h"
 #include "common/UserType.h"
 #include "framework/core/KBehaviour.h"
@@ -22,7 +25,14 @@ struct OnCollisionEnter2DEventArgs;
 namespace Tessaly::Swishvale::Game {
 
 class BallController;
+class CardModule;
+class GameHoopBlockModule;
 class GameScoreModule;
+class HoopBlockController;
+struct CardUseCompletedEventArgs;
+struct CardUsedEventArgs;
+struct GameHoopBlockActivatedEventArgs;
+struct GameHoopBlockDeactivatedEventArgs;
 class GameStateManager;
 struct ComboCountUpdatedEventArgs;
 struct TurnStartedEventArgs;
@@ -61,6 +71,8 @@ public:
         Platform::Transform* RimContainer = nullptr;
         Platform::Transform* ColliderContainer = nullptr;
         Platform::NetCloth* NetCloth = nullptr;
+        // The block raised against this hoop.
+        HoopBlockController* HoopBlock = nullptr;
     };
 
     // --- set by the court template ---
@@ -74,6 +86,7 @@ public:
     Platform::Transform* ColliderContainer() const { return _references.ColliderContainer; }
     Platform::NetCloth* NetCloth() const { return _references.NetCloth; }
     Platform::SceneObject* ComboRimAnim() const { return _references.ComboRimAnim; }
+    HoopBlockController* HoopBlock() const { return _references.HoopBlock; }
     Dispatcher* BackboardColliderEventDispatcher() const { return _backboard.Get(); }
     Dispatcher* InsideRimColliderEventDispatcher() const { return _insideRim.Get(); }
     Dispatcher* OutsideRimColliderEventDispatcher() const { return _outsideRim.Get(); }
@@ -94,6 +107,16 @@ public:
     }
     const HoopAnimationStandIn& CleanShotAnimationController() const { return _cleanShotAnimationController; }
     const HoopAnimationStandIn& HoopSideAnimationController() const { return _hoopSideAnimationController; }
+    const HoopAnimationStandIn& ScaleAnimationController() const { return _scaleAnimationController; }
+    const HoopAnimationStandIn& BlindTestAnimationController() const { return _blindTestAnimationController; }
+    const HoopAnimationStandIn& Multiplier2xAnimationController() const {
+        return _multiplier2XAnimationController;
+    }
+    const HoopAnimationStandIn& MagnetAnimationController() const { return _magnetAnimationController; }
+
+    // The rim cards' scale: the rim over 0.2 s, then its colliders over 0.2 s, so what scores
+    // changes with what is seen.
+    static constexpr float RIM_SCALE_STEP_DURATION = 0.2f;
 
 protected:
     void OnShow() override;
@@ -119,6 +142,14 @@ private:
                                       const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
     void OnComboCountUpdated(Core::KEventSender sender, const ComboCountUpdatedEventArgs& e);
     void OnTurnStarted(Core::KEventSender sender, const TurnStartedEventArgs& e);
+    void OnCardUsed(Core::KEventSender sender, const CardUsedEventArgs& e);
+    void OnCardUseCompleted(Core::KEventSender sender, const CardUseCompletedEventArgs& e);
+    void OnGameHoopBlockActivated(Core::KEventSender sender, const GameHoopBlockActivatedEventArgs& e);
+    void OnGameHoopBlockDeactivated(Core::KEventSender sender, const GameHoopBlockDeactivatedEventArgs& e);
+    // Scales the rim and then its colliders to `scale` (1 returns them).
+    void PlayRimScale(float scale);
+    // The RimScale of a rim card from the card catalogue; nullopt without it (logged).
+    std::optional<float> RimScaleOf(Common::CardId cardId) const;
 
     HoopAnimationStandIn _shakeAnimationController{"HoopShakeAnimationController"};
     HoopAnimationStandIn _comboRimAnimationController{"HoopComboRimAnimationController"};
@@ -137,6 +168,8 @@ private:
     // Where AddEvents subscribed, so RemoveEvents leaves the same ones.
     Platform::Weak<GameScoreModule> _scoreModule;
     Platform::Weak<GameStateManager> _stateManager;
+    Platform::Weak<CardModule> _cardModule;
+    Platform::Weak<GameHoopBlockModule> _hoopBlockModule;
 };
 
 }  // namespace Tessaly::Swishvale::Game

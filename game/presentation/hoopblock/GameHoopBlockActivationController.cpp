@@ -1,0 +1,34 @@
+#include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
+
+#include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/modules/GameHoopBlockModule.h"
+
+namespace Tessaly::Swishvale::Game {
+
+void GameHoopBlockActivationController::OnAddEvents() {
+    if (GameHoopBlockActivationView* view = View())
+        view->BtnBlockClickedEvent.Add(this, &GameHoopBlockActivationController::OnBtnBlockClicked);
+}
+
+void GameHoopBlockActivationController::OnRemoveEvents() {
+    if (GameHoopBlockActivationView* view = View())
+        view->BtnBlockClickedEvent.Remove(this, &GameHoopBlockActivationController::OnBtnBlockClicked);
+}
+
+void GameHoopBlockActivationController::OnBtnBlockClicked(Core::KEventSender, const Core::KEventArgs&) {
+    GameManagerContainer* match = GameManagerContainer::Instance();
+    GameManager* game = match != nullptr ? match->Game() : nullptr;
+    auto* module = game != nullptr
+                       ? dynamic_cast<GameHoopBlockModule*>(game->Module(GameModuleSlot::HoopBlock))
+                       : nullptr;
+    if (module == nullptr) {
+        Core::Missing("GameHoopBlockActivationController", "OnBtnBlockClicked", "GameHoopBlockModule");
+        return;
+    }
+    if (module->AllowActivateHoopBlock(Common::UserType::Player))
+        module->ActivateHoopBlock(Common::UserType::Player);
+}
+
+}  // namespace Tessaly::Swishvale::Game

@@ -1,0 +1,219 @@
+#include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
+
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "framework/audio/HapticPreset.h"
+#include "framework/audio/HapticService.h"
+#include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
+#include "framework/timing/DurationManager.h"
+#include "framework/timing/KTimer.h"
+#include "framework/utilities/util/KTimeUtil.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/modules/GameHoopBlockModule.h"
+#include "lobby/application/data/SettingsDataRepository.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "services/infrastructure/AudioService.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+using Common::UserType;
+
+constexpr const char* OWNER = "GameHoopBlockActivationView";
+
+GameHoopBlockModule* HoopBlockModule() {
+    GameManagerContainer* match = GameManagerContainer::Instance();
+    GameManager* game = match != nullptr ? match->Game() : nullptr;
+    return game != nullptr ? dynamic_cast<GameHoopBlockModule*>(game->Module(GameModuleSlot::HoopBlock))
+                           : nullptr;
+}
+
+void SetShown(Components::UI::BorderedTextUIComponent* text, bool shown) {
+    if (text != nullptr) text->Object().SetActive(shown);
+}
+
+std::string Progress(int meter, int threshold) {
+    return std::to_string(meter) + "/" + std::to_string(threshold);
+}
+
+}  // namespace
+
+void GameHoopBlockActivationView::SetSceneReferences(const SceneReferences& references) {
+    _references = references;
+}
+
+void GameHoopBlockActivationView::OnShow() {
+    RefreshSide();
+    GameHoopBlockModule* module = HoopBlockModule();
+    const int threshold = module != nullptr ? module->HoopBlockConfigData().ScoreThresholdForActivation : 0;
+    if (module == nullptr) Core::Missing(OWNER, "OnShow", "GameHoopBlockModule");
+    if (_references.TxtProgress != nullptr) _references.TxtProgress->SetText(Progress(0, threshold));
+    if (_references.ImgBg != nullptr) {
+        Platform::Tweens::Kill(_references.ImgBg);
+        _references.ImgBg->SetFillAmount(0.0f);
+    }
+    if (_references.BtnBlock != nullptr) _references.BtnBlock->SetInteractable(false);
+    SetShown(_references.TxtProgress, true);
+    SetShown(_references.TxtBlockTop, true);
+    SetShown(_references.TxtBlock, false);
+    SetShown(_references.TxtRemainingTime, false);
+    if (_references.GlowContainer != nullptr) _references.GlowContainer->SetActive(false);
+}
+
+void GameHoopBlockActivationView::RefreshSide() {
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    if (settings == nullptr || settings->DataCollection() == nullptr) {
+        Core::Missing(OWNER, "RefreshSide", "SettingsDataRepository");
+        return;
+    }
+    if (settings->GetPlayerBlockSide() != Data::BlockSide::Right || _references.BtnBlock == nullptr) return;
+    // The player's hoop is on the right: the button moves to the other edge of the screen.
+    Platform::RectTransform& rect = Platform::RectTransform::Of(_references.BtnBlock->Object());
+    const Platform::Vec2 min = rect.AnchorMin();
+    const Platform::Vec2 max = rect.AnchorMax();
+    rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+    rect.SetSizeDelta({0.0f, 0.0f});
+}
+
+void GameHoopBlockActivationView::OnAddEvents() {
+    OnRemoveEvents();
+    if (UI::Controls::KButton* button = _references.BtnBlock) {
+        Platform::Weak<GameHoopBlockActivationView> self(this);
+        button->AddOnClickListener([self] {
+            if (GameHoopBlockActivationView* live = self.Get()) live->OnBtnBlockClicked();
+        });
+        _isClickSubscribed = true;
+    }
+    if (GameHoopBlockModule* module = HoopBlockModule()) {
+        module->OnGameHoopBlockShotPointUpdatedEvent.Add(
+            this, &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
+        module->OnGameHoopBlockActivatedEvent.Add(this,
+                                                  &GameHoopBlockActivationView::OnGameHoopBlockActivated);
+        module->OnGameHoopBlockDeactivatedEvent.Add(this,
+                                                    &GameHoopBlockActivationView::OnGameHoopBlockDeactivated);
+        _module = module;
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "GameHoopBlockModule");
+    }
+    if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
+        duration->OnDurationManagerTimerTickedEvent.Add(
+            this, &GameHoopBlockActivationView::OnDurationManagerTimerTicked);
+        _durationManager = duration;
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "DurationManager");
+    }
+}
+
+void GameHoopBlockActivationView::OnRemoveEvents() {
+    // Each add put one press handler on the button; take off only the one this view added.
+    if (_references.BtnBlock != nullptr && _isClickSubscribed) _references.BtnBlock->RemoveOnClickListener();
+    _isClickSubscribed = false;
+    if (GameHoopBlockModule* module = _module.Get()) {
+        module->OnGameHoopBlockShotPointUpdatedEvent.Remove(
+            this, &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
+        module->OnGameHoopBlockActivatedEvent.Remove(this,
+                                                     &GameHoopBlockActivationView::OnGameHoopBlockActivated);
+        module->OnGameHoopBlockDeactivatedEvent.Remove(
+            this, &GameHoopBlockActivationView::OnGameHoopBlockDeactivated);
+    }
+    _module = nullptr;
+    if (auto* duration = _durationManager.Get())
+        duration->OnDurationManagerTimerTickedEvent.Remove(
+            this, &GameHoopBlockActivationView::OnDurationManagerTimerTicked);
+    _durationManager = nullptr;
+}
+
+void GameHoopBlockActivationView::RefreshState() {
+    GameHoopBlockModule* module = HoopBlockModule();
+    if (module == nullptr) {
+        Core::Missing(OWNER, "RefreshState", "GameHoopBlockModule");
+        return;
+    }
+    const bool up = module->IsBlockActive(UserType::Player);
+    const int meter = module->SuccessfulShotPointCount(UserType::Player);
+    const int threshold = module->HoopBlockConfigData().ScoreThresholdForActivation;
+    const bool full = meter >= threshold;
+
+    if (_references.BtnBlock != nullptr) _references.BtnBlock->SetInteractable(full && !up);
+    if (_references.TxtProgress != nullptr) _references.TxtProgress->SetText(Progress(meter, threshold));
+    SetShown(_references.TxtProgress, !full && !up);
+    if (Platform::Image* fill = _references.ImgBg) {
+        const float target = threshold > 0 ? static_cast<float>(meter) / static_cast<float>(threshold) : 1.0f;
+        Platform::Tweens::Kill(fill);
+        Platform::Tweens::To(
+            fill, [fill] { return fill->FillAmount(); }, [fill](float v) { fill->SetFillAmount(v); }, target,
+            FILL_DURATION)
+            ->SetEase(Platform::Ease::OutCubic);
+    }
+    SetShown(_references.TxtBlockTop, !full && !up);
+    SetShown(_references.TxtBlock, full && !up);
+    SetShown(_references.TxtRemainingTime, up);
+    if (_references.GlowContainer != nullptr) _references.GlowContainer->SetActive(full || up);
+}
+
+bool GameHoopBlockActivationView::AllowRefreshTimer() const {
+    GameHoopBlockModule* module = HoopBlockModule();
+    if (module == nullptr || !module->IsBlockActive(UserType::Player)) return false;
+    auto it = module->UserTimerMap().find(UserType::Player);
+    return it != module->UserTimerMap().end() && it->second != nullptr && it->second->IsWorking();
+}
+
+void GameHoopBlockActivationView::RefreshTimer() {
+    GameHoopBlockModule* module = HoopBlockModule();
+    if (module == nullptr || _references.TxtRemainingTime == nullptr) return;
+    auto it = module->UserTimerMap().find(UserType::Player);
+    if (it == module->UserTimerMap().end() || it->second == nullptr) return;
+    const double left = it->second->TimeLeft();
+    _references.TxtRemainingTime->SetText(
+        left <= 0.0 ? std::string("0s") : Util::KTimeUtil::Format(left, Util::KTimeFormatStyle::HH_MM_SS));
+}
+
+void GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated(
+    Core::KEventSender, const GameHoopBlockShotPointUpdatedEventArgs& e) {
+    if (e.UserType == UserType::Player) RefreshState();
+}
+
+void GameHoopBlockActivationView::OnGameHoopBlockActivated(Core::KEventSender,
+                                                           const GameHoopBlockActivatedEventArgs& e) {
+    if (e.UserType != UserType::Player) return;
+    RefreshState();
+    // The time shows at once, not only from the next one-second tick.
+    if (AllowRefreshTimer()) RefreshTimer();
+}
+
+void GameHoopBlockActivationView::OnGameHoopBlockDeactivated(Core::KEventSender,
+                                                             const GameHoopBlockDeactivatedEventArgs& e) {
+    if (e.UserType == UserType::Player) RefreshState();
+}
+
+void GameHoopBlockActivationView::OnDurationManagerTimerTicked(Core::KEventSender, const Core::KEventArgs&) {
+    if (AllowRefreshTimer()) RefreshTimer();
+}
+
+void GameHoopBlockActivationView::OnBtnBlockClicked() {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
+        audio->PlayAudioClip(CLICK_CLIP);
+    else
+        Core::Missing(OWNER, "OnBtnBlockClicked", "AudioService");
+    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
+        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
+    else
+        Core::Missing(OWNER, "OnBtnBlockClicked", "HapticService");
+    Extensions::KExtensions::Raise(BtnBlockClickedEvent, this);
+}
+
+}  // namespace Tessaly::Swishvale::Game
