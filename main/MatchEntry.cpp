@@ -5,7 +5,9 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "cards/application/helpers/CardSelectionHelper.h"
 #include "common/MatchType.h"
+#include "common/TutorialPartId.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Engine.h"
+#include "tutorial/application/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Main {
 
@@ -52,6 +55,18 @@ void MatchEntry::Request() {
     WaitForStart();
 }
 
+void MatchEntry::BuildDecks() {
+    // Before the tutorial's first normal match is complete there is no card selection, so no
+    // decks either.
+    if (!Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode,
+                                                               "MatchEntry"))
+        return;
+    std::vector<Common::CardId> selection;
+    Application::Helpers::CardSelectionHelper::AutoFillDeck(selection);
+    Application::Helpers::CardSelectionHelper::BuildDecks(selection);
+    Platform::Log::Info("[Main] - --match: decks built, {0} card(s) for the player", selection.size());
+}
+
 void MatchEntry::WaitForStart() {
     App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     Application::Managers::MatchmakingManager* matchmaking =
@@ -61,6 +76,7 @@ void MatchEntry::WaitForStart() {
         _done = true;
         Platform::Log::Info("[Main] - --match: starting a match on court \"{0}\"",
                             appState->CurrentGameplayModeConfigData()->CourtId);
+        BuildDecks();
         appState->StartGame();
         return;
     }

@@ -10,7 +10,8 @@ namespace Tessaly::Swishvale::Main {
 // and once that start is made loads the match scene; the lobby's matchmaking menu, which
 // would run the opponent search, is not there to do it. An unknown court, one only announced
 // as coming soon, and an entry the manager refuses or that fails are refused with an error
-// line, and the game stays where it is.
+// line, and the game stays where it is. Once the tutorial's first normal match is complete,
+// both decks are built before the match loads, as the card selection would with Auto.
 class MatchEntry {
 public:
     explicit MatchEntry(std::string courtId) : _courtId(std::move(courtId)) {}
@@ -25,6 +26,7 @@ public:
 private:
     void Request();
     void WaitForStart();
+    void BuildDecks();
     void Refuse(const std::string& why);
 
     std::string _courtId;

@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "AITestSupport.h"
 #include "CourtTestSupport.h"
+#include "SpawnAreasMatchScene.h"
+#include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "game/application/modules/ShotVelocity.h"
 #include "platform/physics/CircleCollider.h"
@@ -18,6 +23,7 @@
 #include "platform/physics/ICollisionReceiver.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/core/Log.h"
 #include "platform/random/Random.h"
 
 using namespace Tessaly;
@@ -257,6 +263,95 @@ TEST_F(CourtPhysicsTest, NoBallComesToRestAnywhereButOnTheFloor) {
                 SceneObject::Destroy(&ball->Object());
                 engine.Tick(MATCH_STEP);
             }
+    }
+}
+
+// The computer opponent's shots on the same court: its spawn band registered as the match's,
+// its accuracy record from a ready opponent, its draws scripted.
+class OpponentShotPhysicsTest : public CourtPhysicsTest {
+protected:
+    OpponentShotPhysicsTest()
+        : scene({layout.SpawnArea(HoopSide::Left), layout.SpawnArea(HoopSide::Right)}, layout.VerticalSpawnArea,
+                {layout.Locked3PtsSpot(HoopSide::Left), layout.Locked3PtsSpot(HoopSide::Right)}) {
+        Config::RegisterMatchScene(&scene);
+        managers = SceneObject::Create("AppManagerContainer")->AddBehaviour<Swishvale::App::AppManagerContainer>();
+        Swishvale::Data::OpponentInfo info;
+        // Never scores by the ratio (it is 0): a hit is a scripted hit roll of exactly 0.
+        info.ShotConfigData = Swishvale::Game::Testing::Accuracy(0.0f, 0.0f, 100.0f);
+        managers->Set<Swishvale::App::AppManagerSlot::Opponent>(
+            std::make_unique<Swishvale::Game::Testing::ReadyOpponent>(info));
+        ai.Init();
+    }
+    ~OpponentShotPhysicsTest() override { Config::UnregisterMatchScene(&scene); }
+
+    // The opponent's velocity from `spot` aimed at `point` (handed in as both of the hoop's
+    // points, so the target choice keeps it).
+    Vec2 Velocity(HoopSide side, Vec2 spot, Vec2 point) {
+        const Platform::Vec3 at{point.x, point.y, 0.0f};
+        // From afar the target choice draws first; with both points the same it keeps the point.
+        if (std::fabs(point.x - spot.x) > Swishvale::Game::GameAIModule::CLEAN_SHOT_DISTANCE)
+            ai.rolls.push_front(0.0f);
+        return ai.GetVelocity(spot, at, at, Swishvale::Common::BallPoint::TwoPts, side);
+    }
+
+    // The opponent here has no statistics or decks around it: its skip lines stay off the console.
+    Platform::LogCapture log;
+    Swishvale::Game::Testing::SpawnAreasMatchScene scene;
+    Swishvale::App::AppManagerContainer* managers = nullptr;
+    Swishvale::Game::Testing::ScriptedAIModule ai;
+};
+
+TEST_F(OpponentShotPhysicsTest, HitsAtTheCleanShotPointAndOffTheBoardScoreFromEverySpot) {
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        const CourtLayout::HoopLayout hoop = layout.Hoop(side);
+        for (Vec2 spot : Grid(side)) {
+            SCOPED_TRACE(testing::Message()
+                         << SIDE_NAMES[static_cast<int>(side)] << " spot " << spot.x << ", " << spot.y);
+            ai.rolls = {0.0f, 100.0f};  // hit roll 0, no backwards miss
+            const Vec2 clean = Velocity(side, spot, hoop.CleanShotPoint);
+            const Vec2 assisted = Assisted(side, spot);
+            EXPECT_NEAR(clean.x, assisted.x, 1e-4f) << "the aim assist's shot";
+            EXPECT_NEAR(clean.y, assisted.y, 1e-4f);
+            EXPECT_TRUE(Fly(side, spot, clean, MATCH_STEP).scored);
+            // The bank shot is only ever taken from beyond the clean-shot distance.
+            if (std::fabs(hoop.CleanShotPoint.x - spot.x) <= Swishvale::Game::GameAIModule::CLEAN_SHOT_DISTANCE)
+                continue;
+            ai.rolls = {0.0f, 100.0f};
+            const Vec2 bank = Velocity(side, spot, hoop.BankShotPoint);
+            ASSERT_GT(std::hypot(bank.x, bank.y), 0.0f);
+            const Flight flight = Fly(side, spot, bank, MATCH_STEP);
+            EXPECT_TRUE(flight.scored);
+            EXPECT_FALSE(flight.clean) << "it goes in off the board";
+        }
+    }
+}
+
+TEST_F(OpponentShotPhysicsTest, LongShortAndBackwardsMissesNeverScore) {
+    struct Miss {
+        const char* name;
+        std::deque<float> rolls;  // hit, backwards, factor, [hopeless scale], [divisor, height]
+        int longMiss;
+    };
+    // The ratio is 0: every miss is scaled by [2, 3]; the middle of the range (0.375).
+    const std::vector<Miss> misses = {
+        {"long", {50.0f, 100.0f, 0.15f, 2.5f}, 1},
+        {"short", {50.0f, 100.0f, 0.15f, 2.5f}, 0},
+        {"backwards", {50.0f, 0.0f, 0.1f, 2.0f, 0.8f, 3.0f}, 0},
+        {"backwards, low", {50.0f, 0.0f, 0.2f, 3.0f, 3.0f, 0.0f}, 1},
+    };
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        const CourtLayout::HoopLayout hoop = layout.Hoop(side);
+        for (const Miss& miss : misses)
+            for (Vec2 point : {hoop.CleanShotPoint, hoop.BankShotPoint})
+                for (Vec2 spot : Grid(side)) {
+                    SCOPED_TRACE(testing::Message() << miss.name << " " << SIDE_NAMES[static_cast<int>(side)]
+                                                    << " at " << point.x << " spot " << spot.x << ", " << spot.y);
+                    ai.rolls = miss.rolls;
+                    ai.wholeRolls = {miss.longMiss};
+                    const Vec2 velocity = Velocity(side, spot, point);
+                    EXPECT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.y));
+                    EXPECT_FALSE(Fly(side, spot, velocity, MATCH_STEP).scored);
+                }
     }
 }
 

@@ -318,15 +318,12 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
-    for (const char* module : {"GameAIModule"})
-        EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 1) << module;
     EXPECT_EQ(Core::MissingLine::Count(log, "GameEndMenuManager"), 1);
-    for (const char* module :
-         {"GameplayModule", "GameBallModule", "GameScoreModule", "GameStatsModule", "CardModule",
-          "GameHoopBlockModule"})
+    for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
+                               "GameStatsModule", "CardModule", "GameHoopBlockModule"})
         EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 0) << module << " is made";
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 1)
-        << "the opponent's shot-ready event is not there to follow";
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 0)
+        << "the opponent's shot-ready event is followed";
     GameManager* game = container->Game();
     ASSERT_NE(game, nullptr);
     EXPECT_NE(dynamic_cast<GameBallModule*>(game->Module(GameModuleSlot::Ball)), nullptr);

@@ -2,6 +2,7 @@
 
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
+#include "game/application/modules/GameAIModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
@@ -38,6 +39,8 @@ std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot
             return std::make_unique<GameBallModule>();
         case GameModuleSlot::Score:
             return std::make_unique<GameScoreModule>();
+        case GameModuleSlot::AI:
+            return std::make_unique<GameAIModule>();
         case GameModuleSlot::GameStats:
             return std::make_unique<GameStatsModule>();
         case GameModuleSlot::Card:

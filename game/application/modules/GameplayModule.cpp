@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
@@ -15,13 +16,19 @@
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/GameAIModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
+#include "game/presentation/hoop/HoopController.h"
+#include "game/presentation/hoop/HoopSideContainer.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/core/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Transform.h"
 #include "services/infrastructure/AudioService.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -73,6 +80,10 @@ GameScoreModule* GameplayModule::Score() {
     return ModuleIn<GameScoreModule>(GameModuleSlot::Score);
 }
 
+GameAIModule* GameplayModule::AI() {
+    return ModuleIn<GameAIModule>(GameModuleSlot::AI);
+}
+
 // --- life cycle ---
 
 void GameplayModule::OnBuild() {
@@ -113,7 +124,12 @@ void GameplayModule::OnRegister() {
     }
 
     // The opponent shoots when its shot timer fires; without the opponent its ball waits.
-    Core::Missing(OWNER, "OnRegister", AI_MODULE);
+    if (GameAIModule* ai = AI()) {
+        ai->OnShootReadyEvent.Add(this, &GameplayModule::OnAIShootReady);
+        _subscribedAI = Platform::Weak<GameAIModule>(ai);
+    } else {
+        Core::Missing(OWNER, "OnRegister", AI_MODULE);
+    }
 
     if (InputManager* input = Input()) {
         input->OnLeftMouseButtonReleasedEvent.Add(this, &GameplayModule::OnLeftMouseButtonReleased);
@@ -145,6 +161,9 @@ void GameplayModule::OnUnRegister() {
         input->OnLeftMouseButtonDownEvent.Remove(this, &GameplayModule::OnLeftMouseButtonDown);
     }
     _subscribedInput = {};
+    if (GameAIModule* ai = _subscribedAI.Get())
+        ai->OnShootReadyEvent.Remove(this, &GameplayModule::OnAIShootReady);
+    _subscribedAI = {};
 }
 
 HoopSide GameplayModule::HoopSideOf(UserType user) const {
@@ -261,8 +280,31 @@ Platform::Vec2 GameplayModule::GetVelocity(UserType user) const {
         }
         return ball->InitialVelocity();
     }
-    Core::Missing(OWNER, "GetVelocity", AI_MODULE);
-    return {};
+    GameAIModule* ai = AI();
+    GameBallModule* ball = Ball();
+    if (ai == nullptr || ball == nullptr) {
+        Core::Missing(OWNER, "GetVelocity", ai == nullptr ? AI_MODULE : "GameBallModule");
+        return {};
+    }
+    // The opponent aims at the hoop on its own side, as the player's aim assist does at the
+    // player's.
+    const HoopSide side = HoopSideOf(UserType::Enemy);
+    const HoopController* hoop = nullptr;
+    if (App::Config::HasMatchScene())
+        for (const HoopSideContainer& container : App::Config::HOOP_SIDE_CONTAINERS())
+            if (container.Side == side && container.hoopController != nullptr)
+                hoop = container.hoopController;
+    if (hoop == nullptr || hoop->BankShotPoint() == nullptr || hoop->CleanShotPoint() == nullptr) {
+        Core::Missing(OWNER, "GetVelocity", "HoopController");
+        return {};
+    }
+    const auto position = ball->LastSpawnedBallPositionDictionary().find(UserType::Enemy);
+    const auto point = ball->LastSpawnedBallPointDictionary().find(UserType::Enemy);
+    if (position == ball->LastSpawnedBallPositionDictionary().end() ||
+        point == ball->LastSpawnedBallPointDictionary().end())
+        return {};
+    return ai->GetVelocity(position->second.XY(), hoop->BankShotPoint()->Position(),
+                           hoop->CleanShotPoint()->Position(), point->second, side);
 }
 
 void GameplayModule::RefreshShootInputs(const char* step) {
@@ -301,9 +343,23 @@ void GameplayModule::OnBallTimerStopped(UserType user) {
     if (user == UserType::Player) {
         RefreshShootInputs("OnBallTimerStopped");
     } else if (prepared) {
-        // The opponent's shot timer would start here with its random delay.
-        Core::Missing(OWNER, "PrepareBall", AI_MODULE);
+        StartAIShotTimer();
     }
+}
+
+void GameplayModule::StartAIShotTimer() {
+    GameAIModule* ai = AI();
+    if (ai == nullptr || ai->ShotTimer() == nullptr) return Core::Missing(OWNER, "PrepareBall", AI_MODULE);
+    const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+    if (opponents == nullptr || opponents->OpponentInfo() == nullptr)
+        return Core::Missing(OWNER, "PrepareBall", opponents == nullptr ? "OpponentManager" : "OpponentInfo");
+    const Utilities::MinMaxEntity& range = opponents->OpponentInfo()->ShootTimeRange;
+    const float delay = Platform::Random::Shared().Range(range.Min, range.Max);
+    ai->ShotTimer()->StartTimer(delay, delay, false);
+}
+
+void GameplayModule::OnAIShootReady(Core::KEventSender, const Core::KEventArgs&) {
+    if (AllowShootBall(UserType::Enemy)) ShootBall(UserType::Enemy);
 }
 
 void GameplayModule::OnLeftMouseButtonDown(Core::KEventSender, const LeftMouseButtonDownEventArgs& e) {
@@ -359,14 +415,22 @@ void GameplayModule::PauseBallTimers() {
     if (GameBallModule* ball = Ball())
         for (const auto& [user, timer] : ball->UserTimers())
             if (timer) timer->PauseTimer(true);
-    Core::Missing(OWNER, "PauseBallTimers", AI_MODULE);
+    if (GameAIModule* ai = AI(); ai != nullptr && ai->ShotTimer() != nullptr)
+        ai->ShotTimer()->PauseTimer(true);
+    else
+        Core::Missing(OWNER, "PauseBallTimers", AI_MODULE);
 }
 
 void GameplayModule::ResumeBallTimers() {
     if (GameBallModule* ball = Ball())
         for (const auto& [user, timer] : ball->UserTimers())
             if (timer) timer->ResumeTimer(true);
-    Core::Missing(OWNER, "ResumeBallTimers", AI_MODULE);
+    // A shot timer never started has no target to run to again: resuming it would shoot at
+    // once, with no pace drawn.
+    if (GameAIModule* ai = AI(); ai != nullptr && ai->ShotTimer() != nullptr) {
+        if (ai->ShotTimer()->TimeLeft() > 0.0) ai->ShotTimer()->ResumeTimer(true);
+    } else
+        Core::Missing(OWNER, "ResumeBallTimers", AI_MODULE);
 }
 
 void GameplayModule::ActivateBuzzerBeaterSequence(bool withAnim) {

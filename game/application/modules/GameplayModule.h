@@ -20,6 +20,7 @@ class KTimer;
 namespace Tessaly::Swishvale::Game {
 
 class BallController;
+class GameAIModule;
 class GameBallModule;
 class GameScoreModule;
 class GameStateManager;
@@ -108,6 +109,7 @@ private:
     static InputManager* Input();
     static GameBallModule* Ball();
     static GameScoreModule* Score();
+    static GameAIModule* AI();
 
     bool IsPlaying() const;
     bool BallStateIs(Common::UserType user, int ballState) const;
@@ -126,6 +128,9 @@ private:
     void OnTurnStarted(Core::KEventSender sender, const TurnStartedEventArgs& e);
     void OnLeftMouseButtonDown(Core::KEventSender sender, const LeftMouseButtonDownEventArgs& e);
     void OnLeftMouseButtonReleased(Core::KEventSender sender, const LeftMouseButtonReleasedEventArgs& e);
+    void OnAIShootReady(Core::KEventSender sender, const Core::KEventArgs& e);
+    // The opponent's shot timer, started with a delay drawn from its shooting pace.
+    void StartAIShotTimer();
 
     std::map<Common::UserType, Common::HoopSide> _userHoopSideDictionary;
     std::map<Common::UserType, CardSide> _userCardSideDictionary;
@@ -136,6 +141,7 @@ private:
     std::shared_ptr<Services::Timer::KTimer> _subscribedClock;
     Platform::Weak<GameStateManager> _subscribedState;
     Platform::Weak<InputManager> _subscribedInput;
+    Platform::Weak<GameAIModule> _subscribedAI;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -16,6 +16,7 @@
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
+#include "game/AITestSupport.h"
 #include "game/MatchTestSupport.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
@@ -24,6 +25,7 @@
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/GameAIModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -253,8 +255,8 @@ TEST_F(GameplayModuleTest, TheBallCycleSpawnsPreparesShootsOnReleaseAndSpawnsAga
     for (UserType user : {UserType::Player, UserType::Enemy})
         EXPECT_EQ(ball->UserBallState(user), BallState::Shooting) << Platform::EnumName(user);
     EXPECT_TRUE(input->AllowUpdateShootInputs());
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 2)
-        << "registering, and the opponent's shot timer after its prepare";
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "OpponentInfo"), 1)
+        << "no opponent was generated: its shot timer has no pace after its prepare";
 
     Hold({0.6f, 0.8f}, {-90.0f, -120.0f});
     const Vec2 aimed = ball->InitialVelocity();
@@ -531,9 +533,61 @@ TEST_F(GameplayModuleTest, ARestartNeedsTheCourtsEntryInCoinsOrGemsAndNoOtherCur
     EXPECT_FALSE(gameplay->AllowRestartGame()) << "a court the config does not know";
 }
 
-TEST_F(GameplayModuleTest, TheOpponentsVelocityIsZeroWithoutTheOpponent) {
+TEST_F(GameplayModuleTest, TheOpponentsVelocityIsZeroWithoutItsHoop) {
     EXPECT_EQ(gameplay->GetVelocity(UserType::Enemy), Vec2{});
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "GameAIModule"), 2);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "HoopController"), 1);
+}
+
+// The opponent's pace: its shot timer starts after each prepare with a delay drawn from the
+// generated opponent's range, fires the shot, and waits through the buzzer beater.
+class GameplayModuleOpponentTest : public GameplayModuleTest {
+protected:
+    GameplayModuleOpponentTest() {
+        Data::OpponentInfo info;
+        info.ShootTimeRange = {2.0f, 3.0f};
+        // The pace is read at each prepare, so the opponent may come after the match is placed.
+        appManagers->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(info));
+        ai = dynamic_cast<GameAIModule*>(container->Game()->Module(GameModuleSlot::AI));
+    }
+    GameAIModule* ai = nullptr;
+};
+
+TEST_F(GameplayModuleOpponentTest, AfterThePrepareTheShotTimerRunsADelayInThePaceAndThenTheOpponentShoots) {
+    ASSERT_NE(ai, nullptr);
+    ASSERT_NE(ai->ShotTimer(), nullptr);
+    StartPeriod();
+    EXPECT_FALSE(ai->ShotTimer()->IsWorking()) << "not after a spawn";
+    Run(PREPARE_DURATION);
+    ASSERT_TRUE(ai->ShotTimer()->IsWorking());
+    const double delay = ai->ShotTimer()->TimeLeft();
+    EXPECT_GE(delay, 2.0);
+    EXPECT_LE(delay, 3.0);
+    Run(delay - 2 * FRAME);
+    EXPECT_TRUE(shots.empty());
+    Run(3 * FRAME);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].UserType, UserType::Enemy);
+    EXPECT_EQ(ball->UserBallState(UserType::Enemy), BallState::Spawning);
+    EXPECT_EQ(ClipCount(GameplayModule::BALL_SHOT_CLIP), 0) << "only the player's shot plays its clip";
+}
+
+TEST_F(GameplayModuleOpponentTest, TheBuzzerBeaterPausesTheShotTimerAndItsEndResumesIt) {
+    ASSERT_NE(ai, nullptr);
+    StartPeriodWithBallsReady();
+    ASSERT_TRUE(ai->ShotTimer()->IsWorking());
+    int pauses = 0, resumes = 0;
+    ai->ShotTimer()->OnPause.Add([&](KTimer&, float) { ++pauses; });
+    ai->ShotTimer()->OnResume.Add([&](KTimer&, float) { ++resumes; });
+    gameplay->ActivateBuzzerBeaterSequence(false);
+    EXPECT_EQ(pauses, 1);
+    EXPECT_FALSE(ai->ShotTimer()->IsWorking());
+    Run(5.0);
+    EXPECT_TRUE(shots.empty()) << "no shot in the buzzer beater";
+    gameplay->UpdateUsersActiveBallList({});  // level: extra time
+    EXPECT_EQ(resumes, 1);
+    Run(3.0);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].UserType, UserType::Enemy);
 }
 
 }  // namespace
