@@ -212,7 +212,10 @@ TEST_F(CardHandTest, TapsCountOnlyWhilePlayingOnOwnCardsWithTheQuitPopupClosed) 
         EXPECT_EQ(CardUsedEvents(), c.counts ? 1 : 0);
         EXPECT_EQ(hand->FindCardController(c.owner, card->Model()->CardConfigData->Id) == nullptr, c.counts);
         EXPECT_EQ(Stats()->GameStats().UsedCardCount, c.counts ? 1 : 0);
-        EXPECT_EQ(Platform::Haptics::History().size(), c.counts ? 1u : 0u);
+        // The service leads every preset with its medium impact; the tap's own is the soft one.
+        const auto& haptics = Platform::Haptics::History();
+        EXPECT_EQ(haptics.empty(), !c.counts);
+        if (c.counts && !haptics.empty()) EXPECT_EQ(haptics.back().preset, Platform::Haptics::Preset::SoftImpact);
     }
 }
 
