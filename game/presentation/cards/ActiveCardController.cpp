@@ -26,12 +26,14 @@ bool ActiveCardController::AllowRefreshTime(Common::UserType user, Common::CardI
 
 void ActiveCardController::OnAddEvents() {
     if (CardModule* cards = CardLookups::Card())
-        cards->OnCardTotalElapsedTimeUpdatedEvent.Add(this, &ActiveCardController::OnCardTotalElapsedTimeUpdated);
+        cards->OnCardTotalElapsedTimeUpdatedEvent.Add(this,
+                                                      &ActiveCardController::OnCardTotalElapsedTimeUpdated);
 }
 
 void ActiveCardController::OnRemoveEvents() {
     if (CardModule* cards = CardLookups::Card())
-        cards->OnCardTotalElapsedTimeUpdatedEvent.Remove(this, &ActiveCardController::OnCardTotalElapsedTimeUpdated);
+        cards->OnCardTotalElapsedTimeUpdatedEvent.Remove(
+            this, &ActiveCardController::OnCardTotalElapsedTimeUpdated);
 }
 
 void ActiveCardController::OnCardTotalElapsedTimeUpdated(Core::KEventSender,

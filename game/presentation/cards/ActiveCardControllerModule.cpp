@@ -26,10 +26,11 @@ using Platform::SceneObject;
 using Screen = UI::Controls::ScreenBuilder;
 
 constexpr const char* OWNER = "ActiveCardControllerModule";
-// Low at each user's side of the screen, above its cards and clear of its hoop.
+// At each user's side of the screen, right above its cards (the countdown hangs below each
+// tile) and under its rim; inward of the hoop's stand.
 constexpr Platform::Vec2 CONTAINER_SIZE{3.0f * ActiveCardView::WIDTH + 2.0f * 16.0f, ActiveCardView::HEIGHT};
-constexpr float CONTAINER_MARGIN_X = 40.0f;
-constexpr float CONTAINER_BOTTOM = 280.0f;
+constexpr float CONTAINER_MARGIN_X = 60.0f;
+constexpr float CONTAINER_BOTTOM = 520.0f;
 constexpr float TILE_SPACING = 16.0f;
 
 SceneObject* BuildContainer(SceneObject& root, const char* name, bool left) {
@@ -106,12 +107,14 @@ void ActiveCardControllerModule::RemoveEvents() {
 }
 
 void ActiveCardControllerModule::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
-    if (e.CardConfigData == nullptr || e.CardConfigData->DurationType == Data::CardDurationType::Instant) return;
+    if (e.CardConfigData == nullptr || e.CardConfigData->DurationType == Data::CardDurationType::Instant)
+        return;
     CreateActiveCard(e.UserType, e.CardConfigData);
 }
 
 void ActiveCardControllerModule::OnCardUseCompleted(Core::KEventSender, const CardUseCompletedEventArgs& e) {
-    if (e.CardConfigData == nullptr || e.CardConfigData->DurationType == Data::CardDurationType::AllTime) return;
+    if (e.CardConfigData == nullptr || e.CardConfigData->DurationType == Data::CardDurationType::AllTime)
+        return;
     DeleteActiveCard(e.UserType, e.CardConfigData);
 }
 
@@ -124,7 +127,8 @@ void ActiveCardControllerModule::CreateActiveCard(Common::UserType user, const D
     } else {
         Core::Missing(OWNER, "CreateActiveCard", "GameplayModule");
     }
-    SceneObject* container = (side == CardSide::Right ? _transformRightSideContainer : _transformLeftSideContainer).Get();
+    SceneObject* container =
+        (side == CardSide::Right ? _transformRightSideContainer : _transformLeftSideContainer).Get();
     if (container == nullptr) return;
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     ActiveCardView* view = factory.PlaceView<ActiveCardView>(*container);
@@ -156,7 +160,7 @@ void ActiveCardControllerModule::DeleteActiveCard(Common::UserType user, const D
 }
 
 ActiveCardController* ActiveCardControllerModule::GetActiveCardController(Common::UserType user,
-                                                                         Common::CardId cardId) const {
+                                                                          Common::CardId cardId) const {
     for (const auto& tile : _activeCardControllerList)
         if (tile->Is(user, cardId)) return tile.get();
     return nullptr;

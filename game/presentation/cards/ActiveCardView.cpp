@@ -43,22 +43,29 @@ void BuildActiveCardView(SceneObject& root) {
         Screen::Box(root, "ImgFrame", {0.0f, 0.0f}, {ActiveCardView::WIDTH, ActiveCardView::HEIGHT},
                     Platform::Color::White());
     const Vec2 inner{ActiveCardView::WIDTH - BORDER * 2.0f, ActiveCardView::HEIGHT - BORDER * 2.0f};
-    Platform::RectTransform* mask = Screen::Rect(root, "Mask", {0.0f, 0.0f}, inner);
+    // The draining mask and the effect layer slide down out of the tile; the window keeps
+    // what has left the frame from showing under it.
+    Platform::RectTransform* window = Screen::Rect(root, "Window", {0.0f, 0.0f}, inner);
+    window->Object().AddBehaviour<Platform::RectMask>();
+    Platform::RectTransform* mask = Screen::Rect(window->Object(), "Mask", {0.0f, 0.0f}, inner);
     mask->Object().AddBehaviour<Platform::RectMask>();
     references.RtMask = mask;
-    Platform::RectTransform* cardContainer = Screen::Rect(mask->Object(), "CardContainer", {0.0f, 0.0f}, inner);
+    Platform::RectTransform* cardContainer =
+        Screen::Rect(mask->Object(), "CardContainer", {0.0f, 0.0f}, inner);
     references.RtCardContainer = cardContainer;
-    references.ImgCard = Screen::Box(cardContainer->Object(), "ImgCard", {0.0f, 0.0f}, inner, Platform::Color::White());
+    references.ImgCard =
+        Screen::Box(cardContainer->Object(), "ImgCard", {0.0f, 0.0f}, inner, Platform::Color::White());
     Platform::RectTransform* vfx = Screen::Rect(mask->Object(), "VFXContainer", {0.0f, 0.0f}, inner);
     Screen::Box(vfx->Object(), "ImgGlow", {0.0f, 0.0f}, inner, VFX_COLOR);
     references.RtVFXContainer = vfx;
 
-    Platform::RectTransform* time = Screen::Rect(root, "TimeLeftContainer",
-                                                 {0.0f, -(ActiveCardView::HEIGHT + TIME_HEIGHT) * 0.5f},
-                                                 {ActiveCardView::WIDTH, TIME_HEIGHT});
-    Screen::Box(time->Object(), "ImgBackground", {0.0f, 0.0f}, {ActiveCardView::WIDTH, TIME_HEIGHT}, TIME_BACKGROUND);
-    Platform::Text* text =
-        Screen::Label(time->Object(), "TxtTimeLeft", "", TIME_FONT_SIZE, TIME_COLOR, Platform::TextAlign::Center);
+    Platform::RectTransform* time =
+        Screen::Rect(root, "TimeLeftContainer", {0.0f, -(ActiveCardView::HEIGHT + TIME_HEIGHT) * 0.5f},
+                     {ActiveCardView::WIDTH, TIME_HEIGHT});
+    Screen::Box(time->Object(), "ImgBackground", {0.0f, 0.0f}, {ActiveCardView::WIDTH, TIME_HEIGHT},
+                TIME_BACKGROUND);
+    Platform::Text* text = Screen::Label(time->Object(), "TxtTimeLeft", "", TIME_FONT_SIZE, TIME_COLOR,
+                                         Platform::TextAlign::Center);
     text->SetRichText(true);
     references.TxtTimeLeft = text;
     references.GoTimeLeftContainer = &time->Object();
@@ -80,8 +87,8 @@ void ActiveCardView::SetSceneReferences(const SceneReferences& r) {
     _rtCardContainer = Platform::Weak<Platform::RectTransform>(r.RtCardContainer);
     _rtVFXContainer = Platform::Weak<Platform::RectTransform>(r.RtVFXContainer);
     _cgView = Platform::Weak<Platform::CanvasGroup>(r.CgView);
-    _transformAnimationTarget =
-        Platform::Weak<SceneObject>(r.TransformAnimationTarget ? &r.TransformAnimationTarget->Owner() : nullptr);
+    _transformAnimationTarget = Platform::Weak<SceneObject>(
+        r.TransformAnimationTarget ? &r.TransformAnimationTarget->Owner() : nullptr);
 }
 
 Platform::Transform* ActiveCardView::TransformAnimationTarget() const {
@@ -143,7 +150,8 @@ void ActiveCardView::RefreshTime(float secondsLeft) {
 
 void ActiveCardView::RefreshCanvasGroup(float alpha) {
     if (Platform::CanvasGroup* group = _cgView.Get()) group->SetAlpha(alpha);
-    if (Platform::RectTransform* vfx = _rtVFXContainer.Get()) vfx->Object().SetActive(alpha > 0.0f && IsDurationBased());
+    if (Platform::RectTransform* vfx = _rtVFXContainer.Get())
+        vfx->Object().SetActive(alpha > 0.0f && IsDurationBased());
 }
 
 bool ActiveCardView::AllowPlayDisappearAnimation() const {
@@ -172,7 +180,8 @@ void ActiveCardView::PlayDisappearAnimation() {
         drain->Insert(0.0f, linear(Tweens::MoveLocalY(&vfx->Object(), -h, total)));
     _disappearSequence = drain;
     if (SceneObject* time = _goTimeLeftContainer.Get()) {
-        Platform::TweenPtr shrink = Tweens::Scale(time, Platform::Vec3{0.0f, 0.0f, 0.0f}, total * DISAPPEAR_SHARE);
+        Platform::TweenPtr shrink =
+            Tweens::Scale(time, Platform::Vec3{0.0f, 0.0f, 0.0f}, total * DISAPPEAR_SHARE);
         shrink->SetDelay(total * (1.0f - DISAPPEAR_SHARE)).SetEase(Platform::Ease::InExpo);
         _timeLeftShrink = shrink;
     }

@@ -53,7 +53,8 @@ void CardClickAnimView::AddEvents() {
 }
 
 void CardClickAnimView::RemoveEvents() {
-    if (CardModule* cards = CardLookups::Card()) cards->OnCardUsedEvent.Remove(this, &CardClickAnimView::OnCardUsed);
+    if (CardModule* cards = CardLookups::Card())
+        cards->OnCardUsedEvent.Remove(this, &CardClickAnimView::OnCardUsed);
 }
 
 void CardClickAnimView::OnDestroy() {
@@ -104,7 +105,8 @@ void CardClickAnimView::Play(const std::string& state) {
         _currentState = state;
         return;
     }
-    if (state != CARD_CLICK_ANIMATION && state != ENEMY_CARD_CLICK_FLIP && state != CARD_USAGE_INDICATOR_ANIMATION) {
+    if (state != CARD_CLICK_ANIMATION && state != ENEMY_CARD_CLICK_FLIP &&
+        state != CARD_USAGE_INDICATOR_ANIMATION) {
         Platform::Log::Warning("[CardClickAnimView] - Play: no state {0}", state);
         return;
     }

@@ -54,10 +54,11 @@ void CardController::OnCardClickAnimationFinished(Core::KEventSender, const Core
     // Nothing to fly to: the card fades where it lies and goes back to the pool.
     Platform::Weak<CardView> target(view);
     Platform::Weak<CardController> self(this);
-    Platform::TweenPtr fade = Platform::Tweens::FromTo(
-        Platform::WeakAny(view), view->Alpha(), 0.0f, INSTANT_FADE_DURATION, [target](float alpha) {
-            if (CardView* live = target.Get()) live->SetAlpha(alpha);
-        });
+    Platform::TweenPtr fade = Platform::Tweens::FromTo(Platform::WeakAny(view), view->Alpha(), 0.0f,
+                                                       INSTANT_FADE_DURATION, [target](float alpha) {
+                                                           if (CardView* live = target.Get())
+                                                               live->SetAlpha(alpha);
+                                                       });
     fade->OnComplete([self] {
         if (CardController* live = self.Get(); live != nullptr && !live->IsDeInitialized()) live->DeInit();
     });

@@ -58,7 +58,8 @@ int CardLayer() {
     Platform::PhysicsLayers& layers = Platform::PhysicsWorld::Current().Layers();
     const int layer = layers.Define(CARD_LAYER);
     if (layer >= 0)
-        for (int other = 0; other < Platform::PhysicsLayers::COUNT; ++other) layers.SetCollision(layer, other, false);
+        for (int other = 0; other < Platform::PhysicsLayers::COUNT; ++other)
+            layers.SetCollision(layer, other, false);
     return layer;
 }
 
@@ -72,8 +73,8 @@ void CardView::Build(SceneObject& root) {
     SceneReferences references;
     // The animations play on the holder, the flight moves the root.
     SceneObject* holder = root.CreateChild("CardVisual");
-    references.SpriteRendererCardFrame =
-        AddSprite(*holder->CreateChild("Frame"), "Image_Card_Frame", CARD_SIZE, Platform::Color::White(), ORDER_FRAME);
+    references.SpriteRendererCardFrame = AddSprite(*holder->CreateChild("Frame"), "Image_Card_Frame",
+                                                   CARD_SIZE, Platform::Color::White(), ORDER_FRAME);
     references.SpriteRendererCard =
         AddSprite(*holder->CreateChild("Card"), "Image_Card",
                   {CARD_SIZE.x - FRAME_BORDER * 2.0f, CARD_SIZE.y - FRAME_BORDER * 2.0f}, PICTURE_FALLBACK,
@@ -158,7 +159,8 @@ bool CardView::AllowCardClick() const {
     if (!_model || _model->UserType == Common::UserType::Enemy) return false;
     GameStateManager* state = GameplayLookups::StateManager();
     if (state == nullptr) return false;
-    return state->State() == GameState::Playing && state->GetGamePauseMenuState() != GamePauseMenuState::Enabled;
+    return state->State() == GameState::Playing &&
+           state->GetGamePauseMenuState() != GamePauseMenuState::Enabled;
 }
 
 void CardView::OnCardClicked(Core::KEventSender, const Core::KEventArgs&) {
@@ -184,11 +186,13 @@ bool CardView::IsHandAnimationShown() const {
 }
 
 void CardView::PlayCardUseIndicatorAnimation() {
-    if (CardClickAnimView* anim = _cardClickAnimView.Get()) anim->Play(CardClickAnimView::CARD_USAGE_INDICATOR_ANIMATION);
+    if (CardClickAnimView* anim = _cardClickAnimView.Get())
+        anim->Play(CardClickAnimView::CARD_USAGE_INDICATOR_ANIMATION);
 }
 
 void CardView::StopCardUseIndicatorAnimation() {
-    if (CardClickAnimView* anim = _cardClickAnimView.Get()) anim->Play(CardClickAnimView::IDLE_CARD_CLICK_ANIMATION);
+    if (CardClickAnimView* anim = _cardClickAnimView.Get())
+        anim->Play(CardClickAnimView::IDLE_CARD_CLICK_ANIMATION);
 }
 
 void CardView::SetAlpha(float alpha) {
@@ -208,11 +212,13 @@ float CardView::Alpha() const {
 
 Platform::Vec3 CardView::WorldPositionOf(const Platform::Transform& transform) {
     const SceneObject& object = transform.Owner();
-    if (const auto* rect = object.Get<Platform::RectTransform>(); rect != nullptr && rect->RootCanvas() != nullptr) {
+    if (const auto* rect = object.Get<Platform::RectTransform>();
+        rect != nullptr && rect->RootCanvas() != nullptr) {
         const Platform::Camera* camera = Platform::Camera::Main();
         if (camera != nullptr) {
             const Platform::DrawRect bounds = rect->ScreenBounds();
-            const Platform::Vec2 world = camera->ScreenToWorld({bounds.x + bounds.w * 0.5f, bounds.y + bounds.h * 0.5f});
+            const Platform::Vec2 world =
+                camera->ScreenToWorld({bounds.x + bounds.w * 0.5f, bounds.y + bounds.h * 0.5f});
             return {world.x, world.y, 0.0f};
         }
     }
@@ -248,7 +254,8 @@ void CardView::PlayCardUseAnimation(Platform::Vec3 firstTarget, Platform::Transf
         if (view == nullptr) return;
         SceneObject* object = &view->Object();
         // Read when the second leg starts: the tile may have moved in its strip meanwhile.
-        const Platform::Vec3 landingAt = target.Get() ? WorldPositionOf(target.Get()->GetTransform()) : object->GetTransform().Position();
+        const Platform::Vec3 landingAt =
+            target.Get() ? WorldPositionOf(target.Get()->GetTransform()) : object->GetTransform().Position();
         Platform::SequencePtr in = Tweens::NewSequence();
         in->SetTarget(Platform::WeakAny(view));
         Platform::TweenPtr moveIn = Tweens::Move(object, landingAt, FLIGHT_LEG_DURATION);

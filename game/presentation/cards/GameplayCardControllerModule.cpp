@@ -78,8 +78,8 @@ float GameplayCardControllerModule::RoundFlashTime(float seconds) {
 
 GameplayCardControllerModule* GameplayCardControllerModule::Build(SceneObject& root, SceneObject& canvas) {
     std::vector<Platform::Transform*> left, right;
-    for (auto [name, sign, list] : {std::tuple{"LeftCardPositions", -1.0f, &left},
-                                    std::tuple{"RightCardPositions", 1.0f, &right}}) {
+    for (auto [name, sign, list] :
+         {std::tuple{"LeftCardPositions", -1.0f, &left}, std::tuple{"RightCardPositions", 1.0f, &right}}) {
         SceneObject* row = root.CreateChild(name);
         for (int i = 0; i < ANCHOR_COUNT; ++i) {
             SceneObject* anchor = row->CreateChild("CardPosition_" + std::to_string(i));
@@ -94,9 +94,9 @@ GameplayCardControllerModule* GameplayCardControllerModule::Build(SceneObject& r
     return module;
 }
 
-void GameplayCardControllerModule::SetSceneReferences(std::vector<Platform::Transform*> leftCardPositions,
-                                                      std::vector<Platform::Transform*> rightCardPositions,
-                                                      ActiveCardControllerModule* activeCardControllerModule) {
+void GameplayCardControllerModule::SetSceneReferences(
+    std::vector<Platform::Transform*> leftCardPositions, std::vector<Platform::Transform*> rightCardPositions,
+    ActiveCardControllerModule* activeCardControllerModule) {
     _leftCardPositions.clear();
     _rightCardPositions.clear();
     for (Platform::Transform* t : leftCardPositions) _leftCardPositions.emplace_back(&t->Owner());
@@ -135,7 +135,8 @@ void GameplayCardControllerModule::DeInitCards() {
     }
     // Cards still flying or fading go back to the pool too.
     for (auto& controller : _cardControllers) {
-        controller->OnCardUseAnimationFinishedEvent.Remove(this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
+        controller->OnCardUseAnimationFinishedEvent.Remove(
+            this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
         if (!controller->IsDeInitialized()) controller->DeInit();
     }
     _cardControllerList.clear();
@@ -173,14 +174,16 @@ void GameplayCardControllerModule::InitCards() {
                 }
                 // Decks hold at most three cards; a larger hand has nowhere to lie.
                 if (slot >= anchors.size() || anchors[slot].Get() == nullptr) {
-                    Platform::Log::Warning("[GameplayCardControllerModule] - InitCards: no anchor for {0}'s card {1}",
-                                           Platform::EnumName(user), slot);
+                    Platform::Log::Warning(
+                        "[GameplayCardControllerModule] - InitCards: no anchor for {0}'s card {1}",
+                        Platform::EnumName(user), slot);
                     continue;
                 }
                 SceneObject* object = pools->GetCard();
                 CardView* view = object ? object->Get<CardView>() : nullptr;
                 if (view == nullptr) {
-                    Platform::Log::Error("[GameplayCardControllerModule] - InitCards: the card pool gave no card");
+                    Platform::Log::Error(
+                        "[GameplayCardControllerModule] - InitCards: the card pool gave no card");
                     return;
                 }
                 auto model = factory.CreateModel<CardModel>();
@@ -224,8 +227,9 @@ void GameplayCardControllerModule::InitCardUseIndicator() {
     Platform::Random& random = Platform::Random::Shared();
     for (const Utilities::MinMaxEntity& window : Config::CARD_USAGE_INDICATOR_ANIM_MIN_MAX_DURATION_LIST)
         _cardUseIndicatorPlayTimeList.push_back(RoundFlashTime(random.Range(window.Min, window.Max)));
-    _randomCleanShotWaitTime = RoundFlashTime(random.Range(Config::CLEANSHOT_CARD_USAGE_INDICATOR_MIN_DURATION,
-                                                            Config::CLEANSHOT_CARD_USAGE_INDICATOR_MAX_DURATION));
+    _randomCleanShotWaitTime =
+        RoundFlashTime(random.Range(Config::CLEANSHOT_CARD_USAGE_INDICATOR_MIN_DURATION,
+                                    Config::CLEANSHOT_CARD_USAGE_INDICATOR_MAX_DURATION));
 }
 
 void GameplayCardControllerModule::AddEvents() {
@@ -253,7 +257,8 @@ void GameplayCardControllerModule::RemoveEvents() {
     _subscribed = false;
     for (CardController* controller : _cardControllerList)
         controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
-    if (GameAIModule* ai = CardLookups::AI()) ai->OnCardUseEvent.Remove(this, &GameplayCardControllerModule::OnAICardUse);
+    if (GameAIModule* ai = CardLookups::AI())
+        ai->OnCardUseEvent.Remove(this, &GameplayCardControllerModule::OnAICardUse);
     if (GameStateManager* state = GameplayLookups::StateManager()) {
         state->OnTurnStartedEvent.Remove(this, &GameplayCardControllerModule::OnTurnStarted);
         state->OnRoundTimerTickedEvent.Remove(this, &GameplayCardControllerModule::OnRoundTimerTicked);
@@ -279,7 +284,8 @@ bool GameplayCardControllerModule::PlayerHolds(CardId cardId) const {
 std::vector<CardController*> GameplayCardControllerModule::PlayerCardsOtherThanClutch() const {
     std::vector<CardController*> found;
     for (CardController* controller : _cardControllerList)
-        if (IsOf(controller, UserType::Player) && IdOf(*controller) != CardId::ClutchPlus10) found.push_back(controller);
+        if (IsOf(controller, UserType::Player) && IdOf(*controller) != CardId::ClutchPlus10)
+            found.push_back(controller);
     return found;
 }
 
@@ -326,7 +332,8 @@ void GameplayCardControllerModule::SendCardUsed(CardId cardId) {
     data.CardName = std::string(Platform::EnumName(cardId));
     if (auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>()) {
         data.GameId = appState->GameId();
-        if (appState->CurrentGameplayModeConfigData()) data.CourtId = appState->CurrentGameplayModeConfigData()->CourtId;
+        if (appState->CurrentGameplayModeConfigData())
+            data.CourtId = appState->CurrentGameplayModeConfigData()->CourtId;
     } else {
         Core::Missing(OWNER, "OnCardClicked", "AppStateManager");
     }
@@ -335,7 +342,8 @@ void GameplayCardControllerModule::SendCardUsed(CardId cardId) {
                        static_cast<int>(std::trunc(state->GetTurnTimeLeft()));
     data.Level = PlayerLevel("OnCardClicked");
     if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>()) {
-        if (const Data::CardData* owned = cards->GetCardPlayerData(cardId)) data.RemainingAmount = owned->Count;
+        if (const Data::CardData* owned = cards->GetCardPlayerData(cardId))
+            data.RemainingAmount = owned->Count;
     } else {
         Core::Missing(OWNER, "OnCardClicked", "CardManager");
     }
@@ -358,9 +366,8 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
     else
         Core::Missing(OWNER, "UseCard", "CardModule");
 
-    auto it = std::find_if(_cardControllerList.begin(), _cardControllerList.end(), [&](CardController* c) {
-        return IsOf(c, user) && IdOf(*c) == cardId;
-    });
+    auto it = std::find_if(_cardControllerList.begin(), _cardControllerList.end(),
+                           [&](CardController* c) { return IsOf(c, user) && IdOf(*c) == cardId; });
     if (it == _cardControllerList.end()) return;
     CardController* controller = *it;
     controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
@@ -376,7 +383,8 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
         const Platform::Vec3 to = CardView::WorldPositionOf(*landing);
         const float d = std::fabs(from.x - to.x) / 3.0f;
         const float m = SideOf(user) == CardSide::Right ? -1.0f : 1.0f;
-        controller->OnCardUseAnimationFinishedEvent.Add(this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
+        controller->OnCardUseAnimationFinishedEvent.Add(
+            this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
         controller->PlayCardUseAnimation({from.x + m * d, from.y, from.z}, landing);
     }
     if (user == UserType::Player) {
@@ -391,7 +399,8 @@ void GameplayCardControllerModule::OnCardUseAnimationFinished(Core::KEventSender
                                                               const CardUseAnimationFinishedEventArgs& e) {
     CardController* controller = e.Controller;
     if (controller == nullptr) return;
-    controller->OnCardUseAnimationFinishedEvent.Remove(this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
+    controller->OnCardUseAnimationFinishedEvent.Remove(
+        this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
     if (!controller->Model() || controller->Model()->CardConfigData == nullptr) return;
     ActiveCardControllerModule* tiles = _activeCardControllerModule.Get();
     ActiveCardController* tile =
@@ -406,18 +415,21 @@ void GameplayCardControllerModule::OnCardUseAnimationFinished(Core::KEventSender
 
 void GameplayCardControllerModule::OnTurnStarted(Core::KEventSender, const TurnStartedEventArgs&) {
     if (!_handAnimationTimer || !AllowHandAnimSequence()) return;
-    _cardHandAnimationRandomWaitTime =
-        Platform::Random::Shared().Range(Config::CARD_HAND_ANIM_MIN_WAIT_DURATION, Config::CARD_HAND_ANIM_MAX_WAIT_DURATION);
-    _handAnimationTimer->StartTimer(1.0f, _cardHandAnimationRandomWaitTime + Config::CARD_HAND_ANIM_SHOW_DURATION, false);
+    _cardHandAnimationRandomWaitTime = Platform::Random::Shared().Range(
+        Config::CARD_HAND_ANIM_MIN_WAIT_DURATION, Config::CARD_HAND_ANIM_MAX_WAIT_DURATION);
+    _handAnimationTimer->StartTimer(
+        1.0f, _cardHandAnimationRandomWaitTime + Config::CARD_HAND_ANIM_SHOW_DURATION, false);
 }
 
 void GameplayCardControllerModule::OnHandAnimationTimerTick(KTimer& timer, float) {
-    if (_isCardHandAnimShown || _isCardUsedInTurn || !(timer.TotalElapsedTime() > _cardHandAnimationRandomWaitTime))
+    if (_isCardHandAnimShown || _isCardUsedInTurn ||
+        !(timer.TotalElapsedTime() > _cardHandAnimationRandomWaitTime))
         return;
     std::vector<CardController*> candidates = PlayerCardsOtherThanClutch();
     if (candidates.empty()) return;
     _isCardHandAnimShown = true;
-    CardController* chosen = candidates[Platform::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
+    CardController* chosen =
+        candidates[Platform::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
     if (CardView* view = chosen->View()) view->PlayHandAnimation();
 }
 
@@ -426,17 +438,20 @@ void GameplayCardControllerModule::OnHandAnimationTimerStop(KTimer&, float) {
         if (CardView* view = controller->View()) view->StopHandAnimation();
 }
 
-void GameplayCardControllerModule::OnRoundTimerTicked(Core::KEventSender, const RoundTimerTickedEventArgs& e) {
+void GameplayCardControllerModule::OnRoundTimerTicked(Core::KEventSender,
+                                                      const RoundTimerTickedEventArgs& e) {
     CardController* clutch = FindCardController(UserType::Player, CardId::ClutchPlus10);
     CardView* clutchView = clutch ? clutch->View() : nullptr;
     const bool behind = IsPlayerBehind();
     const float timeLeft = static_cast<float>(e.TimeLeft);
     if (clutchView != nullptr) {
-        const bool newPlayer = App::AppManagerContainer::Find<App::AppManagerSlot::Level>() != nullptr &&
-                               PlayerLevel("OnRoundTimerTicked") <= Config::CARD_ALLOW_SHOW_HAND_ANIM_LEVEL_THRESHOLD;
+        const bool newPlayer =
+            App::AppManagerContainer::Find<App::AppManagerSlot::Level>() != nullptr &&
+            PlayerLevel("OnRoundTimerTicked") <= Config::CARD_ALLOW_SHOW_HAND_ANIM_LEVEL_THRESHOLD;
         if (newPlayer && timeLeft <= Config::CLUTCH_PLUS10_CARD_HAND_ANIM_LAST_TIME_THRESHOLD && behind)
             clutchView->PlayHandAnimation();
-        if (timeLeft <= Config::CLUTCH_PLUS10_CARD_HAND_ANIM_LAST_TIME_THRESHOLD - Config::CARD_HAND_ANIM_SHOW_DURATION &&
+        if (timeLeft <= Config::CLUTCH_PLUS10_CARD_HAND_ANIM_LAST_TIME_THRESHOLD -
+                            Config::CARD_HAND_ANIM_SHOW_DURATION &&
             clutchView->IsHandAnimationShown())
             clutchView->StopHandAnimation();
         if (behind && timeLeft == Config::CLUTCH_PLUS10_CARD_USAGE_INDICATOR_ANIM_LAST_TIME_THRESHOLD)
@@ -449,7 +464,8 @@ void GameplayCardControllerModule::OnRoundTimerTicked(Core::KEventSender, const 
         _cardUseIndicatorPlayTimeList.front() == timeLeft) {
         std::vector<CardController*> candidates = PlayerCardsOtherThanClutch();
         if (!candidates.empty()) {
-            CardController* chosen = candidates[Platform::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
+            CardController* chosen =
+                candidates[Platform::Random::Shared().Range(0, static_cast<int>(candidates.size()))];
             if (CardView* view = chosen->View()) view->PlayCardUseIndicatorAnimation();
             _cardUseIndicatorPlayTimeList.erase(_cardUseIndicatorPlayTimeList.begin());
         }

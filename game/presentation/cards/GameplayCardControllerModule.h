@@ -38,10 +38,11 @@ public:
     static constexpr const char* OBJECT_NAME = "GameplayCardControllerModule";
     static constexpr const char* HAND_ANIMATION_TIMER_ID = "GameplayCardControllerModule_HandAnimationTimer";
     static constexpr int ANCHOR_COUNT = 3;
-    // Anchors in the court's world space: a row of three low at each side, clear of the
-    // spawn areas and under the hoops; slot 0 is the outermost.
-    static constexpr float ANCHOR_Y = -4.1f;
-    static constexpr std::array<float, ANCHOR_COUNT> ANCHOR_X{8.9f, 7.7f, 6.5f};
+    // Anchors in the court's world space: a row of three at each side, above the corner that
+    // holds the block button, well under the rim and left of the spawn area's balls; slot 0
+    // is the outermost.
+    static constexpr float ANCHOR_Y = -1.6f;
+    static constexpr std::array<float, ANCHOR_COUNT> ANCHOR_X{8.4f, 7.2f, 6.0f};
 
     ~GameplayCardControllerModule() override;
 

@@ -27,7 +27,8 @@ void CardPoolBehaviour::ActivateCard(Platform::SceneObject& cardObject) {
 }
 
 void CardPoolBehaviour::DeActivateCard(Platform::SceneObject& cardObject) {
-    if (CardView* view = cardObject.Get<CardView>()) view->OnHideEvent.Remove(this, &CardPoolBehaviour::OnCardHide);
+    if (CardView* view = cardObject.Get<CardView>())
+        view->OnHideEvent.Remove(this, &CardPoolBehaviour::OnCardHide);
     cardObject.SetParent(&Object());
 }
 

@@ -72,7 +72,8 @@ protected:
         repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Level()));
         repositories.Card()->DataCollection()->CardDataList = {{CardId::SlowMo, 4}, {CardId::CleanShot, 2}};
 
-        managers = Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
+        managers =
+            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
         managers->Init();
         appState = managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
         managers->SetSceneManagers(nullptr, appState);
@@ -104,7 +105,8 @@ protected:
         App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
     }
     static Data::CardConfigData& Config(CardId id) {
-        for (auto& config : App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection()->CardConfigDataList)
+        for (auto& config :
+             App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection()->CardConfigDataList)
             if (config->Id == id) return *config;
         throw std::runtime_error("no config");
     }
@@ -114,7 +116,8 @@ protected:
         auto* decks = managers->Get<Slot::Deck>();
         for (CardId id : player) decks->GetDeck(UserType::Player).push_back({id, 1});
         for (CardId id : enemy) decks->GetDeck(UserType::Enemy).push_back({id, 1});
-        if (std::optional<CourtLayout> layout = CourtLayout::Load()) BallObjectFactory::RegisterTemplate(layout->Ball);
+        if (std::optional<CourtLayout> layout = CourtLayout::Load())
+            BallObjectFactory::RegisterTemplate(layout->Ball);
         PoolContainer::Place(*engine.Scenes().ActiveScene(), PoolContainer::DefaultBallPoolData(),
                              PoolContainer::DefaultCardPoolData());
         Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
@@ -127,21 +130,27 @@ protected:
         screen = Platform::SceneObject::Create(GameController::VIEW_NAME)->AddBehaviour<GameController>();
         screen->Init();
         screen->Show();
-        hand = Platform::SceneObject::Find("GameView/GameplayCardControllerModule")->Get<GameplayCardControllerModule>();
+        hand = Platform::SceneObject::Find("GameView/GameplayCardControllerModule")
+                   ->Get<GameplayCardControllerModule>();
         ASSERT_NE(hand, nullptr);
     }
     void ToPlaying() {
         engine.RunFor(5.0 + FRAME, FRAME);
         ASSERT_EQ(container->State()->State(), GameState::Playing);
     }
-    CardModule* Cards() const { return dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card)); }
+    CardModule* Cards() const {
+        return dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
+    }
     GameStatsModule* Stats() const {
         return dynamic_cast<GameStatsModule*>(container->Game()->Module(GameModuleSlot::GameStats));
     }
     ActiveCardControllerModule* Tiles() const { return hand->ActiveCards(); }
     // A tap released over the card's collider.
     static void Tap(CardController* card) {
-        card->View()->Object().Get<Components::EventDispatcher::KMouseEventDispatcher>()->OnPointerUpAsButton();
+        card->View()
+            ->Object()
+            .Get<Components::EventDispatcher::KMouseEventDispatcher>()
+            ->OnPointerUpAsButton();
     }
     int CardUsedEvents() const {
         int count = 0;
@@ -174,9 +183,10 @@ protected:
 TEST_F(CardHandTest, BothDecksLieOnTheirSidesNamedByUserAndCardWithTheOpponentsBacksShown) {
     StartMatch({CardId::SlowMo, CardId::CleanShot}, {CardId::Pistons});
     ASSERT_EQ(hand->CardControllerList().size(), 3u);
-    for (const char* path : {"GameView/GameplayCardControllerModule/LeftCardPositions/CardPosition_0/Player_Card_SlowMo",
-                             "GameView/GameplayCardControllerModule/LeftCardPositions/CardPosition_1/Player_Card_CleanShot",
-                             "GameView/GameplayCardControllerModule/RightCardPositions/CardPosition_0/Enemy_Card_Pistons"})
+    for (const char* path :
+         {"GameView/GameplayCardControllerModule/LeftCardPositions/CardPosition_0/Player_Card_SlowMo",
+          "GameView/GameplayCardControllerModule/LeftCardPositions/CardPosition_1/Player_Card_CleanShot",
+          "GameView/GameplayCardControllerModule/RightCardPositions/CardPosition_0/Enemy_Card_Pistons"})
         EXPECT_NE(Platform::SceneObject::Find(path), nullptr) << path;
     for (CardController* card : hand->CardControllerList()) {
         const bool enemy = card->Model()->UserType == UserType::Enemy;
@@ -206,7 +216,8 @@ TEST_F(CardHandTest, TapsCountOnlyWhilePlayingOnOwnCardsWithTheQuitPopupClosed) 
         SCOPED_TRACE(c.name);
         container->State()->ChangeState(c.state);
         container->State()->ChangeGamePauseMenuState(c.pause);
-        CardController* card = hand->FindCardController(c.owner, c.owner == UserType::Player ? CardId::SlowMo : CardId::Pistons);
+        CardController* card =
+            hand->FindCardController(c.owner, c.owner == UserType::Player ? CardId::SlowMo : CardId::Pistons);
         ASSERT_NE(card, nullptr);
         Tap(card);
         EXPECT_EQ(CardUsedEvents(), c.counts ? 1 : 0);
@@ -215,7 +226,8 @@ TEST_F(CardHandTest, TapsCountOnlyWhilePlayingOnOwnCardsWithTheQuitPopupClosed) 
         // The service leads every preset with its medium impact; the tap's own is the soft one.
         const auto& haptics = Platform::Haptics::History();
         EXPECT_EQ(haptics.empty(), !c.counts);
-        if (c.counts && !haptics.empty()) EXPECT_EQ(haptics.back().preset, Platform::Haptics::Preset::SoftImpact);
+        if (c.counts && !haptics.empty())
+            EXPECT_EQ(haptics.back().preset, Platform::Haptics::Preset::SoftImpact);
     }
 }
 
@@ -227,7 +239,8 @@ TEST_F(CardHandTest, CardUsedReportsWholeSecondsPlayedAsTotalCutMinusTimeLeftCut
     const double left = container->State()->GetTurnTimeLeft();
     Tap(hand->FindCardController(UserType::Player, CardId::SlowMo));
     ASSERT_EQ(CardUsedEvents(), 1);
-    const std::int64_t expected = static_cast<std::int64_t>(std::trunc(total)) - static_cast<std::int64_t>(std::trunc(left));
+    const std::int64_t expected =
+        static_cast<std::int64_t>(std::trunc(total)) - static_cast<std::int64_t>(std::trunc(left));
     EXPECT_EQ(Param("Used_Sec"), Platform::AnalyticsParameter::Value(expected));
     EXPECT_EQ(expected, 4) << "not the rounded 3.75 s";
     EXPECT_EQ(Param("Card_Name"), Platform::AnalyticsParameter::Value(std::string("SlowMo")));
@@ -252,7 +265,8 @@ TEST_F(CardHandTest, ATimedTileCountsDownWithHundredthsAndItsHolderShrinksOverTh
     EXPECT_TRUE(hand->CardControllerList().empty());
 
     engine.RunFor(11.0 - 1.25, FRAME);
-    EXPECT_FLOAT_EQ(view->GoTimeLeftContainer()->GetTransform().LocalScale().x, 1.0f) << "until the last 1.25 s";
+    EXPECT_FLOAT_EQ(view->GoTimeLeftContainer()->GetTransform().LocalScale().x, 1.0f)
+        << "until the last 1.25 s";
     engine.RunFor(1.0, FRAME);
     const float shrinking = view->GoTimeLeftContainer()->GetTransform().LocalScale().x;
     EXPECT_LT(shrinking, 1.0f);
@@ -260,7 +274,8 @@ TEST_F(CardHandTest, ATimedTileCountsDownWithHundredthsAndItsHolderShrinksOverTh
     EXPECT_EQ(ActiveCardView::FormatTimeLeft(4.57f), "4<size=50%>.57</size>");
     EXPECT_EQ(ActiveCardView::FormatTimeLeft(-0.2f), "0<size=50%>.00</size>");
     engine.RunFor(1.0, FRAME);
-    EXPECT_EQ(Tiles()->GetActiveCardController(UserType::Player, CardId::SlowMo), nullptr) << "gone at completion";
+    EXPECT_EQ(Tiles()->GetActiveCardController(UserType::Player, CardId::SlowMo), nullptr)
+        << "gone at completion";
 }
 
 TEST_F(CardHandTest, AnInstantCardGetsNoTileAndFadesOutOverHalfASecondAfterItsClickAnimation) {
