@@ -116,8 +116,8 @@ void BuildGame(Platform::Scene& scene) {
         if (std::optional<Game::CourtLayout> layout = Game::CourtLayout::Load())
             Game::BallObjectFactory::RegisterTemplate(layout->Ball);
     }
-    // No card pool until the in-match card hand brings its card template.
-    Game::PoolContainer::Place(scene, Game::PoolContainer::DefaultBallPoolData(), {});
+    Game::PoolContainer::Place(scene, Game::PoolContainer::DefaultBallPoolData(),
+                               Game::PoolContainer::DefaultCardPoolData());
     scene.CreateObject("GameSceneInitializer")->AddBehaviour<Game::GameSceneInitializer>();
 }
 

@@ -13,6 +13,7 @@
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameplayModule.h"
+#include "game/presentation/cards/GameplayCardControllerModule.h"
 #include "game/presentation/gameplay/GameplayController.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/gameplay/GameplayModel.h"
@@ -84,6 +85,7 @@ void GameController::Init() {
     }
     CreateTexts();
     CreateCanvas();
+    CreateCardHand();
     CreateHoopBlockActivation();
     // The scoreboard takes the texts' place once it is built.
     Core::Missing(OWNER, "Init", "ScoreboardController");
@@ -93,6 +95,13 @@ void GameController::CreateCanvas() {
     Platform::SceneObject* canvas = Object().CreateChild(CANVAS_NAME);
     UI::Controls::ScreenBuilder::Canvas(*canvas, "AppFront", 10);
     _canvas = Platform::Weak<Platform::SceneObject>(canvas);
+}
+
+void GameController::CreateCardHand() {
+    Platform::SceneObject* canvas = _canvas.Get();
+    if (canvas == nullptr) return;
+    Platform::SceneObject* hand = Object().CreateChild(GameplayCardControllerModule::OBJECT_NAME);
+    _cardHand = Platform::Weak<GameplayCardControllerModule>(GameplayCardControllerModule::Build(*hand, *canvas));
 }
 
 void GameController::CreateHoopBlockActivation() {
@@ -126,6 +135,7 @@ void GameController::Show() {
     _isShown = true;
     Object().SetActive(true);
     if (_gameplayController) _gameplayController->Show();
+    if (GameplayCardControllerModule* hand = _cardHand.Get()) hand->Show();
     if (_hoopBlockActivationController) _hoopBlockActivationController->Show();
     AddEvents();
     RefreshScores();
@@ -137,6 +147,7 @@ void GameController::Show() {
 
 void GameController::DeInit() {
     RemoveEvents();
+    if (GameplayCardControllerModule* hand = _cardHand.Get()) hand->Hide();
     if (_hoopBlockActivationController) {
         _hoopBlockActivationController->DeInit();
         _hoopBlockActivationController.reset();

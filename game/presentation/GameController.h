@@ -13,6 +13,7 @@ class WorldText;
 
 namespace Tessaly::Swishvale::Game {
 
+class GameplayCardControllerModule;
 class GameHoopBlockActivationController;
 class GameplayController;
 class GameplayView;
@@ -59,6 +60,8 @@ protected:
 private:
     void CreateTexts();
     void CreateCanvas();
+    // The card hand on its anchors in the court's world space, its tiles on the canvas.
+    void CreateCardHand();
     // The player's hoop-block button, on the canvas.
     void CreateHoopBlockActivation();
     void RefreshScores();
@@ -68,6 +71,7 @@ private:
     bool _isShown = false;
     Platform::Weak<GameplayView> _gameplayView;
     Platform::Weak<Platform::SceneObject> _canvas;
+    Platform::Weak<GameplayCardControllerModule> _cardHand;
     std::unique_ptr<GameplayController> _gameplayController;
     std::unique_ptr<GameHoopBlockActivationController> _hoopBlockActivationController;
     Platform::Weak<Platform::WorldText> _txtPlayerScore;

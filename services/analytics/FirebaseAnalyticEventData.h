@@ -246,4 +246,18 @@ struct FirebaseAnalyticEventData_BoxGained : AnalyticEventData {
     bool SlotFull = false;
 };
 
+// "Card_Used": one card the player tapped to use during a match.
+struct FirebaseAnalyticEventData_CardUsed : AnalyticEventData {
+    FirebaseAnalyticEventData_CardUsed() { EventName = FirebaseAnalyticEventName::CardUsed; }
+
+    std::string GameId;
+    std::string CardName;
+    // Whole seconds of the period played when the card was used.
+    int UsedSec = 0;
+    int Level = 0;
+    std::string CourtId;
+    // Copies of the card the player still owns.
+    int RemainingAmount = 0;
+};
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

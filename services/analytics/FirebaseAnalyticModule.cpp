@@ -235,6 +235,17 @@ void FirebaseAnalyticModule::BoxGained(const FirebaseAnalyticEventData_BoxGained
                                   });
 }
 
+void FirebaseAnalyticModule::CardUsed(const FirebaseAnalyticEventData_CardUsed& data) {
+    SendEventData(data.EventName, {
+                                      {"Game_Id", data.GameId},
+                                      {"Card_Name", data.CardName},
+                                      {"Used_Sec", data.UsedSec},
+                                      {"Level", data.Level},
+                                      {"Court_Id", data.CourtId},
+                                      {"Remaining_Amount", data.RemainingAmount},
+                                  });
+}
+
 void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data) {
     SendEventData(data.EventName, {
                                       {"Level", data.Level},

@@ -78,6 +78,7 @@ public:
     void GameplayEnd(const FirebaseAnalyticEventData_GameplayEnd& data);
     // "Slot_Full" as the text "True" or "False".
     void BoxGained(const FirebaseAnalyticEventData_BoxGained& data);
+    void CardUsed(const FirebaseAnalyticEventData_CardUsed& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
     void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
     void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +35,8 @@ std::string ReadFile(const std::string& path) {
 
 int GameRun::CountLogged(const std::string& text) const {
     int count = 0;
-    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) ++count;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+        ++count;
     return count;
 }
 
@@ -69,8 +72,7 @@ std::vector<std::string> GameRun::KeptRoots() const {
     return names;
 }
 
-GameProcess::GameProcess()
-    : _dataDir(_folder.File("data")), _backendDb(_folder.File("backend.sqlite")) {}
+GameProcess::GameProcess() : _dataDir(_folder.File("data")), _backendDb(_folder.File("backend.sqlite")) {}
 
 std::string GameProcess::CopyBackendContent() {
     std::string content = _folder.File("content");
@@ -79,7 +81,30 @@ std::string GameProcess::CopyBackendContent() {
     return content;
 }
 
-std::string GameProcess::Executable() { return SWISHVALE_EXECUTABLE; }
+void GameProcess::SaveTutorialComplete() const {
+    nlohmann::json tutorial =
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Tutorial.json"));
+    nlohmann::json& data = tutorial["TutorialData"];
+    data["ScenePartState"] = 3;
+    for (const char* part : {"BoxPartData", "PlayNormalModePartData"}) {
+        data[part]["State"] = 3;
+        for (auto& step : data[part]["StepDataList"]) step["State"] = 3;
+    }
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/Tutorial.json") << tutorial.dump();
+}
+
+void GameProcess::SavePlayerLevel(int level) const {
+    nlohmann::json levels =
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Level.json"));
+    levels["PlayerLevelData"]["Level"] = level;
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/Level.json") << levels.dump();
+}
+
+std::string GameProcess::Executable() {
+    return SWISHVALE_EXECUTABLE;
+}
 
 int GameProcess::Spawn(const std::vector<std::string>& args, const std::string& logFile) {
     std::vector<std::string> argv = {Executable()};
@@ -90,7 +115,8 @@ int GameProcess::Spawn(const std::vector<std::string>& args, const std::string& 
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     pid_t pid = -1;
@@ -112,15 +138,53 @@ GameRun GameProcess::RunHeadless(const std::string& script, std::vector<std::str
     std::string treeFile = _folder.File("tree-" + std::to_string(_runs) + ".json");
     std::string logFile = _folder.File("log-" + std::to_string(_runs) + ".txt");
     _folder.Write("input-" + std::to_string(_runs) + ".txt", script);
-    std::vector<std::string> all = {"--headless",  "--data-dir",  _dataDir, "--backend-db", _backendDb,
-                                    "--input",     scriptFile,    "--dump-tree", treeFile};
+    std::vector<std::string> all = {"--headless", "--data-dir", _dataDir,      "--backend-db", _backendDb,
+                                    "--input",    scriptFile,   "--dump-tree", treeFile};
     all.insert(all.end(), args.begin(), args.end());
 
     GameRun run;
     run.status = Wait(Spawn(all, logFile));
     run.log = ReadFile(logFile);
-    if (std::filesystem::exists(treeFile)) run.tree = nlohmann::json::parse(ReadFile(treeFile), nullptr, false);
+    if (std::filesystem::exists(treeFile))
+        run.tree = nlohmann::json::parse(ReadFile(treeFile), nullptr, false);
     return run;
+}
+
+std::string ShotScript(double untilSeconds, double fromSeconds) {
+    std::string script;
+    char line[64];
+    for (double t = fromSeconds; t < untilSeconds; t += 0.5) {
+        std::snprintf(line, sizeof line, "%.1f drag 960 540 969 516 0.3\n", t);
+        script += line;
+    }
+    return script;
+}
+
+int ColourDistance(Platform::Rgba a, Platform::Rgba b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+Platform::Rgba Blend(const nlohmann::json& colour, Platform::Rgba under) {
+    const float a = colour[3].get<float>();
+    auto mix = [&](int index, std::uint8_t below) {
+        return static_cast<std::uint8_t>(
+            std::lround(colour[index].get<float>() * 255.0f * a + below * (1.0f - a)));
+    };
+    return {mix(0, under.r), mix(1, under.g), mix(2, under.b), 255};
+}
+
+int LightPixels(const Platform::PixelImage& image, const nlohmann::json& screenRect) {
+    const int x0 = static_cast<int>(screenRect[0].get<float>());
+    const int y0 = static_cast<int>(screenRect[1].get<float>());
+    const int x1 = x0 + static_cast<int>(screenRect[2].get<float>());
+    const int y1 = y0 + static_cast<int>(screenRect[3].get<float>());
+    int light = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Platform::Rgba p = image.Pixel(x, y);
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
+        }
+    return light;
 }
 
 }  // namespace Tessaly::Testing

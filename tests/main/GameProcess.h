@@ -1,10 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/render/PixelImage.h"
 #include "platform/storage/TempFolder.h"
 
 namespace Tessaly::Testing {
@@ -14,8 +14,8 @@ std::string ReadFile(const std::string& path);
 
 // What one run of the built game executable left behind.
 struct GameRun {
-    int status = -1;  // exit status; -1 when it did not exit by itself
-    std::string log;  // standard output and error, interleaved
+    int status = -1;      // exit status; -1 when it did not exit by itself
+    std::string log;      // standard output and error, interleaved
     nlohmann::json tree;  // --dump-tree, when the run wrote one
 
     bool Logged(const std::string& text) const { return log.find(text) != std::string::npos; }
@@ -41,6 +41,13 @@ public:
     const std::string& BackendDb() const { return _backendDb; }
     Platform::Testing::TempFolder& Folder() { return _folder; }
 
+    // Saves the shipped tutorial progress with every part and step complete as the player's,
+    // so the match route builds decks and the hoop block is on.
+    void SaveTutorialComplete() const;
+    // Saves the shipped level file with the player at this level (its deck size and hints
+    // follow the level).
+    void SavePlayerLevel(int level) const;
+
     // Copies the shipped backend content into the run's own folder and returns its path, so
     // a test may publish something else (passed with --backend-content).
     std::string CopyBackendContent();
@@ -63,5 +70,18 @@ private:
     std::string _backendDb;
     int _runs = 0;
 };
+
+// An input script of shots: from the screen's middle, a press pulled 9 px right and 24 px
+// down over 0.3 s, every 0.5 s from `fromSeconds` while before `untilSeconds`; the court's
+// layout lets the aim assist take it onto the hoop from nearly every spot.
+std::string ShotScript(double untilSeconds, double fromSeconds = 0.5);
+
+// Distance between two colours, channel by channel.
+int ColourDistance(Platform::Rgba a, Platform::Rgba b);
+// A dumped object's colour ([r, g, b, a], 0..1) drawn over `under` with its alpha.
+Platform::Rgba Blend(const nlohmann::json& colour, Platform::Rgba under);
+// How many pixels of a dumped screen rectangle ([x, y, width, height], from the bottom left)
+// are light (each channel above 200): text drawn in white.
+int LightPixels(const Platform::PixelImage& image, const nlohmann::json& screenRect);
 
 }  // namespace Tessaly::Testing

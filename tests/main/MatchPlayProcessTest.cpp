@@ -3,6 +3,7 @@
 // runs out, the horn ends the match, and the log and the scene tree agree on the score.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -14,25 +15,12 @@
 
 #include "main/GameProcess.h"
 #include "platform/render/PngFile.h"
-#include <unistd.h>
 
 namespace Tessaly::Testing {
 namespace {
 
 constexpr const char* TEXTS = "GameView/MatchTexts/";
 constexpr const char* FIELD = "GameView/GameplayView_1/";
-
-// From the screen's middle, a press pulled 9 px right and 24 px down over 0.3 s, every 0.5 s:
-// the court's layout lets the aim assist take it onto the hoop from nearly every spot.
-std::string Shots(double untilSeconds) {
-    std::string script;
-    char line[64];
-    for (double t = 0.5; t < untilSeconds; t += 0.5) {
-        std::snprintf(line, sizeof line, "%.1f drag 960 540 969 516 0.3\n", t);
-        script += line;
-    }
-    return script;
-}
 
 std::string TextOf(const GameRun& run, const std::string& path) {
     const nlohmann::json* object = run.Object(path);
@@ -41,7 +29,7 @@ std::string TextOf(const GameRun& run, const std::string& path) {
 
 TEST(MatchPlayProcessTest, ThePlayerShootsThroughAWholeMatchAndOutscoresTheOpponent) {
     GameProcess game;
-    GameRun run = game.RunHeadless(Shots(120.0), {"--match", "1", "--seconds", "120"});
+    GameRun run = game.RunHeadless(ShotScript(120.0), {"--match", "1", "--seconds", "120"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
 
@@ -61,24 +49,11 @@ TEST(MatchPlayProcessTest, ThePlayerShootsThroughAWholeMatchAndOutscoresTheOppon
     EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtTimeLeft"), "0");
 }
 
-// Distance between two colours, channel by channel.
-int ColourDistance(Platform::Rgba a, Platform::Rgba b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-// The dumped sprite's colour drawn over `under` with its alpha.
-Platform::Rgba Blend(const nlohmann::json& colour, Platform::Rgba under) {
-    const float a = colour[3].get<float>();
-    auto mix = [&](int index, std::uint8_t below) {
-        return static_cast<std::uint8_t>(std::lround(colour[index].get<float>() * 255.0f * a + below * (1.0f - a)));
-    };
-    return {mix(0, under.r), mix(1, under.g), mix(2, under.b), 255};
-}
-
 TEST(MatchPlayProcessTest, AScreenshotMidMatchShowsTheCourtTheBallsAndTheScores) {
     GameProcess game;
     const std::string picture = game.Folder().File("mid-match-" + std::to_string(::getpid()) + ".png");
-    GameRun run = game.RunHeadless(Shots(30.0), {"--match", "1", "--seconds", "30", "--screenshot", picture});
+    GameRun run =
+        game.RunHeadless(ShotScript(30.0), {"--match", "1", "--seconds", "30", "--screenshot", picture});
     ASSERT_EQ(run.status, 0) << run.log;
     const Platform::PixelImage image = Platform::PngFile::Read(picture);
     ASSERT_FALSE(image.Empty());
@@ -104,8 +79,8 @@ TEST(MatchPlayProcessTest, AScreenshotMidMatchShowsTheCourtTheBallsAndTheScores)
     const std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& object) {
         if (object.value("name", std::string()) == "Body" && object.contains("screenRect")) {
             const auto& at = object.at("screenPosition");
-            const Platform::Rgba pixel = image.Pixel(static_cast<int>(at[0].get<float>()),
-                                                     static_cast<int>(at[1].get<float>()));
+            const Platform::Rgba pixel =
+                image.Pixel(static_cast<int>(at[0].get<float>()), static_cast<int>(at[1].get<float>()));
             const nlohmann::json& colour = object.at("color");
             if (colour[3].get<float>() >= 0.3f) {
                 EXPECT_LT(ColourDistance(pixel, Blend(colour, background)), 24) << object.value("path", "");

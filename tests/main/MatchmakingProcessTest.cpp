@@ -18,31 +18,6 @@
 namespace Tessaly::Testing {
 namespace {
 
-// From the screen's middle, a press pulled 9 px right and 24 px down over 0.3 s, every 0.5 s.
-std::string Shots(double untilSeconds) {
-    std::string script;
-    char line[64];
-    for (double t = 0.5; t < untilSeconds; t += 0.5) {
-        std::snprintf(line, sizeof line, "%.1f drag 960 540 969 516 0.3\n", t);
-        script += line;
-    }
-    return script;
-}
-
-// The shipped tutorial progress with every part and step complete, saved as the player's.
-void SaveTutorialComplete(const GameProcess& game) {
-    nlohmann::json tutorial =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Tutorial.json"));
-    nlohmann::json& data = tutorial["TutorialData"];
-    data["ScenePartState"] = 3;
-    for (const char* part : {"BoxPartData", "PlayNormalModePartData"}) {
-        data[part]["State"] = 3;
-        for (auto& step : data[part]["StepDataList"]) step["State"] = 3;
-    }
-    std::filesystem::create_directories(game.DataDir() + "/Data/Common");
-    std::ofstream(game.DataDir() + "/Data/Common/Tutorial.json") << tutorial.dump();
-}
-
 // One column of the first row of a query on the run's backend database; "" without a row.
 std::string QueryOne(const GameProcess& game, const std::string& sql) {
     std::string value;
@@ -76,8 +51,8 @@ std::vector<std::string> EventNames(const GameProcess& game) {
 
 TEST(MatchmakingProcessTest, AWonMatchOnCourtOnePaysTheServerOnceAndGivesATimedBox) {
     GameProcess game;
-    SaveTutorialComplete(game);
-    GameRun run = game.RunHeadless(Shots(120.0), {"--match", "1", "--seconds", "120"});
+    game.SaveTutorialComplete();
+    GameRun run = game.RunHeadless(ShotScript(120.0), {"--match", "1", "--seconds", "120"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;

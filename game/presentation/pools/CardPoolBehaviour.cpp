@@ -1,14 +1,10 @@
 #include "game/presentation/pools/CardPoolBehaviour.h"
 
-#include "framework/core/KMissing.h"
+#include "game/presentation/cards/CardView.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Swishvale::Game {
-namespace {
-
-constexpr const char* OWNER = "CardPoolBehaviour";
-
-}  // namespace
 
 void CardPoolBehaviour::OnCreatePool() {
     for (Platform::SceneObject* object : PooledObjects()) DeActivateCard(*object);
@@ -18,14 +14,26 @@ void CardPoolBehaviour::OnGetObject(Platform::SceneObject& pooledObject) {
     ActivateCard(pooledObject);
 }
 
-void CardPoolBehaviour::ActivateCard(Platform::SceneObject&) {
-    // A card comes back when its in-match card view hides; without that view nothing tells
-    // the pool, and the card stays with whoever took it.
-    Core::Missing(OWNER, "ActivateCard", "CardView");
+void CardPoolBehaviour::ActivateCard(Platform::SceneObject& cardObject) {
+    CardView* view = cardObject.Get<CardView>();
+    if (view == nullptr) {
+        // A template without a card view: nothing would ever bring the object back.
+        Platform::Log::Error("[CardPoolBehaviour] - ActivateCard: the card has no CardView (Name: {0})",
+                             cardObject.Name());
+        return;
+    }
+    view->OnHideEvent.Remove(this, &CardPoolBehaviour::OnCardHide);
+    view->OnHideEvent.Add(this, &CardPoolBehaviour::OnCardHide);
 }
 
 void CardPoolBehaviour::DeActivateCard(Platform::SceneObject& cardObject) {
+    if (CardView* view = cardObject.Get<CardView>())
+        view->OnHideEvent.Remove(this, &CardPoolBehaviour::OnCardHide);
     cardObject.SetParent(&Object());
+}
+
+void CardPoolBehaviour::OnCardHide(Core::KEventSender sender, const Core::KEventArgs&) {
+    if (auto* view = dynamic_cast<CardView*>(sender)) DeActivateCard(view->Object());
 }
 
 }  // namespace Tessaly::Swishvale::Game

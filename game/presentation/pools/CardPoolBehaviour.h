@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KEventHandler.h"
 #include "framework/core/ObjectPoolBehaviour.h"
 
 namespace Tessaly::Platform {
@@ -8,8 +10,8 @@ class SceneObject;
 
 namespace Tessaly::Swishvale::Game {
 
-// The in-match card objects. A free card waits under the pool; a card handed out comes back
-// when its card view hides.
+// The in-match card objects. A free card waits under the pool; a card handed out is listened
+// to and comes back here when its card view hides, wherever it was lying or flying.
 class CardPoolBehaviour : public ObjectPool::ObjectPoolBehaviour {
 public:
     using ObjectPoolBehaviour::ObjectPoolBehaviour;
@@ -20,6 +22,9 @@ public:
 protected:
     void OnCreatePool() override;
     void OnGetObject(Platform::SceneObject& pooledObject) override;
+
+private:
+    void OnCardHide(Core::KEventSender sender, const Core::KEventArgs& e);
 };
 
 }  // namespace Tessaly::Swishvale::Game

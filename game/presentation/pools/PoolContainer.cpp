@@ -5,6 +5,7 @@
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "game/presentation/ball/BallObjectFactory.h"
+#include "game/presentation/cards/CardView.h"
 #include "game/presentation/pools/BallPoolBehaviour.h"
 #include "game/presentation/pools/CardPoolBehaviour.h"
 #include "platform/core/Log.h"
@@ -21,6 +22,11 @@ constexpr const char* OWNER = "PoolContainer";
 
 ObjectPool::ObjectPoolData PoolContainer::DefaultBallPoolData() {
     return {BallObjectFactory::TEMPLATE_NAME, BALL_POOL_SIZE, BALL_POOL_EXPANDS};
+}
+
+ObjectPool::ObjectPoolData PoolContainer::DefaultCardPoolData() {
+    CardView::RegisterTemplate();
+    return {CardView::TEMPLATE_NAME, CARD_POOL_SIZE, CARD_POOL_EXPANDS};
 }
 
 PoolContainer* PoolContainer::Build(Platform::SceneObject& root,

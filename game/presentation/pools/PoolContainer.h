@@ -32,6 +32,9 @@ public:
     static constexpr const char* PLAYER_BALL_POOL_NAME = "PlayerBallPool";
     static constexpr const char* ENEMY_BALL_POOL_NAME = "EnemyBallPool";
     static constexpr const char* CARD_POOL_NAME = "CardPool";
+    // Cards the pool makes up front: both hands of three; it grows for larger hands.
+    static constexpr std::int32_t CARD_POOL_SIZE = 6;
+    static constexpr bool CARD_POOL_EXPANDS = true;
     static constexpr const char* OBJECT_NAME = "PoolContainer";
 
     // The container of the loaded match scene, or nullptr.
@@ -40,6 +43,9 @@ public:
     // The ball pools' settings the match scene places: the ball template, BALL_POOL_SIZE balls,
     // growing.
     static ObjectPool::ObjectPoolData DefaultBallPoolData();
+    // The card pool's settings the match scene places: the hand's card template (registered
+    // here), CARD_POOL_SIZE cards, growing.
+    static ObjectPool::ObjectPoolData DefaultCardPoolData();
     // Builds the container on `root` with its ball pools on the children PLAYER_BALL_POOL_NAME
     // and ENEMY_BALL_POOL_NAME, and the card pool on CARD_POOL_NAME when `cardPoolData` names a
     // template. `root` must be detached (a template's root): the container starts with its

@@ -23,6 +23,8 @@
 #include "game/presentation/ball/BallObjectFactory.h"
 #include "game/presentation/gameplay/CourtLayout.h"
 #include "game/presentation/pools/BallPoolBehaviour.h"
+#include "game/presentation/cards/CardController.h"
+#include "game/presentation/cards/CardView.h"
 #include "game/presentation/pools/CardPoolBehaviour.h"
 #include "game/presentation/pools/PoolContainer.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -182,7 +184,7 @@ TEST_F(PoolContainerTest, EachUserGetsAPoolOfParkedBallsOfTheCourtsSize) {
                             layout->Ball.Diameter * 0.5f);
         }
     }
-    EXPECT_EQ(pools->GetCard(), nullptr) << "no card template yet";
+    EXPECT_EQ(pools->GetCard(), nullptr) << "placed without a card template";
     EXPECT_EQ(MissingLine::Count(log, "PoolContainer", "CardPool"), 1);
 }
 
@@ -378,10 +380,11 @@ TEST_F(PoolContainerTest, ASecondContainerDestroysItselfAndTheFirstStaysTheInsta
     EXPECT_EQ(PoolContainer::Instance(), next) << "the next match's container takes over";
 }
 
-TEST_F(PoolContainerTest, CardsWaitUnderTheCardPoolAndAreHandedOutWithoutAViewToBringThemBack) {
-    Platform::ObjectTemplates::Register("TestCard", [](SceneObject& root) { root.CreateChild("Face"); });
-    PoolContainer* pools = PoolContainer::Place(*engine.Scenes().ActiveScene(),
-                                                PoolContainer::DefaultBallPoolData(), {"TestCard", 2, false});
+TEST_F(PoolContainerTest, CardsWaitUnderTheCardPoolAndComeBackWhenTheirCardViewHides) {
+    CardView::RegisterTemplate();
+    PoolContainer* pools =
+        PoolContainer::Place(*engine.Scenes().ActiveScene(), PoolContainer::DefaultBallPoolData(),
+                             {CardView::TEMPLATE_NAME, 2, false});
     SceneObject* cardPool = pools->Object().FindChild(PoolContainer::CARD_POOL_NAME);
     ASSERT_NE(cardPool, nullptr);
     ASSERT_EQ(cardPool->ChildCount(), 2u);
@@ -389,7 +392,7 @@ TEST_F(PoolContainerTest, CardsWaitUnderTheCardPoolAndAreHandedOutWithoutAViewTo
 
     SceneObject* first = pools->GetCard();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(MissingLine::Count(log, "CardPoolBehaviour", "CardView"), 1);
+    ASSERT_NE(first->Get<CardView>(), nullptr);
     first->SetParent(playField);
     first->SetActive(true);  // the card view shows it
     SceneObject* second = pools->GetCard();
@@ -397,7 +400,14 @@ TEST_F(PoolContainerTest, CardsWaitUnderTheCardPoolAndAreHandedOutWithoutAViewTo
     EXPECT_NE(second, first);
     second->SetActive(true);
     EXPECT_EQ(pools->GetCard(), nullptr) << "every card in use and the pool does not grow";
-    Platform::ObjectTemplates::Unregister("TestCard");
+
+    // Hiding the view (its controller's hide) sends the card back, wherever it lay.
+    auto controller = std::make_unique<CardController>();
+    controller->Init(std::make_shared<CardModel>(), first->Get<CardView>());
+    controller->DeInit();
+    EXPECT_EQ(first->Parent(), cardPool);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(pools->GetCard(), first) << "handed out again";
 }
 
 // The match scene as the game builds it.

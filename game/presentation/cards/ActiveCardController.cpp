@@ -1,0 +1,45 @@
+#include "game/presentation/cards/ActiveCardController.h"
+
+#include "cards/application/data/CardConfigData.h"
+#include "game/application/modules/CardModule.h"
+#include "game/presentation/cards/CardLookups.h"
+
+namespace Tessaly::Swishvale::Game {
+
+void ActiveCardController::RefreshCanvasGroup(float alpha) {
+    if (ActiveCardView* view = View()) view->RefreshCanvasGroup(alpha);
+}
+
+void ActiveCardController::RefreshTime(float elapsed) {
+    if (!_model) return;
+    if (ActiveCardView* view = View()) view->RefreshTime(_model->TotalDurationValue - elapsed);
+}
+
+bool ActiveCardController::Is(Common::UserType user, Common::CardId cardId) const {
+    return _model && _model->CardConfigData != nullptr && _model->UserType == user &&
+           _model->CardConfigData->Id == cardId;
+}
+
+bool ActiveCardController::AllowRefreshTime(Common::UserType user, Common::CardId cardId) const {
+    return Is(user, cardId) && _model->CardConfigData->DurationType == Data::CardDurationType::DurationBased;
+}
+
+void ActiveCardController::OnAddEvents() {
+    if (CardModule* cards = CardLookups::Card())
+        cards->OnCardTotalElapsedTimeUpdatedEvent.Add(this,
+                                                      &ActiveCardController::OnCardTotalElapsedTimeUpdated);
+}
+
+void ActiveCardController::OnRemoveEvents() {
+    if (CardModule* cards = CardLookups::Card())
+        cards->OnCardTotalElapsedTimeUpdatedEvent.Remove(
+            this, &ActiveCardController::OnCardTotalElapsedTimeUpdated);
+}
+
+void ActiveCardController::OnCardTotalElapsedTimeUpdated(Core::KEventSender,
+                                                         const TotalElapsedTimeUpdatedEventArgs& e) {
+    if (e.CardConfigData == nullptr || !AllowRefreshTime(e.UserType, e.CardConfigData->Id)) return;
+    RefreshTime(e.TotalElapsedTime);
+}
+
+}  // namespace Tessaly::Swishvale::Game
