@@ -1,11 +1,14 @@
 // One whole match on court 1 at 60 frames a second, headless, from a fresh install: the
 // launch, the --match entry, the countdown, the period and whatever follows the horn, the
-// player flicking a shot every half second with the pull the aim assist snaps onto the hoop.
+// player flicking a shot every half second with the pull the aim assist snaps onto the hoop
+// and the computer opponent shooting on its own timer. A match in which either user never
+// shot is an error, not a figure.
 // One figure: simulated frames per second of wall time over the match scene's frames.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +17,9 @@
 #include "MatchEntry.h"
 #include "app/AppScenes.h"
 #include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/GameBallModule.h"
 #include "platform/core/Log.h"
 #include "platform/headless/InputScript.h"
 #include "platform/scene/Scene.h"
@@ -38,6 +43,21 @@ Platform::InputScript Shots() {
     return *Platform::InputScript::Parse(text, error);
 }
 
+// Counts each user's shots of the match in this scene, once its ball module is there.
+bool CountShots(std::map<Swishvale::Common::UserType, int>& shots) {
+    Swishvale::Game::GameManagerContainer* container = Swishvale::Game::GameManagerContainer::Instance();
+    Swishvale::Game::GameManager* game = container ? container->Game() : nullptr;
+    auto* balls = game ? dynamic_cast<Swishvale::Game::GameBallModule*>(
+                             game->Module(Swishvale::Game::GameModuleSlot::Ball))
+                       : nullptr;
+    if (balls == nullptr) return false;
+    balls->OnBallShotRequestedEvent.Add(
+        [&shots](Core::KEventSender, const Swishvale::Game::GameBallShotRequestedEventArgs& e) {
+            ++shots[e.UserType];
+        });
+    return true;
+}
+
 bool MatchEnded() {
     Swishvale::Game::GameManagerContainer* container = Swishvale::Game::GameManagerContainer::Instance();
     Swishvale::Game::GameStateManager* state = container ? container->State() : nullptr;
@@ -50,6 +70,7 @@ void WholeMatch(benchmark::State& state) {
         auto install = std::make_unique<Bench::FreshInstall>("match");
 
         bool ended = false;
+        bool bothShot = false;
         std::int64_t matchFrames = 0;
         std::chrono::duration<double> matchWall{};
         {
@@ -61,6 +82,8 @@ void WholeMatch(benchmark::State& state) {
             Platform::InputScript shots = Shots();
             const Platform::InputScript::Hooks hooks;
             std::optional<double> matchStart;
+            std::map<Swishvale::Common::UserType, int> shotCounts;
+            bool counting = false;
             std::chrono::steady_clock::time_point wallStart;
             while (engine.UnscaledTime() < MATCH_LIMIT_SECONDS) {
                 entry.Update();
@@ -69,6 +92,7 @@ void WholeMatch(benchmark::State& state) {
                     matchStart = engine.UnscaledTime();
                     wallStart = std::chrono::steady_clock::now();
                 }
+                if (matchStart && !counting) counting = CountShots(shotCounts);
                 if (matchStart) {
                     if (MatchEnded()) {
                         ended = true;
@@ -81,11 +105,17 @@ void WholeMatch(benchmark::State& state) {
             }
             if (matchStart) matchWall = std::chrono::steady_clock::now() - wallStart;
             engine.Quit();
+            bothShot = shotCounts[Swishvale::Common::UserType::Player] > 0 &&
+                       shotCounts[Swishvale::Common::UserType::Enemy] > 0;
         }
 
         install.reset();
         if (!ended) {
             state.SkipWithError("the match did not end");
+            break;
+        }
+        if (!bothShot) {
+            state.SkipWithError("a user never shot");
             break;
         }
         state.counters["simulated_fps"] = static_cast<double>(matchFrames) / matchWall.count();

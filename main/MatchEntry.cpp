@@ -5,6 +5,7 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "cards/application/DeckManager.h"
 #include "cards/application/helpers/CardSelectionHelper.h"
 #include "common/MatchType.h"
 #include "common/TutorialPartId.h"
@@ -12,6 +13,7 @@
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Engine.h"
@@ -64,7 +66,17 @@ void MatchEntry::BuildDecks() {
     std::vector<Common::CardId> selection;
     Application::Helpers::CardSelectionHelper::AutoFillDeck(selection);
     Application::Helpers::CardSelectionHelper::BuildDecks(selection);
-    Platform::Log::Info("[Main] - --match: decks built, {0} card(s) for the player", selection.size());
+    auto* decks = App::AppManagerContainer::Find<App::AppManagerSlot::Deck>();
+    if (decks == nullptr) return;
+    // Both decks on one line, so a run's log tells what each side could play.
+    auto names = [&](Common::UserType user) {
+        std::string text;
+        for (const Data::CardData& card : decks->GetDeck(user))
+            text += (text.empty() ? "" : ", ") + std::string(Platform::EnumName(card.CardId));
+        return text;
+    };
+    Platform::Log::Info("[Main] - --match: decks built, Player: [{0}], Enemy: [{1}]",
+                        names(Common::UserType::Player), names(Common::UserType::Enemy));
 }
 
 void MatchEntry::WaitForStart() {

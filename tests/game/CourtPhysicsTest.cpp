@@ -17,13 +17,13 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "game/application/modules/ShotVelocity.h"
+#include "platform/core/Log.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ICollisionReceiver.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/core/Log.h"
 #include "platform/random/Random.h"
 
 using namespace Tessaly;
@@ -271,10 +271,12 @@ TEST_F(CourtPhysicsTest, NoBallComesToRestAnywhereButOnTheFloor) {
 class OpponentShotPhysicsTest : public CourtPhysicsTest {
 protected:
     OpponentShotPhysicsTest()
-        : scene({layout.SpawnArea(HoopSide::Left), layout.SpawnArea(HoopSide::Right)}, layout.VerticalSpawnArea,
+        : scene({layout.SpawnArea(HoopSide::Left), layout.SpawnArea(HoopSide::Right)},
+                layout.VerticalSpawnArea,
                 {layout.Locked3PtsSpot(HoopSide::Left), layout.Locked3PtsSpot(HoopSide::Right)}) {
         Config::RegisterMatchScene(&scene);
-        managers = SceneObject::Create("AppManagerContainer")->AddBehaviour<Swishvale::App::AppManagerContainer>();
+        managers =
+            SceneObject::Create("AppManagerContainer")->AddBehaviour<Swishvale::App::AppManagerContainer>();
         Swishvale::Data::OpponentInfo info;
         // Never scores by the ratio (it is 0): a hit is a scripted hit roll of exactly 0.
         info.ShotConfigData = Swishvale::Game::Testing::Accuracy(0.0f, 0.0f, 100.0f);
@@ -314,7 +316,8 @@ TEST_F(OpponentShotPhysicsTest, HitsAtTheCleanShotPointAndOffTheBoardScoreFromEv
             EXPECT_NEAR(clean.y, assisted.y, 1e-4f);
             EXPECT_TRUE(Fly(side, spot, clean, MATCH_STEP).scored);
             // The bank shot is only ever taken from beyond the clean-shot distance.
-            if (std::fabs(hoop.CleanShotPoint.x - spot.x) <= Swishvale::Game::GameAIModule::CLEAN_SHOT_DISTANCE)
+            if (std::fabs(hoop.CleanShotPoint.x - spot.x) <=
+                Swishvale::Game::GameAIModule::CLEAN_SHOT_DISTANCE)
                 continue;
             ai.rolls = {0.0f, 100.0f};
             const Vec2 bank = Velocity(side, spot, hoop.BankShotPoint);
@@ -344,8 +347,9 @@ TEST_F(OpponentShotPhysicsTest, LongShortAndBackwardsMissesNeverScore) {
         for (const Miss& miss : misses)
             for (Vec2 point : {hoop.CleanShotPoint, hoop.BankShotPoint})
                 for (Vec2 spot : Grid(side)) {
-                    SCOPED_TRACE(testing::Message() << miss.name << " " << SIDE_NAMES[static_cast<int>(side)]
-                                                    << " at " << point.x << " spot " << spot.x << ", " << spot.y);
+                    SCOPED_TRACE(testing::Message()
+                                 << miss.name << " " << SIDE_NAMES[static_cast<int>(side)] << " at "
+                                 << point.x << " spot " << spot.x << ", " << spot.y);
                     ai.rolls = miss.rolls;
                     ai.wholeRolls = {miss.longMiss};
                     const Vec2 velocity = Velocity(side, spot, point);
@@ -356,3 +360,60 @@ TEST_F(OpponentShotPhysicsTest, LongShortAndBackwardsMissesNeverScore) {
 }
 
 }  // namespace
+
+// Off until the court's points keep these misses out. At the shipped placement (clean-shot
+// point (-7.4, 3.8), bank-shot point (-8.6, 4.5), mirrored) short misses of 0.1 to 0.2 at the
+// bank-shot point go in from nearly every spot beyond 3.0, short misses of 0.1 at the
+// clean-shot point from most spots, and long misses of 0.1 to 0.2 at the clean-shot point
+// from a few two- and three-point spots; backwards misses and misses of 0.6 never do. No
+// clean-shot point on a 0.2 grid around the ring keeps every hit clean with fewer of them.
+TEST_F(OpponentShotPhysicsTest, DISABLED_MissesAtTheEndsOfTheirRangesNeverScore) {
+    // A miss of an opponent that may score (ratio above 0) is displaced by 0.1 to 0.2; one that
+    // may not by that times 2 to 3 (0.2 to 0.6); a backwards miss lands at -x / [0.8, 3] and a
+    // height of [0, 3]. Each range at both its ends, long and short.
+    struct Miss {
+        std::string name;
+        float percent;            // the opponent's accuracy: above 0 for a plain miss
+        std::deque<float> rolls;  // hit, backwards, factor, [hopeless scale], [divisor, height]
+        int longMiss;
+    };
+    std::vector<Miss> misses;
+    for (int longMiss : {0, 1}) {
+        const std::string kind = longMiss == 1 ? "long" : "short";
+        for (float g : {0.1f, 0.2f})
+            misses.push_back({kind + " " + std::to_string(g), 50.0f, {100.0f, 100.0f, g}, longMiss});
+        misses.push_back({kind + " hopeless 0.2", 0.0f, {50.0f, 100.0f, 0.1f, 2.0f}, longMiss});
+        misses.push_back({kind + " hopeless 0.6", 0.0f, {50.0f, 100.0f, 0.2f, 3.0f}, longMiss});
+    }
+    for (float divisor : {0.8f, 3.0f})
+        for (float height : {0.0f, 3.0f})
+            misses.push_back({"backwards " + std::to_string(divisor) + " at " + std::to_string(height),
+                              50.0f,
+                              {100.0f, 0.0f, 0.15f, divisor, height},
+                              0});
+    for (const Miss& miss : misses) {
+        Swishvale::Data::OpponentInfo info;
+        info.ShotConfigData = Swishvale::Game::Testing::Accuracy(miss.percent, 0.0f, 100.0f);
+        managers->Set<Swishvale::App::AppManagerSlot::Opponent>(
+            std::make_unique<Swishvale::Game::Testing::ReadyOpponent>(info));
+        ai.Init();
+        for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+            const CourtLayout::HoopLayout hoop = layout.Hoop(side);
+            for (Vec2 spot : Grid(side))
+                for (Vec2 point : {hoop.CleanShotPoint, hoop.BankShotPoint}) {
+                    // The bank-shot point is only ever aimed at from beyond the clean-shot distance.
+                    const bool within = std::fabs(hoop.CleanShotPoint.x - spot.x) <=
+                                        Swishvale::Game::GameAIModule::CLEAN_SHOT_DISTANCE;
+                    if (within && point == hoop.BankShotPoint) continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << miss.name << " " << SIDE_NAMES[static_cast<int>(side)] << " at "
+                                 << point.x << " spot " << spot.x << ", " << spot.y);
+                    ai.rolls = miss.rolls;
+                    ai.wholeRolls = {miss.longMiss};
+                    const Vec2 velocity = Velocity(side, spot, point);
+                    EXPECT_TRUE(std::isfinite(velocity.x) && std::isfinite(velocity.y));
+                    EXPECT_FALSE(Fly(side, spot, velocity, MATCH_STEP).scored);
+                }
+        }
+    }
+}

@@ -570,7 +570,11 @@ void GameAIModule::OnGameHoopBlockShotPointUpdated(Core::KEventSender,
 void GameAIModule::OnBlockTimerStop(KTimer&, float) {
     auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
     if (block == nullptr) return Core::Missing(OWNER, "OnBlockTimerStop", "GameHoopBlockModule");
-    if (block->AllowActivateHoopBlock(UserType::Enemy)) block->ActivateHoopBlock(UserType::Enemy);
+    if (!block->AllowActivateHoopBlock(UserType::Enemy)) return;
+    // With the run's own clock, so a replay of the same seed can stop while the block is up.
+    const double seconds = Platform::Engine::HasCurrent() ? Platform::Time::UnscaledSinceStart() : 0.0;
+    Platform::Log::Info("[{0}] - ActivateHoopBlock: (Seconds: {1:.3f})", OWNER, seconds);
+    block->ActivateHoopBlock(UserType::Enemy);
 }
 
 }  // namespace Tessaly::Swishvale::Game

@@ -1,6 +1,7 @@
 // The computer opponent in a match container with the game's own managers and modules and a
 // scripted generator: its aim and hit decision, its accuracy with the player's streaks and
-// first matches, its card schedule on the match clock and the player's hindering cards.
+// first matches, its card schedule on the match clock, the player's hindering cards and its
+// hoop block.
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,12 @@
 #include "game/application/GameManagerContainer.h"
 #include "game/application/data/AICardConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
+#include "game/application/data/HoopBlockConfigDataRepository.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/CardModule.h"
+#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "lobby/application/data/LevelDataRepository.h"
@@ -519,6 +522,149 @@ TEST_F(GameAIModuleTest, NoShotGivesANonFiniteVelocity) {
     for (float scale : {std::nanf(""), INFINITY, 0.0f, -1.0f}) {
         GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY[UserType::Enemy] = scale;
         EXPECT_EQ(velocity({-3.0f, -3.0f}, CLEAN), Vec2{}) << scale;
+    }
+}
+
+// --- hoop block ---
+
+// The match's hoop-block module with a small meter and the opponent's delay of 2 to 4 s.
+class GameAIBlockTest : public GameAIModuleTest {
+protected:
+    static constexpr int THRESHOLD = 3;
+    static constexpr float DELAY_MIN = 2.0f;
+    static constexpr float DELAY_MAX = 4.0f;
+
+    GameAIBlockTest() {
+        // Before the tutorial's box part every court plays the tutorial record.
+        Data::HoopBlockConfigData& config = App::ConfigRepositoryContainer::Instance()
+                                                .HoopBlockConfig()
+                                                ->DataCollection()
+                                                ->TutorialMatchHoopBlockConfigData;
+        config.ScoreThresholdForActivation = THRESHOLD;
+        config.BlockActiveDuration = 5.0f;
+        config.AIBlockActivationStartTimeMin = DELAY_MIN;
+        config.AIBlockActivationStartTimeMax = DELAY_MAX;
+    }
+    // A new match with the block module (in place of any there is).
+    void PlaceBlockMatch() {
+        Replace();
+        block = dynamic_cast<GameHoopBlockModule*>(container->Game()->Module(GameModuleSlot::HoopBlock));
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->HoopBlockConfigData().ScoreThresholdForActivation, THRESHOLD);
+        block->OnGameHoopBlockActivatedEvent.Add(
+            [this](Core::KEventSender, const GameHoopBlockActivatedEventArgs& e) {
+                activated.push_back(e.UserType);
+            });
+    }
+    // The meter's update event for `user`, as a basket of no zone points raises it.
+    void ShotPointUpdated(UserType user) { block->UpdateShotPoint(user, 0); }
+    // How many delays the opponent drew for its block.
+    int BlockDraws() const {
+        int draws = 0;
+        for (const auto& [min, max] : ai->asked)
+            if (min == DELAY_MIN && max == DELAY_MAX) ++draws;
+        return draws;
+    }
+
+    GameHoopBlockModule* block = nullptr;
+    std::vector<UserType> activated;
+};
+
+TEST_F(GameAIBlockTest, TheBlockTimerStartsOnlyWhilePlayingWithAFullMeterNoBlockUpAndNoTimerRunning) {
+    PlaceBlockMatch();
+    // A full meter during the countdown: no timer, and none later without a new update.
+    Score(UserType::Enemy, THRESHOLD);
+    ASSERT_EQ(block->SuccessfulShotPointCount(UserType::Enemy), THRESHOLD);
+    EXPECT_FALSE(ai->BlockTimer()->IsWorking()) << "not Playing yet";
+    StartPeriod();
+    EXPECT_FALSE(ai->BlockTimer()->IsWorking());
+
+    // The player's meter and a meter short of the threshold start nothing.
+    PlaceBlockMatch();
+    StartPeriod();
+    Score(UserType::Player, THRESHOLD);
+    EXPECT_FALSE(ai->BlockTimer()->IsWorking()) << "the player's meter";
+    Score(UserType::Enemy, THRESHOLD - 1);
+    EXPECT_FALSE(ai->BlockTimer()->IsWorking()) << "one point short";
+    EXPECT_EQ(BlockDraws(), 0);
+    ai->rolls = {2.5f};
+    Score(UserType::Enemy, 1);
+    ASSERT_TRUE(ai->BlockTimer()->IsWorking()) << "the basket that fills the meter";
+    EXPECT_DOUBLE_EQ(ai->BlockTimer()->TimeLeft(), 2.5);
+    EXPECT_EQ(BlockDraws(), 1);
+
+    // One timer at a time: a further update neither draws nor restarts it.
+    engine.RunFor(1.0, FRAME);
+    const double elapsed = ai->BlockTimer()->TotalElapsedTime();
+    ShotPointUpdated(UserType::Enemy);
+    EXPECT_EQ(BlockDraws(), 1);
+    EXPECT_DOUBLE_EQ(ai->BlockTimer()->TotalElapsedTime(), elapsed);
+
+    // A block already up: the update after the timer is done starts none.
+    engine.RunFor(2.0, FRAME);
+    ASSERT_FALSE(ai->BlockTimer()->IsWorking());
+    ASSERT_TRUE(block->IsBlockActive(UserType::Enemy));
+    ShotPointUpdated(UserType::Enemy);
+    EXPECT_FALSE(ai->BlockTimer()->IsWorking()) << "the block is up";
+    EXPECT_EQ(BlockDraws(), 1);
+}
+
+TEST_F(GameAIBlockTest, TheDelayIsDrawnFromTheConfiguredRangeAndTheBlockGoesUpWhenItEnds) {
+    // The range's ends, then the game's own draws over several matches.
+    for (float scripted : {DELAY_MIN, DELAY_MAX, -1.0f, -1.0f, -1.0f, -1.0f}) {
+        SCOPED_TRACE(scripted);
+        PlaceBlockMatch();
+        activated.clear();
+        StartPeriod();
+        if (scripted >= 0.0f) ai->rolls = {scripted};
+        Score(UserType::Enemy, THRESHOLD);
+        ASSERT_TRUE(ai->BlockTimer()->IsWorking());
+        const double delay = ai->BlockTimer()->TimeLeft();
+        EXPECT_GE(delay, DELAY_MIN);
+        EXPECT_LE(delay, DELAY_MAX);
+        if (scripted >= 0.0f) EXPECT_DOUBLE_EQ(delay, scripted);
+        // The timer counts whole seconds: the block goes up on the first tick at or past it.
+        const double up = std::ceil(delay - 1e-6);
+        engine.RunFor(up - FRAME, FRAME);
+        EXPECT_FALSE(block->IsBlockActive(UserType::Enemy)) << "not before the delay";
+        engine.RunFor(2 * FRAME, FRAME);
+        EXPECT_TRUE(block->IsBlockActive(UserType::Enemy));
+        EXPECT_EQ(activated, std::vector<UserType>{UserType::Enemy});
+        EXPECT_FALSE(block->IsBlockActive(UserType::Player)) << "over the player's hoop, by the opponent";
+    }
+}
+
+TEST_F(GameAIBlockTest, WhenTheTimerEndsTheBlockGoesUpOnlyIfItMayStill) {
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        int activations;  // activated events for Enemy in all
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, 1},
+        // Raised in between (by anyone): not raised a second time.
+        {"already up", [this] { block->ActivateHoopBlock(UserType::Enemy); }, 1},
+        // The meter emptied in between: nothing to raise.
+        {"meter emptied",
+         [this] {
+             block->ActivateHoopBlock(UserType::Enemy);
+             block->DeactivateHoopBlock(UserType::Enemy);
+         },
+         1},
+        {"no longer Playing", [this] { state->ChangeState(GameState::BuzzerBeater); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceBlockMatch();
+        activated.clear();
+        StartPeriod();
+        ai->rolls = {DELAY_MIN};
+        Score(UserType::Enemy, THRESHOLD);
+        ASSERT_TRUE(ai->BlockTimer()->IsWorking());
+        c.meanwhile();
+        engine.RunFor(DELAY_MIN + FRAME, FRAME);
+        EXPECT_FALSE(ai->BlockTimer()->IsWorking());
+        EXPECT_EQ(static_cast<int>(activated.size()), c.activations);
     }
 }
 
