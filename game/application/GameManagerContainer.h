@@ -5,6 +5,7 @@
 
 #include "framework/core/IKManager.h"
 #include "framework/core/KManager.h"
+#include "game/application/managers/GameManager.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 
@@ -18,7 +19,6 @@ class NoConnectionView;
 
 namespace Tessaly::Swishvale::Game {
 
-class GameManager;
 class GameStateManager;
 class InputManager;
 
@@ -32,6 +32,23 @@ class GameManagerContainer : public Platform::Behaviour {
 public:
     // The container of the loaded match scene, or nullptr.
     static GameManagerContainer* Instance() { return _instance.Get(); }
+
+    // The running match's parts at the moment of use: nullptr outside a match, while the part
+    // is not made, or (for a module) when its slot holds another type.
+    template <typename TModule>
+    static TModule* FindModule(GameModuleSlot slot) {
+        GameManagerContainer* container = Instance();
+        GameManager* game = container != nullptr ? container->Game() : nullptr;
+        return game != nullptr ? dynamic_cast<TModule*>(game->Module(slot)) : nullptr;
+    }
+    static GameStateManager* FindState() {
+        GameManagerContainer* container = Instance();
+        return container != nullptr ? container->State() : nullptr;
+    }
+    static InputManager* FindInput() {
+        GameManagerContainer* container = Instance();
+        return container != nullptr ? container->Input() : nullptr;
+    }
 
     GameManagerContainer();
     ~GameManagerContainer() override;

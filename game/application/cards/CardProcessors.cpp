@@ -72,8 +72,7 @@ void Locked3PtsCardProcessor::OnComplete() {
 }
 
 void ClutchPlus10CardProcessor::OnUse() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    if (GameStateManager* state = container ? container->State() : nullptr)
+    if (GameStateManager* state = GameManagerContainer::FindState())
         state->GiveClutchTime(Record().Value);
     else
         Core::Missing(NAME, "OnUse", "GameStateManager");

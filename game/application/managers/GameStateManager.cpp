@@ -174,10 +174,7 @@ void GameStateManager::RequestTurnFinishSequence() {
 
 bool GameStateManager::IsPlayerLeading(const char* step, bool& known) const {
     // The scores are the score module's, the Score module of the match's game manager.
-    const GameManagerContainer* container = GameManagerContainer::Instance();
-    const GameManager* game = container ? container->Game() : nullptr;
-    const auto* score =
-        game ? dynamic_cast<const GameScoreModule*>(game->Module(GameModuleSlot::Score)) : nullptr;
+    const auto* score = GameManagerContainer::FindModule<const GameScoreModule>(GameModuleSlot::Score);
     if (score == nullptr) {
         Core::Missing("GameStateManager", step, "GameScoreModule");
         known = false;

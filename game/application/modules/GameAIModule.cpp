@@ -81,20 +81,13 @@ Infrastructure::Services::TimerService* Timers() {
     return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
 }
 
-GameManager* Game() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    return container != nullptr ? container->Game() : nullptr;
-}
-
 template <typename TModule>
 TModule* ModuleIn(GameModuleSlot slot) {
-    GameManager* game = Game();
-    return game != nullptr ? dynamic_cast<TModule*>(game->Module(slot)) : nullptr;
+    return GameManagerContainer::FindModule<TModule>(slot);
 }
 
 GameStateManager* State() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    return container != nullptr ? container->State() : nullptr;
+    return GameManagerContainer::FindState();
 }
 
 const Data::AIShotConfigDataCollection* ShotConfigCollection() {

@@ -44,9 +44,7 @@ Infrastructure::Services::TimerService* Timers() {
 }
 
 GameScoreModule* Score() {
-    GameManagerContainer* match = GameManagerContainer::Instance();
-    GameManager* game = match != nullptr ? match->Game() : nullptr;
-    return game != nullptr ? dynamic_cast<GameScoreModule*>(game->Module(GameModuleSlot::Score)) : nullptr;
+    return GameManagerContainer::FindModule<GameScoreModule>(GameModuleSlot::Score);
 }
 
 }  // namespace
@@ -214,8 +212,7 @@ void GameHoopBlockModule::OnScoreChanged(Core::KEventSender, const ScoreChangedE
 // --- the block ---
 
 bool GameHoopBlockModule::AllowActivateHoopBlock(UserType user) const {
-    GameManagerContainer* match = GameManagerContainer::Instance();
-    const GameStateManager* state = match != nullptr ? match->State() : nullptr;
+    const GameStateManager* state = GameManagerContainer::FindState();
     if (state == nullptr || state->State() != GameState::Playing) return false;
     return !IsBlockActive(user) &&
            SuccessfulShotPointCount(user) >= _hoopBlockConfigData.ScoreThresholdForActivation;

@@ -47,15 +47,9 @@ HoopSide OtherSide(HoopSide side) {
     return side == HoopSide::Left ? HoopSide::Right : HoopSide::Left;
 }
 
-GameManager* Game() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    return container != nullptr ? container->Game() : nullptr;
-}
-
 template <typename TModule>
 TModule* ModuleIn(GameModuleSlot slot) {
-    GameManager* game = Game();
-    return game != nullptr ? dynamic_cast<TModule*>(game->Module(slot)) : nullptr;
+    return GameManagerContainer::FindModule<TModule>(slot);
 }
 
 }  // namespace
@@ -63,13 +57,11 @@ TModule* ModuleIn(GameModuleSlot slot) {
 // --- neighbours ---
 
 GameStateManager* GameplayModule::State() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    return container != nullptr ? container->State() : nullptr;
+    return GameManagerContainer::FindState();
 }
 
 InputManager* GameplayModule::Input() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    return container != nullptr ? container->Input() : nullptr;
+    return GameManagerContainer::FindInput();
 }
 
 GameBallModule* GameplayModule::Ball() {

@@ -60,9 +60,7 @@ float Alpha(const Platform::SpriteRenderer* renderer) {
 }
 
 CardModule* Cards() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    GameManager* game = container ? container->Game() : nullptr;
-    return game ? dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)) : nullptr;
+    return GameManagerContainer::FindModule<CardModule>(GameModuleSlot::Card);
 }
 
 bool IsGravityCard(const Data::CardConfigData* config) {

@@ -2,7 +2,7 @@
 
 #include "cards/application/data/CardConfigData.h"
 #include "game/application/modules/CardModule.h"
-#include "game/presentation/cards/CardLookups.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -25,13 +25,13 @@ bool ActiveCardController::AllowRefreshTime(Common::UserType user, Common::CardI
 }
 
 void ActiveCardController::OnAddEvents() {
-    if (CardModule* cards = CardLookups::Card())
+    if (CardModule* cards = GameplayLookups::Card())
         cards->OnCardTotalElapsedTimeUpdatedEvent.Add(this,
                                                       &ActiveCardController::OnCardTotalElapsedTimeUpdated);
 }
 
 void ActiveCardController::OnRemoveEvents() {
-    if (CardModule* cards = CardLookups::Card())
+    if (CardModule* cards = GameplayLookups::Card())
         cards->OnCardTotalElapsedTimeUpdatedEvent.Remove(
             this, &ActiveCardController::OnCardTotalElapsedTimeUpdated);
 }

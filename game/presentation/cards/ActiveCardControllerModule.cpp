@@ -11,7 +11,6 @@
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/cards/ActiveCardController.h"
 #include "game/presentation/cards/ActiveCardView.h"
-#include "game/presentation/cards/CardLookups.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -90,7 +89,7 @@ void ActiveCardControllerModule::DeInitTiles() {
 
 void ActiveCardControllerModule::AddEvents() {
     RemoveEvents();
-    CardModule* cards = CardLookups::Card();
+    CardModule* cards = GameplayLookups::Card();
     if (cards == nullptr) {
         Core::Missing(OWNER, "AddEvents", "CardModule");
         return;
@@ -100,7 +99,7 @@ void ActiveCardControllerModule::AddEvents() {
 }
 
 void ActiveCardControllerModule::RemoveEvents() {
-    if (CardModule* cards = CardLookups::Card()) {
+    if (CardModule* cards = GameplayLookups::Card()) {
         cards->OnCardUsedEvent.Remove(this, &ActiveCardControllerModule::OnCardUsed);
         cards->OnCardUseCompletedEvent.Remove(this, &ActiveCardControllerModule::OnCardUseCompleted);
     }

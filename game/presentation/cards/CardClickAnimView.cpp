@@ -3,7 +3,7 @@
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
-#include "game/presentation/cards/CardLookups.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/cards/CardModel.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -46,14 +46,14 @@ void CardClickAnimView::InitCardBackground() {
 
 void CardClickAnimView::AddEvents() {
     RemoveEvents();
-    if (CardModule* cards = CardLookups::Card())
+    if (CardModule* cards = GameplayLookups::Card())
         cards->OnCardUsedEvent.Add(this, &CardClickAnimView::OnCardUsed);
     else
         Core::Missing(OWNER, "AddEvents", "CardModule");
 }
 
 void CardClickAnimView::RemoveEvents() {
-    if (CardModule* cards = CardLookups::Card())
+    if (CardModule* cards = GameplayLookups::Card())
         cards->OnCardUsedEvent.Remove(this, &CardClickAnimView::OnCardUsed);
 }
 

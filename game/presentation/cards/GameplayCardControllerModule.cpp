@@ -25,7 +25,6 @@
 #include "game/presentation/cards/ActiveCardController.h"
 #include "game/presentation/cards/ActiveCardControllerModule.h"
 #include "game/presentation/cards/CardController.h"
-#include "game/presentation/cards/CardLookups.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/pools/PoolContainer.h"
 #include "lobby/application/LevelManager.h"
@@ -237,7 +236,7 @@ void GameplayCardControllerModule::AddEvents() {
     _subscribed = true;
     for (CardController* controller : _cardControllerList)
         controller->OnCardClickedEvent.Add(this, &GameplayCardControllerModule::OnCardClicked);
-    if (GameAIModule* ai = CardLookups::AI())
+    if (GameAIModule* ai = GameplayLookups::AI())
         ai->OnCardUseEvent.Add(this, &GameplayCardControllerModule::OnAICardUse);
     else
         Core::Missing(OWNER, "AddEvents", "GameAIModule");
@@ -257,7 +256,7 @@ void GameplayCardControllerModule::RemoveEvents() {
     _subscribed = false;
     for (CardController* controller : _cardControllerList)
         controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
-    if (GameAIModule* ai = CardLookups::AI())
+    if (GameAIModule* ai = GameplayLookups::AI())
         ai->OnCardUseEvent.Remove(this, &GameplayCardControllerModule::OnAICardUse);
     if (GameStateManager* state = GameplayLookups::StateManager()) {
         state->OnTurnStartedEvent.Remove(this, &GameplayCardControllerModule::OnTurnStarted);
@@ -361,7 +360,7 @@ void GameplayCardControllerModule::OnAICardUse(Core::KEventSender, const CardUse
 }
 
 void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
-    if (CardModule* cards = CardLookups::Card())
+    if (CardModule* cards = GameplayLookups::Card())
         cards->UseCard(user, cardId);
     else
         Core::Missing(OWNER, "UseCard", "CardModule");

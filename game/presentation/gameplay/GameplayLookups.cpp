@@ -3,6 +3,8 @@
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "game/application/input/InputManager.h"
+#include "game/application/modules/CardModule.h"
+#include "game/application/modules/GameAIModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -10,41 +12,37 @@
 #include "services/infrastructure/AudioService.h"
 
 namespace Tessaly::Swishvale::Game::GameplayLookups {
-namespace {
-
-template <typename T>
-T* ModuleOf(GameModuleSlot slot) {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    GameManager* game = container ? container->Game() : nullptr;
-    return game ? dynamic_cast<T*>(game->Module(slot)) : nullptr;
-}
-
-}  // namespace
 
 GameStateManager* StateManager() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    return container ? container->State() : nullptr;
+    return GameManagerContainer::FindState();
 }
 
 InputManager* Input() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    return container ? container->Input() : nullptr;
+    return GameManagerContainer::FindInput();
 }
 
 GameplayModule* Gameplay() {
-    return ModuleOf<GameplayModule>(GameModuleSlot::Gameplay);
+    return GameManagerContainer::FindModule<GameplayModule>(GameModuleSlot::Gameplay);
 }
 
 GameBallModule* Ball() {
-    return ModuleOf<GameBallModule>(GameModuleSlot::Ball);
+    return GameManagerContainer::FindModule<GameBallModule>(GameModuleSlot::Ball);
 }
 
 GameScoreModule* Score() {
-    return ModuleOf<GameScoreModule>(GameModuleSlot::Score);
+    return GameManagerContainer::FindModule<GameScoreModule>(GameModuleSlot::Score);
 }
 
 GameStatsModule* Stats() {
-    return ModuleOf<GameStatsModule>(GameModuleSlot::GameStats);
+    return GameManagerContainer::FindModule<GameStatsModule>(GameModuleSlot::GameStats);
+}
+
+CardModule* Card() {
+    return GameManagerContainer::FindModule<CardModule>(GameModuleSlot::Card);
+}
+
+GameAIModule* AI() {
+    return GameManagerContainer::FindModule<GameAIModule>(GameModuleSlot::AI);
 }
 
 bool StateIs(GameState state) {

@@ -6,6 +6,8 @@
 
 namespace Tessaly::Swishvale::Game {
 
+class CardModule;
+class GameAIModule;
 class GameplayModule;
 class GameBallModule;
 class GameScoreModule;
@@ -22,6 +24,8 @@ GameplayModule* Gameplay();
 GameBallModule* Ball();
 GameScoreModule* Score();
 GameStatsModule* Stats();
+CardModule* Card();
+GameAIModule* AI();
 // The match state, or none outside a match.
 bool StateIs(GameState state);
 // Plays a sound effect by clip name through the audio service (skip line without it).

@@ -47,9 +47,7 @@ T TableValue(const GameConfig::UserTable<T>& table, UserType user, T fallback) {
 }
 
 CardModule* Cards() {
-    GameManagerContainer* container = GameManagerContainer::Instance();
-    GameManager* game = container ? container->Game() : nullptr;
-    return game ? dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)) : nullptr;
+    return GameManagerContainer::FindModule<CardModule>(GameModuleSlot::Card);
 }
 
 bool IsCard(const Data::CardConfigData* config, Common::CardId id) {

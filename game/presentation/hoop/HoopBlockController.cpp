@@ -41,10 +41,7 @@ Common::UserType Other(Common::UserType user) {
 }
 
 GameHoopBlockModule* HoopBlockModule() {
-    GameManagerContainer* match = GameManagerContainer::Instance();
-    GameManager* game = match != nullptr ? match->Game() : nullptr;
-    return game != nullptr ? dynamic_cast<GameHoopBlockModule*>(game->Module(GameModuleSlot::HoopBlock))
-                           : nullptr;
+    return GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
 }
 
 }  // namespace

@@ -55,9 +55,7 @@ bool FlagOf(const GameConfig::UserTable<bool>& table, Common::UserType user) {
 
 template <typename TModule>
 TModule* ModuleIn(GameModuleSlot slot) {
-    GameManagerContainer* match = GameManagerContainer::Instance();
-    GameManager* game = match != nullptr ? match->Game() : nullptr;
-    return game != nullptr ? dynamic_cast<TModule*>(game->Module(slot)) : nullptr;
+    return GameManagerContainer::FindModule<TModule>(slot);
 }
 
 }  // namespace
@@ -110,10 +108,7 @@ void HoopController::AddEvents() {
     if (Dispatcher* d = _outsideRim.Get())
         d->OnCollisionEnter2DEvent.Add(this, &HoopController::OnOutsideRimCollisionEnter2D);
 
-    GameManagerContainer* match = GameManagerContainer::Instance();
-    GameManager* game = match != nullptr ? match->Game() : nullptr;
-    auto* score =
-        game != nullptr ? dynamic_cast<GameScoreModule*>(game->Module(GameModuleSlot::Score)) : nullptr;
+    auto* score = ModuleIn<GameScoreModule>(GameModuleSlot::Score);
     if (score != nullptr) {
         score->OnComboCountUpdatedEvent.Add(this, &HoopController::OnComboCountUpdated);
         _scoreModule = score;
@@ -134,7 +129,7 @@ void HoopController::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "GameHoopBlockModule");
     }
-    if (GameStateManager* state = match != nullptr ? match->State() : nullptr) {
+    if (GameStateManager* state = GameManagerContainer::FindState()) {
         state->OnTurnStartedEvent.Add(this, &HoopController::OnTurnStarted);
         _stateManager = state;
     } else {

@@ -18,11 +18,7 @@ void GameHoopBlockActivationController::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationController::OnBtnBlockClicked(Core::KEventSender, const Core::KEventArgs&) {
-    GameManagerContainer* match = GameManagerContainer::Instance();
-    GameManager* game = match != nullptr ? match->Game() : nullptr;
-    auto* module = game != nullptr
-                       ? dynamic_cast<GameHoopBlockModule*>(game->Module(GameModuleSlot::HoopBlock))
-                       : nullptr;
+    auto* module = GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
     if (module == nullptr) {
         Core::Missing("GameHoopBlockActivationController", "OnBtnBlockClicked", "GameHoopBlockModule");
         return;

@@ -35,10 +35,7 @@ using Common::UserType;
 constexpr const char* OWNER = "GameHoopBlockActivationView";
 
 GameHoopBlockModule* HoopBlockModule() {
-    GameManagerContainer* match = GameManagerContainer::Instance();
-    GameManager* game = match != nullptr ? match->Game() : nullptr;
-    return game != nullptr ? dynamic_cast<GameHoopBlockModule*>(game->Module(GameModuleSlot::HoopBlock))
-                           : nullptr;
+    return GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
 }
 
 void SetShown(Components::UI::BorderedTextUIComponent* text, bool shown) {
