@@ -102,7 +102,9 @@ TEST(CardHandProcessTest, ATapOnThePlayersCardUsesItOnlyOnceTheMatchIsPlaying) {
     GameRun run = game.RunHeadless(script, {"--match", "1", "--seconds", "17", "--seed", "7"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    ASSERT_TRUE(run.Logged("--match: decks built, 2 card(s) for the player")) << run.log;
+    ASSERT_TRUE(std::regex_search(run.log, std::regex(R"(--match: decks built, Player: \[\w+, \w+\], Enemy: )")))
+        << "both cards the player owns\n"
+        << run.log;
     EXPECT_EQ(run.CountLogged("tap-object: no active object"), 2) << "each time, one line found the card";
 
     const std::vector<nlohmann::json> used = Events(game, "Card_Used");
