@@ -57,7 +57,11 @@ TEST(CourtLayoutTest, TheShippedHalvesMirrorEachOtherAndTheBandHoldsTheRaisedBan
     const CourtLayout layout = ShippedLayout();
     EXPECT_FALSE(layout.Version.empty());
     EXPECT_GE(layout.VerticalSpawnArea.HigherYPosition, layout.VerticalSpawnArea.LowerYPosition + 1.0f);
-    EXPECT_FLOAT_EQ(layout.Ball.Diameter, 1.0f);
+    // The ball passes between the two rim circles with room to spare.
+    const CourtLayout::HoopLayout ring = layout.Hoop(HoopSide::Left);
+    EXPECT_GT(layout.Ball.Diameter, 0.0f);
+    EXPECT_LT(layout.Ball.Diameter + 0.2f,
+              std::fabs(ring.RingFrontEnd.x - ring.RingBackEnd.x) - 2.0f * ring.RimRadius);
 
     const HorizontalSpawnAreaData left = layout.SpawnArea(HoopSide::Left);
     const HorizontalSpawnAreaData right = layout.SpawnArea(HoopSide::Right);

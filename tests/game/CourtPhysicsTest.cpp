@@ -361,12 +361,14 @@ TEST_F(OpponentShotPhysicsTest, LongShortAndBackwardsMissesNeverScore) {
 
 }  // namespace
 
-// Off until the court's points keep these misses out. At the shipped placement (clean-shot
-// point (-7.4, 3.8), bank-shot point (-8.6, 4.5), mirrored) short misses of 0.1 to 0.2 at the
-// bank-shot point go in from nearly every spot beyond 3.0, short misses of 0.1 at the
-// clean-shot point from most spots, and long misses of 0.1 to 0.2 at the clean-shot point
-// from a few two- and three-point spots; backwards misses and misses of 0.6 never do. No
-// clean-shot point on a 0.2 grid around the ring keeps every hit clean with fewer of them.
+// Off until the court keeps these misses out. With the shipped layout (ring -9 to -7.3, ball
+// 0.85, clean-shot point (-7.5, 3.8), bank-shot point (-8.5, 4.7), mirrored) 224 of the 2,064
+// flights still score, 112 a side: at the bank-shot point every short miss of 0.2 and the
+// hopeless one of 0.2 (40 each, off the board) and short misses of 0.1 from 16 spots; at the
+// clean-shot point long misses of 0.1 and 0.2, the hopeless long one of 0.2 and short misses of
+// 0.1 from 4 spots each. Backwards misses and misses of 0.6 never do. A narrower ring or a
+// smaller ball keeps the short misses at the clean-shot point out but leaves hits grazing the
+// front rim from the spots nearest the hoop; a board further back lets more bank misses in.
 TEST_F(OpponentShotPhysicsTest, DISABLED_MissesAtTheEndsOfTheirRangesNeverScore) {
     // A miss of an opponent that may score (ratio above 0) is displaced by 0.1 to 0.2; one that
     // may not by that times 2 to 3 (0.2 to 0.6); a backwards miss lands at -x / [0.8, 3] and a

@@ -81,7 +81,7 @@ TEST_F(GameplayViewTemplateTest, EveryCourtBuildsTheLayoutAtTheWorldOriginUnderS
             EXPECT_NE(Part(court, path + "/Backboard").Get<KCollisionEnter2DEventDispatcher>(), nullptr);
         }
         // Mirrored, the right hoop's left end is its front end, nearer the centre.
-        EXPECT_FLOAT_EQ(WorldOf(court, "Hoops/RightHoop/ColliderContainer/LeftCollider").x, 7.0f);
+        EXPECT_FLOAT_EQ(WorldOf(court, "Hoops/RightHoop/ColliderContainer/LeftCollider").x, 7.3f);
         EXPECT_FLOAT_EQ(WorldOf(court, "Hoops/LeftHoop/ColliderContainer/LeftCollider").x, -9.0f);
 
         auto* spawn = Part(court, "BallSpawnArea").Get<BallSpawnAreaController>();

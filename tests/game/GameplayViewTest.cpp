@@ -64,11 +64,11 @@ using Platform::Vec3;
 constexpr float MATCH_STEP = Config::DEFAULT_FIXED_DELTA_TIME;
 constexpr float SLOW_MOTION_STEP =
     Config::DEFAULT_FIXED_DELTA_TIME * Config::BUZZER_BEATER_SLOW_DOWN_TIME_MULTIPLIER;
-// The shipped court: the player's (left) ring from x = -9 to -7, the opponent's from 7 to 9,
+// The shipped court: the player's (left) ring from x = -9 to -7.3, the opponent's from 7.3 to 9,
 // both at the height 2.5.
 constexpr float RIM = 2.5f;
-constexpr float PLAYER_RING_MIDDLE = -8.0f;
-constexpr float ENEMY_RING_MIDDLE = 8.0f;
+constexpr float PLAYER_RING_MIDDLE = -8.15f;
+constexpr float ENEMY_RING_MIDDLE = 8.15f;
 
 // A match scene with the pools, the match's managers and modules, and court 1's play field
 // shown by its controller, as the match screen shows it.
@@ -192,8 +192,8 @@ TEST_F(GameplayViewTest, BasketTableOnTheCourtsHoops) {
          false},
         {"on the right ring end",
          UserType::Player,
-         {-7.0f, 3.0f},
-         {-7.0f, 2.0f},
+         {-7.3f, 3.0f},
+         {-7.3f, 2.0f},
          0,
          false,
          0,

@@ -36,11 +36,11 @@ class HoopControllerTest : public Swishvale::Game::Testing::HoopCourtTest {};
 enum class HoopPart { Backboard, InsideRim, OutsideRim };
 
 // Where a ball let go at rest first meets each part of the left hoop (board at x = -9.25, ring
-// ends at -9 and -7, ring height 2.5, ball radius 0.5); the right hoop is its mirror.
+// ends at -9 and -7.3, ring height 2.5, ball radius 0.425); the right hoop is its mirror.
 Vec2 DropSpot(HoopPart part, HoopSide side) {
     const Vec2 left = part == HoopPart::Backboard   ? Vec2{-9.25f, 6.0f}
                       : part == HoopPart::InsideRim ? Vec2{-8.6f, 4.0f}
-                                                    : Vec2{-6.7f, 4.0f};
+                                                    : Vec2{-7.0f, 4.0f};
     return side == HoopSide::Left ? left : Vec2{-left.x, left.y};
 }
 

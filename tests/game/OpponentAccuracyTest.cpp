@@ -164,7 +164,8 @@ protected:
 };
 
 // Off while the opponent's near misses still go in (see the misses test of the court's
-// physics): its two-point rates come out far above the configured percentages.
+// physics): its two- and three-point rates come out far above the configured percentages, and
+// from level 10 up its measured rate stops rising (about 90% at both 10 and 15).
 TEST_F(OpponentAccuracyTest, DISABLED_MeasuredBasketRatesFollowTheConfiguredPercentagesAndRiseWithTheLevel) {
     constexpr int MATCHES = 3;
     const std::vector<int> LEVELS = {1, 5, 10, 15};
