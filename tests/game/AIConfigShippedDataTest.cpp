@@ -236,12 +236,15 @@ TEST_F(AIConfigShippedDataTest, EveryCourtHasAPaceAndLevelsAndEveryLevelItCanGiv
         return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.Level == level; });
     };
     for (int level = 1; level <= *given.rbegin(); ++level) {
-        if (level < shots.ShotLevelConfigDataList.back().Level)
+        if (level < shots.ShotLevelConfigDataList.back().Level) {
             EXPECT_TRUE(hasRow(shots.ShotLevelConfigDataList, level)) << "shot table, level " << level;
-        if (level < stats.ShotRatioConfigDataList.back().Level)
+        }
+        if (level < stats.ShotRatioConfigDataList.back().Level) {
             EXPECT_TRUE(hasRow(stats.ShotRatioConfigDataList, level)) << "shown ratios, level " << level;
-        if (level < stats.WinStreakConfigDataList.back().Level)
+        }
+        if (level < stats.WinStreakConfigDataList.back().Level) {
             EXPECT_TRUE(hasRow(stats.WinStreakConfigDataList, level)) << "shown streaks, level " << level;
+        }
     }
     for (const AIShotLevelConfigData& row : shots.ShotLevelConfigDataList)
         EXPECT_EQ(row.ShotConfigData.PointSuccessfulShotMap.size(), 3u) << "level " << row.Level;

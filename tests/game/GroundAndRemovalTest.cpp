@@ -73,7 +73,9 @@ TEST_F(GroundAndRemovalTest, TheFirstTouchOfFloorOrStandKeepsTheBallTheSecondFad
         Watch(ball);
         const int before = destroyed;
         ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount == 1; }));
-        if (std::string(c.name) == "stand") EXPECT_LT(ball->BallTransform()->Position().x, -8.5f);
+        if (std::string(c.name) == "stand") {
+            EXPECT_LT(ball->BallTransform()->Position().x, -8.5f);
+        }
         EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying) << "one touch may still score";
         EXPECT_FALSE(ball->Data()->DidBallTouchedTheHoop);
 

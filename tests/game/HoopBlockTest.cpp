@@ -335,7 +335,9 @@ TEST_F(HoopBlockTest, ABallInFlightPunchesTheHandForAFifthOfASecondAndAMagnetPul
             EXPECT_GE(during, -20.0f - 1e-3f);
         }
         engine.Tick(0.1f);
-        if (!magnet) EXPECT_NE(block.TransformContent()->LocalRotation(), 0.0f) << "still punching at 0.12 s";
+        if (!magnet) {
+            EXPECT_NE(block.TransformContent()->LocalRotation(), 0.0f) << "still punching at 0.12 s";
+        }
         engine.Tick(0.1f);
         EXPECT_FLOAT_EQ(block.TransformContent()->LocalRotation(), 0.0f) << "back after 0.2 s";
         Platform::SceneObject::Destroy(&ball->Object());

@@ -185,7 +185,9 @@ TEST_F(OpponentProcessTest, TheIdlePlayerLosesToTheOpponentsShotsCardsAndBlockAn
         ASSERT_TRUE(times.count(entry.card));
         EXPECT_GE(entry.useTime, times.at(entry.card).first);
         EXPECT_LE(entry.useTime, times.at(entry.card).second);
-        if (i > 0) EXPECT_LE(schedule[i - 1].useTime, entry.useTime) << "by time";
+        if (i > 0) {
+            EXPECT_LE(schedule[i - 1].useTime, entry.useTime) << "by time";
+        }
     }
     EXPECT_EQ(scheduled, std::multiset<std::string>(decks->second.begin(), decks->second.end()));
 

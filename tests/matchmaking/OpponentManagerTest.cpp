@@ -67,8 +67,9 @@ TEST_F(OpponentManagerTest, ANumberedNameNeverRepeatsANumberThePlayersNameHolds)
         SetPlayerName(holder);
         const std::string second = Generate().ProfileData.Name.value_or("");
         EXPECT_NE(second, first);
-        if (second.rfind("Player_", 0) == 0)
+        if (second.rfind("Player_", 0) == 0) {
             EXPECT_EQ(holder.find(second.substr(7)), std::string::npos) << second;
+        }
         ++replays;
     }
     EXPECT_GT(replays, 5);

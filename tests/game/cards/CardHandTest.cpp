@@ -226,8 +226,9 @@ TEST_F(CardHandTest, TapsCountOnlyWhilePlayingOnOwnCardsWithTheQuitPopupClosed) 
         // The service leads every preset with its medium impact; the tap's own is the soft one.
         const auto& haptics = Platform::Haptics::History();
         EXPECT_EQ(haptics.empty(), !c.counts);
-        if (c.counts && !haptics.empty())
+        if (c.counts && !haptics.empty()) {
             EXPECT_EQ(haptics.back().preset, Platform::Haptics::Preset::SoftImpact);
+        }
     }
 }
 

@@ -622,7 +622,9 @@ TEST_F(GameAIBlockTest, TheDelayIsDrawnFromTheConfiguredRangeAndTheBlockGoesUpWh
         const double delay = ai->BlockTimer()->TimeLeft();
         EXPECT_GE(delay, DELAY_MIN);
         EXPECT_LE(delay, DELAY_MAX);
-        if (scripted >= 0.0f) EXPECT_DOUBLE_EQ(delay, scripted);
+        if (scripted >= 0.0f) {
+            EXPECT_DOUBLE_EQ(delay, scripted);
+        }
         // The timer counts whole seconds: the block goes up on the first tick at or past it.
         const double up = std::ceil(delay - 1e-6);
         engine.RunFor(up - FRAME, FRAME);
