@@ -11,6 +11,7 @@
 #include "app/Config.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
+#include "game/CardEventSupport.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
@@ -557,16 +558,10 @@ TEST_F(BallControllerTest, TheOpponentsGravityCardChangesOnlyTheBallsThatWait) {
     Swishvale::Data::MagnetCardConfigData magnet;
     magnet.Id = Swishvale::Common::CardId::Magnet;
     auto used = [&](const Swishvale::Data::CardConfigData& record) {
-        GameData::CardUsedEventArgs e;
-        e.CardConfigData = &record;
-        e.UserType = UserType::Player;
-        cards->OnCardUsedEvent.Raise(nullptr, e);
+        GameData::Testing::RaiseCardUsed(*cards, record, UserType::Player);
     };
     auto completed = [&](const Swishvale::Data::CardConfigData& record) {
-        GameData::CardUseCompletedEventArgs e;
-        e.CardConfigData = &record;
-        e.UserType = UserType::Player;
-        cards->OnCardUseCompletedEvent.Raise(nullptr, e);
+        GameData::Testing::RaiseCardUseCompleted(*cards, record, UserType::Player);
     };
 
     // The player's card as its processor leaves the tables.

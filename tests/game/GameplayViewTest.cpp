@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CardEventSupport.h"
 #include "MatchTestSupport.h"
 #include "app/Config.h"
 #include "cards/application/data/CardConfigData.h"
@@ -750,16 +751,10 @@ TEST_F(GameplayViewTest, TheShootAreaShowsThePlayersFreeZoneAndTheOpponentsLocke
     Data::Locked3PtsCardConfigData locked;
     locked.Id = Common::CardId::Locked3Pts;
     auto used = [&](const Data::CardConfigData& record, UserType user) {
-        CardUsedEventArgs e;
-        e.CardConfigData = &record;
-        e.UserType = user;
-        cards->OnCardUsedEvent.Raise(nullptr, e);
+        Testing::RaiseCardUsed(*cards, record, user);
     };
     auto completed = [&](const Data::CardConfigData& record, UserType user) {
-        CardUseCompletedEventArgs e;
-        e.CardConfigData = &record;
-        e.UserType = user;
-        cards->OnCardUseCompletedEvent.Raise(nullptr, e);
+        Testing::RaiseCardUseCompleted(*cards, record, user);
     };
     Platform::SceneObject* zone = view->GetShootAreaController()->Object().FindChild("FreeZone");
     ASSERT_NE(zone, nullptr);

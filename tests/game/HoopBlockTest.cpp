@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CardEventSupport.h"
 #include "HoopTestSupport.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
@@ -527,17 +528,11 @@ TEST_F(HoopBlockTest, ThePlayersRimFollowsTheRimCardThatActedOnItLastAndItsColli
     const float ringWidth =
         hoop->RightColliderTransform()->Position().x - hoop->LeftColliderTransform()->Position().x;
     auto Use = [&](const Data::CardConfigData* card, UserType user) {
-        CardUsedEventArgs e;
-        e.CardConfigData = card;
-        e.UserType = user;
-        cards->OnCardUsedEvent.Raise(cards, e);
+        Testing::RaiseCardUsed(*cards, *card, user);
         engine.RunFor(0.5, FRAME);
     };
     auto End = [&](const Data::CardConfigData* card, UserType user) {
-        CardUseCompletedEventArgs e;
-        e.CardConfigData = card;
-        e.UserType = user;
-        cards->OnCardUseCompletedEvent.Raise(cards, e);
+        Testing::RaiseCardUseCompleted(*cards, *card, user);
         engine.RunFor(0.5, FRAME);
     };
     auto Expect = [&](float scale, const char* step) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../CardEventSupport.h"
 #include "../MatchTestSupport.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
@@ -307,10 +308,7 @@ TEST_F(CardHandTest, AnAllTimeTileStaysAfterCompletionAndTwoCopiesGoOnePerComple
     ASSERT_EQ(Tiles()->ActiveCardControllerList().size(), 3u);
     ActiveCardController* second = Tiles()->ActiveCardControllerList()[2].get();
 
-    CardUseCompletedEventArgs completed;
-    completed.UserType = UserType::Player;
-    completed.CardConfigData = &Config(CardId::Multiplier2x);
-    Cards()->OnCardUseCompletedEvent.Raise(Cards(), completed);
+    Testing::RaiseCardUseCompleted(*Cards(), Config(CardId::Multiplier2x), UserType::Player);
     EXPECT_NE(Tiles()->GetActiveCardController(UserType::Player, CardId::Multiplier2x), nullptr);
 
     engine.RunFor(7.5, FRAME);  // the first copy's 8 s are up, the second's not

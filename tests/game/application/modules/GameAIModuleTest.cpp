@@ -20,6 +20,7 @@
 #include "cards/application/DeckManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "game/AITestSupport.h"
+#include "game/CardEventSupport.h"
 #include "game/MatchTestSupport.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
@@ -363,17 +364,9 @@ TEST_F(GameAIModuleTest, ThePlayersBlindTestDrDietAndGravityChangeTheRatioWhileT
     };
     const Data::CardConfigData blind = card(CardId::BlindTest, -20.0f), diet = card(CardId::DrDiet, -5.0f),
                                gravity = card(CardId::Gravity, -10.0f), slowMo = card(CardId::SlowMo, -30.0f);
-    auto use = [&](const Data::CardConfigData& c, UserType user) {
-        CardUsedEventArgs e;
-        e.CardConfigData = &c;
-        e.UserType = user;
-        cards->OnCardUsedEvent.Raise(cards, e);
-    };
+    auto use = [&](const Data::CardConfigData& c, UserType user) { Testing::RaiseCardUsed(*cards, c, user); };
     auto complete = [&](const Data::CardConfigData& c, UserType user) {
-        CardUseCompletedEventArgs e;
-        e.CardConfigData = &c;
-        e.UserType = user;
-        cards->OnCardUseCompletedEvent.Raise(cards, e);
+        Testing::RaiseCardUseCompleted(*cards, c, user);
     };
     use(blind, UserType::Player);
     use(diet, UserType::Player);
