@@ -8,4 +8,9 @@ namespace Tessaly::Swishvale::Common {
 enum class UserType : int { Player = 0, Enemy = 1 };
 TESSALY_ENUM_NAMES(UserType, Player, Enemy)
 
+// The other side of a match.
+constexpr UserType OtherUser(UserType user) {
+    return user == UserType::Player ? UserType::Enemy : UserType::Player;
+}
+
 }  // namespace Tessaly::Swishvale::Common

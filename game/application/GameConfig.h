@@ -36,6 +36,13 @@ public:
     static inline UserTable<bool> USERS_SLOWMO_ACTIVE_DICTIONARY;
     static inline UserTable<bool> USERS_MAGNET_ACTIVE_DICTIONARY;
 
+    // The user's entry of a table, or `startValue` before the tables are filled.
+    template <typename T>
+    static T ValueOf(const UserTable<T>& table, Common::UserType user, T startValue) {
+        auto it = table.find(user);
+        return it != table.end() ? it->second : startValue;
+    }
+
     // Replaces every table with a new one at the start values, for both users.
     static void Init();
     // Empties every table, as before the first match (the process reset).

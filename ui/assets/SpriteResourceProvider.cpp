@@ -113,7 +113,11 @@ SpriteResourceProvider::Sprite SpriteResourceProvider::GetLevelUpPopupCourtImage
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetHoopBlockHand(bool isGreen) {
-    return Find(std::string("Image_Hoop_BlockHand_") + (isGreen ? "Green" : "Red"), MainKey::Game);
+    return Find(HoopBlockHandName(isGreen), MainKey::Game);
+}
+
+std::string SpriteResourceProvider::HoopBlockHandName(bool isGreen) {
+    return std::string("Image_Hoop_BlockHand_") + (isGreen ? "Green" : "Red");
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetLeaderboardPlacementBackground(int placement) {
@@ -148,7 +152,11 @@ SpriteResourceProvider::Sprite SpriteResourceProvider::GetCardSpriteBig(const st
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetCardSpriteSmall(const std::string& id) {
-    return Find("Image_Card_" + id + "_S", MainKey::LocalCommon);
+    return Find(CardSpriteSmallName(id), MainKey::LocalCommon);
+}
+
+std::string SpriteResourceProvider::CardSpriteSmallName(const std::string& id) {
+    return "Image_Card_" + id + "_S";
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetCardBurnSprite(const std::string& id) {

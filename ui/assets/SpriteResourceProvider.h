@@ -56,6 +56,8 @@ public:
     static Sprite GetBlacktopCourt_Small(const std::string& courtName);
     static Sprite GetLevelUpPopupCourtImages(const std::string& courtId);
     static Sprite GetHoopBlockHand(bool isGreen);
+    // The sprite's name, for a view that draws its placeholder while the art is not loaded.
+    static std::string HoopBlockHandName(bool isGreen);
     // "First", "Second", "Third" for 1 to 3; the empty word for any other placement.
     static Sprite GetLeaderboardPlacementBackground(int placement);
     // The tier first, the leaderboard type second.
@@ -70,6 +72,7 @@ public:
     // --- cards, currencies, store packs ---
     static Sprite GetCardSpriteBig(const std::string& id);
     static Sprite GetCardSpriteSmall(const std::string& id);
+    static std::string CardSpriteSmallName(const std::string& id);
     static Sprite GetCardBurnSprite(const std::string& id);
     static Sprite GetCardBurnRarityFrameSprite(const std::string& id);
     static Sprite GetCardRarityHint(const std::string& rarity);

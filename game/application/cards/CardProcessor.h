@@ -70,9 +70,7 @@ protected:
     }
 
     const TData& Record() const { return *_configData; }
-    Common::UserType OtherUser() const {
-        return _userType == Common::UserType::Player ? Common::UserType::Enemy : Common::UserType::Player;
-    }
+    Common::UserType OtherUser() const { return Common::OtherUser(_userType); }
 
     virtual void OnUse() {}
     virtual void OnUpdate(float) {}

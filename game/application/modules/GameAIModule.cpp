@@ -366,9 +366,8 @@ Vec2 GameAIModule::GetVelocity(Vec2 ballPosition, Vec3 bankShotPosition, Vec3 cl
     const float theta = angle * Platform::DEG_TO_RAD;
     const float g = Platform::Engine::HasCurrent() ? Platform::PhysicsWorld::Current().Gravity().Length()
                                                    : Platform::PhysicsWorld::DEFAULT_GRAVITY.Length();
-    const auto& scales = GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY;
-    const auto scale = scales.find(UserType::Enemy);
-    const float s = scale != scales.end() ? scale->second : Config::PHYSICS_GRAVITY_SCALE_Y;
+    const float s = GameConfig::ValueOf(GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY, UserType::Enemy,
+                                        Config::PHYSICS_GRAVITY_SCALE_Y);
     const float tanTheta = std::tan(theta);
     const float underRoot = (distance + direction.y / tanTheta) * g * s / std::sin(2.0f * theta);
     // No real arc reaches the aim point (or the numbers broke down): the ball drops, a miss,
@@ -396,9 +395,8 @@ Vec2 GameAIModule::CalculateTargetPosition(Vec2 target, BallPoint ballPoint) {
     float factor = RandomRange(MISS_FACTOR_MIN, MISS_FACTOR_MAX);
     if (ratio <= 0.0f) factor *= RandomRange(HOPELESS_MISS_SCALE_MIN, HOPELESS_MISS_SCALE_MAX);
 
-    const auto& magnets = GameConfig::USERS_MAGNET_ACTIVE_DICTIONARY;
-    const auto magnet = magnets.find(UserType::Enemy);
-    const bool isMagnetActive = magnet != magnets.end() && magnet->second;
+    const bool isMagnetActive =
+        GameConfig::ValueOf(GameConfig::USERS_MAGNET_ACTIVE_DICTIONARY, UserType::Enemy, false);
     Vec2 aim;
     if (longMiss == 1 && !isMagnetActive)
         aim = {target.x * LONG_MISS_X_FACTOR * (1.0f + factor), target.y * (1.0f + factor)};

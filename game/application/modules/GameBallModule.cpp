@@ -41,13 +41,6 @@ constexpr const char* OWNER = "GameBallModule";
 constexpr float NEAR_HOOP_DISTANCE = 3.0f;
 constexpr float NEAR_HOOP_LOWER_RAISE = 1.0f;
 
-template <typename T>
-T TableValue(const GameConfig::UserTable<T>& table, UserType user, T startValue) {
-    // The tables are filled at every match start; before that the start value holds.
-    auto it = table.find(user);
-    return it != table.end() ? it->second : startValue;
-}
-
 }  // namespace
 
 // --- life cycle ---
@@ -105,10 +98,10 @@ void GameBallModule::SpawnBall(UserType user, HoopSide hoopSide) {
     _lastSpawnedBallPointDictionary[user] = record->ScoreValue;
     _userBallStates[user] = BallState::Preparing;
     if (OnBallSpawnRequestedEvent.HasHandlers()) OnBallSpawnRequestedEvent.Raise(this, *record);
-    StartUserTimer(
-        user,
-        TableValue(GameConfig::USERS_BALL_PREPARE_DURATION_DICTIONARY, user, Config::BALL_PREPARING_DURATION),
-        "SpawnBall");
+    StartUserTimer(user,
+                   GameConfig::ValueOf(GameConfig::USERS_BALL_PREPARE_DURATION_DICTIONARY, user,
+                                       Config::BALL_PREPARING_DURATION),
+                   "SpawnBall");
 }
 
 void GameBallModule::PrepareBall(UserType user) {
@@ -151,10 +144,11 @@ void GameBallModule::StartUserTimer(UserType user, float seconds, const char* st
 // --- the spot choice ---
 
 std::optional<GameBallSpawnRequestedEventArgs> GameBallModule::GetBallData(UserType user, HoopSide hoopSide) {
-    if (TableValue(GameConfig::USERS_LOCKED3PTS_ACTIVE_DICTIONARY, Other(user), false)) {
+    if (GameConfig::ValueOf(GameConfig::USERS_LOCKED3PTS_ACTIVE_DICTIONARY, Common::OtherUser(user), false)) {
         if (auto locked = GetLocked3PtsBallData(user, hoopSide)) return locked;
     }
-    if (HasBallDataInDictionary(Other(user))) return GetBallDataFromDictionary(Other(user));
+    if (HasBallDataInDictionary(Common::OtherUser(user)))
+        return GetBallDataFromDictionary(Common::OtherUser(user));
     return GetNewBallData(user, hoopSide);
 }
 
@@ -205,7 +199,7 @@ GameBallSpawnRequestedEventArgs GameBallModule::GetBallDataFromDictionary(UserTy
     GameBallSpawnRequestedEventArgs record = queue.front();
     queue.erase(queue.begin());
     record.SpawnPosition.x = -record.SpawnPosition.x;
-    record.UserType = Other(user);
+    record.UserType = Common::OtherUser(user);
     return record;
 }
 

@@ -138,9 +138,6 @@ protected:
     void OnEnd() override;
 
 private:
-    static Common::UserType Other(Common::UserType user) {
-        return user == Common::UserType::Player ? Common::UserType::Enemy : Common::UserType::Player;
-    }
     static const char* TimerId(Common::UserType user) {
         return user == Common::UserType::Player ? PLAYER_TIMER_ID : ENEMY_TIMER_ID;
     }

@@ -19,13 +19,6 @@ namespace {
 
 constexpr const char* OWNER = "GameScoreModule";
 
-template <typename T>
-T TableValue(const GameConfig::UserTable<T>& table, UserType user, T startValue) {
-    // The tables are filled at every match start; before that the start value holds.
-    auto it = table.find(user);
-    return it != table.end() ? it->second : startValue;
-}
-
 }  // namespace
 
 int GameScoreModule::UserCombo(UserType user) const {
@@ -50,7 +43,7 @@ void GameScoreModule::IncreaseScore(int points, int cleanShotPoints, UserType us
     IncreaseCombo(user);
     points = FreeZonePoints(points, user);
     const int comboBonus = GetExtraComboScore(UserCombo(user));
-    const int multiplier = TableValue(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY, user, 1);
+    const int multiplier = GameConfig::ValueOf(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY, user, 1);
     const int total = (cleanShotPoints + points + comboBonus) * multiplier;
 
     if (user == UserType::Enemy) {
@@ -99,7 +92,7 @@ UserType GameScoreModule::GetPresentLeader() const {
 }
 
 int GameScoreModule::FreeZonePoints(int points, UserType user) {
-    if (!TableValue(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, user, false)) return points;
+    if (!GameConfig::ValueOf(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, user, false)) return points;
     Data::FreeZoneCardConfigData fallback;
     Application::Managers::CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
     const auto* config = cards != nullptr ? dynamic_cast<const Data::FreeZoneCardConfigData*>(

@@ -13,6 +13,7 @@
 #include "game/application/data/SpawnAreaData.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/CardModule.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/LineRenderer.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Log.h"
@@ -38,16 +39,6 @@ constexpr float PREPARE_PUNCH_ELASTICITY = 1.0f;
 // The shares of the way from the spawn spot to the pull point of the slingshot's inner points.
 constexpr float LINE_SHARES[] = {0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
 
-UserType OtherUser(UserType user) {
-    return user == UserType::Player ? UserType::Enemy : UserType::Player;
-}
-
-template <typename T>
-T TableValue(const GameConfig::UserTable<T>& table, UserType user, T fallback) {
-    auto it = table.find(user);
-    return it == table.end() ? fallback : it->second;
-}
-
 void SetAlpha(Platform::SpriteRenderer* renderer, float alpha) {
     if (renderer == nullptr) return;
     Platform::Color color = renderer->GetColor();
@@ -57,10 +48,6 @@ void SetAlpha(Platform::SpriteRenderer* renderer, float alpha) {
 
 float Alpha(const Platform::SpriteRenderer* renderer) {
     return renderer ? renderer->GetColor().a : 0.0f;
-}
-
-CardModule* Cards() {
-    return GameManagerContainer::FindModule<CardModule>(GameModuleSlot::Card);
 }
 
 bool IsGravityCard(const Data::CardConfigData* config) {
@@ -344,7 +331,7 @@ void BallController::Init() {
 
 void BallController::AddEvents() {
     // The gravity card's start and end reach a waiting ball through the card module.
-    if (CardModule* cards = Cards()) {
+    if (CardModule* cards = GameplayLookups::Card()) {
         cards->OnCardUsedEvent.Add(this, &BallController::OnCardUsed);
         cards->OnCardUseCompletedEvent.Add(this, &BallController::OnCardUseCompleted);
     } else {
@@ -353,7 +340,7 @@ void BallController::AddEvents() {
 }
 
 void BallController::RemoveEvents() {
-    if (CardModule* cards = Cards()) {
+    if (CardModule* cards = GameplayLookups::Card()) {
         cards->OnCardUsedEvent.Remove(this, &BallController::OnCardUsed);
         cards->OnCardUseCompletedEvent.Remove(this, &BallController::OnCardUseCompleted);
     }
@@ -371,7 +358,7 @@ void BallController::OnGravityCard(UserType cardUser, bool started) {
     // A flying ball keeps the weight and the look it was thrown with.
     if (State == BallState::InAir || Data() == nullptr) return;
     InitGravityConfig();
-    if (cardUser != OtherUser(Data()->UserType)) return;
+    if (cardUser != Common::OtherUser(Data()->UserType)) return;
     if (started) {
         if (!HasEffect(BallEffectState::InEffectOfGravity))
             EffectStateList.push_back(BallEffectState::InEffectOfGravity);
@@ -392,8 +379,8 @@ void BallController::InitConfigs() {
 
 void BallController::SetBallImage() {
     if (Data() == nullptr || _imgBall == nullptr) return;
-    const UserType other = OtherUser(Data()->UserType);
-    if (TableValue(GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY, other, false)) {
+    const UserType other = Common::OtherUser(Data()->UserType);
+    if (GameConfig::ValueOf(GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY, other, false)) {
         if (_imgBall->Sprite() != STONE_BALL_SPRITE) _spriteBeforeStone = _imgBall->Sprite();
         _imgBall->SetSprite(STONE_BALL_SPRITE);
     } else {
@@ -409,13 +396,14 @@ void BallController::SetBallImage() {
 
 void BallController::InitGravityConfig() {
     if (BallRigidBody2D == nullptr || Data() == nullptr) return;
-    BallRigidBody2D->SetGravityScale(TableValue(GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY,
-                                                Data()->UserType, Config::PHYSICS_GRAVITY_SCALE_Y));
+    BallRigidBody2D->SetGravityScale(GameConfig::ValueOf(GameConfig::USERS_GRAVITY_SCALE_Y_DICTIONARY,
+                                                         Data()->UserType, Config::PHYSICS_GRAVITY_SCALE_Y));
 }
 
 void BallController::InitCardConfigs() {
     if (Data() == nullptr) return;
-    if (TableValue(GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY, OtherUser(Data()->UserType), false) &&
+    if (GameConfig::ValueOf(GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY, Common::OtherUser(Data()->UserType),
+                            false) &&
         !HasEffect(BallEffectState::InEffectOfGravity))
         EffectStateList.push_back(BallEffectState::InEffectOfGravity);
 }

@@ -78,12 +78,14 @@ void ActiveCardControllerModule::OnDestroy() {
     _activeCardControllerList.clear();
 }
 
+void ActiveCardControllerModule::DestroyTile(ActiveCardController& tile) {
+    ActiveCardView* view = tile.View();
+    tile.DeInit();
+    if (view != nullptr) SceneObject::Destroy(&view->Object());
+}
+
 void ActiveCardControllerModule::DeInitTiles() {
-    for (auto& tile : _activeCardControllerList) {
-        ActiveCardView* view = tile->View();
-        tile->DeInit();
-        if (view != nullptr) SceneObject::Destroy(&view->Object());
-    }
+    for (auto& tile : _activeCardControllerList) DestroyTile(*tile);
     _activeCardControllerList.clear();
 }
 
@@ -119,13 +121,7 @@ void ActiveCardControllerModule::OnCardUseCompleted(Core::KEventSender, const Ca
 
 void ActiveCardControllerModule::CreateActiveCard(Common::UserType user, const Data::CardConfigData* config) {
     if (config == nullptr) return;
-    CardSide side = CardSide::Left;
-    if (GameplayModule* gameplay = GameplayLookups::Gameplay()) {
-        auto it = gameplay->UserCardSideDictionary().find(user);
-        if (it != gameplay->UserCardSideDictionary().end()) side = it->second;
-    } else {
-        Core::Missing(OWNER, "CreateActiveCard", "GameplayModule");
-    }
+    const CardSide side = GameplayLookups::CardSideOf(OWNER, user);
     SceneObject* container =
         (side == CardSide::Right ? _transformRightSideContainer : _transformLeftSideContainer).Get();
     if (container == nullptr) return;
@@ -153,9 +149,7 @@ void ActiveCardControllerModule::DeleteActiveCard(Common::UserType user, const D
     if (it == _activeCardControllerList.end()) return;
     std::unique_ptr<ActiveCardController> tile = std::move(*it);
     _activeCardControllerList.erase(it);
-    ActiveCardView* view = tile->View();
-    tile->DeInit();
-    if (view != nullptr) SceneObject::Destroy(&view->Object());
+    DestroyTile(*tile);
 }
 
 ActiveCardController* ActiveCardControllerModule::GetActiveCardController(Common::UserType user,

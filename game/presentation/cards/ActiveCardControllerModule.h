@@ -55,6 +55,8 @@ protected:
 
 private:
     void DeInitTiles();
+    // De-initialises the tile and destroys its object.
+    static void DestroyTile(ActiveCardController& tile);
     void AddEvents();
     void RemoveEvents();
     void OnCardUsed(Core::KEventSender sender, const CardUsedEventArgs& e);

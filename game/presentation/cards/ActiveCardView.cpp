@@ -117,7 +117,7 @@ void ActiveCardView::Init() {
     if (Platform::Image* picture = _imgCard.Get()) {
         using Provider = Infrastructure::Services::SpriteResourceProvider;
         const Provider::Sprite sprite = Provider::GetCardSpriteSmall(cardName);
-        const std::string name = sprite ? sprite->name : "Image_Card_" + cardName + "_S";
+        const std::string name = sprite ? sprite->name : Provider::CardSpriteSmallName(cardName);
         picture->SetSprite(name);
         picture->SetColor(sprite ? sprite->color : Platform::Sprite::ColorFor(name));
     }

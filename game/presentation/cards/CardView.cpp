@@ -9,6 +9,7 @@
 #include "game/application/managers/GameStateManager.h"
 #include "game/presentation/cards/CardClickAnimView.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
+#include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "platform/animation/SortingGroup.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/assets/Sprite.h"
@@ -41,18 +42,6 @@ constexpr Platform::Color PICTURE_FALLBACK = Platform::Color::FromBytes(230, 230
 constexpr Platform::Color BACK_COLOR = Platform::Color::FromBytes(40, 52, 120);
 constexpr Platform::Color HAND_COLOR = Platform::Color::FromBytes(255, 214, 170);
 
-Platform::SpriteRenderer* AddSprite(SceneObject& object, const char* sprite, Platform::Vec2 size,
-                                    Platform::Color color, int order) {
-    auto* renderer = object.AddBehaviour<Platform::SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    renderer->SetLabel(" ");
-    renderer->SetSize(size);
-    renderer->SetColor(color);
-    renderer->SetSortingLayer(CardView::SORTING_LAYER);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
 // A layer of its own that touches nothing: the collider is there for taps, never for balls.
 int CardLayer() {
     Platform::PhysicsLayers& layers = Platform::PhysicsWorld::Current().Layers();
@@ -73,21 +62,21 @@ void CardView::Build(SceneObject& root) {
     SceneReferences references;
     // The animations play on the holder, the flight moves the root.
     SceneObject* holder = root.CreateChild("CardVisual");
-    references.SpriteRendererCardFrame = AddSprite(*holder->CreateChild("Frame"), "Image_Card_Frame",
-                                                   CARD_SIZE, Platform::Color::White(), ORDER_FRAME);
-    references.SpriteRendererCard =
-        AddSprite(*holder->CreateChild("Card"), "Image_Card",
-                  {CARD_SIZE.x - FRAME_BORDER * 2.0f, CARD_SIZE.y - FRAME_BORDER * 2.0f}, PICTURE_FALLBACK,
-                  ORDER_PICTURE);
+    references.SpriteRendererCardFrame = GameplayViewTemplate::AddSprite(
+        *holder->CreateChild("Frame"), "Image_Card_Frame", CARD_SIZE, Platform::Color::White(), ORDER_FRAME);
+    references.SpriteRendererCard = GameplayViewTemplate::AddSprite(
+        *holder->CreateChild("Card"), "Image_Card",
+        {CARD_SIZE.x - FRAME_BORDER * 2.0f, CARD_SIZE.y - FRAME_BORDER * 2.0f}, PICTURE_FALLBACK,
+        ORDER_PICTURE);
     SceneObject* back = holder->CreateChild("CardBackground");
-    AddSprite(*back, "Image_Card_Back", CARD_SIZE, BACK_COLOR, ORDER_BACK);
+    GameplayViewTemplate::AddSprite(*back, "Image_Card_Back", CARD_SIZE, BACK_COLOR, ORDER_BACK);
     auto* anim = holder->AddBehaviour<CardClickAnimView>();
     anim->SetSceneReferences(back);
     references.ClickAnimView = anim;
 
     SceneObject* hand = root.CreateChild("CardHandAnim");
     hand->GetTransform().SetLocalPosition({0.3f, -0.6f, 0.0f});
-    AddSprite(*hand, "Image_Tutorial_Hand", {0.5f, 0.6f}, HAND_COLOR, ORDER_HAND);
+    GameplayViewTemplate::AddSprite(*hand, "Image_Tutorial_Hand", {0.5f, 0.6f}, HAND_COLOR, ORDER_HAND);
     hand->SetActive(false);
     references.GoCardHandAnim = hand;
 
@@ -122,7 +111,7 @@ void CardView::Init() {
             picture->SetColor(sprite->color);
         } else {
             // No art loaded: the placeholder of the card's own sprite name.
-            const std::string name = "Image_Card_" + cardName + "_S";
+            const std::string name = Provider::CardSpriteSmallName(cardName);
             picture->SetSprite(name);
             picture->SetColor(Platform::Sprite::ColorFor(name));
         }
@@ -237,7 +226,7 @@ void CardView::PlayCardUseAnimation(Platform::Vec3 firstTarget, Platform::Transf
     StopFlight();
     SceneObject* card = &Object();
     auto* group = card->AddBehaviour<Platform::SortingGroup>();
-    group->SetSortingLayer(SORTING_LAYER);
+    group->SetSortingLayer(GameplayViewTemplate::SORTING_LAYER);
     group->SetSortingOrder(FLIGHT_SORTING_ORDER);
 
     Platform::Weak<CardView> self(this);

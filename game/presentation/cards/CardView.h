@@ -30,7 +30,6 @@ class CardClickAnimView;
 class CardView : public Tessaly::Mvc::KView<CardModel> {
 public:
     static constexpr const char* TEMPLATE_NAME = "GameplayCard";
-    static constexpr const char* SORTING_LAYER = "Gameplay";
     // The flying card is drawn over everything else on the court.
     static constexpr int FLIGHT_SORTING_ORDER = 20;
     static constexpr float FLIGHT_LEG_DURATION = 0.6f;

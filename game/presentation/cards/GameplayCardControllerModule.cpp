@@ -49,14 +49,6 @@ using Services::Timer::KTimer;
 
 constexpr const char* OWNER = "GameplayCardControllerModule";
 
-CardSide SideOf(UserType user) {
-    if (GameplayModule* gameplay = GameplayLookups::Gameplay()) {
-        auto it = gameplay->UserCardSideDictionary().find(user);
-        if (it != gameplay->UserCardSideDictionary().end()) return it->second;
-    }
-    return user == UserType::Enemy ? CardSide::Right : CardSide::Left;
-}
-
 Common::CardId IdOf(const CardController& controller) {
     return controller.Model()->CardConfigData->Id;
 }
@@ -162,7 +154,9 @@ void GameplayCardControllerModule::InitCards() {
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     for (const auto& [user, deck] : decks->DeckMap()) {
         std::size_t slot = 0;
-        const auto& anchors = SideOf(user) == CardSide::Right ? _rightCardPositions : _leftCardPositions;
+        const auto& anchors = GameplayLookups::CardSideOf(OWNER, user) == CardSide::Right
+                                  ? _rightCardPositions
+                                  : _leftCardPositions;
         for (const Data::CardData& cardData : deck) {
             for (int copy = 0; copy < cardData.Count; ++copy) {
                 const Data::CardConfigData* config = cards->GetCardConfigData(cardData.CardId);
@@ -233,7 +227,6 @@ void GameplayCardControllerModule::InitCardUseIndicator() {
 
 void GameplayCardControllerModule::AddEvents() {
     RemoveEvents();
-    _subscribed = true;
     for (CardController* controller : _cardControllerList)
         controller->OnCardClickedEvent.Add(this, &GameplayCardControllerModule::OnCardClicked);
     if (GameAIModule* ai = GameplayLookups::AI())
@@ -253,7 +246,6 @@ void GameplayCardControllerModule::AddEvents() {
 }
 
 void GameplayCardControllerModule::RemoveEvents() {
-    _subscribed = false;
     for (CardController* controller : _cardControllerList)
         controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
     if (GameAIModule* ai = GameplayLookups::AI())
@@ -276,10 +268,6 @@ CardController* GameplayCardControllerModule::FindCardController(UserType user, 
     return nullptr;
 }
 
-bool GameplayCardControllerModule::PlayerHolds(CardId cardId) const {
-    return FindCardController(UserType::Player, cardId) != nullptr;
-}
-
 std::vector<CardController*> GameplayCardControllerModule::PlayerCardsOtherThanClutch() const {
     std::vector<CardController*> found;
     for (CardController* controller : _cardControllerList)
@@ -294,14 +282,17 @@ int GameplayCardControllerModule::PlayerLevel(const char* step) const {
     return 0;
 }
 
-bool GameplayCardControllerModule::AllowHandAnimSequence() const {
-    if (PlayerCardsOtherThanClutch().empty()) return false;
+bool GameplayCardControllerModule::IsNewPlayer(const char* step) const {
+    // Without a known level the hints stay off: they are for new players only.
     if (App::AppManagerContainer::Find<App::AppManagerSlot::Level>() == nullptr) {
-        // Without a known level the hints stay off: they are for new players only.
-        Core::Missing(OWNER, "AllowHandAnimSequence", "LevelManager");
+        Core::Missing(OWNER, step, "LevelManager");
         return false;
     }
-    return PlayerLevel("AllowHandAnimSequence") <= Config::CARD_ALLOW_SHOW_HAND_ANIM_LEVEL_THRESHOLD;
+    return PlayerLevel(step) <= Config::CARD_ALLOW_SHOW_HAND_ANIM_LEVEL_THRESHOLD;
+}
+
+bool GameplayCardControllerModule::AllowHandAnimSequence() const {
+    return !PlayerCardsOtherThanClutch().empty() && IsNewPlayer("AllowHandAnimSequence");
 }
 
 bool GameplayCardControllerModule::IsPlayerBehind() const {
@@ -365,12 +356,10 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
     else
         Core::Missing(OWNER, "UseCard", "CardModule");
 
-    auto it = std::find_if(_cardControllerList.begin(), _cardControllerList.end(),
-                           [&](CardController* c) { return IsOf(c, user) && IdOf(*c) == cardId; });
-    if (it == _cardControllerList.end()) return;
-    CardController* controller = *it;
+    CardController* controller = FindCardController(user, cardId);
+    if (controller == nullptr) return;
     controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
-    _cardControllerList.erase(it);
+    _cardControllerList.erase(std::find(_cardControllerList.begin(), _cardControllerList.end(), controller));
 
     ActiveCardControllerModule* tiles = _activeCardControllerModule.Get();
     ActiveCardController* tile = tiles ? tiles->GetActiveCardController(user, cardId) : nullptr;
@@ -381,7 +370,7 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
         const Platform::Vec3 from = view->Object().GetTransform().Position();
         const Platform::Vec3 to = CardView::WorldPositionOf(*landing);
         const float d = std::fabs(from.x - to.x) / 3.0f;
-        const float m = SideOf(user) == CardSide::Right ? -1.0f : 1.0f;
+        const float m = GameplayLookups::CardSideOf(OWNER, user) == CardSide::Right ? -1.0f : 1.0f;
         controller->OnCardUseAnimationFinishedEvent.Add(
             this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
         controller->PlayCardUseAnimation({from.x + m * d, from.y, from.z}, landing);
@@ -444,10 +433,8 @@ void GameplayCardControllerModule::OnRoundTimerTicked(Core::KEventSender,
     const bool behind = IsPlayerBehind();
     const float timeLeft = static_cast<float>(e.TimeLeft);
     if (clutchView != nullptr) {
-        const bool newPlayer =
-            App::AppManagerContainer::Find<App::AppManagerSlot::Level>() != nullptr &&
-            PlayerLevel("OnRoundTimerTicked") <= Config::CARD_ALLOW_SHOW_HAND_ANIM_LEVEL_THRESHOLD;
-        if (newPlayer && timeLeft <= Config::CLUTCH_PLUS10_CARD_HAND_ANIM_LAST_TIME_THRESHOLD && behind)
+        if (IsNewPlayer("OnRoundTimerTicked") &&
+            timeLeft <= Config::CLUTCH_PLUS10_CARD_HAND_ANIM_LAST_TIME_THRESHOLD && behind)
             clutchView->PlayHandAnimation();
         if (timeLeft <= Config::CLUTCH_PLUS10_CARD_HAND_ANIM_LAST_TIME_THRESHOLD -
                             Config::CARD_HAND_ANIM_SHOW_DURATION &&

@@ -86,7 +86,8 @@ private:
     void DeInitCards();
 
     bool AllowHandAnimSequence() const;
-    bool PlayerHolds(Common::CardId cardId) const;
+    // The player is at most at the level the hints are shown to.
+    bool IsNewPlayer(const char* step) const;
     std::vector<CardController*> PlayerCardsOtherThanClutch() const;
     int PlayerLevel(const char* step) const;
     bool IsPlayerBehind() const;
@@ -112,7 +113,6 @@ private:
     std::shared_ptr<Services::Timer::KTimer> _handAnimationTimer;
     float _randomCleanShotWaitTime = 0.0f;
     std::vector<float> _cardUseIndicatorPlayTimeList;
-    bool _subscribed = false;
 };
 
 }  // namespace Tessaly::Swishvale::Game

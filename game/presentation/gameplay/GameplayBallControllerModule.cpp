@@ -54,8 +54,7 @@ void GameplayBallControllerModule::InitTimer() {
 }
 
 void GameplayBallControllerModule::Show() {
-    InitBalls();
-    InitTimer();
+    Init();
     AddEvents();
 }
 

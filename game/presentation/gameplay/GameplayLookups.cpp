@@ -5,6 +5,7 @@
 #include "game/application/input/InputManager.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameAIModule.h"
+#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
@@ -43,6 +44,20 @@ CardModule* Card() {
 
 GameAIModule* AI() {
     return GameManagerContainer::FindModule<GameAIModule>(GameModuleSlot::AI);
+}
+
+GameHoopBlockModule* HoopBlock() {
+    return GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+}
+
+CardSide CardSideOf(const char* owner, Common::UserType user) {
+    if (GameplayModule* gameplay = Gameplay()) {
+        auto it = gameplay->UserCardSideDictionary().find(user);
+        if (it != gameplay->UserCardSideDictionary().end()) return it->second;
+    } else {
+        Core::Missing(owner, "CardSideOf", "GameplayModule");
+    }
+    return user == Common::UserType::Enemy ? CardSide::Right : CardSide::Left;
 }
 
 bool StateIs(GameState state) {

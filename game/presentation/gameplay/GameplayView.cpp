@@ -40,16 +40,6 @@ constexpr const char* CLEAN_SHOT_CLIP = "GameCleanShot_SfxAudioData";
 constexpr const char* NORMAL_SHOT_CLIP = "GameNormalShot_SfxAudioData";
 constexpr UserType USERS[] = {UserType::Player, UserType::Enemy};
 
-template <typename T>
-T TableValue(const GameConfig::UserTable<T>& table, UserType user, T fallback) {
-    auto it = table.find(user);
-    return it == table.end() ? fallback : it->second;
-}
-
-CardModule* Cards() {
-    return GameManagerContainer::FindModule<CardModule>(GameModuleSlot::Card);
-}
-
 bool IsCard(const Data::CardConfigData* config, Common::CardId id) {
     return config != nullptr && config->Id == id;
 }
@@ -112,7 +102,7 @@ void GameplayView::OnAddEvents() {
         state->OnBuzzerBeaterActivatedEvent.Add(this, &GameplayView::OnBuzzerBeaterActivated);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
-    if (CardModule* cards = Cards()) {
+    if (CardModule* cards = Lookups::Card()) {
         cards->OnCardUsedEvent.Add(this, &GameplayView::OnCardUsed);
         cards->OnCardUseCompletedEvent.Add(this, &GameplayView::OnCardUseCompleted);
     } else {
@@ -125,7 +115,7 @@ void GameplayView::OnRemoveEvents() {
         ball->OnBallSpawnRequestedEvent.Remove(this, &GameplayView::OnBallSpawnRequested);
     if (GameStateManager* state = Lookups::StateManager())
         state->OnBuzzerBeaterActivatedEvent.Remove(this, &GameplayView::OnBuzzerBeaterActivated);
-    if (CardModule* cards = Cards()) {
+    if (CardModule* cards = Lookups::Card()) {
         cards->OnCardUsedEvent.Remove(this, &GameplayView::OnCardUsed);
         cards->OnCardUseCompletedEvent.Remove(this, &GameplayView::OnCardUseCompleted);
     }
@@ -329,7 +319,8 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
     const int points = static_cast<int>(data->ScoreValue);
     const bool clean = IsCleanShot(ball);
     const int cleanShotPoints =
-        clean ? TableValue(GameConfig::EXTRA_SCORE_INCREASE_FOR_USERS_CLEAN_SHOT_DICTIONARY, user, 0) : 0;
+        clean ? GameConfig::ValueOf(GameConfig::EXTRA_SCORE_INCREASE_FOR_USERS_CLEAN_SHOT_DICTIONARY, user, 0)
+              : 0;
     // The opponent's baskets make no sound and no animation here.
     if (user == UserType::Player) {
         if (clean) {
@@ -420,12 +411,12 @@ void GameplayView::HideFreeZoneShootLine() {
 
 bool GameplayView::AllowShowShootLine(UserType user) {
     return user == UserType::Player &&
-           !TableValue(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, UserType::Player, false);
+           !GameConfig::ValueOf(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, UserType::Player, false);
 }
 
 bool GameplayView::AllowShowFreeZoneShootLine(UserType user) {
     return user == UserType::Player &&
-           TableValue(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, UserType::Player, false);
+           GameConfig::ValueOf(GameConfig::USERS_FREE_ZONE_ACTIVE_DICTIONARY, UserType::Player, false);
 }
 
 // --- Config's match scene ---

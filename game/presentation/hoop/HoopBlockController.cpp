@@ -1,3 +1,4 @@
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoop/HoopBlockController.h"
 
 #include <algorithm>
@@ -36,14 +37,6 @@ constexpr Platform::Color GREEN_HAND_COLOR = Platform::Color::FromBytes(84, 196,
 constexpr Platform::Color RED_HAND_COLOR = Platform::Color::FromBytes(220, 64, 56);
 constexpr double MIN_LENGTH_PRODUCT = 1e-15;
 
-Common::UserType Other(Common::UserType user) {
-    return user == Common::UserType::Player ? Common::UserType::Enemy : Common::UserType::Player;
-}
-
-GameHoopBlockModule* HoopBlockModule() {
-    return GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
-}
-
 }  // namespace
 
 void HoopBlockController::SetSceneReferences(const SceneReferences& references) {
@@ -57,12 +50,10 @@ void HoopBlockController::OnShow() {
     // The player's block covers the Enemy's hoop: green; the opponent's covers the player's: red.
     const bool isGreen = Data() != nullptr && Data()->UserType == Common::UserType::Enemy;
     if (_srHand != nullptr) {
-        const std::string name = std::string("Image_Hoop_BlockHand_") + (isGreen ? "Green" : "Red");
-        if (Provider::Sprite sprite = Provider::GetHoopBlockHand(isGreen))
-            _srHand->SetSprite(sprite->name);
-        else
-            // Without its asset group the hand is drawn as the placeholder of its name.
-            _srHand->SetSprite(name);
+        // Without its asset group the hand is drawn as the placeholder of its name. The
+        // placeholder art carries no colour of its own, so the tint tells the two blocks apart.
+        const Provider::Sprite sprite = Provider::GetHoopBlockHand(isGreen);
+        _srHand->SetSprite(sprite ? sprite->name : Provider::HoopBlockHandName(isGreen));
         _srHand->SetColor(isGreen ? GREEN_HAND_COLOR : RED_HAND_COLOR);
     }
     if (_transformContent != nullptr) _transformContent->Owner().SetActive(false);
@@ -98,8 +89,8 @@ void HoopBlockController::DeactivateBlock() {
 bool HoopBlockController::AllowMoveBlock() const {
     if (Data() == nullptr || _transformContent == nullptr || !_transformContent->Owner().ActiveInHierarchy())
         return false;
-    GameHoopBlockModule* module = HoopBlockModule();
-    return module != nullptr && module->IsBlockActive(Other(Data()->UserType));
+    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    return module != nullptr && module->IsBlockActive(Common::OtherUser(Data()->UserType));
 }
 
 void HoopBlockController::OnUpdate() {

@@ -23,6 +23,7 @@
 #include "game/application/modules/GameHoopBlockModuleEventArgs.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/ball/BallController.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoop/HoopBlockController.h"
 #include "game/presentation/hoop/HoopSideContainer.h"
 #include "lobby/application/StatsManager.h"
@@ -43,20 +44,6 @@ using Components::EventDispatcher::OnCollisionEnter2DEventArgs;
 using Tessaly::Services::Haptic::HapticPreset;
 
 constexpr const char* OWNER = "HoopController";
-
-Common::UserType Other(Common::UserType user) {
-    return user == Common::UserType::Player ? Common::UserType::Enemy : Common::UserType::Player;
-}
-
-bool FlagOf(const GameConfig::UserTable<bool>& table, Common::UserType user) {
-    auto it = table.find(user);
-    return it != table.end() && it->second;
-}
-
-template <typename TModule>
-TModule* ModuleIn(GameModuleSlot slot) {
-    return GameManagerContainer::FindModule<TModule>(slot);
-}
 
 }  // namespace
 
@@ -88,7 +75,7 @@ void HoopController::OnHide() {
 void HoopController::InitControllers() {
     // The effects are stand-ins that need no hoop handed to them.
     if (_references.HoopBlock == nullptr || Data() == nullptr) return;
-    auto* module = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    auto* module = GameplayLookups::HoopBlock();
     if (module == nullptr) {
         // No block can be raised against this hoop: its hand stays away.
         Core::Missing(OWNER, "InitControllers", "GameHoopBlockModule");
@@ -108,21 +95,21 @@ void HoopController::AddEvents() {
     if (Dispatcher* d = _outsideRim.Get())
         d->OnCollisionEnter2DEvent.Add(this, &HoopController::OnOutsideRimCollisionEnter2D);
 
-    auto* score = ModuleIn<GameScoreModule>(GameModuleSlot::Score);
+    auto* score = GameplayLookups::Score();
     if (score != nullptr) {
         score->OnComboCountUpdatedEvent.Add(this, &HoopController::OnComboCountUpdated);
         _scoreModule = score;
     } else {
         Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
-    if (auto* cards = ModuleIn<CardModule>(GameModuleSlot::Card)) {
+    if (auto* cards = GameplayLookups::Card()) {
         cards->OnCardUsedEvent.Add(this, &HoopController::OnCardUsed);
         cards->OnCardUseCompletedEvent.Add(this, &HoopController::OnCardUseCompleted);
         _cardModule = cards;
     } else {
         Core::Missing(OWNER, "AddEvents", "CardModule");
     }
-    if (auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock)) {
+    if (auto* block = GameplayLookups::HoopBlock()) {
         block->OnGameHoopBlockActivatedEvent.Add(this, &HoopController::OnGameHoopBlockActivated);
         block->OnGameHoopBlockDeactivatedEvent.Add(this, &HoopController::OnGameHoopBlockDeactivated);
         _hoopBlockModule = block;
@@ -300,13 +287,15 @@ void HoopController::OnCardUseCompleted(Core::KEventSender, const CardUseComplet
             break;
         case Common::CardId::DrDiet:
             // The later rim card holds the rim: XLarge of this hoop's user keeps its scale.
-            if (!own && !FlagOf(GameConfig::USERS_XLARGE_ACTIVE_DICTIONARY, Data()->UserType)) {
+            if (!own &&
+                !GameConfig::ValueOf(GameConfig::USERS_XLARGE_ACTIVE_DICTIONARY, Data()->UserType, false)) {
                 _scaleAnimationController.Stop();
                 PlayRimScale(1.0f);
             }
             break;
         case Common::CardId::XLarge:
-            if (own && !FlagOf(GameConfig::USERS_DRDIET_ACTIVE_DICTIONARY, Other(e.UserType))) {
+            if (own && !GameConfig::ValueOf(GameConfig::USERS_DRDIET_ACTIVE_DICTIONARY,
+                                            Common::OtherUser(e.UserType), false)) {
                 _scaleAnimationController.Stop();
                 PlayRimScale(1.0f);
             }

@@ -1,3 +1,4 @@
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
 
 #include "framework/core/KMissing.h"
@@ -18,7 +19,7 @@ void GameHoopBlockActivationController::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationController::OnBtnBlockClicked(Core::KEventSender, const Core::KEventArgs&) {
-    auto* module = GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    auto* module = GameplayLookups::HoopBlock();
     if (module == nullptr) {
         Core::Missing("GameHoopBlockActivationController", "OnBtnBlockClicked", "GameHoopBlockModule");
         return;

@@ -1,3 +1,4 @@
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
 
 #include <string>
@@ -34,10 +35,6 @@ using Common::UserType;
 
 constexpr const char* OWNER = "GameHoopBlockActivationView";
 
-GameHoopBlockModule* HoopBlockModule() {
-    return GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
-}
-
 void SetShown(Components::UI::BorderedTextUIComponent* text, bool shown) {
     if (text != nullptr) text->Object().SetActive(shown);
 }
@@ -54,7 +51,7 @@ void GameHoopBlockActivationView::SetSceneReferences(const SceneReferences& refe
 
 void GameHoopBlockActivationView::OnShow() {
     RefreshSide();
-    GameHoopBlockModule* module = HoopBlockModule();
+    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
     const int threshold = module != nullptr ? module->HoopBlockConfigData().ScoreThresholdForActivation : 0;
     if (module == nullptr) Core::Missing(OWNER, "OnShow", "GameHoopBlockModule");
     if (_references.TxtProgress != nullptr) _references.TxtProgress->SetText(Progress(0, threshold));
@@ -94,7 +91,7 @@ void GameHoopBlockActivationView::OnAddEvents() {
         });
         _isClickSubscribed = true;
     }
-    if (GameHoopBlockModule* module = HoopBlockModule()) {
+    if (GameHoopBlockModule* module = GameplayLookups::HoopBlock()) {
         module->OnGameHoopBlockShotPointUpdatedEvent.Add(
             this, &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
         module->OnGameHoopBlockActivatedEvent.Add(this,
@@ -134,7 +131,7 @@ void GameHoopBlockActivationView::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationView::RefreshState() {
-    GameHoopBlockModule* module = HoopBlockModule();
+    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
     if (module == nullptr) {
         Core::Missing(OWNER, "RefreshState", "GameHoopBlockModule");
         return;
@@ -162,14 +159,14 @@ void GameHoopBlockActivationView::RefreshState() {
 }
 
 bool GameHoopBlockActivationView::AllowRefreshTimer() const {
-    GameHoopBlockModule* module = HoopBlockModule();
+    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
     if (module == nullptr || !module->IsBlockActive(UserType::Player)) return false;
     auto it = module->UserTimerMap().find(UserType::Player);
     return it != module->UserTimerMap().end() && it->second != nullptr && it->second->IsWorking();
 }
 
 void GameHoopBlockActivationView::RefreshTimer() {
-    GameHoopBlockModule* module = HoopBlockModule();
+    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
     if (module == nullptr || _references.TxtRemainingTime == nullptr) return;
     auto it = module->UserTimerMap().find(UserType::Player);
     if (it == module->UserTimerMap().end() || it->second == nullptr) return;
