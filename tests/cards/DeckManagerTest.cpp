@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CardsTestFixture.h"
+#include "game/AITestSupport.h"
 #include "app/AppStateNeighbours.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
@@ -57,11 +58,6 @@ TEST_F(DeckManagerTest, ThePlayersDeckSpendsOneCopyOfEachCardAndReportsEachThenT
     EXPECT_EQ(Parameters(2), (Params{{"Game_Id", gameId}, {"Level", 4}, {"Court_Id", "3"}, {"Total", 2}}));
 }
 
-// An opponent manager holding an opponent made by the test.
-struct ReadyOpponent : Application::Managers::OpponentManager {
-    explicit ReadyOpponent(const Data::OpponentInfo& info) { SetOpponentInfo(info); }
-};
-
 TEST_F(DeckManagerTest, ACardChoiceNamesTheGeneratedOpponent) {
     Own({{CardId::Magnet, 1}});
     Data::OpponentInfo info;
@@ -70,7 +66,7 @@ TEST_F(DeckManagerTest, ACardChoiceNamesTheGeneratedOpponent) {
     info.ShotCount1PointRatio = 71.9f;
     info.ShotCount2PointRatio = 50.0f;
     info.ShotCount3PointRatio = 0.5f;
-    managers->Set<Slot::Opponent>(std::make_unique<ReadyOpponent>(info));
+    managers->Set<Slot::Opponent>(std::make_unique<Game::Testing::ReadyOpponent>(info));
 
     decks->CreateDeckFromCardIdList(UserType::Player, {CardId::Magnet});
 

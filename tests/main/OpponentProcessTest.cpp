@@ -31,20 +31,6 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(ReadFile(path), nullptr, false);
 }
 
-// The shipped tutorial progress with every part and step complete, saved as the player's.
-void SaveTutorialComplete(const GameProcess& game) {
-    nlohmann::json tutorial = ReadJson(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Tutorial.json");
-    nlohmann::json& data = tutorial["TutorialData"];
-    data["ScenePartState"] = 3;
-    for (auto& [name, part] : data.items())
-        if (part.is_object() && part.contains("StepDataList")) {
-            part["State"] = 3;
-            for (auto& step : part["StepDataList"]) step["State"] = 3;
-        }
-    std::filesystem::create_directories(game.DataDir() + "/Data/Common");
-    std::ofstream(game.DataDir() + "/Data/Common/Tutorial.json") << tutorial.dump();
-}
-
 // A career of `matches` played matches, no streak either way.
 void SaveCareer(const GameProcess& game, int matches) {
     nlohmann::json stats = ReadJson(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json");
@@ -151,7 +137,7 @@ class OpponentProcessTest : public ::testing::Test {
 protected:
     // A player past the manipulated first matches with the tutorial behind them.
     static void PrepareVeteran(const GameProcess& game) {
-        SaveTutorialComplete(game);
+        game.SaveTutorialComplete();
         SaveCareer(game, 10);
     }
     static GameRun Run(GameProcess& game, double seconds) {

@@ -128,8 +128,8 @@ void CardModule::Update(float deltaTime) {
     std::vector<ICardProcessor*> completed;
     for (auto& processor : _activeCardProcessorsList)
         if (processor->IsCompleted()) completed.push_back(processor.get());
-    for (ICardProcessor* processor : completed)
-        if (IsRunning(*processor)) CompleteCard(*processor);
+    // CompleteCard leaves one that a handler has already completed alone.
+    for (ICardProcessor* processor : completed) CompleteCard(*processor);
 }
 
 void CardModule::CompleteCard(ICardProcessor& processor) {

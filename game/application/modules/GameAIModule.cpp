@@ -535,12 +535,10 @@ void GameAIModule::UseCard(const GameAICardUseTimeData& entry) {
 // --- hoop block ---
 
 bool GameAIModule::AllowStartBlockTimer() const {
-    if (!IsPlaying() || _blockTimer == nullptr || _blockTimer->IsWorking()) return false;
+    if (_blockTimer == nullptr || _blockTimer->IsWorking()) return false;
+    // Playing, the meter full and no block up: what raising the block asks.
     const auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
-    if (block == nullptr) return false;
-    return block->SuccessfulShotPointCount(UserType::Enemy) >=
-               block->HoopBlockConfigData().ScoreThresholdForActivation &&
-           !block->IsBlockActive(UserType::Enemy);
+    return block != nullptr && block->AllowActivateHoopBlock(UserType::Enemy);
 }
 
 void GameAIModule::StartBlockTimer() {

@@ -25,7 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
-#include "tutorial/application/data/TutorialDataRepository.h"
+#include "tutorial/application/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
@@ -63,17 +63,10 @@ std::string CurrentSceneName() {
     return scenes != nullptr ? scenes->CurrentAppScene() : std::string();
 }
 
-// A match is a tutorial match while the tutorial's box part is not complete. Until the
-// tutorial manager exists its saved progress is read from the tutorial repository; without
-// it the match counts as a tutorial match, which the server answers without a box.
+// A match is a tutorial match while the tutorial's box part is not complete; without the saved
+// progress it counts as one, which the server answers without a box.
 bool IsTutorialMatch() {
-    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Log::Info("[{0}] - IsTutorialMatch: the Tutorial repository is not loaded, a tutorial match", OWNER);
-        return true;
-    }
-    return collection->TutorialData.BoxPartData.State != Data::TutorialPartState::Complete;
+    return !Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
 }
 
 const Data::CourtConfigInfoData* FindCourt(const std::string& courtId) {

@@ -16,6 +16,7 @@
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
+#include "game/AITestSupport.h"
 #include "game/MatchTestSupport.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
@@ -309,15 +310,6 @@ TEST_F(PoolContainerTest, BothPoolsAreDressedOneFrameAfterTheStart) {
     }
 }
 
-// An opponent manager holding an opponent made by the test.
-struct ReadyOpponent : Application::Managers::OpponentManager {
-    explicit ReadyOpponent(const std::string& ballId) {
-        Data::OpponentInfo info;
-        info.ProfileData.BallId = ballId;
-        SetOpponentInfo(info);
-    }
-};
-
 TEST_F(PoolContainerTest, TheOpponentsBallsWearTheGeneratedOpponentsSkin) {
     SetProfileBall("10");
     auto* container = App::AppManagerContainer::Instance();
@@ -330,7 +322,9 @@ TEST_F(PoolContainerTest, TheOpponentsBallsWearTheGeneratedOpponentsSkin) {
     SceneObject::Destroy(&pools->Object());
     engine.Tick(STEP);
 
-    container->Set<App::AppManagerSlot::Opponent>(std::make_unique<ReadyOpponent>("2"));
+    Data::OpponentInfo opponent;
+    opponent.ProfileData.BallId = "2";
+    container->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(opponent));
     pools = Place();
     engine.Tick(STEP);
     for (BallController* ball : Balls(*pools->UserBallPools().at(UserType::Enemy)))
