@@ -513,31 +513,12 @@ TEST_F(BallControllerTest, AWaitingBallLetsAFallingBallThrough) {
 
 }  // namespace
 
-namespace {
-
-// A match container whose game manager makes only the card module.
-class CardsOnlyGameManager : public GameData::GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameData::GameModuleSlot slot) override {
-        return slot == GameData::GameModuleSlot::Card ? GameManager::CreateModule(slot) : nullptr;
-    }
-};
-class CardsOnlyContainer : public GameData::GameManagerContainer {
-protected:
-    std::unique_ptr<GameData::GameManager> CreateGameManager() override {
-        return std::make_unique<CardsOnlyGameManager>();
-    }
-    std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override { return nullptr; }
-};
-
-}  // namespace
-
 // The opponent's gravity card turns a waiting ball to stone and makes it heavier, and gives it
 // back at the card's end; a ball in the air, the card user's own ball and other cards are
 // left alone.
 TEST_F(BallControllerTest, TheOpponentsGravityCardChangesOnlyTheBallsThatWait) {
     auto* container =
-        Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<CardsOnlyContainer>();
+        Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<GameData::Testing::CardsOnlyContainer>();
     container->Init();
     container->Launch();
     auto* cards =

@@ -1,9 +1,14 @@
 #pragma once
 
 // Tells the card module's listeners that a card was used or has run out, as the module itself
-// does, without running the card's processor: for the parts that follow the card events.
+// does, without running the card's processor: for the parts that follow the card events. And a
+// match container that makes only the card module.
+
+#include <memory>
 
 #include "common/UserType.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
 #include "game/application/modules/CardModule.h"
 
 namespace Tessaly::Swishvale::Game::Testing {
@@ -22,5 +27,20 @@ inline void RaiseCardUseCompleted(CardModule& cards, const Data::CardConfigData&
     e.UserType = user;
     cards.OnCardUseCompletedEvent.Raise(&cards, e);
 }
+
+// The real game manager with only its card module, for tests of the card module and its listeners.
+class CardsOnlyGameManager : public GameManager {
+protected:
+    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
+        return slot == GameModuleSlot::Card ? GameManager::CreateModule(slot) : nullptr;
+    }
+};
+
+// A match container whose game manager is CardsOnlyGameManager.
+class CardsOnlyContainer : public GameManagerContainer {
+protected:
+    std::unique_ptr<GameManager> CreateGameManager() override { return std::make_unique<CardsOnlyGameManager>(); }
+    std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override { return nullptr; }
+};
 
 }  // namespace Tessaly::Swishvale::Game::Testing

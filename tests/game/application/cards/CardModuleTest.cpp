@@ -19,6 +19,7 @@
 #include "cards/application/data/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "framework/core/KMissing.h"
+#include "game/CardEventSupport.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
@@ -84,22 +85,6 @@ std::vector<std::unique_ptr<Data::CardConfigData>> Catalogue() {
     return list;
 }
 
-// The real game manager with only its card module: the other modules are not this test's.
-class CardsOnlyGameManager : public GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
-        return slot == GameModuleSlot::Card ? GameManager::CreateModule(slot) : nullptr;
-    }
-};
-
-class CardsMatchContainer : public GameManagerContainer {
-protected:
-    std::unique_ptr<GameManager> CreateGameManager() override {
-        return std::make_unique<CardsOnlyGameManager>();
-    }
-    std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override { return nullptr; }
-};
-
 // The card and deck managers in their slots over a catalogue the test writes, and a match
 // container whose frame update ticks the card module; the events are recorded in order.
 class CardModuleTest : public Testing::MatchServicesFixture {
@@ -132,7 +117,7 @@ protected:
     // The match scene's container, made and launched: the card module deals its hands now.
     void StartMatch() {
         container =
-            Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<CardsMatchContainer>();
+            Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<Testing::CardsOnlyContainer>();
         container->Init();
         container->Launch();
         module = dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
@@ -167,7 +152,7 @@ protected:
     App::AppManagerContainer* managers = nullptr;
     Application::Managers::CardManager* cards = nullptr;
     Application::Managers::DeckManager* decks = nullptr;
-    CardsMatchContainer* container = nullptr;
+    Testing::CardsOnlyContainer* container = nullptr;
     CardModule* module = nullptr;
     std::vector<std::string> events;
     std::map<std::string, int> elapsedCount;
