@@ -176,12 +176,12 @@ bool CardView::IsHandAnimationShown() const {
 
 void CardView::PlayCardUseIndicatorAnimation() {
     if (CardClickAnimView* anim = _cardClickAnimView.Get())
-        anim->Play(CardClickAnimView::CARD_USAGE_INDICATOR_ANIMATION);
+        anim->PlayCardUseIndicatorAnimation();
 }
 
 void CardView::StopCardUseIndicatorAnimation() {
     if (CardClickAnimView* anim = _cardClickAnimView.Get())
-        anim->Play(CardClickAnimView::IDLE_CARD_CLICK_ANIMATION);
+        anim->StopCardUseIndicatorAnimation();
 }
 
 void CardView::SetAlpha(float alpha) {
