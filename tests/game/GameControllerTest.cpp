@@ -52,11 +52,7 @@ protected:
         if (std::optional<CourtLayout> layout = CourtLayout::Load())
             BallObjectFactory::RegisterTemplate(layout->Ball);
         PoolContainer::Place(*engine.Scenes().ActiveScene(), PoolContainer::DefaultBallPoolData(), {});
-        Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
-        container = object->AddBehaviour<GameManagerContainer>();
-        container->SetSceneReferences(object->AddBehaviour<InputManager>(), nullptr);
-        container->Init();
-        container->Launch();
+        container = Testing::LaunchMatch();
         GameConfig::Init();
         engine.Tick(FRAME);
 

@@ -85,11 +85,7 @@ protected:
         pools = PoolContainer::Place(*engine.Scenes().ActiveScene(),
                                      {BallObjectFactory::TEMPLATE_NAME, POOL_SIZE, true}, {});
 
-        Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
-        container = object->AddBehaviour<GameManagerContainer>();
-        container->SetSceneReferences(object->AddBehaviour<InputManager>(), nullptr);
-        container->Init();
-        container->Launch();
+        container = Testing::LaunchMatch();
         GameConfig::Init();
         engine.Tick(MATCH_STEP);  // the pools fill and map their users
 

@@ -8,6 +8,8 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/input/InputManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -18,6 +20,18 @@
 #include "services/infrastructure/TimerService.h"
 
 namespace Tessaly::Swishvale::Game::Testing {
+
+// The match scene's container with its input manager, as the scene places them, made and
+// launched: its managers and modules have begun and registered.
+template <typename TContainer = GameManagerContainer>
+TContainer* LaunchMatch() {
+    Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
+    auto* container = object->AddBehaviour<TContainer>();
+    container->SetSceneReferences(object->AddBehaviour<InputManager>(), nullptr);
+    container->Init();
+    container->Launch();
+    return container;
+}
 
 // The services a match needs from the init scene: the timer service (the match clock), the
 // audio service with the game's sounds, and the config repositories loaded from the shipped

@@ -121,11 +121,7 @@ protected:
             BallObjectFactory::RegisterTemplate(layout->Ball);
         PoolContainer::Place(*engine.Scenes().ActiveScene(), PoolContainer::DefaultBallPoolData(),
                              PoolContainer::DefaultCardPoolData());
-        Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
-        container = object->AddBehaviour<GameManagerContainer>();
-        container->SetSceneReferences(object->AddBehaviour<InputManager>(), nullptr);
-        container->Init();
-        container->Launch();
+        container = Testing::LaunchMatch();
         GameConfig::Init();
         engine.Tick(FRAME);
         screen = Platform::SceneObject::Create(GameController::VIEW_NAME)->AddBehaviour<GameController>();

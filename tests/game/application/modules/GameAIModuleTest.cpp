@@ -133,12 +133,8 @@ protected:
 
     // The match with everything above, begun.
     void PlaceMatch() {
-        Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
-        container = object->AddBehaviour<ScriptedContainer>();
-        input = object->AddBehaviour<InputManager>();
-        container->SetSceneReferences(input, nullptr);
-        container->Init();
-        container->Launch();
+        container = Testing::LaunchMatch<ScriptedContainer>();
+        input = container->Input();
         state = container->State();
         ai = dynamic_cast<ScriptedAIModule*>(container->Game()->Module(GameModuleSlot::AI));
         score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));

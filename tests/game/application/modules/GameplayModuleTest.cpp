@@ -116,12 +116,8 @@ protected:
     }
 
     void PlaceMatch() {
-        Platform::SceneObject* object = Platform::SceneObject::Create("GameManagerContainer");
-        container = object->AddBehaviour<GameManagerContainer>();
-        input = object->AddBehaviour<InputManager>();
-        container->SetSceneReferences(input, nullptr);
-        container->Init();
-        container->Launch();
+        container = Testing::LaunchMatch();
+        input = container->Input();
         state = container->State();
         GameManager* game = container->Game();
         gameplay = dynamic_cast<GameplayModule*>(game->Module(GameModuleSlot::Gameplay));
