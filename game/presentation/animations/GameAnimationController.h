@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/core/KEventHandler.h"
+#include "framework/core/KViewTemplate.h"
+#include "platform/core/Lifetime.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Tessaly::UI::Views {
+class AnimViewController;
+class HandAnimationController;
+}  // namespace Tessaly::UI::Views
+
+namespace Tessaly::Swishvale::Game {
+
+class ExtraTimeAnimView;
+class PointIndicatorAnimationController;
+struct GameBallPrepareRequestedEventArgs;
+struct GameBallShotRequestedEventArgs;
+struct RoundStartedEventArgs;
+struct TurnFinishedEventArgs;
+
+// The hub of the match scene's full-screen and court animations: the countdown when the
+// round starts, the win or lose banner when the match ends (after the buzzer-beater graffiti
+// when the player won with a last-second basket), the extra-time banner, the points text of
+// the player's baskets and the shooting hint for beginners. One per match scene; the scene's
+// initializer calls Init once and DeInit when the app changes scene. It tells the match
+// screen when the result animation has finished and the scoreboard when the extra-time
+// banner has finished.
+class GameAnimationController : public Platform::Behaviour {
+public:
+    // The scene object "GameAnimationController" with every view it drives.
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;
+    // Game time between a buzzer beater's turn end and the result (or graffiti).
+    static constexpr float BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION = 1.0f;
+
+    // Raised once per match, at the end of the you-win or you-lose animation.
+    Core::KEventHandler<> GameResultAnimationsFinishedEvent;
+    // Raised when the extra-time banner has gone.
+    Core::KEventHandler<> ExtraTimeAnimCompletedEvent;
+
+    // The controller of the loaded match scene, nullptr outside it.
+    static GameAnimationController* Instance() { return _instance.Get(); }
+
+    void Init();
+    void DeInit();
+
+    void PlayCountdownAnimation();
+    void PlayGameResultAnimation();
+    void PlayYouWin();
+    void PlayYouLose();
+    void PlayBuzzerBeaterGraffitiAnimation();
+    void PlayExtraTimeAnimation();
+
+    struct SceneReferences {
+        PointIndicatorAnimationController* PointIndicator = nullptr;
+        UI::Views::AnimViewController* YouWin = nullptr;
+        UI::Views::AnimViewController* YouLose = nullptr;
+        UI::Views::AnimViewController* Countdown = nullptr;
+        UI::Views::AnimViewController* BuzzerBeaterGraffiti = nullptr;
+        ExtraTimeAnimView* ExtraTime = nullptr;
+        UI::Views::HandAnimationController* Hand = nullptr;
+    };
+    // --- scene references, set by the template ---
+    void SetSceneReferences(const SceneReferences& references);
+    const SceneReferences& References() const { return _references; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    static inline Platform::Weak<GameAnimationController> _instance;
+    SceneReferences _references;
+    bool _isInitialized = false;
+};
+
+}  // namespace Tessaly::Swishvale::Game
