@@ -22,6 +22,7 @@
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
 #include "game/presentation/GameSceneInitializer.h"
+#include "game/presentation/animations/GameAnimationController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
 #include "game/presentation/gameplay/CourtLayout.h"
 #include "game/presentation/pools/PoolContainer.h"
@@ -99,8 +100,8 @@ void PlaceMainCamera(Platform::Scene& scene) {
 }
 
 // The match scene: its camera, the match's manager container with the input manager and the
-// no-connection toast on its object, and the initializer, which launches the managers and
-// makes the match screen when it is created.
+// no-connection toast on its object, the match animations, and the initializer, which
+// launches the managers and makes the match screen when it is created.
 void BuildGame(Platform::Scene& scene) {
     PlaceMainCamera(scene);
     Platform::SceneObject* containerObject = scene.CreateObject("GameManagerContainer");
@@ -118,6 +119,7 @@ void BuildGame(Platform::Scene& scene) {
     }
     Game::PoolContainer::Place(scene, Game::PoolContainer::DefaultBallPoolData(),
                                Game::PoolContainer::DefaultCardPoolData());
+    Mvc::MvcFactory::Instance().PlaceView<Game::GameAnimationController>(scene);
     scene.CreateObject("GameSceneInitializer")->AddBehaviour<Game::GameSceneInitializer>();
 }
 

@@ -2,223 +2,303 @@
 
 #include <string>
 
+#include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
-#include "common/HoopSide.h"
+#include "backend/login/PlayFabLoginDataStore.h"
+#include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
-#include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameScoreModule.h"
+#include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
-#include "game/presentation/cards/GameplayCardControllerModule.h"
+#include "game/presentation/animations/GameAnimationController.h"
 #include "game/presentation/gameplay/GameplayController.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/gameplay/GameplayModel.h"
 #include "game/presentation/gameplay/GameplayView.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
-#include "platform/core/Color.h"
+#include "game/presentation/hoopblock/GameHoopBlockActivationModel.h"
+#include "game/presentation/scoreboard/ScoreboardController.h"
+#include "game/presentation/scoreboard/ScoreboardModel.h"
+#include "game/presentation/scoreboard/ScoreboardView.h"
+#include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/json/EnumNames.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/widgets/WorldText.h"
-#include "ui/controls/ScreenBuilder.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupManagerEventArgs.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
 
+using Common::AdPlacementName;
 using Common::UserType;
 namespace Lookups = GameplayLookups;
+using Helper = Application::Helpers::MatchmakingHelper;
 
 constexpr const char* OWNER = "GameController";
-// Above the hoops, inside the camera's view of the court (5.4 units above its centre).
-constexpr float TEXTS_Y = 4.7f;
-constexpr float SCORE_X = 3.0f;
-constexpr float SCORE_SIZE = 0.8f;
-constexpr float TIME_SIZE = 0.6f;
-constexpr Platform::Color TEXT_COLOR = Platform::Color::FromBytes(255, 255, 255);
-
-Platform::WorldText* MakeText(Platform::SceneObject& parent, const char* name, Platform::Vec2 position,
-                              float size, const std::string& text) {
-    Platform::SceneObject* object = parent.CreateChild(name);
-    object->GetTransform().SetLocalPosition(position);
-    auto* label = object->AddBehaviour<Platform::WorldText>();
-    label->SetFontSize(size);
-    label->SetColor(TEXT_COLOR);
-    label->SetSortingLayer("Gameplay");
-    label->SetSortingOrder(10);  // over the court's markings
-    label->SetText(text);
-    return label;
-}
 
 }  // namespace
 
 GameController::GameController() = default;
-GameController::~GameController() = default;
 
-void GameController::Init() {
-    // The court's play field, under this object and drawn first; the screen's other inner
-    // views are built on their own.
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
-        Core::Missing(OWNER, "Init", "GameplayModeConfigData");
+GameController::~GameController() {
+    if (_instance.Get() == this) _instance = {};
+}
+
+// --- the four inner screens ---
+
+void GameController::OnInit() {
+    static const Platform::ProcessReset::Registrar reset{"GameController", [] { _instance = {}; }};
+    _instance = Platform::Weak<GameController>(this);
+    InitializeScoreboard();
+    InitializeGameEnd();
+    InitializeGameplay();
+    InitializeHoopBlockActivation();
+}
+
+void GameController::InitializeScoreboard() {
+    GameView* view = View();
+    ScoreboardView* scoreboard = view != nullptr ? view->Scoreboard() : nullptr;
+    if (scoreboard == nullptr) return;
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto model = factory.CreateModel<ScoreboardModel>();
+    // The character manager would answer both; the generated opponent carries its own record.
+    Core::Missing(OWNER, "InitializeScoreboard", "CharacterManager (player's character config)");
+    if (auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>()) {
+        if (const Data::OpponentInfo* opponent = opponents->OpponentInfo())
+            model->OpponentCharacterConfigData = opponent->CharacterConfigData;
     } else {
-        const std::string courtId = appState->CurrentGameplayModeConfigData()->CourtId;
-        Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-        // Named as its template, so its paths are the court's own.
-        GameplayView* view =
-            factory.PlaceView<GameplayView>(Object(), GameplayViewTemplate::Template(courtId));
-        if (view == nullptr) {
-            Platform::Log::Error("[GameController] - Init: no play field for court {0}", courtId);
-        } else {
-            view->Object().SetAsFirstSibling();
-            _gameplayView = Platform::Weak<GameplayView>(view);
-            auto model = factory.CreateModel<GameplayModel>();
-            if (GameBallModule* ball = Lookups::Ball())
-                model->AllowSnapInitialize = ball->AllowSnap();
-            else
-                Core::Missing(OWNER, "Init", "GameBallModule");
-            _gameplayController = factory.CreateController<GameplayController>(model, view);
+        Core::Missing(OWNER, "InitializeScoreboard", "OpponentManager");
+    }
+    _scoreboardController = factory.CreateController<ScoreboardController>(model, scoreboard);
+}
+
+void GameController::InitializeGameEnd() {
+    // The match-end screen takes the match's records as they stand, so it sees the final
+    // values; until it exists its slot stays empty.
+    Core::Missing(OWNER, "InitializeGameEnd", "GameEndController");
+}
+
+void GameController::InitializeGameplay() {
+    GameView* view = View();
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    if (view == nullptr) return;
+    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
+        Core::Missing(OWNER, "InitializeGameplay", "GameplayModeConfigData");
+        return;
+    }
+    const std::string courtId = appState->CurrentGameplayModeConfigData()->CourtId;
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    // Named as its template, so its paths are the court's own; drawn first.
+    GameplayView* field =
+        factory.PlaceView<GameplayView>(view->Object(), GameplayViewTemplate::Template(courtId));
+    if (field == nullptr) {
+        Platform::Log::Error("[GameController] - Init: no play field for court {0}", courtId);
+        return;
+    }
+    field->Object().SetAsFirstSibling();
+    auto model = factory.CreateModel<GameplayModel>();
+    if (GameBallModule* ball = Lookups::Ball())
+        model->AllowSnapInitialize = ball->AllowSnap();
+    else
+        Core::Missing(OWNER, "InitializeGameplay", "GameBallModule");
+    _gameplayController = factory.CreateController<GameplayController>(model, field);
+}
+
+void GameController::InitializeHoopBlockActivation() {
+    GameView* view = View();
+    GameHoopBlockActivationView* button = view != nullptr ? view->HoopBlockActivationView() : nullptr;
+    if (button == nullptr) return;
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    _hoopBlockActivationController = factory.CreateController<GameHoopBlockActivationController>(
+        factory.CreateModel<GameHoopBlockActivationModel>(), button);
+}
+
+void GameController::OnDeInit() {
+    if (_instance.Get() == this) _instance = {};
+    if (_scoreboardController) _scoreboardController->DeInit();
+    _scoreboardController.reset();
+    if (_gameplayController) _gameplayController->DeInit();
+    _gameplayController.reset();
+    if (_hoopBlockActivationController) _hoopBlockActivationController->DeInit();
+    _hoopBlockActivationController.reset();
+}
+
+void GameController::OnShow() {
+    if (_scoreboardController) {
+        _scoreboardController->Show();
+        if (ScoreboardView* scoreboard = _scoreboardController->View()) {
+            const Platform::Camera* camera = Platform::Camera::Main();
+            const float top = camera != nullptr ? camera->OrthographicSize() : 0.0f;
+            scoreboard->Object().GetTransform().SetPosition({0.0f, top, 0.0f});
         }
     }
-    CreateTexts();
-    CreateCanvas();
-    CreateCardHand();
-    CreateHoopBlockActivation();
-    // The scoreboard takes the texts' place once it is built.
-    Core::Missing(OWNER, "Init", "ScoreboardController");
-}
-
-void GameController::CreateCanvas() {
-    Platform::SceneObject* canvas = Object().CreateChild(CANVAS_NAME);
-    UI::Controls::ScreenBuilder::Canvas(*canvas, "AppFront", 10);
-    _canvas = Platform::Weak<Platform::SceneObject>(canvas);
-}
-
-void GameController::CreateCardHand() {
-    Platform::SceneObject* canvas = _canvas.Get();
-    if (canvas == nullptr) return;
-    Platform::SceneObject* hand = Object().CreateChild(GameplayCardControllerModule::OBJECT_NAME);
-    _cardHand = Platform::Weak<GameplayCardControllerModule>(GameplayCardControllerModule::Build(*hand, *canvas));
-}
-
-void GameController::CreateHoopBlockActivation() {
-    Platform::SceneObject* canvas = _canvas.Get();
-    if (canvas == nullptr) return;
-    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    GameHoopBlockActivationView* view = factory.PlaceView<GameHoopBlockActivationView>(*canvas);
-    if (view == nullptr) return;
-    _hoopBlockActivationController = factory.CreateController<GameHoopBlockActivationController>(
-        factory.CreateModel<GameHoopBlockActivationModel>(), view);
-}
-
-void GameController::CreateTexts() {
-    Platform::SceneObject* texts = Object().CreateChild(TEXTS_NAME);
-    // Each score stands on its user's half of the court.
-    Common::HoopSide playerSide = Common::HoopSide::Left;
-    if (GameplayModule* gameplay = Lookups::Gameplay()) playerSide = gameplay->HoopSideOf(UserType::Player);
-    const float playerX = playerSide == Common::HoopSide::Left ? -SCORE_X : SCORE_X;
-    _txtPlayerScore = Platform::Weak<Platform::WorldText>(
-        MakeText(*texts, "TxtPlayerScore", {playerX, TEXTS_Y}, SCORE_SIZE, "0"));
-    _txtEnemyScore = Platform::Weak<Platform::WorldText>(
-        MakeText(*texts, "TxtEnemyScore", {-playerX, TEXTS_Y}, SCORE_SIZE, "0"));
-    std::string time;
-    if (GameStateManager* state = Lookups::StateManager())
-        time = std::to_string(state->TurnDurationSeconds());
-    _txtTimeLeft = Platform::Weak<Platform::WorldText>(
-        MakeText(*texts, "TxtTimeLeft", {0.0f, TEXTS_Y}, TIME_SIZE, time));
-}
-
-void GameController::Show() {
-    _isShown = true;
-    Object().SetActive(true);
     if (_gameplayController) _gameplayController->Show();
-    if (GameplayCardControllerModule* hand = _cardHand.Get()) hand->Show();
     if (_hoopBlockActivationController) _hoopBlockActivationController->Show();
-    AddEvents();
-    RefreshScores();
     if (GameplayModule* gameplay = Lookups::Gameplay())
         gameplay->StartRound();
     else
-        Core::Missing(OWNER, "Show", "GameplayModule");
+        Core::Missing(OWNER, "OnShow", "GameplayModule");
 }
 
-void GameController::DeInit() {
-    RemoveEvents();
-    if (GameplayCardControllerModule* hand = _cardHand.Get()) hand->Hide();
-    if (_hoopBlockActivationController) {
-        _hoopBlockActivationController->DeInit();
-        _hoopBlockActivationController.reset();
-    }
-    if (_gameplayController) {
-        _gameplayController->DeInit();
-        _gameplayController.reset();
-    }
-    _isShown = false;
-    Object().SetActive(false);
+void GameController::OnHide() {
+    if (_scoreboardController) _scoreboardController->Hide();
+    if (_gameplayController) _gameplayController->Hide();
+    if (_hoopBlockActivationController) _hoopBlockActivationController->Hide();
 }
 
-void GameController::OnDestroy() {
-    // Gone without DeInit (the scene unloaded): the play field goes with this object, and the
-    // controller's subscriptions are skipped once it is gone.
-    RemoveEvents();
-    _gameplayController.reset();
-}
+// --- events ---
 
-void GameController::AddEvents() {
-    RemoveEvents();
-    if (GameScoreModule* score = Lookups::Score())
-        score->OnScoreChangedEvent.Add(this, &GameController::OnScoreChanged);
-    else
-        Core::Missing(OWNER, "AddEvents", "GameScoreModule");
-    if (GameStateManager* state = Lookups::StateManager()) {
-        state->OnRoundTimerTickedEvent.Add(this, &GameController::OnRoundTimerTicked);
-        state->OnTurnFinishedEvent.Add(this, &GameController::OnTurnFinished);
+void GameController::OnAddEvents() {
+    OnRemoveEvents();
+    if (GameAnimationController* animations = GameAnimationController::Instance()) {
+        animations->GameResultAnimationsFinishedEvent.Add(this, &GameController::OnGameResultAnimationsFinished);
+        _animations = Platform::Weak<GameAnimationController>(animations);
     } else {
-        Core::Missing(OWNER, "AddEvents", "GameStateManager");
+        Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
     }
-}
-
-void GameController::RemoveEvents() {
-    if (GameScoreModule* score = Lookups::Score())
-        score->OnScoreChangedEvent.Remove(this, &GameController::OnScoreChanged);
+    if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
+        popups->OnHidePopupEvent.Add(this, &GameController::OnPopupHidden);
+        _popups = Platform::Weak<Application::Managers::PopupManager>(popups);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "PopupManager");
+    }
     if (GameStateManager* state = Lookups::StateManager()) {
-        state->OnRoundTimerTickedEvent.Remove(this, &GameController::OnRoundTimerTicked);
-        state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
+        state->OnTurnFinishedEvent.Add(this, &GameController::OnTurnFinished);
+        _state = Platform::Weak<GameStateManager>(state);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
 }
 
-void GameController::RefreshScores() {
-    GameScoreModule* score = Lookups::Score();
-    if (score == nullptr) return;
-    if (Platform::WorldText* text = _txtPlayerScore.Get())
-        text->SetText(std::to_string(score->PlayerScore().Value));
-    if (Platform::WorldText* text = _txtEnemyScore.Get())
-        text->SetText(std::to_string(score->EnemyScore().Value));
-}
-
-void GameController::OnScoreChanged(Core::KEventSender, const ScoreChangedEventArgs&) {
-    RefreshScores();
-}
-
-void GameController::OnRoundTimerTicked(Core::KEventSender, const RoundTimerTickedEventArgs& e) {
-    if (Platform::WorldText* text = _txtTimeLeft.Get()) text->SetText(std::to_string(e.TimeLeft));
+void GameController::OnRemoveEvents() {
+    if (GameAnimationController* animations = _animations.Get())
+        animations->GameResultAnimationsFinishedEvent.Remove(this, &GameController::OnGameResultAnimationsFinished);
+    if (auto* popups = _popups.Get()) popups->OnHidePopupEvent.Remove(this, &GameController::OnPopupHidden);
+    if (GameStateManager* state = _state.Get()) state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
+    _animations = {};
+    _popups = {};
+    _state = {};
 }
 
 void GameController::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs&) {
+    if (GameView* view = View())
+        if (GameplaySettingsMenuUI* menu = view->SettingsMenu()) menu->Hide();
+    Core::Missing(OWNER, "OnTurnFinished", "CharacterManager (tutorial character card pack)");
+    LogResult();
+}
+
+void GameController::LogResult() const {
     GameScoreModule* score = Lookups::Score();
-    if (score == nullptr) {
-        Core::Missing(OWNER, "OnTurnFinished", "GameScoreModule");
-        return;
-    }
-    RefreshScores();
+    if (score == nullptr) return;
     const int player = score->PlayerScore().Value;
     const int enemy = score->EnemyScore().Value;
     // A tie goes to the opponent, as the match result does.
     Platform::Log::Info("[GameController] - Match ended: Player {0} - Enemy {1}, winner {2}", player, enemy,
                         player > enemy ? "Player" : "Enemy");
+}
+
+void GameController::OnGameResultAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
+    GameStatsModule* stats = Lookups::Stats();
+    const bool won = stats != nullptr && stats->GameStats().Winner == UserType::Player;
+    if (!won) {
+        ShowInterstitialAd(AdPlacementName::GAME_END_LOSE);
+        return;
+    }
+    Core::Missing(OWNER, "OnGameResultAnimationsFinished", "EventsManager (event-started popup)");
+    ShowGameEndLeaderboardResultsPopup();
+    IncreaseWinCountAfterLastUnlockableCourt();
+}
+
+void GameController::OnPopupHidden(Core::KEventSender, const Application::Managers::OnPopupHideEventArgs& e) {
+    if (e.PopupName == GAME_END_LEADERBOARD_RESULTS_POPUP) ShowInterstitialAd(AdPlacementName::GAME_END_WIN);
+}
+
+// --- after the result animation ---
+
+void GameController::ShowGameEndLeaderboardResultsPopup() {
+    auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
+    const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
+        Helper::GetCurrentMatchLeaderboardStatisticsConfig();
+    std::optional<std::vector<Data::LeaderboardEntryData>> entries = Helper::GetCurrentMatchLeaderboardEntryDataList();
+    // Nothing to show, or nowhere to show it: waiting for that popup to close would keep the
+    // match-end screen away for good, so the interstitial follows at once.
+    if (!statistic || !entries || popups == nullptr || !popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP)) {
+        Platform::Log::Info(
+            "[GameController] - ShowGameEndLeaderboardResultsPopup: (Statistic: {0}, Entries: {1}, Popup: {2}), "
+            "skipped",
+            statistic.has_value(), entries.has_value(),
+            popups != nullptr && popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP));
+        ShowInterstitialAd(AdPlacementName::GAME_END_WIN);
+        return;
+    }
+    auto data = std::make_shared<Data::GameEndLeaderboardResultsPopupData>();
+    data->LeaderboardType = Helper::GetCurrentMatchLeaderboardType();
+    data->EntryDataList = std::move(*entries);
+    const std::string playerId = Backend::PlayFabLoginDataStore::PlayFabId();
+    for (const Data::LeaderboardEntryData& entry : data->EntryDataList) {
+        if (entry.PlayFabId == playerId) {
+            data->PlayerEntryData = entry;
+            break;
+        }
+    }
+    data->RewardDataList = Helper::GetCurrentMatchLeaderboardRewardDataList();
+    data->StatReward = statistic->Value;
+    auto request = Application::Managers::PopupManager::CreatePopupConfigData(GAME_END_LEADERBOARD_RESULTS_POPUP,
+                                                                              data, false);
+    if (popups->IsPopupOpen())
+        popups->AddPopupToQueue(request, false);
+    else
+        popups->Show(request);
+    if (AllowRequestGetMatchEndLeaderboard())
+        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup", "LeaderboardManager (match-end leaderboard)");
+}
+
+bool GameController::AllowRequestGetMatchEndLeaderboard() const {
+    return !Helper::GetCurrentMatchLeaderboardCachedPlayerEntryData().has_value();
+}
+
+void GameController::IncreaseWinCountAfterLastUnlockableCourt() {
+    Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "CourtHelper (last unlocked court), ReviewManager");
+}
+
+bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {
+    const App::AppController* app = App::AppController::Instance();
+    if (app != nullptr && app->OnReset()) return false;
+    // The advert manager does not show interstitials yet: neither allowed nor available.
+    Core::Missing(OWNER, "AllowShowInterstitialAd", "AdManager (interstitials)");
+    const bool permission = false;
+    const bool available = false;
+    Platform::Log::Info("[GameController] - AllowShowInterstitialAd: (Placement: {0}, Permission: {1}, "
+                        "Available: {2})",
+                        Platform::EnumName(placement), permission, available);
+    return permission && available;
+}
+
+void GameController::ShowInterstitialAd(AdPlacementName placement) {
+    GameView* view = View();
+    if (view != nullptr) view->SetLoadingOverlayState(true);
+    if (!AllowShowInterstitialAd(placement)) {
+        if (view != nullptr) view->SetLoadingOverlayState(false);
+        ShowGameEnd();
+        return;
+    }
+    // Reached once the advert manager shows interstitials: either callback hides the overlay
+    // and shows the match-end screen.
+}
+
+void GameController::ShowGameEnd() {
+    Core::Missing(OWNER, "ShowGameEnd", "GameEndController");
 }
 
 }  // namespace Tessaly::Swishvale::Game

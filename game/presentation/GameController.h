@@ -2,81 +2,90 @@
 
 #include <memory>
 
+#include "common/AdPlacementName.h"
+#include "framework/core/KController.h"
 #include "framework/core/KEventHandler.h"
+#include "game/presentation/GameModel.h"
+#include "game/presentation/GameView.h"
 #include "platform/core/Lifetime.h"
-#include "platform/scene/Behaviour.h"
 
-namespace Tessaly::Platform {
-class SceneObject;
-class WorldText;
-}  // namespace Tessaly::Platform
+namespace Tessaly::Swishvale::Application::Managers {
+struct OnPopupHideEventArgs;
+class PopupManager;
+}  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::Game {
 
-class GameplayCardControllerModule;
+class GameAnimationController;
 class GameHoopBlockActivationController;
 class GameplayController;
-class GameplayView;
-struct RoundTimerTickedEventArgs;
-struct ScoreChangedEventArgs;
+class GameStateManager;
+class ScoreboardController;
 struct TurnFinishedEventArgs;
 
-// Stand-in for the match screen's controller, on the object "GameView": Init places the
-// court's play field ("GameplayView_" + court id) under it, drawn first, and makes the play
-// field's controller; showing it shows the play field and starts the round. Until the
-// scoreboard is built it shows both scores and the time left in three texts under
-// "MatchTexts", and logs the result when the match ends.
-class GameController : public Platform::Behaviour {
+// The match screen: builds its inner screens (scoreboard, match-end slot, the court's play
+// field, the hoop-block button), starts the round when it is shown, and after the match
+// decides what comes between the result animation and the match-end screen: the interstitial
+// advert and, on a win, the event and leaderboard popups.
+class GameController : public Tessaly::Mvc::KController<GameModel, GameView> {
 public:
-    static constexpr const char* VIEW_NAME = "GameView";
-    static constexpr const char* TEXTS_NAME = "MatchTexts";
-    // The screen-space layer of the match screen: its buttons, meters and tiles.
-    static constexpr const char* CANVAS_NAME = "GameCanvas";
+    static constexpr const char* GAME_END_LEADERBOARD_RESULTS_POPUP = "GameEndLeaderboardResultsPopup";
+    static constexpr const char* FLAME_LOOP_CLIP = "GameComboFlameLoop_SfxAudioData";
 
     GameController();
     ~GameController() override;
 
-    // Builds what the screen holds: the court's play field for the current court, its
-    // controller, and the score and time texts.
-    void Init();
-    // Shows the play field and starts the round.
-    void Show();
-    // Hides the play field and lets go of it.
-    void DeInit();
+    // The controller of the loaded match scene; nullptr before it is made and once it is
+    // de-initialised.
+    static GameController* Instance() { return _instance.Get(); }
 
-    bool IsShown() const { return _isShown; }
+    ScoreboardController* Scoreboard() const { return _scoreboardController.get(); }
     GameplayController* Gameplay() const { return _gameplayController.get(); }
-    GameplayView* GameplayFieldView() const { return _gameplayView.Get(); }
-    // The match screen's canvas, made by Init.
-    Platform::SceneObject* Canvas() const { return _canvas.Get(); }
+    GameHoopBlockActivationController* HoopBlockActivation() const { return _hoopBlockActivationController.get(); }
 
-    void OnScoreChanged(Core::KEventSender sender, const ScoreChangedEventArgs& e);
-    void OnRoundTimerTicked(Core::KEventSender sender, const RoundTimerTickedEventArgs& e);
+    // Shows the match-end screen.
+    void ShowGameEnd();
+    // Whether an interstitial may be shown for `placement` now: never while the app resets,
+    // else when the advert manager allows interstitials and has one for the placement.
+    bool AllowShowInterstitialAd(Common::AdPlacementName placement);
+    // The loading overlay, then the interstitial when one may be shown; the match-end screen
+    // follows when the advert ends, or at once when none may be shown.
+    void ShowInterstitialAd(Common::AdPlacementName placement);
+    // On a win: the leaderboard results of the current match. Without the court's statistic,
+    // its entries or the popup itself, the interstitial follows at once.
+    void ShowGameEndLeaderboardResultsPopup();
+    // No player entry of the current match's leaderboard is cached.
+    bool AllowRequestGetMatchEndLeaderboard() const;
+    void IncreaseWinCountAfterLastUnlockableCourt();
+
     void OnTurnFinished(Core::KEventSender sender, const TurnFinishedEventArgs& e);
+    void OnGameResultAnimationsFinished(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnPopupHidden(Core::KEventSender sender, const Application::Managers::OnPopupHideEventArgs& e);
 
 protected:
-    void OnDestroy() override;
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
 
 private:
-    void CreateTexts();
-    void CreateCanvas();
-    // The card hand on its anchors in the court's world space, its tiles on the canvas.
-    void CreateCardHand();
-    // The player's hoop-block button, on the canvas.
-    void CreateHoopBlockActivation();
-    void RefreshScores();
-    void AddEvents();
-    void RemoveEvents();
+    void InitializeScoreboard();
+    void InitializeGameEnd();
+    void InitializeGameplay();
+    void InitializeHoopBlockActivation();
+    void LogResult() const;
 
-    bool _isShown = false;
-    Platform::Weak<GameplayView> _gameplayView;
-    Platform::Weak<Platform::SceneObject> _canvas;
-    Platform::Weak<GameplayCardControllerModule> _cardHand;
+    static inline Platform::Weak<GameController> _instance;
+
+    std::unique_ptr<ScoreboardController> _scoreboardController;
     std::unique_ptr<GameplayController> _gameplayController;
     std::unique_ptr<GameHoopBlockActivationController> _hoopBlockActivationController;
-    Platform::Weak<Platform::WorldText> _txtPlayerScore;
-    Platform::Weak<Platform::WorldText> _txtEnemyScore;
-    Platform::Weak<Platform::WorldText> _txtTimeLeft;
+    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
+    Platform::Weak<GameAnimationController> _animations;
+    Platform::Weak<Application::Managers::PopupManager> _popups;
+    Platform::Weak<GameStateManager> _state;
 };
 
 }  // namespace Tessaly::Swishvale::Game

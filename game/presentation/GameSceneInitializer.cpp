@@ -11,7 +11,12 @@
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
+#include "framework/core/MvcFactory.h"
 #include "game/presentation/GameController.h"
+#include "game/presentation/GameModel.h"
+#include "game/presentation/GameView.h"
+#include "game/presentation/animations/GameAnimationController.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioService.h"
@@ -31,6 +36,9 @@ std::string GameSceneInitializer::CurrentCourtId() {
     return appState->CurrentGameplayModeConfigData()->CourtId;
 }
 
+GameSceneInitializer::GameSceneInitializer() = default;
+GameSceneInitializer::~GameSceneInitializer() = default;
+
 void GameSceneInitializer::OnCreate() {
     if (GameManagerContainer* container = GameManagerContainer::Instance()) {
         container->Init();
@@ -43,18 +51,26 @@ void GameSceneInitializer::OnCreate() {
         app->SetActiveAppState(App::AppState::Game);
     else
         Core::Missing(OWNER, "OnCreate", "AppController");
-    Core::Missing(OWNER, "OnCreate", "GameAnimationController");
+    if (GameAnimationController* animations = GameAnimationController::Instance())
+        animations->Init();
+    else
+        Core::Missing(OWNER, "OnCreate", "GameAnimationController");
 }
 
 void GameSceneInitializer::CreateGameController() {
-    // The screen's model names both users' characters.
-    Core::Missing(OWNER, "CreateGameController", "CharacterManager, OpponentManager");
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto model = factory.CreateModel<GameModel>();
+    Core::Missing(OWNER, "CreateGameController", "CharacterManager (equipped character)");
+    if (auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>()) {
+        if (const Data::OpponentInfo* opponent = opponents->OpponentInfo())
+            model->OpponentCharacterData = opponent->CharacterData;
+    } else {
+        Core::Missing(OWNER, "CreateGameController", "OpponentManager");
+    }
     Platform::Scene* scene = Object().GetScene();
-    Platform::SceneObject* view = scene ? scene->CreateObject(GameController::VIEW_NAME)
-                                        : Platform::SceneObject::Create(GameController::VIEW_NAME);
-    GameController* controller = view->AddBehaviour<GameController>();
-    controller->Init();
-    _gameController = Platform::Weak<GameController>(controller);
+    GameView* view = scene != nullptr ? factory.PlaceView<GameView>(*scene) : nullptr;
+    if (view == nullptr) return;
+    _gameController = factory.CreateController<GameController>(model, view);
 }
 
 void GameSceneInitializer::OnStart() {
@@ -67,7 +83,7 @@ void GameSceneInitializer::OnShow() {
     else
         Core::Missing(OWNER, "OnShow", "CurrencyAnimationUI");
 
-    if (GameController* controller = _gameController.Get()) controller->Show();
+    if (_gameController) _gameController->Show();
 
     if (App::AppSceneController* scenes = App::AppSceneController::Instance()) {
         scenes->OnAppSceneChanged.Remove(this, &GameSceneInitializer::OnAppSceneChanged);
@@ -103,12 +119,15 @@ void GameSceneInitializer::OnShow() {
 
 void GameSceneInitializer::OnAppSceneChanged(Core::KEventSender, const App::AppSceneChangedEventArgs&) {
     if (GameManagerContainer* container = GameManagerContainer::Instance()) container->DeInit();
-    Core::Missing(OWNER, "OnAppSceneChanged", "GameAnimationController");
+    if (GameAnimationController* animations = GameAnimationController::Instance()) animations->DeInit();
     Hide();
 }
 
 void GameSceneInitializer::OnHide() {
-    if (GameController* controller = _gameController.Get()) controller->DeInit();
+    if (_gameController) {
+        _gameController->DeInit();
+        _gameController.reset();
+    }
     if (App::AppSceneController* scenes = App::AppSceneController::Instance())
         scenes->OnAppSceneChanged.Remove(this, &GameSceneInitializer::OnAppSceneChanged);
 }

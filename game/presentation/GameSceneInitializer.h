@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/AppSceneChangedEventArgs.h"
@@ -18,7 +19,10 @@ class GameController;
 // screen go.
 class GameSceneInitializer : public Core::Behaviours::KBehaviour<> {
 public:
-    GameController* Controller() const { return _gameController.Get(); }
+    GameSceneInitializer();
+    ~GameSceneInitializer() override;
+
+    GameController* Controller() const { return _gameController.get(); }
 
     void OnAppSceneChanged(Core::KEventSender sender, const App::AppSceneChangedEventArgs& e);
 
@@ -36,7 +40,7 @@ private:
     static std::string CurrentCourtId();
     void CreateGameController();
 
-    Platform::Weak<GameController> _gameController;
+    std::unique_ptr<GameController> _gameController;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticService.h"
 
 #include "app/IAppController.h"
+#include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "platform/time/DateTime.h"
 
@@ -35,6 +36,16 @@ void AnalyticService::PlayFabServiceRetry(const Backend::PlayFabServiceRetryEven
     record.Service_Name = data.Service_Name;
     record.Elapsed_Time = data.Elapsed_Time;
     _firebaseAnalyticModule->PlayFabServiceRetry(record);
+}
+
+Analytics::FirebaseAnalyticModule* AnalyticService::Firebase(const char* owner, const char* step) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
+        Core::Missing(owner, step, "AnalyticService");
+        return nullptr;
+    }
+    return analytic->FirebaseAnalyticModule();
 }
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -26,6 +26,10 @@ public:
 
     void PlayFabServiceRetry(const Swishvale::Backend::PlayFabServiceRetryEventData& data) override;
 
+    // The running Firebase module of the service container's analytics service; nullptr (with
+    // the shared skip line naming `owner` and `step`) while there is none.
+    static Analytics::FirebaseAnalyticModule* Firebase(const char* owner, const char* step);
+
 protected:
     void OnBuild() override {}
     void OnBegin() override;

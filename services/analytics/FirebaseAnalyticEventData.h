@@ -260,4 +260,14 @@ struct FirebaseAnalyticEventData_CardUsed : AnalyticEventData {
     int RemainingAmount = 0;
 };
 
+// "tutorial_step": a tutorial step the player passed, by its id in the step table.
+struct FirebaseAnalyticEventData_TutorialStep : AnalyticEventData {
+    FirebaseAnalyticEventData_TutorialStep() { EventName = FirebaseAnalyticEventName::TutorialStep; }
+
+    int StepId = 0;
+    std::string StepName;
+    // "True" or "False"; some steps leave it unset (empty), and then it is not sent.
+    std::string Skip;
+};
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -33,6 +33,7 @@ public:
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* CourtUnlock = "Court_Unlocked";
     static constexpr const char* AmountCardChoose = "Amount_Card_Choose";
+    static constexpr const char* TutorialStep = "tutorial_step";
 
     // The card-choice event of one card: "Card_Choose_" and the card's name
     // (Card_Choose_SlowMo); each card has its own event name.

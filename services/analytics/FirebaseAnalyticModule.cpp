@@ -246,6 +246,13 @@ void FirebaseAnalyticModule::CardUsed(const FirebaseAnalyticEventData_CardUsed& 
                                   });
 }
 
+void FirebaseAnalyticModule::TutorialStep(const FirebaseAnalyticEventData_TutorialStep& data) {
+    Platform::Log::Info("FirebaseAnalyticModule: TutorialStep: {0}", data.EventName);
+    ParameterList parameters{{"Step_Name", data.StepName}, {"Step_Id", data.StepId}};
+    if (!data.Skip.empty()) parameters.push_back({"Skip", data.Skip});
+    SendEventData(data.EventName, std::move(parameters));
+}
+
 void FirebaseAnalyticModule::MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data) {
     SendEventData(data.EventName, {
                                       {"Level", data.Level},

@@ -79,6 +79,7 @@ public:
     // "Slot_Full" as the text "True" or "False".
     void BoxGained(const FirebaseAnalyticEventData_BoxGained& data);
     void CardUsed(const FirebaseAnalyticEventData_CardUsed& data);
+    void TutorialStep(const FirebaseAnalyticEventData_TutorialStep& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
     void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
     void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);

@@ -1,8 +1,9 @@
-// The match screen's stand-in on a match set up for court 1: the play field it places and
-// shows, the round it starts, its score and time texts and its end-of-match line.
+// The match screen on a match set up for court 1: the inner screens it builds, the round it
+// starts, and what comes between the result animation and the match-end screen.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "MatchTestSupport.h"
@@ -11,22 +12,28 @@
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
-#include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameScoreModule.h"
+#include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/GameController.h"
+#include "game/presentation/GameView.h"
+#include "game/presentation/animations/GameAnimationController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
 #include "game/presentation/gameplay/CourtLayout.h"
 #include "game/presentation/gameplay/GameplayController.h"
 #include "game/presentation/gameplay/GameplayView.h"
 #include "game/presentation/pools/PoolContainer.h"
+#include "game/presentation/scoreboard/ScoreboardController.h"
+#include "game/presentation/scoreboard/ScoreboardView.h"
+#include "game/presentation/settings/GameplaySettingsMenuUI.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/widgets/WorldText.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupManagerEventArgs.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -34,6 +41,12 @@ namespace {
 using Common::UserType;
 
 constexpr float FRAME = 0.125f;
+
+// Counts how often its object was switched on.
+struct EnableCounter : Platform::Behaviour {
+    int enabled = 0;
+    void OnEnable() override { ++enabled; }
+};
 
 class GameControllerTest : public Testing::MatchServicesFixture {
 protected:
@@ -52,78 +65,113 @@ protected:
         if (std::optional<CourtLayout> layout = CourtLayout::Load())
             BallObjectFactory::RegisterTemplate(layout->Ball);
         PoolContainer::Place(*engine.Scenes().ActiveScene(), PoolContainer::DefaultBallPoolData(), {});
+        animations = Mvc::MvcFactory::Instance().PlaceView<GameAnimationController>(*engine.Scenes().ActiveScene());
         container = Testing::LaunchMatch();
         GameConfig::Init();
         engine.Tick(FRAME);
-
-        screen = Platform::SceneObject::Create(GameController::VIEW_NAME)->AddBehaviour<GameController>();
-        screen->Init();
+        EXPECT_EQ(GameController::Instance(), nullptr) << "none before the match screen is made";
+        screen = Testing::MakeMatchScreen();
     }
     ~GameControllerTest() override {
-        screen->DeInit();
+        if (screen) screen->DeInit();
         container->DeInit();
     }
 
-    std::string Text(const char* name) const {
-        Platform::SceneObject* object =
-            Platform::SceneObject::Find(std::string("GameView/MatchTexts/") + name);
-        Platform::WorldText* text = object ? object->Get<Platform::WorldText>() : nullptr;
-        return text ? text->GetText() : "<none>";
-    }
+    GameView* view() const { return screen->View(); }
     GameScoreModule* score() const {
         return dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
     }
-    GameplayModule* gameplay() const {
-        return dynamic_cast<GameplayModule*>(container->Game()->Module(GameModuleSlot::Gameplay));
+    GameStatsModule* stats() const {
+        return dynamic_cast<GameStatsModule*>(container->Game()->Module(GameModuleSlot::GameStats));
+    }
+    void ResultAnimationsFinished() {
+        animations->GameResultAnimationsFinishedEvent.Raise(animations, Core::KEventArgs::Empty());
     }
 
     App::AppManagerContainer* managers = nullptr;
+    GameAnimationController* animations = nullptr;
     GameManagerContainer* container = nullptr;
-    GameController* screen = nullptr;
+    std::unique_ptr<GameController> screen;
 };
 
-TEST_F(GameControllerTest, InitPlacesThePlayFieldFirstWithItsControllerAndShowStartsTheRound) {
-    Platform::SceneObject& view = screen->Object();
-    ASSERT_GE(view.ChildCount(), 2u);
-    EXPECT_EQ(view.Child(0)->Name(), "GameplayView_1") << "the court is drawn first";
-    ASSERT_NE(screen->GameplayFieldView(), nullptr);
-    EXPECT_EQ(&screen->GameplayFieldView()->Object(), view.Child(0));
+TEST_F(GameControllerTest, MakingTheScreenBuildsItsInnerScreensAndShowingItStartsTheRound) {
+    EXPECT_EQ(GameController::Instance(), screen.get());
+    Platform::SceneObject& root = view()->Object();
+    EXPECT_EQ(root.Name(), "GameView");
+    ASSERT_GE(root.ChildCount(), 2u);
+    EXPECT_EQ(root.Child(0)->Name(), "GameplayView_1") << "the court is drawn first";
     ASSERT_NE(screen->Gameplay(), nullptr);
-    EXPECT_EQ(screen->Gameplay()->View(), screen->GameplayFieldView());
+    EXPECT_EQ(&screen->Gameplay()->View()->Object(), root.Child(0));
     EXPECT_FALSE(screen->Gameplay()->Model()->AllowSnapInitialize) << "no level known, no assistance";
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayView"), 0);
+    ASSERT_NE(screen->Scoreboard(), nullptr);
+    EXPECT_EQ(screen->Scoreboard()->View(), view()->Scoreboard());
+    EXPECT_NE(screen->HoopBlockActivation(), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameEndController"), 1)
+        << "the match-end screen's slot stays empty";
 
     EXPECT_FALSE(container->State()->Timer()->IsWorking());
     screen->Show();
-    EXPECT_TRUE(screen->GameplayFieldView()->Visible());
+    EXPECT_TRUE(view()->Visible());
+    EXPECT_TRUE(screen->Gameplay()->View()->Visible());
+    EXPECT_TRUE(view()->Scoreboard()->Visible());
+    const Platform::Vec3 board = view()->Scoreboard()->Object().GetTransform().Position();
+    EXPECT_FLOAT_EQ(board.x, 0.0f);
+    EXPECT_FLOAT_EQ(board.y, Platform::Camera::Main()->OrthographicSize()) << "hung from the top of the screen";
+    EXPECT_TRUE(view()->SettingsMenu()->Visible());
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
-    EXPECT_EQ(Text("TxtPlayerScore"), "0");
-    EXPECT_EQ(Text("TxtEnemyScore"), "0");
-    EXPECT_EQ(Text("TxtTimeLeft"), std::to_string(container->State()->TurnDurationSeconds()));
+
+    screen->DeInit();
+    screen.reset();
+    EXPECT_EQ(GameController::Instance(), nullptr) << "none once the scene's screen is gone";
 }
 
-TEST_F(GameControllerTest, TheTextsFollowTheScoresAndTheClockAndTheEndIsLoggedOnce) {
+TEST_F(GameControllerTest, TheMatchEndHidesTheMenuAndALostResultGoesStraightToTheMatchEndScreen) {
     screen->Show();
-    engine.RunFor(5.0 + 2.0, FRAME);  // the countdown, then two seconds of the period
-    ASSERT_EQ(container->State()->State(), GameState::Playing);
-    EXPECT_EQ(Text("TxtTimeLeft"), std::to_string(container->State()->TurnDurationSeconds() - 2));
-
-    score()->IncreaseScore(2, 1, UserType::Player);
-    EXPECT_EQ(Text("TxtPlayerScore"), "3");
-    score()->IncreaseScore(1, 0, UserType::Enemy);
-    EXPECT_EQ(Text("TxtEnemyScore"), "1");
-
-    gameplay()->TurnFinishSequence(false);
-    ASSERT_EQ(container->State()->State(), GameState::Ended);
-    EXPECT_EQ(log.Count("[GameController] - Match ended: Player 3 - Enemy 1, winner Player"), 1);
-}
-
-TEST_F(GameControllerTest, ALevelScoreIsTheOpponentsWin) {
-    screen->Show();
-    score()->IncreaseScore(2, 0, UserType::Player);
+    auto* overlay = view()->LoadingOverlay()->AddBehaviour<EnableCounter>();
+    score()->IncreaseScore(1, 0, UserType::Player);
     score()->IncreaseScore(2, 0, UserType::Enemy);
     container->State()->FinishTurn(false);
-    EXPECT_EQ(log.Count("[GameController] - Match ended: Player 2 - Enemy 2, winner Enemy"), 1);
+    EXPECT_FALSE(view()->SettingsMenu()->Visible()) << "the menu goes with the match";
+    EXPECT_EQ(log.Count("[GameController] - Match ended: Player 1 - Enemy 2, winner Enemy"), 1);
+    ASSERT_EQ(stats()->GameStats().Winner, UserType::Enemy);
+
+    ResultAnimationsFinished();
+    // No interstitial may be shown: the overlay came and went at once.
+    EXPECT_EQ(overlay->enabled, 1);
+    EXPECT_FALSE(view()->LoadingOverlay()->ActiveSelf());
+    EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_LOSE, Permission: false, Available: false)"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameEndController"), 2) << "init, then ShowGameEnd";
+}
+
+TEST_F(GameControllerTest, AWinWithoutLeaderboardResultsGoesOnToTheWinInterstitial) {
+    screen->Show();
+    score()->IncreaseScore(3, 0, UserType::Player);
+    container->State()->FinishTurn(false);
+    ASSERT_EQ(stats()->GameStats().Winner, UserType::Player);
+
+    ResultAnimationsFinished();
+    EXPECT_EQ(log.Count("ShowGameEndLeaderboardResultsPopup"), 1) << "skipped: no entries and no popup";
+    EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_WIN"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameEndController"), 2);
+}
+
+TEST_F(GameControllerTest, ClosingTheLeaderboardResultsLeadsToTheWinInterstitialAndOtherPopupsDoNot) {
+    screen->Show();
+    auto* popups = managers->Get<App::AppManagerSlot::Popup>();
+    popups->OnHidePopupEvent.Raise(popups, Application::Managers::OnPopupHideEventArgs("QuitGamePopup"));
+    EXPECT_EQ(log.Count("AllowShowInterstitialAd"), 0);
+    popups->OnHidePopupEvent.Raise(
+        popups, Application::Managers::OnPopupHideEventArgs(GameController::GAME_END_LEADERBOARD_RESULTS_POPUP));
+    EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_WIN"), 1);
+}
+
+TEST_F(GameControllerTest, TheSettingsMenusQuitOpensTheQuitPopupFromTheScreensContainer) {
+    screen->Show();
+    auto* popups = managers->Get<App::AppManagerSlot::Popup>();
+    EXPECT_TRUE(popups->IsRegistered(GameView::QUIT_GAME_POPUP));
+    EXPECT_TRUE(popups->IsRegistered("ErrorPopup"));
+    view()->SettingsMenu()->Data()->QuitButtonClicked();
+    EXPECT_TRUE(popups->IsPopupOpen(GameView::QUIT_GAME_POPUP));
 }
 
 }  // namespace

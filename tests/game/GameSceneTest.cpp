@@ -27,6 +27,8 @@
 #include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/GameController.h"
+#include "game/presentation/GameView.h"
+#include "game/presentation/animations/GameAnimationController.h"
 #include "game/presentation/GameSceneInitializer.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -165,7 +167,7 @@ protected:
         container->SetSceneReferences(object->AddBehaviour<RecordingInput>(), nullptr);
         initializer =
             Platform::SceneObject::Create("GameSceneInitializer")->AddBehaviour<GameSceneInitializer>();
-        matchObjects = {object, &initializer->Object(), &initializer->Controller()->Object()};
+        matchObjects = {object, &initializer->Object(), &initializer->Controller()->View()->Object()};
     }
     // The app moves to another scene: the match takes itself down; its objects go.
     void LeaveMatch() {
@@ -229,10 +231,10 @@ TEST_F(GameSceneTest, TheFirstFrameShowsTheScreenWhichStartsTheRoundAndEachMatch
     GameStateManager* state = GameManagerContainer::Instance()->State();
     ASSERT_NE(state, nullptr);
     EXPECT_FALSE(state->Timer()->IsWorking()) << "the round starts on the scene's first frame";
-    EXPECT_FALSE(initializer->Controller()->IsShown());
+    EXPECT_FALSE(initializer->Controller()->View()->Visible());
     EXPECT_TRUE(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.empty()) << "no tables before the first match";
     engine.Tick(FRAME);
-    EXPECT_EQ(initializer->Controller()->IsShown(), true);
+    EXPECT_TRUE(initializer->Controller()->View()->Visible());
     // The round is started by the round flow, which the recording modules do not have (the
     // scene as built starts the countdown: GameSceneBuildTest).
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModule"), 1);
@@ -310,7 +312,9 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     ASSERT_NE(container->NoConnectionView(), nullptr);
     EXPECT_TRUE(container->IsAllManagersReady());
     EXPECT_EQ(container->GameEndMenu(), nullptr);
-    EXPECT_NE(Platform::SceneObject::Find(GameController::VIEW_NAME), nullptr);
+    EXPECT_NE(Platform::SceneObject::Find("GameView"), nullptr);
+    EXPECT_NE(GameAnimationController::Instance(), nullptr);
+    EXPECT_NE(GameController::Instance(), nullptr);
     EXPECT_NE(Platform::SceneObject::Find("GameSceneInitializer"), nullptr);
 
     // The app reads the match state through the container.
@@ -335,7 +339,7 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_NE(dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)
         << "no match was set up, so no court is placed";
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 0) << "the scene holds the animations";
 
     engine.Scenes().LoadImmediately("03-Lobby");
     engine.Tick(FRAME);

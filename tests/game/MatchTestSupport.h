@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
+#include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
+#include "game/presentation/GameController.h"
+#include "game/presentation/GameModel.h"
+#include "game/presentation/GameView.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -31,6 +37,14 @@ TContainer* LaunchMatch() {
     container->Init();
     container->Launch();
     return container;
+}
+
+// The match screen as the scene's initializer makes it: "GameView" placed in the active scene
+// and its controller made (which builds the inner screens); not shown yet.
+inline std::unique_ptr<GameController> MakeMatchScreen() {
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    GameView* view = factory.PlaceView<GameView>(*Platform::Engine::Current().Scenes().ActiveScene());
+    return factory.CreateController<GameController>(factory.CreateModel<GameModel>(), view);
 }
 
 // The services a match needs from the init scene: the timer service (the match clock), the

@@ -6,23 +6,32 @@
 
 namespace Tessaly::Swishvale::Application::Helpers {
 
-bool TutorialHelper::IsPartCompleted(Common::TutorialPartId part, const char* caller) {
+std::optional<Data::TutorialPartState> TutorialHelper::PartState(Common::TutorialPartId part,
+                                                                  const char* caller) {
     const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
         Core::Missing(caller, "IsPartCompleted", "TutorialDataRepository");
-        return false;
+        return std::nullopt;
     }
     const Data::TutorialData& tutorial = collection->TutorialData;
     switch (part) {
         case Common::TutorialPartId::Scene:
-            return tutorial.ScenePartState == Data::TutorialPartState::Complete;
+            return tutorial.ScenePartState;
         case Common::TutorialPartId::Box:
-            return tutorial.BoxPartData.State == Data::TutorialPartState::Complete;
+            return tutorial.BoxPartData.State;
         case Common::TutorialPartId::PlayNormalMode:
-            return tutorial.PlayNormalModePartData.State == Data::TutorialPartState::Complete;
+            return tutorial.PlayNormalModePartData.State;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool TutorialHelper::IsPartCompleted(Common::TutorialPartId part, const char* caller) {
+    return PartState(part, caller) == Data::TutorialPartState::Complete;
+}
+
+bool TutorialHelper::IsPartInProgress(Common::TutorialPartId part, const char* caller) {
+    return PartState(part, caller) == Data::TutorialPartState::InProgress;
 }
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

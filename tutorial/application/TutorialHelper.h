@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "common/TutorialPartId.h"
+#include "tutorial/application/data/TutorialData.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 
@@ -13,6 +16,9 @@ public:
     TutorialHelper() = delete;
 
     static bool IsPartCompleted(Common::TutorialPartId part, const char* caller);
+    static bool IsPartInProgress(Common::TutorialPartId part, const char* caller);
+    // The part's saved state; none (with the skip line) while the progress is not loaded.
+    static std::optional<Data::TutorialPartState> PartState(Common::TutorialPartId part, const char* caller);
 };
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

@@ -107,6 +107,8 @@ public:
     // Open popups in the order they were shown; dead ones are left out.
     std::vector<UI::IKPopup*> OpenedPopups() const;
     std::size_t RegisteredCount() const;
+    // Whether the current view's containers hold a popup of that name.
+    bool IsRegistered(std::string_view popupName) const { return FindRegistered(popupName) != nullptr; }
     const std::vector<std::shared_ptr<UI::KPopupConfigData>>& PopupHistoryList() const {
         return _popupHistoryList;
     }

@@ -337,13 +337,8 @@ void GameplayCardControllerModule::SendCardUsed(CardId cardId) {
     } else {
         Core::Missing(OWNER, "OnCardClicked", "CardManager");
     }
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
-        Core::Missing(OWNER, "OnCardClicked", "AnalyticService");
-        return;
-    }
-    analytic->FirebaseAnalyticModule()->CardUsed(data);
+    if (auto* firebase = Infrastructure::Services::Analytics::AnalyticService::Firebase(OWNER, "OnCardClicked"))
+        firebase->CardUsed(data);
 }
 
 void GameplayCardControllerModule::OnAICardUse(Core::KEventSender, const CardUseEventArgs& e) {

@@ -32,13 +32,7 @@ double Ratio(int successful, int total) {
 }  // namespace
 
 Analytics::FirebaseAnalyticModule* MatchmakingManager::Firebase(const char* owner, const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
-        Core::Missing(owner, step, "AnalyticService");
-        return nullptr;
-    }
-    return analytic->FirebaseAnalyticModule();
+    return Analytics::AnalyticService::Firebase(owner, step);
 }
 
 MatchmakingManager::MatchmakingManager() = default;

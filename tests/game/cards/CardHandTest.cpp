@@ -124,8 +124,7 @@ protected:
         container = Testing::LaunchMatch();
         GameConfig::Init();
         engine.Tick(FRAME);
-        screen = Platform::SceneObject::Create(GameController::VIEW_NAME)->AddBehaviour<GameController>();
-        screen->Init();
+        screen = Testing::MakeMatchScreen();
         screen->Show();
         hand = Platform::SceneObject::Find("GameView/GameplayCardControllerModule")
                    ->Get<GameplayCardControllerModule>();
@@ -173,7 +172,7 @@ protected:
     App::AppManagerContainer* managers = nullptr;
     App::AppStateManager* appState = nullptr;
     GameManagerContainer* container = nullptr;
-    GameController* screen = nullptr;
+    std::unique_ptr<GameController> screen;
     GameplayCardControllerModule* hand = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "AnalyticsTestFixture.h"
 #include "backend/login/PlayFabLoginDataStore.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
@@ -384,6 +385,25 @@ TEST_F(FirebaseAnalyticModuleTest, EachOperationSendsItsParametersInOrderWithThe
           {"Total_Card", 7},
           {"Best_Score", 8},
           {"Average_Score", 9}}},
+        {"tutorial step of the first match",
+         [](auto& m) {
+             FirebaseAnalyticEventData_TutorialStep data;
+             data.StepId = FirebaseAnalyticHelper::Tutorial_Step_11;
+             data.StepName = FirebaseAnalyticHelper::TutorialIdNamePair().at(data.StepId);
+             data.Skip = "False";
+             m.TutorialStep(data);
+         },
+         "tutorial_step",
+         {{"Step_Name", "First_Match"}, {"Step_Id", 11}, {"Skip", "False"}}},
+        {"tutorial step without a skip flag",
+         [](auto& m) {
+             FirebaseAnalyticEventData_TutorialStep data;
+             data.StepId = FirebaseAnalyticHelper::Tutorial_Step_14;
+             data.StepName = FirebaseAnalyticHelper::TutorialIdNamePair().at(data.StepId);
+             m.TutorialStep(data);
+         },
+         "tutorial_step",
+         {{"Step_Name", "Box_Slot_to_Unlock"}, {"Step_Id", 14}}},
     };
     auto module = Ready();
     for (const Case& c : cases) {
