@@ -1,0 +1,46 @@
+#include "game/presentation/popups/PopupFrame.h"
+
+#include <memory>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
+#include "ui/popups/KPopupAnimEventHandler.h"
+
+namespace Tessaly::Swishvale::Game::PopupFrame {
+namespace {
+
+// The clip event's hook name, as the handler's animation event is called.
+constexpr const char* SHOW_FINISHED_HOOK = "OnPopupShowFinished";
+constexpr float POP_SCALE = 0.85f;
+
+}  // namespace
+
+Frame Build(Platform::SceneObject& root, Platform::Vec2 size) {
+    using Screen = UI::Controls::ScreenBuilder;
+    using Palette = UI::Controls::ScreenPalette;
+
+    Platform::RectTransform::Of(root).Stretch();
+    Screen::Cover(root, "ImgDim", Palette::DIM, true);
+    Platform::SceneObject& panel = Screen::Box(root, PANEL, {0.0f, 0.0f}, size, Palette::PANEL)->Object();
+
+    auto* handler = root.AddBehaviour<UI::KPopupAnimEventHandler>();
+    auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();
+    auto show = std::make_shared<Platform::AnimationClip>(SHOW_STATE, SHOW_LENGTH);
+    show->AddFloatCurve(
+        PANEL, Platform::AnimationCurve({{0.0f, POP_SCALE, 0.0f, 0.0f}, {SHOW_LENGTH, 1.0f, 0.0f, 0.0f}}),
+        Platform::AnimationClip::UniformScale());
+    show->AddEvent(SHOW_LENGTH, SHOW_FINISHED_HOOK);
+    animator->AddState(SHOW_STATE, show);
+    animator->AddHook(handler, SHOW_FINISHED_HOOK, [handler] { handler->OnPopupShowFinished(); });
+
+    root.SetActive(false);
+    return {&panel, handler};
+}
+
+}  // namespace Tessaly::Swishvale::Game::PopupFrame
