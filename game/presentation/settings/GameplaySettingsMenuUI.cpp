@@ -108,12 +108,10 @@ void GameplaySettingsMenuUI::ToggleMenu() {
 }
 
 void GameplaySettingsMenuUI::OpenMenu() {
-    _isMenuOpen = true;
     Play(OPEN_STATE);
 }
 
 void GameplaySettingsMenuUI::CloseMenu() {
-    _isMenuOpen = false;
     Play(CLOSE_STATE);
 }
 

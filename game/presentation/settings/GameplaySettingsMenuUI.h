@@ -52,6 +52,7 @@ public:
     void Init();
     // Opens a closed menu and closes an open one.
     void ToggleMenu();
+    // Play the open or close state; the toggle's flag stays as it is.
     void OpenMenu();
     void CloseMenu();
 

@@ -1,0 +1,88 @@
+#include "framework/core/MvcFactory.h"
+#include "game/presentation/GameView.h"
+#include "game/presentation/cards/GameplayCardControllerModule.h"
+#include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
+#include "game/presentation/popups/ErrorPopupTemplate.h"
+#include "game/presentation/popups/QuitGamePopup.h"
+#include "game/presentation/scoreboard/ScoreboardView.h"
+#include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/PopupArea.h"
+
+// The match screen's layout: in world space the scoreboard over the court and the card hand
+// beside the hoops; on the screen, one canvas per layer: the buttons, meters and tiles; the
+// popups over their dimming area; the loading overlay over everything; the tutorial's
+// overlay. The court's play field is placed under the root by the controller.
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+using Platform::SceneObject;
+using Screen = UI::Controls::ScreenBuilder;
+using Palette = UI::Controls::ScreenPalette;
+
+constexpr float LOADING_FONT_SIZE = 64.0f;
+
+SceneObject& Layer(SceneObject& root, const char* name, const char* sortingLayer, int order,
+                   Platform::Canvas*& canvas) {
+    SceneObject* object = root.CreateChild(name);
+    canvas = Screen::Canvas(*object, sortingLayer, order);
+    return *object;
+}
+
+void BuildGameView(SceneObject& root) {
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    GameView::SceneReferences r;
+
+    r.Scoreboard = factory.PlaceView<ScoreboardView>(root);
+
+    SceneObject& game = Layer(root, "GameCanvas", GameView::CANVAS_SORTING_LAYER, GameView::SCALE_CANVAS_ORDER,
+                              r.ScaleCanvas);
+    SceneObject* hand = root.CreateChild(GameplayCardControllerModule::OBJECT_NAME);
+    r.CardHand = GameplayCardControllerModule::Build(*hand, game);
+    r.HoopBlockActivation = factory.PlaceView<GameHoopBlockActivationView>(game);
+    r.SettingsMenu = factory.PlaceView<GameplaySettingsMenuUI>(game);
+
+    // The match-end screen's place; it stays hidden until the match-end screen shows.
+    SceneObject* gameEnd = root.CreateChild("GameEndView");
+    gameEnd->SetActive(false);
+    r.GameEnd = gameEnd;
+
+    SceneObject& popups = Layer(root, "PopupCanvas", GameView::CANVAS_SORTING_LAYER, GameView::POPUP_CANVAS_ORDER,
+                                r.PopupScaleCanvas);
+    SceneObject& area = Screen::Fill(popups, "PopupArea");
+    r.PopupArea = area.AddBehaviour<Application::Managers::PopupArea>();
+    Platform::Image* dim = Screen::Cover(area, "ImgOverlaySafeArea", Palette::DIM, true);
+    dim->Object().SetActive(false);
+    r.PopupArea->SetImgOverlaySafeArea(dim);
+    SceneObject& container = Screen::Fill(popups, "PopupContainer");
+    factory.PlaceView<QuitGamePopup>(container);
+    factory.PlaceView<Common::Presentation::ErrorPopup>(container, ErrorPopupTemplate::TEMPLATE);
+    r.PopupContainers = {&container.GetTransform()};
+
+    SceneObject& overlay = Layer(root, "OverlayCanvas", GameView::CANVAS_SORTING_LAYER,
+                                 GameView::OVERLAY_CANVAS_ORDER, r.OverlayScaleCanvas);
+    Platform::Image* loading = Screen::Cover(overlay, "LoadingOverlay", Palette::DIM, true);
+    Screen::Label(loading->Object(), "TxtLoading", "LOADING...", LOADING_FONT_SIZE, Palette::CREAM,
+                  Platform::TextAlign::Center);
+    loading->Object().SetActive(false);
+    r.LoadingOverlay = &loading->Object();
+
+    SceneObject& tutorial = Layer(root, "TutorialCanvas", GameView::TUTORIAL_SORTING_LAYER,
+                                  GameView::TUTORIAL_CANVAS_ORDER, r.TutorialScaleCanvas);
+    r.TutorialArea = &Screen::Fill(tutorial, "TutorialArea");
+    r.TutorialUIContainer = &Screen::Fill(tutorial, "TutorialUIContainer");
+
+    root.AddBehaviour<GameView>()->SetSceneReferences(r);
+}
+
+}  // namespace
+
+const Tessaly::Mvc::KViewTemplate GameView::TEMPLATE{"GameView", &BuildGameView};
+
+}  // namespace Tessaly::Swishvale::Game
