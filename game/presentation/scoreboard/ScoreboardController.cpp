@@ -1,0 +1,95 @@
+#include "game/presentation/scoreboard/ScoreboardController.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/Config.h"
+#include "framework/core/KMissing.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/presentation/animations/GameAnimationController.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "matchmaking/application/managers/OpponentManager.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+using App::Config;
+using Common::UserType;
+
+constexpr const char* OWNER = "ScoreboardController";
+
+}  // namespace
+
+std::shared_ptr<ScoreboardModel> ScoreboardController::CreateMatchModel() {
+    auto model = std::make_shared<ScoreboardModel>();
+    // The player's chosen character comes from the character manager once it is built.
+    Core::Missing(OWNER, "CreateMatchModel", "CharacterManager");
+    auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+    if (const Data::OpponentInfo* opponent = opponents != nullptr ? opponents->OpponentInfo() : nullptr)
+        model->OpponentCharacterConfigData = opponent->CharacterConfigData;
+    else
+        Core::Missing(OWNER, "CreateMatchModel", opponents == nullptr ? "OpponentManager" : "OpponentInfo");
+    return model;
+}
+
+void ScoreboardController::OnAddEvents() {
+    OnRemoveEvents();
+    if (GameScoreModule* score = GameplayLookups::Score()) {
+        score->OnComboCountUpdatedEvent.Add(this, &ScoreboardController::OnComboCountUpdated);
+        _scoreModule = score;
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");
+    }
+    if (GameAnimationController* animations = GameAnimationController::Instance()) {
+        animations->ExtraTimeAnimCompletedEvent.Add(this, &ScoreboardController::OnExtraTimeAnimCompleted);
+        _animationController = animations;
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
+    }
+}
+
+void ScoreboardController::OnRemoveEvents() {
+    if (GameScoreModule* score = _scoreModule.Get())
+        score->OnComboCountUpdatedEvent.Remove(this, &ScoreboardController::OnComboCountUpdated);
+    _scoreModule = nullptr;
+    if (GameAnimationController* animations = _animationController.Get())
+        animations->ExtraTimeAnimCompletedEvent.Remove(this, &ScoreboardController::OnExtraTimeAnimCompleted);
+    _animationController = nullptr;
+}
+
+void ScoreboardController::OnComboCountUpdated(Core::KEventSender, const ComboCountUpdatedEventArgs& e) {
+    if (e.UserType == UserType::Player)
+        RefreshPlayerComboAnimation(e.ComboCount, e.IsFailed);
+    else
+        RefreshEnemyComboAnimation(e.ComboCount);
+}
+
+void ScoreboardController::OnExtraTimeAnimCompleted(Core::KEventSender, const Core::KEventArgs&) {
+    if (ScoreboardView* view = View()) view->PlayExtraTimeScoreboardAnim();
+}
+
+void ScoreboardController::RefreshPlayerComboAnimation(int comboCount, bool failed) {
+    ScoreboardView* view = View();
+    if (view == nullptr) return;
+    if (comboCount >= Config::EXTRA_SCORE_THRESHOLD_FOR_COMBO)
+        view->PlayComboAnimation();
+    else if (view->IsComboAnimationActivated())
+        view->StopComboAnimation();
+
+    if (failed && _lastPlayerComboCount > 0) {
+        view->StopComboIndicator(_lastPlayerComboCount);
+        _lastPlayerComboCount = comboCount;
+        return;
+    }
+    if (comboCount > 0) view->PlayComboIndicator(comboCount);
+    _lastPlayerComboCount = comboCount;
+}
+
+void ScoreboardController::RefreshEnemyComboAnimation(int comboCount) {
+    ScoreboardView* view = View();
+    if (view == nullptr) return;
+    if (comboCount >= Config::EXTRA_SCORE_THRESHOLD_FOR_COMBO)
+        view->PlayEnemyComboAnimation();
+    else if (view->IsEnemyComboAnimationActivated())
+        view->StopEnemyComboAnimation();
+}
+
+}  // namespace Tessaly::Swishvale::Game
