@@ -71,16 +71,7 @@ void GameController::InitializeScoreboard() {
     ScoreboardView* scoreboard = view != nullptr ? view->Scoreboard() : nullptr;
     if (scoreboard == nullptr) return;
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    auto model = factory.CreateModel<ScoreboardModel>();
-    // The character manager would answer both; the generated opponent carries its own record.
-    Core::Missing(OWNER, "InitializeScoreboard", "CharacterManager (player's character config)");
-    if (auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>()) {
-        if (const Data::OpponentInfo* opponent = opponents->OpponentInfo())
-            model->OpponentCharacterConfigData = opponent->CharacterConfigData;
-    } else {
-        Core::Missing(OWNER, "InitializeScoreboard", "OpponentManager");
-    }
-    _scoreboardController = factory.CreateController<ScoreboardController>(model, scoreboard);
+    _scoreboardController = factory.CreateController<ScoreboardController>(ScoreboardController::CreateMatchModel(), scoreboard);
 }
 
 void GameController::InitializeGameEnd() {
