@@ -27,6 +27,8 @@ using Handler = CourtCharactersAnimationHandler;
 
 // Behind everything else on the court.
 constexpr int ORDER_SCENERY = -1;
+// The floor's top is at -5; a spectator is 1.1 tall.
+constexpr float SPECTATORS_Y = -4.45f;
 constexpr const char* IDLE_STATE = "SpectatorsIdle";
 constexpr const char* CHEER_STATE = "SpectatorsCheer";
 constexpr const char* WOW_STATE = "SpectatorsWow";
@@ -65,7 +67,8 @@ Platform::Transition When(const char* from, const char* to,
 }  // namespace
 
 void BuildCourtOneScenery(SceneObject& playField) {
-    SceneObject& spectators = Child(SceneryRoot(playField), "Spectators", {0.0f, -0.6f});
+    // Standing on the floor along the sideline, behind the balls.
+    SceneObject& spectators = Child(SceneryRoot(playField), "Spectators", {0.0f, SPECTATORS_Y});
     SceneObject& crowd = Child(spectators, "Crowd");
     static constexpr Color SHIRTS[] = {Color::FromBytes(90, 110, 170), Color::FromBytes(170, 90, 90),
                                        Color::FromBytes(90, 150, 100), Color::FromBytes(160, 140, 80)};
