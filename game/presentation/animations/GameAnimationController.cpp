@@ -1,43 +1,272 @@
 #include "game/presentation/animations/GameAnimationController.h"
 
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
+#include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameStatsModule.h"
+#include "game/presentation/animations/ExtraTimeAnimView.h"
+#include "game/presentation/animations/PointIndicatorAnimationController.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
+#include "ui/views/AnimViewController.h"
+#include "ui/views/HandAnimationController.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
 
-void BuildGameAnimationController(Platform::SceneObject& root) {
-    root.AddBehaviour<GameAnimationController>();
+using Common::UserType;
+using UI::Views::AnimViewController;
+
+constexpr const char* OWNER = "GameAnimationController";
+constexpr const char* YOU_WIN_CLIP = "GameYouWin_SfxAudioData";
+constexpr const char* YOU_LOSE_CLIP = "GameYouLose_SfxAudioData";
+
+void SetViewActive(AnimViewController* view, bool active) {
+    if (view != nullptr) view->Object().SetActive(active);
 }
 
 }  // namespace
 
-const Tessaly::Mvc::KViewTemplate GameAnimationController::TEMPLATE{"GameAnimationController",
-                                                                   &BuildGameAnimationController};
-
 void GameAnimationController::OnCreate() {
-    Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::ItsScene);
+    _isInstance = Core::ClaimSceneSingleton(_instance, this, Core::SingletonScope::ItsScene);
 }
 
-void GameAnimationController::OnDestroy() {}
+void GameAnimationController::OnDestroy() {
+    if (!_isInstance) return;
+    if (_isInitialized) DeInit();
+}
 
 void GameAnimationController::SetSceneReferences(const SceneReferences& references) {
     _references = references;
 }
 
 void GameAnimationController::Init() {
+    // A copy that lost the claim to the scene's controller stays out of the match.
+    if (!_isInstance) return;
+    if (_isInitialized) DeInit();
+    _hasPlayedGameResult = false;
+    _hasRaisedGameResultFinished = false;
+    if (PointIndicatorAnimationController* points = _references.PointIndicator)
+        points->Init();
+    else
+        Core::Missing(OWNER, "Init", "PointIndicatorAnimationController");
+    if (ExtraTimeAnimView* extraTime = _references.ExtraTime)
+        extraTime->Init();
+    else
+        Core::Missing(OWNER, "Init", "ExtraTimeAnimView");
+    if (UI::Views::HandAnimationController* hand = _references.Hand)
+        hand->Init();
+    else
+        Core::Missing(OWNER, "Init", "HandAnimationController");
+    AddEvents();
     _isInitialized = true;
 }
 
 void GameAnimationController::DeInit() {
+    if (!_isInitialized) return;
+    if (PointIndicatorAnimationController* points = _references.PointIndicator) points->DeInit();
+    if (ExtraTimeAnimView* extraTime = _references.ExtraTime) extraTime->DeInit();
+    if (UI::Views::HandAnimationController* hand = _references.Hand) hand->DeInit();
+    RemoveEvents();
+    CancelPendingResult();
     _isInitialized = false;
 }
 
-void GameAnimationController::PlayCountdownAnimation() {}
-void GameAnimationController::PlayGameResultAnimation() {}
-void GameAnimationController::PlayYouWin() {}
-void GameAnimationController::PlayYouLose() {}
-void GameAnimationController::PlayBuzzerBeaterGraffitiAnimation() {}
-void GameAnimationController::PlayExtraTimeAnimation() {}
+void GameAnimationController::AddEvents() {
+    RemoveEvents();
+    if (GameStateManager* state = GameplayLookups::StateManager()) {
+        state->OnRoundStartedEvent.Add(this, &GameAnimationController::OnRoundStarted);
+        state->OnTurnFinishedEvent.Add(this, &GameAnimationController::OnTurnFinished);
+        _subscribedState = state;
+    } else {
+        Core::Missing(OWNER, "AddEvents", "GameStateManager");
+    }
+    if (GameBallModule* ball = GameplayLookups::Ball()) {
+        ball->OnBallPrepareRequestedEvent.Add(this, &GameAnimationController::OnBallPrepareRequested);
+        ball->OnBallShotRequestedEvent.Add(this, &GameAnimationController::OnBallShotRequested);
+        _subscribedBall = ball;
+    } else {
+        Core::Missing(OWNER, "AddEvents", "GameBallModule");
+    }
+    if (AnimViewController* view = _references.YouWin)
+        view->AnimationFinishedEvent.Add(this, &GameAnimationController::OnYouWinAnimationFinished);
+    if (AnimViewController* view = _references.YouLose)
+        view->AnimationFinishedEvent.Add(this, &GameAnimationController::OnYouLoseAnimationFinished);
+    if (AnimViewController* view = _references.Countdown)
+        view->AnimationFinishedEvent.Add(this, &GameAnimationController::OnCountdownAnimationFinished);
+    if (AnimViewController* view = _references.BuzzerBeaterGraffiti)
+        view->AnimationFinishedEvent.Add(this,
+                                         &GameAnimationController::OnBuzzerBeaterGraffitiAnimationFinished);
+    if (ExtraTimeAnimView* extraTime = _references.ExtraTime)
+        extraTime->ExtraTimeAnimCompletedEvent.Add(this, &GameAnimationController::OnExtraTimeAnimCompleted);
+}
+
+void GameAnimationController::RemoveEvents() {
+    if (GameStateManager* state = _subscribedState.Get()) {
+        state->OnRoundStartedEvent.Remove(this, &GameAnimationController::OnRoundStarted);
+        state->OnTurnFinishedEvent.Remove(this, &GameAnimationController::OnTurnFinished);
+    }
+    if (GameBallModule* ball = _subscribedBall.Get()) {
+        ball->OnBallPrepareRequestedEvent.Remove(this, &GameAnimationController::OnBallPrepareRequested);
+        ball->OnBallShotRequestedEvent.Remove(this, &GameAnimationController::OnBallShotRequested);
+    }
+    _subscribedState = {};
+    _subscribedBall = {};
+    if (AnimViewController* view = _references.YouWin)
+        view->AnimationFinishedEvent.Remove(this, &GameAnimationController::OnYouWinAnimationFinished);
+    if (AnimViewController* view = _references.YouLose)
+        view->AnimationFinishedEvent.Remove(this, &GameAnimationController::OnYouLoseAnimationFinished);
+    if (AnimViewController* view = _references.Countdown)
+        view->AnimationFinishedEvent.Remove(this, &GameAnimationController::OnCountdownAnimationFinished);
+    if (AnimViewController* view = _references.BuzzerBeaterGraffiti)
+        view->AnimationFinishedEvent.Remove(
+            this, &GameAnimationController::OnBuzzerBeaterGraffitiAnimationFinished);
+    if (ExtraTimeAnimView* extraTime = _references.ExtraTime)
+        extraTime->ExtraTimeAnimCompletedEvent.Remove(this,
+                                                      &GameAnimationController::OnExtraTimeAnimCompleted);
+}
+
+// --- the match's moments ---
+
+void GameAnimationController::OnRoundStarted(Core::KEventSender, const RoundStartedEventArgs&) {
+    PlayCountdownAnimation();
+}
+
+void GameAnimationController::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs& e) {
+    if (!e.DidBuzzerBeaterActived) {
+        PlayGameResultAnimation();
+        return;
+    }
+    // The camera zooms back out from the last shot first; the wait is on game time.
+    CancelPendingResult();
+    const bool playerWon = e.DidPlayerWonWithBuzzerBeater;
+    Platform::Weak<GameAnimationController> self(this);
+    _pendingResultCall = Platform::Engine::Current().CallLater(
+        Platform::WeakAny(this), BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION, [self, playerWon] {
+            if (GameAnimationController* live = self.Get()) live->OnBuzzerBeaterZoomOutFinished(playerWon);
+        });
+    _hasPendingResultCall = true;
+}
+
+void GameAnimationController::OnBuzzerBeaterZoomOutFinished(bool didPlayerWonWithBuzzerBeater) {
+    _hasPendingResultCall = false;
+    if (!_isInitialized) return;
+    if (didPlayerWonWithBuzzerBeater)
+        PlayBuzzerBeaterGraffitiAnimation();
+    else
+        PlayGameResultAnimation();
+}
+
+void GameAnimationController::CancelPendingResult() {
+    if (_hasPendingResultCall) Platform::Engine::Current().CancelCall(_pendingResultCall);
+    _hasPendingResultCall = false;
+}
+
+void GameAnimationController::OnBallPrepareRequested(Core::KEventSender,
+                                                     const GameBallPrepareRequestedEventArgs& e) {
+    if (e.UserType != UserType::Player) return;
+    UI::Views::HandAnimationController* hand = _references.Hand;
+    if (hand == nullptr) return;
+    GameBallModule* ball = GameplayLookups::Ball();
+    if (ball == nullptr) return Core::Missing(OWNER, "OnBallPrepareRequested", "GameBallModule");
+    if (hand->AllowPlayHandAnimation(ball->PlayerTotalShotCount(), ball->PlayerMissedShotCount()))
+        hand->PlayHandAnimation();
+}
+
+void GameAnimationController::OnBallShotRequested(Core::KEventSender,
+                                                  const GameBallShotRequestedEventArgs& e) {
+    if (e.UserType != UserType::Player) return;
+    if (UI::Views::HandAnimationController* hand = _references.Hand) hand->StopHandAnimation();
+}
+
+// --- the views ---
+
+void GameAnimationController::PlayCountdownAnimation() {
+    if (_references.Countdown == nullptr) return Core::Missing(OWNER, "PlayCountdownAnimation", "Countdown");
+    // Shown again, the view's clip starts over.
+    SetViewActive(_references.Countdown, false);
+    SetViewActive(_references.Countdown, true);
+}
+
+void GameAnimationController::PlayGameResultAnimation() {
+    // One banner per match, whatever asks twice.
+    if (_hasPlayedGameResult) return;
+    _hasPlayedGameResult = true;
+    GameStatsModule* stats = GameplayLookups::Stats();
+    if (stats == nullptr) Core::Missing(OWNER, "PlayGameResultAnimation", "GameStatsModule");
+    // Without the statistics nobody is known to have won: the player is not told so.
+    if (stats != nullptr && stats->GameStats().Winner == UserType::Player)
+        PlayYouWin();
+    else
+        PlayYouLose();
+}
+
+void GameAnimationController::PlayYouWin() {
+    _hasPlayedGameResult = true;
+    if (_references.YouWin == nullptr) Core::Missing(OWNER, "PlayYouWin", "YouWin");
+    SetViewActive(_references.YouWin, true);
+    GameplayLookups::PlayClip(OWNER, YOU_WIN_CLIP);
+}
+
+void GameAnimationController::PlayYouLose() {
+    _hasPlayedGameResult = true;
+    if (_references.YouLose == nullptr) Core::Missing(OWNER, "PlayYouLose", "YouLose");
+    SetViewActive(_references.YouLose, true);
+    GameplayLookups::PlayClip(OWNER, YOU_LOSE_CLIP);
+}
+
+void GameAnimationController::PlayBuzzerBeaterGraffitiAnimation() {
+    if (_references.BuzzerBeaterGraffiti == nullptr) {
+        // Without the graffiti the result still has to come.
+        Core::Missing(OWNER, "PlayBuzzerBeaterGraffitiAnimation", "BuzzerBeaterGraffiti");
+        PlayGameResultAnimation();
+        return;
+    }
+    SetViewActive(_references.BuzzerBeaterGraffiti, true);
+}
+
+void GameAnimationController::PlayExtraTimeAnimation() {
+    if (ExtraTimeAnimView* extraTime = _references.ExtraTime)
+        extraTime->PlayExtraTimeDisappearAnim();
+    else
+        Core::Missing(OWNER, "PlayExtraTimeAnimation", "ExtraTimeAnimView");
+}
+
+// --- the ends of the views' clips ---
+
+void GameAnimationController::OnCountdownAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {
+    SetViewActive(_references.Countdown, false);
+}
+
+void GameAnimationController::OnBuzzerBeaterGraffitiAnimationFinished(Core::KEventSender,
+                                                                      const Core::KEventArgs&) {
+    SetViewActive(_references.BuzzerBeaterGraffiti, false);
+    PlayGameResultAnimation();
+}
+
+void GameAnimationController::OnYouWinAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {
+    OnResultAnimationFinished(_references.YouWin);
+}
+
+void GameAnimationController::OnYouLoseAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {
+    OnResultAnimationFinished(_references.YouLose);
+}
+
+void GameAnimationController::OnResultAnimationFinished(AnimViewController* view) {
+    if (!_hasRaisedGameResultFinished) {
+        _hasRaisedGameResultFinished = true;
+        if (GameResultAnimationsFinishedEvent.Count() > 0)
+            GameResultAnimationsFinishedEvent.Raise(this, Core::KEventArgs::Empty());
+    }
+    SetViewActive(view, false);
+}
+
+void GameAnimationController::OnExtraTimeAnimCompleted(Core::KEventSender, const Core::KEventArgs&) {
+    if (ExtraTimeAnimCompletedEvent.Count() > 0)
+        ExtraTimeAnimCompletedEvent.Raise(this, Core::KEventArgs::Empty());
+}
 
 }  // namespace Tessaly::Swishvale::Game

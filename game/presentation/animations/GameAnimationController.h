@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
@@ -13,6 +15,8 @@ class HandAnimationController;
 namespace Tessaly::Swishvale::Game {
 
 class ExtraTimeAnimView;
+class GameBallModule;
+class GameStateManager;
 class PointIndicatorAnimationController;
 struct GameBallPrepareRequestedEventArgs;
 struct GameBallShotRequestedEventArgs;
@@ -64,14 +68,45 @@ public:
     void SetSceneReferences(const SceneReferences& references);
     const SceneReferences& References() const { return _references; }
 
+    // The result banner has been asked for in this match (after Init).
+    bool HasPlayedGameResult() const { return _hasPlayedGameResult; }
+    bool IsInitialized() const { return _isInitialized; }
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    void AddEvents();
+    void RemoveEvents();
+    void OnRoundStarted(Core::KEventSender sender, const RoundStartedEventArgs& e);
+    void OnTurnFinished(Core::KEventSender sender, const TurnFinishedEventArgs& e);
+    void OnBallPrepareRequested(Core::KEventSender sender, const GameBallPrepareRequestedEventArgs& e);
+    void OnBallShotRequested(Core::KEventSender sender, const GameBallShotRequestedEventArgs& e);
+    void OnYouWinAnimationFinished(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnYouLoseAnimationFinished(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnCountdownAnimationFinished(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnBuzzerBeaterGraffitiAnimationFinished(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnExtraTimeAnimCompleted(Core::KEventSender sender, const Core::KEventArgs& e);
+    // The end of either result banner: the match screen hears of it once per match.
+    void OnResultAnimationFinished(UI::Views::AnimViewController* view);
+    // The buzzer beater's wait is over: graffiti for the player's last-second win, else the
+    // result. Skipped when the controller was de-initialised meanwhile.
+    void OnBuzzerBeaterZoomOutFinished(bool didPlayerWonWithBuzzerBeater);
+    void CancelPendingResult();
+
     static inline Platform::Weak<GameAnimationController> _instance;
     SceneReferences _references;
     bool _isInitialized = false;
+    bool _isInstance = false;
+    bool _hasPlayedGameResult = false;
+    bool _hasRaisedGameResultFinished = false;
+    // The delayed call of a buzzer beater's result, cancelled by DeInit.
+    std::uint64_t _pendingResultCall = 0;
+    bool _hasPendingResultCall = false;
+    // What AddEvents subscribed to, so RemoveEvents takes the same subscriptions out.
+    Platform::Weak<GameStateManager> _subscribedState;
+    Platform::Weak<GameBallModule> _subscribedBall;
 };
 
 }  // namespace Tessaly::Swishvale::Game

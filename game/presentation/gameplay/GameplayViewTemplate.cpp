@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
+#include "game/presentation/animations/CourtScenery.h"
 #include "game/presentation/gameplay/BallDestroyController.h"
 #include "game/presentation/gameplay/BallSpawnAreaController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
@@ -308,6 +309,8 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
         {layout.Locked3PtsSpot(HoopSide::Left), layout.Locked3PtsSpot(HoopSide::Right)});
 
     BuildShootArea(root, layout);
+    // Court "1"'s spectators and court 7's camera shake; the other courts have none.
+    CourtScenery::Build(root, courtId);
 
     SceneObject& removal = Child(root, "BallRemovalZone", layout.RemovalZone.Centre());
     auto* zone = removal.AddBehaviour<Platform::BoxCollider>();

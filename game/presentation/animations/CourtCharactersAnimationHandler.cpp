@@ -1,0 +1,111 @@
+#include "game/presentation/animations/CourtCharactersAnimationHandler.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/Config.h"
+#include "cards/application/data/CardConfigData.h"
+#include "framework/core/KMissing.h"
+#include "game/application/modules/CardModule.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+constexpr const char* OWNER = "CourtCharactersAnimationHandler";
+
+}  // namespace
+
+bool CourtCharactersAnimationHandler::IsCourtOne() {
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    return appState != nullptr && appState->CurrentGameplayModeConfigData() &&
+           appState->CurrentGameplayModeConfigData()->CourtId == COURT_ID;
+}
+
+void CourtCharactersAnimationHandler::OnEnable() {
+    AddEvents();
+}
+
+void CourtCharactersAnimationHandler::OnDisable() {
+    RemoveEvents();
+}
+
+void CourtCharactersAnimationHandler::OnDestroy() {
+    RemoveEvents();
+}
+
+void CourtCharactersAnimationHandler::AddEvents() {
+    RemoveEvents();
+    if (CardModule* cards = GameplayLookups::Card()) {
+        cards->OnCardUsedEvent.Add(this, &CourtCharactersAnimationHandler::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Add(this, &CourtCharactersAnimationHandler::OnCardUseCompleted);
+        _subscribedCards = cards;
+    } else {
+        Core::Missing(OWNER, "AddEvents", "CardModule");
+    }
+    if (GameScoreModule* score = GameplayLookups::Score()) {
+        score->OnComboCountUpdatedEvent.Add(this, &CourtCharactersAnimationHandler::OnComboCountUpdated);
+        score->OnScoreChangedEvent.Add(this, &CourtCharactersAnimationHandler::OnScoreChanged);
+        _subscribedScore = score;
+    } else {
+        Core::Missing(OWNER, "AddEvents", "GameScoreModule");
+    }
+}
+
+void CourtCharactersAnimationHandler::RemoveEvents() {
+    if (CardModule* cards = _subscribedCards.Get()) {
+        cards->OnCardUsedEvent.Remove(this, &CourtCharactersAnimationHandler::OnCardUsed);
+        cards->OnCardUseCompletedEvent.Remove(this, &CourtCharactersAnimationHandler::OnCardUseCompleted);
+    }
+    if (GameScoreModule* score = _subscribedScore.Get()) {
+        score->OnComboCountUpdatedEvent.Remove(this, &CourtCharactersAnimationHandler::OnComboCountUpdated);
+        score->OnScoreChangedEvent.Remove(this, &CourtCharactersAnimationHandler::OnScoreChanged);
+    }
+    _subscribedCards = {};
+    _subscribedScore = {};
+}
+
+int CourtCharactersAnimationHandler::CardParameter(const CardUsedEventArgs& e) {
+    if (e.CardConfigData == nullptr) return 0;
+    using Common::CardId;
+    using Common::UserType;
+    const CardId card = e.CardConfigData->Id;
+    if (card == CardId::Magnet && e.UserType == UserType::Player) return IS_MAGNET_CARD_ACTIVE_ID;
+    if (card == CardId::BlindTest && e.UserType == UserType::Enemy) return IS_BLIND_TEST_CARD_ACTIVE_ID;
+    if (card == CardId::XLarge && e.UserType == UserType::Player) return IS_XLARGE_CARD_ACTIVE_ID;
+    return 0;
+}
+
+void CourtCharactersAnimationHandler::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
+    if (!IsCourtOne()) return;
+    if (const int parameter = CardParameter(e)) SetBool(parameter, true);
+}
+
+void CourtCharactersAnimationHandler::OnCardUseCompleted(Core::KEventSender,
+                                                         const CardUseCompletedEventArgs& e) {
+    if (!IsCourtOne()) return;
+    CardUsedEventArgs used;
+    used.CardConfigData = e.CardConfigData;
+    used.UserType = e.UserType;
+    if (const int parameter = CardParameter(used)) SetBool(parameter, false);
+}
+
+void CourtCharactersAnimationHandler::OnComboCountUpdated(Core::KEventSender,
+                                                          const ComboCountUpdatedEventArgs& e) {
+    if (!IsCourtOne() || e.UserType != Common::UserType::Player) return;
+    SetBool(IS_PLAYER_COMBO_ACTIVE_ID, e.ComboCount >= App::Config::EXTRA_SCORE_THRESHOLD_FOR_COMBO);
+}
+
+void CourtCharactersAnimationHandler::OnScoreChanged(Core::KEventSender, const ScoreChangedEventArgs&) {
+    if (!IsCourtOne()) return;
+    GameScoreModule* score = GameplayLookups::Score();
+    if (score == nullptr) return Core::Missing(OWNER, "OnScoreChanged", "GameScoreModule");
+    // A lead of ten or more.
+    SetBool(IS_DIFFERENCE_MORE_THAN_TEN_ID, score->PlayerScore().Value - score->EnemyScore().Value > 9);
+}
+
+void CourtCharactersAnimationHandler::SetBool(int id, bool value) {
+    if (Platform::AnimationPlayer* animator = _animator.Get()) animator->SetBool(id, value);
+}
+
+}  // namespace Tessaly::Swishvale::Game

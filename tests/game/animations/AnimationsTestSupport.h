@@ -1,0 +1,113 @@
+#pragma once
+
+// A launched match on a court of the test's choosing, with the match animations placed in
+// the scene and initialised, as the match scene does at its start.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "framework/core/MvcFactory.h"
+#include "game/MatchTestSupport.h"
+#include "game/application/GameConfig.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameManager.h"
+#include "game/application/managers/GameStateManager.h"
+#include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/application/modules/GameplayModule.h"
+#include "game/presentation/animations/GameAnimationController.h"
+#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/views/ViewsNeighbours.h"
+
+namespace Tessaly::Swishvale::Game::Testing {
+
+// The player's level for the shooting hint; the rest as in the game.
+class LevelNeighbours : public UI::Views::ViewsNeighbours::Game {
+public:
+    explicit LevelNeighbours(std::optional<int> level) : _level(level) {}
+    std::optional<int> PlayerLevel() override { return _level; }
+
+private:
+    std::optional<int> _level;
+};
+
+class MatchOnCourtFixture : public MatchServicesFixture {
+protected:
+    explicit MatchOnCourtFixture(const std::string& courtId = "1") {
+        managers =
+            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
+        managers->Init();
+        auto* appState =
+            managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
+        managers->SetSceneManagers(nullptr, appState);
+        Data::GameplayModeConfigData record;
+        record.CourtId = courtId;
+        appState->OnStartMatchmaking(record);
+        container = LaunchMatch();
+        GameConfig::Init();
+        engine.Tick(FRAME);
+    }
+    ~MatchOnCourtFixture() override {
+        container->DeInit();
+        UI::Views::ViewsNeighbours::Set(nullptr);
+    }
+
+    template <typename T>
+    T* ModuleOf(GameModuleSlot slot) const {
+        return dynamic_cast<T*>(container->Game()->Module(slot));
+    }
+    GameStateManager* state() const { return container->State(); }
+    GameScoreModule* score() const { return ModuleOf<GameScoreModule>(GameModuleSlot::Score); }
+    GameplayModule* gameplay() const { return ModuleOf<GameplayModule>(GameModuleSlot::Gameplay); }
+    GameBallModule* ball() const { return ModuleOf<GameBallModule>(GameModuleSlot::Ball); }
+
+    // Through the countdown into the period.
+    void StartPeriod() {
+        gameplay()->StartRound();
+        engine.RunFor(5.0 + FRAME, FRAME);
+        ASSERT_EQ(state()->State(), GameState::Playing);
+    }
+
+    // Exact in binary, so waits land on whole frames.
+    static constexpr float FRAME = 1.0f / 64.0f;
+
+    App::AppManagerContainer* managers = nullptr;
+    GameManagerContainer* container = nullptr;
+};
+
+// The match with GameAnimationController placed in the scene and initialised.
+class AnimationsFixture : public MatchOnCourtFixture {
+protected:
+    explicit AnimationsFixture(const std::string& courtId = "1") : MatchOnCourtFixture(courtId) {
+        animations =
+            Mvc::MvcFactory::Instance().PlaceView<GameAnimationController>(*engine.Scenes().ActiveScene());
+        animations->GameResultAnimationsFinishedEvent.Add(
+            [this](Core::KEventSender, const Core::KEventArgs&) { ++resultsFinished; });
+        animations->ExtraTimeAnimCompletedEvent.Add(
+            [this](Core::KEventSender, const Core::KEventArgs&) { ++extraTimesCompleted; });
+    }
+    ~AnimationsFixture() override {
+        if (GameAnimationController* live = GameAnimationController::Instance()) live->DeInit();
+    }
+
+    const GameAnimationController::SceneReferences& refs() const { return animations->References(); }
+    static bool Shown(const Platform::Behaviour* view) {
+        return view != nullptr && view->Object().ActiveSelf();
+    }
+    int PlayedCount(const std::string& clip) const {
+        int count = 0;
+        for (const auto& [name, time] : PlayedClips()) count += name == clip ? 1 : 0;
+        return count;
+    }
+
+    GameAnimationController* animations = nullptr;
+    int resultsFinished = 0;
+    int extraTimesCompleted = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Game::Testing
