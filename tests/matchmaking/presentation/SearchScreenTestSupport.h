@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "platform/tween/TweenRunner.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
@@ -66,6 +67,9 @@ protected:
 
     SearchScreenFixture() {
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+        // Made now, not by the first tween: making it draws its own generator from the shared
+        // one, which would shift the draws a seeded test expects.
+        engine.System<Platform::TweenRunner>();
         Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
         engine.Scenes().KeepAcrossLoads(object);
         managers = object->AddBehaviour<App::AppManagerContainer>();
