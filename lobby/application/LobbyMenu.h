@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/KEventArgs.h"
 #include "platform/json/EnumNames.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -18,5 +19,16 @@ enum class HomeMenu : int {
 TESSALY_ENUM_NAMES(HomeMenu, Main, PlayArea, Leaderboard, SeasonPass, Character, Events)
 enum class PlayAreaMenu : int { Main = 0, NormalMode = 1, Blacktop = 2 };
 TESSALY_ENUM_NAMES(PlayAreaMenu, Main, NormalMode, Blacktop)
+// The two steps of the matchmaking tab: the opponent search, then the card selection.
+enum class MatchmakingMenu : int { OpponentSearch = 0, CardSelection = 1 };
+TESSALY_ENUM_NAMES(MatchmakingMenu, OpponentSearch, CardSelection)
+
+// The matchmaking step after a change.
+struct MatchmakingMenuChangedEventArgs : Core::KEventArgs {
+    MatchmakingMenu Menu = MatchmakingMenu::OpponentSearch;
+
+    MatchmakingMenuChangedEventArgs() = default;
+    explicit MatchmakingMenuChangedEventArgs(MatchmakingMenu menu) : Menu(menu) {}
+};
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/KController.h"
+#include "lobby/application/LobbyMenu.h"
+#include "matchmaking/presentation/MatchmakingMenuModel.h"
+#include "matchmaking/presentation/MatchmakingMenuView.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+
+class OpponentSearchNormalModeController;
+class OpponentSearchBlacktopController;
+
+// Switches the matchmaking tab between its steps: the opponent search of the match's type,
+// then the card selection. Before the tutorial's first normal match is complete there is no
+// card selection: the card-selection step covers the screen and starts the match.
+//
+// The lobby manager, which holds the current step and raises its change, is not built: the
+// set-up on show takes the opponent-search step, and the change handler is public so the
+// step can be driven from outside. The card selection is not built either: its step builds
+// the decks with the card-selection rules (as the direct match entry does) and starts the
+// match in the same way, so nobody is left on the search screen.
+class MatchmakingMenuController
+    : public Tessaly::Mvc::KController<MatchmakingMenuModel, MatchmakingMenuView> {
+public:
+    static constexpr const char* SFX_SHOW = "LobbyMatchMakingShow_SfxAudioData";
+
+    MatchmakingMenuController();
+    ~MatchmakingMenuController() override;
+
+    // The lobby manager's OnMatchmakingMenuChangedEvent: sets the step up again.
+    void OnMatchmakingMenuChanged(Core::KEventSender sender, const Lobby::MatchmakingMenuChangedEventArgs& e);
+
+    OpponentSearchNormalModeController* NormalModeSearchController() const {
+        return _opponentSearchNormalModeController.get();
+    }
+    OpponentSearchBlacktopController* BlacktopSearchController() const {
+        return _opponentSearchBlacktopController.get();
+    }
+
+protected:
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+private:
+    void InitializeInnerMVCs();
+    void InitializeCardSelectionMenuMVC();
+    void InitializeOpponentSearchNormalModeMVC();
+    void InitializeOpponentSearchBlacktopMVC();
+    void DeInitializeInnerMVCs();
+    void DeInitializeCardSelectionMenuMVC();
+    void DeInitializeOpponentSearchNormalModeMVC();
+    void DeInitializeOpponentSearchBlacktopMVC();
+    void HideInnerMVCs();
+
+    // Hides every step, then shows `menu`'s.
+    void InitMatchmakingMenuState(Lobby::MatchmakingMenu menu);
+    void ShowOpponentSearch();
+    void ShowOpponentSearchNormalMode();
+    void ShowOpponentSearchBlacktop();
+    void ShowCardSelection();
+    // Covers the screen, then asks the app-state manager for the match scene.
+    static void StartMatch();
+
+    std::unique_ptr<OpponentSearchNormalModeController> _opponentSearchNormalModeController;
+    std::unique_ptr<OpponentSearchBlacktopController> _opponentSearchBlacktopController;
+};
+
+}  // namespace Tessaly::Swishvale::Matchmaking

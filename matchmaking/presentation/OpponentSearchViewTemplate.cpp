@@ -1,0 +1,291 @@
+#include <string>
+#include <vector>
+
+#include "matchmaking/presentation/OpponentSearchBlacktopAnimationController.h"
+#include "matchmaking/presentation/OpponentSearchBlacktopView.h"
+#include "matchmaking/presentation/OpponentSearchNormalModeAnimationController.h"
+#include "matchmaking/presentation/OpponentSearchNormalModePlayerInfoUI.h"
+#include "matchmaking/presentation/OpponentSearchNormalModeRewardsUI.h"
+#include "matchmaking/presentation/OpponentSearchNormalModeView.h"
+#include "matchmaking/presentation/OpponentSearchRewardsUI.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
+
+// The layout of both search screens on a 1920 x 1080 canvas (origin at the centre): the
+// player's block on the left, the opponent's on the right, their name plates above them, the
+// VS label (and on Blacktop the hoop) and the reward counter in the column between.
+//
+// Every animated element rests at anchored position (0, 0) inside a holder placed where the
+// element belongs. The side blocks end within 170 units of the centre line, so the start
+// offset of the animations (half the screen width) puts them beyond the edges; the plates sit
+// at 4 scene units up, and their start offset lifts them above the top edge.
+namespace Tessaly::Swishvale::Matchmaking {
+namespace {
+
+using Platform::Color;
+using Platform::SceneObject;
+using Platform::TextAlign;
+using Platform::Vec2;
+using Screen = UI::Controls::ScreenBuilder;
+using Palette = UI::Controls::ScreenPalette;
+using BorderedText = Components::UI::BorderedTextUIComponent;
+
+constexpr float SIDE_X = 520.0f;
+constexpr Vec2 BLOCK_SIZE{700.0f, 560.0f};
+constexpr float PLATE_Y = 400.0f;
+constexpr Vec2 PLATE_SIZE{600.0f, 96.0f};
+constexpr Color COIN = Color::FromBytes(255, 204, 51);
+constexpr Color CROWN = Color::FromBytes(255, 214, 64);
+constexpr Color RING = Color::FromBytes(110, 200, 255);
+constexpr int COIN_COUNT = 5;
+
+// A holder at `position` and the element resting at its centre.
+SceneObject& Element(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    SceneObject& holder = Screen::Rect(parent, (name + "Holder").c_str(), position, size)->Object();
+    return Screen::Rect(holder, name.c_str(), {0.0f, 0.0f}, size)->Object();
+}
+
+SceneObject& Panel(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, Color color) {
+    SceneObject& element = Element(parent, name, position, size);
+    element.AddBehaviour<Platform::Image>()->SetColor(color);
+    element.Get<Platform::Image>()->SetRaycastTarget(false);
+    return element;
+}
+
+Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
+                       const std::string& text, float fontSize, Color color,
+                       TextAlign align = TextAlign::Center) {
+    SceneObject& box = Screen::Rect(parent, name, position, size)->Object();
+    Platform::Text* label = box.AddBehaviour<Platform::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(align);
+    label->SetWordWrap(false);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+struct Side {
+    SceneObject* Container = nullptr;
+    SceneObject* NameContainer = nullptr;
+    SceneObject* CharacterContainer = nullptr;
+    std::vector<SceneObject*> Stats;
+    SceneObject* WinStreak = nullptr;
+    SceneObject* EntryFee = nullptr;
+    OpponentSearchPlayerInfoUI::SceneReferences Panel;
+    BorderedText* TxtEntryFee = nullptr;
+    std::vector<Platform::Image*> Coins;
+};
+
+// One player's block and name plate; the panel behaviour goes on the block.
+Side BuildSide(SceneObject& root, const char* prefix, float x, bool withFee) {
+    const std::string p(prefix);
+    Side side;
+    SceneObject& plate = Panel(root, p + "NameContainer", {x, PLATE_Y}, PLATE_SIZE, Palette::ORANGE);
+    side.NameContainer = &plate;
+    side.Panel.TxtName =
+        Screen::Bordered(plate, "TxtName", {0.0f, 0.0f}, {560.0f, 80.0f}, "", 56.0f, Palette::CREAM);
+
+    SceneObject& block = Panel(root, p + "Container", {x, -20.0f}, BLOCK_SIZE, Palette::PANEL);
+    side.Container = &block;
+
+    // The character card on the block's outer half.
+    const float cardX = x < 0.0f ? -170.0f : 170.0f;
+    const float statX = -cardX;
+    SceneObject& character =
+        Screen::Rect(block, "CharacterContainer", {cardX, 30.0f}, {320.0f, 440.0f})->Object();
+    side.CharacterContainer = &character;
+    side.Panel.ImgCharacterFrame =
+        Screen::Box(character, "ImgCharacterFrame", {0.0f, 20.0f}, {320.0f, 400.0f}, Palette::CREAM);
+    side.Panel.ImgCharacterBg =
+        Screen::Box(character, "ImgCharacterBg", {0.0f, 20.0f}, {296.0f, 376.0f}, Palette::NIGHT_LIGHT);
+    side.Panel.ImgCharacter =
+        Screen::Box(character, "ImgCharacter", {0.0f, 30.0f}, {240.0f, 300.0f}, Palette::MIST);
+    side.Panel.TxtCharacterName =
+        TextIn(character, "TxtCharacterName", {0.0f, -205.0f}, {320.0f, 44.0f}, "", 34.0f, Palette::CREAM);
+
+    // Level, the three rates and the win streak on the inner half.
+    SceneObject& level = Screen::Rect(block, "Level", {statX, 200.0f}, {300.0f, 70.0f})->Object();
+    TextIn(level, "LblLevel", {-70.0f, 0.0f}, {150.0f, 60.0f}, "LEVEL", 34.0f, Palette::HINT);
+    side.Panel.TxtLevel =
+        Screen::Bordered(level, "TxtLevel", {80.0f, 0.0f}, {140.0f, 64.0f}, "0", 50.0f, Palette::CREAM);
+    const char* captions[] = {"1 PT", "2 PTS", "3 PTS"};
+    Platform::Text** points[] = {&side.Panel.TxtPoints1, &side.Panel.TxtPoints2, &side.Panel.TxtPoints3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Stat" + std::to_string(i + 1);
+        SceneObject& stat = Panel(block, name, {statX, 105.0f - 85.0f * static_cast<float>(i)},
+                                  {300.0f, 70.0f}, Palette::NIGHT_LIGHT);
+        side.Stats.push_back(&stat);
+        TextIn(stat, "LblPoints", {-70.0f, 0.0f}, {150.0f, 60.0f}, captions[i], 34.0f, Palette::HINT);
+        *points[i] = TextIn(stat, "TxtPoints", {80.0f, 0.0f}, {140.0f, 60.0f}, "0%", 44.0f, Palette::CREAM);
+    }
+    SceneObject& streak = Panel(block, "WinStreak", {statX, -150.0f}, {300.0f, 70.0f}, Palette::ORANGE_DARK);
+    side.WinStreak = &streak;
+    TextIn(streak, "LblWinStreak", {-60.0f, 0.0f}, {170.0f, 60.0f}, "STREAK", 34.0f, Palette::CREAM);
+    side.Panel.TxtWinStreak =
+        Screen::Bordered(streak, "TxtWinStreak", {90.0f, 0.0f}, {120.0f, 60.0f}, "0", 46.0f, Palette::CREAM);
+
+    if (withFee) {
+        SceneObject& fee = Panel(block, "EntryFee", {statX, -232.0f}, {300.0f, 70.0f}, Palette::ORANGE);
+        side.EntryFee = &fee;
+        Screen::Disc(fee, "ImgCoin", {-100.0f, 0.0f}, 24.0f, COIN);
+        side.TxtEntryFee =
+            Screen::Bordered(fee, "TxtEntryFee", {30.0f, 0.0f}, {200.0f, 64.0f}, "0", 50.0f, Palette::NIGHT);
+        // The coins that fly to the counter: a child of the block, so they draw over it.
+        SceneObject& coins =
+            Screen::Rect(block, "AnimationCoins", {statX - 100.0f, -232.0f}, {60.0f, 60.0f})->Object();
+        for (int i = 0; i < COIN_COUNT; ++i) {
+            Platform::Image* coin =
+                Screen::Disc(coins, ("Coin_" + std::to_string(i + 1)).c_str(), {0.0f, 0.0f}, 22.0f, COIN);
+            coin->Object().SetActive(false);
+            side.Coins.push_back(coin);
+        }
+    }
+    return side;
+}
+
+// The VS label, the reward element and the total-reward pool of the centre column.
+struct Centre {
+    SceneObject* Vs = nullptr;
+    SceneObject* Rewards = nullptr;
+    SceneObject* Pool = nullptr;
+};
+
+Centre BuildCentre(SceneObject& root, Color rewardColor) {
+    Centre centre;
+    SceneObject& vs = Element(root, "VsContainer", {0.0f, 150.0f}, {200.0f, 200.0f});
+    Screen::Disc(vs, "ImgVs", {0.0f, 0.0f}, 95.0f, Palette::ORANGE);
+    Screen::Bordered(vs, "TxtVs", {0.0f, 0.0f}, {200.0f, 120.0f}, "VS", 96.0f, Palette::CREAM);
+    centre.Vs = &vs;
+    centre.Rewards =
+        &Panel(root, "RewardsContainer", {0.0f, -110.0f}, {300.0f, 150.0f}, Palette::NIGHT_LIGHT);
+    centre.Pool = &Panel(root, "TotalRewardPoolContainer", {0.0f, -230.0f}, {300.0f, 60.0f}, rewardColor);
+    TextIn(*centre.Pool, "LblTotalRewardPool", {0.0f, 0.0f}, {300.0f, 56.0f}, "REWARD POOL", 34.0f,
+           Palette::NIGHT);
+    return centre;
+}
+
+// The screen's root: full-screen, its own canvas when it is placed alone, the dark court behind.
+SceneObject& BuildRoot(SceneObject& root) {
+    Platform::RectTransform::Of(root).Stretch();
+    Screen::Canvas(root, "Lobby", 40);
+    Screen::Cover(root, "ImgBg", Palette::NIGHT, true);
+    return root;
+}
+
+OpponentSearchAnimationController::SceneReferences Animated(const Side& player, const Side& opponent,
+                                                            const Centre& centre, SceneObject* ball,
+                                                            SceneObject* searching) {
+    OpponentSearchAnimationController::SceneReferences references;
+    references.PlayerContainer = player.Container;
+    references.PlayerNameContainer = player.NameContainer;
+    references.OpponentContainer = opponent.Container;
+    references.OpponentSearchBallContainer = ball;
+    references.OpponentNameContainer = opponent.NameContainer;
+    references.OpponentCharacterContainer = opponent.CharacterContainer;
+    references.OpponentStatContainers = opponent.Stats;
+    references.OpponentWinStreakContainer = opponent.WinStreak;
+    references.OpponentSearchingContainer = searching;
+    references.RewardsContainer = centre.Rewards;
+    references.TotalRewardPoolContainer = centre.Pool;
+    references.VsContainer = centre.Vs;
+    return references;
+}
+
+// The searching indicator and ball over the opponent's character card.
+void BuildSearching(const Side& opponent, SceneObject*& ball, SceneObject*& searching) {
+    SceneObject& block = *opponent.Container;
+    const Vec2 at = Platform::RectTransform::Of(*opponent.CharacterContainer).AnchoredPosition();
+    ball = &Screen::Ball(block, "SearchBall", at + Vec2{0.0f, 60.0f}, 80.0f);
+    searching = &Screen::Rect(block, "Searching", at + Vec2{0.0f, -90.0f}, {320.0f, 70.0f})->Object();
+    TextIn(*searching, "TxtSearching", {0.0f, 0.0f}, {320.0f, 64.0f}, "SEARCHING...", 40.0f, Palette::CREAM);
+}
+
+template <typename TPanel>
+TPanel* AddPanel(const Side& side) {
+    auto* panel = side.Container->AddBehaviour<TPanel>();
+    panel->SetSceneReferences(side.Panel);
+    return panel;
+}
+
+void BuildNormalModeView(SceneObject& root) {
+    BuildRoot(root);
+    const Side player = BuildSide(root, "Player", -SIDE_X, true);
+    const Side opponent = BuildSide(root, "Opponent", SIDE_X, true);
+    const Centre centre = BuildCentre(root, COIN);
+    SceneObject* ball = nullptr;
+    SceneObject* searching = nullptr;
+    BuildSearching(opponent, ball, searching);
+
+    // The counter: the coin group, and the ring group that replaces it on ring courts.
+    SceneObject& coinGroup = Screen::Fill(*centre.Rewards, "CoinRewardsContainer");
+    Screen::Disc(coinGroup, "ImgCoin", {-95.0f, 0.0f}, 36.0f, COIN);
+    OpponentSearchNormalModeRewardsUI::SceneReferences counter;
+    counter.TxtCoinRewards = Screen::Bordered(coinGroup, "TxtCoinRewards", {35.0f, 0.0f}, {200.0f, 90.0f},
+                                              "0", 72.0f, Palette::CREAM);
+    counter.GoCoinRewardsContainer = &coinGroup;
+    SceneObject& ringGroup = Screen::Fill(*centre.Rewards, "RingRewardsContainer");
+    Screen::Disc(ringGroup, "ImgRing", {0.0f, 0.0f}, 56.0f, RING);
+    TextIn(ringGroup, "LblRing", {0.0f, -55.0f}, {300.0f, 40.0f}, "RINGS", 30.0f, Palette::CREAM);
+    ringGroup.SetActive(false);
+    counter.GoRingRewardsContainer = &ringGroup;
+    auto* rewards = centre.Rewards->AddBehaviour<OpponentSearchNormalModeRewardsUI>();
+    rewards->SetSceneReferences(counter);
+
+    auto* playerPanel = AddPanel<OpponentSearchNormalModePlayerInfoUI>(player);
+    playerPanel->SetNormalModeReferences(player.TxtEntryFee, player.Coins);
+    auto* opponentPanel = AddPanel<OpponentSearchNormalModePlayerInfoUI>(opponent);
+    opponentPanel->SetNormalModeReferences(opponent.TxtEntryFee, opponent.Coins);
+
+    auto* animations = root.AddBehaviour<OpponentSearchNormalModeAnimationController>();
+    animations->SetSceneReferences(Animated(player, opponent, centre, ball, searching));
+    animations->SetEntryFeeReferences(player.EntryFee, opponent.EntryFee);
+
+    root.AddBehaviour<OpponentSearchNormalModeView>()->SetSceneReferences(
+        {playerPanel, opponentPanel, rewards, animations});
+}
+
+void BuildBlacktopView(SceneObject& root) {
+    BuildRoot(root);
+    const Side player = BuildSide(root, "Player", -SIDE_X, false);
+    const Side opponent = BuildSide(root, "Opponent", SIDE_X, false);
+    const Centre centre = BuildCentre(root, CROWN);
+    SceneObject* ball = nullptr;
+    SceneObject* searching = nullptr;
+    BuildSearching(opponent, ball, searching);
+
+    SceneObject& hoop = Element(root, "HoopContainer", {0.0f, 300.0f}, {220.0f, 120.0f});
+    Screen::Box(hoop, "ImgBoard", {0.0f, 15.0f}, {220.0f, 90.0f}, Palette::CREAM);
+    Screen::Box(hoop, "ImgRim", {0.0f, -40.0f}, {120.0f, 14.0f}, Palette::ORANGE);
+
+    Screen::Disc(*centre.Rewards, "ImgCrown", {-95.0f, 0.0f}, 36.0f, CROWN);
+    BorderedText* crowns = Screen::Bordered(*centre.Rewards, "TxtRewards", {35.0f, 0.0f}, {200.0f, 90.0f},
+                                            "0", 72.0f, Palette::CREAM);
+    auto* rewards = centre.Rewards->AddBehaviour<OpponentSearchRewardsUI>();
+    rewards->SetSceneReferences(crowns);
+
+    auto* playerPanel = AddPanel<OpponentSearchPlayerInfoUI>(player);
+    auto* opponentPanel = AddPanel<OpponentSearchPlayerInfoUI>(opponent);
+
+    auto* animations = root.AddBehaviour<OpponentSearchBlacktopAnimationController>();
+    animations->SetSceneReferences(Animated(player, opponent, centre, ball, searching));
+    animations->SetHoopReference(&hoop);
+
+    root.AddBehaviour<OpponentSearchBlacktopView>()->SetSceneReferences(
+        {playerPanel, opponentPanel, rewards, animations});
+}
+
+}  // namespace
+
+const Tessaly::Mvc::KViewTemplate OpponentSearchNormalModeView::TEMPLATE{"OpponentSearchNormalModeView",
+                                                                         &BuildNormalModeView};
+const Tessaly::Mvc::KViewTemplate OpponentSearchBlacktopView::TEMPLATE{"OpponentSearchBlacktopView",
+                                                                       &BuildBlacktopView};
+
+}  // namespace Tessaly::Swishvale::Matchmaking

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SearchScreenTestSupport.h"
+#include "app/AppSceneName.h"
+#include "app/TransitionView.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/LobbyMenu.h"
+#include "matchmaking/presentation/MatchmakingMenuController.h"
+#include "matchmaking/presentation/MatchmakingMenuView.h"
+#include "matchmaking/presentation/OpponentSearchBlacktopView.h"
+#include "matchmaking/presentation/OpponentSearchNormalModeView.h"
+#include "matchmaking/presentation/OpponentSearchRewardsUI.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+
+namespace Tessaly::Swishvale::Matchmaking::Testing {
+namespace {
+
+using Common::MatchType;
+using Lobby::MatchmakingMenu;
+using Lobby::MatchmakingMenuChangedEventArgs;
+
+// The matchmaking tab placed with the app's transition overlay, its controller made and the
+// current match a normal one on court "T".
+class MatchmakingMenuTest : public SearchScreenFixture {
+protected:
+    MatchmakingMenuTest() {
+        Platform::Scene& scene = *engine.Scenes().ActiveScene();
+        const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+        factory.PlaceView<App::TransitionView>(scene);
+        view = factory.PlaceView<MatchmakingMenuView>(scene);
+        engine.Tick(FRAME);
+        controller = factory.CreateController<MatchmakingMenuController>(
+            factory.CreateModel<MatchmakingMenuModel>(), view);
+    }
+
+    void ShowFor(MatchType type) {
+        Data::GameplayModeConfigData mode;
+        mode.CourtId = "T";
+        mode.MatchType = type == MatchType::Blacktop ? MatchType::Blacktop : MatchType::NormalMode;
+        appState->OnStartMatchmaking(mode);
+        auto model = std::make_shared<MatchmakingMenuModel>();
+        model->MatchType = type;
+        model->PlayerName = "Rafa";
+        model->OpponentName = "Mika";
+        model->OpponentShotCount1PointRatio = 66.6f;
+        controller->SetModel(model);
+        controller->Show();
+    }
+    bool NormalShown() const { return view->OpponentSearchNormalModeView()->Object().ActiveSelf(); }
+    bool BlacktopShown() const { return view->OpponentSearchBlacktopView()->Object().ActiveSelf(); }
+    void ChangeTo(MatchmakingMenu menu) {
+        controller->OnMatchmakingMenuChanged(nullptr, MatchmakingMenuChangedEventArgs(menu));
+    }
+    int GameLoads() const {
+        int count = 0;
+        for (const auto& load : neighbours->loads) count += load.scene == App::AppSceneName::Game ? 1 : 0;
+        return count;
+    }
+
+    MatchmakingMenuView* view = nullptr;
+    std::unique_ptr<MatchmakingMenuController> controller;
+};
+
+TEST_F(MatchmakingMenuTest, TheTemplateHoldsBothSearchScreensAndAnEmptyCardSelectionSlotAllHidden) {
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Object().Name(), "MatchmakingMenuView");
+    ASSERT_NE(view->OpponentSearchNormalModeView(), nullptr);
+    ASSERT_NE(view->OpponentSearchBlacktopView(), nullptr);
+    EXPECT_EQ(view->OpponentSearchNormalModeView()->Object().Name(), "OpponentSearchNormalModeView");
+    EXPECT_EQ(view->OpponentSearchBlacktopView()->Object().Name(), "OpponentSearchBlacktopView");
+    ASSERT_NE(view->CardSelectionMenuView(), nullptr);
+    EXPECT_EQ(view->CardSelectionMenuView()->Name(), "CardSelectionMenuView");
+    EXPECT_EQ(view->CardSelectionMenuView()->ChildCount(), 0u);
+    EXPECT_FALSE(NormalShown());
+    EXPECT_FALSE(BlacktopShown());
+    EXPECT_FALSE(view->CardSelectionMenuView()->ActiveSelf());
+}
+
+TEST_F(MatchmakingMenuTest, ShowingOpensTheSearchOfTheMatchTypeWithTheShowSound) {
+    ShowFor(MatchType::NormalMode);
+    EXPECT_TRUE(Started(MatchmakingMenuController::SFX_SHOW));
+    EXPECT_TRUE(NormalShown());
+    EXPECT_FALSE(BlacktopShown());
+    // Without the lobby manager the first step is the search; without the matchmaking manager
+    // the court is unknown, and the search still runs.
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingMenuController", "LobbyManager"), 2);
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingMenuController", "MatchmakingManager"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingMenuController", "CardSelectionMenuController"), 1);
+    EXPECT_EQ(view->OpponentSearchNormalModeView()->Model()->OpponentShotCount1PointRatio, 66.6f);
+}
+
+TEST_F(MatchmakingMenuTest, ABlacktopCourtWithoutALeaderboardStatisticShowsZeroCrowns) {
+    ShowFor(MatchType::Blacktop);
+    ASSERT_TRUE(BlacktopShown());
+    EXPECT_FALSE(NormalShown());
+    OpponentSearchBlacktopView* search = view->OpponentSearchBlacktopView();
+    EXPECT_EQ(search->Model()->CrownAmount, 0);
+    EXPECT_EQ(search->Model()->OpponentName, "Mika");
+    engine.RunFor(9.5, FRAME);  // past the hand-over of the longest search
+    EXPECT_EQ(search->References().RewardsUI->TxtRewards()->Text(), "0");
+}
+
+TEST_F(MatchmakingMenuTest, AMatchTypeOtherThanNormalOrBlacktopShowsNoSearchScreen) {
+    ShowFor(static_cast<MatchType>(7));
+    EXPECT_FALSE(NormalShown());
+    EXPECT_FALSE(BlacktopShown());
+    engine.RunFor(1.0, FRAME);
+    EXPECT_EQ(GameLoads(), 0);
+}
+
+// Before the first normal match of the tutorial there is no card selection and no deck: the
+// step covers the screen and only then starts the match; afterwards the decks are built
+// first (their managers' skip lines here), then the same start.
+TEST_F(MatchmakingMenuTest,
+       TheCardSelectionStepStartsTheMatchAfterTheTransitionBuildingDecksOnlyOnceThePartIsComplete) {
+    for (bool complete : {false, true}) {
+        SCOPED_TRACE(complete ? "PlayNormalMode complete" : "PlayNormalMode not complete");
+        SetPlayNormalModeComplete(complete);
+        neighbours->loads.clear();
+        log.Clear();
+        ShowFor(MatchType::NormalMode);
+        ASSERT_TRUE(NormalShown());
+
+        ChangeTo(MatchmakingMenu::CardSelection);
+        EXPECT_FALSE(NormalShown()) << "the search is hidden";
+        EXPECT_FALSE(BlacktopShown());
+        EXPECT_TRUE(App::TransitionView::Instance()->IsTransitionActive());
+        EXPECT_EQ(GameLoads(), 0) << "not before the screen is covered";
+        const int deckLines = Core::MissingLine::Count(log, "CardSelectionHelper", "CardManager") +
+                              Core::MissingLine::Count(log, "CardSelectionHelper", "DeckManager");
+        EXPECT_EQ(deckLines > 0, complete);
+
+        RunUntil([&] { return GameLoads() > 0; }, 2.0);
+        EXPECT_EQ(GameLoads(), 1) << "StartGame asks for the match scene's pack";
+        EXPECT_TRUE(App::TransitionView::Instance()->AllowEndTransition()) << "the screen is covered";
+
+        // The next run begins from an uncovered screen and a free app-state manager.
+        App::TransitionView::Instance()->EndTransition();
+        engine.RunFor(1.0, FRAME);
+        controller->Hide();
+        neighbours->loads.back().done(false);
+    }
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Matchmaking::Testing

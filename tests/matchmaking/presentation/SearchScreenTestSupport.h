@@ -1,0 +1,136 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/AppStateNeighbours.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "characters/application/data/CharacterConfigDataRepository.h"
+#include "framework/core/MvcFactory.h"
+#include "game/MatchTestSupport.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
+#include "platform/tween/TweenRunner.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
+
+namespace Tessaly::Swishvale::Matchmaking::Testing {
+
+// A short frame, so the timed steps land within a hundredth of a second of their moment.
+constexpr float FRAME = 0.01f;
+
+// The app-state manager's neighbours as far as starting a match goes: every pack load is
+// recorded with the frame time it was asked at; it finishes when the test calls `done`.
+class PackRecordingNeighbours : public App::AppStateNeighbours {
+public:
+    struct Load {
+        std::string scene;
+        double time = 0.0;
+        std::function<void(bool)> done;
+    };
+    std::vector<Load> loads;
+
+    void QuitGameProcess(Common::MatchType, const std::string&) override {}
+    void ClearDecks() override {}
+    void SetInitialLobbyMenu(App::LobbyMenu) override {}
+    void SetInitialHomeMenu(App::HomeMenu) override {}
+    void SetInitialPlayAreaMenu(App::PlayAreaMenu) override {}
+    bool IsTutorialPartCompleted(Common::TutorialPartId) override { return true; }
+    std::optional<App::GameState> MatchState() override { return std::nullopt; }
+    bool IsAdShowing() override { return false; }
+    App::PlayerFigures ReadPlayerFigures() override { return {}; }
+    void SendGameplayStart(const App::FirebaseAnalyticEventData_GameplayStart&) override {}
+    void LoadResourcePack(const std::string& scene, const std::string&,
+                          std::function<void(bool)> done) override {
+        loads.push_back({scene, Platform::Engine::Current().Time(), std::move(done)});
+    }
+};
+
+// The services of the match fixture (audio with the game's clips, shipped configs) plus the
+// app manager container with the app-state manager, a 1920 x 1080 screen, the saved tutorial
+// and a test court "T": fee 50 "GO", 120 coins for a win, the Crown board first.
+class SearchScreenFixture : public Game::Testing::MatchServicesFixture {
+protected:
+    using Slot = App::AppManagerSlot;
+
+    SearchScreenFixture() {
+        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+        // Made now, not by the first tween: making it draws its own generator from the shared
+        // one, which would shift the draws a seeded test expects.
+        engine.System<Platform::TweenRunner>();
+        Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
+        engine.Scenes().KeepAcrossLoads(object);
+        managers = object->AddBehaviour<App::AppManagerContainer>();
+        appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
+        auto recording = std::make_unique<PackRecordingNeighbours>();
+        neighbours = recording.get();
+        appState->SetNeighbours(std::move(recording));
+        managers->SetSceneManagers(nullptr, appState);
+
+        App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+        players.Init();
+        players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
+
+        Data::CourtConfigInfoData court;
+        court.Id = "T";
+        court.CourtEntryRequirementsConfig.CurrencyRequirementsConfig = {"GO", 50};
+        court.RewardConfig.CurrencyRewardConfigList = {{"GO", 120}};
+        court.RewardConfig.LeaderboardStatisticsConfigList = {{"Crown", 3}};
+        Courts().CourtConfigInfoDataList = {court};
+    }
+
+    static Data::CourtConfigDataRepositoryCollection& Courts() {
+        return *App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection();
+    }
+    static Data::CharacterConfigDataRepositoryCollection& Characters() {
+        return *App::ConfigRepositoryContainer::Instance().CharacterConfig()->DataCollection();
+    }
+    static void SetPlayNormalModeComplete(bool complete) {
+        App::RepositoryContainer::Instance()
+            .Tutorial()
+            ->DataCollection()
+            ->TutorialData.PlayNormalModePartData.State =
+            complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
+    }
+
+    // When each clip was last started and stopped, in frame time; none when it never was.
+    std::optional<double> Started(const std::string& clip) const { return Last(clip, true); }
+    std::optional<double> Stopped(const std::string& clip) const { return Last(clip, false); }
+
+    // Runs frames until `done` holds or `seconds` have passed.
+    void RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = engine.Time() + seconds;
+        while (!done() && engine.Time() < end) engine.Tick(FRAME);
+    }
+
+    App::AppManagerContainer* managers = nullptr;
+    App::AppStateManager* appState = nullptr;
+    PackRecordingNeighbours* neighbours = nullptr;
+
+private:
+    std::optional<double> Last(const std::string& clip, bool play) const {
+        std::optional<double> at;
+        for (const auto& line : Platform::AudioSystem::Current().History()) {
+            if (line.clip != clip) continue;
+            const bool isPlay = line.action == Platform::AudioSystem::Action::Play ||
+                                line.action == Platform::AudioSystem::Action::PlayOnce;
+            const bool isStop = line.action == Platform::AudioSystem::Action::Stop;
+            if ((play && isPlay) || (!play && isStop)) at = line.time;
+        }
+        return at;
+    }
+};
+
+}  // namespace Tessaly::Swishvale::Matchmaking::Testing
