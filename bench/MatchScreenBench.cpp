@@ -20,6 +20,7 @@
 #include "platform/headless/InputScript.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly;

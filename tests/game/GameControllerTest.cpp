@@ -52,6 +52,9 @@ class GameControllerTest : public Testing::MatchServicesFixture {
 protected:
     GameControllerTest() {
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+        Platform::SceneObject* camera = Platform::SceneObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddBehaviour<Platform::Camera>()->SetOrthographicSize(5.4f);
         managers =
             Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
         managers->Init();
@@ -81,8 +84,15 @@ protected:
     GameScoreModule* score() const {
         return dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
     }
+    GameplayModule* gameplay() const {
+        return dynamic_cast<GameplayModule*>(container->Game()->Module(GameModuleSlot::Gameplay));
+    }
     GameStatsModule* stats() const {
         return dynamic_cast<GameStatsModule*>(container->Game()->Module(GameModuleSlot::GameStats));
+    }
+    void ToPlaying() {
+        engine.RunFor(5.0 + FRAME, FRAME);
+        ASSERT_EQ(container->State()->State(), GameState::Playing);
     }
     void ResultAnimationsFinished() {
         animations->GameResultAnimationsFinishedEvent.Raise(animations, Core::KEventArgs::Empty());
@@ -127,10 +137,11 @@ TEST_F(GameControllerTest, MakingTheScreenBuildsItsInnerScreensAndShowingItStart
 
 TEST_F(GameControllerTest, TheMatchEndHidesTheMenuAndALostResultGoesStraightToTheMatchEndScreen) {
     screen->Show();
+    ToPlaying();
     auto* overlay = view()->LoadingOverlay()->AddBehaviour<EnableCounter>();
     score()->IncreaseScore(1, 0, UserType::Player);
     score()->IncreaseScore(2, 0, UserType::Enemy);
-    container->State()->FinishTurn(false);
+    gameplay()->TurnFinishSequence(false);
     EXPECT_FALSE(view()->SettingsMenu()->Visible()) << "the menu goes with the match";
     EXPECT_EQ(log.Count("[GameController] - Match ended: Player 1 - Enemy 2, winner Enemy"), 1);
     ASSERT_EQ(stats()->GameStats().Winner, UserType::Enemy);
@@ -145,8 +156,10 @@ TEST_F(GameControllerTest, TheMatchEndHidesTheMenuAndALostResultGoesStraightToTh
 
 TEST_F(GameControllerTest, AWinWithoutLeaderboardResultsGoesOnToTheWinInterstitial) {
     screen->Show();
+    ToPlaying();
     score()->IncreaseScore(3, 0, UserType::Player);
-    container->State()->FinishTurn(false);
+    gameplay()->TurnFinishSequence(false);
+    ASSERT_EQ(container->State()->State(), GameState::Ended);
     ASSERT_EQ(stats()->GameStats().Winner, UserType::Player);
 
     ResultAnimationsFinished();

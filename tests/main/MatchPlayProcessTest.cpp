@@ -19,7 +19,7 @@
 namespace Tessaly::Testing {
 namespace {
 
-constexpr const char* TEXTS = "GameView/MatchTexts/";
+constexpr const char* TEXTS = "GameView/ScoreboardView/";
 constexpr const char* FIELD = "GameView/GameplayView_1/";
 
 std::string TextOf(const GameRun& run, const std::string& path) {
@@ -44,9 +44,11 @@ TEST(MatchPlayProcessTest, ThePlayerShootsThroughAWholeMatchAndOutscoresTheOppon
     EXPECT_EQ(run.CountLogged("Match ended"), 1);
 
     // The screen's texts show what the log says.
-    EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtPlayerScore"), std::to_string(player));
-    EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtEnemyScore"), std::to_string(enemy));
-    EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtTimeLeft"), "0");
+    EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtPlayerScore/Face"), std::to_string(player));
+    EXPECT_EQ(TextOf(run, std::string(TEXTS) + "TxtEnemyScore/Face"), std::to_string(enemy));
+    // The clock ran out: the timer shows 0 0.
+    EXPECT_TRUE(run.Shows(std::string(TEXTS) + "NumberContainer/TimerDisplayMiddle/Number_0"));
+    EXPECT_TRUE(run.Shows(std::string(TEXTS) + "NumberContainer/TimerDisplayRight/Number_0"));
 }
 
 TEST(MatchPlayProcessTest, AScreenshotMidMatchShowsTheCourtTheBallsAndTheScores) {
@@ -93,8 +95,8 @@ TEST(MatchPlayProcessTest, AScreenshotMidMatchShowsTheCourtTheBallsAndTheScores)
         for (const auto& root : scene.value("objects", nlohmann::json::array())) visit(root);
     EXPECT_EQ(users, (std::set<std::string>{"left", "right"})) << "a ball on each half";
 
-    // The two scores and the time left are drawn in light digits at their places.
-    for (const char* name : {"TxtPlayerScore", "TxtEnemyScore", "TxtTimeLeft"}) {
+    // The two scores are drawn in light digits at their places.
+    for (const char* name : {"TxtPlayerScore/Face", "TxtEnemyScore/Face"}) {
         const nlohmann::json* text = run.Object(std::string(TEXTS) + name);
         ASSERT_NE(text, nullptr) << name;
         EXPECT_FALSE(text->value("text", std::string()).empty()) << name;

@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* BOARD = "GameView/ScoreboardView/";
 constexpr const char* MENU = "GameView/GameCanvas/GameplaySettingsMenuUI/";
-constexpr const char* POPUP = "GameView/PopupCanvas/PopupContainer/QuitGamePopup/";
+constexpr const char* POPUP = "GameView/PopupCanvas/PopupContainer/QuitGamePopup/Panel/";
 
-// How many pixels in a box around the object's centre on screen are near white.
+// How many pixels in a box around a dumped object's centre on screen are near white.
 int LightPixelsAround(const Platform::PixelImage& image, const nlohmann::json& object, int halfWidth,
                       int halfHeight) {
     const auto& at = object.at("screenPosition");
@@ -28,6 +28,19 @@ int LightPixelsAround(const Platform::PixelImage& image, const nlohmann::json& o
             if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
         }
     return light;
+}
+
+// How many pixels of a dumped screen rectangle are the settings button's orange.
+int OrangePixels(const Platform::PixelImage& image, const nlohmann::json& screenRect) {
+    const int x0 = static_cast<int>(screenRect[0].get<float>());
+    const int y0 = static_cast<int>(screenRect[1].get<float>());
+    int orange = 0;
+    for (int y = y0; y < y0 + static_cast<int>(screenRect[3].get<float>()); ++y)
+        for (int x = x0; x < x0 + static_cast<int>(screenRect[2].get<float>()); ++x) {
+            const Platform::Rgba p = image.Pixel(x, y);
+            if (p.r > 200 && p.g > 90 && p.g < 180 && p.b < 90) ++orange;
+        }
+    return orange;
 }
 
 // The career figures the run saved.
@@ -49,7 +62,7 @@ TEST(MatchScreenProcessTest, AScreenshotOfARunningMatchShowsTheScoreboardAndTheS
     ASSERT_FALSE(image.Empty());
 
     // Both names and both scores, written and drawn light on the board.
-    for (const char* name : {"TxtPlayerName", "TxtEnemyName", "TxtPlayerScore", "TxtEnemyScore"}) {
+    for (const char* name : {"TxtPlayerName", "TxtEnemyName", "TxtPlayerScore/Face", "TxtEnemyScore/Face"}) {
         const nlohmann::json* text = run.Object(std::string(BOARD) + name);
         ASSERT_NE(text, nullptr) << name;
         EXPECT_FALSE(text->value("text", std::string()).empty()) << name;
@@ -69,8 +82,9 @@ TEST(MatchScreenProcessTest, AScreenshotOfARunningMatchShowsTheScoreboardAndTheS
     const nlohmann::json* button = run.Object(std::string(MENU) + "BtnMenuOpen");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(run.Shows(std::string(MENU) + "BtnMenuOpen"));
-    const auto& at = button->at("screenPosition");
-    EXPECT_GT(at[1].get<float>(), image.height * 0.75f) << "at the top of the screen";
+    const auto& rect = button->at("screenRect");
+    EXPECT_GT(rect[1].get<float>(), image.height * 0.75f) << "at the top of the screen";
+    EXPECT_GT(OrangePixels(image, rect), 120 * 120 / 2);
 }
 
 // Opens the settings menu, presses quit, then the popup's Quit (or stops before it).

@@ -26,7 +26,9 @@ Frame Build(Platform::SceneObject& root, Platform::Vec2 size) {
     using Palette = UI::Controls::ScreenPalette;
 
     Platform::RectTransform::Of(root).Stretch();
-    Screen::Cover(root, "ImgDim", Palette::DIM, true);
+    // Clear, but it takes every tap: the scene's popup area does the dimming, once for all
+    // open popups.
+    Screen::Cover(root, "ImgDim", Platform::Color::FromBytes(0, 0, 0, 0), true);
     Platform::SceneObject& panel = Screen::Box(root, PANEL, {0.0f, 0.0f}, size, Palette::PANEL)->Object();
 
     auto* handler = root.AddBehaviour<UI::KPopupAnimEventHandler>();
