@@ -191,12 +191,11 @@ void GameController::OnTurnFinished(Core::KEventSender, const TurnFinishedEventA
 
 void GameController::LogResult() const {
     GameScoreModule* score = Lookups::Score();
-    if (score == nullptr) return;
-    const int player = score->PlayerScore().Value;
-    const int enemy = score->EnemyScore().Value;
-    // A tie goes to the opponent, as the match result does.
-    Platform::Log::Info("[GameController] - Match ended: Player {0} - Enemy {1}, winner {2}", player, enemy,
-                        player > enemy ? "Player" : "Enemy");
+    GameStatsModule* stats = Lookups::Stats();
+    if (score == nullptr || stats == nullptr) return;
+    Platform::Log::Info("[GameController] - Match ended: Player {0} - Enemy {1}, winner {2}",
+                        score->PlayerScore().Value, score->EnemyScore().Value,
+                        Platform::EnumName(stats->GameStats().Winner));
 }
 
 void GameController::OnGameResultAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {

@@ -9,11 +9,15 @@
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
@@ -28,11 +32,6 @@ namespace {
 constexpr const char* OWNER = "GameView";
 namespace Analytics = Infrastructure::Services::Analytics;
 
-template <typename T>
-Platform::Weak<T> WeakOf(T* target) {
-    return target != nullptr ? Platform::Weak<T>(target) : Platform::Weak<T>();
-}
-
 void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* layer, int order) {
     if (canvas == nullptr) return;
     canvas->SetWorldCamera(camera);
@@ -43,24 +42,24 @@ void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* l
 }  // namespace
 
 void GameView::SetSceneReferences(const SceneReferences& r) {
-    _scoreboardView = WeakOf(r.Scoreboard);
-    _gameEnd = WeakOf(r.GameEnd);
-    _hoopBlockActivationView = WeakOf(r.HoopBlockActivation);
-    _gameplayCardControllerModule = WeakOf(r.CardHand);
-    _gameplaySettingsMenuUI = WeakOf(r.SettingsMenu);
-    _loadingOverlay = WeakOf(r.LoadingOverlay);
-    _popupArea = WeakOf(r.PopupArea);
+    _scoreboardView = r.Scoreboard;
+    _gameEnd = r.GameEnd;
+    _hoopBlockActivationView = r.HoopBlockActivation;
+    _gameplayCardControllerModule = r.CardHand;
+    _gameplaySettingsMenuUI = r.SettingsMenu;
+    _loadingOverlay = r.LoadingOverlay;
+    _popupArea = r.PopupArea;
     _popupContainerList.clear();
     for (Platform::Transform* container : r.PopupContainers)
-        if (container != nullptr) _popupContainerList.push_back(WeakOf(&container->Owner()));
-    _tutorialArea = WeakOf(r.TutorialArea);
-    _tutorialUIContainer = WeakOf(r.TutorialUIContainer);
-    _scaleCanvas = WeakOf(r.ScaleCanvas);
-    _popupScaleCanvas = WeakOf(r.PopupScaleCanvas);
-    _overlayScaleCanvas = WeakOf(r.OverlayScaleCanvas);
-    _tutorialScaleCanvas = WeakOf(r.TutorialScaleCanvas);
+        if (container != nullptr) _popupContainerList.push_back(Platform::Weak<Platform::SceneObject>(&container->Owner()));
+    _tutorialArea = r.TutorialArea;
+    _tutorialUIContainer = r.TutorialUIContainer;
+    _scaleCanvas = r.ScaleCanvas;
+    _popupScaleCanvas = r.PopupScaleCanvas;
+    _overlayScaleCanvas = r.OverlayScaleCanvas;
+    _tutorialScaleCanvas = r.TutorialScaleCanvas;
     _canvasList.clear();
-    for (Platform::Canvas* canvas : r.Canvases) _canvasList.push_back(WeakOf(canvas));
+    for (Platform::Canvas* canvas : r.Canvases) _canvasList.emplace_back(canvas);
 }
 
 Platform::SceneObject* GameView::ScaleCanvasObject() const {
@@ -96,8 +95,32 @@ void GameView::ApplyCanvasSettings() {
     SetCanvas(_popupScaleCanvas.Get(), camera, CANVAS_SORTING_LAYER, POPUP_CANVAS_ORDER);
     SetCanvas(_overlayScaleCanvas.Get(), camera, CANVAS_SORTING_LAYER, OVERLAY_CANVAS_ORDER);
     SetCanvas(_tutorialScaleCanvas.Get(), camera, TUTORIAL_SORTING_LAYER, TUTORIAL_CANVAS_ORDER);
-    // The popup area's overlay is a full-screen image that takes every tap itself, so it
-    // needs no collider sized to it.
+    FitOverlayCollider();
+}
+
+void GameView::FitOverlayCollider() {
+    // The overlay's image stops taps on the screen's own controls; taps on the court's
+    // colliders (the cards) go to the physics world, where this collider, in front of them,
+    // catches them while a popup is open.
+    Application::Managers::PopupArea* area = _popupArea.Get();
+    Platform::Image* overlay = area != nullptr ? area->ImgOverlaySafeArea() : nullptr;
+    if (overlay == nullptr) return;
+    Platform::SceneObject& object = overlay->Object();
+    auto* collider = object.Get<Platform::BoxCollider>();
+    if (collider == nullptr) {
+        const int layer = Platform::PhysicsWorld::Current().Layers().DefineTapOnly(OVERLAY_LAYER);
+        if (layer >= 0) object.SetLayer(layer);
+        collider = object.AddBehaviour<Platform::BoxCollider>();
+        collider->SetTrigger(true);
+    }
+    Platform::Transform& transform = object.GetTransform();
+    const Platform::Vec3 local = transform.LocalPosition();
+    transform.SetLocalPosition({local.x, local.y, OVERLAY_COLLIDER_Z});
+    const Platform::RectTransform::Corners corners = Platform::RectTransform::Of(object).WorldCorners();
+    const Platform::Vec2 bottomLeft = transform.WorldToLocal(corners[0]);
+    const Platform::Vec2 topRight = transform.WorldToLocal(corners[2]);
+    collider->SetSize({topRight.x - bottomLeft.x, topRight.y - bottomLeft.y});
+    collider->SetOffset({(topRight.x + bottomLeft.x) * 0.5f, (topRight.y + bottomLeft.y) * 0.5f});
 }
 
 void GameView::Init() {

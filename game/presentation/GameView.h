@@ -40,6 +40,10 @@ public:
     static constexpr int OVERLAY_CANVAS_ORDER = 10000;
     static constexpr const char* TUTORIAL_SORTING_LAYER = "Tutorial";
     static constexpr int TUTORIAL_CANVAS_ORDER = 90;
+    // The popup overlay's tap catcher: a layer that touches nothing, nearer the camera than
+    // the court's colliders.
+    static constexpr const char* OVERLAY_LAYER = "PopupOverlay";
+    static constexpr float OVERLAY_COLLIDER_Z = -1.0f;
 
     struct SceneReferences {
         ScoreboardView* Scoreboard = nullptr;
@@ -88,6 +92,7 @@ protected:
 
 private:
     void ApplyCanvasSettings();
+    void FitOverlayCollider();
     std::vector<Platform::Transform*> PopupContainers() const;
 
     Platform::Weak<ScoreboardView> _scoreboardView;

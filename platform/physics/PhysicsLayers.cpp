@@ -25,6 +25,13 @@ int PhysicsLayers::Define(std::string_view name) {
     return -1;
 }
 
+int PhysicsLayers::DefineTapOnly(std::string_view name) {
+    const int layer = Define(name);
+    if (layer >= 0)
+        for (int other = 0; other < COUNT; ++other) SetCollision(layer, other, false);
+    return layer;
+}
+
 int PhysicsLayers::IndexOf(std::string_view name) const {
     if (name.empty()) return -1;
     for (int i = 0; i < COUNT; ++i)

@@ -26,6 +26,8 @@ public:
     // The index of `name`, naming the first free layer when it has none yet; -1 (and an error
     // line) when all 32 are taken or the name is empty.
     int Define(std::string_view name);
+    // Define, then the layer collides with no layer: its colliders only take pointer taps.
+    int DefineTapOnly(std::string_view name);
     // The index of a named layer, or -1.
     int IndexOf(std::string_view name) const;
     // "" for an unnamed or out-of-range layer.

@@ -28,6 +28,10 @@
 #include "game/presentation/scoreboard/ScoreboardController.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -54,6 +58,7 @@ protected:
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
         Platform::SceneObject* camera = Platform::SceneObject::Create("Main Camera");
         camera->SetTag("MainCamera");
+        camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});  // as the match scene places it
         camera->AddBehaviour<Platform::Camera>()->SetOrthographicSize(5.4f);
         managers =
             Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
@@ -178,13 +183,29 @@ TEST_F(GameControllerTest, ClosingTheLeaderboardResultsLeadsToTheWinInterstitial
     EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_WIN"), 1);
 }
 
-TEST_F(GameControllerTest, TheSettingsMenusQuitOpensTheQuitPopupFromTheScreensContainer) {
+TEST_F(GameControllerTest, TheSettingsMenusQuitOpensTheQuitPopupWhoseOverlayCatchesTapsOnTheCourt) {
     screen->Show();
+    engine.Tick(FRAME);
     auto* popups = managers->Get<App::AppManagerSlot::Popup>();
     EXPECT_TRUE(popups->IsRegistered(GameView::QUIT_GAME_POPUP));
     EXPECT_TRUE(popups->IsRegistered("ErrorPopup"));
+    // Where the player's first card lies.
+    const Platform::Vec3 card =
+        Platform::SceneObject::Find("GameView/GameplayCardControllerModule/LeftCardPositions/CardPosition_0")
+            ->GetTransform()
+            .Position();
+    const Platform::Vec2 tap = Platform::Camera::Main()->WorldToScreen({card.x, card.y});
+    auto hit = [&] {
+        const Platform::Collider* collider =
+            Platform::PhysicsWorld::Current().RaycastFromScreen(tap, Platform::ALL_LAYERS);
+        return collider != nullptr ? collider->Object().Name() : std::string("<none>");
+    };
+    EXPECT_NE(hit(), "ImgOverlaySafeArea") << "no popup, no overlay";
+
     view()->SettingsMenu()->Data()->QuitButtonClicked();
     EXPECT_TRUE(popups->IsPopupOpen(GameView::QUIT_GAME_POPUP));
+    engine.Tick(FRAME);
+    EXPECT_EQ(hit(), "ImgOverlaySafeArea") << "in front of the card while the popup is open";
 }
 
 }  // namespace

@@ -44,12 +44,7 @@ constexpr Platform::Color HAND_COLOR = Platform::Color::FromBytes(255, 214, 170)
 
 // A layer of its own that touches nothing: the collider is there for taps, never for balls.
 int CardLayer() {
-    Platform::PhysicsLayers& layers = Platform::PhysicsWorld::Current().Layers();
-    const int layer = layers.Define(CARD_LAYER);
-    if (layer >= 0)
-        for (int other = 0; other < Platform::PhysicsLayers::COUNT; ++other)
-            layers.SetCollision(layer, other, false);
-    return layer;
+    return Platform::PhysicsWorld::Current().Layers().DefineTapOnly(CARD_LAYER);
 }
 
 }  // namespace
