@@ -160,6 +160,11 @@ void OpponentSearchAnimationController::PlayOpponentStatAnimation() {
         PlayBounceAnimation(stats[i], 0.05f * static_cast<float>(i));
 }
 
+void OpponentSearchAnimationController::PlayRewardsShowAnimation() {
+    PlayBounceAnimation(_references.RewardsContainer, 0.0f);
+    PlayBounceAnimation(_references.TotalRewardPoolContainer, 0.2f);
+}
+
 void OpponentSearchAnimationController::PlayBlocksShowAnimation() {
     SetUniformScale(_references.OpponentWinStreakContainer, 0.0f);
     SetUniformScale(_references.OpponentSearchingContainer, 0.0f);
@@ -174,8 +179,8 @@ void OpponentSearchAnimationController::PlayOpponentSearchAnimation() {
     SetActive(_references.OpponentSearchBallContainer, true);
     if (Element* searching = _references.OpponentSearchingContainer)
         ScaleTo(searching, 1.0f, 0.2f, Ease::OutExpo);
-    _searchDuration = Platform::Random::Shared().Range(MIN_SEARCH_SECONDS, MAX_SEARCH_SECONDS);
-    CallLater(_searchDuration, [this] { PlayOpponentFoundAnimation(); });
+    const float wait = Platform::Random::Shared().Range(MIN_SEARCH_SECONDS, MAX_SEARCH_SECONDS);
+    CallLater(wait, [this] { PlayOpponentFoundAnimation(); });
 }
 
 void OpponentSearchAnimationController::PlayOpponentFoundStart() {

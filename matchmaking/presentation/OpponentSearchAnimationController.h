@@ -61,9 +61,6 @@ public:
     void Init();
     virtual void PlayMenuShowAnimation() = 0;
 
-    // The wait the last search drew, in seconds; 0 before the first.
-    float SearchDuration() const { return _searchDuration; }
-
 protected:
     virtual void OnInit() {}
     // Plays the opponent's reveal; runs only as the search's delayed call.
@@ -76,6 +73,8 @@ protected:
     void PlayBounceAnimation(Element* container, float delay);
     void PlayOpponentCharacterAnimation();
     void PlayOpponentStatAnimation();
+    // The reward element bounces in, the total-reward pool 0.2 s after it.
+    void PlayRewardsShowAnimation();
     // The menu show's steps both screens share: badge and indicator at scale 0, the blocks
     // sliding in, the player's plate dropping in.
     void PlayBlocksShowAnimation();
@@ -94,9 +93,6 @@ protected:
     static void StopSfx(const char* key);
 
     SceneReferences _references;
-
-private:
-    float _searchDuration = 0.0f;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

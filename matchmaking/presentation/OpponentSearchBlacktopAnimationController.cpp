@@ -34,10 +34,7 @@ void OpponentSearchBlacktopAnimationController::PlayOpponentFoundAnimation() {
         vs->SetDelay(0.4f);
         sequence->Append(vs);
     }
-    sequence->OnComplete([this] {
-        PlayBounceAnimation(_references.RewardsContainer, 0.0f);
-        PlayBounceAnimation(_references.TotalRewardPoolContainer, 0.2f);
-    });
+    sequence->OnComplete([this] { PlayRewardsShowAnimation(); });
     sequence->SetTarget(Platform::WeakAny(this));
     CallLater(ANIMATIONS_FINISHED_DELAY, [this] { AnimationsFinished(); });
 }

@@ -26,10 +26,7 @@ void OpponentSearchNormalModeAnimationController::PlayOpponentFoundAnimation() {
     PlayEntryFeeAnimation();
     PlayNameAnimation(_references.OpponentNameContainer);
     if (Platform::TweenPtr slide = SlideHome(_references.VsContainer, 1.0f))
-        slide->OnComplete([this] {
-            PlayBounceAnimation(_references.RewardsContainer, 0.0f);
-            PlayBounceAnimation(_references.TotalRewardPoolContainer, 0.2f);
-        });
+        slide->OnComplete([this] { PlayRewardsShowAnimation(); });
     CallLater(ANIMATIONS_FINISHED_DELAY, [this] { AnimationsFinished(); });
 }
 

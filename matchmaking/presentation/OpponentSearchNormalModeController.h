@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/KController.h"
+#include "matchmaking/presentation/OpponentSearchController.h"
 #include "matchmaking/presentation/OpponentSearchModels.h"
 #include "matchmaking/presentation/OpponentSearchNormalModeView.h"
 
@@ -8,15 +8,9 @@ namespace Tessaly::Swishvale::Matchmaking {
 
 // Turns the end of the normal search into the lobby's move to the card-selection step.
 class OpponentSearchNormalModeController
-    : public Tessaly::Mvc::KController<OpponentSearchNormalModeModel, OpponentSearchNormalModeView> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override;
-    void OnRemoveEvents() override;
-
-private:
-    void OnMenuAnimationsFinished(Core::KEventSender sender, const Core::KEventArgs& e);
+    : public OpponentSearchController<OpponentSearchNormalModeModel, OpponentSearchNormalModeView> {
+public:
+    OpponentSearchNormalModeController() : OpponentSearchController("OpponentSearchNormalModeController") {}
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

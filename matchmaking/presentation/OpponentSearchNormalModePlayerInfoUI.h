@@ -29,12 +29,6 @@ public:
     // One coin: to the target shifted up or down by a random amount up to 1 scene unit.
     void CoinAnimation(Platform::Image* coin, Platform::Vec3 target, float delay);
 
-protected:
-    void OnSetData(const Core::Behaviours::KObject&) override {}
-    void OnShow() override {}
-    void OnRefresh() override {}
-    void OnHide() override {}
-
 private:
     BorderedText* _txtEntryFee = nullptr;
     std::vector<Platform::Image*> _animationCoinList;

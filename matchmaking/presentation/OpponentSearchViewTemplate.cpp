@@ -57,18 +57,12 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, Vec2 position, 
     return element;
 }
 
+// A one-line text of `size` at `position`: the label fills a rect of its own.
 Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
                        const std::string& text, float fontSize, Color color,
                        TextAlign align = TextAlign::Center) {
-    SceneObject& box = Screen::Rect(parent, name, position, size)->Object();
-    Platform::Text* label = box.AddBehaviour<Platform::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(align);
-    label->SetWordWrap(false);
-    label->SetRaycastTarget(false);
-    return label;
+    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
+                         align);
 }
 
 struct Side {
@@ -171,33 +165,6 @@ Centre BuildCentre(SceneObject& root, Color rewardColor) {
     return centre;
 }
 
-// The screen's root: full-screen, its own canvas when it is placed alone, the dark court behind.
-SceneObject& BuildRoot(SceneObject& root) {
-    Platform::RectTransform::Of(root).Stretch();
-    Screen::Canvas(root, "Lobby", 40);
-    Screen::Cover(root, "ImgBg", Palette::NIGHT, true);
-    return root;
-}
-
-OpponentSearchAnimationController::SceneReferences Animated(const Side& player, const Side& opponent,
-                                                            const Centre& centre, SceneObject* ball,
-                                                            SceneObject* searching) {
-    OpponentSearchAnimationController::SceneReferences references;
-    references.PlayerContainer = player.Container;
-    references.PlayerNameContainer = player.NameContainer;
-    references.OpponentContainer = opponent.Container;
-    references.OpponentSearchBallContainer = ball;
-    references.OpponentNameContainer = opponent.NameContainer;
-    references.OpponentCharacterContainer = opponent.CharacterContainer;
-    references.OpponentStatContainers = opponent.Stats;
-    references.OpponentWinStreakContainer = opponent.WinStreak;
-    references.OpponentSearchingContainer = searching;
-    references.RewardsContainer = centre.Rewards;
-    references.TotalRewardPoolContainer = centre.Pool;
-    references.VsContainer = centre.Vs;
-    return references;
-}
-
 // The searching indicator and ball over the opponent's character card.
 void BuildSearching(const Side& opponent, SceneObject*& ball, SceneObject*& searching) {
     SceneObject& block = *opponent.Container;
@@ -205,6 +172,46 @@ void BuildSearching(const Side& opponent, SceneObject*& ball, SceneObject*& sear
     ball = &Screen::Ball(block, "SearchBall", at + Vec2{0.0f, 60.0f}, 80.0f);
     searching = &Screen::Rect(block, "Searching", at + Vec2{0.0f, -90.0f}, {320.0f, 70.0f})->Object();
     TextIn(*searching, "TxtSearching", {0.0f, 0.0f}, {320.0f, 64.0f}, "SEARCHING...", 40.0f, Palette::CREAM);
+}
+
+// What both screens are made of: the two sides, the centre column and the searching indicator.
+struct Layout {
+    Side Player;
+    Side Opponent;
+    Centre Middle;
+    SceneObject* Ball = nullptr;
+    SceneObject* Searching = nullptr;
+
+    OpponentSearchAnimationController::SceneReferences Animated() const {
+        OpponentSearchAnimationController::SceneReferences references;
+        references.PlayerContainer = Player.Container;
+        references.PlayerNameContainer = Player.NameContainer;
+        references.OpponentContainer = Opponent.Container;
+        references.OpponentSearchBallContainer = Ball;
+        references.OpponentNameContainer = Opponent.NameContainer;
+        references.OpponentCharacterContainer = Opponent.CharacterContainer;
+        references.OpponentStatContainers = Opponent.Stats;
+        references.OpponentWinStreakContainer = Opponent.WinStreak;
+        references.OpponentSearchingContainer = Searching;
+        references.RewardsContainer = Middle.Rewards;
+        references.TotalRewardPoolContainer = Middle.Pool;
+        references.VsContainer = Middle.Vs;
+        return references;
+    }
+};
+
+// The root full-screen, its own canvas when it is placed alone, the dark court behind, then the
+// shared layout; the fee badges only on the normal screen.
+Layout BuildLayout(SceneObject& root, bool withFee, Color rewardColor) {
+    Platform::RectTransform::Of(root).Stretch();
+    Screen::Canvas(root, "Lobby", 40);
+    Screen::Cover(root, "ImgBg", Palette::NIGHT, true);
+    Layout layout;
+    layout.Player = BuildSide(root, "Player", -SIDE_X, withFee);
+    layout.Opponent = BuildSide(root, "Opponent", SIDE_X, withFee);
+    layout.Middle = BuildCentre(root, rewardColor);
+    BuildSearching(layout.Opponent, layout.Ball, layout.Searching);
+    return layout;
 }
 
 template <typename TPanel>
@@ -215,13 +222,10 @@ TPanel* AddPanel(const Side& side) {
 }
 
 void BuildNormalModeView(SceneObject& root) {
-    BuildRoot(root);
-    const Side player = BuildSide(root, "Player", -SIDE_X, true);
-    const Side opponent = BuildSide(root, "Opponent", SIDE_X, true);
-    const Centre centre = BuildCentre(root, COIN);
-    SceneObject* ball = nullptr;
-    SceneObject* searching = nullptr;
-    BuildSearching(opponent, ball, searching);
+    const Layout layout = BuildLayout(root, true, COIN);
+    const Side& player = layout.Player;
+    const Side& opponent = layout.Opponent;
+    const Centre& centre = layout.Middle;
 
     // The counter: the coin group, and the ring group that replaces it on ring courts.
     SceneObject& coinGroup = Screen::Fill(*centre.Rewards, "CoinRewardsContainer");
@@ -244,7 +248,7 @@ void BuildNormalModeView(SceneObject& root) {
     opponentPanel->SetNormalModeReferences(opponent.TxtEntryFee, opponent.Coins);
 
     auto* animations = root.AddBehaviour<OpponentSearchNormalModeAnimationController>();
-    animations->SetSceneReferences(Animated(player, opponent, centre, ball, searching));
+    animations->SetSceneReferences(layout.Animated());
     animations->SetEntryFeeReferences(player.EntryFee, opponent.EntryFee);
 
     root.AddBehaviour<OpponentSearchNormalModeView>()->SetSceneReferences(
@@ -252,13 +256,8 @@ void BuildNormalModeView(SceneObject& root) {
 }
 
 void BuildBlacktopView(SceneObject& root) {
-    BuildRoot(root);
-    const Side player = BuildSide(root, "Player", -SIDE_X, false);
-    const Side opponent = BuildSide(root, "Opponent", SIDE_X, false);
-    const Centre centre = BuildCentre(root, CROWN);
-    SceneObject* ball = nullptr;
-    SceneObject* searching = nullptr;
-    BuildSearching(opponent, ball, searching);
+    const Layout layout = BuildLayout(root, false, CROWN);
+    const Centre& centre = layout.Middle;
 
     SceneObject& hoop = Element(root, "HoopContainer", {0.0f, 300.0f}, {220.0f, 120.0f});
     Screen::Box(hoop, "ImgBoard", {0.0f, 15.0f}, {220.0f, 90.0f}, Palette::CREAM);
@@ -270,11 +269,11 @@ void BuildBlacktopView(SceneObject& root) {
     auto* rewards = centre.Rewards->AddBehaviour<OpponentSearchRewardsUI>();
     rewards->SetSceneReferences(crowns);
 
-    auto* playerPanel = AddPanel<OpponentSearchPlayerInfoUI>(player);
-    auto* opponentPanel = AddPanel<OpponentSearchPlayerInfoUI>(opponent);
+    auto* playerPanel = AddPanel<OpponentSearchPlayerInfoUI>(layout.Player);
+    auto* opponentPanel = AddPanel<OpponentSearchPlayerInfoUI>(layout.Opponent);
 
     auto* animations = root.AddBehaviour<OpponentSearchBlacktopAnimationController>();
-    animations->SetSceneReferences(Animated(player, opponent, centre, ball, searching));
+    animations->SetSceneReferences(layout.Animated());
     animations->SetHoopReference(&hoop);
 
     root.AddBehaviour<OpponentSearchBlacktopView>()->SetSceneReferences(

@@ -10,7 +10,7 @@
 #include "platform/time/Engine.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 
-// The two search views: how they fill their panels and when they hand over.
+// The two search views: what they share, how each fills its panels and plays its stakes.
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
 
@@ -34,27 +34,66 @@ void FillPlayers(OpponentSearchPlayerInfoUI* player, OpponentSearchPlayerInfoUI*
               m.OpponentShotCount1PointRatio, m.OpponentShotCount2PointRatio, m.OpponentShotCount3PointRatio);
 }
 
-template <typename TController>
-void StartAnimations(TController* controller) {
-    if (controller == nullptr) return;
-    controller->Init();
-    controller->PlayMenuShowAnimation();
+// Both players pay the court's one fee, whatever its currency.
+int EntryFee(const Data::CourtConfigInfoData& court) {
+    return court.CourtEntryRequirementsConfig.CurrencyRequirementsConfig.Value;
 }
 
 }  // namespace
 
-// --- normal mode ---
+// --- both screens ---
 
-void OpponentSearchNormalModeView::OnShow() {
+template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
+void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::OnShow() {
     InitContent();
     InitAnimations();
 }
 
+template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
+void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::InitAnimations() {
+    if (TAnimation* animations = _references.AnimationController) {
+        animations->Init();
+        animations->PlayMenuShowAnimation();
+    }
+}
+
+template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
+void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::OnAddEvents() {
+    if (TAnimation* animations = _references.AnimationController)
+        animations->OnAnimationsFinishedEvent.Add(this, &OpponentSearchView::OnAnimationsFinished);
+}
+
+template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
+void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::OnRemoveEvents() {
+    if (TAnimation* animations = _references.AnimationController)
+        animations->OnAnimationsFinishedEvent.Remove(this, &OpponentSearchView::OnAnimationsFinished);
+}
+
+template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
+void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::ScheduleAllAnimationsFinished(
+    float delay) {
+    Platform::Engine::Current().CallLater(Platform::WeakAny(this), delay,
+                                          [this] { AllAnimationsFinished(); });
+}
+
+template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
+void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::AllAnimationsFinished() {
+    if (OnMenuAnimationsFinishedEvent.HasHandlers())
+        OnMenuAnimationsFinishedEvent.Raise(this, Core::KEventArgs::Empty());
+}
+
+template class OpponentSearchView<OpponentSearchNormalModeModel, OpponentSearchNormalModePlayerInfoUI,
+                                  OpponentSearchNormalModeRewardsUI,
+                                  OpponentSearchNormalModeAnimationController>;
+template class OpponentSearchView<OpponentSearchBlacktopModel, OpponentSearchPlayerInfoUI,
+                                  OpponentSearchRewardsUI, OpponentSearchBlacktopAnimationController>;
+
+// --- normal mode ---
+
 void OpponentSearchNormalModeView::InitContent() {
     if (!_model) return;
     FillPlayers(_references.PlayerInfoUI, _references.OpponentInfoUI, *_model);
-    // Both players pay the court's one fee, whatever its currency.
-    const int fee = _model->CourtConfigInfoData.CourtEntryRequirementsConfig.CurrencyRequirementsConfig.Value;
+    const int fee = EntryFee(_model->CourtConfigInfoData);
     for (OpponentSearchNormalModePlayerInfoUI* panel : {_references.PlayerInfoUI, _references.OpponentInfoUI})
         if (panel != nullptr) panel->SetEntranceCost(fee);
     if (OpponentSearchNormalModeRewardsUI* rewards = _references.RewardsUI) {
@@ -65,54 +104,27 @@ void OpponentSearchNormalModeView::InitContent() {
     }
 }
 
-void OpponentSearchNormalModeView::InitAnimations() {
-    StartAnimations(_references.AnimationController);
-}
-
-void OpponentSearchNormalModeView::OnAddEvents() {
-    if (auto* animations = _references.AnimationController)
-        animations->OnAnimationsFinishedEvent.Add(this, &OpponentSearchNormalModeView::OnAnimationsFinished);
-}
-
-void OpponentSearchNormalModeView::OnRemoveEvents() {
-    if (auto* animations = _references.AnimationController)
-        animations->OnAnimationsFinishedEvent.Remove(this,
-                                                     &OpponentSearchNormalModeView::OnAnimationsFinished);
-}
-
 void OpponentSearchNormalModeView::OnAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
-    const Data::CourtConfigInfoData court =
-        _model ? _model->CourtConfigInfoData : Data::CourtConfigInfoData{};
-    const int fee = court.CourtEntryRequirementsConfig.CurrencyRequirementsConfig.Value;
-    if (_references.RewardsUI != nullptr && _references.RewardsUI->TxtCoinRewards() != nullptr) {
-        const Platform::Vec3 target =
-            _references.RewardsUI->TxtCoinRewards()->Object().GetTransform().Position();
+    if (_model) {
+        const Data::CourtConfigInfoData& court = _model->CourtConfigInfoData;
+        // Every panel counts its fee down; only the coins' flight needs the counter to aim at.
+        const auto* target =
+            _references.RewardsUI != nullptr ? _references.RewardsUI->TxtCoinRewards() : nullptr;
         for (OpponentSearchNormalModePlayerInfoUI* panel :
              {_references.PlayerInfoUI, _references.OpponentInfoUI}) {
             if (panel == nullptr) continue;
-            panel->PlayEntranceCostAnimation(fee);
-            panel->PlayCoinAnimation(target);
+            panel->PlayEntranceCostAnimation(EntryFee(court));
+            if (target != nullptr) panel->PlayCoinAnimation(target->Object().GetTransform().Position());
         }
+        if (_references.RewardsUI != nullptr)
+            _references.RewardsUI->PlayRewardsAnimation(
+                Application::Helpers::MatchResultCalculator::CalculateNormalModeMatchRewardGold(court.Id),
+                REWARDS_DELAY);
     }
-    if (_references.RewardsUI != nullptr)
-        _references.RewardsUI->PlayRewardsAnimation(
-            Application::Helpers::MatchResultCalculator::CalculateNormalModeMatchRewardGold(court.Id),
-            REWARDS_DELAY);
-    Platform::Engine::Current().CallLater(Platform::WeakAny(this), ALL_ANIMATIONS_FINISHED_DELAY,
-                                          [this] { AllAnimationsFinished(); });
-}
-
-void OpponentSearchNormalModeView::AllAnimationsFinished() {
-    if (OnMenuAnimationsFinishedEvent.HasHandlers())
-        OnMenuAnimationsFinishedEvent.Raise(this, Core::KEventArgs::Empty());
+    ScheduleAllAnimationsFinished(ALL_ANIMATIONS_FINISHED_DELAY);
 }
 
 // --- Blacktop ---
-
-void OpponentSearchBlacktopView::OnShow() {
-    InitContent();
-    InitAnimations();
-}
 
 void OpponentSearchBlacktopView::InitContent() {
     if (!_model) return;
@@ -120,30 +132,10 @@ void OpponentSearchBlacktopView::InitContent() {
     if (_references.RewardsUI != nullptr) _references.RewardsUI->Show();
 }
 
-void OpponentSearchBlacktopView::InitAnimations() {
-    StartAnimations(_references.AnimationController);
-}
-
-void OpponentSearchBlacktopView::OnAddEvents() {
-    if (auto* animations = _references.AnimationController)
-        animations->OnAnimationsFinishedEvent.Add(this, &OpponentSearchBlacktopView::OnAnimationsFinished);
-}
-
-void OpponentSearchBlacktopView::OnRemoveEvents() {
-    if (auto* animations = _references.AnimationController)
-        animations->OnAnimationsFinishedEvent.Remove(this, &OpponentSearchBlacktopView::OnAnimationsFinished);
-}
-
 void OpponentSearchBlacktopView::OnAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
     if (_references.RewardsUI != nullptr)
         _references.RewardsUI->PlayRewardsAnimation(_model ? _model->CrownAmount : 0, REWARDS_DELAY);
-    Platform::Engine::Current().CallLater(Platform::WeakAny(this), ALL_ANIMATIONS_FINISHED_DELAY,
-                                          [this] { AllAnimationsFinished(); });
-}
-
-void OpponentSearchBlacktopView::AllAnimationsFinished() {
-    if (OnMenuAnimationsFinishedEvent.HasHandlers())
-        OnMenuAnimationsFinishedEvent.Raise(this, Core::KEventArgs::Empty());
+    ScheduleAllAnimationsFinished(ALL_ANIMATIONS_FINISHED_DELAY);
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -110,7 +110,7 @@ protected:
 
 TEST_F(OpponentSearchScreenTest,
        OverSeedsTheOpponentIsFoundWithinTwoToFiveSecondsAndTheStepsFollowAtTheirOffsets) {
-    std::set<float> founds;
+    std::set<double> founds;
     for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
         for (bool blacktop : {false, true}) {
@@ -118,35 +118,26 @@ TEST_F(OpponentSearchScreenTest,
             // The first draw after the seed is the search's wait.
             const float drawn = Platform::Random(seed).Range(2.0f, 5.0f);
             const std::optional<double> coinBefore = Started(Anim::SFX_COIN_MOVE);
-            double shownAt = 0.0, handOver = 0.0;
-            float wait = 0.0f;
-            if (blacktop) {
-                auto screen = Show<Blacktop>(BlacktopModel(0), seed);
+            // Runs the shown screen to its hand-over and takes it away: when it was shown, when it
+            // handed over.
+            auto run = [&](auto screen) {
                 EXPECT_TRUE(Started(Anim::SFX_OPPONENT_SEARCH) == screen->shownAt)
                     << "the search sound starts at once";
                 RunToHandOver(*screen);
-                shownAt = screen->shownAt;
-                handOver = *screen->handOver;
-                wait = screen->view->References().AnimationController->SearchDuration();
                 Platform::SceneObject::Destroy(&screen->view->Object());
-            } else {
-                auto screen = Show<Normal>(NormalModel(), seed);
-                EXPECT_TRUE(Started(Anim::SFX_OPPONENT_SEARCH) == screen->shownAt)
-                    << "the search sound starts at once";
-                RunToHandOver(*screen);
-                shownAt = screen->shownAt;
-                handOver = *screen->handOver;
-                wait = screen->view->References().AnimationController->SearchDuration();
-                Platform::SceneObject::Destroy(&screen->view->Object());
-            }
-            EXPECT_FLOAT_EQ(wait, drawn);
-            EXPECT_GE(wait, 2.0f);
-            EXPECT_LE(wait, 5.0f);
-            founds.insert(wait);
+                return std::pair{screen->shownAt, screen->handOver.value_or(0.0)};
+            };
+            const auto [shownAt, handOver] = blacktop ? run(Show<Blacktop>(BlacktopModel(0), seed))
+                                                      : run(Show<Normal>(NormalModel(), seed));
 
             ASSERT_TRUE(Started(Anim::SFX_OPPONENT_FOUND));
             const double found = *Started(Anim::SFX_OPPONENT_FOUND);
-            EXPECT_NEAR(found - shownAt, wait, 1.5 * FRAME);
+            const double wait = found - shownAt;
+            EXPECT_NEAR(wait, drawn, 1.5 * FRAME);
+            EXPECT_GE(wait, Anim::MIN_SEARCH_SECONDS - 1.5 * FRAME);
+            EXPECT_LE(wait, Anim::MAX_SEARCH_SECONDS + 1.5 * FRAME);
+            founds.insert(wait);
+
             // The search sound (three seconds long) is stopped at the found moment when it still plays.
             EXPECT_TRUE(wait > 3.0f || Stopped(Anim::SFX_OPPONENT_SEARCH) == found)
                 << "the search sound ends at the found moment";
@@ -161,8 +152,9 @@ TEST_F(OpponentSearchScreenTest,
         }
     }
     EXPECT_GE(founds.size(), 4u) << "the wait varies with the seed";
-    EXPECT_TRUE(std::any_of(founds.begin(), founds.end(), [](float f) { return f != std::floor(f); }))
-        << "a real number, not whole seconds";
+    EXPECT_TRUE(std::any_of(founds.begin(), founds.end(), [](double f) {
+        return std::abs(f - std::round(f)) > 1.5 * FRAME;
+    })) << "a real number, not whole seconds";
     EXPECT_EQ(Core::MissingLine::Count(log, "OpponentSearchNormalModeController", "LobbyManager"), 5);
     EXPECT_EQ(Core::MissingLine::Count(log, "OpponentSearchBlacktopController", "LobbyManager"), 5);
 }
@@ -330,6 +322,29 @@ TEST_F(OpponentSearchScreenTest, ACourtWithoutGoldKeepsTheCounterAtZeroWhileTheC
         EXPECT_NEAR(coin->Object().GetTransform().Position().x, target.x, 0.5f);
         EXPECT_LE(std::abs(coin->Object().GetTransform().Position().y - target.y), 1.5f);
     }
+}
+
+TEST_F(OpponentSearchScreenTest, WithoutTheCounterTextTheFeesStillCountDownButNoCoinFlies) {
+    auto screen = Show<Normal>(NormalModel());
+    OpponentSearchNormalModeRewardsUI* counter = screen->view->References().RewardsUI;
+    OpponentSearchNormalModeRewardsUI::SceneReferences refs = counter->References();
+    refs.TxtCoinRewards = nullptr;
+    counter->SetSceneReferences(refs);
+    const auto& coins = screen->view->References().PlayerInfoUI->AnimationCoinList();
+    ASSERT_FALSE(coins.empty());
+    bool flew = false;
+    RunUntil(
+        [&] {
+            flew = flew || std::any_of(coins.begin(), coins.end(),
+                                       [](Platform::Image* c) { return c->Object().ActiveSelf(); });
+            return screen->handOver.has_value();
+        },
+        10.0);
+    EXPECT_TRUE(screen->handOver) << "the hand-over still comes";
+    for (OpponentSearchNormalModePlayerInfoUI* panel :
+         {screen->view->References().PlayerInfoUI, screen->view->References().OpponentInfoUI})
+        EXPECT_EQ(panel->TxtEntryFee()->Text(), "0") << "the fee was counted down";
+    EXPECT_FALSE(flew) << "no counter to fly to";
 }
 
 TEST_F(OpponentSearchScreenTest, TheBlacktopCounterCountsTheCrownsAndAZeroAmountStaysAtZero) {

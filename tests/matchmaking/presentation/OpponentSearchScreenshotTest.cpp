@@ -79,11 +79,12 @@ TEST_F(OpponentSearchScreenshotTest, TheFoundScreenShowsBothPanelsTheirFeesAndTh
     model->PlayerName = "Rafa";
     model->OpponentName = "Mika";
     auto controller = factory.CreateController<OpponentSearchNormalModeController>(model, view);
-    const double shownAt = engine.Time();
     controller->Show();
-    const float found = view->References().AnimationController->SearchDuration();
+    RunUntil([&] { return Started(OpponentSearchAnimationController::SFX_OPPONENT_FOUND).has_value(); }, 6.0);
+    const std::optional<double> found = Started(OpponentSearchAnimationController::SFX_OPPONENT_FOUND);
+    ASSERT_TRUE(found) << "the opponent was never found";
     // Found, the fees paid in and the counter counted up; the hand-over is still to come.
-    engine.RunFor(found + 3.0 - (engine.Time() - shownAt), FRAME);
+    engine.RunFor(*found + 3.0 - engine.Time(), FRAME);
 
     Platform::DrawList list;
     Platform::DrawRegistry::Current().RecordFrame(list);

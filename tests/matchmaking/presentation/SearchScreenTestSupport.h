@@ -106,8 +106,18 @@ protected:
     }
 
     // When each clip was last started and stopped, in frame time; none when it never was.
-    std::optional<double> Started(const std::string& clip) const { return Last(clip, true); }
-    std::optional<double> Stopped(const std::string& clip) const { return Last(clip, false); }
+    std::optional<double> Started(const std::string& clip) const {
+        std::optional<double> at;
+        for (const auto& [played, time] : PlayedClips())
+            if (played == clip) at = time;
+        return at;
+    }
+    std::optional<double> Stopped(const std::string& clip) const {
+        std::optional<double> at;
+        for (const auto& line : Platform::AudioSystem::Current().History())
+            if (line.clip == clip && line.action == Platform::AudioSystem::Action::Stop) at = line.time;
+        return at;
+    }
 
     // Runs frames until `done` holds or `seconds` have passed.
     void RunUntil(const std::function<bool()>& done, double seconds) {
@@ -118,19 +128,6 @@ protected:
     App::AppManagerContainer* managers = nullptr;
     App::AppStateManager* appState = nullptr;
     PackRecordingNeighbours* neighbours = nullptr;
-
-private:
-    std::optional<double> Last(const std::string& clip, bool play) const {
-        std::optional<double> at;
-        for (const auto& line : Platform::AudioSystem::Current().History()) {
-            if (line.clip != clip) continue;
-            const bool isPlay = line.action == Platform::AudioSystem::Action::Play ||
-                                line.action == Platform::AudioSystem::Action::PlayOnce;
-            const bool isStop = line.action == Platform::AudioSystem::Action::Stop;
-            if ((play && isPlay) || (!play && isStop)) at = line.time;
-        }
-        return at;
-    }
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking::Testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/core/KController.h"
+#include "framework/core/KMissing.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+
+// What both search controllers do: while shown they listen for the view's hand-over and turn
+// it into the lobby's move to the card-selection step. `owner` names the concrete controller
+// in the lines it logs.
+template <typename TModel, typename TView>
+class OpponentSearchController : public Tessaly::Mvc::KController<TModel, TView> {
+protected:
+    explicit OpponentSearchController(const char* owner) : _owner(owner) {}
+
+    void OnShow() override {}
+    void OnHide() override {}
+    void OnAddEvents() override {
+        if (TView* view = this->View())
+            view->OnMenuAnimationsFinishedEvent.Add(this,
+                                                    &OpponentSearchController::OnMenuAnimationsFinished);
+    }
+    void OnRemoveEvents() override {
+        if (TView* view = this->View())
+            view->OnMenuAnimationsFinishedEvent.Remove(this,
+                                                       &OpponentSearchController::OnMenuAnimationsFinished);
+    }
+
+private:
+    void OnMenuAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
+        // LobbyManager.ChangeMatchmakingMenu(CardSelection)
+        Core::Missing(_owner, "OnMenuAnimationsFinished", "LobbyManager");
+    }
+
+    const char* _owner;
+};
+
+}  // namespace Tessaly::Swishvale::Matchmaking
