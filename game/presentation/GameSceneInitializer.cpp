@@ -16,6 +16,7 @@
 #include "game/presentation/GameModel.h"
 #include "game/presentation/GameView.h"
 #include "game/presentation/animations/GameAnimationController.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -28,12 +29,6 @@ namespace Tessaly::Swishvale::Game {
 
 namespace {
 constexpr const char* OWNER = "GameSceneInitializer";
-}
-
-std::string GameSceneInitializer::CurrentCourtId() {
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) return "";
-    return appState->CurrentGameplayModeConfigData()->CourtId;
 }
 
 GameSceneInitializer::GameSceneInitializer() = default;
@@ -96,7 +91,7 @@ void GameSceneInitializer::OnShow() {
         if (transition->AllowEndTransition()) transition->EndTransition();
     }
 
-    const std::string courtId = CurrentCourtId();
+    const std::string courtId = GameplayLookups::CurrentCourtId();
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     if (auto* resources = services ? services->Get<App::ServiceSlot::Resource>() : nullptr)
         Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(

@@ -36,8 +36,6 @@ protected:
     void OnHide() override;
 
 private:
-    // The current match's court, "" outside a match.
-    static std::string CurrentCourtId();
     void CreateGameController();
 
     std::unique_ptr<GameController> _gameController;

@@ -2,7 +2,6 @@
 #include "game/presentation/GameView.h"
 #include "game/presentation/cards/GameplayCardControllerModule.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
-#include "game/presentation/popups/ErrorPopupTemplate.h"
 #include "game/presentation/popups/QuitGamePopup.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
@@ -13,6 +12,7 @@
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/PopupArea.h"
 
 // The match screen's layout: in world space the scoreboard over the court and the card hand
@@ -62,7 +62,8 @@ void BuildGameView(SceneObject& root) {
     r.PopupArea->SetImgOverlaySafeArea(dim);
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
     factory.PlaceView<QuitGamePopup>(container);
-    factory.PlaceView<Common::Presentation::ErrorPopup>(container, ErrorPopupTemplate::TEMPLATE);
+    factory.PlaceView<Common::Presentation::ErrorPopup>(container,
+                                                        Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     r.PopupContainers = {&container.GetTransform()};
 
     SceneObject& overlay = Layer(root, "OverlayCanvas", GameView::CANVAS_SORTING_LAYER,

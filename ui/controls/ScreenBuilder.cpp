@@ -131,4 +131,14 @@ KButton* ScreenBuilder::Button(SceneObject& parent, const char* name, Vec2 posit
     return kbutton;
 }
 
+void ScreenBuilder::MirrorX(Platform::RectTransform& rect) {
+    const Vec2 min = rect.AnchorMin();
+    const Vec2 max = rect.AnchorMax();
+    const Vec2 pivot = rect.Pivot();
+    const Vec2 position = rect.AnchoredPosition();
+    rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+    rect.SetPivot({1.0f - pivot.x, pivot.y});
+    rect.SetAnchoredPosition({-position.x, position.y});
+}
+
 }  // namespace Tessaly::UI::Controls

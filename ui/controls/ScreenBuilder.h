@@ -79,6 +79,10 @@ public:
     static KButton* Button(Platform::SceneObject& parent, const char* name, Platform::Vec2 position,
                            Platform::Vec2 size, Platform::Color color, const char* label,
                            Platform::Color labelColor);
+
+    // Puts `rect` at the same place on the other side of its parent: anchors, pivot and
+    // position flipped left for right, the height kept. Twice gives the rect back.
+    static void MirrorX(Platform::RectTransform& rect);
 };
 
 }  // namespace Tessaly::UI::Controls

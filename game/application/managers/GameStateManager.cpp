@@ -59,6 +59,21 @@ int GameStateManager::TurnDuration(const Data::MatchConfigData& config, int tota
     return config.ManipulatedMatchDuration;
 }
 
+int GameStateManager::TurnDurationFor(const Data::MatchConfigData& config, const char* owner,
+                                      const char* step) {
+    int totalMatchCount = 0;
+    int level = 0;
+    if (auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+        totalMatchCount = stats->Stats().CareerData.TotalMatchCount;
+    else
+        Core::Missing(owner, step, "StatsManager");
+    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+        level = levels->Level();
+    else
+        Core::Missing(owner, step, "LevelManager");
+    return TurnDuration(config, totalMatchCount, level);
+}
+
 int GameStateManager::ChooseTurnDuration() const {
     // Read from the config repository until the matchmaking manager hands it out.
     Data::MatchmakingConfigDataRepository* repository =
@@ -69,17 +84,7 @@ int GameStateManager::ChooseTurnDuration() const {
         Core::Missing("GameStateManager", "Init", "MatchmakingConfigDataRepository");
         return Config::TURN_DURATION;
     }
-    int totalMatchCount = 0;
-    int level = 0;
-    if (auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
-        totalMatchCount = stats->Stats().CareerData.TotalMatchCount;
-    else
-        Core::Missing("GameStateManager", "Init", "StatsManager");
-    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
-        level = levels->Level();
-    else
-        Core::Missing("GameStateManager", "Init", "LevelManager");
-    return TurnDuration(collection->MatchConfig, totalMatchCount, level);
+    return TurnDurationFor(collection->MatchConfig, "GameStateManager", "Init");
 }
 
 void GameStateManager::Init() {

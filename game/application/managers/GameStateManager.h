@@ -51,6 +51,9 @@ public:
     // The period length: the tutorial length for the first TutorialMatchCount matches of a
     // career, then the manipulated length up to and at ManipulatedLevel, then MatchDuration.
     static int TurnDuration(const Data::MatchConfigData& config, int totalMatchCount, int level);
+    // The same rule for the player of this career: its match count and level read from the
+    // stats and level managers (0 without them, after a skip line of `owner`'s `step`).
+    static int TurnDurationFor(const Data::MatchConfigData& config, const char* owner, const char* step);
 
     // Chooses the period length, resets time scale and physics step, takes the clock, and
     // puts the state at Starting.

@@ -1,7 +1,5 @@
 #include "game/presentation/animations/CourtCharactersAnimationHandler.h"
 
-#include "app/AppManagerContainer.h"
-#include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
@@ -17,9 +15,7 @@ constexpr const char* OWNER = "CourtCharactersAnimationHandler";
 }  // namespace
 
 bool CourtCharactersAnimationHandler::IsCourtOne() {
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    return appState != nullptr && appState->CurrentGameplayModeConfigData() &&
-           appState->CurrentGameplayModeConfigData()->CourtId == COURT_ID;
+    return GameplayLookups::CurrentCourtId() == COURT_ID;
 }
 
 void CourtCharactersAnimationHandler::OnEnable() {
@@ -65,29 +61,27 @@ void CourtCharactersAnimationHandler::RemoveEvents() {
     _subscribedScore = {};
 }
 
-int CourtCharactersAnimationHandler::CardParameter(const CardUsedEventArgs& e) {
-    if (e.CardConfigData == nullptr) return 0;
+int CourtCharactersAnimationHandler::CardParameter(const Data::CardConfigData* config,
+                                                   Common::UserType user) {
+    if (config == nullptr) return 0;
     using Common::CardId;
     using Common::UserType;
-    const CardId card = e.CardConfigData->Id;
-    if (card == CardId::Magnet && e.UserType == UserType::Player) return IS_MAGNET_CARD_ACTIVE_ID;
-    if (card == CardId::BlindTest && e.UserType == UserType::Enemy) return IS_BLIND_TEST_CARD_ACTIVE_ID;
-    if (card == CardId::XLarge && e.UserType == UserType::Player) return IS_XLARGE_CARD_ACTIVE_ID;
+    const CardId card = config->Id;
+    if (card == CardId::Magnet && user == UserType::Player) return IS_MAGNET_CARD_ACTIVE_ID;
+    if (card == CardId::BlindTest && user == UserType::Enemy) return IS_BLIND_TEST_CARD_ACTIVE_ID;
+    if (card == CardId::XLarge && user == UserType::Player) return IS_XLARGE_CARD_ACTIVE_ID;
     return 0;
 }
 
 void CourtCharactersAnimationHandler::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
     if (!IsCourtOne()) return;
-    if (const int parameter = CardParameter(e)) SetBool(parameter, true);
+    if (const int parameter = CardParameter(e.CardConfigData, e.UserType)) SetBool(parameter, true);
 }
 
 void CourtCharactersAnimationHandler::OnCardUseCompleted(Core::KEventSender,
                                                          const CardUseCompletedEventArgs& e) {
     if (!IsCourtOne()) return;
-    CardUsedEventArgs used;
-    used.CardConfigData = e.CardConfigData;
-    used.UserType = e.UserType;
-    if (const int parameter = CardParameter(used)) SetBool(parameter, false);
+    if (const int parameter = CardParameter(e.CardConfigData, e.UserType)) SetBool(parameter, false);
 }
 
 void CourtCharactersAnimationHandler::OnComboCountUpdated(Core::KEventSender,

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/UserType.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CardConfigData;
+}
 
 namespace Tessaly::Swishvale::Game {
 
@@ -45,7 +50,7 @@ private:
     void AddEvents();
     void RemoveEvents();
     // The card flag a card and user set, or 0 when that pair moves no spectator.
-    static int CardParameter(const CardUsedEventArgs& e);
+    static int CardParameter(const Data::CardConfigData* config, Common::UserType user);
     void SetBool(int id, bool value);
 
     // Ids of the animator's parameters, worked out once from their names.

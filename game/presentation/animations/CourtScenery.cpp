@@ -22,8 +22,8 @@ using Platform::AnimationPlayer;
 using Platform::Color;
 using Platform::Compare;
 using Platform::SceneObject;
-using Platform::Vec2;
 using Handler = CourtCharactersAnimationHandler;
+using Court = GameplayViewTemplate;
 
 // Behind everything else on the court.
 constexpr int ORDER_SCENERY = -1;
@@ -37,15 +37,9 @@ constexpr const char* COURT_7_STATE = "Court7Events";
 constexpr float COURT_7_LOOP = 20.0f;
 constexpr float COURT_7_SHAKE_TIME = 15.0f;
 
-SceneObject& Child(SceneObject& parent, const char* name, Vec2 position = {}) {
-    SceneObject* child = parent.CreateChild(name);
-    child->GetTransform().SetLocalPosition(position);
-    return *child;
-}
-
 SceneObject& SceneryRoot(SceneObject& playField) {
     if (SceneObject* existing = playField.FindChild("Scenery")) return *existing;
-    return Child(playField, "Scenery");
+    return Court::AddChild(playField, "Scenery");
 }
 
 // Everybody bobs a little at rest, jumps on a cheer, and rises on tiptoe at a card's wonder.
@@ -68,15 +62,14 @@ Platform::Transition When(const char* from, const char* to,
 
 void BuildCourtOneScenery(SceneObject& playField) {
     // Standing on the floor along the sideline, behind the balls.
-    SceneObject& spectators = Child(SceneryRoot(playField), "Spectators", {0.0f, SPECTATORS_Y});
-    SceneObject& crowd = Child(spectators, "Crowd");
+    SceneObject& spectators = Court::AddChild(SceneryRoot(playField), "Spectators", {0.0f, SPECTATORS_Y});
+    SceneObject& crowd = Court::AddChild(spectators, "Crowd");
     static constexpr Color SHIRTS[] = {Color::FromBytes(90, 110, 170), Color::FromBytes(170, 90, 90),
                                        Color::FromBytes(90, 150, 100), Color::FromBytes(160, 140, 80)};
     static constexpr float XS[] = {-4.0f, -2.5f, 2.5f, 4.0f};
     for (int i = 0; i < 4; ++i) {
-        SceneObject& person = Child(crowd, ("Spectator_" + std::to_string(i + 1)).c_str(), {XS[i], 0.0f});
-        GameplayViewTemplate::AddSprite(person, "Image_Court1_Spectator", {0.6f, 1.1f}, SHIRTS[i],
-                                        ORDER_SCENERY);
+        SceneObject& person = Court::AddChild(crowd, "Spectator_" + std::to_string(i + 1), {XS[i], 0.0f});
+        Court::AddSprite(person, "Image_Court1_Spectator", {0.6f, 1.1f}, SHIRTS[i], ORDER_SCENERY);
     }
 
     auto* animator = spectators.AddBehaviour<AnimationPlayer>();
@@ -106,7 +99,7 @@ void BuildCourtOneScenery(SceneObject& playField) {
 }
 
 void BuildCourtSevenScenery(SceneObject& playField) {
-    SceneObject& events = Child(SceneryRoot(playField), "Court7Events");
+    SceneObject& events = Court::AddChild(SceneryRoot(playField), "Court7Events");
     auto clip = std::make_shared<AnimationClip>(COURT_7_STATE, COURT_7_LOOP, true);
     clip->AddEvent(COURT_7_SHAKE_TIME, Court7AnimationController::CAMERA_SHAKE_EVENT);
     auto* animator = events.AddBehaviour<AnimationPlayer>();

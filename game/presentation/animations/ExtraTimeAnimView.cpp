@@ -24,10 +24,9 @@ Platform::TweenPtr Linear(Platform::TweenPtr tween) {
 void ExtraTimeAnimView::SetSceneReferences(Platform::SpriteRenderer* imgExtraTime,
                                            Platform::Transform* extraTimeDisappearPoint) {
     _imgExtraTime = imgExtraTime;
-    _extraTimeDisappearPoint = extraTimeDisappearPoint;
-    _disappearPointObject = extraTimeDisappearPoint
-                                ? Platform::Weak<Platform::SceneObject>(&extraTimeDisappearPoint->Owner())
-                                : Platform::Weak<Platform::SceneObject>();
+    _extraTimeDisappearPoint = extraTimeDisappearPoint
+                                   ? Platform::Weak<Platform::SceneObject>(&extraTimeDisappearPoint->Owner())
+                                   : Platform::Weak<Platform::SceneObject>();
 }
 
 void ExtraTimeAnimView::Init() {
@@ -42,8 +41,8 @@ void ExtraTimeAnimView::InitAnimation() {
     using Platform::Tweens;
     Platform::SceneObject* banner = &image->Object();
     // The banner's way out is where the disappear point stands now, when the sequence is made.
-    const float disappearY = _disappearPointObject.Get() ? _extraTimeDisappearPoint->Position().y
-                                                         : banner->GetTransform().Position().y;
+    const Platform::SceneObject* point = _extraTimeDisappearPoint.Get();
+    const float disappearY = (point != nullptr ? point : banner)->GetTransform().Position().y;
 
     Platform::Weak<ExtraTimeAnimView> self(this);
     Platform::SequencePtr sequence = Tweens::NewSequence();

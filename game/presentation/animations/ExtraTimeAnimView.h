@@ -59,8 +59,7 @@ private:
     void SetSortingOrder(int order);
 
     Platform::Weak<Platform::SpriteRenderer> _imgExtraTime;
-    Platform::Transform* _extraTimeDisappearPoint = nullptr;
-    Platform::Weak<Platform::SceneObject> _disappearPointObject;
+    Platform::Weak<Platform::SceneObject> _extraTimeDisappearPoint;
     Platform::SequencePtr _extraTimeAnimationSequence;
     Platform::Weak<GameStateManager> _subscribedState;
 };

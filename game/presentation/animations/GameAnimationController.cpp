@@ -143,17 +143,14 @@ void GameAnimationController::OnTurnFinished(Core::KEventSender, const TurnFinis
     // The camera zooms back out from the last shot first; the wait is on game time.
     CancelPendingResult();
     const bool playerWon = e.DidPlayerWonWithBuzzerBeater;
-    Platform::Weak<GameAnimationController> self(this);
+    // Skipped once this controller is gone; DeInit cancels it.
     _pendingResultCall = Platform::Engine::Current().CallLater(
-        Platform::WeakAny(this), BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION, [self, playerWon] {
-            if (GameAnimationController* live = self.Get()) live->OnBuzzerBeaterZoomOutFinished(playerWon);
-        });
-    _hasPendingResultCall = true;
+        Platform::WeakAny(this), BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION,
+        [this, playerWon] { OnBuzzerBeaterZoomOutFinished(playerWon); });
 }
 
 void GameAnimationController::OnBuzzerBeaterZoomOutFinished(bool didPlayerWonWithBuzzerBeater) {
-    _hasPendingResultCall = false;
-    if (!_isInitialized) return;
+    _pendingResultCall = NO_CALL;
     if (didPlayerWonWithBuzzerBeater)
         PlayBuzzerBeaterGraffitiAnimation();
     else
@@ -161,8 +158,8 @@ void GameAnimationController::OnBuzzerBeaterZoomOutFinished(bool didPlayerWonWit
 }
 
 void GameAnimationController::CancelPendingResult() {
-    if (_hasPendingResultCall) Platform::Engine::Current().CancelCall(_pendingResultCall);
-    _hasPendingResultCall = false;
+    if (_pendingResultCall != NO_CALL) Platform::Engine::Current().CancelCall(_pendingResultCall);
+    _pendingResultCall = NO_CALL;
 }
 
 void GameAnimationController::OnBallPrepareRequested(Core::KEventSender,

@@ -91,7 +91,7 @@ private:
     // The end of either result banner: the match screen hears of it once per match.
     void OnResultAnimationFinished(UI::Views::AnimViewController* view);
     // The buzzer beater's wait is over: graffiti for the player's last-second win, else the
-    // result. Skipped when the controller was de-initialised meanwhile.
+    // result. Never comes after DeInit, which cancels the wait.
     void OnBuzzerBeaterZoomOutFinished(bool didPlayerWonWithBuzzerBeater);
     void CancelPendingResult();
 
@@ -101,9 +101,10 @@ private:
     bool _isInstance = false;
     bool _hasPlayedGameResult = false;
     bool _hasRaisedGameResultFinished = false;
-    // The delayed call of a buzzer beater's result, cancelled by DeInit.
-    std::uint64_t _pendingResultCall = 0;
-    bool _hasPendingResultCall = false;
+    // The delayed call of a buzzer beater's result, cancelled by DeInit; NO_CALL when none
+    // waits (the engine's call ids start at 1).
+    static constexpr std::uint64_t NO_CALL = 0;
+    std::uint64_t _pendingResultCall = NO_CALL;
     // What AddEvents subscribed to, so RemoveEvents takes the same subscriptions out.
     Platform::Weak<GameStateManager> _subscribedState;
     Platform::Weak<GameBallModule> _subscribedBall;

@@ -39,9 +39,9 @@ using Platform::AnimationPlayer;
 using Platform::Color;
 using Platform::SceneObject;
 using Platform::Vec2;
+using Court = GameplayViewTemplate;
 using UI::Views::AnimViewController;
 
-constexpr const char* LAYER = GameplayViewTemplate::SORTING_LAYER;
 // Over the court (0..5), its balls (8) and the extra-time banner in front (10).
 constexpr int ORDER_BANNER_BACK = 20;
 constexpr int ORDER_BANNER_TEXT = 21;
@@ -72,37 +72,6 @@ constexpr float EXTRA_TIME_Y = 0.5f;
 // The scoreboard's clock, which the banner shrinks into.
 constexpr float EXTRA_TIME_DISAPPEAR_Y = 4.6f;
 
-SceneObject& Child(SceneObject& parent, const char* name, Vec2 position = {}) {
-    SceneObject* child = parent.CreateChild(name);
-    child->GetTransform().SetLocalPosition(position);
-    return *child;
-}
-
-Platform::WorldText* Text(SceneObject& parent, const char* name, Vec2 position, const char* text, float size,
-                          Color color, int order = ORDER_BANNER_TEXT) {
-    auto* label = Child(parent, name, position).AddBehaviour<Platform::WorldText>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetSortingLayer(LAYER);
-    label->SetSortingOrder(order);
-    return label;
-}
-
-Platform::SpriteRenderer* Sprite(SceneObject& object, const char* sprite, const char* label, Vec2 size,
-                                 Color color, int order,
-                                 Platform::SpriteShape shape = Platform::SpriteShape::Rect) {
-    auto* renderer = object.AddBehaviour<Platform::SpriteRenderer>();
-    renderer->SetSprite(sprite);
-    renderer->SetLabel(label);
-    renderer->SetSize(size);
-    renderer->SetColor(color);
-    renderer->SetShape(shape);
-    renderer->SetSortingLayer(LAYER);
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
 // A clip that frames itself with the start and end events the animation view listens to.
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = false) {
     auto clip = std::make_shared<AnimationClip>(name, length, loop);
@@ -132,13 +101,16 @@ TView* AnimationView(SceneObject& object, std::shared_ptr<AnimationClip> clip) {
 }
 
 AnimViewController* BuildCountdown(SceneObject& root) {
-    SceneObject& object = Child(root, "CountdownAnimation", {0.0f, 1.0f});
+    SceneObject& object = Court::AddChild(root, "CountdownAnimation", {0.0f, 1.0f});
     auto clip = Clip("CountdownAnimation", COUNTDOWN_LENGTH);
     const char* names[] = {"Txt3", "Txt2", "Txt1", "TxtGo"};
     const char* texts[] = {"3", "2", "1", "GO!"};
     for (int i = 0; i < 4; ++i) {
         // Only the first number shows before the clip's first frame.
-        Text(object, names[i], {}, texts[i], 2.6f, i == 3 ? GOLD : CREAM)->Object().SetActive(i == 0);
+        Court::AddText(Court::AddChild(object, names[i]), texts[i], 2.6f, i == 3 ? GOLD : CREAM,
+                       ORDER_BANNER_TEXT)
+            ->Object()
+            .SetActive(i == 0);
         const float shown = static_cast<float>(i);
         std::vector<Platform::ActiveKey> keys;
         if (shown > 0.0f) keys.push_back({0.0f, false});
@@ -153,24 +125,24 @@ AnimViewController* BuildCountdown(SceneObject& root) {
 }
 
 AnimViewController* BuildYouWin(SceneObject& root) {
-    SceneObject& object = Child(root, "YouWinAnimation", {0.0f, 0.8f});
-    Sprite(Child(object, "ImgRibbon"), "Image_Game_YouWin_Ribbon", " ", {12.0f, 2.4f}, RIBBON_WIN,
-           ORDER_BANNER_BACK);
-    Text(object, "TxtYouWin", {}, "YOU WIN!", 1.8f, GOLD);
+    SceneObject& object = Court::AddChild(root, "YouWinAnimation", {0.0f, 0.8f});
+    Court::AddSprite(Court::AddChild(object, "ImgRibbon"), "Image_Game_YouWin_Ribbon", {12.0f, 2.4f},
+                     RIBBON_WIN, ORDER_BANNER_BACK);
+    Court::AddText(Court::AddChild(object, "TxtYouWin"), "YOU WIN!", 1.8f, GOLD, ORDER_BANNER_TEXT);
     auto clip = Clip("YouWinAnimation", YOU_WIN_LENGTH);
     clip->AddFloatCurve("", PopIn(0.25f, 0.4f), AnimationClip::UniformScale());
     return AnimationView(object, clip);
 }
 
 AnimViewController* BuildYouLose(SceneObject& root) {
-    SceneObject& object = Child(root, "YouLoseAnimation", {0.0f, 0.8f});
-    Sprite(Child(object, "ImgRibbon"), "Image_Game_YouLose_Ribbon", " ", {12.0f, 2.4f}, RIBBON_LOSE,
-           ORDER_BANNER_BACK);
-    Text(object, "TxtYouLose", {}, "YOU LOSE", 1.8f, CREAM);
+    SceneObject& object = Court::AddChild(root, "YouLoseAnimation", {0.0f, 0.8f});
+    Court::AddSprite(Court::AddChild(object, "ImgRibbon"), "Image_Game_YouLose_Ribbon", {12.0f, 2.4f},
+                     RIBBON_LOSE, ORDER_BANNER_BACK);
+    Court::AddText(Court::AddChild(object, "TxtYouLose"), "YOU LOSE", 1.8f, CREAM, ORDER_BANNER_TEXT);
     // The bird on the ribbon's end blinks a moment after the banner lands.
-    SceneObject& bird = Child(object, "ImgBird", {5.2f, 1.3f});
-    Sprite(bird, "Image_Game_YouLose_Bird", " ", {0.8f, 0.8f}, CREAM, ORDER_BANNER_TEXT,
-           Platform::SpriteShape::Circle);
+    SceneObject& bird = Court::AddChild(object, "ImgBird", {5.2f, 1.3f});
+    Court::AddSprite(bird, "Image_Game_YouLose_Bird", {0.8f, 0.8f}, CREAM, ORDER_BANNER_TEXT,
+                     Platform::SpriteShape::Circle);
     auto clip = Clip("YouLoseAnimation", YOU_LOSE_LENGTH);
     clip->AddFloatCurve("", PopIn(0.25f, 0.4f), AnimationClip::UniformScale());
     clip->AddActiveKeys(
@@ -181,32 +153,34 @@ AnimViewController* BuildYouLose(SceneObject& root) {
 }
 
 AnimViewController* BuildGraffiti(SceneObject& root) {
-    SceneObject& object = Child(root, "BuzzerBeaterGraffitiAnimation", {0.0f, 1.2f});
+    SceneObject& object = Court::AddChild(root, "BuzzerBeaterGraffitiAnimation", {0.0f, 1.2f});
     object.GetTransform().SetLocalRotation(8.0f);
-    Sprite(Child(object, "ImgGraffiti"), "Image_Game_BuzzerBeater_Graffiti", " ", {10.0f, 3.0f}, GRAFFITI,
-           ORDER_BANNER_BACK);
-    Text(object, "TxtGraffiti", {}, "BUZZER BEATER!", 1.4f, CREAM);
+    Court::AddSprite(Court::AddChild(object, "ImgGraffiti"), "Image_Game_BuzzerBeater_Graffiti",
+                     {10.0f, 3.0f}, GRAFFITI, ORDER_BANNER_BACK);
+    Court::AddText(Court::AddChild(object, "TxtGraffiti"), "BUZZER BEATER!", 1.4f, CREAM, ORDER_BANNER_TEXT);
     auto clip = Clip("BuzzerBeaterGraffitiAnimation", GRAFFITI_LENGTH);
     clip->AddFloatCurve("", PopIn(0.15f, 0.3f), AnimationClip::UniformScale());
     return AnimationView(object, clip);
 }
 
 ExtraTimeAnimView* BuildExtraTime(SceneObject& root) {
-    SceneObject& object = Child(root, "ExtraTimeAnimation");
-    SceneObject& banner = Child(object, "ImgExtraTime", {0.0f, EXTRA_TIME_Y});
-    Platform::SpriteRenderer* image = Sprite(banner, "Image_Game_ExtraTime", "EXTRA TIME", EXTRA_TIME_SIZE,
-                                             EXTRA_TIME, ExtraTimeAnimView::FRONT_SORTING_ORDER);
+    SceneObject& object = Court::AddChild(root, "ExtraTimeAnimation");
+    SceneObject& banner = Court::AddChild(object, "ImgExtraTime", {0.0f, EXTRA_TIME_Y});
+    Platform::SpriteRenderer* image = Court::AddSprite(banner, "Image_Game_ExtraTime", EXTRA_TIME_SIZE,
+                                                       EXTRA_TIME, ExtraTimeAnimView::FRONT_SORTING_ORDER);
+    image->SetLabel("EXTRA TIME");
     banner.SetActive(false);
-    SceneObject& point = Child(object, "ExtraTimeDisappearPoint", {0.0f, EXTRA_TIME_DISAPPEAR_Y});
+    SceneObject& point = Court::AddChild(object, "ExtraTimeDisappearPoint", {0.0f, EXTRA_TIME_DISAPPEAR_Y});
     auto* view = object.AddBehaviour<ExtraTimeAnimView>();
     view->SetSceneReferences(image, &point.GetTransform());
     return view;
 }
 
 PointIndicatorAnimationController* BuildPointIndicator(SceneObject& root) {
-    SceneObject& object = Child(root, "PointIndicator", {0.0f, 1.8f});
-    SceneObject& container = Child(object, "AnimationContainer");
-    Platform::WorldText* text = Text(container, "TxtPointIndicator", {}, "1 Pt", 0.9f, GOLD, ORDER_POINTS);
+    SceneObject& object = Court::AddChild(root, "PointIndicator", {0.0f, 1.8f});
+    SceneObject& container = Court::AddChild(object, "AnimationContainer");
+    Platform::WorldText* text =
+        Court::AddText(Court::AddChild(container, "TxtPointIndicator"), "1 Pt", 0.9f, GOLD, ORDER_POINTS);
     // Rises and fades, then is gone until the next basket.
     auto clip = std::make_shared<AnimationClip>(PointIndicatorAnimationController::POINT_INDICATOR_ANIMATION,
                                                 POINT_INDICATOR_LENGTH);
@@ -229,12 +203,12 @@ PointIndicatorAnimationController* BuildPointIndicator(SceneObject& root) {
 }
 
 UI::Views::HandAnimationController* BuildHand(SceneObject& root) {
-    SceneObject& object = Child(root, "HandAnimation");
+    SceneObject& object = Court::AddChild(root, "HandAnimation");
     // The container stays at the centre, so mirroring it for a player on the right puts the
     // hand over the right half's balls.
-    SceneObject& container = Child(object, "HandAnimationContainer");
-    SceneObject& hand = Child(container, "ImgHand", {-5.0f, -2.4f});
-    Sprite(hand, "Image_Game_Hand", " ", {0.6f, 0.8f}, HAND, ORDER_HAND, Platform::SpriteShape::Circle);
+    SceneObject& container = Court::AddChild(object, "HandAnimationContainer");
+    SceneObject& hand = Court::AddChild(container, "ImgHand", {-5.0f, -2.4f});
+    Court::AddSprite(hand, "Image_Game_Hand", {0.6f, 0.8f}, HAND, ORDER_HAND, Platform::SpriteShape::Circle);
     // The shot gesture: press, pull back and down, let go; once a second and a bit.
     auto clip = Clip("HandShotAnimation", HAND_LENGTH, true);
     clip->AddFloatCurve(

@@ -1,15 +1,20 @@
 #include "game/presentation/gameplay/GameplayLookups.h"
 
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameAIModule.h"
-#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
+#include "lobby/application/data/SettingsDataRepository.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "services/infrastructure/AudioService.h"
 
 namespace Tessaly::Swishvale::Game::GameplayLookups {
@@ -65,12 +70,42 @@ bool StateIs(GameState state) {
     return manager != nullptr && manager->State() == state;
 }
 
-void PlayClip(const char* owner, const char* clip) {
+std::string CurrentCourtId() {
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) return "";
+    return appState->CurrentGameplayModeConfigData()->CourtId;
+}
+
+const Data::OpponentInfo* Opponent(const char* owner, const char* step) {
+    auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+    const Data::OpponentInfo* opponent = opponents != nullptr ? opponents->OpponentInfo() : nullptr;
+    if (opponent == nullptr)
+        Core::Missing(owner, step, opponents == nullptr ? "OpponentManager" : "OpponentInfo");
+    return opponent;
+}
+
+std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* step) {
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    if (settings == nullptr || settings->DataCollection() == nullptr) {
+        Core::Missing(owner, step, "SettingsDataRepository");
+        return std::nullopt;
+    }
+    return settings->GetPlayerBlockSide();
+}
+
+Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* step) {
     App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr)
-        audio->PlayAudioClip(clip);
-    else
-        Core::Missing(owner, "PlayAudioClip", "AudioService");
+    auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr;
+    if (audio == nullptr) Core::Missing(owner, step, "AudioService");
+    return audio;
+}
+
+void PlayClip(const char* owner, const char* clip) {
+    if (auto* audio = Audio(owner, "PlayAudioClip")) audio->PlayAudioClip(clip);
+}
+
+void StopClip(const char* owner, const char* clip) {
+    if (auto* audio = Audio(owner, "StopAudioClip")) audio->StopAudioClip(clip);
 }
 
 }  // namespace Tessaly::Swishvale::Game::GameplayLookups

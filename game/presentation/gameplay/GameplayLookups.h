@@ -1,9 +1,21 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameplayModule.h"
+
+namespace Tessaly::Services::Audio {
+class KAudioService;
+}
+
+namespace Tessaly::Swishvale::Data {
+enum class BlockSide : int;
+struct OpponentInfo;
+}  // namespace Tessaly::Swishvale::Data
 
 namespace Tessaly::Swishvale::Game {
 
@@ -34,8 +46,19 @@ GameHoopBlockModule* HoopBlock();
 CardSide CardSideOf(const char* owner, Common::UserType user);
 // The match state, or none outside a match.
 bool StateIs(GameState state);
+// The current match's court, "" outside a match.
+std::string CurrentCourtId();
+// The match's opponent, or nullptr after `owner`'s skip line for `step`.
+const Data::OpponentInfo* Opponent(const char* owner, const char* step);
+// The side of the screen the player's hoop-block button stands on, from the settings; none
+// after the skip line while they are not loaded.
+std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* step);
+// The audio service, or nullptr after `owner`'s skip line for `step`.
+Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* step);
 // Plays a sound effect by clip name through the audio service (skip line without it).
 void PlayClip(const char* owner, const char* clip);
+// Stops a clip by name through the audio service (skip line without it).
+void StopClip(const char* owner, const char* clip);
 
 }  // namespace GameplayLookups
 }  // namespace Tessaly::Swishvale::Game

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
@@ -37,6 +38,7 @@ using Components::EventDispatcher::KCollisionEnter2DEventDispatcher;
 using Platform::Color;
 using Platform::SceneObject;
 using Platform::Vec2;
+using Court = GameplayViewTemplate;
 
 // Drawing order inside the court: floor, stands, boards, rims, markings on the floor.
 constexpr int ORDER_FLOOR = 0;
@@ -75,12 +77,6 @@ Color FloorColor(std::string_view courtId) {
     return FLOORS[0];
 }
 
-SceneObject& Child(SceneObject& parent, const char* name, Vec2 localPosition = {}) {
-    SceneObject* child = parent.CreateChild(name);
-    child->GetTransform().SetLocalPosition(localPosition);
-    return *child;
-}
-
 KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size,
                                       const Platform::PhysicsMaterial& material) {
     auto* box = object.AddBehaviour<Platform::BoxCollider>();
@@ -94,30 +90,31 @@ KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const cha
                                              const CourtLayout::HoopLayout& hoop, float floorTop) {
     const float top = hoop.BackboardCentre.y - hoop.BackboardSize.y * 0.5f;
     const Vec2 size{hoop.StandWidth, top - floorTop};
-    SceneObject& stand = Child(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
-    GameplayViewTemplate::AddSprite(stand, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
+    SceneObject& stand =
+        Court::AddChild(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
+    Court::AddSprite(stand, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
     return Box(stand, size, {});
 }
 
 void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayout& hoop) {
     const Vec2 centre = hoop.RingCentre();
-    SceneObject& root = Child(hoops, name, centre);
+    SceneObject& root = Court::AddChild(hoops, name, centre);
     HoopController::SceneReferences references;
 
     // The drawn ring spans the two rim circles; the rim cards scale it about the ring's centre.
-    SceneObject& rimContainer = Child(root, "RimContainer");
+    SceneObject& rimContainer = Court::AddChild(root, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
-    GameplayViewTemplate::AddSprite(Child(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
-                                    RIM_COLOR, ORDER_RIM);
+    Court::AddSprite(Court::AddChild(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
+                     RIM_COLOR, ORDER_RIM);
     references.RimContainer = &rimContainer.GetTransform();
 
     // The rim circles are the ring's ends; the one at the backboard is the inner rim.
-    SceneObject& colliders = Child(root, "ColliderContainer");
+    SceneObject& colliders = Court::AddChild(root, "ColliderContainer");
     references.ColliderContainer = &colliders.GetTransform();
     const bool boardOnLeft = hoop.BackboardCentre.x < centre.x;
     for (const auto& [endName, end] :
          {std::pair{"LeftCollider", hoop.LeftRingEnd()}, std::pair{"RightCollider", hoop.RightRingEnd()}}) {
-        SceneObject& rim = Child(colliders, endName, end - centre);
+        SceneObject& rim = Court::AddChild(colliders, endName, end - centre);
         auto* circle = rim.AddBehaviour<Platform::CircleCollider>();
         circle->SetRadius(hoop.RimRadius);
         circle->SetMaterial(hoop.RimMaterial);
@@ -127,9 +124,8 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
         (left == boardOnLeft ? references.InsideRimDispatcher : references.OutsideRimDispatcher) = dispatcher;
     }
 
-    SceneObject& board = Child(root, "Backboard", hoop.BackboardCentre - centre);
-    GameplayViewTemplate::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR,
-                                    ORDER_BOARD);
+    SceneObject& board = Court::AddChild(root, "Backboard", hoop.BackboardCentre - centre);
+    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR, ORDER_BOARD);
     // Rounded ends: a ball landing on a flat board top would balance there for good, off the
     // ground, and keep a buzzer beater waiting for it.
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
@@ -137,27 +133,29 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     boardCollider->SetMaterial(hoop.BackboardMaterial);
     references.BackboardDispatcher = board.AddBehaviour<KCollisionEnter2DEventDispatcher>();
 
-    references.CleanShotPoint = &Child(root, "CleanShotPoint", hoop.CleanShotPoint - centre).GetTransform();
-    references.BankShotPoint = &Child(root, "BankShotPoint", hoop.BankShotPoint - centre).GetTransform();
+    references.CleanShotPoint =
+        &Court::AddChild(root, "CleanShotPoint", hoop.CleanShotPoint - centre).GetTransform();
+    references.BankShotPoint =
+        &Court::AddChild(root, "BankShotPoint", hoop.BankShotPoint - centre).GetTransform();
 
     // The combo rim effect shows only during a streak.
-    SceneObject& comboRim = Child(root, "ComboRimAnim");
+    SceneObject& comboRim = Court::AddChild(root, "ComboRimAnim");
     comboRim.SetActive(false);
     references.ComboRimAnim = &comboRim;
 
-    SceneObject& net = Child(root, "Net");
+    SceneObject& net = Court::AddChild(root, "Net");
     auto* cloth = net.AddBehaviour<Platform::NetCloth>();
     cloth->SetSlotCount(HoopController::NET_SLOT_COUNT);
     references.NetCloth = cloth;
 
     // The block over this hoop stands on the ring's front end, toward the shooters; its
     // content moves up and down from there (the configuration's heights) while a block is up.
-    SceneObject& block = Child(root, "HoopBlock", {hoop.RingFrontEnd.x - centre.x, 0.0f});
-    SceneObject& content = Child(block, "Content");
-    SceneObject& hand = Child(content, "Block");
+    SceneObject& block = Court::AddChild(root, "HoopBlock", {hoop.RingFrontEnd.x - centre.x, 0.0f});
+    SceneObject& content = Court::AddChild(block, "Content");
+    SceneObject& hand = Court::AddChild(content, "Block");
     HoopBlockController::SceneReferences blockReferences;
-    blockReferences.Hand = GameplayViewTemplate::AddSprite(hand, "Image_Hoop_BlockHand_Red", BLOCK_HAND_SIZE,
-                                                           Color::FromBytes(220, 64, 56), ORDER_BLOCK_HAND);
+    blockReferences.Hand = Court::AddSprite(hand, "Image_Hoop_BlockHand_Red", BLOCK_HAND_SIZE,
+                                            Color::FromBytes(220, 64, 56), ORDER_BLOCK_HAND);
     auto* capsule = hand.AddBehaviour<Platform::CapsuleCollider>();
     capsule->SetSize(BLOCK_CAPSULE_SIZE);
     capsule->SetMaterial(BLOCK_MATERIAL);
@@ -177,9 +175,8 @@ SceneObject* BuildLine(SceneObject& container, const char* name, const ShootLine
                        Color color) {
     const float left = std::min(zone.CloseXPosition, zone.FarXPosition);
     const float right = std::max(zone.CloseXPosition, zone.FarXPosition);
-    SceneObject& line = Child(container, name, {(left + right) * 0.5f, floorTop - MARKING_DEPTH});
-    GameplayViewTemplate::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, color,
-                                    ORDER_MARKING);
+    SceneObject& line = Court::AddChild(container, name, {(left + right) * 0.5f, floorTop - MARKING_DEPTH});
+    Court::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, color, ORDER_MARKING);
     line.SetActive(false);  // a line shows only for the ball standing in its zone
     return &line;
 }
@@ -191,43 +188,28 @@ std::vector<SceneObject*> BuildSideLines(SceneObject& container, const Horizonta
             BuildLine(container, "ThreePtsShootLine", band.ThreePtSpawnArea, floorTop, MARKING_COLOR)};
 }
 
-Components::UI::BorderedTextMeshComponent* BuildFreeZoneText(SceneObject& parent, Vec2 position) {
-    SceneObject& object = Child(parent, "TxtFreeZoneBallPoint", position);
-    auto MakeText = [&](const char* name, Vec2 offset, Color color, int order) {
-        auto* text = Child(object, name, offset).AddBehaviour<Platform::WorldText>();
-        text->SetFontSize(FREE_ZONE_TEXT_SIZE);
-        text->SetColor(color);
-        text->SetSortingLayer(GameplayViewTemplate::SORTING_LAYER);
-        text->SetSortingOrder(order);
-        return text;
-    };
-    Platform::WorldText* border = MakeText("Border", {0.03f, -0.03f}, TEXT_BORDER_COLOR, ORDER_MARKING);
-    Platform::WorldText* face = MakeText("Face", {}, FREE_ZONE_COLOR, ORDER_MARKING + 1);
-    auto* bordered = object.AddBehaviour<Components::UI::BorderedTextMeshComponent>();
-    bordered->SetTexts(border, face);
-    bordered->SetEditorText(ShootAreaController::FreeZoneText(Common::BallPoint::OnePt));
-    return bordered;
-}
-
 void BuildShootArea(SceneObject& root, const CourtLayout& layout) {
     const float floorTop = layout.Floor.TopY;
-    SceneObject& area = Child(root, "ShootArea");
-    SceneObject& left = Child(area, "LeftHoopShootLines");
+    SceneObject& area = Court::AddChild(root, "ShootArea");
+    SceneObject& left = Court::AddChild(area, "LeftHoopShootLines");
     std::vector<SceneObject*> leftLines = BuildSideLines(left, layout.SpawnArea(HoopSide::Left), floorTop);
-    SceneObject& right = Child(area, "RightHoopShootLines");
+    SceneObject& right = Court::AddChild(area, "RightHoopShootLines");
     std::vector<SceneObject*> rightLines = BuildSideLines(right, layout.SpawnArea(HoopSide::Right), floorTop);
 
     // One free-zone line over both halves' zones: the card frees the player of the zones.
-    SceneObject& freeZone = Child(area, "FreeZone");
+    SceneObject& freeZone = Court::AddChild(area, "FreeZone");
     const HorizontalSpawnAreaData band = layout.SpawnArea(HoopSide::Left);
     const ShootLineData span{band.OnePtSpawnArea.CloseXPosition, -band.OnePtSpawnArea.CloseXPosition};
     SceneObject* freeZoneLine = BuildLine(freeZone, "FreeZoneShootLine", span, floorTop, FREE_ZONE_COLOR);
-    Components::UI::BorderedTextMeshComponent* text =
-        BuildFreeZoneText(freeZone, {0.0f, layout.VerticalSpawnArea.HigherYPosition + layout.Ball.Diameter});
+    Components::UI::BorderedTextMeshComponent* text = Court::AddBorderedText(
+        freeZone, "TxtFreeZoneBallPoint",
+        {0.0f, layout.VerticalSpawnArea.HigherYPosition + layout.Ball.Diameter},
+        ShootAreaController::FreeZoneText(Common::BallPoint::OnePt), FREE_ZONE_TEXT_SIZE, FREE_ZONE_COLOR,
+        TEXT_BORDER_COLOR, {0.03f, -0.03f}, ORDER_MARKING);
     freeZone.SetActive(false);
 
     // The locked-three marking's controller is placed here once the marking is drawn.
-    Child(area, "Locked3PtsMarking", layout.Locked3PtsSpot(HoopSide::Left).SpawnPosition);
+    Court::AddChild(area, "Locked3PtsMarking", layout.Locked3PtsSpot(HoopSide::Left).SpawnPosition);
 
     area.AddBehaviour<ShootAreaController>()->SetSceneReferences(
         nullptr, &left, std::move(leftLines), &right, std::move(rightLines), &freeZone, freeZoneLine, text);
@@ -241,6 +223,36 @@ void DefineBallLayer(const CourtLayout& layout) {
 }
 
 }  // namespace
+
+SceneObject& GameplayViewTemplate::AddChild(SceneObject& parent, std::string name, Vec2 localPosition) {
+    SceneObject* child = parent.CreateChild(std::move(name));
+    child->GetTransform().SetLocalPosition(localPosition);
+    return *child;
+}
+
+Platform::WorldText* GameplayViewTemplate::AddText(SceneObject& object, std::string text, float size,
+                                                   Color color, int order) {
+    auto* label = object.AddBehaviour<Platform::WorldText>();
+    label->SetText(std::move(text));
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetSortingLayer(SORTING_LAYER);
+    label->SetSortingOrder(order);
+    return label;
+}
+
+Components::UI::BorderedTextMeshComponent* GameplayViewTemplate::AddBorderedText(
+    SceneObject& parent, std::string name, Vec2 position, std::string text, float size, Color face,
+    Color border, Vec2 borderOffset, int order) {
+    SceneObject& object = AddChild(parent, std::move(name), position);
+    Platform::WorldText* borderText =
+        AddText(AddChild(object, "Border", borderOffset), "", size, border, order);
+    Platform::WorldText* faceText = AddText(AddChild(object, "Face"), "", size, face, order + 1);
+    auto* bordered = object.AddBehaviour<Components::UI::BorderedTextMeshComponent>();
+    bordered->SetTexts(borderText, faceText);
+    bordered->SetEditorText(std::move(text));
+    return bordered;
+}
 
 Platform::SpriteRenderer* GameplayViewTemplate::AddSprite(SceneObject& object, const char* sprite, Vec2 size,
                                                           Color color, int order,
@@ -286,24 +298,24 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
     const CourtLayout::HoopLayout leftHoop = layout.Hoop(HoopSide::Left);
     const CourtLayout::HoopLayout rightHoop = layout.Hoop(HoopSide::Right);
 
-    SceneObject& ground = Child(root, "Ground");
-    SceneObject& floor = Child(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
+    SceneObject& ground = Court::AddChild(root, "Ground");
+    SceneObject& floor =
+        Court::AddChild(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
     floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
-    GameplayViewTemplate::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FloorColor(courtId),
-                                    ORDER_FLOOR);
+    Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FloorColor(courtId), ORDER_FLOOR);
     KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
-    SceneObject& environment = Child(ground, "Environment");
+    SceneObject& environment = Court::AddChild(ground, "Environment");
     std::vector<KCollisionEnter2DEventDispatcher*> stands{
         BuildStand(environment, "LeftHoopStand", leftHoop, layout.Floor.TopY),
         BuildStand(environment, "RightHoopStand", rightHoop, layout.Floor.TopY)};
     auto* groundController = ground.AddBehaviour<GroundController>();
     groundController->SetSceneReferences(floorDispatcher, std::move(stands));
 
-    SceneObject& hoops = Child(root, "Hoops");
+    SceneObject& hoops = Court::AddChild(root, "Hoops");
     BuildHoop(hoops, "LeftHoop", leftHoop);
     BuildHoop(hoops, "RightHoop", rightHoop);
 
-    auto* spawnArea = Child(root, "BallSpawnArea").AddBehaviour<BallSpawnAreaController>();
+    auto* spawnArea = Court::AddChild(root, "BallSpawnArea").AddBehaviour<BallSpawnAreaController>();
     spawnArea->SetSceneReferences(
         {layout.SpawnArea(HoopSide::Left), layout.SpawnArea(HoopSide::Right)}, layout.VerticalSpawnArea,
         {layout.Locked3PtsSpot(HoopSide::Left), layout.Locked3PtsSpot(HoopSide::Right)});
@@ -312,7 +324,7 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
     // Court "1"'s spectators and court 7's camera shake; the other courts have none.
     CourtScenery::Build(root, courtId);
 
-    SceneObject& removal = Child(root, "BallRemovalZone", layout.RemovalZone.Centre());
+    SceneObject& removal = Court::AddChild(root, "BallRemovalZone", layout.RemovalZone.Centre());
     auto* zone = removal.AddBehaviour<Platform::BoxCollider>();
     zone->SetSize(layout.RemovalZone.Size());
     zone->SetTrigger(true);
@@ -320,7 +332,7 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
 
     // The play field itself: the ball holder at the field's origin (balls are placed by their
     // play-field position), the hoop holder with one container per side, and the view.
-    auto* balls = Child(root, "Balls").AddBehaviour<GameplayBallControllerModule>();
+    auto* balls = Court::AddChild(root, "Balls").AddBehaviour<GameplayBallControllerModule>();
     auto* hoopHolder = hoops.AddBehaviour<GameplayHoopControllerModule>();
     std::vector<HoopSideContainer> containers;
     for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {

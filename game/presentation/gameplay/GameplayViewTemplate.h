@@ -13,7 +13,12 @@
 namespace Tessaly::Platform {
 class SceneObject;
 class SpriteRenderer;
+class WorldText;
 }  // namespace Tessaly::Platform
+
+namespace Tessaly::Swishvale::Components::UI {
+class BorderedTextMeshComponent;
+}
 
 namespace Tessaly::Swishvale::Game {
 
@@ -59,6 +64,17 @@ public:
     static void Build(Platform::SceneObject& root, std::string_view courtId);
     static void Build(Platform::SceneObject& root, std::string_view courtId, const CourtLayout& layout);
 
+    // A child of `parent` called `name`, at `localPosition` from it.
+    static Platform::SceneObject& AddChild(Platform::SceneObject& parent, std::string name,
+                                           Platform::Vec2 localPosition = {});
+    // A world text on `object` in the court's sorting layer at `order`.
+    static Platform::WorldText* AddText(Platform::SceneObject& object, std::string text, float size,
+                                        Platform::Color color, int order);
+    // A bordered world text `name` at `position`: a copy in `border` ("Border") `borderOffset`
+    // away at `order` and the face copy ("Face") over it, both showing `text`.
+    static Components::UI::BorderedTextMeshComponent* AddBorderedText(
+        Platform::SceneObject& parent, std::string name, Platform::Vec2 position, std::string text,
+        float size, Platform::Color face, Platform::Color border, Platform::Vec2 borderOffset, int order);
     // A placeholder sprite of the court on `object`: drawn as a plain shape in `color`, with no
     // label, in the court's sorting layer at `order`.
     static Platform::SpriteRenderer* AddSprite(Platform::SceneObject& object, const char* sprite,

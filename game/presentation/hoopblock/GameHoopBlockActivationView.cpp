@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
-#include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
@@ -24,9 +23,9 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
-#include "services/infrastructure/AudioService.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/ScreenBuilder.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -68,17 +67,12 @@ void GameHoopBlockActivationView::OnShow() {
 }
 
 void GameHoopBlockActivationView::RefreshSide() {
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
-    if (settings == nullptr || settings->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "RefreshSide", "SettingsDataRepository");
+    if (GameplayLookups::PlayerBlockSide(OWNER, "RefreshSide") != Data::BlockSide::Right ||
+        _references.BtnBlock == nullptr)
         return;
-    }
-    if (settings->GetPlayerBlockSide() != Data::BlockSide::Right || _references.BtnBlock == nullptr) return;
     // The player's hoop is on the right: the button moves to the other edge of the screen.
     Platform::RectTransform& rect = Platform::RectTransform::Of(_references.BtnBlock->Object());
-    const Platform::Vec2 min = rect.AnchorMin();
-    const Platform::Vec2 max = rect.AnchorMax();
-    rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
+    UI::Controls::ScreenBuilder::MirrorX(rect);
     rect.SetSizeDelta({0.0f, 0.0f});
 }
 
@@ -198,11 +192,8 @@ void GameHoopBlockActivationView::OnDurationManagerTimerTicked(Core::KEventSende
 }
 
 void GameHoopBlockActivationView::OnBtnBlockClicked() {
+    GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
     App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
-        audio->PlayAudioClip(CLICK_CLIP);
-    else
-        Core::Missing(OWNER, "OnBtnBlockClicked", "AudioService");
     if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
         haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
     else

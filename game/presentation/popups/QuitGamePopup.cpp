@@ -4,7 +4,6 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
-#include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GamePauseMenuState.h"
@@ -18,7 +17,6 @@
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Button.h"
-#include "services/infrastructure/AudioService.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -149,11 +147,7 @@ void QuitGamePopup::OnBtnQuitClicked() {
 }
 
 void QuitGamePopup::QuitWhenCovered() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
-        audio->StopAudioClip(COMBO_FLAME_LOOP_CLIP);
-    else
-        Core::Missing(OWNER, "QuitWhenCovered", "AudioService");
+    GameplayLookups::StopClip(OWNER, COMBO_FLAME_LOOP_CLIP);
     if (GameStateManager* manager = GameplayLookups::StateManager())
         manager->QuitGame();
     else

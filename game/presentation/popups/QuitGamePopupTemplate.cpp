@@ -1,4 +1,3 @@
-#include "game/presentation/popups/PopupFrame.h"
 #include "game/presentation/popups/QuitGamePopup.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -7,6 +6,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/popups/PopupFrame.h"
 
 // The quit popup's layout: a panel with the header, the three-line cost text and the two
 // buttons, Quit on the left in the alert colour, Cancel on the right.
@@ -17,7 +17,7 @@ using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
 
 void BuildQuitGamePopup(Platform::SceneObject& root) {
-    const PopupFrame::Frame frame = PopupFrame::Build(root, {1000.0f, 600.0f});
+    const UI::PopupFrame::Frame frame = UI::PopupFrame::Build(root, {1000.0f, 600.0f});
     Platform::SceneObject& panel = *frame.Panel;
     Screen::Bordered(panel, "TxtHeader", {0.0f, 220.0f}, {900.0f, 90.0f}, "LEAVE THE GAME?", 64.0f,
                      Palette::ORANGE);

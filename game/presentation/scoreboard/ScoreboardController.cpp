@@ -22,11 +22,8 @@ std::shared_ptr<ScoreboardModel> ScoreboardController::CreateMatchModel() {
     auto model = std::make_shared<ScoreboardModel>();
     // The player's chosen character comes from the character manager once it is built.
     Core::Missing(OWNER, "CreateMatchModel", "CharacterManager");
-    auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
-    if (const Data::OpponentInfo* opponent = opponents != nullptr ? opponents->OpponentInfo() : nullptr)
+    if (const Data::OpponentInfo* opponent = GameplayLookups::Opponent(OWNER, "CreateMatchModel"))
         model->OpponentCharacterConfigData = opponent->CharacterConfigData;
-    else
-        Core::Missing(OWNER, "CreateMatchModel", opponents == nullptr ? "OpponentManager" : "OpponentInfo");
     return model;
 }
 

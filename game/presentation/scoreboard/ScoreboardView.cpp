@@ -5,7 +5,6 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
-#include "app/ServiceContainer.h"
 #include "cards/application/data/CardConfigData.h"
 #include "common/HoopSide.h"
 #include "framework/core/KExtensions.h"
@@ -17,9 +16,7 @@
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
-#include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
-#include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -29,7 +26,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/WorldText.h"
-#include "services/infrastructure/AudioService.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
 #include "ui/views/AnimViewController.h"
@@ -61,14 +57,6 @@ void PlaceDigitPosition(SceneObject* position, float x, float scale) {
     local.x = x;
     transform.SetLocalPosition(local);
     transform.SetLocalScale({scale, scale, scale});
-}
-
-void StopClip(const char* clip) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr)
-        audio->StopAudioClip(clip);
-    else
-        Core::Missing(OWNER, "StopAudioClip", "AudioService");
 }
 
 // The face of a character record: its medium angry picture, or the placeholder of that
@@ -142,17 +130,7 @@ void ScoreboardView::SetTurnTimerData() {
         _turnDuration = state != nullptr ? state->TurnDurationSeconds() : 0;
         return;
     }
-    int totalMatchCount = 0;
-    int level = 0;
-    if (auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
-        totalMatchCount = stats->Stats().CareerData.TotalMatchCount;
-    else
-        Core::Missing(OWNER, "SetTurnTimerData", "StatsManager");
-    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
-        level = levels->Level();
-    else
-        Core::Missing(OWNER, "SetTurnTimerData", "LevelManager");
-    _turnDuration = GameStateManager::TurnDuration(matchmaking->MatchConfig(), totalMatchCount, level);
+    _turnDuration = GameStateManager::TurnDurationFor(matchmaking->MatchConfig(), OWNER, "SetTurnTimerData");
 }
 
 void ScoreboardView::InitTexts() {
@@ -163,12 +141,8 @@ void ScoreboardView::InitTexts() {
             Core::Missing(OWNER, "InitTexts", "PlayerProfileManager");
     }
     if (Platform::WorldText* text = _references.TxtEnemyName) {
-        auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
-        const Data::OpponentInfo* opponent = opponents != nullptr ? opponents->OpponentInfo() : nullptr;
-        if (opponent != nullptr)
+        if (const Data::OpponentInfo* opponent = GameplayLookups::Opponent(OWNER, "InitTexts"))
             text->SetText(opponent->ProfileData.Name.value_or(""));
-        else
-            Core::Missing(OWNER, "InitTexts", opponents == nullptr ? "OpponentManager" : "OpponentInfo");
     }
     UpdateScoreTexts();
 }
@@ -449,7 +423,7 @@ void ScoreboardView::PlayComboAnimation() {
 
 void ScoreboardView::StopComboAnimation() {
     StopFlame(true);
-    StopClip(FLAME_LOOP_CLIP);
+    GameplayLookups::StopClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::PlayEnemyComboAnimation() {
@@ -483,7 +457,7 @@ void ScoreboardView::OnEnemyFlameFinished(Core::KEventSender, const Core::KEvent
 }
 
 void ScoreboardView::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs&) {
-    StopClip(FLAME_LOOP_CLIP);
+    GameplayLookups::StopClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::PlayComboIndicator(int count) {

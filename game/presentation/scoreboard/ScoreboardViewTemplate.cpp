@@ -25,8 +25,8 @@ using Platform::AnimationCurve;
 using Platform::Color;
 using Platform::SceneObject;
 using Platform::Vec2;
+using Court = GameplayViewTemplate;
 
-constexpr const char* LAYER = GameplayViewTemplate::SORTING_LAYER;
 // Over the court, the hoops and the balls.
 constexpr int ORDER_BOARD = 9;
 constexpr int ORDER_GLOW = 10;
@@ -56,28 +56,6 @@ constexpr Color FACE_COLOR = Color::FromBytes(120, 130, 170);
 constexpr Color LETTER_COLOR = Color::FromBytes(255, 214, 92);
 constexpr Color CLUTCH_COLOR = Color::FromBytes(120, 255, 140);
 
-SceneObject& Child(SceneObject& parent, const std::string& name, Vec2 position = {}) {
-    SceneObject* child = parent.CreateChild(name);
-    child->GetTransform().SetLocalPosition(position);
-    return *child;
-}
-
-Platform::WorldText* AddText(SceneObject& object, const std::string& text, float size, Color color,
-                             int order) {
-    auto* label = object.AddBehaviour<Platform::WorldText>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetSortingLayer(LAYER);
-    label->SetSortingOrder(order);
-    return label;
-}
-
-Platform::SpriteRenderer* AddSprite(SceneObject& object, const char* sprite, Vec2 size, Color color,
-                                    int order, Platform::SpriteShape shape = Platform::SpriteShape::Rect) {
-    return GameplayViewTemplate::AddSprite(object, sprite, size, color, order, shape);
-}
-
 // The alpha of the object's world text, for clips.
 AnimationClip::FloatWriter TextAlpha() {
     return [](SceneObject& object, float alpha) {
@@ -89,23 +67,12 @@ std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = 
     return std::make_shared<AnimationClip>(name, length, loop);
 }
 
-ScoreboardView::BorderedText* AddScore(SceneObject& parent, const char* name, Vec2 position) {
-    SceneObject& object = Child(parent, name, position);
-    Platform::WorldText* border =
-        AddText(Child(object, "Border", {0.04f, -0.04f}), "0", SCORE_SIZE, BORDER_COLOR, ORDER_BORDER);
-    Platform::WorldText* face = AddText(Child(object, "Face"), "0", SCORE_SIZE, Color::White(), ORDER_TEXT);
-    auto* bordered = object.AddBehaviour<ScoreboardView::BorderedText>();
-    bordered->SetTexts(border, face);
-    bordered->SetEditorText("0");
-    return bordered;
-}
-
 // The flame behind a score: grows in when shown, shrinks away on its disappear state and
 // reports that end.
 UI::Views::AnimViewController* AddFlame(SceneObject& parent, const char* name, Vec2 position) {
-    SceneObject& flame = Child(parent, name, position);
-    AddSprite(flame, "Image_Scoreboard_Combo_Flame", {1.6f, 1.3f}, FLAME_COLOR, ORDER_FLAME,
-              Platform::SpriteShape::Circle);
+    SceneObject& flame = Court::AddChild(parent, name, position);
+    Court::AddSprite(flame, "Image_Scoreboard_Combo_Flame", {1.6f, 1.3f}, FLAME_COLOR, ORDER_FLAME,
+                     Platform::SpriteShape::Circle);
     auto* animator = flame.AddBehaviour<Platform::AnimationPlayer>();
     auto appear = Clip(ScoreboardView::FLAME_APPEAR_STATE, 0.25f);
     appear->AddFloatCurve("", AnimationCurve::Linear(0.0f, 0.0f, 0.25f, 1.0f), AnimationClip::UniformScale());
@@ -123,9 +90,9 @@ UI::Views::AnimViewController* AddFlame(SceneObject& parent, const char* name, V
 
 Platform::AnimationPlayer* AddLetter(SceneObject& parent, int index, char letter) {
     const float x = (static_cast<float>(index) - 2.0f) * LETTER_SPACING;
-    SceneObject& object = Child(parent, "Letter_" + std::to_string(index + 1), {x, 0.0f});
+    SceneObject& object = Court::AddChild(parent, "Letter_" + std::to_string(index + 1), {x, 0.0f});
     Platform::WorldText* text =
-        AddText(object, std::string(1, letter), LETTER_SIZE, LETTER_COLOR, ORDER_TEXT);
+        Court::AddText(object, std::string(1, letter), LETTER_SIZE, LETTER_COLOR, ORDER_TEXT);
     text->SetAlpha(LETTER_DIM_ALPHA);
     auto* animator = object.AddBehaviour<Platform::AnimationPlayer>();
     auto idle = Clip(ScoreboardView::LETTER_IDLE_STATE, 0.1f);
@@ -148,8 +115,8 @@ Platform::AnimationPlayer* AddLetter(SceneObject& parent, int index, char letter
 }
 
 Platform::AnimationPlayer* AddClutchPlus10(SceneObject& parent) {
-    SceneObject& object = Child(parent, "ClutchPlus10", {1.35f, ROW_Y + 0.35f});
-    AddText(object, "+10", 0.5f, CLUTCH_COLOR, ORDER_TEXT)->SetAlpha(0.0f);
+    SceneObject& object = Court::AddChild(parent, "ClutchPlus10", {1.35f, ROW_Y + 0.35f});
+    Court::AddText(object, "+10", 0.5f, CLUTCH_COLOR, ORDER_TEXT)->SetAlpha(0.0f);
     auto* animator = object.AddBehaviour<Platform::AnimationPlayer>();
     auto idle = Clip(ScoreboardView::CLUTCH_IDLE_STATE, 0.1f);
     idle->AddFloatCurve("", AnimationCurve::Constant(0.0f, 0.0f, 0.1f), TextAlpha());
@@ -172,11 +139,11 @@ Platform::AnimationPlayer* AddClutchPlus10(SceneObject& parent) {
 // One digit place: ten texts, one per digit value, all hidden until the clock shows.
 SceneObject& AddDigitPosition(SceneObject& numbers, const char* name, float x, float scale,
                               ScoreboardView::DigitList& digits) {
-    SceneObject& position = Child(numbers, name, {x, 0.0f});
+    SceneObject& position = Court::AddChild(numbers, name, {x, 0.0f});
     position.GetTransform().SetLocalScale({scale, scale, scale});
     for (int d = 0; d < 10; ++d) {
-        SceneObject& digit = Child(position, "Number_" + std::to_string(d));
-        AddText(digit, std::to_string(d), DIGIT_SIZE, Color::White(), ORDER_TEXT);
+        SceneObject& digit = Court::AddChild(position, "Number_" + std::to_string(d));
+        Court::AddText(digit, std::to_string(d), DIGIT_SIZE, Color::White(), ORDER_TEXT);
         digit.SetActive(false);
         digits[static_cast<std::size_t>(d)] = &digit;
     }
@@ -185,12 +152,13 @@ SceneObject& AddDigitPosition(SceneObject& numbers, const char* name, float x, f
 
 void BuildScoreboardView(SceneObject& root) {
     ScoreboardView::SceneReferences references;
-    AddSprite(Child(root, "ImgBoard", {0.0f, ROW_Y}), "Image_Scoreboard", {15.0f, 1.5f}, BOARD_COLOR,
-              ORDER_BOARD);
-    references.ImgGlow = AddSprite(Child(root, "ImgGlow", {0.0f, ROW_Y}), "Image_Scoreboard_Glow",
-                                   {1.8f, 1.35f}, GLOW_COLOR, ORDER_GLOW, Platform::SpriteShape::Circle);
+    Court::AddSprite(Court::AddChild(root, "ImgBoard", {0.0f, ROW_Y}), "Image_Scoreboard", {15.0f, 1.5f},
+                     BOARD_COLOR, ORDER_BOARD);
+    references.ImgGlow =
+        Court::AddSprite(Court::AddChild(root, "ImgGlow", {0.0f, ROW_Y}), "Image_Scoreboard_Glow",
+                         {1.8f, 1.35f}, GLOW_COLOR, ORDER_GLOW, Platform::SpriteShape::Circle);
 
-    SceneObject& numbers = Child(root, "NumberContainer", {0.0f, ROW_Y});
+    SceneObject& numbers = Court::AddChild(root, "NumberContainer", {0.0f, ROW_Y});
     references.NumberContainer = &numbers;
     SceneObject& hundreds =
         AddDigitPosition(numbers, "TimerDisplayLeft", HUNDREDS_X, ScoreboardView::THREE_DIGIT_SCALE,
@@ -209,14 +177,17 @@ void BuildScoreboardView(SceneObject& root) {
         std::vector<SceneObject*>& objects =
             player ? references.PlayerSideObjects : references.EnemySideObjects;
         auto* flame = AddFlame(root, player ? "PlayerCombo" : "EnemyCombo", {side * SCORE_X, ROW_Y});
-        auto* score = AddScore(root, player ? "TxtPlayerScore" : "TxtEnemyScore", {side * SCORE_X, ROW_Y});
-        SceneObject& name = Child(root, player ? "TxtPlayerName" : "TxtEnemyName", {side * NAME_X, ROW_Y});
-        Platform::WorldText* nameText = AddText(name, "", NAME_SIZE, Color::White(), ORDER_TEXT);
-        SceneObject& face = Child(root, player ? "ImgPlayerCharacterAvatar" : "ImgEnemyCharacterAvatar",
-                                  {side * FACE_X, ROW_Y});
+        auto* score = Court::AddBorderedText(root, player ? "TxtPlayerScore" : "TxtEnemyScore",
+                                             {side * SCORE_X, ROW_Y}, "0", SCORE_SIZE, Color::White(),
+                                             BORDER_COLOR, {0.04f, -0.04f}, ORDER_BORDER);
+        SceneObject& name =
+            Court::AddChild(root, player ? "TxtPlayerName" : "TxtEnemyName", {side * NAME_X, ROW_Y});
+        Platform::WorldText* nameText = Court::AddText(name, "", NAME_SIZE, Color::White(), ORDER_TEXT);
+        SceneObject& face = Court::AddChild(
+            root, player ? "ImgPlayerCharacterAvatar" : "ImgEnemyCharacterAvatar", {side * FACE_X, ROW_Y});
         Platform::SpriteRenderer* faceSprite =
-            AddSprite(face, "Image_Character_Medium", {1.3f, 1.3f}, FACE_COLOR, ORDER_FLAME,
-                      Platform::SpriteShape::Circle);
+            Court::AddSprite(face, "Image_Character_Medium", {1.3f, 1.3f}, FACE_COLOR, ORDER_FLAME,
+                             Platform::SpriteShape::Circle);
         objects = {&flame->Object(), &score->Object(), &name, &face};
         (player ? references.PlayerComboAnimViewController : references.EnemyComboAnimViewController) = flame;
         (player ? references.TxtPlayerScore : references.TxtEnemyScore) = score;
@@ -224,7 +195,7 @@ void BuildScoreboardView(SceneObject& root) {
         (player ? references.ImgPlayerCharacterAvatar : references.ImgEnemyCharacterAvatar) = faceSprite;
     }
 
-    SceneObject& letters = Child(root, "ComboLetters", {0.0f, LETTERS_Y});
+    SceneObject& letters = Court::AddChild(root, "ComboLetters", {0.0f, LETTERS_Y});
     for (int i = 0; i < 5; ++i)
         references.ComboLetterAnimators.push_back(AddLetter(letters, i, COMBO_WORD[i]));
     references.ClutchPlus10Animator = AddClutchPlus10(root);

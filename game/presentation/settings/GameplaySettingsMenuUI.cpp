@@ -1,8 +1,7 @@
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
 
-#include "app/RepositoryContainer.h"
-#include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
@@ -11,6 +10,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "services/infrastructure/AudioService.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/ScreenBuilder.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -18,24 +18,6 @@ namespace {
 using UI::Controls::KButton;
 
 constexpr const char* OWNER = "GameplaySettingsMenuUI";
-
-Tessaly::Services::Audio::KAudioService* Audio(const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr;
-    if (audio == nullptr) Core::Missing(OWNER, step, "AudioService");
-    return audio;
-}
-
-// The same rect on the other side of its parent.
-void MirrorX(Platform::RectTransform& rect) {
-    const Platform::Vec2 min = rect.AnchorMin();
-    const Platform::Vec2 max = rect.AnchorMax();
-    const Platform::Vec2 pivot = rect.Pivot();
-    const Platform::Vec2 position = rect.AnchoredPosition();
-    rect.SetAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
-    rect.SetPivot({1.0f - pivot.x, pivot.y});
-    rect.SetAnchoredPosition({-position.x, position.y});
-}
 
 }  // namespace
 
@@ -67,7 +49,7 @@ void GameplaySettingsMenuUI::Init() {
         quit->SetInteractable(true);
         quit->SetDisable(false);
     }
-    if (Tessaly::Services::Audio::KAudioService* audio = Audio("Init")) {
+    if (Tessaly::Services::Audio::KAudioService* audio = GameplayLookups::Audio(OWNER, "Init")) {
         if (KButton* sound = _btnMenuSound.Get()) sound->SetDisable(!audio->GetAudioSettings(SFX_SETTINGS));
         if (KButton* music = _btnMenuMusic.Get())
             music->SetDisable(!audio->GetAudioSettings(MUSIC_COURT_SETTINGS));
@@ -123,7 +105,7 @@ void GameplaySettingsMenuUI::Play(const char* state) {
 }
 
 void GameplaySettingsMenuUI::ToggleSetting(const std::string& settingsName, KButton* button) {
-    Tessaly::Services::Audio::KAudioService* audio = Audio(settingsName.c_str());
+    Tessaly::Services::Audio::KAudioService* audio = GameplayLookups::Audio(OWNER, settingsName.c_str());
     if (audio == nullptr) return;
     const bool on = !audio->GetAudioSettings(settingsName);
     audio->SetAudioSettings(settingsName, on);
@@ -149,17 +131,15 @@ void GameplaySettingsMenuUI::OnBtnMenuQuitGameClicked() {
 }
 
 void GameplaySettingsMenuUI::RefreshSide() {
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
-    if (settings == nullptr || settings->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "RefreshSide", "SettingsDataRepository");
-        return;
-    }
+    const std::optional<Data::BlockSide> side = GameplayLookups::PlayerBlockSide(OWNER, "RefreshSide");
+    if (!side) return;
     // The hoop-block button sits on the player's side, so the menu takes the other top corner.
-    const bool mirrored = settings->GetPlayerBlockSide() == Data::BlockSide::Right;
+    const bool mirrored = *side == Data::BlockSide::Right;
     if (mirrored == _isMirrored) return;
     _isMirrored = mirrored;
     for (const auto& child : Object().Children())
-        if (Platform::RectTransform* rect = child->Get<Platform::RectTransform>()) MirrorX(*rect);
+        if (Platform::RectTransform* rect = child->Get<Platform::RectTransform>())
+            UI::Controls::ScreenBuilder::MirrorX(*rect);
 }
 
 }  // namespace Tessaly::Swishvale::Game

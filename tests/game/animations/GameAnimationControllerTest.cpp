@@ -251,6 +251,28 @@ TEST_F(GameAnimationControllerTest, EveryExtraTimeReplaysTheBannerFromScaleFiveH
     }
 }
 
+// A banner whose disappear point went before its sequence was made shrinks away where it
+// stands, rather than toward a point that is no more.
+TEST_F(GameAnimationControllerTest, WithoutItsDisappearPointTheBannerShrinksWhereItStands) {
+    SceneObject* object = SceneObject::Create("LoneExtraTimeAnimation");
+    SceneObject* banner = object->CreateChild("ImgExtraTime");
+    banner->GetTransform().SetLocalPosition(Platform::Vec2{0.0f, 0.5f});
+    auto* image = banner->AddBehaviour<Platform::SpriteRenderer>();
+    SceneObject* point = object->CreateChild("ExtraTimeDisappearPoint");
+    point->GetTransform().SetLocalPosition(Platform::Vec2{0.0f, 4.6f});
+    auto* view = object->AddBehaviour<ExtraTimeAnimView>();
+    view->SetSceneReferences(image, &point->GetTransform());
+    SceneObject::Destroy(point);
+    engine.Tick(FRAME);
+    ASSERT_EQ(object->FindChild("ExtraTimeDisappearPoint"), nullptr);
+
+    view->PlayExtraTimeDisappearAnim();
+    engine.RunFor(ExtraTimeAnimView::SEQUENCE_DURATION + 0.1, FRAME);
+    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_FLOAT_EQ(banner->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(banner->GetTransform().Position().y, 0.5f);
+}
+
 TEST_F(GameAnimationControllerTest, TheHintShowsBeforeABeginnersShotsAndHidesAtTheShot) {
     auto raisePrepare = [this](UserType user) {
         GameBallPrepareRequestedEventArgs e;

@@ -24,8 +24,6 @@
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
-#include "game/presentation/popups/ErrorPopupTemplate.h"
-#include "game/presentation/popups/PopupFrame.h"
 #include "game/presentation/popups/QuitGamePopup.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -36,7 +34,9 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 
@@ -117,7 +117,7 @@ protected:
     // As the match screen's settings menu does: at once, without data, with history.
     bool ShowPopup() {
         const bool shown = popups->Show(PopupManager::CreatePopupConfigData(POPUP, nullptr, true));
-        engine.RunFor(PopupFrame::SHOW_LENGTH + FRAME, FRAME);
+        engine.RunFor(UI::PopupFrame::SHOW_LENGTH + FRAME, FRAME);
         return shown;
     }
     void ToPlaying() {
@@ -287,7 +287,7 @@ TEST_F(QuitGamePopupTest, WithoutTheTransitionQuitLeavesAtOnce) {
 // error popup built on it shows the code and closes with OK.
 TEST_F(QuitGamePopupTest, TheErrorPopupShowsItsCodeAndTheFrameReportsEachShowsEnd) {
     auto* error = Mvc::MvcFactory::Instance().PlaceView<Common::Presentation::ErrorPopup>(
-        *popupContainer, ErrorPopupTemplate::TEMPLATE);
+        *popupContainer, Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->Object().Name(), Application::Helpers::PopupHelper::ERROR_POPUP);
     EXPECT_FALSE(error->Object().ActiveSelf()) << "placed hidden";
@@ -299,7 +299,7 @@ TEST_F(QuitGamePopupTest, TheErrorPopupShowsItsCodeAndTheFrameReportsEachShowsEn
     for (int show = 1; show <= 2; ++show) {
         Application::Helpers::PopupHelper::ShowErrorPopup(503);
         ASSERT_TRUE(popups->IsPopupOpen(Application::Helpers::PopupHelper::ERROR_POPUP));
-        engine.RunFor(PopupFrame::SHOW_LENGTH - 2 * FRAME, FRAME);
+        engine.RunFor(UI::PopupFrame::SHOW_LENGTH - 2 * FRAME, FRAME);
         EXPECT_EQ(finished, show - 1);
         engine.RunFor(3 * FRAME, FRAME);
         EXPECT_EQ(finished, show);

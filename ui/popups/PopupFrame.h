@@ -8,9 +8,9 @@ class SceneObject;
 
 namespace Tessaly::UI {
 class KPopupAnimEventHandler;
-}
+}  // namespace Tessaly::UI
 
-namespace Tessaly::Swishvale::Game::PopupFrame {
+namespace Tessaly::UI::PopupFrame {
 
 // The name of the animated panel every popup's content goes in.
 inline constexpr const char* PANEL = "Panel";
@@ -29,4 +29,4 @@ struct Frame {
 };
 Frame Build(Platform::SceneObject& root, Platform::Vec2 size);
 
-}  // namespace Tessaly::Swishvale::Game::PopupFrame
+}  // namespace Tessaly::UI::PopupFrame

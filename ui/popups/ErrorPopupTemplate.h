@@ -2,7 +2,7 @@
 
 #include "framework/core/KViewTemplate.h"
 
-namespace Tessaly::Swishvale::Game {
+namespace Tessaly::Swishvale::Common::Presentation {
 
 // The shared error popup's layout, "ErrorPopup" (ui/popups/ErrorPopup), so a scene's popup
 // container can hold it:
@@ -13,4 +13,4 @@ struct ErrorPopupTemplate {
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "ErrorPopup"
 };
 
-}  // namespace Tessaly::Swishvale::Game
+}  // namespace Tessaly::Swishvale::Common::Presentation

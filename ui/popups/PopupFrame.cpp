@@ -1,4 +1,4 @@
-#include "game/presentation/popups/PopupFrame.h"
+#include "ui/popups/PopupFrame.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@
 #include "ui/controls/ScreenPalette.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
 
-namespace Tessaly::Swishvale::Game::PopupFrame {
+namespace Tessaly::UI::PopupFrame {
 namespace {
 
 // The clip event's hook name, as the handler's animation event is called.
@@ -22,8 +22,8 @@ constexpr float POP_SCALE = 0.85f;
 }  // namespace
 
 Frame Build(Platform::SceneObject& root, Platform::Vec2 size) {
-    using Screen = UI::Controls::ScreenBuilder;
-    using Palette = UI::Controls::ScreenPalette;
+    using Screen = Controls::ScreenBuilder;
+    using Palette = Controls::ScreenPalette;
 
     Platform::RectTransform::Of(root).Stretch();
     // Clear, but it takes every tap: the scene's popup area does the dimming, once for all
@@ -31,7 +31,7 @@ Frame Build(Platform::SceneObject& root, Platform::Vec2 size) {
     Screen::Cover(root, "ImgDim", Platform::Color::FromBytes(0, 0, 0, 0), true);
     Platform::SceneObject& panel = Screen::Box(root, PANEL, {0.0f, 0.0f}, size, Palette::PANEL)->Object();
 
-    auto* handler = root.AddBehaviour<UI::KPopupAnimEventHandler>();
+    auto* handler = root.AddBehaviour<KPopupAnimEventHandler>();
     auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();
     auto show = std::make_shared<Platform::AnimationClip>(SHOW_STATE, SHOW_LENGTH);
     show->AddFloatCurve(
@@ -45,4 +45,4 @@ Frame Build(Platform::SceneObject& root, Platform::Vec2 size) {
     return {&panel, handler};
 }
 
-}  // namespace Tessaly::Swishvale::Game::PopupFrame
+}  // namespace Tessaly::UI::PopupFrame
