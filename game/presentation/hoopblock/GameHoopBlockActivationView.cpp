@@ -67,10 +67,13 @@ void GameHoopBlockActivationView::OnShow() {
 }
 
 void GameHoopBlockActivationView::RefreshSide() {
-    if (GameplayLookups::PlayerBlockSide(OWNER, "RefreshSide") != Data::BlockSide::Right ||
-        _references.BtnBlock == nullptr)
-        return;
-    // The player's hoop is on the right: the button moves to the other edge of the screen.
+    const std::optional<Data::BlockSide> side = GameplayLookups::PlayerBlockSide(OWNER, "RefreshSide");
+    if (!side || _references.BtnBlock == nullptr) return;
+    // The player's hoop is on the right: the button moves to the other edge of the screen (once:
+    // a second show must not flip it back).
+    const bool mirrored = *side == Data::BlockSide::Right;
+    if (mirrored == _isMirrored) return;
+    _isMirrored = mirrored;
     Platform::RectTransform& rect = Platform::RectTransform::Of(_references.BtnBlock->Object());
     UI::Controls::ScreenBuilder::MirrorX(rect);
     rect.SetSizeDelta({0.0f, 0.0f});

@@ -84,6 +84,8 @@ private:
     Platform::Weak<GameHoopBlockModule> _module;
     Platform::Weak<Application::Managers::DurationManager> _durationManager;
     bool _isClickSubscribed = false;
+    // The button stands on the right edge (the player's hoop is on the right).
+    bool _isMirrored = false;
 };
 
 }  // namespace Tessaly::Swishvale::Game
