@@ -2,6 +2,7 @@
 
 #include "backendsim/AIProfileFunctions.h"
 #include "backendsim/BackendService.h"
+#include "backendsim/BoxUnlockFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/ProfileFunctions.h"
@@ -15,6 +16,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddProfileFunctions(service);
     AddMatchmakingFunctions(service);
     AddAIProfileFunctions(service);
+    AddBoxUnlockFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim
