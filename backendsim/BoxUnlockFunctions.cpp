@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backendsim/BackendService.h"
+#include "backendsim/BoxItems.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
 #include "platform/core/Log.h"
@@ -24,10 +25,6 @@ constexpr const char* START_UNLOCK = "InventoryItemAction_StartUnlockProcess_v2"
 constexpr const char* IS_UNLOCK_TIMER_COMPLETED = "InventoryItemAction_IsUnlockTimerCompleted";
 constexpr const char* FINISH_UNLOCK = "InventoryItemAction_FinishUnlockProcess";
 
-constexpr const char* BOX_CONFIG = "BoxConfig_v4";
-constexpr const char* ITEM_INFORMATION = "ItemInformation";
-constexpr const char* BOX_TYPE = "BoxType";
-constexpr const char* TIMED = "Timed";
 constexpr const char* UNLOCK_INFORMATION = "UnlockInformation";
 constexpr const char* IN_PROGRESS = "InProgress";
 constexpr const char* UNLOCKED = "Unlocked";
@@ -67,15 +64,6 @@ void WriteUnlock(CloudFunctionContext& context, const OwnedItem& item, const Unl
     context.Store().SetItemCustomData(item.Row, UNLOCK_INFORMATION, unlock.ToJson().dump());
 }
 
-bool IsTimedBox(const OwnedItem& item) {
-    auto information = item.CustomData.find(ITEM_INFORMATION);
-    auto type = item.CustomData.find(BOX_TYPE);
-    if (information == item.CustomData.end() || type == item.CustomData.end() || type->second != TIMED)
-        return false;
-    const Json parsed = Json::parse(information->second, nullptr, false);
-    return parsed.is_object() && parsed.value("ItemType", Json()) == "Box";
-}
-
 // The parameters every unlock function takes and the caller's timed box they name. Fail 400
 // for a missing, empty or mistyped id or another item type; 404 when the caller holds no timed
 // box of that id (another player's box, a store box, a card).
@@ -85,7 +73,7 @@ std::variant<OwnedItem, CloudFunctionResult> ReadBox(CloudFunctionContext& conte
     in.OneOf("InventoryItemType", {"Box"});
     if (!in.Ok()) return in.Fail();
     std::optional<OwnedItem> item = context.Store().FindItem(context.CallerId(), instanceId);
-    if (!item || !IsTimedBox(*item)) {
+    if (!item || !BoxItems::IsTimedBox(*item)) {
         return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_FOUND,
                                          "No timed box \"" + instanceId + "\" in the inventory");
     }
@@ -99,7 +87,7 @@ CloudFunctionResult ServerError(const std::string& why) {
 // The box's unlock time in ms from the server's own box configuration; nothing when the
 // configuration does not read or has no timed box of that id.
 std::optional<std::int64_t> UnlockDurationMs(const CloudFunctionContext& context, const std::string& boxId) {
-    std::optional<std::string> text = context.TitleData(BOX_CONFIG);
+    std::optional<std::string> text = context.TitleData(BoxItems::BOX_CONFIG);
     const Json config = text ? Json::parse(*text, nullptr, false) : Json();
     if (!config.is_object()) return std::nullopt;
     auto boxes = config.find("TimedBoxConfigList");
@@ -125,7 +113,7 @@ std::optional<std::string> StartRefusal(CloudFunctionContext& context, const Own
     if (HasUnlockInformation(box)) return "The unlock of this box has started already";
     const std::int64_t now = context.NowMs();
     for (const OwnedItem& other : context.Store().Items(context.CallerId())) {
-        if (other.Row == box.Row || !IsTimedBox(other) || !HasUnlockInformation(other)) continue;
+        if (other.Row == box.Row || !BoxItems::IsTimedBox(other) || !HasUnlockInformation(other)) continue;
         std::optional<UnlockInformation> unlock = ReadUnlock(other);
         if (!unlock) {
             Log::Warning(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backendsim/BackendService.h"
+#include "backendsim/BoxItems.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
 #include "backendsim/ProfileFunctions.h"
@@ -23,7 +24,6 @@ constexpr const char* ENTER_MATCH = "MatchmakingAction_EnterMatch_v2";
 constexpr const char* END_MATCH = "MatchmakingAction_EndMatch_v5";
 constexpr const char* NORMAL = "Normal";
 constexpr const char* MATCHMAKING_CONFIG = "MatchmakingConfig_v2";
-constexpr const char* BOX_CONFIG = "BoxConfig_v4";
 // The server's own records of the player's matches: the open entries and the last paid end.
 constexpr const char* MATCHES_KEY = "MatchmakingEntries";
 // The last box won while every box slot was taken, for the slot-full open.
@@ -35,10 +35,6 @@ constexpr std::int64_t MATCH_MARGIN_MS = 5000;
 // Entries of matches that were left never end; only the newest are kept.
 constexpr std::size_t OPEN_ENTRIES_KEPT = 20;
 
-constexpr const char* ITEM_INFORMATION = "ItemInformation";
-constexpr const char* BOX_ITEM_INFORMATION = R"({"ItemType":"Box"})";
-constexpr const char* BOX_TYPE = "BoxType";
-constexpr const char* TIMED = "Timed";
 constexpr const char* COURT_ID = "CourtId";
 constexpr const char* BOX_ITEM_CLASS = "TimedBox";
 
@@ -281,17 +277,8 @@ bool UseEntry(MatchRecord& record, const std::string& courtId, std::int64_t nowM
     return !record.LastEndMatchMs || nowMs - *record.LastEndMatchMs >= shortestMs;
 }
 
-bool IsTimedBox(const OwnedItem& item) {
-    auto information = item.CustomData.find(ITEM_INFORMATION);
-    auto type = item.CustomData.find(BOX_TYPE);
-    if (information == item.CustomData.end() || type == item.CustomData.end() || type->second != TIMED)
-        return false;
-    const Json parsed = Json::parse(information->second, nullptr, false);
-    return parsed.is_object() && parsed.value("ItemType", Json()) == "Box";
-}
-
 std::optional<int> MaxInventoryBoxCount(const CloudFunctionContext& context) {
-    std::optional<std::string> text = context.TitleData(BOX_CONFIG);
+    std::optional<std::string> text = context.TitleData(BoxItems::BOX_CONFIG);
     const Json config = text ? Json::parse(*text, nullptr, false) : Json();
     if (!config.is_object()) return std::nullopt;
     auto count = config.find("MaxInventoryBoxCount");
@@ -360,7 +347,7 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
             return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
                                              "The box configuration is missing");
         const std::vector<OwnedItem> items = store.Items(context.CallerId());
-        const auto timed = std::ranges::count_if(items, IsTimedBox);
+        const auto timed = std::ranges::count_if(items, BoxItems::IsTimedBox);
         reply["ItemId"] = boxId;
         if (timed < *slots) {
             OwnedItem box;
@@ -372,8 +359,8 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
             if (!added)
                 return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
                                                  "The box could not be kept");
-            store.SetItemCustomData(added->Row, ITEM_INFORMATION, BOX_ITEM_INFORMATION);
-            store.SetItemCustomData(added->Row, BOX_TYPE, TIMED);
+            store.SetItemCustomData(added->Row, BoxItems::ITEM_INFORMATION, BoxItems::BOX_ITEM_INFORMATION);
+            store.SetItemCustomData(added->Row, BoxItems::BOX_TYPE, BoxItems::TIMED);
             store.SetItemCustomData(added->Row, COURT_ID, court.Id);
             reply["AddedInstanceId"] = added->InstanceId;
             reply["GiveBoxRewardSuccess"] = true;
