@@ -152,17 +152,18 @@ TEST(PriceCalculatorTest, InstantPricesArePercentagesOfTheBasePriceTiesToEven) {
 
 TEST(PriceCalculatorTest, WithoutAPriceConfigurationTheCallersGetReadFromTheBoxConfig) {
     Platform::LogCapture log;
-    // No config container set up: skipped, nothing priced.
+    Testing::ContainerTestFolders folders;
+    App::ConfigRepositoryContainer& container = App::ConfigRepositoryContainer::Instance();
+    // A new set not loaded yet: skipped, nothing priced.
+    container.Init();
     EXPECT_EQ(PriceCalculator::CalculateUnlockingBoxGemPrice(180), 0);
     EXPECT_EQ(PriceCalculator::CalculateInstantUnlockSlotFullBoxGemPrice("RareBox", {Box("RareBox", 18)}), 0);
     EXPECT_EQ(Core::MissingLine::Count(log, "PriceCalculator", "BoxConfigDataRepository"), 2);
 
     // The shipped defaults, loaded as the launch loads them.
-    Testing::ContainerTestFolders folders;
-    App::ConfigRepositoryContainer& container = App::ConfigRepositoryContainer::Instance();
-    container.Init();
     container.Launch();
     ASSERT_NE(container.BoxConfig(), nullptr);
+    ASSERT_NE(container.BoxConfig()->DataCollection(), nullptr);
     const auto& timedBoxes = container.BoxConfig()->DataCollection()->TimedBoxConfigDataList;
     EXPECT_EQ(PriceCalculator::CalculateUnlockingBoxGemPrice(180), 1);
     EXPECT_EQ(PriceCalculator::CalculateUnlockingBoxGemPrice(420), 3);
