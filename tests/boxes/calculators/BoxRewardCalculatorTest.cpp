@@ -353,6 +353,8 @@ protected:
     }
 
     Platform::Testing::TempFolder _folder;
+    // The loads' lines stay off the console.
+    Platform::LogCapture _quiet;
 };
 
 TEST_F(ShippedBoxTablesTest, EveryTableRollsToAnEndAtLevelsOneToTen) {
