@@ -14,6 +14,7 @@
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 // The player's boxes: the rebuild from the backend inventory, the tutorial box, the duration
@@ -70,6 +71,8 @@ protected:
 
     std::vector<std::unique_ptr<TimedBoxData>>& TimedList() { return Collection().TimedBoxDataList; }
 
+    // The scene the manager container lives in.
+    Platform::Engine engine;
     Application::Managers::DurationManager* clock = nullptr;
 };
 
