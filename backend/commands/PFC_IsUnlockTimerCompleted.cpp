@@ -19,10 +19,12 @@ void PFC_IsUnlockTimerCompleted::OnResponseChecked(const PFC_IsUnlockTimerComple
                                LogName(), data.ItemInstanceId);
         return;
     }
-    auto box = std::find_if(
-        boxes->TimedBoxDataList.begin(), boxes->TimedBoxDataList.end(),
-        [&](const Data::TimedBoxData& timed) { return timed.ItemInstanceId == data.ItemInstanceId; });
-    if (box == boxes->TimedBoxDataList.end()) return;
+    auto found = std::find_if(boxes->TimedBoxDataList.begin(), boxes->TimedBoxDataList.end(),
+                              [&](const std::unique_ptr<Data::TimedBoxData>& timed) {
+                                  return timed != nullptr && timed->ItemInstanceId == data.ItemInstanceId;
+                              });
+    if (found == boxes->TimedBoxDataList.end()) return;
+    Data::TimedBoxData* box = found->get();
 
     if (data.IsCompleted) {
         box->Duration = 0.0;

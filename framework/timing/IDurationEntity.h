@@ -2,9 +2,19 @@
 
 #include <string>
 
-#include "boxes/application/data/BoxData.h"
+#include "platform/json/EnumNames.h"
 
 namespace Tessaly::Swishvale::Data {
+
+// The kind of a timed entity of the duration clock; every timed box carries Box.
+enum class DurationEntityType : int { Box = 0 };
+TESSALY_ENUM_NAMES(DurationEntityType, Box)
+
+// Idle: not counting (a box in its slot, not started); InProgress: counting down;
+// Completed: reached zero, or taken off the clock; Paused: kept on the clock, not counted
+// (the app is away, or the owner waits for a server answer).
+enum class DurationEntityState : int { Idle = 0, InProgress = 1, Completed = 2, Paused = 3 };
+TESSALY_ENUM_NAMES(DurationEntityState, Idle, InProgress, Completed, Paused)
 
 // A timed entity of the duration clock (the timed boxes of the box slots, the tutorial's
 // box): an id, a kind, a state and the seconds left. Every property reads and writes as

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/titledata/PlayFabBoxConfigTitleData.h"
+#include "boxes/application/data/BoxNameParse.h"
 #include "framework/data/KTitleDataReader.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -19,7 +20,14 @@ using Backend::PlayFabTimedBoxConfigData;
 
 template <typename E>
 std::optional<E> Parse(const std::string& name) {
-    return Platform::EnumFromName<E>(name);
+    return ParseExactName<E>(name);
+}
+
+template <typename T>
+const T* FindById(const std::vector<T>& list, const std::string& id) {
+    for (const T& entry : list)
+        if (entry.Id == id) return &entry;
+    return nullptr;
 }
 
 BoxPrizeDropRateConfigData ToPrizeTable(const PlayFabBoxPrizeDropRateConfigData& source) {
@@ -90,50 +98,91 @@ std::optional<DefaultBoxConfigData> ToDefaultBox(const std::string& owner,
 
 }  // namespace
 
+const TimedBoxConfigData* BoxConfigDataRepository::GetTimedBoxConfigData(const std::string& id) const {
+    const BoxConfigDataCollection* collection = DataCollection();
+    return collection != nullptr ? FindById(collection->TimedBoxConfigDataList, id) : nullptr;
+}
+
+const DefaultBoxConfigData* BoxConfigDataRepository::GetDefaultBoxConfigData(const std::string& id) const {
+    const BoxConfigDataCollection* collection = DataCollection();
+    return collection != nullptr ? FindById(collection->DefaultBoxConfigDataList, id) : nullptr;
+}
+
+const TimedBoxConfigData* BoxConfigDataRepository::GetTutorialBoxConfigData() const {
+    const BoxConfigDataCollection* collection = DataCollection();
+    return collection != nullptr ? &collection->TutorialBoxConfigData : nullptr;
+}
+
+const BoxPriceConfigData* BoxConfigDataRepository::GetBoxPriceConfigData() const {
+    const BoxConfigDataCollection* collection = DataCollection();
+    return collection != nullptr ? &collection->PriceConfigData : nullptr;
+}
+
+const Data::FreeBoxConfigData* BoxConfigDataRepository::GetFreeBoxConfigData() const {
+    const BoxConfigDataCollection* collection = DataCollection();
+    return collection != nullptr ? &collection->FreeBoxConfigData : nullptr;
+}
+
 void BoxConfigDataRepository::OnInjectDataCollection(BoxConfigDataCollection& collection) {
+    constexpr const char* KEY = "BoxConfig_v4";
     const std::string owner = ClassName();
-    KTitleDataReader::Take<
-        PlayFabBoxConfigTitleData>(owner, "BoxConfig_v4", [&](PlayFabBoxConfigTitleData& title) {
+    const Platform::Json* record = KTitleDataReader::Record(owner, KEY);
+    if (record == nullptr) return;
+    std::optional<PlayFabBoxConfigTitleData> read =
+        KTitleDataReader::Read<PlayFabBoxConfigTitleData>(owner, KEY, *record);
+    if (!read) return;
+    const PlayFabBoxConfigTitleData& title = *read;
+    // A record without a member would otherwise read as an empty one: no boxes, no prices.
+    auto has = [&](const char* name) { return KTitleDataReader::Member(*record, name) != nullptr; };
+
+    if (has("RequiredLevelForLastBoxSlot"))
         collection.RequiredLevelForLastBoxSlot = title.RequiredLevelForLastBoxSlot;
-        collection.MaxInventoryBoxCount = title.MaxInventoryBoxCount;
-        collection.PriceConfigData.PriceUpdateInterval = title.PriceConfig.PriceUpdateInterval;
-        collection.PriceConfigData.InstantUnlockSlotFullPricePercentage =
-            title.PriceConfig.InstantUnlockSlotFullPricePercentage;
-        collection.PriceConfigData.InstantUnlockActiveProcessPricePercentage =
+    if (has("MaxInventoryBoxCount")) collection.MaxInventoryBoxCount = title.MaxInventoryBoxCount;
+    if (has("PriceConfig")) {
+        BoxPriceConfigData price;
+        price.PriceUpdateInterval = title.PriceConfig.PriceUpdateInterval;
+        price.InstantUnlockSlotFullPricePercentage = title.PriceConfig.InstantUnlockSlotFullPricePercentage;
+        price.InstantUnlockActiveProcessPricePercentage =
             title.PriceConfig.InstantUnlockActiveProcessPricePercentage;
-        collection.PriceConfigData.BoxPriceDurationValueConfigList.clear();
         for (const auto& step : title.PriceConfig.BoxPriceDurationValueConfigList)
-            collection.PriceConfigData.BoxPriceDurationValueConfigList.push_back({step.Duration, step.Value});
-
-        collection.RequiredAdByRarityConfig.clear();
+            price.BoxPriceDurationValueConfigList.push_back({step.Duration, step.Value});
+        collection.PriceConfigData = std::move(price);
+    }
+    if (has("RequiredAdByRarityConfig")) {
+        std::map<Common::BoxRarity, int> ads;
         for (const auto& [name, count] : title.RequiredAdByRarityConfig) {
-            if (std::optional<Common::BoxRarity> rarity = Parse<Common::BoxRarity>(name)) {
-                collection.RequiredAdByRarityConfig[*rarity] = count;
-            }
+            if (std::optional<Common::BoxRarity> rarity = Parse<Common::BoxRarity>(name))
+                ads[*rarity] = count;
         }
+        collection.RequiredAdByRarityConfig = std::move(ads);
+    }
 
-        collection.TimedBoxConfigDataList.clear();
-        for (const auto& source : title.TimedBoxConfigList) {
-            if (auto box = ToTimedBox(owner, source))
-                collection.TimedBoxConfigDataList.push_back(std::move(*box));
-        }
-        collection.DefaultBoxConfigDataList.clear();
-        for (const auto& source : title.DefaultBoxConfigList) {
-            if (auto box = ToDefaultBox(owner, source))
-                collection.DefaultBoxConfigDataList.push_back(std::move(*box));
-        }
+    std::vector<DefaultBoxConfigData> defaults;
+    for (const auto& source : title.DefaultBoxConfigList) {
+        if (auto box = ToDefaultBox(owner, source)) defaults.push_back(std::move(*box));
+    }
+    std::vector<TimedBoxConfigData> timed;
+    for (const auto& source : title.TimedBoxConfigList) {
+        if (auto box = ToTimedBox(owner, source)) timed.push_back(std::move(*box));
+    }
+    if (has("TutorialBoxConfig")) {
         if (auto tutorial = ToTimedBox(owner, title.TutorialBoxConfig)) {
+            // The tutorial box is never bought or skipped with gems.
             tutorial->VCType.clear();
             tutorial->InstantUnlockBasePrice = 0;
             collection.TutorialBoxConfigData = std::move(*tutorial);
         }
+    }
 
+    if (has("FreeBoxConfigData")) {
         Data::FreeBoxConfigData freeBox;
         freeBox.Duration = title.FreeBoxConfigData.Duration;
         for (const PlayFabFreeBoxConfig& source : title.FreeBoxConfigData.FreeBoxConfigList) {
+            std::optional<BoxType> type = Parse<BoxType>(source.BoxType);
+            if (!type) continue;
             FreeBoxConfig config;
             config.Id = source.Id;
-            config.BoxType = Parse<BoxType>(source.BoxType).value_or(BoxType::Free);
+            config.BoxType = *type;
             config.PrizeDropRateConfig = ToPrizeTable(source.PrizeDropRateConfig);
             freeBox.FreeBoxConfigList.push_back(std::move(config));
         }
@@ -144,7 +193,10 @@ void BoxConfigDataRepository::OnInjectDataCollection(BoxConfigDataCollection& co
             freeBox.DropRates.push_back(std::move(rates));
         }
         collection.FreeBoxConfigData = std::move(freeBox);
-    });
+    }
+
+    if (has("DefaultBoxConfigList")) collection.DefaultBoxConfigDataList = std::move(defaults);
+    if (has("TimedBoxConfigList")) collection.TimedBoxConfigDataList = std::move(timed);
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -32,9 +32,19 @@ class BoxConfigDataRepository : public Tessaly::Data::KRepositorySingle<BoxConfi
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // Lookups of the loaded configuration; nullptr while none is loaded. A box id names the
+    // first configuration with exactly that Id. The answers live until the next load.
+    const TimedBoxConfigData* GetTimedBoxConfigData(const std::string& id) const;
+    const DefaultBoxConfigData* GetDefaultBoxConfigData(const std::string& id) const;
+    const TimedBoxConfigData* GetTutorialBoxConfigData() const;
+    const BoxPriceConfigData* GetBoxPriceConfigData() const;
+    const Data::FreeBoxConfigData* GetFreeBoxConfigData() const;
+
 protected:
-    // Copies title data "BoxConfig_v4", whose enumerations arrive as names: a box whose type or
-    // rarity does not parse is skipped, a card drop rate of no card rarity is dropped.
+    // Copies title data "BoxConfig_v4", whose enumerations arrive as names matched with their
+    // case: a box whose type or rarity does not parse is skipped (logged), a card drop rate of
+    // no card rarity and a free box of no box type are dropped. A member the record lacks
+    // keeps its shipped value.
     void OnInjectDataCollection(BoxConfigDataCollection& collection) override;
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ protected:
         ASSERT_TRUE(container.Ready());
     }
 
-    std::vector<TimedBoxData>& Boxes() { return container.Box()->DataCollection()->TimedBoxDataList; }
+    std::vector<std::unique_ptr<TimedBoxData>>& Boxes() {
+        return container.Box()->DataCollection()->TimedBoxDataList;
+    }
     Data::CurrencyDataRepositoryCollection& Currency() { return *container.Currency()->DataCollection(); }
     // Nothing written to the player's files and nothing marked for the cloud save.
     void ExpectNothingSaved() {
@@ -48,12 +51,12 @@ protected:
     RepositoryContainer& container = RepositoryContainer::Instance();
 };
 
-TimedBoxData Box(const std::string& instanceId) {
-    TimedBoxData box;
-    box.Id = instanceId;
-    box.ItemInstanceId = instanceId;
-    box.Duration = 100.0;
-    box.DurationState = DurationEntityState::Paused;
+std::unique_ptr<TimedBoxData> Box(const std::string& instanceId) {
+    auto box = std::make_unique<TimedBoxData>();
+    box->Id = instanceId;
+    box->ItemInstanceId = instanceId;
+    box->Duration = 100.0;
+    box->DurationState = DurationEntityState::Paused;
     return box;
 }
 
@@ -100,16 +103,18 @@ TEST_F(PFCommandRepliesTest, TheUnlockTimerReplySetsTheBoxsRemainingTimeFromTheS
     int expectedSuccesses = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Boxes() = {Box("box-b"), Box("box-a")};
+        Boxes().clear();
+        Boxes().push_back(Box("box-b"));
+        Boxes().push_back(Box("box-a"));
         Answer(name, c.reply);
         command.RequestWithoutTimer(InventoryItemRequestData{"box-a"}, false);
         Run(0.3);
         // The sender's success handler runs afterwards, whatever the box.
         EXPECT_EQ(heard.successes, ++expectedSuccesses);
-        EXPECT_DOUBLE_EQ(Boxes()[1].Duration, c.duration);
-        EXPECT_EQ(Boxes()[1].DurationState, c.state);
-        EXPECT_DOUBLE_EQ(Boxes()[0].Duration, 100.0);
-        EXPECT_EQ(Boxes()[0].DurationState, DurationEntityState::Paused);
+        EXPECT_DOUBLE_EQ(Boxes()[1]->Duration, c.duration);
+        EXPECT_EQ(Boxes()[1]->DurationState, c.state);
+        EXPECT_DOUBLE_EQ(Boxes()[0]->Duration, 100.0);
+        EXPECT_EQ(Boxes()[0]->DurationState, DurationEntityState::Paused);
     }
     EXPECT_EQ(heard.failures, 0);
     ExpectNothingSaved();
