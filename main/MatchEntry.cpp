@@ -63,9 +63,7 @@ void MatchEntry::BuildDecks() {
     if (!Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode,
                                                                "MatchEntry"))
         return;
-    std::vector<Common::CardId> selection;
-    Application::Helpers::CardSelectionHelper::AutoFillDeck(selection);
-    Application::Helpers::CardSelectionHelper::BuildDecks(selection);
+    Application::Helpers::CardSelectionHelper::BuildAutoDecks();
     auto* decks = App::AppManagerContainer::Find<App::AppManagerSlot::Deck>();
     if (decks == nullptr) return;
     // Both decks on one line, so a run's log tells what each side could play.

@@ -278,13 +278,12 @@ bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {
 void GameController::ShowInterstitialAd(AdPlacementName placement) {
     GameView* view = View();
     if (view != nullptr) view->SetLoadingOverlayState(true);
-    if (!AllowShowInterstitialAd(placement)) {
-        if (view != nullptr) view->SetLoadingOverlayState(false);
-        ShowGameEnd();
-        return;
-    }
-    // Reached once the advert manager shows interstitials: either callback hides the overlay
-    // and shows the match-end screen.
+    // The advert manager shows no interstitials yet; with nothing to wait for, the overlay goes
+    // and the match-end screen follows at once, as after a finished or closed advert.
+    if (AllowShowInterstitialAd(placement))
+        Core::Missing(OWNER, "ShowInterstitialAd", "AdManager (interstitials)");
+    if (view != nullptr) view->SetLoadingOverlayState(false);
+    ShowGameEnd();
 }
 
 void GameController::ShowGameEnd() {

@@ -1,7 +1,5 @@
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 
-#include <vector>
-
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ServiceContainer.h"
@@ -189,9 +187,7 @@ void MatchmakingMenuController::ShowCardSelection() {
         // CardSelectionMenuController.Show with the OpponentInfo's figures, once it is built;
         // until then the decks are built as its confirm would, from an automatic selection.
         Core::Missing(OWNER, "ShowCardSelection", "CardSelectionMenuController");
-        std::vector<Common::CardId> selection;
-        Application::Helpers::CardSelectionHelper::AutoFillDeck(selection);
-        Application::Helpers::CardSelectionHelper::BuildDecks(selection);
+        Application::Helpers::CardSelectionHelper::BuildAutoDecks();
     }
     StartMatch();
 }

@@ -11,6 +11,7 @@
 
 #include "CardEventSupport.h"
 #include "HoopTestSupport.h"
+#include "MatchTestSupport.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
@@ -67,11 +68,9 @@ protected:
     HoopBlockTest() {
         App::ConfigRepositoryContainer::Instance().Init();
         App::ConfigRepositoryContainer::Instance().Launch();
-        appManagers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        appState = appManagers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        appManagers->SetSceneManagers(nullptr, appState);
-        appManagers->Init();
+        const Testing::AppManagers placed = Testing::PlaceAppManagers();
+        appManagers = placed.Container;
+        appState = placed.AppState;
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
         repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));

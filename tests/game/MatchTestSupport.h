@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
@@ -37,6 +39,23 @@ TContainer* LaunchMatch() {
     container->Init();
     container->Launch();
     return container;
+}
+
+// The app manager container as the launch makes it: the app-state manager in its scene slot,
+// then every other manager made and built.
+struct AppManagers {
+    App::AppManagerContainer* Container = nullptr;
+    App::AppStateManager* AppState = nullptr;
+};
+inline AppManagers PlaceAppManagers() {
+    AppManagers placed;
+    placed.Container =
+        Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
+    placed.AppState =
+        placed.Container->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
+    placed.Container->SetSceneManagers(nullptr, placed.AppState);
+    placed.Container->Init();
+    return placed;
 }
 
 // The match screen as the scene's initializer makes it: "GameView" placed in the active scene

@@ -50,4 +50,10 @@ void CardSelectionHelper::BuildDecks(const std::vector<CardId>& playerSelection)
         Core::Missing(OWNER, "BuildDecks", "OpponentManager");
 }
 
+void CardSelectionHelper::BuildAutoDecks() {
+    std::vector<CardId> selection;
+    AutoFillDeck(selection);
+    BuildDecks(selection);
+}
+
 }  // namespace Tessaly::Swishvale::Application::Helpers

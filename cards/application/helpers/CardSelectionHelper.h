@@ -23,6 +23,9 @@ public:
     // opponent's from up to three random cards of its level. Either side is skipped, with its
     // skip line, while its manager is not there.
     static void BuildDecks(const std::vector<Common::CardId>& playerSelection);
+
+    // Both decks as the selection's time-out builds them: an automatic selection, then BuildDecks.
+    static void BuildAutoDecks();
 };
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

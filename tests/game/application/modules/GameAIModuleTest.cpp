@@ -80,11 +80,9 @@ protected:
         Platform::Random::SetSeed(41);
         GameConfig::Init();
         Config::RegisterMatchScene(&scene);
-        appManagers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        appState = appManagers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        appManagers->SetSceneManagers(nullptr, appState);
-        appManagers->Init();
+        const Testing::AppManagers placed = Testing::PlaceAppManagers();
+        appManagers = placed.Container;
+        appState = placed.AppState;
         Data::GameplayModeConfigData mode;
         mode.CourtId = COURT_ID;
         mode.MatchType = Common::MatchType::NormalMode;

@@ -87,11 +87,9 @@ protected:
         GameConfig::Init();
         Config::RegisterMatchScene(&scene);
 
-        appManagers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        appState = appManagers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        appManagers->SetSceneManagers(nullptr, appState);
-        appManagers->Init();
+        const Testing::AppManagers placed = Testing::PlaceAppManagers();
+        appManagers = placed.Container;
+        appState = placed.AppState;
         auto recording = std::make_unique<RecordingMatchmaking>();
         matchmaking = recording.get();
         appManagers->Set<App::AppManagerSlot::Matchmaking>(std::move(recording));
