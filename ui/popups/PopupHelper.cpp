@@ -8,6 +8,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "backend/data/PlayFabDataStore.h"
+#include "boxes/application/data/BoxRewardData.h"
 #include "common/CurrencyCode.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
@@ -140,6 +141,25 @@ void PopupHelper::ShowForced(std::shared_ptr<UI::KPopupConfigData> configData) {
     if (manager == nullptr) return;
     if (manager->IsPopupOpen()) manager->HideAll();
     manager->Show(configData);
+}
+
+namespace {
+
+std::shared_ptr<UI::KPopupConfigData> BoxRewardPopupRequest(
+    const std::vector<Data::BoxRewardPopupDataContent>& contents) {
+    auto data = std::make_shared<Data::BoxRewardPopupData>();
+    data->BoxRewardPopupDataContent = contents;
+    return PopupManager::CreatePopupConfigData(PopupHelper::BOX_REWARD_POPUP, data, true);
+}
+
+}  // namespace
+
+void PopupHelper::ShowBoxRewardPopup(const std::vector<Data::BoxRewardPopupDataContent>& contents) {
+    ShowOrAddToQueue(BoxRewardPopupRequest(contents));
+}
+
+void PopupHelper::ShowBoxRewardPopupForced(const std::vector<Data::BoxRewardPopupDataContent>& contents) {
+    ShowForced(BoxRewardPopupRequest(contents));
 }
 
 PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurrency(

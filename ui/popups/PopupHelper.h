@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "store/application/data/OfferConfigData.h"
 #include "ui/popups/KPopupConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 struct OfferData;
+struct BoxRewardPopupDataContent;
 }
 
 namespace Tessaly::Swishvale::Application::Helpers {
@@ -43,6 +45,11 @@ public:
     static void ShowNotEnoughCoinPopup(int price, bool allowShowWatchAdPlayNormalMode);
     // Queued behind the open popup when one is open (never forced), else shown at once.
     static void ShowOrAddToQueue(std::shared_ptr<UI::KPopupConfigData> configData);
+    // "BoxRewardPopup" with the boxes in list order, history allowed: shown at once, or queued
+    // behind the open popup.
+    static void ShowBoxRewardPopup(const std::vector<Data::BoxRewardPopupDataContent>& contents);
+    // The same boxes, but every open popup hides first and it shows at once.
+    static void ShowBoxRewardPopupForced(const std::vector<Data::BoxRewardPopupDataContent>& contents);
     // When a popup is open, hides all (and the queue; nothing while an advert shows); then
     // shows. The forced forms of the box-reward and card-pack popups.
     static void ShowForced(std::shared_ptr<UI::KPopupConfigData> configData);
