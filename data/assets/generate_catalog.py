@@ -24,11 +24,44 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CARD_IDS = ["CleanShot", "SlowMo", "Multiplier2x", "Pistons", "Gravity", "Locked3Pts",
             "ClutchPlus10", "FreeZone", "DrDiet", "XLarge", "BlindTest", "Magnet"]
 CARD_RARITIES = ["Common", "Rare", "Epic"]
+CURRENCY_CARD_IDS = ["Coin", "Gem"]
 BOX_RARITIES = ["Common", "Rare", "Epic", "Special", "Legendary"]
-# The box picture piece of each box id: the last "_" piece with an upper-case first letter.
-# Timed boxes (the free box shows "Spalding"), the two store boxes, the tutorial box.
-BOX_PARTS = ["Spalding", "Air", "Street", "Bronze", "Silver", "Gold", "Platinum", "Diamond",
-             "Clutch", "King", "Tutorial"]
+# The box picture piece of each box id: the last "_" piece with an upper-case first letter
+# (with a trailing "_default" taken off first), as the sprite provider names box pictures.
+# The ids are those of the shipped box configuration, so every shipped box has its pictures
+# ("CommonBox" -> "CommonBox", "tutorial_box" -> "Box"); "Spalding" is the id under which an
+# opened free box is shown (the game's FREE_BOX_SPRITE_NAME).
+BOX_CONFIG = os.path.join(HERE, "..", "backend", "TitleData", "BoxConfig_v4.json")
+FREE_BOX_SPRITE_NAME = "Spalding"
+
+
+def box_piece(box_id):
+    if box_id.endswith("_default"):
+        box_id = box_id[:-len("_default")]
+    piece = box_id[box_id.rfind("_") + 1:]
+    return piece[:1].upper() + piece[1:]
+
+
+def shipped_box_ids():
+    with open(BOX_CONFIG, encoding="utf-8") as source:
+        config = json.load(source)
+    ids = [c["Id"] for c in config.get("TimedBoxConfigList", [])]
+    ids += [c["Id"] for c in config.get("DefaultBoxConfigList", [])]
+    ids += [config["TutorialBoxConfig"]["Id"]] if config.get("TutorialBoxConfig") else []
+    ids += [c["Id"] for c in config.get("FreeBoxConfigData", {}).get("FreeBoxConfigList", [])]
+    return ids
+
+
+def box_parts():
+    parts = []
+    for box_id in shipped_box_ids() + [FREE_BOX_SPRITE_NAME]:
+        piece = box_piece(box_id)
+        if piece and piece not in parts:
+            parts.append(piece)
+    return parts
+
+
+BOX_PARTS = box_parts()
 BOX_SUFFIXES = [("_Small", 160, 160), ("_Medium", 256, 256), ("_Medium_Top", 256, 128),
                 ("_Medium_Bottom", 256, 128), ("_Medium_Mask", 256, 256), ("_Large", 512, 512),
                 ("_Large_Top", 512, 256), ("_Large_Bottom", 512, 256)]
@@ -107,6 +140,9 @@ def local_common():
         cards.append(sprite("Image_Card_" + c + "_S", 160, 200))
         cards.append(sprite("Image_Card_" + c + "_B", 320, 400))
         cards.append(sprite("Image_CardBurn_" + c, 240, 300))
+    # Coins and gems among box rewards are shown as cards of the ids "Coin" and "Gem".
+    for c in CURRENCY_CARD_IDS:
+        cards.append(sprite("Image_Card_" + c + "_B", 320, 400))
     for r in CARD_RARITIES:
         cards.append(sprite("Image_CardBurn_Frame_" + r, 260, 320))
         cards.append(sprite("Image_CardRarity_Hint_" + r, 120, 48))

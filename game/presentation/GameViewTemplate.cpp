@@ -1,3 +1,4 @@
+#include "boxes/presentation/BoxRewardPopup.h"
 #include "framework/core/MvcFactory.h"
 #include "game/presentation/GameView.h"
 #include "game/presentation/cards/GameplayCardControllerModule.h"
@@ -62,6 +63,7 @@ void BuildGameView(SceneObject& root) {
     r.PopupArea->SetImgOverlaySafeArea(dim);
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
     factory.PlaceView<QuitGamePopup>(container);
+    factory.PlaceView<Lobby::BoxRewardPopup>(container);
     factory.PlaceView<Common::Presentation::ErrorPopup>(container,
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     r.PopupContainers = {&container.GetTransform()};
