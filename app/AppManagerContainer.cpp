@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"

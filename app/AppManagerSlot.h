@@ -6,6 +6,7 @@
 
 namespace Tessaly::Swishvale::Application::Managers {
 class AIManager;
+class BoxManager;
 class AdManager;
 class CardManager;
 class CurrencyManager;
@@ -97,6 +98,7 @@ TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
 TESSALY_SLOT(AppManagerSlot::Card, false, Application::Managers::CardManager)
 TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)
+TESSALY_SLOT(AppManagerSlot::Box, false, Application::Managers::BoxManager)
 TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::MatchmakingManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -246,6 +246,34 @@ struct FirebaseAnalyticEventData_BoxGained : AnalyticEventData {
     bool SlotFull = false;
 };
 
+// "Box_UnlockStarted": the backend started a timed box's unlock.
+struct FirebaseAnalyticEventData_BoxUnlockStarted : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxUnlockStarted() { EventName = FirebaseAnalyticEventName::BoxUnlockStarted; }
+
+    std::string BoxName;
+    // The gem price of OpenTime.
+    int PriceGem = 0;
+    // Whole seconds of the unlock left at its start.
+    int OpenTime = 0;
+};
+
+// "Box_OpenedOnlyTime": a timed box opened after its whole unlock time.
+struct FirebaseAnalyticEventData_BoxOpenedOnlyTime : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxOpenedOnlyTime() {
+        EventName = FirebaseAnalyticEventName::BoxOpenedOnlyTime;
+    }
+
+    std::string BoxName;
+    // The gem price of OpenTime.
+    int PriceGem = 0;
+    // The box's full unlock duration in seconds, however long it took.
+    int OpenTime = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    // The cards rolled, sent with the prefix "Earn_".
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+};
+
 // "Card_Used": one card the player tapped to use during a match.
 struct FirebaseAnalyticEventData_CardUsed : AnalyticEventData {
     FirebaseAnalyticEventData_CardUsed() { EventName = FirebaseAnalyticEventName::CardUsed; }

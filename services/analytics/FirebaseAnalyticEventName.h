@@ -29,6 +29,8 @@ public:
     static constexpr const char* GamePlayEndPtShot = "Game_Play_End_Pt_Shot";
     static constexpr const char* GamePlayEnd = "Game_Play_End";
     static constexpr const char* BoxGained = "Box_Gained";
+    static constexpr const char* BoxUnlockStarted = "Box_UnlockStarted";
+    static constexpr const char* BoxOpenedOnlyTime = "Box_OpenedOnlyTime";
     static constexpr const char* CardUsed = "Card_Used";
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* CourtUnlock = "Court_Unlocked";

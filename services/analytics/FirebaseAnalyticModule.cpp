@@ -235,6 +235,24 @@ void FirebaseAnalyticModule::BoxGained(const FirebaseAnalyticEventData_BoxGained
                                   });
 }
 
+void FirebaseAnalyticModule::BoxUnlockStarted(const FirebaseAnalyticEventData_BoxUnlockStarted& data) {
+    SendEventData(data.EventName, {
+                                      {"Box_Name", data.BoxName},
+                                      {"Price_Gem", data.PriceGem},
+                                      {"Open_Time", data.OpenTime},
+                                  });
+}
+
+void FirebaseAnalyticModule::BoxOpenedOnlyTime(const FirebaseAnalyticEventData_BoxOpenedOnlyTime& data) {
+    ParameterList parameters{
+        {"Box_Name", data.BoxName}, {"Price_Gem", data.PriceGem}, {"Open_Time", data.OpenTime},
+        {"Earn_Gem", data.EarnGem}, {"Earn_Gold", data.EarnGold},
+    };
+    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
+    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    SendEventData(data.EventName, std::move(parameters));
+}
+
 void FirebaseAnalyticModule::CardUsed(const FirebaseAnalyticEventData_CardUsed& data) {
     SendEventData(data.EventName, {
                                       {"Game_Id", data.GameId},

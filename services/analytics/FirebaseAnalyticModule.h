@@ -78,6 +78,11 @@ public:
     void GameplayEnd(const FirebaseAnalyticEventData_GameplayEnd& data);
     // "Slot_Full" as the text "True" or "False".
     void BoxGained(const FirebaseAnalyticEventData_BoxGained& data);
+    // "Box_Name", "Price_Gem", "Open_Time".
+    void BoxUnlockStarted(const FirebaseAnalyticEventData_BoxUnlockStarted& data);
+    // "Box_Name", "Price_Gem", "Open_Time", "Earn_Gem", "Earn_Gold", then the rolled cards
+    // ("Earn_Card_SlowMo").
+    void BoxOpenedOnlyTime(const FirebaseAnalyticEventData_BoxOpenedOnlyTime& data);
     void CardUsed(const FirebaseAnalyticEventData_CardUsed& data);
     void TutorialStep(const FirebaseAnalyticEventData_TutorialStep& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);

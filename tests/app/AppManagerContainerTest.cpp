@@ -9,6 +9,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/IAppManagerContainer.h"
+#include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
@@ -261,6 +262,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Overlay,
         AppManagerSlot::Card,
         AppManagerSlot::Duration,
+        AppManagerSlot::Box,
         AppManagerSlot::Opponent,
         AppManagerSlot::Matchmaking,
     };

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/commands/PFCommandEventArgs.h"
+#include "boxes/application/BoxManagerEventArgs.h"
+#include "boxes/application/calculators/BoxRewardContent.h"
+#include "boxes/application/data/BoxConfigData.h"
+#include "boxes/application/data/BoxData.h"
+#include "boxes/application/data/BoxRewardData.h"
+#include "common/BoxRarity.h"
+#include "framework/core/KEventHandler.h"
+#include "framework/core/KManager.h"
+#include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
+#include "platform/playfab/InventoryModels.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Backend {
+class PFC_AllowStartUnlockProcess;
+class PFC_StartUnlockProcess;
+class PFC_FinishUnlockProcess;
+class PFC_IsUnlockTimerCompleted;
+class PFC_SkipUnlockProcessWithHC;
+class PFC_OpenInventoryItemWithHC;
+class PFC_SlotFullBoxOpenWithHC;
+class PFC_SkipUnlockProcessWithAd;
+class PFC_FreeBoxRefreshTimer;
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+class DurationManager;
+struct DurationManagerEntityCompletedEventArgs;
+
+// What the player does with boxes; `Box` of the app manager container. It keeps no box data
+// of its own: the boxes live in the Box repository, the rules in the box configuration. The
+// backend decides every unlock and open; the device counts the unlock down on the duration
+// clock, rolls the contents, shows them and grants them.
+//
+// Box unlock: start (allow, then start) -> the clock counts the box down -> at zero the
+// backend is asked whether the unlock is over -> open (the backend consumes the box, the
+// device rolls, shows and grants). Each request goes out once without a time-out; a reply
+// looks its box up again by ItemInstanceId and stops silently when it has gone.
+//
+// When a check of the timer end cannot be sent or fails, the box counts RECHECK_SECONDS
+// again and asks once more; when the backend answers a check or an open with a Fail reply,
+// the box is left unlocked (Completed), so the player can try the open again.
+//
+// Main thread only.
+class BoxManager : public Core::Managers::KManager {
+public:
+    // Settings key of the free-box flag: 1 once the free box was set up on the backend.
+    static constexpr const char* FREEBOX_INITIALIZED_PREFS_KEY = "FreeBoxInitialized";
+    // Seconds a box counts again before the timer-end check is asked once more after it
+    // could not be answered.
+    static constexpr double RECHECK_SECONDS = 5.0;
+
+    BoxManager();
+    ~BoxManager() override;
+
+    // --- events; each raised with the manager as sender, only while someone listens ---
+    // Once per timed box after an inventory synchronisation, in slot order.
+    Core::KEventHandler<TimedBoxDataEventArgs> OnBoxAddedEvent;
+    // The backend started the unlock and the box counts down.
+    Core::KEventHandler<TimedBoxDataEventArgs> OnBoxUnlockStartedEvent;
+    // The start was refused, got a Fail reply or failed.
+    Core::KEventHandler<> OnBoxUnlockStartFailedEvent;
+    // The backend confirmed the end of the unlock: the box waits to be opened.
+    Core::KEventHandler<TimedBoxDataEventArgs> OnBoxUnlockCompletedEvent;
+    // The backend said the timer has not ended, the check got a Fail reply, or it failed.
+    Core::KEventHandler<> OnBoxUnlockCompleteFailedEvent;
+    // An unlocked box was opened: it has left TimedBoxDataList, its rewards are not granted yet.
+    Core::KEventHandler<TimedBoxDataEventArgs> OnBoxOpenedEvent;
+    // The open got a Fail reply or failed.
+    Core::KEventHandler<> OnBoxOpenFailedEvent;
+
+    // --- properties; empty lists and zeros while the repositories are not loaded ---
+    const std::vector<Data::DefaultBoxData>& DefaultBoxDataList() const;
+    // The timed boxes in slot order (never null entries).
+    const std::vector<std::unique_ptr<Data::TimedBoxData>>& TimedBoxDataList() const;
+    Data::FreeBoxData FreeBoxData() const;
+    // The settings value under FREEBOX_INITIALIZED_PREFS_KEY (1 when never written) is 1.
+    bool IsFreeBoxInitialized() const;
+    int RequiredLevelForLastBoxSlot() const;
+    std::map<Common::BoxRarity, int> RequiredAdCountToSkipBoxUnlockProcess() const;
+    int WatchedAdCountForSlotFullBox() const;
+
+    // --- queries ---
+    const Data::DefaultBoxData* GetDefaultBoxData(const std::string& itemId) const;
+    Data::TimedBoxData* GetTimedBoxData(const std::string& itemInstanceId) const;
+    // The first box in slot order in that state.
+    Data::TimedBoxData* GetTimedBoxData(Data::DurationEntityState durationState) const;
+    const Data::DefaultBoxConfigData* GetDefaultBoxConfigData(const std::string& itemId) const;
+    const Data::TimedBoxConfigData* GetTimedBoxConfigData(const std::string& boxId) const;
+    std::vector<Data::TimedBoxConfigData> GetTimedBoxConfigDataList() const;
+    const Data::TimedBoxConfigData* GetTutorialBoxConfigData() const;
+    bool IsAnyBoxInProgress() const;
+    // They do not write the repository file; the next save of the repository does.
+    void SetWatchedAdCountForSlotFullBox(int value);
+    void ResetWatchedAdCountForSlotFullBox();
+
+    // --- content rolls, for the player's level ---
+    // The timed box's prize table of the court (CourtId 1 is entry 0); a court beyond the
+    // box's tables rolls the last, a missing or unreadable court the first. Empty contents
+    // when the box has no configuration or no table.
+    Data::BoxRewardContent GetTimedBoxRewardContents(const std::string& boxId,
+                                                     const std::optional<std::string>& courtId) const;
+    // The store box's first table.
+    Data::BoxRewardContent GetDefaultBoxRewardContents(const std::string& boxId) const;
+    // The tutorial roll on the tutorial box's first table.
+    Data::BoxRewardContent GetTutorialBoxRewardContents() const;
+
+    // --- conversion and grant ---
+    // Currencies first ("GO" as Coin, any other as Gem), then the cards; the content stays.
+    std::vector<Data::BoxRewardData> CalculateBoxRewards(const Data::BoxRewardContent& rewardContent) const;
+    // The backend grant of the content's currencies (entries below 1 are left out, and no
+    // grant goes when none is left: the backend refuses such entries and with them the whole
+    // grant), the local balances and cards from the list, then the cloud upload of the player
+    // repositories. Callers pass a content and the list converted from it.
+    void GiveBoxRewards(const std::vector<Data::BoxRewardData>& rewardDataList,
+                        const Data::BoxRewardContent& rewardContent);
+
+    // The backend's inventory after a match: the box lists are rebuilt from it, every timed
+    // box is announced, and the box that was counting down counts on from its rebuilt time.
+    void UpdateInventoryBoxItems(const std::vector<Platform::PlayFab::ItemInstance>& inventory);
+
+    // --- unlock and opening ---
+    // From the box info popup: asks the backend whether the unlock may start, then starts it.
+    void StartUnlockProcess(const std::string& itemInstanceId);
+    void AllowStartUnlockProcess(const std::string& itemInstanceId);
+    // When the clock counted the box to zero: the backend decides whether it is unlocked.
+    void IsUnlockTimerCompleted(const std::string& itemInstanceId);
+    // From the Open button of an unlocked slot.
+    void FinishUnlockProcess(const std::string& itemInstanceId);
+
+protected:
+    void OnBuild() override {}
+    // The command references, the counting boxes onto the clock, the free-box dates; saves.
+    void OnBegin() override;
+    void OnReBegin() override {}
+    // The reply handlers of the unlock commands and the clock's completion event.
+    void OnRegister() override;
+    void OnUnRegister() override;
+    // Saves the Box repository.
+    void OnEnd() override;
+
+private:
+    using SuccessArgs = Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
+    using FailArgs = Infrastructure::Backend::OnCommandRequestFailEventArgs;
+
+    void OnRequestSuccess_InventoryAction_AllowStartUnlockProcess(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_AllowStartUnlockProcess(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_StartUnlockProcess(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_StartUnlockProcess(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_IsUnlockTimerCompleted(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_FinishUnlockProcess(Core::KEventSender, const FailArgs&);
+    void OnDurationManagerEntityCompleted(Core::KEventSender,
+                                          const DurationManagerEntityCompletedEventArgs& e);
+
+    void RequestCommand_InventoryAction_AllowStartUnlockProcess(const std::string& itemInstanceId);
+    void RequestCommand_InventoryAction_StartUnlockProcess(const std::string& itemInstanceId);
+    void RequestCommand_InventoryAction_IsUnlockTimerCompleted(const std::string& itemInstanceId);
+    void RequestCommand_InventoryAction_FinishUnlockProcess(const std::string& itemInstanceId);
+
+    // The box counts again for RECHECK_SECONDS, after which the check is asked once more.
+    void CountAgainBeforeRecheck(Data::TimedBoxData& box);
+    // After a Fail reply or a failed open: the clock resumes what it pauses, and each box it
+    // no longer counts is left unlocked. The set is emptied.
+    void LeaveUnlocked(std::set<std::string>& itemInstanceIds);
+    // Onto the clock unless it counts the box already (twice would count it down twice).
+    static void RegisterOnClock(Data::TimedBoxData& box, const char* step);
+    static bool IsOnClock(const Data::TimedBoxData& box);
+    static int PlayerLevel();
+
+    Infrastructure::Backend::PFC_AllowStartUnlockProcess* _command_InventoryAction_AllowStartUnlockProcess =
+        nullptr;
+    Infrastructure::Backend::PFC_StartUnlockProcess* _command_InventoryAction_StartUnlockProcess = nullptr;
+    Infrastructure::Backend::PFC_FinishUnlockProcess* _command_InventoryAction_FinishUnlockProcess = nullptr;
+    Infrastructure::Backend::PFC_IsUnlockTimerCompleted* _command_InventoryAction_IsUnlockTimerCompleted =
+        nullptr;
+    Infrastructure::Backend::PFC_SkipUnlockProcessWithHC* _command_InventoryAction_SkipUnlockProcessWithHC =
+        nullptr;
+    Infrastructure::Backend::PFC_OpenInventoryItemWithHC* _command_InventoryAction_OpenInventoryItemWithHC =
+        nullptr;
+    Infrastructure::Backend::PFC_SlotFullBoxOpenWithHC* _command_InventoryAction_SlotFullBoxOpenWithHC =
+        nullptr;
+    Infrastructure::Backend::PFC_SkipUnlockProcessWithAd* _command_InventoryAction_SkipUnlockProcessWithAd =
+        nullptr;
+    Infrastructure::Backend::PFC_FreeBoxRefreshTimer* _command_FreeBoxRefreshTimer = nullptr;
+
+    // The boxes whose timer-end check or open is on the wire: a failure names no box.
+    std::set<std::string> _checking;
+    std::set<std::string> _opening;
+
+    // The subscriptions of OnRegister, each undone by token (a manager's own address is not
+    // the one an (owner, method) subscription is stored under). The commands live for the run.
+    std::vector<std::function<void()>> _unsubscribers;
+    // The clock subscribed to, so OnUnRegister leaves that very one while it lives.
+    Platform::Weak<DurationManager> _clock;
+    Platform::EventToken _clockToken = 0;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "boxes/application/data/BoxData.h"
+#include "framework/core/KEventArgs.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+// The timed box an event of the box manager is about. The box is alive only while the event
+// is raised: an opened box has already left the Box repository's list and goes right after
+// its grant, so a handler copies what it wants to keep.
+struct TimedBoxDataEventArgs : Core::KEventArgs {
+    explicit TimedBoxDataEventArgs(const Data::TimedBoxData& timedBoxData) : TimedBoxData(timedBoxData) {}
+    const Data::TimedBoxData& TimedBoxData;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers
