@@ -434,6 +434,16 @@ void BoxManager::UpdateInventoryBoxItems(const std::vector<Platform::PlayFab::It
     if (TimedBoxData* rebuilt = FindBox(*counting)) RegisterOnClock(*rebuilt, "UpdateInventoryBoxItems");
 }
 
+void BoxManager::MoveTimedBoxToEnd(const std::string& itemInstanceId) {
+    Data::BoxDataRepository* repository = BoxRepository();
+    if (repository == nullptr || repository->DataCollection() == nullptr) return;
+    auto& boxes = repository->DataCollection()->TimedBoxDataList;
+    auto found = std::ranges::find_if(boxes, [&](const std::unique_ptr<TimedBoxData>& box) {
+        return box != nullptr && box->ItemInstanceId == itemInstanceId;
+    });
+    if (found != boxes.end()) std::rotate(found, found + 1, boxes.end());
+}
+
 // --- the clock ---
 
 bool BoxManager::IsOnClock(const TimedBoxData& box) {

@@ -129,6 +129,9 @@ public:
     // The backend's inventory after a match: the box lists are rebuilt from it, every timed
     // box is announced, and the box that was counting down counts on from its rebuilt time.
     void UpdateInventoryBoxItems(const std::vector<Platform::PlayFab::ItemInstance>& inventory);
+    // The box just won goes to the last slot; nothing when no timed box has that instance id.
+    // The records keep their addresses, so the clock's hold on a counting box stays good.
+    void MoveTimedBoxToEnd(const std::string& itemInstanceId);
 
     // --- unlock and opening ---
     // From the box info popup: asks the backend whether the unlock may start, then starts it.

@@ -5,6 +5,7 @@
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -36,9 +37,8 @@ std::unique_ptr<GameManager> GameManagerContainer::CreateGameManager() {
     return std::make_unique<GameManager>();
 }
 
-std::unique_ptr<Core::Managers::KManager> GameManagerContainer::CreateGameEndMenuManager() {
-    Core::Missing("GameManagerContainer", "Init", "GameEndMenuManager");
-    return nullptr;
+std::unique_ptr<Application::Managers::GameEndMenuManager> GameManagerContainer::CreateGameEndMenuManager() {
+    return std::make_unique<Application::Managers::GameEndMenuManager>();
 }
 
 std::vector<Core::Managers::IKManager*> GameManagerContainer::Managers() const {

@@ -6,6 +6,7 @@
 #include "framework/core/IKManager.h"
 #include "framework/core/KManager.h"
 #include "game/application/managers/GameManager.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 
@@ -59,8 +60,7 @@ public:
     InputManager* Input() const { return _input.Get(); }
     GameStateManager* State() const { return _state.get(); }
     GameManager* Game() const { return _game.get(); }
-    // The match-end menu manager; nothing until it is built.
-    Core::Managers::KManager* GameEndMenu() const { return _gameEndMenu.get(); }
+    Application::Managers::GameEndMenuManager* GameEndMenu() const { return _gameEndMenu.get(); }
     App::NoConnectionView* NoConnectionView() const { return _noConnectionView.Get(); }
 
     // False from the start of Init until Launch has begun and registered every manager.
@@ -81,11 +81,10 @@ protected:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    // The makers of the three managers the container owns; the match-end menu manager's
-    // answers nothing (after its skip line) until it is built.
+    // The makers of the three managers the container owns.
     virtual std::unique_ptr<GameStateManager> CreateStateManager();
     virtual std::unique_ptr<GameManager> CreateGameManager();
-    virtual std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager();
+    virtual std::unique_ptr<Application::Managers::GameEndMenuManager> CreateGameEndMenuManager();
 
 private:
     // The managers that exist, in step order.
@@ -98,7 +97,7 @@ private:
     Platform::Weak<App::NoConnectionView> _noConnectionView;
     std::unique_ptr<GameStateManager> _state;
     std::unique_ptr<GameManager> _game;
-    std::unique_ptr<Core::Managers::KManager> _gameEndMenu;
+    std::unique_ptr<Application::Managers::GameEndMenuManager> _gameEndMenu;
     bool _isAllManagersReady = false;
     bool _isLaunched = false;
 };

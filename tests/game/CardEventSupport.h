@@ -40,7 +40,9 @@ protected:
 class CardsOnlyContainer : public GameManagerContainer {
 protected:
     std::unique_ptr<GameManager> CreateGameManager() override { return std::make_unique<CardsOnlyGameManager>(); }
-    std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override { return nullptr; }
+    std::unique_ptr<Application::Managers::GameEndMenuManager> CreateGameEndMenuManager() override {
+        return nullptr;
+    }
 };
 
 }  // namespace Tessaly::Swishvale::Game::Testing

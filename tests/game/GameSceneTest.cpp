@@ -18,6 +18,7 @@
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
@@ -113,7 +114,7 @@ protected:
     }
 };
 
-class RecordingEndMenuManager : public Core::Managers::KManager {
+class RecordingEndMenuManager : public Application::Managers::GameEndMenuManager {
 protected:
     void OnBuild() override { Step("GameEndMenu", "Build"); }
     void OnBegin() override { Step("GameEndMenu", "Begin"); }
@@ -143,7 +144,7 @@ protected:
     std::unique_ptr<GameManager> CreateGameManager() override {
         return std::make_unique<RecordingGameManager>();
     }
-    std::unique_ptr<Core::Managers::KManager> CreateGameEndMenuManager() override {
+    std::unique_ptr<Application::Managers::GameEndMenuManager> CreateGameEndMenuManager() override {
         return std::make_unique<RecordingEndMenuManager>();
     }
 };
@@ -311,7 +312,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(&container->Input()->Object(), &container->Object());
     ASSERT_NE(container->NoConnectionView(), nullptr);
     EXPECT_TRUE(container->IsAllManagersReady());
-    EXPECT_EQ(container->GameEndMenu(), nullptr);
+    ASSERT_NE(container->GameEndMenu(), nullptr);
+    EXPECT_EQ(container->GameEndMenu()->CurrentMenu(), Application::Managers::GameEndMenu::Main);
     EXPECT_NE(Platform::SceneObject::Find("GameView"), nullptr);
     EXPECT_NE(GameAnimationController::Instance(), nullptr);
     EXPECT_NE(GameController::Instance(), nullptr);
@@ -322,7 +324,6 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameEndMenuManager"), 1);
     for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
                                "GameStatsModule", "CardModule", "GameHoopBlockModule"})
         EXPECT_EQ(Core::MissingLine::Count(log, "GameManager", module), 0) << module << " is made";

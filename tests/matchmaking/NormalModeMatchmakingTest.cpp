@@ -10,6 +10,8 @@
 #include "app/AppStateManager.h"
 #include "app/AppStateNeighbours.h"
 #include "app/RepositoryContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/calculators/PriceCalculator.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "backend/commands/PFCommandFunctionNames.h"
@@ -430,6 +432,34 @@ TEST_F(NormalModeMatchEndTest, AWinRollsTheBoxCallsEndMatchAddsTheWinXpAtOnceAnd
     EXPECT_EQ(heard, Strings{"end succeeded"});
     const Strings events = EventNames();
     EXPECT_EQ(events.back(), "Box_Gained");
+}
+
+TEST_F(NormalModeMatchEndTest, AWinsReplyRebuildsTheBoxSlotsWithTheDroppedBoxLastAndPricesItsUnlock) {
+    auto* boxes = Add<Slot::Box>();
+    const auto box = [](const char* instance) {
+        return Json{{"ItemId", "CommonBox"},
+                    {"ItemInstanceId", instance},
+                    {"CustomData", {{"ItemInformation", R"({"ItemType":"Box"})"}, {"BoxType", "Timed"}, {"CourtId", "1"}}}};
+    };
+    AnswerNext("Success", 200,
+               {{"VirtualCurrency", {{"GO", 525}}},
+                {"Inventory", Json::array({box("inst-7"), box("inst-2")})},
+                {"ItemId", "CommonBox"},
+                {"AddedInstanceId", "inst-7"},
+                {"GiveBoxRewardSuccess", true},
+                {"DidSeasonPassReset", false}});
+    Distribute(Match(Common::UserType::Player, 9, 4));
+    Run(1.0);
+
+    Strings order;
+    for (const auto& timed : boxes->TimedBoxDataList()) order.push_back(timed->ItemInstanceId);
+    EXPECT_EQ(order, (Strings{"inst-2", "inst-7"})) << "the box just won takes the last slot";
+    const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData("CommonBox");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(Param("Box_Gained", "Open_Time"), Int(config->UnlockDuration));
+    EXPECT_EQ(Param("Box_Gained", "Price_Gem"),
+              Int(Application::Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration)));
+    EXPECT_GT(config->UnlockDuration, 0);
 }
 
 TEST_F(NormalModeMatchEndTest, AReplyAfterTheMatchSceneWasLeftSetsBalancesButLeavesTheBoxFieldsAndAnalytics) {

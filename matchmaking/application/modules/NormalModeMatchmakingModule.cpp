@@ -13,6 +13,8 @@
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/calculators/PriceCalculator.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -387,8 +389,15 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
         if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
             gained.Level = level->Level();
         gained.BoxName = data.ItemId;
-        // The unlock time and its gem price come from the box manager.
-        Core::Missing(OWNER, "OnRequestSuccess_MatchmakingAction_EndMatch", "BoxManager (boxes)");
+        // The dropped box's full unlock time and what skipping all of it would cost.
+        if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+            if (const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData(data.ItemId)) {
+                gained.OpenTime = config->UnlockDuration;
+                gained.PriceGem = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration);
+            }
+        } else {
+            Core::Missing(OWNER, "OnRequestSuccess_MatchmakingAction_EndMatch", "BoxManager");
+        }
         gained.SlotFull = data.GiveBoxRewardSuccess;
         if (Analytics::FirebaseAnalyticModule* firebase = Firebase("BoxGained")) firebase->BoxGained(gained);
     }
@@ -403,7 +412,12 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
         appState->IsGiveBoxRewardSucceeded = data.GiveBoxRewardSuccess;
     }
     // 5. and 6. The box list from the inventory, the dropped box last among the timed ones.
-    Core::Missing(OWNER, "UpdateInventoryBoxItems", "BoxManager (boxes)");
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+        boxes->UpdateInventoryBoxItems(data.Inventory);
+        boxes->MoveTimedBoxToEnd(data.AddedInstanceId);
+    } else {
+        Core::Missing(OWNER, "UpdateInventoryBoxItems", "BoxManager");
+    }
     // 7.
     if (Swishvale::Backend::PlayFabService* playFab = PlayFab("RequestPlayerStatistics"))
         playFab->RequestPlayerStatistics();

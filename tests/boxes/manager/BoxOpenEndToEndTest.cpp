@@ -126,6 +126,7 @@ TEST_F(BoxOpenEndToEndTest,
     auto* clock = AppManagerContainer::Find<AppManagerSlot::Duration>();
     ASSERT_NE(boxes, nullptr);
     ASSERT_NE(clock, nullptr);
+    // As the end-match reply hands it over (a launch keeps the saved box lists).
     boxes->UpdateInventoryBoxItems(ServerInventory(account));
     Data::TimedBoxData* box = boxes->GetTimedBoxData(instance);
     ASSERT_NE(box, nullptr);
@@ -176,7 +177,7 @@ TEST_F(BoxOpenEndToEndTest,
     EXPECT_GT(cardsWon, 0);
 
     // The reward popup was asked for. The lobby has no popup container yet, so there the show
-    // is refused as not registered; where "BoxRewardPopup" is registered, it is tapped through.
+    // is refused as not registered (the popup's own steps are tested with the match screen's).
     auto* popups = AppManagerContainer::Find<AppManagerSlot::Popup>();
     ASSERT_NE(popups, nullptr);
     if (!popups->IsPopupOpen(Application::Helpers::PopupHelper::BOX_REWARD_POPUP))
