@@ -152,46 +152,48 @@ void BoxManager::OnRegister() {
             Core::Missing(OWNER, "OnRegister", name);
             return;
         }
-        const Platform::EventToken successToken = command->OnRequestSuccessEvent.Add(
-            this, [this, success](Core::KEventSender sender, const SuccessArgs& e) {
-                (this->*success)(sender, e);
-            });
-        const Platform::EventToken failToken = command->OnRequestFailEvent.Add(
-            this, [this, fail](Core::KEventSender sender, const FailArgs& e) { (this->*fail)(sender, e); });
-        _unsubscribers.push_back([command, successToken, failToken] {
-            command->OnRequestSuccessEvent.Remove(successToken);
-            command->OnRequestFailEvent.Remove(failToken);
-        });
+        command->OnRequestSuccessEvent.Add(this, success);
+        command->OnRequestFailEvent.Add(this, fail);
     };
-    subscribe(_command_InventoryAction_AllowStartUnlockProcess, "PFC_AllowStartUnlockProcess",
-              &BoxManager::OnRequestSuccess_InventoryAction_AllowStartUnlockProcess,
-              &BoxManager::OnRequestFail_InventoryAction_AllowStartUnlockProcess);
-    subscribe(_command_InventoryAction_StartUnlockProcess, "PFC_StartUnlockProcess",
-              &BoxManager::OnRequestSuccess_InventoryAction_StartUnlockProcess,
-              &BoxManager::OnRequestFail_InventoryAction_StartUnlockProcess);
-    subscribe(_command_InventoryAction_IsUnlockTimerCompleted, "PFC_IsUnlockTimerCompleted",
-              &BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted,
-              &BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted);
-    subscribe(_command_InventoryAction_FinishUnlockProcess, "PFC_FinishUnlockProcess",
-              &BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess,
-              &BoxManager::OnRequestFail_InventoryAction_FinishUnlockProcess);
-
+    ForEachUnlockCommand(subscribe);
     if (DurationManager* clock = Clock()) {
         _clock = Platform::Weak<DurationManager>(clock);
-        _clockToken = clock->OnDurationManagerEntityCompletedEvent.Add(
-            this, &BoxManager::OnDurationManagerEntityCompleted);
+        clock->OnDurationManagerEntityCompletedEvent.Add(this, &BoxManager::OnDurationManagerEntityCompleted);
     } else {
         Core::Missing(OWNER, "OnRegister", "DurationManager");
     }
 }
 
 void BoxManager::OnUnRegister() {
-    for (const std::function<void()>& unsubscribe : _unsubscribers) unsubscribe();
-    _unsubscribers.clear();
+    auto unsubscribe = [this]<typename TCommand>(
+                           TCommand* command, const char*,
+                           void (BoxManager::*success)(Core::KEventSender, const SuccessArgs&),
+                           void (BoxManager::*fail)(Core::KEventSender, const FailArgs&)) {
+        if (command == nullptr) return;
+        command->OnRequestSuccessEvent.Remove(this, success);
+        command->OnRequestFailEvent.Remove(this, fail);
+    };
+    ForEachUnlockCommand(unsubscribe);
     if (DurationManager* clock = _clock.Get())
-        clock->OnDurationManagerEntityCompletedEvent.Remove(_clockToken);
+        clock->OnDurationManagerEntityCompletedEvent.Remove(this, &BoxManager::OnDurationManagerEntityCompleted);
     _clock = {};
-    _clockToken = 0;
+}
+
+// The four commands of the unlock and the open with their reply handlers, in set-up order.
+template <typename TVisit>
+void BoxManager::ForEachUnlockCommand(TVisit&& visit) {
+    visit(_command_InventoryAction_AllowStartUnlockProcess, "PFC_AllowStartUnlockProcess",
+          &BoxManager::OnRequestSuccess_InventoryAction_AllowStartUnlockProcess,
+          &BoxManager::OnRequestFail_InventoryAction_AllowStartUnlockProcess);
+    visit(_command_InventoryAction_StartUnlockProcess, "PFC_StartUnlockProcess",
+          &BoxManager::OnRequestSuccess_InventoryAction_StartUnlockProcess,
+          &BoxManager::OnRequestFail_InventoryAction_StartUnlockProcess);
+    visit(_command_InventoryAction_IsUnlockTimerCompleted, "PFC_IsUnlockTimerCompleted",
+          &BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted,
+          &BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted);
+    visit(_command_InventoryAction_FinishUnlockProcess, "PFC_FinishUnlockProcess",
+          &BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess,
+          &BoxManager::OnRequestFail_InventoryAction_FinishUnlockProcess);
 }
 
 void BoxManager::OnEnd() {
@@ -448,9 +450,7 @@ void BoxManager::MoveTimedBoxToEnd(const std::string& itemInstanceId) {
 
 bool BoxManager::IsOnClock(const TimedBoxData& box) {
     const DurationManager* clock = Clock();
-    if (clock == nullptr) return false;
-    const Data::IDurationEntity* entity = &box;
-    return std::ranges::find(clock->EntityList(), entity) != clock->EntityList().end();
+    return clock != nullptr && clock->IsRegistered(box);
 }
 
 void BoxManager::RegisterOnClock(TimedBoxData& box, const char* step) {
@@ -467,11 +467,7 @@ void BoxManager::RegisterOnClock(TimedBoxData& box, const char* step) {
 }
 
 void BoxManager::CountAgainBeforeRecheck(TimedBoxData& box) {
-    if (IsOnClock(box)) {
-        if (DurationManager* clock = Clock()) clock->ResumeEntity(box);
-        return;
-    }
-    box.Duration = RECHECK_SECONDS;
+    if (!IsOnClock(box)) box.Duration = RECHECK_SECONDS;
     RegisterOnClock(box, "CountAgainBeforeRecheck");
 }
 
@@ -625,10 +621,8 @@ void BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(Core::K
         return;
     }
     if (data.IsCompleted) {
-        if (DurationManager* clock = Clock())
-            clock->UnRegisterEntity(*box);
-        else
-            box->DurationState = DurationEntityState::Completed;
+        // The command has already set the box Completed with 0 s left.
+        if (DurationManager* clock = Clock()) clock->UnRegisterEntity(*box);
         Log::Info("BoxManager.OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted: Completed");
         Extensions::KExtensions::Raise(OnBoxUnlockCompletedEvent, this, TimedBoxDataEventArgs(*box));
         return;
@@ -699,13 +693,10 @@ void BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEve
     }
     const Backend::PFC_FinishUnlockProcessResponseData& data = *response->Data;
     _opening.erase(data.ItemInstanceId);
-    Data::BoxDataRepositoryCollection* boxes = Boxes();
-    if (boxes == nullptr) return;
-    auto& list = boxes->TimedBoxDataList;
-    auto found = std::ranges::find_if(
-        list, [&](const auto& box) { return box->ItemInstanceId == data.ItemInstanceId; });
-    if (found == list.end()) return;
-    TimedBoxData& box = **found;
+    TimedBoxData* found = FindBox(data.ItemInstanceId);
+    if (found == nullptr) return;
+    TimedBoxData& box = *found;
+    auto& list = Boxes()->TimedBoxDataList;
 
     if (DurationManager* clock = Clock()) clock->UnRegisterEntity(box);
     const Data::BoxRewardContent content = GetTimedBoxRewardContents(data.ItemId, box.CourtId);

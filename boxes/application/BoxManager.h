@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -179,6 +178,8 @@ private:
     // no longer counts is left unlocked. The set is emptied.
     void LeaveUnlocked(std::set<std::string>& itemInstanceIds);
     // Onto the clock unless it counts the box already (twice would count it down twice).
+    template <typename TVisit>
+    void ForEachUnlockCommand(TVisit&& visit);
     static void RegisterOnClock(Data::TimedBoxData& box, const char* step);
     static bool IsOnClock(const Data::TimedBoxData& box);
     static int PlayerLevel();
@@ -203,12 +204,8 @@ private:
     std::set<std::string> _checking;
     std::set<std::string> _opening;
 
-    // The subscriptions of OnRegister, each undone by token (a manager's own address is not
-    // the one an (owner, method) subscription is stored under). The commands live for the run.
-    std::vector<std::function<void()>> _unsubscribers;
     // The clock subscribed to, so OnUnRegister leaves that very one while it lives.
     Platform::Weak<DurationManager> _clock;
-    Platform::EventToken _clockToken = 0;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

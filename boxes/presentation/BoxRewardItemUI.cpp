@@ -61,7 +61,7 @@ void BoxRewardItemUI::Init() {
             picture->SetColor(sprite->color);
         } else {
             // The art is not loaded: the placeholder of the same name, so it still reads.
-            const std::string name = "Image_Card_" + reward.CardId + "_B";
+            const std::string name = SpriteResourceProvider::CardSpriteBigName(reward.CardId);
             picture->SetSprite(name);
             picture->SetColor(Platform::Sprite::ColorFor(name));
         }

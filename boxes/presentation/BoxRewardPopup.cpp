@@ -36,14 +36,6 @@ constexpr const char* OWNER = "BoxRewardPopup";
 // The final view lays its cards out in rows of at most this many.
 constexpr int FINAL_VIEW_COLUMNS = 6;
 
-// The name the sprite provider looks a box picture up by, for the placeholder drawn while
-// the art is not loaded.
-std::string BoxPictureName(const std::string& boxId, const char* suffix) {
-    std::string piece = boxId.substr(boxId.rfind('_') == std::string::npos ? 0 : boxId.rfind('_') + 1);
-    if (!piece.empty()) piece[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(piece[0])));
-    return "Image_Box_" + piece + suffix;
-}
-
 void SetBoxPicture(Platform::Image* image, const SpriteResourceProvider::Sprite& sprite,
                    const std::string& boxId, const char* suffix) {
     if (image == nullptr) return;
@@ -51,7 +43,7 @@ void SetBoxPicture(Platform::Image* image, const SpriteResourceProvider::Sprite&
         image->SetSprite(sprite->name);
         image->SetColor(sprite->color);
     } else if (!boxId.empty()) {
-        const std::string name = BoxPictureName(boxId, suffix);
+        const std::string name = SpriteResourceProvider::BoxSpriteName(boxId, suffix);
         image->SetSprite(name);
         image->SetColor(Platform::Sprite::ColorFor(name));
     } else {
@@ -240,7 +232,7 @@ void BoxRewardPopup::ShowFinalView() {
         }
     }
     SetActive(_rewardAllContainer, true);
-    BoxRewardPopupAnimationSFX::PlayClip(OWNER, "RefreshStep", WHOLE_CARDS_CLIP);
+    BoxRewardPopupAnimationSFX::PlayClip(OWNER, "RefreshStep", BoxRewardPopupAnimationSFX::WHOLE_CARDS_CLIP);
     PlayCollectPromptTween();
     _finalItemsRoutine = StartRoutine(ShowFinalItemsRoutine());
 }
@@ -314,21 +306,18 @@ void BoxRewardPopup::OnBoxRewardAnimationFinished(Core::KEventSender, const Core
 }
 
 void BoxRewardPopup::PlayWholeCardShowSFX() {
-    BoxRewardPopupAnimationSFX::PlayClip(OWNER, "PlayWholeCardShowSFX", WHOLE_CARDS_CLIP);
+    BoxRewardPopupAnimationSFX::PlayClip(OWNER, "PlayWholeCardShowSFX", BoxRewardPopupAnimationSFX::WHOLE_CARDS_CLIP);
 }
 
 void BoxRewardPopup::OnAddEvents() {
-    if (_isSubscribed) OnRemoveEvents();
+    OnRemoveEvents();
     if (Platform::Button* button = _btnStep.Get())
         button->Clicked.Add(this, &BoxRewardPopup::OnBtnStepClicked);
     if (auto* controller = _rewardAnimViewController.Get())
         controller->AnimationFinishedEvent.Add(this, &BoxRewardPopup::OnBoxRewardAnimationFinished);
-    _isSubscribed = true;
 }
 
 void BoxRewardPopup::OnRemoveEvents() {
-    if (!_isSubscribed) return;
-    _isSubscribed = false;
     if (auto* controller = _rewardAnimViewController.Get())
         controller->AnimationFinishedEvent.Remove(this, &BoxRewardPopup::OnBoxRewardAnimationFinished);
     if (Platform::Button* button = _btnStep.Get()) button->Clicked.Clear();

@@ -42,7 +42,6 @@ public:
     static constexpr const char* BOX_COVER_OPENING_ANIMATION = "BoxOpeningAnimation_BoxCoverOpening";
     static constexpr const char* BOX_CLICKED_ANIMATION = "BoxOpeningAnimation_BoxClicked";
     static constexpr const char* BOX_REWARD_ANIMATION = "BoxRewardAnimation";
-    static constexpr const char* WHOLE_CARDS_CLIP = "LobbyBoxRewardAnimWholeCards_SfxAudioData";
     // Seconds between the final view's cards appearing; taps wait until the last is in.
     static constexpr float FINAL_ITEM_INTERVAL = 0.1f;
     // The prompt's pulse: 0 -> 1.2 in 0.6 s, then 1, 1.2, 1, 1.2, 1 in 0.4 s each.
@@ -133,7 +132,6 @@ private:
     std::vector<Platform::Weak<BoxRewardItemUI>> _finalStepBoxRewardItemUIList;
     Platform::SequencePtr _collectTween;
     Platform::RoutineHandle _finalItemsRoutine;
-    bool _isSubscribed = false;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

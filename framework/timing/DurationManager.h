@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
 
     // Registered entities, in registration order.
     const std::vector<Data::IDurationEntity*>& EntityList() const { return _entityList; }
+    // The entity is in the list (counting, paused or waiting for its completion to be reported).
+    bool IsRegistered(const Data::IDurationEntity& entity) const {
+        return std::find(_entityList.begin(), _entityList.end(), &entity) != _entityList.end();
+    }
     // The clock; nothing while the timer service is missing.
     const std::shared_ptr<Services::Timer::KTimer>& Timer() const { return _timer; }
 

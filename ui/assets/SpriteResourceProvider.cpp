@@ -148,7 +148,11 @@ SpriteResourceProvider::Sprite SpriteResourceProvider::GetLeaderboardTopBackgrou
 // --- cards, currencies, store packs ---
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetCardSpriteBig(const std::string& id) {
-    return Find("Image_Card_" + id + "_B", MainKey::LocalCommon);
+    return Find(CardSpriteBigName(id), MainKey::LocalCommon);
+}
+
+std::string SpriteResourceProvider::CardSpriteBigName(const std::string& id) {
+    return "Image_Card_" + id + "_B";
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetCardSpriteSmall(const std::string& id) {
@@ -258,11 +262,15 @@ SpriteResourceProvider::Sprite SpriteResourceProvider::FindBox(const char* gette
         Log::Error(std::string("SpriteResourceProvider ") + getter + ": Id is empty!");
         return nullptr;
     }
+    return Find(BoxSpriteName(id, suffix), MainKey::LocalCommon);
+}
+
+std::string SpriteResourceProvider::BoxSpriteName(const std::string& id, const char* suffix) {
     // The last "_" piece; an id ending in "_" has an empty one, which stays empty and names
     // a sprite no asset carries (the look-up logs the miss).
     std::string piece = id.substr(id.rfind('_') == std::string::npos ? 0 : id.rfind('_') + 1);
     if (!piece.empty()) piece[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(piece[0])));
-    return Find("Image_Box_" + piece + suffix, MainKey::LocalCommon);
+    return "Image_Box_" + piece + suffix;
 }
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::GetBoxSpriteSmall(const std::string& id) {

@@ -71,6 +71,7 @@ public:
 
     // --- cards, currencies, store packs ---
     static Sprite GetCardSpriteBig(const std::string& id);
+    static std::string CardSpriteBigName(const std::string& id);
     static Sprite GetCardSpriteSmall(const std::string& id);
     static std::string CardSpriteSmallName(const std::string& id);
     static Sprite GetCardBurnSprite(const std::string& id);
@@ -104,6 +105,9 @@ public:
     static Sprite GetBoxSpriteLarge(const std::string& id);
     static Sprite GetBoxSpriteLargeTop(const std::string& id);
     static Sprite GetBoxSpriteLargeBottom(const std::string& id);
+    // The name a box getter looks up: the id's last "_" piece, capitalised, with the size suffix
+    // ("_Large_Top" ...); for a view that draws its placeholder while the art is not loaded.
+    static std::string BoxSpriteName(const std::string& id, const char* suffix);
 
     // --- crown, ring and leaderboard icons ---
     static Sprite GetCrownIconBorderedSmall();

@@ -55,12 +55,7 @@ std::optional<int> ParseInt(const std::string& text) {
 void BoxDataRepository::ReleaseFromClock(TimedBoxData& box) {
     auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
     if (clock == nullptr) return;
-    const IDurationEntity* entity = &box;
-    auto held = [&] {
-        const auto& list = clock->EntityList();
-        return std::find(list.begin(), list.end(), entity) != list.end();
-    };
-    while (held()) clock->UnRegisterEntity(box);
+    while (clock->IsRegistered(box)) clock->UnRegisterEntity(box);
 }
 
 void BoxDataRepository::Load() {

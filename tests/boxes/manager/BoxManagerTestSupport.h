@@ -166,10 +166,7 @@ protected:
 
     Data::BoxDataRepository& Boxes() { return *App::RepositoryContainer::Instance().Box(); }
     Data::TimedBoxData* Box(const std::string& instanceId) { return manager->GetTimedBoxData(instanceId); }
-    bool OnClock(const Data::TimedBoxData* box) const {
-        const Data::IDurationEntity* entity = box;
-        return std::ranges::count(clock->EntityList(), entity) > 0;
-    }
+    bool OnClock(const Data::TimedBoxData* box) const { return clock->IsRegistered(*box); }
 
     // The cloud functions called, by name, in order.
     std::vector<std::string> FunctionsCalled() const {

@@ -159,7 +159,7 @@ TEST_F(BoxRewardPopupTest, TheFinalViewShowsItsCardsATenthApartAndTakesNoTapUnti
     ASSERT_EQ(popup->FinalStepBoxRewardItems().size(), 4u);
     const std::vector<std::pair<std::string, double>> clips = PlayedClips();
     EXPECT_TRUE(std::any_of(clips.begin(), clips.end(),
-                            [](const auto& c) { return c.first == BoxRewardPopup::WHOLE_CARDS_CLIP; }));
+                            [](const auto& c) { return c.first == BoxRewardPopupAnimationSFX::WHOLE_CARDS_CLIP; }));
 
     // Tap at every frame while they come in: none gets through.
     std::vector<double> appeared{0.0};
