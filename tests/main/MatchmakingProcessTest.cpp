@@ -88,6 +88,18 @@ TEST(MatchmakingProcessTest, AWonMatchOnCourtOnePaysTheServerOnceAndGivesATimedB
                                                "Box_Gained"}));
     const std::string analytics = ReadFile(game.DataDir() + "/Analytics.jsonl");
     EXPECT_NE(analytics.find(R"({"name":"Game_End_Status","value":"Win"})"), std::string::npos);
+
+    // The reply's inventory filled the box slots, the box just won in the last one.
+    const nlohmann::json boxes =
+        nlohmann::json::parse(ReadFile(game.DataDir() + "/Data/Common/Box.json"), nullptr, false);
+    ASSERT_FALSE(boxes.is_discarded());
+    ASSERT_FALSE(boxes.value("TimedBoxDataList", nlohmann::json::array()).empty()) << boxes.dump();
+    const nlohmann::json& won = boxes["TimedBoxDataList"].back();
+    EXPECT_EQ(won.value("CourtId", ""), "1");
+    EXPECT_EQ(won.value("ItemInstanceId", ""),
+              QueryOne(game, std::string("SELECT i.instance_id FROM items i JOIN item_data d ON d.item = i.id "
+                                         "WHERE d.key = 'BoxType' AND d.value = 'Timed' AND i.account_id = ") +
+                                 PLAYER));
 }
 
 }  // namespace
