@@ -1,0 +1,82 @@
+#include "matchmaking/presentation/gameend/hud/GameEndHudGemBarUI.h"
+
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+namespace {
+
+namespace Lookups = GameEndHudLookups;
+constexpr const char* OWNER = "GameEndHudGemBarUI";
+
+}  // namespace
+
+void GameEndHudGemBarUI::OnShow() {
+    SetGemText();
+    InitButtonCoinState();
+    AddEvents();
+}
+
+void GameEndHudGemBarUI::SetGemText() {
+    if (_references.TxtGem != nullptr)
+        _references.TxtGem->SetText(std::to_string(Lookups::GemBalance(OWNER, "SetGemText")));
+}
+
+void GameEndHudGemBarUI::InitButtonCoinState() {
+    const bool initialized = Lookups::IsStoreInitialized(OWNER, "InitButtonCoinState");
+    if (_references.ImgPlus != nullptr) _references.ImgPlus->SetActive(initialized);
+    if (_references.BtnGem != nullptr) _references.BtnGem->SetInteractable(initialized);
+}
+
+void GameEndHudGemBarUI::AddEvents() {
+    if (_references.BtnGem != nullptr) {
+        Platform::Weak<GameEndHudGemBarUI> self(this);
+        _references.BtnGem->AddOnClickListener([self] {
+            if (GameEndHudGemBarUI* bar = self.Get()) bar->OnBtnGemClicked();
+        });
+    }
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
+        currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
+        currency->OnGemValueChangedEvent.Add(this, &GameEndHudGemBarUI::OnGemValueChanged);
+    } else {
+        Core::Missing(OWNER, "AddEvents", "CurrencyManager");
+    }
+    // TutorialManager.OnTutorialBoxInitialRewardsGivenEvent -> SetGemText
+    Core::Missing(OWNER, "AddEvents", "TutorialManager");
+}
+
+void GameEndHudGemBarUI::RemoveEvents() {
+    if (_references.BtnGem != nullptr) _references.BtnGem->RemoveOnClickListener();
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
+}
+
+void GameEndHudGemBarUI::OnGemValueChanged(Core::KEventSender,
+                                           const Application::Managers::GemValueChangedEventArgs&) {
+    SetGemText();
+}
+
+void GameEndHudGemBarUI::OnBtnGemClicked() {
+    if (!Lookups::IsStoreInitialized(OWNER, "OnBtnGemClicked")) {
+        Platform::Log::Info(GameEndHudCoinBarUI::STORE_NOT_INITIALIZED);
+        return;
+    }
+    Lookups::PlayButtonFeedback(OWNER);
+    Lookups::ChangeGameEndMenu(OWNER, Application::Managers::GameEndMenu::Store);
+    // StoreMenuSnapRequest(Gem)
+    Core::Missing(OWNER, "OnBtnGemClicked", "StoreMenuSnapRequest");
+}
+
+}  // namespace Tessaly::Swishvale::Matchmaking

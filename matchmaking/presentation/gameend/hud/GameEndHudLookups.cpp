@@ -1,0 +1,128 @@
+#include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/Config.h"
+#include "app/ServiceContainer.h"
+#include "framework/audio/HapticPreset.h"
+#include "framework/audio/HapticService.h"
+#include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/modules/GameStatsModule.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "matchmaking/application/helpers/MatchResultCalculator.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
+
+namespace Tessaly::Swishvale::Matchmaking::GameEndHudLookups {
+namespace {
+
+using Slot = App::AppManagerSlot;
+using Application::Managers::GameEndMenu;
+using Application::Managers::GameEndMenuManager;
+
+constexpr const char* SFX_BUTTON = "CommonButton_SfxAudioData";
+
+}  // namespace
+
+Common::UserType Winner(const Data::GameStatsData& record) {
+    // The record was copied when the scene started; the match writes its winner at the end.
+    if (Game::GameStatsModule* stats = Game::GameplayLookups::Stats()) return stats->GameStats().Winner;
+    return record.Winner;
+}
+
+Data::PlayerLevelData PlayerLevel(const char* owner, const char* step, const Data::PlayerLevelData& record) {
+    if (auto* level = App::AppManagerContainer::Find<Slot::Level>()) return level->PlayerLevelData();
+    Core::Missing(owner, step, "LevelManager");
+    return record;
+}
+
+int TargetXp(const char* owner, const char* step, int level) {
+    if (auto* manager = App::AppManagerContainer::Find<Slot::Level>()) return manager->GetTargetXp(level);
+    Core::Missing(owner, step, "LevelManager");
+    return 0;
+}
+
+int TargetXp(const char* owner, const char* step) {
+    if (auto* manager = App::AppManagerContainer::Find<Slot::Level>()) return manager->GetTargetXp();
+    Core::Missing(owner, step, "LevelManager");
+    return 0;
+}
+
+int CoinBalance(const char* owner, const char* step, const Data::CurrencyCoinData& record) {
+    if (auto* currency = App::AppManagerContainer::Find<Slot::Currency>()) return currency->Coin().Value;
+    Core::Missing(owner, step, "CurrencyManager");
+    return record.Value;
+}
+
+int GemBalance(const char* owner, const char* step) {
+    if (auto* currency = App::AppManagerContainer::Find<Slot::Currency>()) return currency->Gem().Value;
+    Core::Missing(owner, step, "CurrencyManager");
+    return 0;
+}
+
+int RewardGold(const Data::GameplayModeConfigData& mode) {
+    return Application::Helpers::MatchResultCalculator::CalculateNormalModeMatchRewardGold(mode.CourtId);
+}
+
+bool IsCoinCountUpDue(Common::UserType winner, const Data::GameplayModeConfigData& mode) {
+    return mode.MatchType == Common::MatchType::NormalMode && winner == Common::UserType::Player &&
+           Application::Helpers::MatchmakingHelper::GetCourtFirstLeaderboardName(mode.CourtId) ==
+               App::Config::LEADERBOARD_STATISTICS_CROWN;
+}
+
+int GainedXp(Common::UserType winner, const Data::GameplayModeConfigData& mode) {
+    return winner == Common::UserType::Player ? mode.XpWinValue : mode.XpLoseValue;
+}
+
+bool IsStoreInitialized(const char* owner, const char* step) {
+    Core::Missing(owner, step, "StoreService (STORE_INITIALIZED)");
+    return false;
+}
+
+void PlayClip(const char* owner, const char* clip) {
+    Game::GameplayLookups::PlayClip(owner, clip);
+}
+
+void PlayButtonFeedback(const char* owner) {
+    PlayClip(owner, SFX_BUTTON);
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
+        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
+    else
+        Core::Missing(owner, "PlayHaptic", "HapticService");
+}
+
+Platform::TweenPtr ScaleTo(Platform::SceneObject* object, float scale, float duration, Platform::Ease ease) {
+    Platform::TweenPtr tween = Platform::Tweens::Scale(object, scale, duration);
+    tween->SetEase(ease);
+    return tween;
+}
+
+void PlayScaleSequence(Platform::SceneObject* object, std::initializer_list<ScaleStep> steps) {
+    if (object == nullptr) return;
+    Platform::SequencePtr sequence = Platform::Tweens::NewSequence();
+    for (const ScaleStep& step : steps)
+        sequence->Append(ScaleTo(object, step.Scale, step.Duration, step.Ease));
+}
+
+GameEndMenuManager* MenuManager(const char* owner, const char* step) {
+    Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
+    GameEndMenuManager* menu = container != nullptr ? container->GameEndMenu() : nullptr;
+    if (menu == nullptr) Core::Missing(owner, step, "GameEndMenuManager");
+    return menu;
+}
+
+GameEndMenu CurrentMenu(const char* owner, const char* step) {
+    GameEndMenuManager* menu = MenuManager(owner, step);
+    return menu != nullptr ? menu->CurrentMenu() : GameEndMenu::Main;
+}
+
+void ChangeGameEndMenu(const char* owner, GameEndMenu menu) {
+    if (GameEndMenuManager* manager = MenuManager(owner, "ChangeGameEndMenu"))
+        manager->ChangeGameEndMenu(menu, false);
+}
+
+}  // namespace Tessaly::Swishvale::Matchmaking::GameEndHudLookups
