@@ -94,6 +94,11 @@ void GameEndScreenNormalModeGameResultsUI::OnShow() {
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
+        // A second show without a hide between must not answer each reply twice.
+        module.OnMatchmakingEndMatchRequestSucceededEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
+        module.OnMatchmakingEndMatchRequestFailedEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
         module.OnMatchmakingEndMatchRequestSucceededEvent.Add(
             this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
         module.OnMatchmakingEndMatchRequestFailedEvent.Add(
