@@ -1,0 +1,195 @@
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
+
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "app/Config.h"
+#include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
+#include "matchmaking/application/helpers/MatchResultCalculator.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+#include "ui/views/AnimViewController.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+namespace {
+
+namespace Support = GameEndScreenResultsSupport;
+using Application::Helpers::MatchResultCalculator;
+using Common::MatchType;
+
+constexpr const char* OWNER = "GameEndScreenNormalModeGameResultsUI";
+
+}  // namespace
+
+bool GameEndScreenNormalModeGameResultsUI::IsWon() const {
+    return Data() && Data()->GameStatsData.Winner == Common::UserType::Player;
+}
+
+void GameEndScreenNormalModeGameResultsUI::OnShow() {
+    if (!Data()) SetData(std::make_shared<GameEndScreenNormalModeGameResultsUIData>());
+    const auto& data = *Data();
+    const bool tutorialDone = Support::IsBoxTutorialCompleted(OWNER);
+    if (!tutorialDone && _references.BtnBox != nullptr)
+        _references.BtnBox->Object().SetName(TUTORIAL_BOX_UNLOCK_NAME);
+
+    const bool won = IsWon();
+    const std::string& courtId = data.CourtConfigInfoData.Id;
+    const int gold = won ? MatchResultCalculator::CalculateNormalModeMatchRewardGold(courtId) : 0;
+    const int ring = won ? MatchResultCalculator::CalculateMatchLeaderboardReward(
+                               MatchType::NormalMode, courtId, App::Config::LEADERBOARD_STATISTICS_RING)
+                         : 0;
+    const int xp = won ? MatchResultCalculator::CalculateMatchXpWinValue(MatchType::NormalMode, courtId)
+                       : MatchResultCalculator::CalculateMatchXpLoseValue(MatchType::NormalMode, courtId);
+    if (_references.TxtRewardCoin != nullptr) _references.TxtRewardCoin->SetText(std::to_string(gold));
+    if (_references.TxtRewardRing != nullptr) _references.TxtRewardRing->SetText(std::to_string(ring));
+    if (_references.TxtRewardXp != nullptr) _references.TxtRewardXp->SetText("+" + std::to_string(xp));
+    if (_references.TxtPlayerScore != nullptr)
+        _references.TxtPlayerScore->SetText(std::to_string(data.PlayerScore.Value));
+    if (_references.TxtOpponentScore != nullptr)
+        _references.TxtOpponentScore->SetText(std::to_string(data.OpponentScore.Value));
+    const std::string hex = won ? WIN_HEX : LOSE_HEX;
+    Support::SetFaceHex(_references.TxtPlayerScore, hex);
+    Support::SetFaceHex(_references.TxtOpponentScore, hex);
+    Support::SetFaceHex(_references.TxtSeperator, hex);
+
+    Support::SetShown(_references.ImgYouWin, won);
+    Support::SetShown(_references.ImgYouLose, !won);
+    if (_references.ImgFrame != nullptr) Extensions::KExtensions::SetColor(*_references.ImgFrame, hex);
+
+    ShowBox();
+
+    const std::string board = Application::Helpers::MatchmakingHelper::GetCourtFirstLeaderboardName(courtId);
+    if (board == App::Config::LEADERBOARD_STATISTICS_CROWN) {
+        Support::SetShown(_references.GoCoinRewardContainer, true);
+        Support::SetShown(_references.GoRingRewardContainer, false);
+    } else if (board == App::Config::LEADERBOARD_STATISTICS_RING) {
+        Support::SetShown(_references.GoCoinRewardContainer, false);
+        Support::SetShown(_references.GoRingRewardContainer, true);
+    }
+
+    // Subscriptions of the shown panel.
+    if (UI::Controls::KButton* button = _references.BtnBox; button != nullptr && !_isClickSubscribed) {
+        Platform::Weak<GameEndScreenNormalModeGameResultsUI> self(this);
+        button->AddOnClickListener([self] {
+            if (auto* live = self.Get()) live->OnBtnBoxClicked();
+        });
+        _isClickSubscribed = true;
+    }
+    if (UI::Views::AnimViewController* arrival = _references.AnimViewControllerBoxContainer) {
+        arrival->AnimationFinishedEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
+        arrival->AnimationFinishedEvent.Add(
+            this, &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
+    }
+    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
+        Application::Modules::NormalModeMatchmakingModule& module =
+            matchmaking->NormalModeMatchmakingModule();
+        // A second show without a hide between must not answer each reply twice.
+        module.OnMatchmakingEndMatchRequestSucceededEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
+        module.OnMatchmakingEndMatchRequestFailedEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
+        module.OnMatchmakingEndMatchRequestSucceededEvent.Add(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
+        module.OnMatchmakingEndMatchRequestFailedEvent.Add(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
+        _module = &module;
+    } else {
+        Core::Missing(OWNER, "OnShow", "MatchmakingManager");
+    }
+}
+
+void GameEndScreenNormalModeGameResultsUI::OnHide() {
+    if (_isClickSubscribed && _references.BtnBox != nullptr) _references.BtnBox->RemoveOnClickListener();
+    _isClickSubscribed = false;
+    if (UI::Views::AnimViewController* arrival = _references.AnimViewControllerBoxContainer)
+        arrival->AnimationFinishedEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
+    if (Application::Modules::NormalModeMatchmakingModule* module = _module.Get()) {
+        module->OnMatchmakingEndMatchRequestSucceededEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
+        module->OnMatchmakingEndMatchRequestFailedEvent.Remove(
+            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
+    }
+    _module = {};
+}
+
+void GameEndScreenNormalModeGameResultsUI::ShowBox() {
+    const bool tutorialDone = Support::IsBoxTutorialCompleted(OWNER);
+    GameEndScreenResultList list{GameEndScreenResult::CoinAndRingAndXp};
+    if (IsWon() || !tutorialDone) list.push_back(GameEndScreenResult::Box);
+    RefreshState(list);
+    const bool mayDraw = !tutorialDone || (Support::IsReplyArrived(OWNER, "ShowBox") &&
+                                           !Support::DroppedBoxId(OWNER, "ShowBox").empty());
+    if (!mayDraw || !Data()) return;
+    Data()->TimedBoxConfigData =
+        tutorialDone ? Support::BoxConfigOf(Support::DroppedBoxId(OWNER, "ShowBox"), OWNER, "ShowBox")
+                     : Support::TutorialBoxConfig(OWNER, "ShowBox");
+    SetBoxState();
+}
+
+void GameEndScreenNormalModeGameResultsUI::SetBoxState() {
+    // A box the configuration does not know has nothing to draw; the block keeps its look.
+    if (!Data() || !Data()->TimedBoxConfigData) return;
+    Support::DrawBox({_references.ImgBox, _references.ImgBoxMask, _references.TxtBoxName,
+                      _references.TxtRarity, _references.BoxTitleBorder},
+                     *Data()->TimedBoxConfigData, true);
+}
+
+void GameEndScreenNormalModeGameResultsUI::RefreshState(const GameEndScreenResultList& list) {
+    _activeResultList = list;
+    const bool a =
+        Contains(list, GameEndScreenResult::CoinAndRingAndXp) && !_didCoinAndRingAndXpAnimationsFinished;
+    const bool b = Contains(list, GameEndScreenResult::Box) && !_didDroppedBoxRewardClaimed;
+    Support::SetShown(_references.GoCoinAndRingAndXpRewardContainer, a);
+    Support::SetShown(_references.GoBoxRewardContainer, b);
+    Support::SetShown(_references.GoRewardContainer, a || b);
+    Support::SetShown(_references.GoSeperator, a && b);
+    if (!b) return;
+    const bool tutorialDone = Support::IsBoxTutorialCompleted(OWNER);
+    const bool replied = Support::IsReplyArrived(OWNER, "RefreshState");
+    Support::SetShown(_references.GoBoxContainer, !tutorialDone || replied);
+    Support::SetShown(_references.GoWaitingResponse, tutorialDone && !replied);
+    const bool succeeded = Support::IsMatchEndRequestSucceeded(OWNER, "RefreshState");
+    Support::SetShown(_references.GoBoxRewardContainer, succeeded);
+    Support::SetShown(_references.GoRewardContainer, a || succeeded);
+}
+
+void GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded(Core::KEventSender,
+                                                                                 const Core::KEventArgs&) {
+    if (!Support::IsBoxTutorialCompleted(OWNER) || !Data()) return;
+    Data()->TimedBoxConfigData = Support::BoxConfigOf(Support::DroppedBoxId(OWNER, "OnEndMatchSucceeded"),
+                                                      OWNER, "OnEndMatchSucceeded");
+    const bool boxShown =
+        _references.GoBoxContainer != nullptr && _references.GoBoxContainer->ActiveInHierarchy();
+    if (!boxShown && Data()->TimedBoxConfigData) ShowBox();
+}
+
+void GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed(Core::KEventSender,
+                                                                              const Core::KEventArgs&) {
+    if (Support::IsBoxTutorialCompleted(OWNER)) RefreshState({GameEndScreenResult::CoinAndRingAndXp});
+}
+
+void GameEndScreenNormalModeGameResultsUI::OnBtnBoxClicked() {
+    Support::PlayClickFeedback(OWNER, CLICK_CLIP, false);
+    if (!Support::IsBoxTutorialCompleted(OWNER) && _references.BtnBox != nullptr)
+        _references.BtnBox->Object().SetName(TUTORIAL_BOX_OPEN_NAME);
+    Extensions::KExtensions::Raise(OnBtnBoxClickedEvent, this);
+}
+
+void GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished(Core::KEventSender,
+                                                                        const Core::KEventArgs&) {
+    Extensions::KExtensions::Raise(OnBoxArriveAnimationCompletedEvent, this);
+}
+
+}  // namespace Tessaly::Swishvale::Matchmaking

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "characters/application/data/CharacterData.h"
+#include "common/UserType.h"
+#include "framework/core/KModel.h"
+#include "game/application/data/CourtConfigData.h"
+#include "game/application/data/GameStatsData.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "lobby/application/data/CurrencyData.h"
+#include "lobby/application/data/LevelData.h"
+#include "lobby/application/data/PlayerProfileData.h"
+#include "lobby/application/data/StatsData.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+
+// What the normal-mode end screen presents. The match-end controller fills it when the match
+// scene starts, with the live records of the scene's managers and repositories (they outlive
+// the screen), so at the match end it reads the values after the match: the level and
+// experience already raised, the scores final. A record left null is drawn as empty or zero.
+struct GameEndScreenNormalModeModel : Tessaly::Mvc::KModel {
+    const Data::GameStatsData* GameStatsData = nullptr;
+    const Data::PlayerProfileData* PlayerProfileData = nullptr;
+    std::shared_ptr<const Data::CharacterData> PlayerCharacterData;
+    const Data::PlayerLevelData* PlayerLevelData = nullptr;
+    // Passed on to the panels; not drawn.
+    const Data::StatsData* PlayerStatsData = nullptr;
+    const Data::PlayerProfileData* OpponentProfileData = nullptr;
+    std::shared_ptr<const Data::CharacterData> OpponentCharacterData;
+    // The normal module's current court.
+    const Data::CourtConfigInfoData* CourtConfigInfoData = nullptr;
+    // Passed on; not drawn (the coin bar shows the balance).
+    Data::CurrencyCoinData PlayerCoin;
+    const Game::GameScoreData* PlayerScore = nullptr;
+    const Game::GameScoreData* OpponentScore = nullptr;
+
+    // A tie is the opponent's, as in the match statistics.
+    Common::UserType Winner() const {
+        const int player = PlayerScore != nullptr ? PlayerScore->Value : 0;
+        const int opponent = OpponentScore != nullptr ? OpponentScore->Value : 0;
+        return opponent >= player ? Common::UserType::Enemy : Common::UserType::Player;
+    }
+};
+
+}  // namespace Tessaly::Swishvale::Matchmaking

@@ -1,0 +1,348 @@
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
+
+#include <string>
+#include <utility>
+
+#include "app/AppManagerContainer.h"
+#include "app/Config.h"
+#include "app/RepositoryContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
+#include "platform/widgets/Button.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+namespace {
+
+namespace Support = GameEndScreenResultsSupport;
+namespace Analytics = Infrastructure::Services::Analytics;
+
+constexpr const char* OWNER = "GameEndScreenNormalModeView";
+// The box-part steps a box press answers.
+constexpr int BOX_STEP_SLOT_TO_UNLOCK = 2;
+constexpr int BOX_STEP_UNLOCK_WITH_TIME = 9;
+
+// A button and its drop shadow (a sibling drawn under it) come and go together.
+void SetShown(UI::Controls::KButton* button, bool shown) {
+    if (button == nullptr) return;
+    Platform::SceneObject& object = button->Object();
+    object.SetActive(shown);
+    if (Platform::SceneObject* parent = object.Parent())
+        if (Platform::SceneObject* shadow = parent->FindChild(object.Name() + "Shadow"))
+            shadow->SetActive(shown);
+}
+
+// Read from the saved tutorial progress until the tutorial manager runs the parts.
+bool IsBoxStepInProgress(int stepId) {
+    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
+    if (repository == nullptr || repository->DataCollection() == nullptr) {
+        Core::Missing(OWNER, "IsBoxStepInProgress", "TutorialDataRepository");
+        return false;
+    }
+    for (const Data::TutorialBoxPartStepData& step :
+         repository->DataCollection()->TutorialData.BoxPartData.StepDataList)
+        if (step.Id == stepId) return step.State == Data::TutorialStepState::InProgress;
+    return false;
+}
+
+void SendTutorialStep(int stepId, const char* skip) {
+    Analytics::FirebaseAnalyticEventData_TutorialStep step;
+    step.StepId = stepId;
+    step.StepName = Analytics::FirebaseAnalyticHelper::TutorialIdNamePair().at(stepId);
+    step.Skip = skip;
+    if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, "SendTutorialStep"))
+        firebase->TutorialStep(step);
+}
+
+// The tutorial's box in its slot: the timed box whose configuration is the tutorial box.
+const Data::TimedBoxData* TutorialBoxData() {
+    Application::Managers::BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (boxes == nullptr) {
+        Core::Missing(OWNER, "TutorialBoxData", "BoxManager");
+        return nullptr;
+    }
+    for (const auto& box : boxes->TimedBoxDataList()) {
+        const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData(box->ItemId);
+        if (config != nullptr && config->BoxType == Data::BoxType::Tutorial) return box.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// --- show, refresh, hide ---
+
+void GameEndScreenNormalModeView::OnShow() {
+    SetWaitingResponse(false);
+    SetCostTexts();
+    InitButtons();
+
+    const GameEndScreenNormalModeModel* model = _model.get();
+    if (GameEndScreenNormalModePlayersContainerUI* players = _references.GameEndScreenPlayersContainerUI) {
+        auto data = std::make_shared<GameEndScreenNormalModePlayersContainerUIData>();
+        if (model != nullptr) {
+            data->GameStatsData = model->GameStatsData;
+            data->PlayerProfileData = model->PlayerProfileData;
+            data->PlayerCharacterData = model->PlayerCharacterData;
+            data->PlayerLevelData = model->PlayerLevelData;
+            data->PlayerStatsData = model->PlayerStatsData;
+            data->OpponentProfileData = model->OpponentProfileData;
+            data->OpponentCharacterData = model->OpponentCharacterData;
+        }
+        players->SetData(data);
+        players->Show();
+    }
+
+    if (GameEndScreenNormalModeGameResultsUI* results = _references.GameEndScreenGameResultsUI) {
+        auto data = std::make_shared<GameEndScreenNormalModeGameResultsUIData>();
+        if (model != nullptr) {
+            if (model->GameStatsData != nullptr) data->GameStatsData = *model->GameStatsData;
+            if (model->CourtConfigInfoData != nullptr)
+                data->CourtConfigInfoData = *model->CourtConfigInfoData;
+            if (model->PlayerScore != nullptr) data->PlayerScore = *model->PlayerScore;
+            if (model->OpponentScore != nullptr) data->OpponentScore = *model->OpponentScore;
+        }
+        data->TimedBoxConfigData =
+            Support::IsBoxTutorialCompleted(OWNER)
+                ? Support::BoxConfigOf(Support::DroppedBoxId(OWNER, "OnShow"), OWNER, "OnShow")
+                : Support::TutorialBoxConfig(OWNER, "OnShow");
+        results->SetData(data);
+        results->Show();
+    }
+    Core::Missing(OWNER, "OnShow", "GameEndScreenNormalModeAnimationController");
+}
+
+void GameEndScreenNormalModeView::OnRefresh() {
+    SetCostTexts();
+    InitButtons();
+}
+
+void GameEndScreenNormalModeView::OnHide() {
+    if (GameEndScreenNormalModePlayersContainerUI* players = _references.GameEndScreenPlayersContainerUI)
+        players->Hide();
+    if (GameEndScreenNormalModeGameResultsUI* results = _references.GameEndScreenGameResultsUI)
+        results->Hide();
+}
+
+void GameEndScreenNormalModeView::OnAddEvents() {
+    OnRemoveEvents();
+    Platform::Weak<GameEndScreenNormalModeView> self(this);
+    auto listen = [&self](UI::Controls::KButton* button, void (GameEndScreenNormalModeView::*handler)()) {
+        if (button == nullptr) return;
+        button->AddOnClickListener([self, handler] {
+            if (GameEndScreenNormalModeView* live = self.Get()) (live->*handler)();
+        });
+    };
+    listen(_references.BtnPlayAgain, &GameEndScreenNormalModeView::OnBtnPlayAgainClicked);
+    listen(_references.BtnPlayNextCourt, &GameEndScreenNormalModeView::OnBtnPlayNextCourtClicked);
+    listen(_references.BtnHome, &GameEndScreenNormalModeView::OnBtnHomeClicked);
+    _areClicksSubscribed = true;
+    if (GameEndScreenNormalModeGameResultsUI* results = _references.GameEndScreenGameResultsUI) {
+        results->OnBtnBoxClickedEvent.Add(this, &GameEndScreenNormalModeView::OnBtnBoxClicked);
+        results->OnBoxArriveAnimationCompletedEvent.Add(
+            this, &GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted);
+    }
+    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
+        Application::Modules::NormalModeMatchmakingModule& module =
+            matchmaking->NormalModeMatchmakingModule();
+        module.OnMatchmakingEndMatchRequestSucceededEvent.Add(
+            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
+        module.OnMatchmakingEndMatchRequestFailedEvent.Add(
+            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
+        _module = &module;
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "MatchmakingManager");
+    }
+}
+
+void GameEndScreenNormalModeView::OnRemoveEvents() {
+    if (_areClicksSubscribed) {
+        for (UI::Controls::KButton* button :
+             {_references.BtnPlayAgain, _references.BtnPlayNextCourt, _references.BtnHome})
+            if (button != nullptr) button->RemoveOnClickListener();
+        _areClicksSubscribed = false;
+    }
+    if (GameEndScreenNormalModeGameResultsUI* results = _references.GameEndScreenGameResultsUI) {
+        results->OnBtnBoxClickedEvent.Remove(this, &GameEndScreenNormalModeView::OnBtnBoxClicked);
+        results->OnBoxArriveAnimationCompletedEvent.Remove(
+            this, &GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted);
+    }
+    if (Application::Modules::NormalModeMatchmakingModule* module = _module.Get()) {
+        module->OnMatchmakingEndMatchRequestSucceededEvent.Remove(
+            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
+        module->OnMatchmakingEndMatchRequestFailedEvent.Remove(
+            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
+    }
+    _module = {};
+}
+
+// --- texts and buttons ---
+
+void GameEndScreenNormalModeView::SetCostTexts() {
+    const int fee =
+        _model && _model->CourtConfigInfoData != nullptr
+            ? _model->CourtConfigInfoData->CourtEntryRequirementsConfig.CurrencyRequirementsConfig.Value
+            : 0;
+    if (_references.TxtPlayAgainCost != nullptr) _references.TxtPlayAgainCost->SetText(std::to_string(fee));
+    if (_references.TxtDisabledCost != nullptr) _references.TxtDisabledCost->SetText(std::to_string(fee));
+}
+
+void GameEndScreenNormalModeView::InitButtons() {
+    if (!Support::IsBoxTutorialCompleted(OWNER)) {
+        SetShown(_references.BtnPlayAgain, false);
+        SetShown(_references.BtnPlayNextCourt, false);
+        SetShown(_references.BtnHome, false);
+        return;
+    }
+    const bool allowRestart = AllowRestartGame();
+    SetShown(_references.BtnHome, true);
+    SetShown(_references.BtnPlayAgain, true);
+    // The disabled look only: a press still goes through (and opens the store).
+    if (_references.BtnPlayAgain != nullptr) _references.BtnPlayAgain->SetDisable(!allowRestart);
+    const bool nextCourt = allowRestart && IsNextCourtOffered();
+    SetShown(_references.BtnPlayNextCourt, nextCourt);
+    if (nextCourt) SetShown(_references.BtnPlayAgain, false);
+}
+
+bool GameEndScreenNormalModeView::IsWon() const {
+    return _model && _model->Winner() == Common::UserType::Player;
+}
+
+// The level that unlocks the newest court was reached in this very match: the player stands
+// on that level with less experience in it than this match gave.
+bool GameEndScreenNormalModeView::IsNextCourtOffered() const {
+    if (!_model || _model->PlayerLevelData == nullptr || _model->CourtConfigInfoData == nullptr) return false;
+    const std::optional<Data::CourtConfigInfoData> last = GetLastUnlockedCourtConfigInfoData();
+    if (!last) return false;
+    const Data::CourtXpRewardConfig& xp = _model->CourtConfigInfoData->RewardConfig.XpRewardConfig;
+    const int gained = IsWon() ? xp.XpWinValue : xp.XpLoseValue;
+    return last->CourtEntryRequirementsConfig.RequiredLevel == _model->PlayerLevelData->Level &&
+           _model->PlayerLevelData->Xp < gained;
+}
+
+std::optional<Data::CourtConfigInfoData> GameEndScreenNormalModeView::GetLastUnlockedCourtConfigInfoData()
+    const {
+    Core::Missing(OWNER, "GetLastUnlockedCourtConfigInfoData", "CourtManager");
+    return std::nullopt;
+}
+
+bool GameEndScreenNormalModeView::AllowRestartGame() const {
+    const Game::GameplayModule* gameplay = Game::GameplayLookups::Gameplay();
+    if (gameplay == nullptr) {
+        Core::Missing(OWNER, "AllowRestartGame", "GameplayModule");
+        return false;
+    }
+    return gameplay->AllowRestartGame();
+}
+
+void GameEndScreenNormalModeView::SetWaitingResponse(bool shown) {
+    Support::SetShown(_references.PlayWaitingResponse, shown);
+}
+
+// --- the sequence's animations ---
+
+void GameEndScreenNormalModeView::PlayScreenShowAnimations() {
+    // Without the animation controller the show counts as over on the next frame, so the
+    // sequence after it goes on.
+    Core::Missing(OWNER, "PlayScreenShowAnimations", "GameEndScreenNormalModeAnimationController");
+    Platform::Engine::Current().CallLater(Platform::WeakAny(this), 0.0f,
+                                          [this] { OnScreenShowAnimationsFinished(); });
+}
+
+void GameEndScreenNormalModeView::OnScreenShowAnimationsFinished() {
+    InitButtons();
+    Extensions::KExtensions::Raise(OnAnimationsFinishedEvent, this);
+}
+
+void GameEndScreenNormalModeView::PlayCoinAnimations(Platform::Transform*) {
+    Core::Missing(OWNER, "PlayCoinAnimations", "GameEndScreenNormalModeAnimationController");
+}
+
+void GameEndScreenNormalModeView::PlayRingAnimations(Platform::Transform*,
+                                                     std::function<void()> onCompleted) {
+    _onRingAnimationsCompleted = std::move(onCompleted);
+    _isRingMoveAnimationFinished = false;
+    _isRingTextAnimationFinished = true;
+    // Without the animation controller the flight is over at once.
+    Core::Missing(OWNER, "PlayRingAnimations", "GameEndScreenNormalModeAnimationController");
+    OnRingMoveAnimationsCompleted();
+}
+
+void GameEndScreenNormalModeView::OnRingMoveAnimationsCompleted() {
+    _isRingMoveAnimationFinished = true;
+    if (!_isRingTextAnimationFinished || !_onRingAnimationsCompleted) return;
+    // Taken out first: the callback runs once even if it starts another flight.
+    std::function<void()> completed = std::move(_onRingAnimationsCompleted);
+    _onRingAnimationsCompleted = nullptr;
+    completed();
+}
+
+void GameEndScreenNormalModeView::PlayXpAnimations() {
+    Core::Missing(OWNER, "PlayXpAnimations", "GameEndScreenNormalModeAnimationController");
+}
+
+// --- presses ---
+
+void GameEndScreenNormalModeView::OnBtnPlayAgainClicked() {
+    Support::PlayClickFeedback(OWNER, CLICK_CLIP, false);
+    SetWaitingResponse(true);
+    Extensions::KExtensions::Raise(OnBtnPlayAgainClickedEvent, this);
+}
+
+void GameEndScreenNormalModeView::OnBtnPlayNextCourtClicked() {
+    Support::PlayClickFeedback(OWNER, CLICK_CLIP, false);
+    SetWaitingResponse(true);
+    Extensions::KExtensions::Raise(OnBtnPlayNextCourtClickedEvent, this);
+}
+
+void GameEndScreenNormalModeView::OnBtnHomeClicked() {
+    Support::PlayClickFeedback(OWNER, CLICK_CLIP, true);
+    Extensions::KExtensions::Raise(OnBtnHomeClickedEvent, this);
+}
+
+void GameEndScreenNormalModeView::OnBtnBoxClicked(Core::KEventSender, const Core::KEventArgs&) {
+    if (IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK)) {
+        Core::Missing(OWNER, "OnBtnBoxClicked", "TutorialManager.CompleteBoxPartTutorialStep");
+        SendTutorialStep(Analytics::FirebaseAnalyticHelper::Tutorial_Step_14, "");
+        Core::Missing(OWNER, "OnBtnBoxClicked", "BoxInfoPopup");
+        return;
+    }
+    if (IsBoxStepInProgress(BOX_STEP_UNLOCK_WITH_TIME)) {
+        if (TutorialBoxData() != nullptr) {
+            SendTutorialStep(Analytics::FirebaseAnalyticHelper::Tutorial_Step_17, "");
+            Core::Missing(OWNER, "OnBtnBoxClicked", "TutorialManager.OpenTutorialBox");
+        }
+        return;
+    }
+    if (!Support::IsGiveBoxRewardSucceeded(OWNER, "OnBtnBoxClicked")) {
+        Extensions::KExtensions::Raise(OnLastChangeUIShowRequested, this);
+        return;
+    }
+    Core::Missing(OWNER, "OnBtnBoxClicked", "BoxInfoPopup");
+}
+
+void GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted(Core::KEventSender, const Core::KEventArgs&) {
+    Extensions::KExtensions::Raise(OnBoxArriveAnimationCompletedEvent, this);
+}
+
+void GameEndScreenNormalModeView::OnEndMatchRequestAnswered(Core::KEventSender, const Core::KEventArgs&) {
+    InitButtons();
+}
+
+}  // namespace Tessaly::Swishvale::Matchmaking

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "boxes/application/data/BoxConfigData.h"
+
+namespace Tessaly::Platform {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace Tessaly::Platform
+
+namespace Tessaly::Swishvale::Components::UI {
+class BorderedTextUIComponent;
+}
+
+// What both results panels (normal and Blacktop) and the normal end screen share: the reads
+// of the app state's box fields, the box drawing, and the click feedback.
+namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport {
+
+void SetShown(Platform::SceneObject* object, bool shown);
+// The face colour of a bordered text, from a "#RRGGBB" text.
+void SetFaceHex(Components::UI::BorderedTextUIComponent* text, const std::string& hex);
+
+// The app state's "the end-match reply has arrived" (also set when the request failed).
+bool IsReplyArrived(const char* owner, const char* step);
+bool IsGiveBoxRewardSucceeded(const char* owner, const char* step);
+std::string DroppedBoxId(const char* owner, const char* step);
+std::string DroppedBoxInstanceId(const char* owner, const char* step);
+bool IsMatchEndRequestSucceeded(const char* owner, const char* step);
+bool IsBoxTutorialCompleted(const char* owner);
+
+// The box manager's configuration of that box id, or the tutorial box's; none without one.
+std::optional<Data::TimedBoxConfigData> BoxConfigOf(const std::string& boxId, const char* owner,
+                                                    const char* step);
+std::optional<Data::TimedBoxConfigData> TutorialBoxConfig(const char* owner, const char* step);
+
+struct BoxDrawing {
+    Platform::Image* ImgBox = nullptr;
+    Platform::Image* ImgBoxMask = nullptr;
+    Platform::Text* TxtBoxName = nullptr;
+    Platform::Text* TxtRarity = nullptr;
+    Platform::Image* BoxTitleBorder = nullptr;
+};
+// The box's picture, its name and rarity in the rarity's tint. `tutorialRule`: a tutorial box
+// hides its rarity text and any other shows it; without the rule the text's visibility stays.
+void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, bool tutorialRule);
+
+// "<color=#hex>TEXT</color>" pieces of the box texts.
+std::string BoxNameText(const std::string& hex, const std::string& name);
+std::string BoxRarityText(const std::string& hex, const std::string& rarityName);
+
+// The click sound and a haptic preset.
+void PlayClickFeedback(const char* owner, const char* clip, bool medium);
+
+}  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport

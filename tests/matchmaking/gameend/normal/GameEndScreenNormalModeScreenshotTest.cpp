@@ -1,0 +1,127 @@
+// The normal result screen drawn off-screen: a won Crown match once the reply named its box,
+// and a tie. The pictures are written beside the test's temporary files for a look.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "GameEndScreenTestSupport.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Screenshot.h"
+
+namespace Tessaly::Swishvale::Matchmaking::Testing {
+namespace {
+
+using Platform::Color;
+using Platform::DrawCommand;
+using Platform::DrawRect;
+
+const Color WIN = Color::FromBytes(0x0D, 0xBF, 0x00);
+const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);
+
+int CountNear(const Platform::PixelImage& image, DrawRect area, Color color) {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const Color c = Color::FromBytes(image.Pixel(x, y).r, image.Pixel(x, y).g, image.Pixel(x, y).b);
+            if (std::abs(c.r - color.r) < 0.06f && std::abs(c.g - color.g) < 0.06f &&
+                std::abs(c.b - color.b) < 0.06f)
+                ++count;
+        }
+    return count;
+}
+
+// The text drawn this frame by the object whose path ends with `path`.
+const DrawCommand* Drawn(const Platform::DrawList& list, const std::string& path) {
+    for (const DrawCommand& command : list.Commands())
+        if (command.kind == DrawCommand::Kind::Text && command.source.ends_with(path)) return &command;
+    return nullptr;
+}
+
+DrawRect Area(const DrawCommand& command) {
+    return {command.center.x - command.size.x / 2, command.center.y - command.size.y / 2, command.size.x,
+            command.size.y};
+}
+
+std::string ShotPath(const std::string& name) {
+    const char* folder = std::getenv("SWISHVALE_SHOT_DIR");
+    return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + name;
+}
+
+class GameEndScreenNormalModeScreenshotTest : public GameEndScreenFixture {
+protected:
+    void SetUp() override {
+        if (!Platform::Fonts::Shared().Load())
+            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
+        Platform::Fonts::Shared().InstallTextMetrics();
+    }
+    Platform::PixelImage Capture(const std::string& name) {
+        engine.Tick(FRAME);
+        Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
+        EXPECT_TRUE(Platform::PngFile::Write(ShotPath(name), shot));
+        std::printf("screenshot: %s\n", ShotPath(name).c_str());
+        return shot;
+    }
+};
+
+TEST_F(GameEndScreenNormalModeScreenshotTest, AWonCrownMatchShowsTheWinBannerGreenScoresRewardsAndTheBox) {
+    Won(21, 14);
+    Show();
+    Reply(true, true, "RareBox", "inst-1");
+    const Platform::PixelImage shot = Capture("GameEndScreenNormalMode_Won.png");
+
+    Platform::DrawList list;
+    Platform::DrawRegistry::Current().RecordFrame(list);
+    const DrawCommand* banner = Drawn(list, "TxtYouWin/Face");
+    const DrawCommand* score = Drawn(list, "TxtPlayerScore/Face");
+    const DrawCommand* coin = Drawn(list, "TxtRewardCoin/Face");
+    const DrawCommand* xp = Drawn(list, "TxtRewardXp/Face");
+    const DrawCommand* boxName = Drawn(list, "TxtBoxName/Text");
+    const DrawCommand* fee = Drawn(list, "Normal/TxtCost/Face");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(xp, nullptr);
+    ASSERT_NE(boxName, nullptr) << "the box block is drawn once the reply is in";
+    ASSERT_NE(fee, nullptr);
+    EXPECT_EQ(Drawn(list, "TxtYouLose/Face"), nullptr);
+    EXPECT_EQ(Drawn(list, "TxtWaiting/Text"), nullptr);
+    EXPECT_EQ(coin->text, "120");
+    EXPECT_EQ(xp->text, "+40");
+    EXPECT_EQ(fee->text, "50");
+    EXPECT_GT(CountNear(shot, Area(*score), WIN), 200) << "the score is drawn in green";
+    EXPECT_GT(CountNear(shot, {0, 0, 1920, 1080}, WIN), 20000) << "the green banner and frame";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, LOSE), 500);
+}
+
+TEST_F(GameEndScreenNormalModeScreenshotTest, ATieShowsTheLoseBannerRedScoresNoCoinsAndNoBox) {
+    Won(14, 14);
+    Show();
+    Reply(true, true, "RareBox", "inst-1");
+    const Platform::PixelImage shot = Capture("GameEndScreenNormalMode_Tie.png");
+
+    Platform::DrawList list;
+    Platform::DrawRegistry::Current().RecordFrame(list);
+    const DrawCommand* score = Drawn(list, "TxtOpponentScore/Face");
+    const DrawCommand* coin = Drawn(list, "TxtRewardCoin/Face");
+    const DrawCommand* xp = Drawn(list, "TxtRewardXp/Face");
+    ASSERT_NE(Drawn(list, "TxtYouLose/Face"), nullptr);
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(xp, nullptr);
+    EXPECT_EQ(Drawn(list, "TxtYouWin/Face"), nullptr);
+    EXPECT_EQ(Drawn(list, "TxtBoxName/Text"), nullptr) << "no box block after a tie";
+    EXPECT_EQ(coin->text, "0");
+    EXPECT_EQ(xp->text, "+15");
+    EXPECT_GT(CountNear(shot, Area(*score), LOSE), 200) << "the score is drawn in red";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, WIN), 500);
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Matchmaking::Testing
