@@ -28,7 +28,13 @@
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "matchmaking/presentation/gameend/GameEndController.h"
+#include "matchmaking/presentation/gameend/GameEndModel.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/EnumNames.h"
@@ -75,9 +81,34 @@ void GameController::InitializeScoreboard() {
 }
 
 void GameController::InitializeGameEnd() {
-    // The match-end screen takes the match's records as they stand, so it sees the final
-    // values; until it exists its slot stays empty.
-    Core::Missing(OWNER, "InitializeGameEnd", "GameEndController");
+    GameView* view = View();
+    Platform::SceneObject* slot = view != nullptr ? view->GameEnd() : nullptr;
+    auto* gameEndView = slot != nullptr ? slot->Get<Matchmaking::GameEndView>() : nullptr;
+    if (gameEndView == nullptr) return;
+    // The match-end screen takes the match's live records, so it sees their values after the
+    // match when it finally shows.
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto model = factory.CreateModel<Matchmaking::GameEndModel>();
+    if (auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+        appState != nullptr && appState->CurrentGameplayModeConfigData()) {
+        model->GameplayModeConfigData = appState->CurrentGameplayModeConfigData();
+        model->MatchType = model->GameplayModeConfigData->MatchType;
+    }
+    if (GameStatsModule* stats = Lookups::Stats()) model->GameStatsData = &stats->GameStats();
+    if (GameScoreModule* score = Lookups::Score()) {
+        model->PlayerScore = &score->PlayerScore();
+        model->OpponentScore = &score->EnemyScore();
+    }
+    if (auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
+        model->PlayerProfileData = &profile->PlayerProfileData();
+    if (auto* opponent = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>())
+        model->OpponentProfileData = opponent->OpponentInfo();
+    if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+        model->PlayerLevelData = &level->PlayerLevelData();
+    if (auto* statsManager = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+        model->PlayerStatsData = &statsManager->Stats();
+    Core::Missing(OWNER, "InitializeGameEnd", "CharacterManager (equipped and opponent characters)");
+    _gameEndController = factory.CreateController<Matchmaking::GameEndController>(model, gameEndView);
 }
 
 void GameController::InitializeGameplay() {
@@ -123,6 +154,8 @@ void GameController::OnDeInit() {
     _gameplayController.reset();
     if (_hoopBlockActivationController) _hoopBlockActivationController->DeInit();
     _hoopBlockActivationController.reset();
+    if (_gameEndController) _gameEndController->DeInit();
+    _gameEndController.reset();
 }
 
 void GameController::OnShow() {
@@ -287,7 +320,10 @@ void GameController::ShowInterstitialAd(AdPlacementName placement) {
 }
 
 void GameController::ShowGameEnd() {
-    Core::Missing(OWNER, "ShowGameEnd", "GameEndController");
+    if (_gameEndController)
+        _gameEndController->Show();
+    else
+        Core::Missing(OWNER, "ShowGameEnd", "GameEndController");
 }
 
 }  // namespace Tessaly::Swishvale::Game

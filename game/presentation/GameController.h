@@ -14,6 +14,10 @@ struct OnPopupHideEventArgs;
 class PopupManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
+namespace Tessaly::Swishvale::Matchmaking {
+class GameEndController;
+}
+
 namespace Tessaly::Swishvale::Game {
 
 class GameAnimationController;
@@ -42,6 +46,7 @@ public:
     ScoreboardController* Scoreboard() const { return _scoreboardController.get(); }
     GameplayController* Gameplay() const { return _gameplayController.get(); }
     GameHoopBlockActivationController* HoopBlockActivation() const { return _hoopBlockActivationController.get(); }
+    Matchmaking::GameEndController* GameEnd() const { return _gameEndController.get(); }
 
     // Shows the match-end screen.
     void ShowGameEnd();
@@ -82,6 +87,7 @@ private:
     std::unique_ptr<ScoreboardController> _scoreboardController;
     std::unique_ptr<GameplayController> _gameplayController;
     std::unique_ptr<GameHoopBlockActivationController> _hoopBlockActivationController;
+    std::unique_ptr<Matchmaking::GameEndController> _gameEndController;
     // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
     Platform::Weak<GameAnimationController> _animations;
     Platform::Weak<Application::Managers::PopupManager> _popups;

@@ -6,6 +6,7 @@
 #include "game/presentation/popups/QuitGamePopup.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -49,10 +50,11 @@ void BuildGameView(SceneObject& root) {
     r.HoopBlockActivation = factory.PlaceView<GameHoopBlockActivationView>(game);
     r.SettingsMenu = factory.PlaceView<GameplaySettingsMenuUI>(game);
 
-    // The match-end screen's place; it stays hidden until the match-end screen shows.
-    SceneObject* gameEnd = root.CreateChild("GameEndView");
-    gameEnd->SetActive(false);
-    r.GameEnd = gameEnd;
+    // The match-end screen; it stays hidden until the match is over.
+    Matchmaking::GameEndView* gameEnd = factory.PlaceView<Matchmaking::GameEndView>(root);
+    gameEnd->Object().SetActive(false);
+    r.GameEnd = &gameEnd->Object();
+    if (auto* canvas = gameEnd->Object().Get<Platform::Canvas>()) r.Canvases.push_back(canvas);
 
     SceneObject& popups = Layer(root, "PopupCanvas", GameView::CANVAS_SORTING_LAYER, GameView::POPUP_CANVAS_ORDER,
                                 r.PopupScaleCanvas);

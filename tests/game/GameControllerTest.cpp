@@ -28,6 +28,8 @@
 #include "game/presentation/scoreboard/ScoreboardController.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "matchmaking/presentation/gameend/GameEndController.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -121,8 +123,9 @@ TEST_F(GameControllerTest, MakingTheScreenBuildsItsInnerScreensAndShowingItStart
     ASSERT_NE(screen->Scoreboard(), nullptr);
     EXPECT_EQ(screen->Scoreboard()->View(), view()->Scoreboard());
     EXPECT_NE(screen->HoopBlockActivation(), nullptr);
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameEndController"), 1)
-        << "the match-end screen's slot stays empty";
+    ASSERT_NE(screen->GameEnd(), nullptr);
+    EXPECT_EQ(&screen->GameEnd()->View()->Object(), view()->GameEnd());
+    EXPECT_FALSE(view()->GameEnd()->ActiveSelf()) << "hidden until the match is over";
 
     EXPECT_FALSE(container->State()->Timer()->IsWorking());
     screen->Show();
@@ -156,7 +159,7 @@ TEST_F(GameControllerTest, TheMatchEndHidesTheMenuAndALostResultGoesStraightToTh
     EXPECT_EQ(overlay->enabled, 1);
     EXPECT_FALSE(view()->LoadingOverlay()->ActiveSelf());
     EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_LOSE, Permission: false, Available: false)"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameEndController"), 2) << "init, then ShowGameEnd";
+    EXPECT_TRUE(screen->GameEnd()->View()->Visible()) << "the match-end screen follows";
 }
 
 TEST_F(GameControllerTest, AWinWithoutLeaderboardResultsGoesOnToTheWinInterstitial) {
@@ -170,7 +173,7 @@ TEST_F(GameControllerTest, AWinWithoutLeaderboardResultsGoesOnToTheWinInterstiti
     ResultAnimationsFinished();
     EXPECT_EQ(log.Count("ShowGameEndLeaderboardResultsPopup"), 1) << "skipped: no entries and no popup";
     EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_WIN"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameEndController"), 2);
+    EXPECT_TRUE(screen->GameEnd()->View()->Visible());
 }
 
 TEST_F(GameControllerTest, ClosingTheLeaderboardResultsLeadsToTheWinInterstitialAndOtherPopupsDoNot) {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/KController.h"
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KEventHandler.h"
+#include "matchmaking/presentation/gameend/GameEndModel.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+class GameEndMenuManager;
+class MatchmakingManager;
+class PopupManager;
+struct GameEndMenuChangedEventArgs;
+struct OnPopupHideEventArgs;
+struct OnPopupShowEventArgs;
+}  // namespace Tessaly::Swishvale::Application::Managers
+
+namespace Tessaly::Swishvale::Matchmaking {
+
+// The match-end screen: made with the match scene (so the bars can keep the season pass as it
+// stood before the match), shown once after the match. It owns the result screen of the match
+// type, the bars and the store and season-pass menus over them, follows the match-end menu
+// manager, and after a purchase brings back the box information or the last-chance offer.
+//
+// The result screens, the bars and the menus are made through one private function each;
+// until they exist each is one skip line and the screen goes on without it.
+class GameEndController : public Tessaly::Mvc::KController<GameEndModel, GameEndView> {
+public:
+    static constexpr const char* BOX_INFO_POPUP = "BoxInfoPopup";
+    static constexpr const char* BOX_REWARD_POPUP = "BoxRewardPopup";
+    static constexpr const char* PURCHASE_SUCCESS_POPUP = "PurchaseSuccessPopup";
+
+    // The last-chance offer, when the Box tutorial is over, the player won and a box was dropped.
+    void ShowLastChanceUI();
+    // The result screen's box area: its open-now button for the won box without a slot.
+    void OnBoxAreaBtnOpenNowClicked();
+    void OnSeasonPassMenuBtnActivateClicked();
+    void OnSeasonPassMenuBtnHideClicked();
+    void OnStoreMenuBtnHideClicked();
+    void OnNoAdsRewardEndClaimed();
+    void OnBoxInstantOpenSucceeded();
+
+    void OnGameEndMenuStateChanged(Core::KEventSender sender,
+                                   const Application::Managers::GameEndMenuChangedEventArgs& e);
+    void OnPopupShown(Core::KEventSender sender, const Application::Managers::OnPopupShowEventArgs& e);
+    void OnPopupHidden(Core::KEventSender sender, const Application::Managers::OnPopupHideEventArgs& e);
+    void OnEndMatchRequestSucceeded(Core::KEventSender sender, const Core::KEventArgs& e);
+
+    bool IsGiveBoxRewardSucceded() const { return _isGiveBoxRewardSucceded; }
+    bool DidLastBoxInfoPopupOpenedFromDroppedBox() const { return _didLastBoxInfoPopupOpenedFromDroppedBox; }
+    const std::string& LastBoxInfoPopupBoxId() const { return _lastBoxInfoPopupBoxId; }
+    const std::string& LastBoxInfoPopupBoxInstanceId() const { return _lastBoxInfoPopupBoxInstanceId; }
+
+protected:
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+private:
+    void CreateGameEndScreenNormalModeController();
+    void CreateGameEndScreenBlacktopController();
+    void CreateGameEndHudController();
+    void CreateStoreMenuController();
+    void CreateSeasonPassMenuController();
+    // Tells the result screen of the match type whether the box just opened was the dropped one.
+    void BoxRewardClaimed(bool isDroppedBox);
+    void ShowBoxInfoPopupAgain();
+    void ChangeMenu(int menu);
+    bool IsLost() const;
+
+    bool _didLastBoxInfoPopupOpenedFromDroppedBox = false;
+    std::string _lastBoxInfoPopupBoxId;
+    std::string _lastBoxInfoPopupBoxInstanceId;
+    bool _isGiveBoxRewardSucceded = false;
+    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
+    Platform::Weak<Application::Managers::PopupManager> _popups;
+    Platform::Weak<Application::Managers::GameEndMenuManager> _menu;
+    Platform::Weak<Application::Managers::MatchmakingManager> _matchmaking;
+};
+
+}  // namespace Tessaly::Swishvale::Matchmaking

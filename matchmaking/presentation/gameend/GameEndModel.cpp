@@ -1,0 +1,19 @@
+#include "matchmaking/presentation/gameend/GameEndModel.h"
+
+#include "game/application/modules/GameScoreModule.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+
+Common::UserType GameEndModel::Winner() const {
+    const int player = PlayerScore != nullptr ? PlayerScore->Value : 0;
+    const int opponent = OpponentScore != nullptr ? OpponentScore->Value : 0;
+    return opponent >= player ? Common::UserType::Enemy : Common::UserType::Player;
+}
+
+int GameEndModel::XpGained() const {
+    if (!GameplayModeConfigData) return 0;
+    return Winner() == Common::UserType::Player ? GameplayModeConfigData->XpWinValue
+                                                : GameplayModeConfigData->XpLoseValue;
+}
+
+}  // namespace Tessaly::Swishvale::Matchmaking

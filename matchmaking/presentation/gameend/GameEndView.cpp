@@ -1,0 +1,378 @@
+#include "matchmaking/presentation/gameend/GameEndView.h"
+
+#include <vector>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/Config.h"
+#include "app/ServiceContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "cards/application/CardManager.h"
+#include "framework/audio/HapticPreset.h"
+#include "framework/audio/HapticService.h"
+#include "framework/core/KMissing.h"
+#include "game/application/data/GameStatsData.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "matchmaking/presentation/gameend/LevelUpPopupData.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+namespace {
+
+using Common::MatchType;
+using Common::UserType;
+
+constexpr const char* OWNER = "GameEndView";
+constexpr const char* NORMAL_RESULT = "GameEndScreenNormalModeController";
+constexpr const char* BLACKTOP_RESULT = "GameEndScreenBlacktopController";
+constexpr const char* HUD = "GameEndHudController";
+constexpr const char* LAST_CHANCE = "GameEndLastChanceUI";
+
+}  // namespace
+
+void GameEndView::SetSceneReferences(const SceneReferences& r) {
+    _canvasGroupGameEnd = Platform::Weak<Platform::CanvasGroup>(r.CanvasGroupGameEnd);
+    _goClickBlocker = Platform::Weak<Platform::SceneObject>(r.ClickBlocker);
+    _goMenuBackground = Platform::Weak<Platform::SceneObject>(r.MenuBackground);
+    _resultSlot = Platform::Weak<Platform::SceneObject>(r.ResultSlot);
+    _hudSlot = Platform::Weak<Platform::SceneObject>(r.HudSlot);
+}
+
+void GameEndView::SetMenuBackgroundActive(bool active) {
+    if (Platform::SceneObject* background = _goMenuBackground.Get()) background->SetActive(active);
+}
+
+// --- show sequence ---
+
+void GameEndView::OnShow() {
+    _shownPopupCount = 0;
+    if (Platform::SceneObject* blocker = _goClickBlocker.Get()) blocker->SetActive(true);
+    Platform::CanvasGroup* group = _canvasGroupGameEnd.Get();
+    if (group == nullptr) {
+        PlayResultScreenShowAnimations();
+        return;
+    }
+    group->SetAlpha(0.0f);
+    const Platform::Weak<GameEndView> self(this);
+    Platform::Tweens::To(
+        group, [group] { return group->Alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, 1.0f,
+        FADE_DURATION)
+        ->OnComplete([self] {
+            if (GameEndView* view = self.Get(); view != nullptr && view->Visible())
+                view->PlayResultScreenShowAnimations();
+        });
+}
+
+void GameEndView::OnHide() {
+    if (Platform::CanvasGroup* group = _canvasGroupGameEnd.Get()) Platform::Tweens::Kill(group);
+    HideLastChanceUI();
+}
+
+void GameEndView::OnNormalModeResultAnimationsFinished() {
+    const GameEndModel* model = Model().get();
+    if (model == nullptr) return;
+    if (model->Winner() != UserType::Player) {
+        StartXpAnimations();
+        return;
+    }
+    const std::string courtId =
+        model->GameStatsData != nullptr ? model->GameStatsData->CourtId : std::string();
+    const std::string statistic =
+        Application::Helpers::MatchmakingHelper::GetCourtFirstLeaderboardName(courtId);
+    if (statistic == App::Config::LEADERBOARD_STATISTICS_CROWN) {
+        PlayResultScreenCoinAnimations();
+    } else if (statistic == App::Config::LEADERBOARD_STATISTICS_RING) {
+        PlayResultScreenRingAnimations();
+    } else {
+        // A court paying neither crowns nor rings has no reward flight; waiting for one would
+        // keep the click blocker on for good.
+        StartXpAnimations();
+    }
+}
+
+void GameEndView::OnBlacktopResultAnimationsFinished() {
+    if (Model()) StartXpAnimations();
+}
+
+void GameEndView::OnCoinRewardAnimationFinished() {
+    if (Model()) StartXpAnimations();
+}
+
+void GameEndView::OnRingAnimationsFinished(Platform::SceneObject* ringTarget) {
+    if (!Model()) return;
+    if (ringTarget != nullptr)
+        Platform::Tweens::Scale(ringTarget, 1.0f, RING_TARGET_SETTLE_DURATION)
+            ->SetEase(Platform::Ease::OutQuart);
+    StartXpAnimations();
+}
+
+void GameEndView::StartXpAnimations() {
+    // Several reports can end in here (a coin flight and a count-up); one popup sequence per
+    // match end.
+    if (_isXpAnimationsStarted) return;
+    _isXpAnimationsStarted = true;
+    PlayXpAnimations();
+    StartRoutine(WaitThenStartPopups());
+}
+
+Platform::Routine GameEndView::WaitThenStartPopups() {
+    co_await Platform::WaitForSeconds(POPUPS_DELAY);
+    if (Platform::SceneObject* blocker = _goClickBlocker.Get()) blocker->SetActive(false);
+    StartPopupSequence();
+}
+
+// --- popup sequence ---
+
+void GameEndView::StartPopupSequence() {
+    const bool tutorialDone = IsBoxTutorialCompleted();
+    _shownPopupCount = 0;
+    if (tutorialDone && AllowShowNoAdsRewardPopup()) ++_shownPopupCount;
+    if (tutorialDone && AllowShowNoAdsRewardEndPopup()) ++_shownPopupCount;
+    if (tutorialDone && AllowShowProfileNamePopup()) ++_shownPopupCount;
+
+    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+    if (tutorialDone && level != nullptr && PlayerLevelledUp()) {
+        const int newLevel = level->Level();
+        LevelUpPopupPanels panels = GetLevelUpPopupPanels(newLevel);
+        if (panels.Any()) {
+            auto data = std::make_shared<LevelUpPopupData>();
+            static_cast<LevelUpPopupPanels&>(*data) = panels;
+            const Platform::Weak<GameEndView> self(this);
+            data->LevelUpPopupContentsFinishedCallback = [self] {
+                if (GameEndView* view = self.Get()) view->OnLevelUpPopupContentsFinished();
+            };
+            const bool shown = ShowOrQueuePopup(LEVEL_UP_POPUP, data, true);
+            GiveLevelUpGiftCards(newLevel);
+            if (shown) {
+                ++_shownPopupCount;
+                _isWaitingForLevelUpPopup = true;
+                return;
+            }
+            // Without the popup nothing would ever call back: the rest follows at once.
+        }
+    }
+    ContinuePopupSequence();
+}
+
+void GameEndView::OnLevelUpPopupContentsFinished() {
+    if (!_isWaitingForLevelUpPopup) return;
+    _isWaitingForLevelUpPopup = false;
+    ShowTutorialCharacterCardPackRewards();
+    ContinuePopupSequence();
+}
+
+void GameEndView::ContinuePopupSequence() {
+    const bool tutorialDone = IsBoxTutorialCompleted();
+    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+    if (level != nullptr && PlayerLevelledUp() && level->Level() >= MinLevelToShowGameEndRatePopup() &&
+        AllowShowReviewPopupGameEndScreen()) {
+        if (ShowOrQueuePopup(RATE_POPUP, {}, false)) ++_shownPopupCount;
+    }
+    if (tutorialDone && _shownPopupCount < DAILY_PASS_POPUP_COUNT_LIMIT && AllowShowDailyPassPopup())
+        ShowDailyPassPopup();
+    if (tutorialDone) {
+        if (AllowShowNoAdsRewardPopup()) ShowNoAdsRewardPopup();
+        if (AllowShowNoAdsRewardEndPopup()) ShowNoAdsRewardEndPopup();
+        if (AllowShowProfileNamePopup()) ShowProfileNamePopup();
+    }
+    _shownPopupCount = 0;
+}
+
+bool GameEndView::PlayerLevelledUp() const {
+    const GameEndModel* model = Model().get();
+    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+    if (model == nullptr || level == nullptr) return false;
+    // The experience left over in the new level is less than the match gave.
+    return level->Xp() < model->XpGained();
+}
+
+void GameEndView::GiveLevelUpGiftCards(int) {
+    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    if (cards == nullptr) {
+        Core::Missing(OWNER, "GiveLevelUpGiftCards", "CardManager");
+        return;
+    }
+    for (Common::CardId id : cards->GetListOfCardsEqualToPlayerLevel())
+        cards->AddCardToPlayer(id, App::Config::LEVELUP_GIFT_CARD_AMOUNT);
+}
+
+// --- the neighbours of the popup sequence ---
+
+bool GameEndView::IsBoxTutorialCompleted() const {
+    return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
+}
+
+bool GameEndView::AllowShowNoAdsRewardPopup() const {
+    Core::Missing(OWNER, "AllowShowNoAdsRewardPopup", "NoAdsManager");
+    return false;
+}
+
+bool GameEndView::AllowShowNoAdsRewardEndPopup() const {
+    Core::Missing(OWNER, "AllowShowNoAdsRewardEndPopup", "NoAdsManager");
+    return false;
+}
+
+void GameEndView::ShowNoAdsRewardPopup() {
+    Core::Missing(OWNER, "ShowNoAdsRewardPopup", "NoAdsManager");
+}
+
+void GameEndView::ShowNoAdsRewardEndPopup() {
+    Core::Missing(OWNER, "ShowNoAdsRewardEndPopup", "NoAdsManager");
+}
+
+bool GameEndView::AllowShowProfileNamePopup() const {
+    auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
+    if (profile == nullptr) {
+        Core::Missing(OWNER, "AllowShowProfileNamePopup", "PlayerProfileManager");
+        return false;
+    }
+    return profile->AllowShowProfileNamePopup();
+}
+
+void GameEndView::ShowProfileNamePopup() {
+    if (auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
+        profile->ShowProfileNamePopup();
+    else
+        Core::Missing(OWNER, "ShowProfileNamePopup", "PlayerProfileManager");
+}
+
+int GameEndView::MinLevelToShowGameEndRatePopup() const {
+    Core::Missing(OWNER, "MinLevelToShowGameEndRatePopup", "ReviewManager");
+    return 0;
+}
+
+bool GameEndView::AllowShowReviewPopupGameEndScreen() const {
+    Core::Missing(OWNER, "AllowShowReviewPopupGameEndScreen", "ReviewManager");
+    return false;
+}
+
+LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
+    LevelUpPopupPanels panels;
+    if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+        panels.AllowShowCard = !cards->GetListOfCardsEqualToPlayerLevel().empty();
+    else
+        Core::Missing(OWNER, "GetLevelUpPopupPanels", "CardManager");
+    Core::Missing(OWNER, "GetLevelUpPopupPanels", "CourtManager (last unlocked court)");
+    Core::Missing(OWNER, "GetLevelUpPopupPanels", "SeasonPassManager");
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        panels.AllowShowBoxSlot = boxes->RequiredLevelForLastBoxSlot() == level;
+    else
+        Core::Missing(OWNER, "GetLevelUpPopupPanels", "BoxManager");
+    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+        panels.AllowShowGemReward = levels->GetLevelUpGemRewardConfigData(level).has_value();
+    Core::Missing(OWNER, "GetLevelUpPopupPanels", "CharacterManager (tutorial character card pack)");
+    return panels;
+}
+
+bool GameEndView::AllowShowDailyPassPopup() const {
+    Core::Missing(OWNER, "AllowShowDailyPassPopup", "DailyPassManager");
+    return false;
+}
+
+void GameEndView::ShowDailyPassPopup() {
+    // The popup's content (the last active pass's current tier against the snapshot taken
+    // before the match) comes from the daily-pass manager.
+    Core::Missing(OWNER, "ShowDailyPassPopup", "DailyPassManager");
+}
+
+void GameEndView::ShowTutorialCharacterCardPackRewards() {
+    Core::Missing(OWNER, "ShowTutorialCharacterCardPackRewards", "CharacterManager");
+}
+
+bool GameEndView::ShowOrQueuePopup(const std::string& popupName, Core::Behaviours::KObject data,
+                                   bool allowHistory) {
+    auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
+    if (popups == nullptr || !popups->IsRegistered(popupName)) {
+        Core::Missing(OWNER, "ShowOrQueuePopup", popupName);
+        return false;
+    }
+    Application::Helpers::PopupHelper::ShowOrAddToQueue(
+        Application::Managers::PopupManager::CreatePopupConfigData(popupName, std::move(data), allowHistory));
+    return true;
+}
+
+// --- the result screens and the bars ---
+
+void GameEndView::PlayResultScreenShowAnimations() {
+    const GameEndModel* model = Model().get();
+    if (model == nullptr) return;
+    switch (model->MatchType) {
+        case MatchType::NormalMode:
+            Core::Missing(OWNER, "PlayScreenShowAnimations", NORMAL_RESULT);
+            StartRoutine(FinishResultAnimationsNextFrame(false));
+            return;
+        case MatchType::Blacktop:
+            Core::Missing(OWNER, "PlayScreenShowAnimations", BLACKTOP_RESULT);
+            StartRoutine(FinishResultAnimationsNextFrame(true));
+            return;
+        default:
+            // No result screen for this match type: nothing to wait for.
+            StartXpAnimations();
+            return;
+    }
+}
+
+Platform::Routine GameEndView::FinishResultAnimationsNextFrame(bool blacktop) {
+    co_await Platform::NextFrame();
+    if (blacktop)
+        OnBlacktopResultAnimationsFinished();
+    else
+        OnNormalModeResultAnimationsFinished();
+}
+
+void GameEndView::PlayResultScreenCoinAnimations() {
+    Core::Missing(OWNER, "PlayCoinAnimations", NORMAL_RESULT);
+    Core::Missing(OWNER, "PlayRewardCoinAnimation", HUD);
+    // Without the coin bar no count-up will report its end.
+    OnCoinRewardAnimationFinished();
+}
+
+void GameEndView::PlayResultScreenRingAnimations() {
+    Core::Missing(OWNER, "PlayRingAnimations", NORMAL_RESULT);
+    // Without the result screen the flight ends at once, with no target to settle.
+    OnRingAnimationsFinished(nullptr);
+}
+
+void GameEndView::PlayXpAnimations() {
+    const GameEndModel* model = Model().get();
+    Core::Missing(
+        OWNER, "PlayXpAnimations",
+        model != nullptr && model->MatchType == MatchType::Blacktop ? BLACKTOP_RESULT : NORMAL_RESULT);
+    Core::Missing(OWNER, "PlayProgressAnimations", HUD);
+}
+
+// --- last-chance offer ---
+
+void GameEndView::ShowLastChanceUI() {
+    // Its data would be the app state's dropped box id and the mode record's court id.
+    Core::Missing(OWNER, "ShowLastChanceUI", LAST_CHANCE);
+}
+
+void GameEndView::HideLastChanceUI() {}
+
+bool GameEndView::IsLastChanceUIVisible() const {
+    return false;
+}
+
+void GameEndView::OnLastChanceBtnOpenNowClicked() {
+    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
+        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
+    else
+        Core::Missing(OWNER, "OnLastChanceBtnOpenNowClicked", "HapticService");
+    Core::Missing(OWNER, "OnLastChanceBtnOpenNowClicked", "BoxManager (InstantOpenSlotFullBoxItemWithHC)");
+}
+
+}  // namespace Tessaly::Swishvale::Matchmaking

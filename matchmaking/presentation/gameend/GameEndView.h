@@ -1,0 +1,146 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/core/KObject.h"
+#include "framework/core/KView.h"
+#include "framework/core/KViewTemplate.h"
+#include "matchmaking/presentation/gameend/GameEndModel.h"
+#include "platform/core/Lifetime.h"
+#include "platform/routines/Routine.h"
+
+namespace Tessaly::Platform {
+class CanvasGroup;
+class SceneObject;
+}  // namespace Tessaly::Platform
+
+namespace Tessaly::Swishvale::Matchmaking {
+
+// What the level-up popup is asked to show; a level-up with nothing to show gives no popup.
+struct LevelUpPopupPanels {
+    bool AllowShowCard = false;
+    bool AllowShowCourt = false;
+    bool AllowShowSeasonPass = false;
+    bool AllowShowBoxSlot = false;
+    bool AllowShowGemReward = false;
+    bool AllowCharacterCardPackReward = false;
+
+    bool Any() const {
+        return AllowShowCard || AllowShowCourt || AllowShowSeasonPass || AllowShowBoxSlot ||
+               AllowShowGemReward || AllowCharacterCardPackReward;
+    }
+};
+
+// The match-end screen "GameEndView": it fades in, lets the result screen of the match type
+// play its show animations, plays the coin or ring reward of a won normal match, then the
+// experience animations, and one second later lets go of the click blocker and shows the
+// popups the match earned (level-up with its gift cards, rate, daily pass, no-ads offers,
+// profile name), at most two before the daily pass. It also holds the dark background of the
+// store and season-pass menus and shows the last-chance offer for a won box without a slot.
+//
+// The result screens, the bars and the last-chance offer are reached through one private
+// function each; until they are placed here each call is a skip line and the sequence goes on
+// as if the animation had ended on the next frame, so the blocker never stays on.
+class GameEndView : public Tessaly::Mvc::KView<GameEndModel> {
+public:
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "GameEndView"
+    static constexpr float FADE_DURATION = 0.5f;
+    static constexpr double POPUPS_DELAY = 1.0;
+    static constexpr float RING_TARGET_SETTLE_DURATION = 0.2f;
+    // At most this many popups of one sequence before the daily pass is left out.
+    static constexpr int DAILY_PASS_POPUP_COUNT_LIMIT = 2;
+    static constexpr const char* LEVEL_UP_POPUP = "LevelUpPopup";
+    static constexpr const char* RATE_POPUP = "RatePopup";
+    static constexpr const char* DAILY_PASS_POPUP = "DailyPassPopup";
+    static constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
+
+    struct SceneReferences {
+        Platform::CanvasGroup* CanvasGroupGameEnd = nullptr;
+        Platform::SceneObject* ClickBlocker = nullptr;
+        Platform::SceneObject* MenuBackground = nullptr;
+        // Where the result screen of the match type and the bars are placed.
+        Platform::SceneObject* ResultSlot = nullptr;
+        Platform::SceneObject* HudSlot = nullptr;
+    };
+    void SetSceneReferences(const SceneReferences& references);
+
+    Platform::CanvasGroup* CanvasGroupGameEnd() const { return _canvasGroupGameEnd.Get(); }
+    Platform::SceneObject* ClickBlocker() const { return _goClickBlocker.Get(); }
+    Platform::SceneObject* MenuBackground() const { return _goMenuBackground.Get(); }
+    Platform::SceneObject* ResultSlot() const { return _resultSlot.Get(); }
+    Platform::SceneObject* HudSlot() const { return _hudSlot.Get(); }
+
+    bool IsXpAnimationsStarted() const { return _isXpAnimationsStarted; }
+    int ShownPopupCount() const { return _shownPopupCount; }
+    void SetMenuBackgroundActive(bool active);
+
+    // --- what the result screens and the bars report back ---
+    void OnNormalModeResultAnimationsFinished();
+    void OnBlacktopResultAnimationsFinished();
+    // The coin bar's reward count-up has ended.
+    void OnCoinRewardAnimationFinished();
+    // The normal result screen's ring flight has ended at `ringTarget` (may be null).
+    void OnRingAnimationsFinished(Platform::SceneObject* ringTarget);
+    // The level-up popup has shown all its contents.
+    void OnLevelUpPopupContentsFinished();
+
+    // --- last-chance offer for a won box without a slot ---
+    void ShowLastChanceUI();
+    void HideLastChanceUI();
+    bool IsLastChanceUIVisible() const;
+    // Its open-now button: open the dropped box at once with gems.
+    void OnLastChanceBtnOpenNowClicked();
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override {}
+    void OnRemoveEvents() override {}
+
+    // --- the neighbours the popup sequence asks; each is a skip line until it exists ---
+    virtual bool IsBoxTutorialCompleted() const;
+    virtual bool AllowShowNoAdsRewardPopup() const;
+    virtual bool AllowShowNoAdsRewardEndPopup() const;
+    virtual void ShowNoAdsRewardPopup();
+    virtual void ShowNoAdsRewardEndPopup();
+    virtual bool AllowShowProfileNamePopup() const;
+    virtual void ShowProfileNamePopup();
+    virtual int MinLevelToShowGameEndRatePopup() const;
+    virtual bool AllowShowReviewPopupGameEndScreen() const;
+    virtual LevelUpPopupPanels GetLevelUpPopupPanels(int level) const;
+    virtual bool AllowShowDailyPassPopup() const;
+    virtual void ShowDailyPassPopup();
+    virtual void ShowTutorialCharacterCardPackRewards();
+    // Shows the popup, or queues it behind the open one; false when the scene has no such popup.
+    virtual bool ShowOrQueuePopup(const std::string& popupName, Core::Behaviours::KObject data,
+                                  bool allowHistory);
+
+private:
+    void StartXpAnimations();
+    Platform::Routine WaitThenStartPopups();
+    void StartPopupSequence();
+    void ContinuePopupSequence();
+    bool PlayerLevelledUp() const;
+    void GiveLevelUpGiftCards(int level);
+    Platform::Routine FinishResultAnimationsNextFrame(bool blacktop);
+
+    // --- the result screens and the bars ---
+    void PlayResultScreenShowAnimations();
+    void PlayResultScreenCoinAnimations();
+    void PlayResultScreenRingAnimations();
+    void PlayXpAnimations();
+
+    Platform::Weak<Platform::CanvasGroup> _canvasGroupGameEnd;
+    Platform::Weak<Platform::SceneObject> _goClickBlocker;
+    Platform::Weak<Platform::SceneObject> _goMenuBackground;
+    Platform::Weak<Platform::SceneObject> _resultSlot;
+    Platform::Weak<Platform::SceneObject> _hudSlot;
+    bool _isXpAnimationsStarted = false;
+    int _shownPopupCount = 0;
+    // A level-up popup was shown and the rest of the sequence waits for its contents.
+    bool _isWaitingForLevelUpPopup = false;
+};
+
+}  // namespace Tessaly::Swishvale::Matchmaking

@@ -1,0 +1,281 @@
+// The match-end screen on its own: the fade, the result and reward animations (skipped for
+// now), the experience animations and the click blocker, the popups the match earned in
+// their order, and the menu changes the screen follows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../game/MatchTestSupport.h"
+#include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/data/GameStatsData.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
+#include "matchmaking/presentation/gameend/GameEndController.h"
+#include "matchmaking/presentation/gameend/GameEndModel.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
+#include "matchmaking/presentation/gameend/GameEndViewTemplate.h"
+#include "matchmaking/presentation/gameend/LevelUpPopupData.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/CanvasGroup.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+namespace {
+
+using Application::Managers::GameEndMenu;
+
+constexpr float FRAME = 0.05f;
+
+// The screen with the neighbours of its popup sequence stood in: each answer is set by the
+// test, and every popup shown is written down in order.
+class StandInGameEndView : public GameEndView {
+public:
+    bool tutorialDone = true;
+    bool rate = false;
+    bool daily = false;
+    bool noAds = false;
+    bool noAdsEnd = false;
+    bool profileName = false;
+    bool levelUpInScene = true;
+    LevelUpPopupPanels panels;
+    std::vector<std::string> shown;
+    std::shared_ptr<LevelUpPopupData> levelUp;
+
+protected:
+    bool IsBoxTutorialCompleted() const override { return tutorialDone; }
+    bool AllowShowNoAdsRewardPopup() const override { return noAds; }
+    bool AllowShowNoAdsRewardEndPopup() const override { return noAdsEnd; }
+    void ShowNoAdsRewardPopup() override { shown.emplace_back("NoAdsReward"); }
+    void ShowNoAdsRewardEndPopup() override { shown.emplace_back("NoAdsRewardEnd"); }
+    bool AllowShowProfileNamePopup() const override { return profileName; }
+    void ShowProfileNamePopup() override { shown.emplace_back("ProfileName"); }
+    int MinLevelToShowGameEndRatePopup() const override { return 0; }
+    bool AllowShowReviewPopupGameEndScreen() const override { return rate; }
+    LevelUpPopupPanels GetLevelUpPopupPanels(int) const override { return panels; }
+    bool AllowShowDailyPassPopup() const override { return daily; }
+    void ShowDailyPassPopup() override { shown.emplace_back(DAILY_PASS_POPUP); }
+    void ShowTutorialCharacterCardPackRewards() override {}
+    bool ShowOrQueuePopup(const std::string& name, Core::Behaviours::KObject data, bool) override {
+        if (name == LEVEL_UP_POPUP && !levelUpInScene) return false;
+        shown.push_back(name);
+        if (auto record = data.As<LevelUpPopupData>()) levelUp = record;
+        return true;
+    }
+};
+
+const Tessaly::Mvc::KViewTemplate STAND_IN_TEMPLATE{
+    "GameEndView", [](Platform::SceneObject& root) {
+        const GameEndView::SceneReferences r = BuildGameEndViewLayout(root);
+        root.AddBehaviour<StandInGameEndView>()->SetSceneReferences(r);
+    }};
+
+class GameEndSequenceTest : public Game::Testing::MatchServicesFixture {
+protected:
+    GameEndSequenceTest() {
+        app = Game::Testing::PlaceAppManagers();
+        match = Game::Testing::LaunchMatch();
+        engine.Tick(FRAME);
+        mode.CourtId = "1";
+        mode.XpWinValue = 40;
+        mode.XpLoseValue = 10;
+        stats.CourtId = "1";
+    }
+    ~GameEndSequenceTest() override {
+        if (controller) controller->DeInit();
+        match->DeInit();
+    }
+
+    // The screen for a match that ended `player` to `opponent` on `courtId`.
+    void Make(int player, int opponent, const std::string& courtId = "1") {
+        playerScore.Value = player;
+        opponentScore.Value = opponent;
+        stats.CourtId = courtId;
+        Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+        view = static_cast<StandInGameEndView*>(
+            factory.PlaceView<GameEndView>(*engine.Scenes().ActiveScene(), STAND_IN_TEMPLATE));
+        view->Object().SetActive(false);
+        auto model = factory.CreateModel<GameEndModel>();
+        model->GameplayModeConfigData = mode;
+        model->GameStatsData = &stats;
+        model->PlayerScore = &playerScore;
+        model->OpponentScore = &opponentScore;
+        controller = factory.CreateController<GameEndController>(model, static_cast<GameEndView*>(view));
+    }
+    bool Blocking() const { return view->ClickBlocker()->ActiveSelf(); }
+
+    Game::Testing::AppManagers app;
+    Game::GameManagerContainer* match = nullptr;
+    Data::GameplayModeConfigData mode;
+    Data::GameStatsData stats;
+    Game::GameScoreData playerScore;
+    Game::GameScoreData opponentScore;
+    StandInGameEndView* view = nullptr;
+    std::unique_ptr<GameEndController> controller;
+};
+
+// Lost, won on a crown court (coin flight and count-up not there yet), and won on a court
+// paying neither crowns nor rings: every one reaches the experience animations and lets go
+// of the blocker one second later.
+struct SequenceCase {
+    const char* name;
+    int player;
+    int opponent;
+    const char* court;
+};
+
+TEST_F(GameEndSequenceTest, EveryOutcomeFadesInThenReleasesTheBlockerOneSecondAfterTheExperienceAnimations) {
+    const SequenceCase cases[] = {{"lost", 1, 3, "1"},
+                                  {"tie", 2, 2, "1"},
+                                  {"won on a crown court", 3, 1, "1"},
+                                  {"won, no statistic", 3, 1, "99"}};
+    for (const SequenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(c.player, c.opponent, c.court);
+        controller->Show();
+        EXPECT_TRUE(Blocking());
+        EXPECT_FLOAT_EQ(view->CanvasGroupGameEnd()->Alpha(), 0.0f);
+        engine.RunFor(0.25, FRAME);
+        EXPECT_GT(view->CanvasGroupGameEnd()->Alpha(), 0.0f);
+        EXPECT_LT(view->CanvasGroupGameEnd()->Alpha(), 1.0f);
+        EXPECT_FALSE(view->IsXpAnimationsStarted());
+        engine.RunFor(0.25 + 3 * FRAME, FRAME);  // the fade ends; the result screen reports a frame later
+        EXPECT_FLOAT_EQ(view->CanvasGroupGameEnd()->Alpha(), 1.0f);
+        EXPECT_TRUE(view->IsXpAnimationsStarted());
+        engine.RunFor(0.8, FRAME);
+        EXPECT_TRUE(Blocking()) << "still within the second after the experience animations";
+        engine.RunFor(0.3, FRAME);
+        EXPECT_FALSE(Blocking());
+        controller->DeInit();
+        controller.reset();
+        Platform::SceneObject::Destroy(&view->Object());
+        engine.Tick(FRAME);
+    }
+}
+
+TEST_F(GameEndSequenceTest, TheRingTargetSettlesBackToFullSizeAsTheExperienceAnimationsStart) {
+    Make(3, 1);
+    controller->Show();
+    Platform::SceneObject* target = Platform::SceneObject::Create("RingTarget");
+    target->GetTransform().SetLocalScale({1.4f, 1.4f, 1.0f});
+    view->OnRingAnimationsFinished(target);
+    EXPECT_TRUE(view->IsXpAnimationsStarted());
+    engine.RunFor(0.1, FRAME);
+    EXPECT_GT(target->GetTransform().LocalScale().x, 1.0f);
+    engine.RunFor(0.1 + FRAME, FRAME);
+    EXPECT_FLOAT_EQ(target->GetTransform().LocalScale().x, 1.0f);
+}
+
+// Runs the screen up to the popups; the player levelled up when `levelledUp` (the
+// experience left in the new level is below what the win gave).
+struct PopupCase {
+    const char* name;
+    bool tutorialDone;
+    bool levelUpPanel;
+    bool rate;
+    bool levelUpInScene;
+    // The no-ads offers and the profile-name prompt, counted before anything shows.
+    bool others;
+    std::vector<std::string> expected;
+};
+
+TEST_F(GameEndSequenceTest, PopupsFollowInOrderAndTheDailyPassGivesWayToTwoOthers) {
+    const std::vector<PopupCase> cases = {
+        {"level-up and rate leave out the daily pass",
+         true,
+         true,
+         true,
+         true,
+         false,
+         {"LevelUpPopup", "RatePopup"}},
+        {"rate alone lets the daily pass show",
+         true,
+         false,
+         true,
+         true,
+         false,
+         {"RatePopup", "DailyPassPopup"}},
+        {"the no-ads offers and the profile name count in advance",
+         true,
+         false,
+         false,
+         true,
+         true,
+         {"NoAdsReward", "NoAdsRewardEnd", "ProfileName"}},
+        {"everything at once",
+         true,
+         true,
+         true,
+         true,
+         true,
+         {"LevelUpPopup", "RatePopup", "NoAdsReward", "NoAdsRewardEnd", "ProfileName"}},
+        {"before the Box tutorial only the rate popup", false, true, true, true, true, {"RatePopup"}},
+        {"a level-up popup missing from the scene does not hold the rest back",
+         true,
+         true,
+         false,
+         false,
+         false,
+         {"DailyPassPopup"}},
+    };
+    for (const PopupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(3, 1);
+        view->tutorialDone = c.tutorialDone;
+        view->panels.AllowShowCard = c.levelUpPanel;
+        view->rate = c.rate;
+        view->levelUpInScene = c.levelUpInScene;
+        view->daily = true;
+        view->noAds = view->noAdsEnd = view->profileName = c.others;
+        controller->Show();
+        engine.RunFor(2.0, FRAME);
+        ASSERT_FALSE(Blocking());
+        if (view->levelUp) {
+            EXPECT_TRUE(view->levelUp->AllowShowCard);
+            EXPECT_EQ(view->shown, std::vector<std::string>{"LevelUpPopup"})
+                << "the rest waits for its contents";
+            view->levelUp->LevelUpPopupContentsFinishedCallback();
+            view->levelUp->LevelUpPopupContentsFinishedCallback();  // a second report changes nothing
+        }
+        EXPECT_EQ(view->shown, c.expected);
+        EXPECT_EQ(view->ShownPopupCount(), 0) << "nothing carried into the next sequence";
+        controller->DeInit();
+        controller.reset();
+        Platform::SceneObject::Destroy(&view->Object());
+        engine.Tick(FRAME);
+    }
+}
+
+TEST_F(GameEndSequenceTest, NoLevelUpWithoutExperienceAndALevelUpWithNothingToShowGivesNoPopup) {
+    mode.XpWinValue = 0;  // the level manager's experience (0) is not below 0: no level-up
+    Make(3, 1);
+    view->panels.AllowShowCard = true;
+    view->rate = true;
+    controller->Show();
+    engine.RunFor(2.0, FRAME);
+    EXPECT_TRUE(view->shown.empty()) << "no level-up, so no level-up popup and no rate popup";
+}
+
+TEST_F(GameEndSequenceTest, AMenuThatIsNotThereFallsBackToMainWithoutLeavingTheBackgroundUp) {
+    Make(1, 3);
+    controller->Show();
+    Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
+    for (GameEndMenu target : {GameEndMenu::Store, GameEndMenu::SeasonPass}) {
+        view->SetMenuBackgroundActive(true);
+        menu->ChangeGameEndMenu(target, true);
+        EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
+        EXPECT_FALSE(menu->IsGameEndMenuChangedFromPopup());
+        EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
+    }
+    controller->Hide();
+    menu->ChangeGameEndMenu(GameEndMenu::Store, false);
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Store) << "a hidden screen no longer follows the menu";
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Matchmaking
