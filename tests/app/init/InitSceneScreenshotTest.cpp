@@ -16,6 +16,7 @@
 #include "platform/render/TextMetrics.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/render/PixelCheck.h"
 
 using namespace Tessaly;
 using Tessaly::Platform::Color;
@@ -24,19 +25,8 @@ using Tessaly::Platform::DrawRect;
 
 namespace {
 
-bool Near(Platform::Rgba pixel, Color color, float tolerance = 0.12f) {
-    Color a = Color::FromBytes(pixel.r, pixel.g, pixel.b);
-    return std::abs(a.r - color.r) < tolerance && std::abs(a.g - color.g) < tolerance &&
-           std::abs(a.b - color.b) < tolerance;
-}
-
-int CountNear(const Platform::PixelImage& image, DrawRect area, Color color) {
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
-            if (Near(image.Pixel(x, y), color)) ++count;
-    return count;
-}
+using Platform::Testing::CountNear;
+using Platform::Testing::Near;
 
 // The text command the face copy of `path` recorded this frame.
 const DrawCommand* FaceText(const Platform::DrawList& list, const std::string& path) {

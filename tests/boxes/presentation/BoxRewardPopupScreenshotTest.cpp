@@ -18,30 +18,18 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/render/PixelCheck.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
+
+using Platform::Testing::CountNear;
+using Platform::Testing::Near;
 
 using Common::CardId;
 using Platform::Color;
 using Platform::DrawCommand;
 using Platform::DrawRect;
-
-bool Near(Platform::Rgba pixel, Color color, float tolerance) {
-    const Color a = Color::FromBytes(pixel.r, pixel.g, pixel.b);
-    return std::abs(a.r - color.r) < tolerance && std::abs(a.g - color.g) < tolerance &&
-           std::abs(a.b - color.b) < tolerance;
-}
-
-int CountNear(const Platform::PixelImage& image, DrawRect area, Color color, float tolerance = 0.06f) {
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
-            if (x >= 0 && y >= 0 && x < image.width && y < image.height &&
-                Near(image.Pixel(x, y), color, tolerance))
-                ++count;
-    return count;
-}
 
 std::vector<const DrawCommand*> Recorded(const Platform::DrawList& list, const std::string& ending,
                                          DrawCommand::Kind kind) {

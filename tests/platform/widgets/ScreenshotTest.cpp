@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/Screenshot.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ScrollView.h"
@@ -17,21 +18,6 @@ constexpr Color RED = Color::FromBytes(255, 0, 0);
 constexpr Color BLUE = Color::FromBytes(0, 0, 255);
 constexpr Color GREEN = Color::FromBytes(0, 255, 0);
 constexpr Color WHITE = Color::White();
-
-bool Near(Rgba pixel, Color b, float tolerance = 0.08f) {
-    Color a = Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
-}
-
-// Counts pixels of a colour in a screen rectangle (origin bottom-left).
-int CountNear(const PixelImage& image, DrawRect area, Color color) {
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
-            if (Near(image.Pixel(x, y), color)) ++count;
-    return count;
-}
-
 class ScreenshotTest : public WidgetTest {};
 
 }  // namespace

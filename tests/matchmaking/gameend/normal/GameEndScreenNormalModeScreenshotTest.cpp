@@ -13,9 +13,13 @@
 #include "platform/render/Fonts.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/PixelCheck.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 namespace {
+
+using Platform::Testing::CountNear;
+using Platform::Testing::Near;
 
 using Platform::Color;
 using Platform::DrawCommand;
@@ -23,19 +27,6 @@ using Platform::DrawRect;
 
 const Color WIN = Color::FromBytes(0x0D, 0xBF, 0x00);
 const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);
-
-int CountNear(const Platform::PixelImage& image, DrawRect area, Color color) {
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            const Color c = Color::FromBytes(image.Pixel(x, y).r, image.Pixel(x, y).g, image.Pixel(x, y).b);
-            if (std::abs(c.r - color.r) < 0.06f && std::abs(c.g - color.g) < 0.06f &&
-                std::abs(c.b - color.b) < 0.06f)
-                ++count;
-        }
-    return count;
-}
 
 // The text drawn this frame by the object whose path ends with `path`.
 const DrawCommand* Drawn(const Platform::DrawList& list, const std::string& path) {
