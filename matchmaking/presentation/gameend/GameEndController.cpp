@@ -4,7 +4,10 @@
 #include "app/AppStateManager.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
+#include "lobby/application/CurrencyManager.h"
+#include "matchmaking/application/data/OpponentInfo.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -24,13 +27,37 @@ using Common::MatchType;
 using Common::UserType;
 
 constexpr const char* OWNER = "GameEndController";
-constexpr const char* NORMAL_RESULT = "GameEndScreenNormalModeController";
 constexpr const char* BLACKTOP_RESULT = "GameEndScreenBlacktopController";
-constexpr const char* HUD = "GameEndHudController";
 
 GameEndMenuManager* MenuManager() {
     Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
     return container != nullptr ? container->GameEndMenu() : nullptr;
+}
+
+// The court the normal module entered; its configuration record when the module holds none
+// (a match started without the module's request).
+const Data::CourtConfigInfoData* NormalModeCourt(const GameEndModel& model) {
+    auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    if (matchmaking == nullptr) {
+        Core::Missing(OWNER, "CreateGameEndScreenNormalModeController", "MatchmakingManager");
+        return nullptr;
+    }
+    const Application::Modules::NormalModeMatchmakingModule& module =
+        matchmaking->NormalModeMatchmakingModule();
+    if (module.CurrentCourtConfigInfoData()) return &*module.CurrentCourtConfigInfoData();
+    const std::string courtId = model.GameplayModeConfigData     ? model.GameplayModeConfigData->CourtId
+                                : model.GameStatsData != nullptr ? model.GameStatsData->CourtId
+                                                                 : std::string();
+    return module.GetCourtData(courtId);
+}
+
+// The balance as the currency manager holds it now; the bars and the result screen read the
+// live balance again when they draw.
+Data::CurrencyCoinData PlayerCoin(const char* step) {
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        return currency->Coin();
+    Core::Missing(OWNER, step, "CurrencyManager");
+    return {};
 }
 
 bool IsBoxTutorialCompleted() {
@@ -52,7 +79,34 @@ void GameEndController::OnInit() {
 }
 
 void GameEndController::CreateGameEndScreenNormalModeController() {
-    Core::Missing(OWNER, "CreateGameEndScreenNormalModeController", NORMAL_RESULT);
+    GameEndView* view = View();
+    Platform::SceneObject* slot = view != nullptr ? view->ResultSlot() : nullptr;
+    if (slot == nullptr) {
+        Core::Missing(OWNER, "CreateGameEndScreenNormalModeController", "GameEndView.ResultSlot");
+        return;
+    }
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto* screen = factory.PlaceView<GameEndScreenNormalModeView>(*slot);
+    if (screen == nullptr) return;
+    // Drawn only once the controller shows it after the match.
+    screen->Object().SetActive(false);
+    auto model = factory.CreateModel<GameEndScreenNormalModeModel>();
+    model->GameStatsData = _model->GameStatsData;
+    model->PlayerProfileData = _model->PlayerProfileData;
+    // The equipped character comes from the character manager (not built; the match screen
+    // notes it when it fills this screen's model).
+    model->PlayerLevelData = _model->PlayerLevelData;
+    model->PlayerStatsData = _model->PlayerStatsData;
+    if (const Data::OpponentInfo* opponent = _model->OpponentProfileData) {
+        model->OpponentProfileData = &opponent->ProfileData;
+        model->OpponentCharacterData = opponent->CharacterData;
+    }
+    model->CourtConfigInfoData = NormalModeCourt(*_model);
+    model->PlayerCoin = PlayerCoin("CreateGameEndScreenNormalModeController");
+    model->PlayerScore = _model->PlayerScore;
+    model->OpponentScore = _model->OpponentScore;
+    _gameEndScreenNormalModeController =
+        factory.CreateController<Matchmaking::GameEndScreenNormalModeController>(model, screen);
 }
 
 void GameEndController::CreateGameEndScreenBlacktopController() {
@@ -60,8 +114,25 @@ void GameEndController::CreateGameEndScreenBlacktopController() {
 }
 
 void GameEndController::CreateGameEndHudController() {
-    // The bars also keep the season pass's current tier as it stands now, before the match.
-    Core::Missing(OWNER, "CreateGameEndHudController", HUD);
+    GameEndView* view = View();
+    Platform::SceneObject* slot = view != nullptr ? view->HudSlot() : nullptr;
+    if (slot == nullptr) {
+        Core::Missing(OWNER, "CreateGameEndHudController", "GameEndView.HudSlot");
+        return;
+    }
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto* bars = factory.PlaceView<GameEndHudView>(*slot);
+    if (bars == nullptr) return;
+    auto model = factory.CreateModel<GameEndHudModel>();
+    if (_model) {
+        if (_model->GameStatsData != nullptr) model->GameStatsData = *_model->GameStatsData;
+        if (_model->GameplayModeConfigData) model->GameplayModeConfigData = *_model->GameplayModeConfigData;
+        if (_model->PlayerLevelData != nullptr) model->PlayerLevelData = *_model->PlayerLevelData;
+    }
+    model->PlayerCoin = PlayerCoin("CreateGameEndHudController");
+    // The season pass's data and its current tier as it stands now, before the match.
+    Core::Missing(OWNER, "CreateGameEndHudController", "SeasonPassManager");
+    _gameEndHudController = factory.CreateController<Matchmaking::GameEndHudController>(model, bars);
 }
 
 void GameEndController::CreateStoreMenuController() {
@@ -72,19 +143,40 @@ void GameEndController::CreateSeasonPassMenuController() {
     Core::Missing(OWNER, "CreateSeasonPassMenuController", "SeasonPassMenuController");
 }
 
-void GameEndController::OnDeInit() {}
+void GameEndController::OnDeInit() {
+    if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->DeInit();
+    if (_gameEndHudController) _gameEndHudController->DeInit();
+    _gameEndScreenNormalModeController.reset();
+    _gameEndHudController.reset();
+}
 
 void GameEndController::OnShow() {
+    if (_gameEndHudController) {
+        _gameEndHudController->Show();
+        if (GameEndHudView* bars = _gameEndHudController->View(); bars != nullptr && _model)
+            bars->InitCoinBarUITexts(_model->Winner());
+    }
+    if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->Show();
     if (App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
         _isGiveBoxRewardSucceded = appState->IsGiveBoxRewardSucceeded;
 }
 
-void GameEndController::OnHide() {}
+void GameEndController::OnHide() {
+    if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->Hide();
+    if (_gameEndHudController) _gameEndHudController->Hide();
+}
 
 // --- events ---
 
 void GameEndController::OnAddEvents() {
     OnRemoveEvents();
+    if (auto* result = _gameEndScreenNormalModeController.get()) {
+        result->OnBoxAreaBtnOpenNowClickedEvent.Add(this,
+                                                    &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
+        if (GameEndScreenNormalModeView* screen = result->View())
+            screen->OnLastChangeUIShowRequested.Add(this,
+                                                    &GameEndController::OnResultLastChanceUIShowRequested);
+    }
     if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
         popups->OnShowPopupEvent.Add(this, &GameEndController::OnPopupShown);
         popups->OnHidePopupEvent.Add(this, &GameEndController::OnPopupHidden);
@@ -110,6 +202,13 @@ void GameEndController::OnAddEvents() {
 }
 
 void GameEndController::OnRemoveEvents() {
+    if (auto* result = _gameEndScreenNormalModeController.get()) {
+        result->OnBoxAreaBtnOpenNowClickedEvent.Remove(this,
+                                                       &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
+        if (GameEndScreenNormalModeView* screen = result->View())
+            screen->OnLastChangeUIShowRequested.Remove(this,
+                                                       &GameEndController::OnResultLastChanceUIShowRequested);
+    }
     if (auto* popups = _popups.Get()) {
         popups->OnShowPopupEvent.Remove(this, &GameEndController::OnPopupShown);
         popups->OnHidePopupEvent.Remove(this, &GameEndController::OnPopupHidden);
@@ -177,7 +276,14 @@ void GameEndController::OnNoAdsRewardEndClaimed() {
 }
 
 void GameEndController::OnEndMatchRequestSucceeded(Core::KEventSender, const Core::KEventArgs&) {
-    // The season-pass bar refresh belongs to the bars, which are not made yet.
+    RefreshSeasonPassBarUI();
+}
+
+void GameEndController::RefreshSeasonPassBarUI() {
+    GameEndHudView* bars = _gameEndHudController ? _gameEndHudController->View() : nullptr;
+    GameEndView* view = View();
+    if (bars == nullptr || view == nullptr || !bars->Visible()) return;
+    bars->RefreshSeasonPassBarUI(view->IsXpAnimationsStarted());
 }
 
 // --- box popups ---
@@ -220,7 +326,10 @@ bool GameEndController::IsLost() const {
 void GameEndController::BoxRewardClaimed(bool isDroppedBox) {
     const bool blacktop = _model && _model->MatchType == MatchType::Blacktop;
     Platform::Log::Info("[GameEndController] - BoxRewardClaimed: {0}", isDroppedBox);
-    Core::Missing(OWNER, "BoxRewardClaimed", blacktop ? BLACKTOP_RESULT : NORMAL_RESULT);
+    if (blacktop)
+        Core::Missing(OWNER, "BoxRewardClaimed", BLACKTOP_RESULT);
+    else if (_gameEndScreenNormalModeController)
+        _gameEndScreenNormalModeController->BoxRewardClaimed(isDroppedBox);
 }
 
 void GameEndController::ShowBoxInfoPopupAgain() {
@@ -243,6 +352,14 @@ void GameEndController::ShowLastChanceUI() {
 
 void GameEndController::OnBoxAreaBtnOpenNowClicked() {
     if (GameEndView* view = View()) view->ShowLastChanceUI();
+}
+
+void GameEndController::OnResultBoxAreaBtnOpenNowClicked(Core::KEventSender, const Core::KEventArgs&) {
+    OnBoxAreaBtnOpenNowClicked();
+}
+
+void GameEndController::OnResultLastChanceUIShowRequested(Core::KEventSender, const Core::KEventArgs&) {
+    ShowLastChanceUI();
 }
 
 void GameEndController::OnBoxInstantOpenSucceeded() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/KController.h"
@@ -7,6 +8,8 @@
 #include "framework/core/KEventHandler.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudController.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeController.h"
 #include "platform/core/Lifetime.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -26,7 +29,8 @@ namespace Tessaly::Swishvale::Matchmaking {
 // manager, and after a purchase brings back the box information or the last-chance offer.
 //
 // The result screens, the bars and the menus are made through one private function each;
-// until they exist each is one skip line and the screen goes on without it.
+// the Blacktop result screen and the two menus are not built yet: each is one skip line and
+// the screen goes on without it.
 class GameEndController : public Tessaly::Mvc::KController<GameEndModel, GameEndView> {
 public:
     static constexpr const char* BOX_INFO_POPUP = "BoxInfoPopup";
@@ -53,6 +57,11 @@ public:
     bool DidLastBoxInfoPopupOpenedFromDroppedBox() const { return _didLastBoxInfoPopupOpenedFromDroppedBox; }
     const std::string& LastBoxInfoPopupBoxId() const { return _lastBoxInfoPopupBoxId; }
     const std::string& LastBoxInfoPopupBoxInstanceId() const { return _lastBoxInfoPopupBoxInstanceId; }
+    // The inner triplets; null when not made (another match type, or no place in the view).
+    GameEndScreenNormalModeController* NormalModeResultController() const {
+        return _gameEndScreenNormalModeController.get();
+    }
+    GameEndHudController* HudController() const { return _gameEndHudController.get(); }
 
 protected:
     void OnInit() override;
@@ -73,6 +82,12 @@ private:
     void ShowBoxInfoPopupAgain();
     void ChangeMenu(int menu);
     bool IsLost() const;
+    void RefreshSeasonPassBarUI();
+    void OnResultBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnResultLastChanceUIShowRequested(Core::KEventSender sender, const Core::KEventArgs& e);
+
+    std::unique_ptr<GameEndScreenNormalModeController> _gameEndScreenNormalModeController;
+    std::unique_ptr<GameEndHudController> _gameEndHudController;
 
     bool _didLastBoxInfoPopupOpenedFromDroppedBox = false;
     std::string _lastBoxInfoPopupBoxId;

@@ -18,11 +18,16 @@
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudView.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/RectTransform.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
@@ -47,6 +52,35 @@ void GameEndView::SetSceneReferences(const SceneReferences& r) {
     _goMenuBackground = Platform::Weak<Platform::SceneObject>(r.MenuBackground);
     _resultSlot = Platform::Weak<Platform::SceneObject>(r.ResultSlot);
     _hudSlot = Platform::Weak<Platform::SceneObject>(r.HudSlot);
+}
+
+GameEndScreenNormalModeView* GameEndView::NormalModeResultView() const {
+    Platform::SceneObject* slot = _resultSlot.Get();
+    return slot != nullptr ? slot->GetInChildren<GameEndScreenNormalModeView>(true) : nullptr;
+}
+
+GameEndHudView* GameEndView::HudView() const {
+    Platform::SceneObject* slot = _hudSlot.Get();
+    return slot != nullptr ? slot->GetInChildren<GameEndHudView>(true) : nullptr;
+}
+
+void GameEndView::OnAddEvents() {
+    OnRemoveEvents();
+    if (GameEndScreenNormalModeView* normal = NormalModeResultView()) {
+        normal->OnAnimationsFinishedEvent.Add(this, &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
+        _subscribedNormalModeView = Platform::Weak<GameEndScreenNormalModeView>(normal);
+    }
+}
+
+void GameEndView::OnRemoveEvents() {
+    if (GameEndScreenNormalModeView* normal = _subscribedNormalModeView.Get())
+        normal->OnAnimationsFinishedEvent.Remove(this,
+                                                 &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
+    _subscribedNormalModeView = {};
+}
+
+void GameEndView::OnNormalModeResultAnimationsFinishedEvent(Core::KEventSender, const Core::KEventArgs&) {
+    OnNormalModeResultAnimationsFinished();
 }
 
 void GameEndView::SetMenuBackgroundActive(bool active) {
@@ -309,6 +343,11 @@ void GameEndView::PlayResultScreenShowAnimations() {
     if (model == nullptr) return;
     switch (model->MatchType) {
         case MatchType::NormalMode:
+            // Its animations-finished event brings the sequence on.
+            if (GameEndScreenNormalModeView* normal = NormalModeResultView()) {
+                normal->PlayScreenShowAnimations();
+                return;
+            }
             Core::Missing(OWNER, "PlayScreenShowAnimations", NORMAL_RESULT);
             StartRoutine(FinishResultAnimationsNextFrame(false));
             return;
@@ -332,24 +371,55 @@ Platform::Routine GameEndView::FinishResultAnimationsNextFrame(bool blacktop) {
 }
 
 void GameEndView::PlayResultScreenCoinAnimations() {
-    Core::Missing(OWNER, "PlayCoinAnimations", NORMAL_RESULT);
-    Core::Missing(OWNER, "PlayRewardCoinAnimation", HUD);
-    // Without the coin bar no count-up will report its end.
-    OnCoinRewardAnimationFinished();
+    GameEndHudView* bars = HudView();
+    GameEndHudCoinBarUI* coinBar = bars != nullptr ? bars->CoinBarUI() : nullptr;
+    Platform::SceneObject* coinIcon = coinBar != nullptr ? coinBar->RtCoin() : nullptr;
+    if (GameEndScreenNormalModeView* normal = NormalModeResultView())
+        normal->PlayCoinAnimations(coinIcon != nullptr ? &coinIcon->GetTransform() : nullptr);
+    else
+        Core::Missing(OWNER, "PlayCoinAnimations", NORMAL_RESULT);
+    if (coinBar == nullptr) {
+        // Without the coin bar no count-up will report its end.
+        Core::Missing(OWNER, "PlayRewardCoinAnimation", HUD);
+        OnCoinRewardAnimationFinished();
+        return;
+    }
+    const Platform::Weak<GameEndView> self(this);
+    coinBar->PlayRewardCoinAnimation([self] {
+        if (GameEndView* view = self.Get()) view->OnCoinRewardAnimationFinished();
+    });
 }
 
 void GameEndView::PlayResultScreenRingAnimations() {
-    Core::Missing(OWNER, "PlayRingAnimations", NORMAL_RESULT);
-    // Without the result screen the flight ends at once, with no target to settle.
-    OnRingAnimationsFinished(nullptr);
+    GameEndScreenNormalModeView* normal = NormalModeResultView();
+    if (normal == nullptr) {
+        // Without the result screen the flight ends at once, with no target to settle.
+        Core::Missing(OWNER, "PlayRingAnimations", NORMAL_RESULT);
+        OnRingAnimationsFinished(nullptr);
+        return;
+    }
+    GameEndScreenNormalModePlayersContainerUI* players = normal->GameEndScreenPlayersContainerUI();
+    Platform::RectTransform* rect = players != nullptr ? players->RtPlayerRingAnimationTarget() : nullptr;
+    Platform::SceneObject* target = rect != nullptr ? &rect->Object() : nullptr;
+    const Platform::Weak<GameEndView> self(this);
+    const Platform::Weak<Platform::SceneObject> ringTarget(target);
+    normal->PlayRingAnimations(target != nullptr ? &target->GetTransform() : nullptr, [self, ringTarget] {
+        if (GameEndView* view = self.Get()) view->OnRingAnimationsFinished(ringTarget.Get());
+    });
 }
 
 void GameEndView::PlayXpAnimations() {
     const GameEndModel* model = Model().get();
-    Core::Missing(
-        OWNER, "PlayXpAnimations",
-        model != nullptr && model->MatchType == MatchType::Blacktop ? BLACKTOP_RESULT : NORMAL_RESULT);
-    Core::Missing(OWNER, "PlayProgressAnimations", HUD);
+    if (model != nullptr && model->MatchType == MatchType::Blacktop)
+        Core::Missing(OWNER, "PlayXpAnimations", BLACKTOP_RESULT);
+    else if (GameEndScreenNormalModeView* normal = NormalModeResultView())
+        normal->PlayXpAnimations();
+    else
+        Core::Missing(OWNER, "PlayXpAnimations", NORMAL_RESULT);
+    if (GameEndHudView* bars = HudView())
+        bars->PlayBarUIProgressAnimations();
+    else
+        Core::Missing(OWNER, "PlayBarUIProgressAnimations", HUD);
 }
 
 // --- last-chance offer ---

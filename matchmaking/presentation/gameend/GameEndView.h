@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KEventHandler.h"
 #include "framework/core/KObject.h"
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
@@ -17,6 +19,9 @@ class SceneObject;
 }  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::Matchmaking {
+
+class GameEndHudView;
+class GameEndScreenNormalModeView;
 
 // What the level-up popup is asked to show; a level-up with nothing to show gives no popup.
 struct LevelUpPopupPanels {
@@ -40,9 +45,10 @@ struct LevelUpPopupPanels {
 // profile name), at most two before the daily pass. It also holds the dark background of the
 // store and season-pass menus and shows the last-chance offer for a won box without a slot.
 //
-// The result screens, the bars and the last-chance offer are reached through one private
-// function each; until they are placed here each call is a skip line and the sequence goes on
-// as if the animation had ended on the next frame, so the blocker never stays on.
+// The controller places the result screen of the match type in `ResultSlot` and the bars in
+// `HudSlot`; the view finds them there when it drives them. Whatever is not placed (the
+// Blacktop result screen, the last-chance offer) is a skip line and the sequence goes on as if
+// its animation had ended on the next frame, so the blocker never stays on.
 class GameEndView : public Tessaly::Mvc::KView<GameEndModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "GameEndView"
@@ -71,6 +77,9 @@ public:
     Platform::SceneObject* MenuBackground() const { return _goMenuBackground.Get(); }
     Platform::SceneObject* ResultSlot() const { return _resultSlot.Get(); }
     Platform::SceneObject* HudSlot() const { return _hudSlot.Get(); }
+    // The inner screens placed in the two slots; null while not placed.
+    GameEndScreenNormalModeView* NormalModeResultView() const;
+    GameEndHudView* HudView() const;
 
     bool IsXpAnimationsStarted() const { return _isXpAnimationsStarted; }
     int ShownPopupCount() const { return _shownPopupCount; }
@@ -96,8 +105,8 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
 
     // --- the neighbours the popup sequence asks; each is a skip line until it exists ---
     virtual bool IsBoxTutorialCompleted() const;
@@ -125,6 +134,7 @@ private:
     bool PlayerLevelledUp() const;
     void GiveLevelUpGiftCards(int level);
     Platform::Routine FinishResultAnimationsNextFrame(bool blacktop);
+    void OnNormalModeResultAnimationsFinishedEvent(Core::KEventSender sender, const Core::KEventArgs& e);
 
     // --- the result screens and the bars ---
     void PlayResultScreenShowAnimations();
@@ -137,6 +147,8 @@ private:
     Platform::Weak<Platform::SceneObject> _goMenuBackground;
     Platform::Weak<Platform::SceneObject> _resultSlot;
     Platform::Weak<Platform::SceneObject> _hudSlot;
+    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same one.
+    Platform::Weak<GameEndScreenNormalModeView> _subscribedNormalModeView;
     bool _isXpAnimationsStarted = false;
     int _shownPopupCount = 0;
     // A level-up popup was shown and the rest of the sequence waits for its contents.

@@ -7,8 +7,10 @@
 #include "ui/controls/ScreenPalette.h"
 
 // The match-end screen: over the match screen's buttons and under its popups, the result
-// screen of the match type, the bars along the top, the dark background of the store and
-// season-pass menus, and last, over everything of the screen, the click blocker.
+// screen of the match type, the dark background of the store and season-pass menus, the bars
+// along the top (over the menus too), and last, over everything of the screen, the click
+// blocker. The bars' own canvas sits nested in this one without its own sorting, so it is
+// drawn, and touched, in this order: under the blocker and under the scene's popups.
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
 
@@ -19,8 +21,10 @@ using Palette = UI::Controls::ScreenPalette;
 constexpr const char* SORTING_LAYER = "Popup";
 // Between the match screen's buttons (100) and its popups (900).
 constexpr int SORTING_ORDER = 500;
-constexpr float HUD_WIDTH = 1920.0f;
-constexpr float HUD_HEIGHT = 160.0f;
+constexpr Platform::Vec2 SCREEN_SIZE{1920.0f, 1080.0f};
+// The bars' row ends 112 units below the top edge.
+constexpr float RESULT_SCALE = 0.87f;
+constexpr Platform::Vec2 RESULT_OFFSET{0.0f, -60.0f};
 // Catches every touch and shows nothing.
 constexpr Platform::Color CLEAR = Platform::Color::FromBytes(0, 0, 0, 0);
 
@@ -31,11 +35,16 @@ GameEndView::SceneReferences BuildGameEndViewLayout(SceneObject& root) {
     Screen::Canvas(root, SORTING_LAYER, SORTING_ORDER);
     r.CanvasGroupGameEnd = root.AddBehaviour<Platform::CanvasGroup>();
     Screen::Cover(root, "ImgBackground", Palette::NIGHT, true);
-    r.ResultSlot = &Screen::Fill(root, "ResultScreen");
-    r.HudSlot = &Screen::Rect(root, "HudBars", {0.0f, 0.0f}, {HUD_WIDTH, HUD_HEIGHT}, {0.5f, 1.0f})->Object();
+    // The result screen is laid out for the whole screen; drawn a little smaller and lower, its
+    // banner clears the row of bars along the top.
+    SceneObject& result = Screen::Rect(root, "ResultScreen", RESULT_OFFSET, SCREEN_SIZE)->Object();
+    result.GetTransform().SetLocalScale({RESULT_SCALE, RESULT_SCALE, 1.0f});
+    r.ResultSlot = &result;
     Platform::Image* menuBackground = Screen::Cover(root, "MenuBackground", Palette::DIM, true);
     menuBackground->Object().SetActive(false);
     r.MenuBackground = &menuBackground->Object();
+    // The bars lay themselves out over the whole screen, along its top edge.
+    r.HudSlot = &Screen::Fill(root, "HudBars");
     Platform::Image* blocker = Screen::Cover(root, "ClickBlocker", CLEAR, true);
     blocker->Object().SetActive(false);
     r.ClickBlocker = &blocker->Object();

@@ -1,6 +1,7 @@
-// The match-end screen on its own: the fade, the result and reward animations (skipped for
-// now), the experience animations and the click blocker, the popups the match earned in
-// their order, and the menu changes the screen follows.
+// The match-end screen with its real result screen and bars: the fade, the result screen's
+// show animations, the coin count-up or the ring flight of a win, the experience animations
+// and the click blocker, the popups the match earned in their order, and the menu changes the
+// screen follows.
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,29 @@
 #include <vector>
 
 #include "../../game/MatchTestSupport.h"
+#include "app/ConfigRepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
+#include "game/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
+#include "lobby/application/CurrencyManager.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "matchmaking/presentation/gameend/GameEndViewTemplate.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudView.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudXpBarUI.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "ui/controls/BorderedTextUIComponent.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -85,10 +94,20 @@ protected:
         mode.XpWinValue = 40;
         mode.XpLoseValue = 10;
         stats.CourtId = "1";
+        // A court whose first board counts rings, beside the shipped ones.
+        auto& courts = App::ConfigRepositoryContainer::Instance()
+                           .CourtConfig()
+                           ->DataCollection()
+                           ->CourtConfigInfoDataList;
+        Data::CourtConfigInfoData ring = courts.front();
+        ring.Id = "R";
+        ring.RewardConfig.LeaderboardStatisticsConfigList = {{"Ring", 3}};
+        courts.push_back(ring);
     }
     ~GameEndSequenceTest() override {
         if (controller) controller->DeInit();
         match->DeInit();
+        App::ConfigRepositoryContainer::Instance().Init();  // edited configs stay with the test
     }
 
     // The screen for a match that ended `player` to `opponent` on `courtId`.
@@ -96,6 +115,7 @@ protected:
         playerScore.Value = player;
         opponentScore.Value = opponent;
         stats.CourtId = courtId;
+        mode.CourtId = courtId;
         Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
         view = static_cast<StandInGameEndView*>(
             factory.PlaceView<GameEndView>(*engine.Scenes().ActiveScene(), STAND_IN_TEMPLATE));
@@ -108,6 +128,9 @@ protected:
         controller = factory.CreateController<GameEndController>(model, static_cast<GameEndView*>(view));
     }
     bool Blocking() const { return view->ClickBlocker()->ActiveSelf(); }
+    std::string CoinText() const {
+        return view->HudView()->CoinBarUI()->References().TxtSoftCurrency->Text();
+    }
 
     Game::Testing::AppManagers app;
     Game::GameManagerContainer* match = nullptr;
@@ -119,33 +142,54 @@ protected:
     std::unique_ptr<GameEndController> controller;
 };
 
-// Lost, won on a crown court (coin flight and count-up not there yet), and won on a court
-// paying neither crowns nor rings: every one reaches the experience animations and lets go
-// of the blocker one second later.
+// Lost, tied, won on a crown court (the coins fly and the coin bar counts the reward up over
+// 0.8 s first), won on a ring court (the ring flight ends at once until its animation is
+// built) and won on a court paying neither: every one goes through the real result screen and
+// bars, reaches the experience animations and lets go of the blocker one second later.
 struct SequenceCase {
     const char* name;
     int player;
     int opponent;
     const char* court;
+    double countUp;
 };
 
 TEST_F(GameEndSequenceTest, EveryOutcomeFadesInThenReleasesTheBlockerOneSecondAfterTheExperienceAnimations) {
-    const SequenceCase cases[] = {{"lost", 1, 3, "1"},
-                                  {"tie", 2, 2, "1"},
-                                  {"won on a crown court", 3, 1, "1"},
-                                  {"won, no statistic", 3, 1, "99"}};
+    const SequenceCase cases[] = {{"lost", 1, 3, "1", 0.0},
+                                  {"tie", 2, 2, "1", 0.0},
+                                  {"won on a crown court", 3, 1, "1", 0.8},
+                                  {"won on a ring court", 3, 1, "R", 0.0},
+                                  {"won, no statistic", 3, 1, "99", 0.0}};
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
         Make(c.player, c.opponent, c.court);
+        ASSERT_NE(controller->NormalModeResultController(), nullptr);
+        ASSERT_NE(view->NormalModeResultView(), nullptr);
+        ASSERT_NE(view->HudView(), nullptr);
         controller->Show();
+        EXPECT_TRUE(view->NormalModeResultView()->Visible());
+        EXPECT_TRUE(view->HudView()->CoinBarUI()->Object().ActiveInHierarchy())
+            << "the bars show with the screen";
         EXPECT_TRUE(Blocking());
         EXPECT_FLOAT_EQ(view->CanvasGroupGameEnd()->Alpha(), 0.0f);
+        const std::string startCoins = CoinText();
         engine.RunFor(0.25, FRAME);
         EXPECT_GT(view->CanvasGroupGameEnd()->Alpha(), 0.0f);
         EXPECT_LT(view->CanvasGroupGameEnd()->Alpha(), 1.0f);
         EXPECT_FALSE(view->IsXpAnimationsStarted());
         engine.RunFor(0.25 + 3 * FRAME, FRAME);  // the fade ends; the result screen reports a frame later
         EXPECT_FLOAT_EQ(view->CanvasGroupGameEnd()->Alpha(), 1.0f);
+        const int balance = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()->Coin().Value;
+        if (c.countUp > 0.0) {
+            // Court "1" pays 50 coins for a win; the balance already holds them.
+            EXPECT_EQ(startCoins, std::to_string(balance - 50));
+            EXPECT_FALSE(view->IsXpAnimationsStarted()) << "the coin count-up plays first";
+            engine.RunFor(c.countUp, FRAME);
+            EXPECT_EQ(CoinText(), std::to_string(balance)) << "the reward was counted up";
+        } else {
+            EXPECT_EQ(startCoins, std::to_string(balance));
+            EXPECT_EQ(CoinText(), startCoins);
+        }
         EXPECT_TRUE(view->IsXpAnimationsStarted());
         engine.RunFor(0.8, FRAME);
         EXPECT_TRUE(Blocking()) << "still within the second after the experience animations";
@@ -233,7 +277,7 @@ TEST_F(GameEndSequenceTest, PopupsFollowInOrderAndTheDailyPassGivesWayToTwoOther
         view->daily = true;
         view->noAds = view->noAdsEnd = view->profileName = c.others;
         controller->Show();
-        engine.RunFor(2.0, FRAME);
+        engine.RunFor(2.5, FRAME);  // the fade, the coin count-up, the second
         ASSERT_FALSE(Blocking());
         if (view->levelUp) {
             EXPECT_TRUE(view->levelUp->AllowShowCard);
@@ -257,7 +301,7 @@ TEST_F(GameEndSequenceTest, NoLevelUpWithoutExperienceAndALevelUpWithNothingToSh
     view->panels.AllowShowCard = true;
     view->rate = true;
     controller->Show();
-    engine.RunFor(2.0, FRAME);
+    engine.RunFor(2.5, FRAME);  // the fade, the coin count-up, the second
     EXPECT_TRUE(view->shown.empty()) << "no level-up, so no level-up popup and no rate popup";
 }
 

@@ -52,7 +52,7 @@ BorderedText* Amount(SceneObject& row, const char* iconName, const char* icon, C
                      const char* textName, float fontSize) {
     Screen::Disc(row, iconName, {-70.0f, 0.0f}, 34.0f, iconColor);
     TextIn(row, "Glyph", {-70.0f, 0.0f}, {68.0f, 60.0f}, icon, 34.0f, Palette::NIGHT);
-    return Screen::Bordered(row, textName, {40.0f, 0.0f}, {170.0f, 70.0f}, "0", fontSize, Palette::CREAM,
+    return Screen::Bordered(row, textName, {52.0f, 0.0f}, {170.0f, 70.0f}, "0", fontSize, Palette::CREAM,
                             TextAlign::Left);
 }
 

@@ -1,0 +1,206 @@
+// The whole match-end screen drawn off-screen, result screen and bars together, once its
+// sequence has run: a won match on a Crown court after the reply named its box, and a tie.
+// The pictures are written beside the test's temporary files for a look.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "../../game/MatchTestSupport.h"
+#include "game/application/GameManagerContainer.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/data/LevelDataRepository.h"
+#include "matchmaking/application/data/OpponentInfo.h"
+#include "matchmaking/presentation/gameend/GameEndController.h"
+#include "matchmaking/presentation/gameend/GameEndModel.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
+#include "normal/GameEndScreenTestSupport.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Screenshot.h"
+
+namespace Tessaly::Swishvale::Matchmaking::Testing {
+namespace {
+
+using Platform::Color;
+using Platform::DrawCommand;
+using Platform::DrawRect;
+
+const Color WIN = Color::FromBytes(0x0D, 0xBF, 0x00);
+const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);
+constexpr int BALANCE = 520;
+
+int CountNear(const Platform::PixelImage& image, DrawRect area, Color color) {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const Color c = Color::FromBytes(image.Pixel(x, y).r, image.Pixel(x, y).g, image.Pixel(x, y).b);
+            if (std::abs(c.r - color.r) < 0.06f && std::abs(c.g - color.g) < 0.06f &&
+                std::abs(c.b - color.b) < 0.06f)
+                ++count;
+        }
+    return count;
+}
+
+const DrawCommand* Drawn(const Platform::DrawList& list, const std::string& path,
+                         DrawCommand::Kind kind = DrawCommand::Kind::Text) {
+    for (const DrawCommand& command : list.Commands())
+        if (command.kind == kind && command.source.ends_with(path)) return &command;
+    return nullptr;
+}
+
+DrawRect Area(const DrawCommand& command) {
+    return {command.center.x - command.size.x / 2, command.center.y - command.size.y / 2, command.size.x,
+            command.size.y};
+}
+
+bool Overlap(const DrawRect& a, const DrawRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::string ShotPath(const std::string& name) {
+    const char* folder = std::getenv("SWISHVALE_SHOT_DIR");
+    return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + name;
+}
+
+// The result screen's fixture (court "T": fee 50, 120 coins and the Crown board for a win,
+// 40 or 15 experience) inside a running match, with the level manager, a balance of 520 coins
+// after the match, and the match-end screen placed from its own template.
+class GameEndScreenshotTest : public GameEndScreenFixture {
+protected:
+    void SetUp() override {
+        if (!Platform::Fonts::Shared().Load())
+            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
+        Platform::Fonts::Shared().InstallTextMetrics();
+        App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+        players.LoadRepository(*players.GetRepositoryInfo(players.Level()));
+        players.Level()->DataCollection()->LevelInfoDataList = {{1, 100}, {2, 200}, {3, 300}, {4, 400}};
+        players.Level()->DataCollection()->PlayerLevelData = {3, 60};
+        level = {3, 60};
+        players.Currency()->DataCollection()->CoinData.Value = BALANCE;
+        managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
+        match = Game::Testing::LaunchMatch();
+        engine.Tick(FRAME);
+        opponent.ProfileData.Name = "Mika";
+    }
+    void TearDown() override {
+        if (screen) screen->DeInit();
+        if (match != nullptr) match->DeInit();
+    }
+
+    // Shows the screen for the current scores and runs its whole sequence.
+    void ShowAndRun() {
+        Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+        GameEndView* view = factory.PlaceView<GameEndView>(*engine.Scenes().ActiveScene());
+        ASSERT_NE(view, nullptr);
+        view->Object().SetActive(false);
+        auto model = factory.CreateModel<GameEndModel>();
+        Data::GameplayModeConfigData mode;
+        mode.CourtId = "T";
+        mode.MatchType = Common::MatchType::NormalMode;
+        mode.XpWinValue = 40;
+        mode.XpLoseValue = 15;
+        model->GameplayModeConfigData = mode;
+        model->GameStatsData = &stats;
+        model->PlayerProfileData = &playerProfile;
+        model->OpponentProfileData = &opponent;
+        model->PlayerLevelData = &level;
+        model->PlayerScore = &playerScore;
+        model->OpponentScore = &opponentScore;
+        screen = factory.CreateController<GameEndController>(model, view);
+        gameEnd = view;
+        screen->Show();
+        engine.RunFor(0.5 + 0.8 + 1.0 + 0.5, FRAME);  // fade, count-up, the second, the fills
+        ASSERT_FALSE(gameEnd->ClickBlocker()->ActiveSelf()) << "the sequence has run";
+    }
+    Platform::PixelImage Capture(const std::string& name) {
+        engine.Tick(FRAME);
+        Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
+        EXPECT_TRUE(Platform::PngFile::Write(ShotPath(name), shot));
+        std::printf("screenshot: %s\n", ShotPath(name).c_str());
+        return shot;
+    }
+    // No bar frame covers the banner or the result panel's frame.
+    void ExpectBarsClearOf(const Platform::DrawList& list, const DrawCommand& banner) {
+        for (const char* bar :
+             {"GameEndHudXpBarUI/ImgBg", "GameEndHudCoinBarUI/ImgBg", "GameEndHudGemBarUI/ImgBg"}) {
+            const DrawCommand* frame = Drawn(list, bar, DrawCommand::Kind::Rect);
+            ASSERT_NE(frame, nullptr) << bar << " is drawn";
+            EXPECT_FALSE(Overlap(Area(*frame), Area(banner))) << bar << " lies over the banner";
+        }
+    }
+
+    Game::GameManagerContainer* match = nullptr;
+    Data::OpponentInfo opponent;
+    GameEndView* gameEnd = nullptr;
+    std::unique_ptr<GameEndController> screen;
+};
+
+TEST_F(GameEndScreenshotTest, AWonCrownMatchShowsTheWinBannerGreenScoresRewardsTheBoxAndTheBars) {
+    Won(21, 14);
+    ShowAndRun();
+    Reply(true, true, "RareBox", "inst-1");
+    const Platform::PixelImage shot = Capture("GameEnd_Won.png");
+
+    Platform::DrawList list;
+    Platform::DrawRegistry::Current().RecordFrame(list);
+    const DrawCommand* banner = Drawn(list, "ImgYouWin", DrawCommand::Kind::Rect);
+    const DrawCommand* score = Drawn(list, "TxtPlayerScore/Face");
+    const DrawCommand* coin = Drawn(list, "TxtRewardCoin/Face");
+    const DrawCommand* xp = Drawn(list, "TxtRewardXp/Face");
+    const DrawCommand* balance = Drawn(list, "TxtSoftCurrency/Face");
+    const DrawCommand* progress = Drawn(list, "TxtXpProgress/Face");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(xp, nullptr);
+    ASSERT_NE(balance, nullptr);
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(Drawn(list, "TxtBoxName/Text"), nullptr) << "the box block is drawn once the reply is in";
+    EXPECT_EQ(Drawn(list, "TxtYouLose/Face"), nullptr);
+    EXPECT_EQ(coin->text, "120");
+    EXPECT_EQ(xp->text, "+40");
+    EXPECT_EQ(balance->text, std::to_string(BALANCE)) << "the count-up ended on the balance";
+    EXPECT_EQ(progress->text, "60/300");
+    EXPECT_GT(CountNear(shot, Area(*score), WIN), 200) << "the score is drawn in green";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, LOSE), 500);
+    ExpectBarsClearOf(list, *banner);
+}
+
+TEST_F(GameEndScreenshotTest, ATieShowsTheLoseBannerRedScoresNoCoinsTheLoseExperienceAndNoBox) {
+    Won(14, 14);
+    ShowAndRun();
+    Reply(true, true, "RareBox", "inst-1");
+    const Platform::PixelImage shot = Capture("GameEnd_Tie.png");
+
+    Platform::DrawList list;
+    Platform::DrawRegistry::Current().RecordFrame(list);
+    const DrawCommand* banner = Drawn(list, "ImgYouLose", DrawCommand::Kind::Rect);
+    const DrawCommand* score = Drawn(list, "TxtOpponentScore/Face");
+    const DrawCommand* coin = Drawn(list, "TxtRewardCoin/Face");
+    const DrawCommand* xp = Drawn(list, "TxtRewardXp/Face");
+    const DrawCommand* balance = Drawn(list, "TxtSoftCurrency/Face");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(xp, nullptr);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(Drawn(list, "TxtYouWin/Face"), nullptr);
+    EXPECT_EQ(Drawn(list, "TxtBoxName/Text"), nullptr) << "no box block after a tie";
+    EXPECT_EQ(coin->text, "0");
+    EXPECT_EQ(xp->text, "+15");
+    EXPECT_EQ(balance->text, std::to_string(BALANCE)) << "no count-up: the balance as it is";
+    EXPECT_GT(CountNear(shot, Area(*score), LOSE), 200) << "the score is drawn in red";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, WIN), 500);
+    ExpectBarsClearOf(list, *banner);
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Matchmaking::Testing
