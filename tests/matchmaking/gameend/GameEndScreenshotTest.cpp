@@ -23,31 +23,22 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/Screenshot.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 namespace {
 
 using Platform::Color;
+using Platform::Testing::CountNear;
 using Platform::DrawCommand;
 using Platform::DrawRect;
 
 const Color WIN = Color::FromBytes(0x0D, 0xBF, 0x00);
 const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);
+// Tight enough that the dimmed banner colours do not count as the score colours.
+constexpr float TOLERANCE = 0.06f;
 constexpr int BALANCE = 520;
-
-int CountNear(const Platform::PixelImage& image, DrawRect area, Color color) {
-    int count = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y)
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            const Color c = Color::FromBytes(image.Pixel(x, y).r, image.Pixel(x, y).g, image.Pixel(x, y).b);
-            if (std::abs(c.r - color.r) < 0.06f && std::abs(c.g - color.g) < 0.06f &&
-                std::abs(c.b - color.b) < 0.06f)
-                ++count;
-        }
-    return count;
-}
 
 const DrawCommand* Drawn(const Platform::DrawList& list, const std::string& path,
                          DrawCommand::Kind kind = DrawCommand::Kind::Text) {
@@ -169,8 +160,8 @@ TEST_F(GameEndScreenshotTest, AWonCrownMatchShowsTheWinBannerGreenScoresRewardsT
     EXPECT_EQ(xp->text, "+40");
     EXPECT_EQ(balance->text, std::to_string(BALANCE)) << "the count-up ended on the balance";
     EXPECT_EQ(progress->text, "60/300");
-    EXPECT_GT(CountNear(shot, Area(*score), WIN), 200) << "the score is drawn in green";
-    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, LOSE), 500);
+    EXPECT_GT(CountNear(shot, Area(*score), WIN, TOLERANCE), 200) << "the score is drawn in green";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, LOSE, TOLERANCE), 500);
     ExpectBarsClearOf(list, *banner);
 }
 
@@ -197,8 +188,8 @@ TEST_F(GameEndScreenshotTest, ATieShowsTheLoseBannerRedScoresNoCoinsTheLoseExper
     EXPECT_EQ(coin->text, "0");
     EXPECT_EQ(xp->text, "+15");
     EXPECT_EQ(balance->text, std::to_string(BALANCE)) << "no count-up: the balance as it is";
-    EXPECT_GT(CountNear(shot, Area(*score), LOSE), 200) << "the score is drawn in red";
-    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, WIN), 500);
+    EXPECT_GT(CountNear(shot, Area(*score), LOSE, TOLERANCE), 200) << "the score is drawn in red";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, WIN, TOLERANCE), 500);
     ExpectBarsClearOf(list, *banner);
 }
 

@@ -27,6 +27,8 @@ using Platform::DrawRect;
 
 const Color WIN = Color::FromBytes(0x0D, 0xBF, 0x00);
 const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);
+// Tight enough that the dimmed banner colours do not count as the score colours.
+constexpr float TOLERANCE = 0.06f;
 
 // The text drawn this frame by the object whose path ends with `path`.
 const DrawCommand* Drawn(const Platform::DrawList& list, const std::string& path) {
@@ -86,9 +88,9 @@ TEST_F(GameEndScreenNormalModeScreenshotTest, AWonCrownMatchShowsTheWinBannerGre
     EXPECT_EQ(coin->text, "120");
     EXPECT_EQ(xp->text, "+40");
     EXPECT_EQ(fee->text, "50");
-    EXPECT_GT(CountNear(shot, Area(*score), WIN), 200) << "the score is drawn in green";
-    EXPECT_GT(CountNear(shot, {0, 0, 1920, 1080}, WIN), 20000) << "the green banner and frame";
-    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, LOSE), 500);
+    EXPECT_GT(CountNear(shot, Area(*score), WIN, TOLERANCE), 200) << "the score is drawn in green";
+    EXPECT_GT(CountNear(shot, {0, 0, 1920, 1080}, WIN, TOLERANCE), 20000) << "the green banner and frame";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, LOSE, TOLERANCE), 500);
 }
 
 TEST_F(GameEndScreenNormalModeScreenshotTest, ATieShowsTheLoseBannerRedScoresNoCoinsAndNoBox) {
@@ -110,8 +112,8 @@ TEST_F(GameEndScreenNormalModeScreenshotTest, ATieShowsTheLoseBannerRedScoresNoC
     EXPECT_EQ(Drawn(list, "TxtBoxName/Text"), nullptr) << "no box block after a tie";
     EXPECT_EQ(coin->text, "0");
     EXPECT_EQ(xp->text, "+15");
-    EXPECT_GT(CountNear(shot, Area(*score), LOSE), 200) << "the score is drawn in red";
-    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, WIN), 500);
+    EXPECT_GT(CountNear(shot, Area(*score), LOSE, TOLERANCE), 200) << "the score is drawn in red";
+    EXPECT_LT(CountNear(shot, {0, 0, 1920, 1080}, WIN, TOLERANCE), 500);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The match-end screen through the built executable: a match on court 1 won by scripted shots
+// against the local backend, whose end-match reply draws the box; then the screen's buttons.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main/GameProcess.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+constexpr const char* SCREEN = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/";
+// The shots stop before the end screen shows, so no drag lands on its buttons.
+constexpr double SHOTS_UNTIL = 50.0;
+
+bool InScene(const GameRun& run, const std::string& name) {
+    if (!run.tree.contains("scenes")) return false;
+    for (const auto& scene : run.tree["scenes"])
+        if (scene.value("name", std::string()) == name) return true;
+    return false;
+}
+
+TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToTheLobby) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    // Seen first without a tap: the screen with its box once the reply is in.
+    GameRun shown = game.RunHeadless(ShotScript(SHOTS_UNTIL), {"--match", "1", "--seconds", "62"});
+    ASSERT_EQ(shown.status, 0) << shown.log;
+    EXPECT_FALSE(shown.Logged("AddressSanitizer")) << shown.log;
+    ASSERT_TRUE(shown.Logged("winner Player")) << shown.log;
+    EXPECT_TRUE(shown.Shows(std::string(SCREEN) + "BtnHome"));
+    EXPECT_TRUE(shown.Shows(std::string(SCREEN) + "BtnPlayAgain"));
+    const std::string boxBlock = std::string(SCREEN) + "GameEndScreenGameResultsUI/GoRewardContainer/GoBoxRewardContainer/";
+    EXPECT_TRUE(shown.Shows(boxBlock + "GoBoxContainer/BtnBox")) << "the reply named the won box";
+    EXPECT_FALSE(shown.Shows(boxBlock + "GoWaitingResponse"));
+
+    GameProcess again;
+    again.SaveTutorialComplete();
+    GameRun home = again.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + SCREEN + "BtnHome\n",
+                                     {"--match", "1", "--seconds", "66"});
+    ASSERT_EQ(home.status, 0) << home.log;
+    EXPECT_FALSE(home.Logged("tap-object: no active object")) << home.log;
+    EXPECT_EQ(home.Object("GameView"), nullptr) << "the match scene is gone";
+    EXPECT_TRUE(InScene(home, "03-Lobby")) << home.tree.dump().substr(0, 400);
+}
+
+TEST(MatchEndProcessTest, AFreshPlayersFirstWinShowsTheTutorialBoxAndNoButton) {
+    GameProcess game;
+    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL), {"--match", "1", "--seconds", "62"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_TRUE(run.Logged("Match ended")) << run.log;
+    for (const char* button : {"BtnHome", "BtnPlayAgain", "BtnPlayNextCourt"})
+        EXPECT_FALSE(run.Shows(std::string(SCREEN) + button)) << button;
+    EXPECT_TRUE(run.Shows(std::string(SCREEN) +
+                          "GameEndScreenGameResultsUI/GoRewardContainer/GoBoxRewardContainer/GoBoxContainer/"
+                          "Btn_BoxSlot_TutorialBoxUnlock"))
+        << "the tutorial box shows at once, its button under its tutorial name";
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing
