@@ -45,6 +45,21 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
     EXPECT_TRUE(InScene(home, "03-Lobby")) << home.tree.dump().substr(0, 400);
 }
 
+TEST(MatchEndProcessTest, PlayAgainPaysTheCourtsFeeOnceMoreAndGoesToTheLobbyForTheRematch) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + SCREEN + "BtnPlayAgain\n",
+                                   {"--match", "1", "--seconds", "66"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    ASSERT_TRUE(run.Logged("winner Player")) << run.log;
+    EXPECT_EQ(run.CountLogged("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch"), 2)
+        << "the first match and the rematch";
+    // 500 before the first fee, and 500 - 25 + 50 - 25 after the rematch's.
+    EXPECT_EQ(run.CountLogged(R"("Balance":500,"CourtId":"1")"), 2);
+    EXPECT_TRUE(InScene(run, "03-Lobby"));
+}
+
 TEST(MatchEndProcessTest, AFreshPlayersFirstWinShowsTheTutorialBoxAndNoButton) {
     GameProcess game;
     GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL), {"--match", "1", "--seconds", "62"});

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "../../game/MatchTestSupport.h"
+#include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
@@ -293,6 +296,32 @@ TEST_F(GameEndSequenceTest, PopupsFollowInOrderAndTheDailyPassGivesWayToTwoOther
         Platform::SceneObject::Destroy(&view->Object());
         engine.Tick(FRAME);
     }
+}
+
+TEST_F(GameEndSequenceTest, ALevelUpGivesTwoOfEveryCardThatUnlocksAtTheNewLevel) {
+    // The player's shipped files: level 1, the cards owned.
+    App::RepositoryContainer::Instance().Init();
+    App::RepositoryContainer::Instance().Launch();
+    engine.Tick(FRAME);
+    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    ASSERT_NE(cards, nullptr);
+    const std::vector<Common::CardId> unlocking = cards->GetListOfCardsEqualToPlayerLevel();
+    ASSERT_GE(unlocking.size(), 2u) << "the shipped cards of the first level";
+    auto owned = [&](Common::CardId id) {
+        for (const Data::CardData& card : cards->PlayerCardDataList())
+            if (card.CardId == id) return card.Count;
+        return 0;
+    };
+    std::vector<int> before;
+    for (Common::CardId id : unlocking) before.push_back(owned(id));
+
+    Make(3, 1);
+    view->panels.AllowShowCard = true;
+    controller->Show();
+    engine.RunFor(2.5, FRAME);  // the fade, the coin count-up, the second
+    ASSERT_EQ(view->shown, std::vector<std::string>{"LevelUpPopup"});
+    for (std::size_t i = 0; i < unlocking.size(); ++i)
+        EXPECT_EQ(owned(unlocking[i]), before[i] + 2) << Platform::EnumName(unlocking[i]);
 }
 
 TEST_F(GameEndSequenceTest, NoLevelUpWithoutExperienceAndALevelUpWithNothingToShowGivesNoPopup) {
