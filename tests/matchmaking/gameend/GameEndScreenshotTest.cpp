@@ -30,7 +30,10 @@ namespace Tessaly::Swishvale::Matchmaking::Testing {
 namespace {
 
 using Platform::Color;
+using Platform::Testing::Area;
 using Platform::Testing::CountNear;
+using Platform::Testing::Drawn;
+using Platform::Testing::ShotPath;
 using Platform::DrawCommand;
 using Platform::DrawRect;
 
@@ -40,25 +43,8 @@ const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);
 constexpr float TOLERANCE = 0.06f;
 constexpr int BALANCE = 520;
 
-const DrawCommand* Drawn(const Platform::DrawList& list, const std::string& path,
-                         DrawCommand::Kind kind = DrawCommand::Kind::Text) {
-    for (const DrawCommand& command : list.Commands())
-        if (command.kind == kind && command.source.ends_with(path)) return &command;
-    return nullptr;
-}
-
-DrawRect Area(const DrawCommand& command) {
-    return {command.center.x - command.size.x / 2, command.center.y - command.size.y / 2, command.size.x,
-            command.size.y};
-}
-
 bool Overlap(const DrawRect& a, const DrawRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-std::string ShotPath(const std::string& name) {
-    const char* folder = std::getenv("SWISHVALE_SHOT_DIR");
-    return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + name;
 }
 
 // The result screen's fixture (court "T": fee 50, 120 coins and the Crown board for a win,

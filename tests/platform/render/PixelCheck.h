@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelImage.h"
 #include "platform/core/Color.h"
 
-// Colour checks of screenshots, shared by every screenshot test.
+// Checks of screenshots and of what a frame drew, shared by the screenshot tests.
 namespace Tessaly::Platform::Testing {
 
 // Each of red, green and blue within `tolerance` (0..1); alpha is not compared.
@@ -26,6 +30,26 @@ inline int CountNear(const PixelImage& image, DrawRect area, Color color, float 
                 Near(image.Pixel(x, y), color, tolerance))
                 ++count;
     return count;
+}
+
+// The first command of that kind drawn this frame by an object whose path ends with `path`.
+inline const DrawCommand* Drawn(const DrawList& list, const std::string& path,
+                                DrawCommand::Kind kind = DrawCommand::Kind::Text) {
+    for (const DrawCommand& command : list.Commands())
+        if (command.kind == kind && command.source.ends_with(path)) return &command;
+    return nullptr;
+}
+
+// The screen rectangle a command covers (origin bottom-left).
+inline DrawRect Area(const DrawCommand& command) {
+    return {command.center.x - command.size.x / 2, command.center.y - command.size.y / 2, command.size.x,
+            command.size.y};
+}
+
+// Where a test writes its screenshot: $SWISHVALE_SHOT_DIR when set, else the test's temporary folder.
+inline std::string ShotPath(const std::string& name) {
+    const char* folder = std::getenv("SWISHVALE_SHOT_DIR");
+    return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + name;
 }
 
 }  // namespace Tessaly::Platform::Testing

@@ -18,7 +18,10 @@
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 namespace {
 
+using Platform::Testing::Area;
 using Platform::Testing::CountNear;
+using Platform::Testing::Drawn;
+using Platform::Testing::ShotPath;
 using Platform::Testing::Near;
 
 using Platform::Color;
@@ -29,23 +32,6 @@ const Color WIN = Color::FromBytes(0x0D, 0xBF, 0x00);
 const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);
 // Tight enough that the dimmed banner colours do not count as the score colours.
 constexpr float TOLERANCE = 0.06f;
-
-// The text drawn this frame by the object whose path ends with `path`.
-const DrawCommand* Drawn(const Platform::DrawList& list, const std::string& path) {
-    for (const DrawCommand& command : list.Commands())
-        if (command.kind == DrawCommand::Kind::Text && command.source.ends_with(path)) return &command;
-    return nullptr;
-}
-
-DrawRect Area(const DrawCommand& command) {
-    return {command.center.x - command.size.x / 2, command.center.y - command.size.y / 2, command.size.x,
-            command.size.y};
-}
-
-std::string ShotPath(const std::string& name) {
-    const char* folder = std::getenv("SWISHVALE_SHOT_DIR");
-    return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + name;
-}
 
 class GameEndScreenNormalModeScreenshotTest : public GameEndScreenFixture {
 protected:
