@@ -11,6 +11,7 @@
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -28,11 +29,6 @@ using Common::UserType;
 
 constexpr const char* OWNER = "GameEndController";
 constexpr const char* BLACKTOP_RESULT = "GameEndScreenBlacktopController";
-
-GameEndMenuManager* MenuManager() {
-    Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
-    return container != nullptr ? container->GameEndMenu() : nullptr;
-}
 
 // The court the normal module entered; its configuration record when the module holds none
 // (a match started without the module's request).
@@ -184,11 +180,9 @@ void GameEndController::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "PopupManager");
     }
-    if (GameEndMenuManager* menu = MenuManager()) {
+    if (GameEndMenuManager* menu = GameEndHudLookups::MenuManager(OWNER, "OnAddEvents")) {
         menu->OnGameEndMenuStateChangedEvent.Add(this, &GameEndController::OnGameEndMenuStateChanged);
         _menu = Platform::Weak<GameEndMenuManager>(menu);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameEndMenuManager");
     }
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent.Add(
@@ -233,20 +227,15 @@ void GameEndController::OnGameEndMenuStateChanged(
         case GameEndMenu::SeasonPass:
             // Without the menu the background would stay up over an empty screen: back to Main.
             Core::Missing(OWNER, "OnGameEndMenuStateChanged", "SeasonPassMenuController");
-            ChangeMenu(static_cast<int>(GameEndMenu::Main));
+            GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
             return;
         case GameEndMenu::Store:
             Core::Missing(OWNER, "OnGameEndMenuStateChanged", "StoreController");
-            ChangeMenu(static_cast<int>(GameEndMenu::Main));
+            GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
             return;
         case GameEndMenu::Main:
             return;
     }
-}
-
-void GameEndController::ChangeMenu(int menu) {
-    if (GameEndMenuManager* manager = MenuManager())
-        manager->ChangeGameEndMenu(static_cast<GameEndMenu>(menu), false);
 }
 
 void GameEndController::OnSeasonPassMenuBtnActivateClicked() {
@@ -260,11 +249,11 @@ void GameEndController::OnSeasonPassMenuBtnActivateClicked() {
 }
 
 void GameEndController::OnSeasonPassMenuBtnHideClicked() {
-    ChangeMenu(static_cast<int>(GameEndMenu::Main));
+    GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
 }
 
 void GameEndController::OnStoreMenuBtnHideClicked() {
-    ChangeMenu(static_cast<int>(GameEndMenu::Main));
+    GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
 }
 
 void GameEndController::OnNoAdsRewardEndClaimed() {
@@ -308,13 +297,13 @@ void GameEndController::OnPopupHidden(Core::KEventSender,
         return;
     }
     if (e.PopupName != PURCHASE_SUCCESS_POPUP) return;
-    GameEndMenuManager* menu = MenuManager();
+    GameEndMenuManager* menu = GameEndHudLookups::MenuManager(OWNER, "OnPopupHidden");
     if (menu == nullptr || !menu->IsGameEndMenuChangedFromPopup()) return;
     if (_isGiveBoxRewardSucceded || IsLost())
         ShowBoxInfoPopupAgain();
     else
         ShowLastChanceUI();
-    ChangeMenu(static_cast<int>(GameEndMenu::Main));
+    GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
     _lastBoxInfoPopupBoxId.clear();
     _lastBoxInfoPopupBoxInstanceId.clear();
 }

@@ -80,7 +80,6 @@ private:
     // Tells the result screen of the match type whether the box just opened was the dropped one.
     void BoxRewardClaimed(bool isDroppedBox);
     void ShowBoxInfoPopupAgain();
-    void ChangeMenu(int menu);
     bool IsLost() const;
     void RefreshSeasonPassBarUI();
     void OnResultBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);

@@ -40,7 +40,7 @@ void GameEndHudCoinBarUI::OnShow() {
 }
 
 void GameEndHudCoinBarUI::InitButtonCoinState() {
-    const bool initialized = Lookups::IsStoreInitialized(OWNER, "InitButtonCoinState");
+    const bool initialized = Lookups::IsStoreInitialized();
     if (_references.ImgPlus != nullptr) _references.ImgPlus->SetActive(initialized);
     if (_references.BtnCoin != nullptr) _references.BtnCoin->SetInteractable(initialized);
 }
@@ -152,7 +152,7 @@ void GameEndHudCoinBarUI::PlayRewardCoinBounceAnimation() {
 }
 
 void GameEndHudCoinBarUI::OnBtnCoinClicked() {
-    if (!Lookups::IsStoreInitialized(OWNER, "OnBtnCoinClicked")) {
+    if (!Lookups::IsStoreInitialized()) {
         Platform::Log::Info(STORE_NOT_INITIALIZED);
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -35,14 +36,14 @@ void GameEndHudGemBarUI::SetGemText() {
 }
 
 void GameEndHudGemBarUI::InitButtonCoinState() {
-    const bool initialized = Lookups::IsStoreInitialized(OWNER, "InitButtonCoinState");
+    const bool initialized = Lookups::IsStoreInitialized();
     if (_references.ImgPlus != nullptr) _references.ImgPlus->SetActive(initialized);
     if (_references.BtnGem != nullptr) _references.BtnGem->SetInteractable(initialized);
 }
 
 void GameEndHudGemBarUI::AddEvents() {
+    Platform::Weak<GameEndHudGemBarUI> self(this);
     if (_references.BtnGem != nullptr) {
-        Platform::Weak<GameEndHudGemBarUI> self(this);
         _references.BtnGem->AddOnClickListener([self] {
             if (GameEndHudGemBarUI* bar = self.Get()) bar->OnBtnGemClicked();
         });
@@ -53,14 +54,16 @@ void GameEndHudGemBarUI::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
-    // TutorialManager.OnTutorialBoxInitialRewardsGivenEvent -> SetGemText
-    Core::Missing(OWNER, "AddEvents", "TutorialManager");
+    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(this, [self] {
+        if (GameEndHudGemBarUI* bar = self.Get()) bar->SetGemText();
+    });
 }
 
 void GameEndHudGemBarUI::RemoveEvents() {
     if (_references.BtnGem != nullptr) _references.BtnGem->RemoveOnClickListener();
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
         currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
+    UI::Views::ViewsNeighbours::Current().RemoveTutorialBoxInitialRewardsGiven(this);
 }
 
 void GameEndHudGemBarUI::OnGemValueChanged(Core::KEventSender,
@@ -69,7 +72,7 @@ void GameEndHudGemBarUI::OnGemValueChanged(Core::KEventSender,
 }
 
 void GameEndHudGemBarUI::OnBtnGemClicked() {
-    if (!Lookups::IsStoreInitialized(OWNER, "OnBtnGemClicked")) {
+    if (!Lookups::IsStoreInitialized()) {
         Platform::Log::Info(GameEndHudCoinBarUI::STORE_NOT_INITIALIZED);
         return;
     }

@@ -15,6 +15,7 @@
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
+#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Matchmaking::GameEndHudLookups {
 namespace {
@@ -77,9 +78,8 @@ int GainedXp(Common::UserType winner, const Data::GameplayModeConfigData& mode) 
     return winner == Common::UserType::Player ? mode.XpWinValue : mode.XpLoseValue;
 }
 
-bool IsStoreInitialized(const char* owner, const char* step) {
-    Core::Missing(owner, step, "StoreService (STORE_INITIALIZED)");
-    return false;
+bool IsStoreInitialized() {
+    return UI::Views::ViewsNeighbours::Current().IsStoreInitialized();
 }
 
 void PlayClip(const char* owner, const char* clip) {

@@ -38,8 +38,8 @@ bool IsCoinCountUpDue(Common::UserType winner, const Data::GameplayModeConfigDat
 // The experience the match gave: the mode record's win value for a won match, else its
 // lose value (a tie counts as lost).
 int GainedXp(Common::UserType winner, const Data::GameplayModeConfigData& mode);
-// The store service's initialised flag; the store is not built yet, so false.
-bool IsStoreInitialized(const char* owner, const char* step);
+// The store service's initialised flag, as the lobby's currency bars read it.
+bool IsStoreInitialized();
 // "CommonButton_SfxAudioData" with the SoftImpact haptic, the bar buttons' feedback.
 void PlayButtonFeedback(const char* owner);
 void PlayClip(const char* owner, const char* clip);
