@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/DrawList.h"
@@ -46,10 +48,16 @@ inline DrawRect Area(const DrawCommand& command) {
             command.size.y};
 }
 
-// Where a test writes its screenshot: $SWISHVALE_SHOT_DIR when set, else the test's temporary folder.
+// Where a test writes its screenshot: $SWISHVALE_SHOT_DIR when set, else the test's temporary
+// folder; the process id goes into the name, so the in-order and shuffled runs of a group, which
+// run at once, never write one file together.
 inline std::string ShotPath(const std::string& name) {
     const char* folder = std::getenv("SWISHVALE_SHOT_DIR");
-    return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + name;
+    const std::string::size_type dot = name.rfind('.');
+    const std::string unique = dot == std::string::npos
+                                   ? name + "-" + std::to_string(::getpid())
+                                   : name.substr(0, dot) + "-" + std::to_string(::getpid()) + name.substr(dot);
+    return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + unique;
 }
 
 }  // namespace Tessaly::Platform::Testing

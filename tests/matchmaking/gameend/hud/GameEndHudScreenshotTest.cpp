@@ -11,6 +11,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/Screenshot.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
@@ -77,7 +78,7 @@ TEST_F(GameEndHudScreenshotTest, TheRowAfterAWonCrownMatchShowsLevelCoinsAndGems
     for (const DrawCommand* text : {level, coins, gems})
         EXPECT_GT(text->center.y, 1080.0f * 0.8f) << text->source;
 
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "GameEndHudRow.png").string();
+    const std::string path = Platform::Testing::ShotPath("GameEndHudRow.png");
     ASSERT_TRUE(Platform::Screenshot::Capture(path, 1920, 1080));
     std::cout << "row drawn to " << path << "\n";
 }
