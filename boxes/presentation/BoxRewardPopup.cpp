@@ -4,13 +4,12 @@
 #include <cctype>
 #include <memory>
 
-#include "app/ServiceContainer.h"
 #include "boxes/presentation/BoxRewardItemUI.h"
 #include "boxes/presentation/BoxRewardPopupAnimationSFX.h"
 #include "framework/audio/HapticPreset.h"
-#include "framework/audio/HapticService.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -146,11 +145,7 @@ void BoxRewardPopup::Init() {
 }
 
 void BoxRewardPopup::OnBtnStepClicked() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
-        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-    else
-        Core::Missing(OWNER, "OnBtnStepClicked", "HapticService");
+    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnStepClicked");
     if (!_hasEntry) {
         Hide();
         return;

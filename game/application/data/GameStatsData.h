@@ -14,6 +14,10 @@ struct GameStatsData {
     std::string CourtId;
     // Enemy when the opponent's final score is at least the player's; Player until the end.
     Common::UserType Winner = Common::UserType::Player;
+    // The rule of `Winner`: a tie is the opponent's.
+    static Common::UserType WinnerOf(int playerScore, int enemyScore) {
+        return enemyScore >= playerScore ? Common::UserType::Enemy : Common::UserType::Player;
+    }
     int TotalScore = 0;
     // Never negative.
     int ScoreDifference = 0;

@@ -477,7 +477,7 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
         const int player = score->PlayerScore().Value;
         const int enemy = score->EnemyScore().Value;
         Data::GameStatsData& record = stats->GameStats();
-        record.Winner = enemy >= player ? UserType::Enemy : UserType::Player;
+        record.Winner = Data::GameStatsData::WinnerOf(player, enemy);
         record.TotalScore = player;
         record.ScoreDifference = std::abs(player - enemy);
         record.ComboShotScore = score->TotalComboScore();

@@ -304,11 +304,7 @@ bool GameplayCardControllerModule::IsPlayerBehind() const {
 
 void GameplayCardControllerModule::OnCardClicked(Core::KEventSender, const CardClickedEventArgs& e) {
     SendCardUsed(e.CardId);
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* haptic = services ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
-        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-    else
-        Core::Missing(OWNER, "OnCardClicked", "HapticService");
+    GameplayLookups::PlayHaptic(OWNER, "OnCardClicked");
     _isCardUsedInTurn = true;
     if (_handAnimationTimer && _handAnimationTimer->IsWorking()) _handAnimationTimer->StopTimer(true);
     if (e.CardId == CardId::ClutchPlus10)

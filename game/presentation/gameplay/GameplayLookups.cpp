@@ -4,6 +4,7 @@
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/modules/CardModule.h"
@@ -102,6 +103,14 @@ Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* st
 
 void PlayClip(const char* owner, const char* clip) {
     if (auto* audio = Audio(owner, "PlayAudioClip")) audio->PlayAudioClip(clip);
+}
+
+void PlayHaptic(const char* owner, const char* step, Tessaly::Services::Haptic::HapticPreset preset) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
+        haptic->PlayHaptic(preset);
+    else
+        Core::Missing(owner, step, "HapticService");
 }
 
 void StopClip(const char* owner, const char* clip) {

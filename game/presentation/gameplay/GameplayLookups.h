@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/audio/HapticPreset.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
@@ -57,6 +58,9 @@ std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* st
 Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* step);
 // Plays a sound effect by clip name through the audio service (skip line without it).
 void PlayClip(const char* owner, const char* clip);
+// The haptic service's preset; `owner`'s skip line for `step` without the service.
+void PlayHaptic(const char* owner, const char* step,
+                Tessaly::Services::Haptic::HapticPreset preset = Tessaly::Services::Haptic::HapticPreset::SoftImpact);
 // Stops a clip by name through the audio service (skip line without it).
 void StopClip(const char* owner, const char* clip);
 

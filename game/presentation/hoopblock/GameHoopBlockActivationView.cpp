@@ -196,11 +196,7 @@ void GameHoopBlockActivationView::OnDurationManagerTimerTicked(Core::KEventSende
 
 void GameHoopBlockActivationView::OnBtnBlockClicked() {
     GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
-        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-    else
-        Core::Missing(OWNER, "OnBtnBlockClicked", "HapticService");
+    GameplayLookups::PlayHaptic(OWNER, "OnBtnBlockClicked");
     Extensions::KExtensions::Raise(BtnBlockClickedEvent, this);
 }
 

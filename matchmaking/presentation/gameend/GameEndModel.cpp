@@ -1,5 +1,6 @@
 #include "matchmaking/presentation/gameend/GameEndModel.h"
 
+#include "game/application/data/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -7,7 +8,7 @@ namespace Tessaly::Swishvale::Matchmaking {
 Common::UserType GameEndModel::Winner() const {
     const int player = PlayerScore != nullptr ? PlayerScore->Value : 0;
     const int opponent = OpponentScore != nullptr ? OpponentScore->Value : 0;
-    return opponent >= player ? Common::UserType::Enemy : Common::UserType::Player;
+    return Data::GameStatsData::WinnerOf(player, opponent);
 }
 
 int GameEndModel::XpGained() const {

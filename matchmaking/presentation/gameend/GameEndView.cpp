@@ -437,11 +437,7 @@ bool GameEndView::IsLastChanceUIVisible() const {
 
 void GameEndView::OnLastChanceBtnOpenNowClicked() {
     Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
-        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-    else
-        Core::Missing(OWNER, "OnLastChanceBtnOpenNowClicked", "HapticService");
+    Game::GameplayLookups::PlayHaptic(OWNER, "OnLastChanceBtnOpenNowClicked");
     Core::Missing(OWNER, "OnLastChanceBtnOpenNowClicked", "BoxManager (InstantOpenSlotFullBoxItemWithHC)");
 }
 

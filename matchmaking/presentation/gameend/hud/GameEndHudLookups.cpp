@@ -88,11 +88,7 @@ void PlayClip(const char* owner, const char* clip) {
 
 void PlayButtonFeedback(const char* owner) {
     PlayClip(owner, SFX_BUTTON);
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
-        haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-    else
-        Core::Missing(owner, "PlayHaptic", "HapticService");
+    Game::GameplayLookups::PlayHaptic(owner, "PlayHaptic");
 }
 
 Platform::TweenPtr ScaleTo(Platform::SceneObject* object, float scale, float duration, Platform::Ease ease) {

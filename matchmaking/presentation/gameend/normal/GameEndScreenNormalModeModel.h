@@ -39,7 +39,7 @@ struct GameEndScreenNormalModeModel : Tessaly::Mvc::KModel {
     Common::UserType Winner() const {
         const int player = PlayerScore != nullptr ? PlayerScore->Value : 0;
         const int opponent = OpponentScore != nullptr ? OpponentScore->Value : 0;
-        return opponent >= player ? Common::UserType::Enemy : Common::UserType::Player;
+        return Data::GameStatsData::WinnerOf(player, opponent);
     }
 };
 

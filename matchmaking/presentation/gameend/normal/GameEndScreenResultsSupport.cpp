@@ -140,12 +140,9 @@ void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, boo
 
 void PlayClickFeedback(const char* owner, const char* clip, bool medium) {
     Game::GameplayLookups::PlayClip(owner, clip);
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
-        haptic->PlayHaptic(medium ? Tessaly::Services::Haptic::HapticPreset::MediumImpact
-                                  : Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-    else
-        Core::Missing(owner, "PlayClickFeedback", "HapticService");
+    Game::GameplayLookups::PlayHaptic(owner, "PlayClickFeedback",
+                                      medium ? Tessaly::Services::Haptic::HapticPreset::MediumImpact
+                                             : Tessaly::Services::Haptic::HapticPreset::SoftImpact);
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport
