@@ -19,6 +19,7 @@
 #include "game/application/modules/CardModule.h"
 #include "game/presentation/ball/BallController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
+#include "game/presentation/ball/animations/BallFadeOutAnimationController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
 #include "platform/animation/LineRenderer.h"
 #include "platform/animation/SpriteRenderer.h"
@@ -411,15 +412,17 @@ TEST_F(BallControllerTest, NeighboursNotBuiltAreSkippedWhereTheyAreCalled) {
     BallController* player = Spawn(UserType::Player, {-4.0f, -2.0f});
     player->PrepareBall();
     player->ShootBall({2.0f, 6.0f});
-    player->PlayMagnetAnimation({{0, 0, 0}, {1, 1, 0}});
+    player->PlayMagnetAnimation({{0, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    // Without a match only the character's sprite and the match's modules are missing.
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CharacterBallSprite"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "BallSpawnAnimationController"), 2);
-    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "BallComboAnimationController"), 3);
-    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "PistonsSparkAnimationController"), 2);
-    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "MagnetPath"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CardModule"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "GameScoreModule"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "BallComboAnimationController", "GameScoreModule"), 1);
+    for (const char* built :
+         {"BallSpawnAnimationController", "BallComboAnimationController", "PistonsSparkAnimationController",
+          "BallShakeAnimationController", "MagnetPath"})
+        EXPECT_EQ(Core::MissingLine::Count(log, "BallController", built), 0) << built;
     player->DestroyBall();
-    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "BallFadeOutAnimationController"), 0);
     // Frames of a flying ball add no more lines.
     const std::size_t lines = log.Lines().size();
     for (int i = 0; i < 10; ++i) engine.Tick(STEP);
@@ -441,7 +444,7 @@ TEST_F(BallControllerTest, AnEndingBallStaysASecondFadesASecondThenEndsOnce) {
         Platform::SpriteRenderer* shadow = ball->ShadowComponent()->ImgBallShadow();
         const float shadowStart = ShadowAlpha(ball);
         ball->DestroyBall();
-        EXPECT_TRUE(ball->FadeOutAnimationController().IsPlaying);
+        EXPECT_TRUE(ball->FadeOutAnimationController()->IsPlaying);
         auto RunFor = [&](float seconds) {
             const int frames = static_cast<int>(std::lround(seconds / timeScale / STEP));
             for (int i = 0; i < frames; ++i) engine.Tick(STEP);
@@ -474,7 +477,7 @@ TEST_F(BallControllerTest, DestroyStopsARunningFadeOut) {
     // The removal zone, say.
     ball->Destroy();
     EXPECT_EQ(ended, 1);
-    EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying);
+    EXPECT_FALSE(ball->FadeOutAnimationController()->IsPlaying);
     for (int i = 0; i < 120; ++i) engine.Tick(STEP);
     EXPECT_EQ(ended, 1) << "the stopped fade does not end the ball again";
 
@@ -517,8 +520,8 @@ TEST_F(BallControllerTest, AWaitingBallLetsAFallingBallThrough) {
 // back at the card's end; a ball in the air, the card user's own ball and other cards are
 // left alone.
 TEST_F(BallControllerTest, TheOpponentsGravityCardChangesOnlyTheBallsThatWait) {
-    auto* container =
-        Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<GameData::Testing::CardsOnlyContainer>();
+    auto* container = Platform::SceneObject::Create("GameManagerContainer")
+                          ->AddBehaviour<GameData::Testing::CardsOnlyContainer>();
     container->Init();
     container->Launch();
     auto* cards =

@@ -29,6 +29,8 @@
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/ball/BallController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
+#include "game/presentation/ball/animations/BallFadeOutAnimationController.h"
+#include "game/presentation/ball/animations/BallShakeAnimationController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
 #include "game/presentation/gameplay/GameplayBallControllerModule.h"
 #include "game/presentation/gameplay/GameplayController.h"
@@ -39,6 +41,7 @@
 #include "game/presentation/hoop/HoopController.h"
 #include "game/presentation/pools/BallPoolBehaviour.h"
 #include "game/presentation/pools/PoolContainer.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -433,7 +436,7 @@ TEST_F(GameplayViewTest, ABasketIsScoredInItsOrderAndTheBestComboFollows) {
         // The score module's first step: everything before it has happened.
         order.push_back(ball->Data()->DidBallScored ? "scored" : "not scored");
         for (const std::string& clip : ClipsSince(clipsBefore)) order.push_back(clip);
-        order.push_back(ball->FadeOutAnimationController().IsPlaying ? "fading" : "not fading");
+        order.push_back(ball->FadeOutAnimationController()->IsPlaying ? "fading" : "not fading");
         order.push_back("IncreaseScore");
     });
     ball =
@@ -715,22 +718,27 @@ TEST_F(GameplayViewTest, TheDragPullsTheWaitingBallAndDrawsTheAimLineUntilTheRel
 }
 
 TEST_F(GameplayViewTest, ThePlayersIdleBallShakesAfterTwoSecondsUnlessThePlayerPresses) {
-    auto shakes = [&] {
-        return Core::MissingLine::Count(log, "GameplayBallControllerModule", "BallShakeAnimationController");
-    };
     ballModule()->SpawnBall(UserType::Player, HoopSide::Left);
     ballModule()->PrepareBall(UserType::Player);
+    BallController* ball = holder()->LastSpawnedBall(UserType::Player);
+    ASSERT_NE(ball, nullptr);
+    BallShakeAnimationController* shake = ball->ShakeAnimationController();
+    auto* animator = shake->Content()->Get<Platform::AnimationPlayer>();
     engine.RunFor(1.9, MATCH_STEP);
-    EXPECT_EQ(shakes(), 0);
+    EXPECT_FALSE(shake->IsPlaying);
+    EXPECT_TRUE(shake->Content()->ActiveSelf()) << "the glow from the prepare on";
     engine.RunFor(0.2, MATCH_STEP);
-    EXPECT_EQ(shakes(), 1) << "the hint plays";
+    EXPECT_TRUE(shake->IsPlaying) << "the hint plays";
+    EXPECT_TRUE(animator->IsInState(BallShakeAnimationController::SHAKE_STATE));
+    EXPECT_TRUE(animator->GetBool(BallShakeAnimationController::AllowShake));
 
     holder()->PrepareBall(UserType::Player);  // the timer again
     container->Input()->OnLeftMouseButtonClickedEvent.Raise(nullptr, LeftMouseButtonClickedEventArgs{});
-    EXPECT_EQ(shakes(), 2) << "the press stops the shake";
+    EXPECT_FALSE(shake->IsPlaying) << "the press stops the shake";
+    EXPECT_FALSE(shake->Content()->ActiveSelf());
     EXPECT_FALSE(holder()->Timer()->IsWorking());
     engine.RunFor(3.0, MATCH_STEP);
-    EXPECT_EQ(shakes(), 2) << "and the hint's timer, without its stop";
+    EXPECT_FALSE(shake->IsPlaying) << "and the hint's timer, without its stop";
 }
 
 }  // namespace

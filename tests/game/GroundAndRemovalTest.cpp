@@ -9,11 +9,16 @@
 
 #include "HoopTestSupport.h"
 #include "framework/core/KMissing.h"
+#include "game/presentation/ball/animations/BallFadeOutAnimationController.h"
+#include "game/presentation/ball/animations/GravityAnimationController.h"
 #include "game/presentation/gameplay/BallDestroyController.h"
 #include "game/presentation/gameplay/GroundController.h"
+#include "platform/animation/SpriteRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/ICollisionReceiver.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/SceneObject.h"
 
 using namespace Tessaly;
@@ -76,17 +81,17 @@ TEST_F(GroundAndRemovalTest, TheFirstTouchOfFloorOrStandKeepsTheBallTheSecondFad
         if (std::string(c.name) == "stand") {
             EXPECT_LT(ball->BallTransform()->Position().x, -8.5f);
         }
-        EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying) << "one touch may still score";
+        EXPECT_FALSE(ball->FadeOutAnimationController()->IsPlaying) << "one touch may still score";
         EXPECT_FALSE(ball->Data()->DidBallTouchedTheHoop);
 
         ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount == 2; }));
-        EXPECT_TRUE(ball->FadeOutAnimationController().IsPlaying);
+        EXPECT_TRUE(ball->FadeOutAnimationController()->IsPlaying);
         EXPECT_FALSE(ball->AllowDestroyBall());
-        const float fadeStarted = ball->FadeOutAnimationController().FadeOutSequence()->Elapsed();
+        const float fadeStarted = ball->FadeOutAnimationController()->FadeOutSequence()->Elapsed();
 
         ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount == 3; }, 1.5f));
         // The fade runs on from where it was: the third touch did not start it again.
-        EXPECT_GT(ball->FadeOutAnimationController().FadeOutSequence()->Elapsed(), fadeStarted + 0.1f);
+        EXPECT_GT(ball->FadeOutAnimationController()->FadeOutSequence()->Elapsed(), fadeStarted + 0.1f);
         EXPECT_EQ(destroyed, before);
 
         ASSERT_TRUE(StepUntil([&] { return destroyed > before; }, 2.5f));
@@ -97,13 +102,56 @@ TEST_F(GroundAndRemovalTest, TheFirstTouchOfFloorOrStandKeepsTheBallTheSecondFad
     }
 }
 
+// The stone ball crashes at its first touch: it stops dead, touches nothing more and ends
+// when the crash has played, never faded by the ground.
+TEST_F(GroundAndRemovalTest, AStoneBallCrashesAtItsFirstTouchAndEndsWithTheCrash) {
+    BallController* ball = Launch(UserType::Player, {-5.0f, -2.0f}, {1.0f, 0.0f});
+    ball->EffectStateList.push_back(BallEffectState::InEffectOfGravity);
+    Watch(ball);
+    Swishvale::Game::GravityAnimationController* gravity = ball->GravityAnimationController();
+    int started = 0;
+    int finished = 0;
+    gravity->OnGravityAnimationStartedEvent.Add(
+        [&](Core::KEventSender, const Core::KEventArgs&) { ++started; });
+    gravity->OnGravityAnimationFinishedEvent.Add(
+        [&](Core::KEventSender, const Core::KEventArgs&) { ++finished; });
+    Platform::RigidBody* body = ball->BallRigidBody2D;
+    Platform::SceneObject& bodyObject = ball->BallTransform()->Owner();
+    EXPECT_FALSE(gravity->AnimContainer()->ActiveSelf());
+
+    ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount == 1; }));
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(gravity->IsPlaying);
+    EXPECT_TRUE(gravity->AnimContainer()->ActiveSelf());
+    EXPECT_EQ(body->Type(), Platform::BodyType::Kinematic);
+    EXPECT_EQ(body->Velocity(), (Vec2{0.0f, 0.0f}));
+    EXPECT_TRUE(bodyObject.Get<Platform::CircleCollider>()->IsTrigger());
+    EXPECT_TRUE(BallObjectFactory::SphereColliderOf(ball->Object())->IsTrigger());
+    EXPECT_EQ(ball->ImgBall()->GetColor().a, 0.0f);
+    EXPECT_EQ(ball->ShadowComponent()->ImgBallShadow()->GetColor().a, 0.0f);
+    const Platform::Vec3 crashedAt = ball->BallTransform()->Position();
+
+    ASSERT_TRUE(StepUntil([&] { return destroyed > 0; }, 2.0f));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(ball->Data(), nullptr);
+    EXPECT_FALSE(gravity->IsPlaying);
+    EXPECT_FALSE(gravity->AnimContainer()->ActiveSelf());
+    EXPECT_NEAR(ball->BallTransform()->Position().x, crashedAt.x, 1e-4f) << "it did not move on";
+    EXPECT_EQ(Core::MissingLine::Count(log, "GroundController", "GravityAnimationController"), 0);
+    for (int i = 0; i < 60; ++i) engine.Tick(STEP);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(destroyed, 1);
+}
+
+// A stone ball that already touched the ground is neither crashed nor faded by later touches.
 TEST_F(GroundAndRemovalTest, AStoneBallIsNotFadedByTheGround) {
     BallController* ball = Launch(UserType::Player, {-5.0f, -2.0f});
+    ball->Data()->GroundTouchCount = 1;
     ball->EffectStateList.push_back(BallEffectState::InEffectOfGravity);
     ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount == 2; }));
-    EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying);
-    // Its crash is not built: skipped at the first touch only.
-    EXPECT_EQ(Core::MissingLine::Count(log, "GroundController", "GravityAnimationController"), 1);
+    EXPECT_FALSE(ball->FadeOutAnimationController()->IsPlaying);
+    EXPECT_FALSE(ball->GravityAnimationController()->IsPlaying);
 }
 
 TEST_F(GroundAndRemovalTest, AGroundShownTwiceCountsEachTouchOnce) {
@@ -111,7 +159,7 @@ TEST_F(GroundAndRemovalTest, AGroundShownTwiceCountsEachTouchOnce) {
     BallController* ball = Launch(UserType::Player, {-5.0f, -2.0f});
     ASSERT_TRUE(StepUntil([&] { return ball->Data()->GroundTouchCount > 0; }));
     EXPECT_EQ(ball->Data()->GroundTouchCount, 1);
-    EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying);
+    EXPECT_FALSE(ball->FadeOutAnimationController()->IsPlaying);
 }
 
 TEST_F(GroundAndRemovalTest, AHiddenGroundCountsNothing) {
@@ -129,7 +177,7 @@ TEST_F(GroundAndRemovalTest, AFlyingBallLeavingTheZoneIsGoneAtOnce) {
         const int before = destroyed;
         ASSERT_TRUE(StepUntil([&] { return destroyed > before; }, 1.0f));
         EXPECT_EQ(destroyed, before + 1);
-        EXPECT_FALSE(ball->FadeOutAnimationController().IsPlaying);
+        EXPECT_FALSE(ball->FadeOutAnimationController()->IsPlaying);
         EXPECT_EQ(ball->State, BallState::Hidden);
         // It went as soon as its centre was out of the zone (x = 13), not later.
         EXPECT_LT(ball->BallTransform()->Position().x, 13.0f + 25.0f * STEP * 2.0f + 0.5f);

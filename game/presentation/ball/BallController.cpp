@@ -13,6 +13,13 @@
 #include "game/application/data/SpawnAreaData.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/CardModule.h"
+#include "game/application/modules/GameScoreModule.h"
+#include "game/presentation/ball/animations/BallComboAnimationController.h"
+#include "game/presentation/ball/animations/BallFadeOutAnimationController.h"
+#include "game/presentation/ball/animations/BallShakeAnimationController.h"
+#include "game/presentation/ball/animations/BallSpawnAnimationController.h"
+#include "game/presentation/ball/animations/GravityAnimationController.h"
+#include "game/presentation/ball/animations/PistonsSparkAnimationController.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/LineRenderer.h"
 #include "platform/animation/SpriteRenderer.h"
@@ -219,44 +226,6 @@ void BallControllerSlingshotComponent::UpdateBallForSlingshot(Vec3 direction, Ve
     body->SetLocalScale({1.0f + k, 1.0f - k, 1.0f});
 }
 
-// --- fade-out ---
-
-void BallFadeOutAnimationController::Init(Platform::SceneObject& ball, const Platform::Trackable* owner,
-                                          std::function<void()> endAction) {
-    Kill();
-    _fadeOutSequence = Platform::Tweens::NewSequence();
-    for (Platform::SpriteRenderer* renderer : ball.GetAllInChildren<Platform::SpriteRenderer>()) {
-        _fadeOutSequence->Insert(
-            0.0f, Platform::Tweens::Alpha(
-                      renderer, [renderer] { return renderer->GetColor(); },
-                      [renderer](Platform::Color color) { renderer->SetColor(color); }, 0.0f, FADE_DURATION));
-    }
-    _fadeOutSequence->InsertCallback(FADE_DURATION, std::move(endAction));
-    _fadeOutSequence->SetDelay(FADE_DELAY);
-    // Kept after its end: a ball shown again builds a new one, and Stop rewinds this one.
-    _fadeOutSequence->SetAutoKill(false);
-    // The sequence ends its ball, so it lives no longer than the ball does; it is not one of
-    // the root's tweens that a destroyed ball kills.
-    _fadeOutSequence->SetTarget(Platform::WeakAny(owner));
-    _fadeOutSequence->Rewind();
-}
-
-void BallFadeOutAnimationController::Play() {
-    IsPlaying = true;
-    if (_fadeOutSequence != nullptr) _fadeOutSequence->Restart(true);
-}
-
-void BallFadeOutAnimationController::Stop() {
-    IsPlaying = false;
-    if (_fadeOutSequence != nullptr && _fadeOutSequence->IsActive()) _fadeOutSequence->Rewind();
-}
-
-void BallFadeOutAnimationController::Kill() {
-    IsPlaying = false;
-    if (_fadeOutSequence != nullptr) _fadeOutSequence->Kill();
-    _fadeOutSequence.reset();
-}
-
 // --- ball ---
 
 void BallController::SetSceneReferences(Platform::SpriteRenderer* imgBall, Platform::Transform* ballTransform,
@@ -305,14 +274,7 @@ void BallController::Init() {
     if (_imgBall != nullptr) _imgBall->SetFlipX(Data()->HoopSide == Common::HoopSide::Left);
     SetBallImage();
     InitPositionFields();
-    _fadeOutAnimationController.Init(Object(), this, [this] { Destroy(); });
-
-    Core::Missing(OWNER, "Init",
-                  IsPlayerBall() ? "BallSpawnAnimationController, BallComboAnimationController, "
-                                   "GravityAnimationController, PistonsSparkAnimationController, "
-                                   "BallShakeAnimationController"
-                                 : "BallSpawnAnimationController, BallComboAnimationController, "
-                                   "GravityAnimationController");
+    InitAnimations();
 
     if (_shadowComponent != nullptr) {
         _shadowComponent->InjectBallController(this);
@@ -329,7 +291,36 @@ void BallController::Init() {
     if (_slingshotComponent != nullptr && IsPlayerBall()) _slingshotComponent->HideLineRenderer();
 }
 
+void BallController::InitAnimations() {
+    if (Game::BallFadeOutAnimationController* fade = _animations.FadeOutAnimationController) {
+        fade->InjectController(this);
+        Platform::Weak<BallController> self(this);
+        fade->Init([self] {
+            if (BallController* ball = self.Get()) ball->Destroy();
+        });
+    }
+    if (Game::BallSpawnAnimationController* spawn = _animations.SpawnAnimationController)
+        spawn->InjectController(this);
+    if (Game::BallComboAnimationController* combo = _animations.ComboAnimationController)
+        combo->InjectController(this);
+    if (Game::GravityAnimationController* gravity = _animations.GravityAnimationController) {
+        gravity->InjectController(this);
+        gravity->Init();
+    }
+    if (Game::BallSpawnAnimationController* spawn = _animations.SpawnAnimationController;
+        spawn != nullptr && spawn->AllowPlay())
+        spawn->Play();
+    if (!IsPlayerBall()) return;
+    if (Game::PistonsSparkAnimationController* spark = _animations.PistonsSparkAnimationController)
+        spark->InjectController(this);
+    if (Game::BallShakeAnimationController* shake = _animations.ShakeAnimationController) {
+        shake->InjectController(this);
+        shake->Init();
+    }
+}
+
 void BallController::AddEvents() {
+    RemoveEvents();  // a ball shown twice must not hear every event twice
     // The gravity card's start and end reach a waiting ball through the card module.
     if (CardModule* cards = GameplayLookups::Card()) {
         cards->OnCardUsedEvent.Add(this, &BallController::OnCardUsed);
@@ -337,6 +328,12 @@ void BallController::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "CardModule");
     }
+    if (Game::GravityAnimationController* gravity = _animations.GravityAnimationController) {
+        gravity->OnGravityAnimationStartedEvent.Add(this, &BallController::OnGravityAnimationStarted);
+        gravity->OnGravityAnimationFinishedEvent.Add(this, &BallController::OnGravityAnimationFinished);
+    }
+    if (IsPlayerBall() && _animations.ComboAnimationController != nullptr)
+        _animations.ComboAnimationController->AddEvents();
 }
 
 void BallController::RemoveEvents() {
@@ -344,6 +341,20 @@ void BallController::RemoveEvents() {
         cards->OnCardUsedEvent.Remove(this, &BallController::OnCardUsed);
         cards->OnCardUseCompletedEvent.Remove(this, &BallController::OnCardUseCompleted);
     }
+    if (Game::GravityAnimationController* gravity = _animations.GravityAnimationController) {
+        gravity->OnGravityAnimationStartedEvent.Remove(this, &BallController::OnGravityAnimationStarted);
+        gravity->OnGravityAnimationFinishedEvent.Remove(this, &BallController::OnGravityAnimationFinished);
+    }
+    if (_animations.ComboAnimationController != nullptr) _animations.ComboAnimationController->RemoveEvents();
+}
+
+void BallController::OnGravityAnimationStarted(Core::KEventSender, const Core::KEventArgs&) {
+    _allowUpdateAlpha = false;
+    if (_shadowComponent != nullptr) _shadowComponent->UpdateShadow(false);
+}
+
+void BallController::OnGravityAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {
+    Destroy();
 }
 
 void BallController::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
@@ -391,7 +402,8 @@ void BallController::SetBallImage() {
         // Until characters bring their ball sprites the ball keeps its skin's sprite.
         Core::Missing(OWNER, "SetBallImage", "CharacterBallSprite");
     }
-    if (IsPlayerBall()) Core::Missing(OWNER, "SetBallImage", "BallShakeAnimationController");
+    if (IsPlayerBall() && _animations.ShakeAnimationController != nullptr)
+        _animations.ShakeAnimationController->RefreshBallImage(Data()->HoopSide);
 }
 
 void BallController::InitGravityConfig() {
@@ -436,7 +448,13 @@ void BallController::PrepareBall() {
         Platform::Tweens::PunchScale(&_ballTransform->Owner(), PREPARE_PUNCH, PREPARE_PUNCH_DURATION,
                                      PREPARE_PUNCH_VIBRATO, PREPARE_PUNCH_ELASTICITY);
     if (_slingshotComponent != nullptr) _slingshotComponent->ShowLineRenderer();
-    Core::Missing(OWNER, "PrepareBall", "BallComboAnimationController, BallShakeAnimationController");
+    if (Game::BallComboAnimationController* combo = _animations.ComboAnimationController) {
+        if (GameScoreModule* score = GameplayLookups::Score())
+            combo->RefreshComboAnimation(score->UserCombo(UserType::Player));
+        else
+            Core::Missing(OWNER, "PrepareBall", "GameScoreModule");
+    }
+    if (_animations.ShakeAnimationController != nullptr) _animations.ShakeAnimationController->ShowGlow();
 }
 
 void BallController::ShootBall(Vec2 velocity) {
@@ -462,11 +480,14 @@ void BallController::ShootBall(Vec2 velocity) {
     }
     SetAlpha(_imgBall, 1.0f);
     if (!IsPlayerBall()) return;
-    Core::Missing(OWNER, "ShootBall", "PistonsSparkAnimationController");
+    if (Game::PistonsSparkAnimationController* spark = _animations.PistonsSparkAnimationController;
+        spark != nullptr && spark->AllowPlay())
+        spark->Play();
     if (_ballTransform != nullptr) _ballTransform->SetLocalScale({1.0f, 1.0f, 1.0f});
-    Core::Missing(OWNER, "ShootBall", "BallSpawnAnimationController");
+    if (_animations.SpawnAnimationController != nullptr)
+        _animations.SpawnAnimationController->SetPinActive(false);
     if (_slingshotComponent != nullptr) _slingshotComponent->HideLineRenderer();
-    Core::Missing(OWNER, "ShootBall", "BallComboAnimationController");
+    if (_animations.ComboAnimationController != nullptr) _animations.ComboAnimationController->Stop();
 }
 
 void BallController::UpdateBallAlpha() {
@@ -499,12 +520,15 @@ bool BallController::AllowUpdateBallAlpha() const {
 }
 
 void BallController::OnDestroy() {
-    _fadeOutAnimationController.Kill();
+    if (_movePathSequence) _movePathSequence->Kill();
 }
 
 void BallController::OnUpdate() {
     if (!Visible() || Data() == nullptr) return;
     if (State != BallState::Shooting && State != BallState::InAir) return;
+    if (Game::BallComboAnimationController* combo = _animations.ComboAnimationController;
+        combo != nullptr && combo->AllowUpdateComboAnimationRotation())
+        combo->UpdateComboAnimationRotation();
     if (_shadowComponent != nullptr) _shadowComponent->UpdateShadow(_allowUpdateAlpha);
     if (Data()->AllowReflection && _reflectionComponent != nullptr) _reflectionComponent->UpdateReflection();
 }
@@ -512,8 +536,7 @@ void BallController::OnUpdate() {
 void BallController::DestroyBall() {
     _allowUpdateAlpha = false;
     _fadeOutStarted = true;
-    _fadeOutAnimationController.IsPlaying = true;
-    _fadeOutAnimationController.Play();
+    if (_animations.FadeOutAnimationController != nullptr) _animations.FadeOutAnimationController->Play();
 }
 
 bool BallController::AllowDestroyBall() const {
@@ -523,7 +546,9 @@ bool BallController::AllowDestroyBall() const {
 }
 
 void BallController::Destroy() {
-    _fadeOutAnimationController.Stop();
+    if (_animations.FadeOutAnimationController != nullptr) _animations.FadeOutAnimationController->Stop();
+    // The magnet path's sequence is one of the root's: a ball ended on its way is not moved
+    // (nor let fall) once it is back in its pool.
     Platform::Tweens::Kill(&Object());
     if (OnBallDestroyedEvent.HasHandlers() && Data() != nullptr) {
         BallDestroyedEventArgs args;
@@ -538,8 +563,34 @@ bool BallController::AllowBlockBall() const {
     return State == BallState::InAir && !HasEffect(BallEffectState::InEffectOfMagnet);
 }
 
-void BallController::PlayMagnetAnimation(const std::vector<Vec3>& /*path*/) {
-    Core::Missing(OWNER, "PlayMagnetAnimation", "MagnetPath");
+void BallController::PlayMagnetAnimation(const std::vector<Vec3>& path) {
+    if (_ballTransform == nullptr) return;
+    if (BallRigidBody2D != nullptr) {
+        BallRigidBody2D->SetType(Platform::BodyType::Kinematic);
+        BallRigidBody2D->SetVelocity({});
+        BallRigidBody2D->SetAngularVelocity(0.0f);
+    }
+    if (_movePathSequence) _movePathSequence->Kill();
+    _movePathSequence = Platform::Tweens::NewSequence();
+    _movePathSequence->SetTarget(Platform::WeakAny(&Object()));
+    Platform::Weak<BallController> self(this);
+    Platform::TweenPtr move =
+        Platform::Tweens::MovePath(&_ballTransform->Owner(), path, MAGNET_PATH_DURATION,
+                                   Platform::PathType::CubicBezier, MAGNET_PATH_RESOLUTION);
+    move->OnComplete([self] {
+        if (BallController* ball = self.Get()) ball->EndMagnetAnimation();
+    });
+    _movePathSequence->Append(move);
+    if (!HasEffect(BallEffectState::InEffectOfMagnet))
+        EffectStateList.push_back(BallEffectState::InEffectOfMagnet);
+}
+
+void BallController::EndMagnetAnimation() {
+    std::erase(EffectStateList, BallEffectState::InEffectOfMagnet);
+    // It drops from the path's end at rest.
+    if (BallRigidBody2D != nullptr) BallRigidBody2D->SetType(Platform::BodyType::Dynamic);
+    if (_movePathSequence) _movePathSequence->Kill();
+    _movePathSequence.reset();
 }
 
 }  // namespace Tessaly::Swishvale::Game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +52,22 @@ struct BallControllerData : Core::Behaviours::KBehaviourData {
 
 struct CardUsedEventArgs;
 struct CardUseCompletedEventArgs;
+class BallComboAnimationController;
+class BallFadeOutAnimationController;
+class BallShakeAnimationController;
+class BallSpawnAnimationController;
+class GravityAnimationController;
+class PistonsSparkAnimationController;
+
+// The ball's animations, set by the ball object's template.
+struct BallAnimationReferences {
+    Game::BallSpawnAnimationController* SpawnAnimationController = nullptr;
+    Game::BallComboAnimationController* ComboAnimationController = nullptr;
+    Game::BallFadeOutAnimationController* FadeOutAnimationController = nullptr;
+    Game::PistonsSparkAnimationController* PistonsSparkAnimationController = nullptr;
+    Game::BallShakeAnimationController* ShakeAnimationController = nullptr;
+    Game::GravityAnimationController* GravityAnimationController = nullptr;
+};
 
 struct BallDestroyedEventArgs : Core::KEventArgs {
     Common::UserType UserType = Common::UserType::Player;
@@ -136,32 +151,6 @@ private:
     float _lineRendererOutsideMinMiddleValue = 0.19f;
 };
 
-// The fade of an ending ball: it stays as it is for FADE_DELAY, fades every shown sprite of
-// the ball (image, shadow, reflection) to nothing over FADE_DURATION, then runs its end
-// action. It plays on the scaled frame time, so a slow motion slows it too.
-class BallFadeOutAnimationController {
-public:
-    static constexpr float FADE_DELAY = 1.0f;
-    static constexpr float FADE_DURATION = 1.0f;
-
-    // A new, paused sequence over the sprites of `ball` active now; `endAction` runs at its
-    // end. Made each time the ball is shown (a sequence from an earlier life is killed).
-    // It works for `owner` and stops with it.
-    void Init(Platform::SceneObject& ball, const Platform::Trackable* owner, std::function<void()> endAction);
-    // From the beginning, the delay included.
-    void Play();
-    // Back to the start, paused: the sprites get the colours they had when the fade began.
-    void Stop();
-    // Kills the sequence for good.
-    void Kill();
-
-    bool IsPlaying = false;
-    const Platform::SequencePtr& FadeOutSequence() const { return _fadeOutSequence; }
-
-private:
-    Platform::SequencePtr _fadeOutSequence;
-};
-
 // One ball on the court: a pooled object with a physics body, the ball image, its shadow and
 // reflection and, for the player, the slingshot. The play field shows it at spawn, prepares
 // and launches it; it ends with Destroy, which tells the pool to take it back.
@@ -170,6 +159,8 @@ public:
     static constexpr float SPIN_PER_SPEED = 20.0f;  // degrees per second per m/s
     static constexpr float ENEMY_MIN_ALPHA = 0.4f;
     static constexpr const char* STONE_BALL_SPRITE = "Image_Ball_Stone";
+    static constexpr float MAGNET_PATH_DURATION = 0.5f;
+    static constexpr int MAGNET_PATH_RESOLUTION = 10;
 
     Core::KEventHandler<BallDestroyedEventArgs> OnBallDestroyedEvent;
 
@@ -178,14 +169,31 @@ public:
                             BallControllerShadowComponent* shadow,
                             BallControllerSlingshotComponent* slingshot,
                             BallControllerReflectionComponent* reflection);
+    void SetAnimationReferences(const BallAnimationReferences& animations) { _animations = animations; }
 
     Platform::SpriteRenderer* ImgBall() const { return _imgBall; }
     Platform::Transform* BallTransform() const { return _ballTransform; }
     BallControllerShadowComponent* ShadowComponent() const { return _shadowComponent; }
     BallControllerSlingshotComponent* SlingshotComponent() const { return _slingshotComponent; }
     BallControllerReflectionComponent* ReflectionComponent() const { return _reflectionComponent; }
-    const BallFadeOutAnimationController& FadeOutAnimationController() const {
-        return _fadeOutAnimationController;
+    // The animations; nullptr for a ball object built without them.
+    Game::BallSpawnAnimationController* SpawnAnimationController() const {
+        return _animations.SpawnAnimationController;
+    }
+    Game::BallComboAnimationController* ComboAnimationController() const {
+        return _animations.ComboAnimationController;
+    }
+    Game::BallFadeOutAnimationController* FadeOutAnimationController() const {
+        return _animations.FadeOutAnimationController;
+    }
+    Game::PistonsSparkAnimationController* PistonsSparkAnimationController() const {
+        return _animations.PistonsSparkAnimationController;
+    }
+    Game::BallShakeAnimationController* ShakeAnimationController() const {
+        return _animations.ShakeAnimationController;
+    }
+    Game::GravityAnimationController* GravityAnimationController() const {
+        return _animations.GravityAnimationController;
     }
 
     Platform::Vec3 BallSpawnPosition;
@@ -204,7 +212,12 @@ public:
     bool AllowDestroyBall() const;
     void Destroy();
     bool AllowBlockBall() const;
+    // Pulls the ball along `path` (cubic Bézier points: end, first control, second control
+    // per segment) in MAGNET_PATH_DURATION, held by nothing else; at its end the ball drops
+    // from there.
     void PlayMagnetAnimation(const std::vector<Platform::Vec3>& path);
+    void EndMagnetAnimation();
+    const Platform::SequencePtr& MovePathSequence() const { return _movePathSequence; }
 
     void SetBallImage();
     void InitGravityConfig();
@@ -232,19 +245,25 @@ protected:
 
 private:
     void Init();
+    // Init's animation step: each gets this ball; the fade-out is made anew, the gravity
+    // crash hidden, the countdown started for the player's ball.
+    void InitAnimations();
     void AddEvents();
     void RemoveEvents();
     // A gravity card of `cardUser` started (`started`) or ended while this ball waits.
     void OnGravityCard(Common::UserType cardUser, bool started);
+    void OnGravityAnimationStarted(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnGravityAnimationFinished(Core::KEventSender sender, const Core::KEventArgs& e);
 
     Platform::SpriteRenderer* _imgBall = nullptr;
     Platform::Transform* _ballTransform = nullptr;
     BallControllerShadowComponent* _shadowComponent = nullptr;
     BallControllerSlingshotComponent* _slingshotComponent = nullptr;
     BallControllerReflectionComponent* _reflectionComponent = nullptr;
-    BallFadeOutAnimationController _fadeOutAnimationController;
+    BallAnimationReferences _animations;
     bool _allowUpdateAlpha = false;
     bool _fadeOutStarted = false;
+    Platform::SequencePtr _movePathSequence;
     // The ball's own sprite while it shows the stone one, so it gets it back when the
     // opponent's gravity card ends.
     std::string _spriteBeforeStone;

@@ -21,13 +21,22 @@ class BallController;
 
 // Builds the ball objects the ball pools hand out, and parks and dresses them.
 //
-//   Ball (BallController)
+//   Ball (BallController, BallFadeOutAnimationController, BallSpawnAnimationController,
+//         PistonsSparkAnimationController, BallComboAnimationController,
+//         GravityAnimationController, BallShakeAnimationController)
 //     Body (RigidBody, CircleCollider, SpriteRenderer: the ball image)
 //       NetCollider (SphereCollider: what the hoop nets feel)
+//       ComboBallAnimation (AnimViewController, AnimationPlayer, SpriteRenderer)
 //     Shadow (BallControllerShadowComponent, SpriteRenderer)
 //     Reflection (BallControllerReflectionComponent, SpriteRenderer)
 //     Slingshot (BallControllerSlingshotComponent)
 //       LineOutside, LineInside (LineRenderer)
+//     Pin, BallIndicatorAnimation (BallIndicatorAnimView), SlowMoAnimation
+//       (SlowMoAnimationController; Dots), PistonsSpawnAnimation (PistonsSpawnAnimationController)
+//     ImagePistons (AnimationPlayer: the pistons spark)
+//     GravityAnimation (AnimViewController, AnimationPlayer; ImageGravity)
+//     BallShakeAnimation (AnimationPlayer; ImgBall)
+// Every animation object is hidden until its animation shows it.
 class BallObjectFactory {
 public:
     static constexpr const char* TEMPLATE_BALL_SPRITE = "Image_Ball_Small_0";

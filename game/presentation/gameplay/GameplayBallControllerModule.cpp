@@ -9,6 +9,7 @@
 #include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/ball/BallController.h"
+#include "game/presentation/ball/animations/BallShakeAnimationController.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/pools/PoolContainer.h"
 #include "platform/core/Log.h"
@@ -155,18 +156,19 @@ void GameplayBallControllerModule::UpdateSlingshot(Platform::Vec3 direction, flo
 }
 
 void GameplayBallControllerModule::PlayBallShakeAnimation() {
-    if (LastSpawnedBall(UserType::Player) == nullptr) return;
-    Core::Missing(OWNER, "PlayBallShakeAnimation", "BallShakeAnimationController");
+    BallController* ball = LastSpawnedBall(UserType::Player);
+    BallShakeAnimationController* shake = ball != nullptr ? ball->ShakeAnimationController() : nullptr;
+    if (shake != nullptr && shake->AllowPlay()) shake->Play();
 }
 
 void GameplayBallControllerModule::StopBallShakeAnimation() {
-    if (LastSpawnedBall(UserType::Player) == nullptr) return;
-    Core::Missing(OWNER, "StopBallShakeAnimation", "BallShakeAnimationController");
+    BallController* ball = LastSpawnedBall(UserType::Player);
+    if (ball != nullptr && ball->ShakeAnimationController() != nullptr)
+        ball->ShakeAnimationController()->Stop();
 }
 
 void GameplayBallControllerModule::OnTimerStop(Services::Timer::KTimer&, float) {
-    // The shake animation's own AllowPlay is asked by the animation once it is built.
-    if (LastSpawnedBall(UserType::Player) != nullptr) PlayBallShakeAnimation();
+    PlayBallShakeAnimation();
 }
 
 void GameplayBallControllerModule::OnBallShotRequested(Core::KEventSender,

@@ -1,8 +1,8 @@
 #include "game/presentation/gameplay/GroundController.h"
 
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
-#include "framework/core/KMissing.h"
 #include "game/presentation/ball/BallController.h"
+#include "game/presentation/ball/animations/GravityAnimationController.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
@@ -58,7 +58,7 @@ void GroundController::OnGroundCollisionEnter2D(
     BallControllerData& data = *ball->Data();
     if (data.GroundTouchCount == 0 && ball->HasEffect(BallEffectState::InEffectOfGravity)) {
         // The stone ball crashes on its first touch, and the crash's end destroys it.
-        Core::Missing("GroundController", "OnGroundCollisionEnter2D", "GravityAnimationController");
+        if (GravityAnimationController* gravity = ball->GravityAnimationController()) gravity->Play();
     }
     ++data.GroundTouchCount;
     if (ball->AllowDestroyBall()) ball->DestroyBall();
