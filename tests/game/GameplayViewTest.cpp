@@ -762,15 +762,18 @@ TEST_F(GameplayViewTest, TheShootAreaShowsThePlayersFreeZoneAndTheOpponentsLocke
     };
     Platform::SceneObject* zone = view->GetShootAreaController()->Object().FindChild("FreeZone");
     ASSERT_NE(zone, nullptr);
-    auto markings = [&] {
-        return Core::MissingLine::Count(log, "ShootAreaController", "Locked3PtsAnimationController");
-    };
-    const int markingsBefore = markings();
+    // The locked-three spot of the player's side and what its animator plays.
+    Platform::SceneObject* spot = view->GetShootAreaController()->Object().FindChild(
+        view->GetShootAreaController()->PlayerHoopSide() == HoopSide::Right ? "Locked3PtsMarking/RightSide"
+                                                                            : "Locked3PtsMarking/LeftSide");
+    ASSERT_NE(spot, nullptr);
+    auto marking = [&] { return std::string(spot->Get<Platform::AnimationPlayer>()->CurrentState()); };
+    const std::string markingBefore = marking();
 
     used(freeZone, UserType::Enemy);
     used(locked, UserType::Player);
     EXPECT_FALSE(zone->ActiveSelf());
-    EXPECT_EQ(markings(), markingsBefore) << "neither card is the shoot area's from that side";
+    EXPECT_EQ(marking(), markingBefore) << "neither card is the shoot area's from that side";
 
     used(freeZone, UserType::Player);
     EXPECT_TRUE(zone->ActiveSelf());
@@ -783,10 +786,10 @@ TEST_F(GameplayViewTest, TheShootAreaShowsThePlayersFreeZoneAndTheOpponentsLocke
     completed(freeZone, UserType::Player);
     EXPECT_FALSE(zone->ActiveSelf());
 
-    // The court's marking is not drawn yet: its play and stop each skip with one line.
     used(locked, UserType::Enemy);
+    EXPECT_EQ(marking(), "Locked3PtsArriveAnimation");
     completed(locked, UserType::Enemy);
-    EXPECT_EQ(markings(), markingsBefore + 2);
+    EXPECT_EQ(marking(), "Locked3PtsDisappearAnimation");
 }
 
 }  // namespace

@@ -33,6 +33,10 @@
 #include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/hoop/HoopBlockController.h"
+#include "game/presentation/hoop/animations/BlindTestAnimationController.h"
+#include "game/presentation/hoop/animations/HoopScaleAnimationController.h"
+#include "game/presentation/hoop/animations/MagnetAnimationController.h"
+#include "game/presentation/hoop/animations/Multiplier2xAnimationController.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
 #include "lobby/application/data/SettingsDataRepository.h"
@@ -558,18 +562,18 @@ TEST_F(HoopBlockTest, ThePlayersRimFollowsTheRimCardThatActedOnItLastAndItsColli
     GameConfig::USERS_DRDIET_ACTIVE_DICTIONARY[UserType::Enemy] = false;
     End(drdiet, UserType::Enemy);
     Expect(1.0f, "DrDiet ends");
-    EXPECT_FALSE(hoop->ScaleAnimationController().IsPlaying());
+    EXPECT_FALSE(hoop->ScaleAnimationController()->IsPlaying());
 
     // The other cards of the hoop's table, on the own or the opponent's hoop.
     for (Common::CardId id :
          {Common::CardId::Multiplier2x, Common::CardId::Magnet, Common::CardId::BlindTest})
         Use(catalogue->GetCardConfigData(id), UserType::Player);
-    EXPECT_TRUE(hoop->Multiplier2xAnimationController().IsPlaying());
-    EXPECT_TRUE(hoop->MagnetAnimationController().IsPlaying());
-    EXPECT_FALSE(hoop->BlindTestAnimationController().IsPlaying())
+    EXPECT_TRUE(hoop->Multiplier2xAnimationController()->IsPlaying());
+    EXPECT_TRUE(hoop->MagnetAnimationController()->IsPlaying());
+    EXPECT_FALSE(hoop->BlindTestAnimationController()->IsPlaying())
         << "the player's BlindTest splashes the enemy";
-    EXPECT_TRUE(Hoop(HoopSide::Right)->BlindTestAnimationController().IsPlaying());
-    EXPECT_FALSE(Hoop(HoopSide::Right)->MagnetAnimationController().IsPlaying());
+    EXPECT_TRUE(Hoop(HoopSide::Right)->BlindTestAnimationController()->IsPlaying());
+    EXPECT_FALSE(Hoop(HoopSide::Right)->MagnetAnimationController()->IsPlaying());
 }
 
 }  // namespace

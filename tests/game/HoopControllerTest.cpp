@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@
 #include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/gameplay/GroundController.h"
 #include "game/presentation/hoop/HoopBlockController.h"
+#include "game/presentation/hoop/animations/BlindTestAnimationController.h"
+#include "game/presentation/hoop/animations/CleanShotAnimationController.h"
+#include "game/presentation/hoop/animations/ComboPointAnimationController.h"
+#include "game/presentation/hoop/animations/HoopComboRimAnimationController.h"
+#include "game/presentation/hoop/animations/HoopScaleAnimationController.h"
+#include "game/presentation/hoop/animations/HoopShakeAnimationController.h"
+#include "game/presentation/hoop/animations/HoopSideAnimationController.h"
+#include "game/presentation/hoop/animations/MagnetAnimationController.h"
+#include "game/presentation/hoop/animations/Multiplier2xAnimationController.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/scene/SceneObject.h"
 
@@ -31,7 +41,10 @@ using Swishvale::Game::HoopController;
 
 namespace {
 
-class HoopControllerTest : public Swishvale::Game::Testing::HoopCourtTest {};
+class HoopControllerTest : public Swishvale::Game::Testing::HoopCourtTest {
+protected:
+    bool Shaking(HoopSide side) const { return Hoop(side)->ShakeAnimationController()->IsPlaying(); }
+};
 
 enum class HoopPart { Backboard, InsideRim, OutsideRim };
 
@@ -64,22 +77,22 @@ TEST_F(HoopControllerTest, EveryTouchTakesTheCleanChanceAndOnlyThePlayersHoopGiv
                 SCOPED_TRACE(testing::Message()
                              << c.name << " of the " << (side == HoopSide::Left ? "left" : "right")
                              << " hoop, ball of " << Platform::EnumName(user));
+                // The last case's swings have settled.
+                ASSERT_TRUE(StepUntil([&] { return !Shaking(HoopSide::Left) && !Shaking(HoopSide::Right); }));
                 Platform::Haptics::ClearHistory();
                 Platform::AudioSystem::Current().ClearHistory();
-                const int leftShakes = Hoop(HoopSide::Left)->ShakeAnimationController().PlayCount();
-                const int rightShakes = Hoop(HoopSide::Right)->ShakeAnimationController().PlayCount();
 
                 BallController* ball = Launch(user, DropSpot(c.part, side));
                 ASSERT_TRUE(StepUntil([&] { return ball->Data()->DidBallTouchedTheHoop; }));
 
                 const bool playersHoop = side == HoopSide::Left;
                 EXPECT_EQ(Haptics(), playersHoop ? c.playerHoopHaptics : std::vector<Preset>{});
+                // A ball falling from rest meets the rim too softly to be heard.
                 EXPECT_EQ(Clips(), playersHoop && c.bankShotClip
                                        ? std::vector<std::string>{HoopController::BANK_SHOT_CLIP}
                                        : std::vector<std::string>{});
-                const int shake = c.shakes ? 1 : 0;
-                EXPECT_EQ(Hoop(HoopSide::Left)->ShakeAnimationController().PlayCount(), leftShakes + shake);
-                EXPECT_EQ(Hoop(HoopSide::Right)->ShakeAnimationController().PlayCount(), rightShakes + shake);
+                EXPECT_EQ(Shaking(HoopSide::Left), c.shakes);
+                EXPECT_EQ(Shaking(HoopSide::Right), c.shakes);
                 Platform::SceneObject::Destroy(&ball->Object());
                 engine.Tick(STEP);
             }
@@ -103,9 +116,8 @@ TEST_F(HoopControllerTest, TheHoopsEffectsAndNeighboursNotBuilt) {
     // The clean-shot effect is the player's own.
     player->PlayCleanShotAnimation();
     enemy->PlayCleanShotAnimation();
-    EXPECT_TRUE(player->CleanShotAnimationController().IsPlaying());
-    EXPECT_FALSE(enemy->CleanShotAnimationController().IsPlaying());
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "CleanShotAnimationController plays: stand-in"));
+    EXPECT_TRUE(player->CleanShotAnimationController()->IsPlaying());
+    EXPECT_FALSE(enemy->CleanShotAnimationController()->IsPlaying());
 
     ASSERT_NE(player->ComboRimAnim(), nullptr);
     EXPECT_FALSE(player->ComboRimAnim()->ActiveSelf());
@@ -143,7 +155,16 @@ TEST_F(HoopControllerTest, ThePlayersStreakShowsOnThePlayersHoopFromTheFifthBask
         e.ComboCount = count;
         score->OnComboCountUpdatedEvent.Raise(score, e);
     };
-    auto Plays = [&](HoopSide side) { return Hoop(side)->ComboRimAnimationController().PlayCount(); };
+    // Each play of the combo rim sounds the combo clip once.
+    auto Plays = [&] {
+        const std::vector<std::string> clips = Clips();
+        return static_cast<int>(std::count(
+            clips.begin(), clips.end(), Swishvale::Game::HoopComboRimAnimationController::COMBO_BASKET_CLIP));
+    };
+    auto Shown = [&](HoopSide side) {
+        return Hoop(side)->ComboRimAnim()->ActiveSelf() &&
+               Hoop(side)->ComboPointAnimationController()->AnimationContainer()->ActiveSelf();
+    };
     struct Step {
         UserType user;
         int count;
@@ -157,16 +178,21 @@ TEST_F(HoopControllerTest, ThePlayersStreakShowsOnThePlayersHoopFromTheFifthBask
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << Platform::EnumName(step.user) << " combo " << step.count);
         Combo(step.user, step.count);
-        EXPECT_EQ(Plays(HoopSide::Left), step.playerHoopPlays);
-        EXPECT_EQ(Hoop(HoopSide::Left)->ComboPointAnimationController().PlayCount(), step.playerHoopPlays);
-        EXPECT_EQ(Plays(HoopSide::Right), 0);
-        EXPECT_EQ(Hoop(HoopSide::Right)->ComboPointAnimationController().PlayCount(), 0);
+        EXPECT_EQ(Plays(), step.playerHoopPlays);
+        EXPECT_EQ(Shown(HoopSide::Left), step.playerHoopPlays > 0);
+        EXPECT_FALSE(Shown(HoopSide::Right));
     }
+    // Both effects go when their clips end.
+    engine.RunFor(1.5, STEP);
+    EXPECT_FALSE(Hoop(HoopSide::Left)->ComboRimAnim()->ActiveSelf());
+    EXPECT_FALSE(Hoop(HoopSide::Left)->ComboPointAnimationController()->AnimationContainer()->ActiveSelf());
+    EXPECT_FALSE(Hoop(HoopSide::Left)->ComboRimAnimationController()->IsPlaying());
+    EXPECT_FALSE(Hoop(HoopSide::Left)->ComboPointAnimationController()->IsPlaying());
 
     // A hidden hoop hears no more of the match.
     Hoop(HoopSide::Left)->Hide();
     Combo(UserType::Player, 7);
-    EXPECT_EQ(Plays(HoopSide::Left), 2);
+    EXPECT_EQ(Plays(), 2);
     container->DeInit();
 }
 
@@ -194,6 +220,17 @@ TEST_F(HoopControllerTest, TheCourtWiresEachHoop) {
         EXPECT_EQ(&hoop->InsideRimColliderEventDispatcher()->Object(), &Part(*court, path + inner));
         EXPECT_EQ(&hoop->OutsideRimColliderEventDispatcher()->Object(), &Part(*court, path + outer));
         EXPECT_EQ(&hoop->BackboardColliderEventDispatcher()->Object(), &Part(*court, path + "/Backboard"));
+        // The nine effects stand on the hoop's own object.
+        const Swishvale::Game::HoopAnimationController* effects[] = {
+            hoop->ShakeAnimationController(),        hoop->ComboRimAnimationController(),
+            hoop->ScaleAnimationController(),        hoop->BlindTestAnimationController(),
+            hoop->Multiplier2xAnimationController(), hoop->MagnetAnimationController(),
+            hoop->ComboPointAnimationController(),   hoop->CleanShotAnimationController(),
+            hoop->HoopSideAnimationController()};
+        for (const auto* effect : effects) {
+            ASSERT_NE(effect, nullptr);
+            EXPECT_EQ(&effect->Object(), &hoop->Object());
+        }
     }
 }
 

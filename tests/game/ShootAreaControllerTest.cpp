@@ -11,8 +11,11 @@
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/ShootAreaAnimationController.h"
 #include "game/presentation/gameplay/ShootAreaController.h"
+#include "game/presentation/hoop/animations/Locked3PtsAnimationController.h"
 #include "lobby/application/data/SettingsDataRepository.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TempFolder.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
@@ -156,6 +159,39 @@ TEST_F(ShootAreaControllerTest, TheFreeZoneCardShowsItsValueAndGivesBackTheLastL
     EXPECT_STREQ(ShootAreaController::FreeZoneText(static_cast<BallPoint>(7)), "1Pt");
 }
 
+TEST_F(ShootAreaControllerTest, TheLockedThreeSpotOfThePlayersSideArrivesAndDisappears) {
+    using Marking = Swishvale::Game::Locked3PtsAnimationController;
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        SCOPED_TRACE(Platform::EnumName(side));
+        if (court != nullptr) SceneObject::Destroy(court);
+        ShootAreaController& area = ShowCourt(side);
+        const std::string own = side == HoopSide::Left ? "LeftSide" : "RightSide";
+        const std::string other = side == HoopSide::Left ? "RightSide" : "LeftSide";
+        auto state = [&](const std::string& spot) {
+            return std::string(Part(*court, "ShootArea/Locked3PtsMarking/" + spot)
+                                   .Get<Platform::AnimationPlayer>()
+                                   ->CurrentState());
+        };
+        auto shown = [&](const std::string& spot) {
+            return Active("Locked3PtsMarking/" + spot + "/Marking");
+        };
+        EXPECT_FALSE(shown(own)) << "nothing at rest";
+
+        area.ActivateLocked3Pts();
+        engine.RunFor(0.5, 0.02f);
+        EXPECT_EQ(state(own), Marking::ARRIVE_ANIMATION);
+        EXPECT_TRUE(shown(own));
+        EXPECT_FALSE(shown(other)) << "the opponent's half is never marked";
+
+        area.DeActivateLocked3Pts();
+        EXPECT_EQ(state(own), Marking::DISAPPEAR_ANIMATION);
+        engine.RunFor(0.5, 0.02f);
+        EXPECT_FALSE(shown(own));
+        EXPECT_NE(state(other), Marking::DISAPPEAR_ANIMATION);
+    }
+    EXPECT_EQ(Core::MissingLine::Count(log, "ShootAreaController", "Locked3PtsAnimationController"), 0);
+}
+
 // A marking that records what the shoot area asks of it.
 class RecordingMarking : public ShootAreaAnimationController {
 public:
@@ -167,13 +203,7 @@ protected:
     void OnStop() override { calls.push_back("stop"); }
 };
 
-TEST_F(ShootAreaControllerTest, TheLockedThreeMarkingIsHandedTheAreaThenPlayedAndStopped) {
-    // The court's marking is not drawn yet: each call skips with one line.
-    ShootAreaController& courtArea = ShowCourt(HoopSide::Left);
-    courtArea.ActivateLocked3Pts();
-    courtArea.DeActivateLocked3Pts();
-    EXPECT_EQ(Core::MissingLine::Count(log, "ShootAreaController", "Locked3PtsAnimationController"), 3);
-
+TEST_F(ShootAreaControllerTest, TheMarkingIsHandedTheAreaThenPlayedAndStoppedAndWithoutOneEachCallSkips) {
     SceneObject* object = SceneObject::Create("ShootArea");
     auto* marking = object->CreateChild("Locked3PtsMarking")->AddBehaviour<RecordingMarking>();
     auto* area = object->AddBehaviour<ShootAreaController>();
@@ -184,6 +214,12 @@ TEST_F(ShootAreaControllerTest, TheLockedThreeMarkingIsHandedTheAreaThenPlayedAn
     area->DeActivateLocked3Pts();
     EXPECT_EQ(marking->calls, (std::vector<std::string>{"play", "stop"}));
     EXPECT_TRUE(marking->AllowPlay());
+    EXPECT_EQ(Core::MissingLine::Count(log, "ShootAreaController", "Locked3PtsAnimationController"), 0);
+
+    auto* bare = SceneObject::Create("BareShootArea")->AddBehaviour<ShootAreaController>();
+    bare->Show();
+    bare->ActivateLocked3Pts();
+    bare->DeActivateLocked3Pts();
     EXPECT_EQ(Core::MissingLine::Count(log, "ShootAreaController", "Locked3PtsAnimationController"), 3);
 }
 

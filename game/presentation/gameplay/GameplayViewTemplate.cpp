@@ -1,12 +1,15 @@
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/Config.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
+#include "framework/core/KTriggerEnter2DEventDispatcher.h"
 #include "game/presentation/animations/CourtScenery.h"
 #include "game/presentation/gameplay/BallDestroyController.h"
 #include "game/presentation/gameplay/BallSpawnAreaController.h"
@@ -18,6 +21,20 @@
 #include "game/presentation/gameplay/ShootAreaController.h"
 #include "game/presentation/hoop/HoopBlockController.h"
 #include "game/presentation/hoop/HoopController.h"
+#include "game/presentation/hoop/animations/BlindTestAnimationController.h"
+#include "game/presentation/hoop/animations/CleanShotAnimView.h"
+#include "game/presentation/hoop/animations/CleanShotAnimationController.h"
+#include "game/presentation/hoop/animations/ComboPointAnimationController.h"
+#include "game/presentation/hoop/animations/HoopComboRimAnimationController.h"
+#include "game/presentation/hoop/animations/HoopScaleAnimationController.h"
+#include "game/presentation/hoop/animations/HoopShakeAnimationController.h"
+#include "game/presentation/hoop/animations/HoopSideAnimationController.h"
+#include "game/presentation/hoop/animations/Locked3PtsAnimationController.h"
+#include "game/presentation/hoop/animations/MagnetAnimationController.h"
+#include "game/presentation/hoop/animations/Multiplier2xAnimationController.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Color.h"
@@ -29,12 +46,16 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/WorldText.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
 
 using Common::HoopSide;
 using Components::EventDispatcher::KCollisionEnter2DEventDispatcher;
+using Platform::AnimationClip;
+using Platform::AnimationCurve;
+using Platform::AnimationPlayer;
 using Platform::Color;
 using Platform::SceneObject;
 using Platform::Vec2;
@@ -57,6 +78,24 @@ constexpr int ORDER_BLOCK_HAND = 5;
 constexpr Vec2 BLOCK_HAND_SIZE{0.7f, 1.0f};
 constexpr Vec2 BLOCK_CAPSULE_SIZE{0.5f, 1.0f};
 constexpr Platform::PhysicsMaterial BLOCK_MATERIAL{0.2f, 0.5f};
+// The hoop's effects draw over everything else on the court.
+constexpr int ORDER_EFFECT = 6;
+constexpr int ORDER_EFFECT_TEXT = 8;
+// Seconds of the card effects' arrive and disappear clips, and of the clips that end by
+// themselves (combo rim, combo points, clean-shot bonus).
+constexpr float ARRIVE_LENGTH = 0.3f;
+constexpr float DISAPPEAR_LENGTH = 0.3f;
+constexpr float COMBO_LENGTH = 1.0f;
+constexpr float CLEAN_SHOT_LENGTH = 1.0f;
+// When the clean-shot circle shows, and when it leaves for the scoreboard.
+constexpr float CLEAN_SHOT_CIRCLE_SHOWN = 0.25f;
+constexpr float CLEAN_SHOT_CIRCLE_LEAVES = 0.5f;
+// The magnet's reach round the ring, and its outer capsule toward the shooters.
+constexpr float MAGNET_RANGE_RADIUS = 1.5f;
+constexpr Vec2 MAGNET_OUTER_CAPSULE_SIZE{4.0f, 1.8f};
+constexpr float MAGNET_OUTER_CAPSULE_OFFSET = 1.5f;
+// The pull's targets, above and under the ring's centre.
+constexpr float MAGNET_TARGET_HEIGHT = 1.0f;
 
 constexpr Color STAND_COLOR = Color::FromBytes(70, 74, 86);
 constexpr Color BOARD_COLOR = Color::FromBytes(236, 240, 245);
@@ -64,6 +103,13 @@ constexpr Color RIM_COLOR = Color::FromBytes(238, 92, 28);
 constexpr Color MARKING_COLOR = Color::FromBytes(255, 255, 255);
 constexpr Color FREE_ZONE_COLOR = Color::FromBytes(120, 230, 120);
 constexpr Color TEXT_BORDER_COLOR = Color::FromBytes(20, 24, 32);
+constexpr Color COMBO_RIM_COLOR = Color::FromBytes(255, 196, 40);
+constexpr Color GOLD_COLOR = Color::FromBytes(255, 210, 64);
+constexpr Color CLEAN_SHOT_CIRCLE_COLOR = Color::FromBytes(64, 170, 255);
+constexpr Color HINT_COLOR = Color::FromBytes(120, 230, 120);
+constexpr Color MAGNET_COLOR{0.35f, 0.55f, 1.0f, 0.35f};
+constexpr Color SPLASH_COLOR = Color::FromBytes(24, 20, 36);
+constexpr Color LOCKED_COLOR = Color::FromBytes(230, 70, 70);
 
 // Each court has its own floor; everything else on it is the same.
 Color FloorColor(std::string_view courtId) {
@@ -94,6 +140,177 @@ KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const cha
         Court::AddChild(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
     Court::AddSprite(stand, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
     return Box(stand, size, {});
+}
+
+std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
+    return std::make_shared<AnimationClip>(name, length);
+}
+
+// An animator on `object` whose `arrive` state brings its child `content` in and whose
+// `disappear` state takes it away; its first, default state keeps the content hidden, so at
+// rest (and whenever the object is shown again) nothing shows.
+AnimationPlayer* AddArriveAndDisappear(SceneObject& object, SceneObject& content, const char* arrive,
+                                       const char* disappear) {
+    const std::string path = content.Name();
+    auto hidden = Clip("Hidden", 0.0f);
+    hidden->AddActiveKeys(path, {{0.0f, false}});
+    auto in = Clip(arrive, ARRIVE_LENGTH);
+    in->AddActiveKeys(path, {{0.0f, true}});
+    in->AddFloatCurve(path, AnimationCurve::Linear(0.0f, 0.0f, ARRIVE_LENGTH, 1.0f),
+                      AnimationClip::UniformScale());
+    auto out = Clip(disappear, DISAPPEAR_LENGTH);
+    out->AddFloatCurve(path, AnimationCurve::Linear(0.0f, 1.0f, DISAPPEAR_LENGTH, 0.0f),
+                       AnimationClip::UniformScale());
+    out->AddActiveKeys(path, {{DISAPPEAR_LENGTH, false}});
+    auto* animator = object.AddBehaviour<AnimationPlayer>();
+    animator->AddState("Hidden", hidden);
+    animator->AddState(arrive, in);
+    animator->AddState(disappear, out);
+    content.SetActive(false);
+    return animator;
+}
+
+// A view on `object` playing `clip` each time the object is shown; the clip reports its end.
+template <typename TView = UI::Views::AnimViewController>
+TView* AddEndingClip(SceneObject& object, const std::shared_ptr<AnimationClip>& clip) {
+    clip->AddEvent(clip->Length(), UI::Views::AnimViewController::END_EVENT);
+    auto* animator = object.AddBehaviour<AnimationPlayer>();
+    animator->AddState(clip->Name(), clip);
+    auto* view = object.AddBehaviour<TView>();
+    view->SetAnimator(animator);
+    object.SetActive(false);
+    return view;
+}
+
+// The effects on one hoop, each a component of the hoop's object; `shooters` is the way
+// toward the court's middle (+1 for the left hoop).
+void BuildHoopAnimations(SceneObject& root, const CourtLayout::HoopLayout& hoop, float ringLength,
+                         float shooters, HoopController::SceneReferences& references) {
+    const Vec2 centre = hoop.RingCentre();
+    references.ShakeAnimationController = root.AddBehaviour<HoopShakeAnimationController>();
+
+    // The streak's burning rim, laid over the rim.
+    SceneObject& comboRim = *references.ComboRimAnim;
+    Court::AddSprite(comboRim, "Image_Hoop_ComboRim", {ringLength + 0.2f, RIM_THICKNESS * 2.5f},
+                     COMBO_RIM_COLOR, ORDER_EFFECT);
+    auto rimClip = Clip("ComboRimAnimation", COMBO_LENGTH);
+    rimClip->AddFloatCurve(
+        "",
+        AnimationCurve(
+            {{0.0f, 1.0f, 0.0f, 0.0f}, {0.2f, 1.15f, 0.0f, 0.0f}, {COMBO_LENGTH, 1.0f, 0.0f, 0.0f}}),
+        AnimationClip::UniformScale());
+    auto* comboRimView = AddEndingClip(comboRim, rimClip);
+    auto* comboRimAnimation = root.AddBehaviour<HoopComboRimAnimationController>();
+    comboRimAnimation->SetSceneReferences(comboRimView);
+    references.ComboRimAnimationController = comboRimAnimation;
+
+    // The streak's extra point rises over the ring.
+    SceneObject& comboPoints = Court::AddChild(root, "ComboPointAnimation", {0.0f, 0.9f});
+    SceneObject& pointsContainer = Court::AddChild(comboPoints, "AnimationContainer");
+    Court::AddText(Court::AddChild(pointsContainer, "TxtComboPoint"),
+                   "+" + std::to_string(App::Config::EXTRA_SCORE_INCREASE_FOR_COMBO), 0.6f, COMBO_RIM_COLOR,
+                   ORDER_EFFECT_TEXT);
+    auto pointsClip = Clip("ComboPointAnimation", COMBO_LENGTH);
+    pointsClip->AddFloatCurve("TxtComboPoint", AnimationCurve::Linear(0.0f, 0.0f, COMBO_LENGTH, 0.6f),
+                              AnimationClip::LocalPositionY());
+    auto* pointsView = AddEndingClip(pointsContainer, pointsClip);
+    auto* comboPointAnimation = root.AddBehaviour<ComboPointAnimationController>();
+    comboPointAnimation->SetSceneReferences(&pointsContainer, pointsView);
+    references.ComboPointAnimationController = comboPointAnimation;
+
+    auto* scale = root.AddBehaviour<HoopScaleAnimationController>();
+    scale->SetSceneReferences(root.FindChild("NetContainer"));
+    references.ScaleAnimationController = scale;
+
+    // The ink splash over the whole hoop.
+    SceneObject& blind = Court::AddChild(root, "BlindTestAnimation");
+    SceneObject& splash = Court::AddChild(blind, "Splash");
+    Court::AddSprite(splash, "Image_Hoop_BlindSplash", {3.4f, 3.0f}, SPLASH_COLOR, ORDER_EFFECT_TEXT + 1,
+                     Platform::SpriteShape::Circle);
+    auto* blindAnimation = root.AddBehaviour<BlindTestAnimationController>();
+    blindAnimation->SetSceneReferences(
+        AddArriveAndDisappear(blind, splash, BlindTestAnimationController::SPLASH_ANIMATION,
+                              BlindTestAnimationController::DISAPPEAR_ANIMATION));
+    references.BlindTestAnimationController = blindAnimation;
+
+    // The double-score badge over the backboard.
+    const Vec2 boardTop = hoop.BackboardCentre - centre + Vec2{0.0f, hoop.BackboardSize.y * 0.5f + 0.5f};
+    SceneObject& multiplier = Court::AddChild(root, "Multiplier2xAnimation", boardTop);
+    SceneObject& badge = Court::AddChild(multiplier, "Badge");
+    Court::AddSprite(badge, "Image_Hoop_Multiplier2x", {0.9f, 0.6f}, GOLD_COLOR, ORDER_EFFECT,
+                     Platform::SpriteShape::Circle);
+    Court::AddText(Court::AddChild(badge, "TxtMultiplier"), "2X", 0.45f, TEXT_BORDER_COLOR,
+                   ORDER_EFFECT_TEXT);
+    auto* multiplierAnimation = root.AddBehaviour<Multiplier2xAnimationController>();
+    multiplierAnimation->SetSceneReferences(
+        AddArriveAndDisappear(multiplier, badge, Multiplier2xAnimationController::ARRIVE_ANIMATION,
+                              Multiplier2xAnimationController::DISAPPEAR_ANIMATION));
+    references.Multiplier2XAnimationController = multiplierAnimation;
+
+    // The magnet: its field and range show only while the card runs; the range's inner circle
+    // hugs the ring, its outer capsule reaches toward the shooters.
+    SceneObject& magnet = Court::AddChild(root, "MagnetAnimation");
+    SceneObject& magnetContainer = Court::AddChild(magnet, "AnimationContainer");
+    Court::AddSprite(Court::AddChild(magnetContainer, "ImgMagnetField"), "Image_Hoop_MagnetField",
+                     {MAGNET_RANGE_RADIUS * 2.0f, MAGNET_RANGE_RADIUS * 2.0f}, MAGNET_COLOR, ORDER_EFFECT,
+                     Platform::SpriteShape::Circle);
+    SceneObject& range = Court::AddChild(magnetContainer, "MagnetRange");
+    auto* inner = range.AddBehaviour<Platform::CircleCollider>();
+    inner->SetRadius(MAGNET_RANGE_RADIUS);
+    inner->SetTrigger(true);
+    auto* outer = range.AddBehaviour<Platform::CapsuleCollider>();
+    outer->SetDirection(Platform::CapsuleDirection::Horizontal);
+    outer->SetSize(MAGNET_OUTER_CAPSULE_SIZE);
+    outer->SetOffset({shooters * MAGNET_OUTER_CAPSULE_OFFSET, 0.0f});
+    outer->SetTrigger(true);
+    magnetContainer.SetActive(false);
+    MagnetAnimationController::SceneReferences magnetReferences;
+    magnetReferences.AnimationContainer = &magnetContainer;
+    magnetReferences.MagnetRangeTriggerEventDispatcher =
+        range.AddBehaviour<Components::EventDispatcher::KTriggerEnter2DEventDispatcher>();
+    magnetReferences.AboveHoopTarget =
+        &Court::AddChild(magnet, "AboveHoopTarget", {0.0f, MAGNET_TARGET_HEIGHT}).GetTransform();
+    magnetReferences.UnderHoopTarget =
+        &Court::AddChild(magnet, "UnderHoopTarget", {0.0f, -MAGNET_TARGET_HEIGHT}).GetTransform();
+    magnetReferences.OuterCapsuleCollider2D = outer;
+    auto* magnetAnimation = root.AddBehaviour<MagnetAnimationController>();
+    magnetAnimation->SetSceneReferences(magnetReferences);
+    references.MagnetAnimationController = magnetAnimation;
+
+    // The clean-shot bonus: "+n" pops over the ring, then its circle leaves for the scoreboard.
+    SceneObject& cleanShot = Court::AddChild(root, "CleanShotAnimation", {0.0f, 1.3f});
+    Platform::WorldText* label = Court::AddText(Court::AddChild(cleanShot, "TxtExtraScore"), "+1", 0.6f,
+                                                GOLD_COLOR, ORDER_EFFECT_TEXT);
+    SceneObject& amount = Court::AddChild(cleanShot, "AmountContainer", {0.0f, 0.7f});
+    SceneObject& circle = Court::AddChild(amount, "Circle");
+    Court::AddSprite(circle, "Image_Hoop_CleanShotCircle", {0.6f, 0.6f}, CLEAN_SHOT_CIRCLE_COLOR,
+                     ORDER_EFFECT, Platform::SpriteShape::Circle);
+    Platform::WorldText* amountLabel =
+        Court::AddText(Court::AddChild(circle, "TxtAmount"), "+1", 0.35f, MARKING_COLOR, ORDER_EFFECT_TEXT);
+    auto cleanClip = Clip("CleanShotAnimation", CLEAN_SHOT_LENGTH);
+    cleanClip->AddFloatCurve(
+        "TxtExtraScore",
+        AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.15f, 1.2f, 0.0f, 0.0f}, {0.25f, 1.0f, 0.0f, 0.0f}}),
+        AnimationClip::UniformScale());
+    cleanClip->AddActiveKeys("AmountContainer", {{0.0f, false}, {CLEAN_SHOT_CIRCLE_SHOWN, true}});
+    cleanClip->AddEvent(CLEAN_SHOT_CIRCLE_LEAVES, CleanShotAnimView::AMOUNT_CONTAINER_ACTIVATED_EVENT);
+    auto* cleanShotView = AddEndingClip<CleanShotAnimView>(cleanShot, cleanClip);
+    auto* cleanShotAnimation = root.AddBehaviour<CleanShotAnimationController>();
+    cleanShotAnimation->SetSceneReferences({label, amountLabel}, &circle.GetTransform(), cleanShotView);
+    references.CleanShotAnimationController = cleanShotAnimation;
+
+    // "Shoot here" over the ring, pointing down into it.
+    SceneObject& hint = Court::AddChild(root, "HoopSideAnimation", {0.0f, 1.6f});
+    SceneObject& content = Court::AddChild(hint, "Content");
+    Platform::SpriteRenderer* arrow =
+        Court::AddSprite(Court::AddChild(content, "ImgShootHere"), "Image_Hoop_ShootHere", {0.5f, 0.7f},
+                         HINT_COLOR, ORDER_EFFECT, Platform::SpriteShape::Circle);
+    Court::AddText(Court::AddChild(content, "TxtShootHere", {0.0f, 0.6f}), "SHOOT HERE", 0.35f, HINT_COLOR,
+                   ORDER_EFFECT_TEXT);
+    content.SetActive(false);
+    auto* hintAnimation = root.AddBehaviour<HoopSideAnimationController>();
+    hintAnimation->SetSceneReferences(arrow, &content);
+    references.HoopSideAnimationController = hintAnimation;
 }
 
 void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayout& hoop) {
@@ -143,6 +360,9 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     comboRim.SetActive(false);
     references.ComboRimAnim = &comboRim;
 
+    // The net's drawing would go in its container; the cloth stands beside it. Both are laid
+    // again when the rim changes size.
+    Court::AddChild(root, "NetContainer");
     SceneObject& net = Court::AddChild(root, "Net");
     auto* cloth = net.AddBehaviour<Platform::NetCloth>();
     cloth->SetSlotCount(HoopController::NET_SLOT_COUNT);
@@ -165,6 +385,8 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     content.SetActive(false);
     references.HoopBlock = block.AddBehaviour<HoopBlockController>();
     references.HoopBlock->SetSceneReferences(blockReferences);
+
+    BuildHoopAnimations(root, hoop, ringLength, boardOnLeft ? 1.0f : -1.0f, references);
 
     // Shown by the play field with its side and user; hidden until then.
     root.AddBehaviour<HoopController>()->SetSceneReferences(references);
@@ -208,11 +430,26 @@ void BuildShootArea(SceneObject& root, const CourtLayout& layout) {
         TEXT_BORDER_COLOR, {0.03f, -0.03f}, ORDER_MARKING);
     freeZone.SetActive(false);
 
-    // The locked-three marking's controller is placed here once the marking is drawn.
-    Court::AddChild(area, "Locked3PtsMarking", layout.Locked3PtsSpot(HoopSide::Left).SpawnPosition);
+    // The locked three-point spot of each side, a ring round the spot the ball will stand on.
+    SceneObject& locked = Court::AddChild(area, "Locked3PtsMarking");
+    AnimationPlayer* sideAnimators[2] = {nullptr, nullptr};
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        SceneObject& marking = Court::AddChild(locked, side == HoopSide::Left ? "LeftSide" : "RightSide",
+                                               layout.Locked3PtsSpot(side).SpawnPosition);
+        SceneObject& ring = Court::AddChild(marking, "Marking");
+        const float diameter = layout.Ball.Diameter * 1.6f;
+        Court::AddSprite(ring, "Image_Locked3Pts_Marking", {diameter, diameter}, LOCKED_COLOR, ORDER_MARKING,
+                         Platform::SpriteShape::Circle);
+        sideAnimators[side == HoopSide::Left ? 0 : 1] =
+            AddArriveAndDisappear(marking, ring, Locked3PtsAnimationController::ARRIVE_ANIMATION,
+                                  Locked3PtsAnimationController::DISAPPEAR_ANIMATION);
+    }
+    auto* lockedAnimation = locked.AddBehaviour<Locked3PtsAnimationController>();
+    lockedAnimation->SetSceneReferences(sideAnimators[0], sideAnimators[1]);
 
-    area.AddBehaviour<ShootAreaController>()->SetSceneReferences(
-        nullptr, &left, std::move(leftLines), &right, std::move(rightLines), &freeZone, freeZoneLine, text);
+    area.AddBehaviour<ShootAreaController>()->SetSceneReferences(lockedAnimation, &left, std::move(leftLines),
+                                                                 &right, std::move(rightLines), &freeZone,
+                                                                 freeZoneLine, text);
 }
 
 // Balls never collide with each other: both users' balls fly through the same air.

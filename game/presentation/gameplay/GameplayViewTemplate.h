@@ -36,13 +36,21 @@ struct CourtLayout;
 //                                            the backboard is the inner rim
 //     Backboard, CleanShotPoint, BankShotPoint
 //     ComboRimAnim                           the combo streak's rim effect, off until a streak
-//     Net                                    the net cloth
+//     NetContainer, Net                      the net's drawing and the net cloth
+//     HoopBlock/Content/Block                the block raised against this hoop
+//     ComboPointAnimation/AnimationContainer the streak's extra point
+//     BlindTestAnimation/Splash, Multiplier2xAnimation/Badge   the card effects (animators)
+//     MagnetAnimation/AnimationContainer/MagnetRange           the magnet's range trigger
+//     MagnetAnimation/AboveHoopTarget, UnderHoopTarget         where its pull leads
+//     CleanShotAnimation/TxtExtraScore, AmountContainer/Circle the clean-shot bonus
+//     HoopSideAnimation/Content/ImgShootHere "shoot here" in the first matches
+//     (the hoop's object also carries its nine animation controllers)
 //   BallSpawnArea (BallSpawnAreaController)
 //   ShootArea (ShootAreaController)
 //     LeftHoopShootLines/OnePtShootLine, TwoPtsShootLine, ThreePtsShootLine
 //     RightHoopShootLines/...
 //     FreeZone/FreeZoneShootLine, FreeZone/TxtFreeZoneBallPoint
-//     Locked3PtsMarking
+//     Locked3PtsMarking/LeftSide, RightSide  the locked three-point spots (Locked3PtsAnimationController)
 //   BallRemovalZone (BallDestroyController)  trigger around every ball that can still score
 //   Balls (GameplayBallControllerModule)     the ball holder, at the field's origin
 // The root carries GameplayView; Hoops carries GameplayHoopControllerModule.

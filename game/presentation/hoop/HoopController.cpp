@@ -26,14 +26,19 @@
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoop/HoopBlockController.h"
 #include "game/presentation/hoop/HoopSideContainer.h"
-#include "lobby/application/StatsManager.h"
-#include "platform/animation/NetCloth.h"
+#include "game/presentation/hoop/animations/BlindTestAnimationController.h"
+#include "game/presentation/hoop/animations/CleanShotAnimationController.h"
+#include "game/presentation/hoop/animations/ComboPointAnimationController.h"
+#include "game/presentation/hoop/animations/HoopComboRimAnimationController.h"
+#include "game/presentation/hoop/animations/HoopScaleAnimationController.h"
+#include "game/presentation/hoop/animations/HoopShakeAnimationController.h"
+#include "game/presentation/hoop/animations/HoopSideAnimationController.h"
+#include "game/presentation/hoop/animations/MagnetAnimationController.h"
+#include "game/presentation/hoop/animations/Multiplier2xAnimationController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/tween/Tween.h"
-#include "platform/tween/Tweens.h"
 #include "services/infrastructure/AudioService.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -73,7 +78,7 @@ void HoopController::OnHide() {
 }
 
 void HoopController::InitControllers() {
-    // The effects are stand-ins that need no hoop handed to them.
+    InitAnimationControllers();
     if (_references.HoopBlock == nullptr || Data() == nullptr) return;
     auto* module = GameplayLookups::HoopBlock();
     if (module == nullptr) {
@@ -84,6 +89,16 @@ void HoopController::InitControllers() {
     _references.HoopBlock->SetData(std::make_shared<HoopBlockControllerData>(Data()->Side, Data()->UserType,
                                                                              module->HoopBlockConfigData()));
     _references.HoopBlock->Show();
+}
+
+void HoopController::InitAnimationControllers() {
+    for (HoopAnimationController* animation : std::initializer_list<HoopAnimationController*>{
+             _references.ShakeAnimationController, _references.ComboRimAnimationController,
+             _references.ScaleAnimationController, _references.BlindTestAnimationController,
+             _references.Multiplier2XAnimationController, _references.MagnetAnimationController,
+             _references.ComboPointAnimationController, _references.CleanShotAnimationController,
+             _references.HoopSideAnimationController})
+        if (animation != nullptr) animation->InjectController(this);
 }
 
 void HoopController::AddEvents() {
@@ -213,33 +228,31 @@ void HoopController::OnOutsideRimCollisionEnter2D(Core::KEventSender, const OnCo
 }
 
 void HoopController::PlayShakeAnimation(float yVelocity) {
-    _shakeAnimationController.Play("with y velocity " + std::to_string(yVelocity));
+    if (Game::HoopShakeAnimationController* shake = _references.ShakeAnimationController) {
+        shake->SetYVelocity(yVelocity);
+        shake->Play();
+    }
 }
 
 void HoopController::OnComboCountUpdated(Core::KEventSender, const ComboCountUpdatedEventArgs& e) {
     if (e.UserType != Common::UserType::Player || e.ComboCount < Config::EXTRA_SCORE_THRESHOLD_FOR_COMBO)
         return;
-    // Both effects show on the player's hoop only.
-    if (!IsPlayerHoop()) return;
-    _comboRimAnimationController.Play();
-    _comboPointAnimationController.Play();
+    // Both effects allow only the player's hoop.
+    if (auto* rim = _references.ComboRimAnimationController; rim != nullptr && rim->AllowPlay()) rim->Play();
+    if (auto* points = _references.ComboPointAnimationController; points != nullptr && points->AllowPlay())
+        points->Play();
 }
 
 void HoopController::OnTurnStarted(Core::KEventSender, const TurnStartedEventArgs&) {
-    if (!IsPlayerHoop()) return;
-    // The hint shows the way only in the first matches of a career.
-    auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    if (stats == nullptr) {
-        Core::Missing(OWNER, "OnTurnStarted", "StatsManager");
-        return;
-    }
-    if (stats->Stats().CareerData.TotalMatchCount >= Config::HOOP_SIDE_ANIMATION_MATCH_COUNT_THRESHOLD)
-        return;
-    _hoopSideAnimationController.Play();
+    // The hint shows the way on the player's hoop in the first matches of a career only.
+    if (auto* hint = _references.HoopSideAnimationController; hint != nullptr && hint->AllowPlay())
+        hint->Play();
 }
 
 void HoopController::PlayCleanShotAnimation() {
-    if (IsPlayerHoop()) _cleanShotAnimationController.Play();
+    if (auto* cleanShot = _references.CleanShotAnimationController;
+        cleanShot != nullptr && cleanShot->AllowPlay())
+        cleanShot->Play();
 }
 
 void HoopController::SetComboRimVisibility(bool visible) {
@@ -254,24 +267,24 @@ void HoopController::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) 
     const bool own = Data()->UserType == e.UserType;
     switch (e.CardConfigData->Id) {
         case Common::CardId::Multiplier2x:
-            if (own) _multiplier2XAnimationController.Play();
+            if (own && _references.Multiplier2XAnimationController != nullptr)
+                _references.Multiplier2XAnimationController->Play();
             break;
         case Common::CardId::DrDiet:
         case Common::CardId::XLarge: {
             // DrDiet shrinks the opponent's rim, XLarge widens one's own.
             const bool acts = e.CardConfigData->Id == Common::CardId::DrDiet ? !own : own;
             if (!acts) break;
-            if (std::optional<float> scale = RimScaleOf(e.CardConfigData->Id)) {
-                _scaleAnimationController.Play("to rim scale " + std::to_string(*scale));
-                PlayRimScale(*scale);
-            }
+            if (std::optional<float> scale = RimScaleOf(e.CardConfigData->Id)) PlayRimScale(scale);
             break;
         }
         case Common::CardId::BlindTest:
-            if (!own) _blindTestAnimationController.Play();
+            if (!own && _references.BlindTestAnimationController != nullptr)
+                _references.BlindTestAnimationController->Play();
             break;
         case Common::CardId::Magnet:
-            if (own) _magnetAnimationController.Play();
+            if (own && _references.MagnetAnimationController != nullptr)
+                _references.MagnetAnimationController->Play();
             break;
         default:
             break;
@@ -283,28 +296,27 @@ void HoopController::OnCardUseCompleted(Core::KEventSender, const CardUseComplet
     const bool own = Data()->UserType == e.UserType;
     switch (e.CardConfigData->Id) {
         case Common::CardId::Multiplier2x:
-            if (own) _multiplier2XAnimationController.Stop();
+            if (own && _references.Multiplier2XAnimationController != nullptr)
+                _references.Multiplier2XAnimationController->Stop();
             break;
         case Common::CardId::DrDiet:
             // The later rim card holds the rim: XLarge of this hoop's user keeps its scale.
             if (!own &&
-                !GameConfig::ValueOf(GameConfig::USERS_XLARGE_ACTIVE_DICTIONARY, Data()->UserType, false)) {
-                _scaleAnimationController.Stop();
-                PlayRimScale(1.0f);
-            }
+                !GameConfig::ValueOf(GameConfig::USERS_XLARGE_ACTIVE_DICTIONARY, Data()->UserType, false))
+                PlayRimScale(std::nullopt);
             break;
         case Common::CardId::XLarge:
             if (own && !GameConfig::ValueOf(GameConfig::USERS_DRDIET_ACTIVE_DICTIONARY,
-                                            Common::OtherUser(e.UserType), false)) {
-                _scaleAnimationController.Stop();
-                PlayRimScale(1.0f);
-            }
+                                            Common::OtherUser(e.UserType), false))
+                PlayRimScale(std::nullopt);
             break;
         case Common::CardId::BlindTest:
-            if (!own) _blindTestAnimationController.Stop();
+            if (!own && _references.BlindTestAnimationController != nullptr)
+                _references.BlindTestAnimationController->Stop();
             break;
         case Common::CardId::Magnet:
-            if (own) _magnetAnimationController.Stop();
+            if (own && _references.MagnetAnimationController != nullptr)
+                _references.MagnetAnimationController->Stop();
             break;
         default:
             break;
@@ -325,25 +337,15 @@ std::optional<float> HoopController::RimScaleOf(Common::CardId cardId) const {
     return std::nullopt;
 }
 
-void HoopController::PlayRimScale(float scale) {
-    Platform::Transform* rim = _references.RimContainer;
-    Platform::Transform* colliders = _references.ColliderContainer;
-    if (rim == nullptr || colliders == nullptr) return;
-    // A new scale replaces one still under way, from where it stands.
-    Platform::Tweens::Kill(&rim->Owner());
-    Platform::Tweens::Kill(&colliders->Owner());
-    Platform::SceneObject* net = _references.NetCloth != nullptr ? &_references.NetCloth->Object() : nullptr;
-    Platform::Weak<Platform::SceneObject> netObject(net);
-    // The net is re-laid on every step so the cloth follows the ring's new size.
-    Platform::Tweens::Scale(&rim->Owner(), scale, RIM_SCALE_STEP_DURATION)->OnUpdate([netObject] {
-        if (Platform::SceneObject* n = netObject.Get()) {
-            n->SetActive(false);
-            n->SetActive(true);
-        }
-    });
-    // The colliders change only after the rim has: what scores follows what is seen.
-    Platform::Tweens::Scale(&colliders->Owner(), scale, RIM_SCALE_STEP_DURATION)
-        ->SetDelay(RIM_SCALE_STEP_DURATION);
+void HoopController::PlayRimScale(std::optional<float> scale) {
+    Game::HoopScaleAnimationController* animation = _references.ScaleAnimationController;
+    if (animation == nullptr) return;
+    if (scale) {
+        animation->SetScaleMultiplier(*scale);
+        animation->Play();
+    } else {
+        animation->Stop();
+    }
 }
 
 // --- the block raised against this hoop ---
@@ -353,14 +355,16 @@ void HoopController::OnGameHoopBlockActivated(Core::KEventSender, const GameHoop
     if (Data() == nullptr || e.UserType == Data()->UserType) return;
     if (_references.HoopBlock != nullptr) _references.HoopBlock->ActivateBlock();
     // The magnet's outer capsule is off while a block covers this hoop.
-    Core::Missing(OWNER, "OnGameHoopBlockActivated", "MagnetAnimationController");
+    if (_references.MagnetAnimationController != nullptr)
+        _references.MagnetAnimationController->RefreshOuterCapsuleCollider();
 }
 
 void HoopController::OnGameHoopBlockDeactivated(Core::KEventSender,
                                                 const GameHoopBlockDeactivatedEventArgs& e) {
     if (Data() == nullptr || e.UserType == Data()->UserType) return;
     if (_references.HoopBlock != nullptr) _references.HoopBlock->DeactivateBlock();
-    Core::Missing(OWNER, "OnGameHoopBlockDeactivated", "MagnetAnimationController");
+    if (_references.MagnetAnimationController != nullptr)
+        _references.MagnetAnimationController->RefreshOuterCapsuleCollider();
 }
 
 }  // namespace Tessaly::Swishvale::Game

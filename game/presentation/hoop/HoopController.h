@@ -7,7 +7,6 @@
 #include "common/UserType.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
-#include "game/presentation/hoop/HoopAnimationStandIn.h"
 #include "platform/core/Lifetime.h"
 
 namespace Tessaly::Platform {
@@ -25,7 +24,16 @@ struct OnCollisionEnter2DEventArgs;
 namespace Tessaly::Swishvale::Game {
 
 class BallController;
+class BlindTestAnimationController;
 class CardModule;
+class CleanShotAnimationController;
+class ComboPointAnimationController;
+class HoopComboRimAnimationController;
+class HoopScaleAnimationController;
+class HoopShakeAnimationController;
+class HoopSideAnimationController;
+class MagnetAnimationController;
+class Multiplier2xAnimationController;
 class GameHoopBlockModule;
 class GameScoreModule;
 class HoopBlockController;
@@ -73,6 +81,16 @@ public:
         Platform::NetCloth* NetCloth = nullptr;
         // The block raised against this hoop.
         HoopBlockController* HoopBlock = nullptr;
+        // The hoop's effects, components of the hoop's own object.
+        Game::HoopShakeAnimationController* ShakeAnimationController = nullptr;
+        Game::HoopComboRimAnimationController* ComboRimAnimationController = nullptr;
+        Game::HoopScaleAnimationController* ScaleAnimationController = nullptr;
+        Game::BlindTestAnimationController* BlindTestAnimationController = nullptr;
+        Game::Multiplier2xAnimationController* Multiplier2XAnimationController = nullptr;
+        Game::MagnetAnimationController* MagnetAnimationController = nullptr;
+        Game::ComboPointAnimationController* ComboPointAnimationController = nullptr;
+        Game::CleanShotAnimationController* CleanShotAnimationController = nullptr;
+        Game::HoopSideAnimationController* HoopSideAnimationController = nullptr;
     };
 
     // --- set by the court template ---
@@ -99,24 +117,34 @@ public:
     // Swings the rim after an outer-rim hit at vertical speed `yVelocity`.
     void PlayShakeAnimation(float yVelocity);
 
-    // The hoop's effects (stand-ins until they are drawn).
-    const HoopAnimationStandIn& ShakeAnimationController() const { return _shakeAnimationController; }
-    const HoopAnimationStandIn& ComboRimAnimationController() const { return _comboRimAnimationController; }
-    const HoopAnimationStandIn& ComboPointAnimationController() const {
-        return _comboPointAnimationController;
+    // The hoop's effects.
+    HoopShakeAnimationController* ShakeAnimationController() const {
+        return _references.ShakeAnimationController;
     }
-    const HoopAnimationStandIn& CleanShotAnimationController() const { return _cleanShotAnimationController; }
-    const HoopAnimationStandIn& HoopSideAnimationController() const { return _hoopSideAnimationController; }
-    const HoopAnimationStandIn& ScaleAnimationController() const { return _scaleAnimationController; }
-    const HoopAnimationStandIn& BlindTestAnimationController() const { return _blindTestAnimationController; }
-    const HoopAnimationStandIn& Multiplier2xAnimationController() const {
-        return _multiplier2XAnimationController;
+    HoopComboRimAnimationController* ComboRimAnimationController() const {
+        return _references.ComboRimAnimationController;
     }
-    const HoopAnimationStandIn& MagnetAnimationController() const { return _magnetAnimationController; }
-
-    // The rim cards' scale: the rim over 0.2 s, then its colliders over 0.2 s, so what scores
-    // changes with what is seen.
-    static constexpr float RIM_SCALE_STEP_DURATION = 0.2f;
+    HoopScaleAnimationController* ScaleAnimationController() const {
+        return _references.ScaleAnimationController;
+    }
+    Game::BlindTestAnimationController* BlindTestAnimationController() const {
+        return _references.BlindTestAnimationController;
+    }
+    Game::Multiplier2xAnimationController* Multiplier2xAnimationController() const {
+        return _references.Multiplier2XAnimationController;
+    }
+    Game::MagnetAnimationController* MagnetAnimationController() const {
+        return _references.MagnetAnimationController;
+    }
+    Game::ComboPointAnimationController* ComboPointAnimationController() const {
+        return _references.ComboPointAnimationController;
+    }
+    Game::CleanShotAnimationController* CleanShotAnimationController() const {
+        return _references.CleanShotAnimationController;
+    }
+    Game::HoopSideAnimationController* HoopSideAnimationController() const {
+        return _references.HoopSideAnimationController;
+    }
 
 protected:
     void OnShow() override;
@@ -125,6 +153,7 @@ protected:
 
 private:
     void InitControllers();
+    void InitAnimationControllers();
     void AddEvents();
     void RemoveEvents();
 
@@ -146,20 +175,10 @@ private:
     void OnCardUseCompleted(Core::KEventSender sender, const CardUseCompletedEventArgs& e);
     void OnGameHoopBlockActivated(Core::KEventSender sender, const GameHoopBlockActivatedEventArgs& e);
     void OnGameHoopBlockDeactivated(Core::KEventSender sender, const GameHoopBlockDeactivatedEventArgs& e);
-    // Scales the rim and then its colliders to `scale` (1 returns them).
-    void PlayRimScale(float scale);
+    // The scale effect to `scale` (a rim card's RimScale), or back to 1 with `scale` none.
+    void PlayRimScale(std::optional<float> scale);
     // The RimScale of a rim card from the card catalogue; nullopt without it (logged).
     std::optional<float> RimScaleOf(Common::CardId cardId) const;
-
-    HoopAnimationStandIn _shakeAnimationController{"HoopShakeAnimationController"};
-    HoopAnimationStandIn _comboRimAnimationController{"HoopComboRimAnimationController"};
-    HoopAnimationStandIn _scaleAnimationController{"HoopScaleAnimationController"};
-    HoopAnimationStandIn _blindTestAnimationController{"BlindTestAnimationController"};
-    HoopAnimationStandIn _multiplier2XAnimationController{"Multiplier2xAnimationController"};
-    HoopAnimationStandIn _magnetAnimationController{"MagnetAnimationController"};
-    HoopAnimationStandIn _comboPointAnimationController{"ComboPointAnimationController"};
-    HoopAnimationStandIn _cleanShotAnimationController{"CleanShotAnimationController"};
-    HoopAnimationStandIn _hoopSideAnimationController{"HoopSideAnimationController"};
 
     Platform::Weak<Dispatcher> _backboard;
     Platform::Weak<Dispatcher> _insideRim;

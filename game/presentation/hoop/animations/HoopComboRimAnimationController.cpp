@@ -1,0 +1,46 @@
+#include "game/presentation/hoop/animations/HoopComboRimAnimationController.h"
+
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "game/presentation/hoop/HoopController.h"
+#include "ui/views/AnimViewController.h"
+
+namespace Tessaly::Swishvale::Game {
+namespace {
+
+constexpr const char* OWNER = "HoopComboRimAnimationController";
+
+}  // namespace
+
+void HoopComboRimAnimationController::SetSceneReferences(UI::Views::AnimViewController* animViewController) {
+    _animViewController = animViewController;
+}
+
+void HoopComboRimAnimationController::OnPlay() {
+    if (UI::Views::AnimViewController* view = _animViewController.Get()) {
+        // A later basket of the streak plays again: one subscription, not one per basket.
+        view->AnimationFinishedEvent.Remove(this, &HoopComboRimAnimationController::OnAnimationFinished);
+        view->AnimationFinishedEvent.Add(this, &HoopComboRimAnimationController::OnAnimationFinished);
+    }
+    GameplayLookups::PlayClip(OWNER, COMBO_BASKET_CLIP);
+    if (HoopController* hoop = GetHoopController()) hoop->SetComboRimVisibility(true);
+}
+
+void HoopComboRimAnimationController::OnStop() {
+    if (HoopController* hoop = GetHoopController()) hoop->SetComboRimVisibility(false);
+}
+
+void HoopComboRimAnimationController::OnAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {
+    RemoveEvents();
+    Stop();
+}
+
+void HoopComboRimAnimationController::RemoveEvents() {
+    if (UI::Views::AnimViewController* view = _animViewController.Get())
+        view->AnimationFinishedEvent.Remove(this, &HoopComboRimAnimationController::OnAnimationFinished);
+}
+
+void HoopComboRimAnimationController::OnDestroy() {
+    RemoveEvents();
+}
+
+}  // namespace Tessaly::Swishvale::Game
