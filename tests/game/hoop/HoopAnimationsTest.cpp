@@ -121,6 +121,24 @@ TEST_F(HoopAnimationsTest, TheMagnetPullsOnlyItsUsersFlyingBallsThatNoMagnetHold
     EXPECT_FALSE(enemyMagnet->AllowPlayMagnetAnimationOnBall(player));
 }
 
+TEST_F(HoopAnimationsTest, ARunningMagnetCatchesItsUsersBallInItsRangeAndLetsItDropFromThePathsEnd) {
+    HoopController* hoop = Hoop(HoopSide::Left);
+    MagnetAnimationController* magnet = hoop->MagnetAnimationController();
+    magnet->Play();
+    const Vec3 ring = hoop->ColliderContainer()->Position();
+    // Under the ring and rising, inside the range: the physics step reports the overlap.
+    BallController* ball = Launch(UserType::Player, {ring.x, ring.y - 1.0f}, {0.0f, 1.0f});
+    ASSERT_TRUE(StepUntil([&] { return ball->HasEffect(BallEffectState::InEffectOfMagnet); }, 1.0f))
+        << "the magnet never took the ball";
+    EXPECT_EQ(ball->BallRigidBody2D->Type(), Platform::BodyType::Kinematic);
+    // The path lasts half a second; at its end the ball falls free from the above-ring target.
+    ASSERT_TRUE(StepUntil([&] { return !ball->HasEffect(BallEffectState::InEffectOfMagnet); }, 1.0f));
+    EXPECT_EQ(ball->BallRigidBody2D->Type(), Platform::BodyType::Dynamic);
+    const Vec3 above = magnet->AboveHoopTarget()->Position();
+    EXPECT_NEAR(ball->BallTransform()->Position().x, above.x, 0.2f);
+    EXPECT_NEAR(ball->BallTransform()->Position().y, above.y, 0.3f);
+}
+
 TEST_F(HoopAnimationsTest, TheMagnetPathGoesRoundUnderTheRingFromBelowAndStraightInFromAbove) {
     const MagnetAnimationController* magnet = Hoop(HoopSide::Left)->MagnetAnimationController();
     const Vec3 above = magnet->AboveHoopTarget()->Position();
