@@ -41,6 +41,10 @@
 #include "game/presentation/hoop/HoopController.h"
 #include "game/presentation/pools/BallPoolBehaviour.h"
 #include "game/presentation/pools/PoolContainer.h"
+#include "game/presentation/trajectory/GameplayTrajectoryController.h"
+#include "game/presentation/trajectory/GameplayTrajectoryView.h"
+#include "game/presentation/trajectory/TrajectoryPointUI.h"
+#include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/physics/CircleCollider.h"
@@ -688,33 +692,84 @@ namespace Tessaly::Swishvale::Game {
 namespace {
 
 TEST_F(GameplayViewTest, TheDragPullsTheWaitingBallAndDrawsTheAimLineUntilTheRelease) {
+    // Without the match's mode record the play field has no lines.
+    EXPECT_EQ(controller->TrajectoryController(), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayController", "GameplayModeConfigData"), 1);
+    // The match's court gives the lines their length: the play field made anew with it.
+    constexpr float TRAJECTORY_LENGTH = 2.5f;
+    const Testing::AppManagers appManagers = Testing::PlaceAppManagers();
+    Data::GameplayModeConfigData mode;
+    mode.CourtId = "1";
+    mode.TrajectoryLength = TRAJECTORY_LENGTH;
+    appManagers.AppState->OnStartMatchmaking(mode);
+    controller->DeInit();
+    auto model = std::make_shared<GameplayModel>();
+    model->AllowSnapInitialize = true;
+    controller = Mvc::MvcFactory::Instance().CreateController<GameplayController>(model, view);
+    controller->Show();
+
     ballModule()->SpawnBall(UserType::Player, HoopSide::Left);
     BallController* ball = holder()->LastSpawnedBall(UserType::Player);
     ASSERT_NE(ball, nullptr);
     const Vec3 spot = ball->BallSpawnPosition;
     ballModule()->PrepareBall(UserType::Player);
-    const GameplayTrajectoryStandIn* aim = controller->TrajectoryController();
+
+    // Both lines live under the play field, at its origin, set up from the match's court.
+    GameplayTrajectoryController* aim = controller->TrajectoryController();
     ASSERT_NE(aim, nullptr);
-    EXPECT_TRUE(aim->IsShown());
+    ASSERT_NE(aim->View(), nullptr);
+    const GameplayTrajectoryView& aimView = *aim->View();
+    EXPECT_EQ(aimView.Object().Parent(), &view->Object());
+    EXPECT_EQ(aimView.Object().Name(), "TrajectoryView");
+    EXPECT_EQ(aimView.Object().GetTransform().Position(), view->Object().GetTransform().Position());
+    EXPECT_TRUE(aimView.Visible());
+    EXPECT_FLOAT_EQ(aim->Model()->TrajectoryLength, TRAJECTORY_LENGTH);
+    EXPECT_EQ(aim->Model()->MaxPointCount, Config::TRAJECTORY_MAX_POINT_COUNT);
+    ASSERT_NE(controller->SnapController(), nullptr);
+    EXPECT_EQ(controller->SnapController()->View()->Object().Name(), "SnapView");
+    EXPECT_EQ(controller->SnapController()->Model()->MaxPointCount, Config::SNAP_MAX_POINT_COUNT);
+    auto activeDots = [&] {
+        int count = 0;
+        for (const auto& dot : aimView.Line().PointUIList())
+            count += dot.Get()->Object().ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(activeDots(), 0) << "the line starts hidden";
 
     ballModule()->SetVelocity({-0.6f, 0.8f}, 300.0f);  // pulled down and right: flies up and left
     const Vec2 velocity = ballModule()->InitialVelocity();
-    EXPECT_EQ(aim->DrawCount(), 1);
-    EXPECT_EQ(aim->LastVelocity(), velocity);
+    EXPECT_GT(activeDots(), 5);
+    // Drawn from the ball's spot: the lead dot ends the line on the flight from there.
+    const float end = aimView.Line().EndTime(velocity);
+    const Vec3 lead = aimView.Line().LeadPointUI()->Object().GetTransform().Position();
+    EXPECT_NEAR(lead.x, spot.x + velocity.x * end, 1e-3f);
+    EXPECT_NEAR(lead.y, spot.y + velocity.y * end - 0.5f * 9.81f * end * end, 1e-3f);
     EXPECT_NE(ball->BallTransform()->Position(), spot) << "the slingshot pulls the ball back";
 
     // The release shoots (the round flow's part): the first check starts from where the ball
     // stood then, and the body flies from its spot.
     const Vec3 pulled = ball->BallTransform()->Position();
     container->Input()->OnLeftMouseButtonReleasedEvent.Raise(nullptr, LeftMouseButtonReleasedEventArgs{});
-    EXPECT_FALSE(aim->IsShown());
+    EXPECT_EQ(activeDots(), 0);
+    EXPECT_FALSE(aimView.Line().LeadPointUI()->Object().ActiveSelf());
     EXPECT_FALSE(view->GetShootAreaController()->IsLineActive());
     EXPECT_EQ(ball->State, BallState::InAir);
     EXPECT_EQ(ball->BallLastPosition, (Vec2{pulled.x, pulled.y}));
     EXPECT_EQ(ball->BallTransform()->Position(), spot);
     EXPECT_TRUE(Listed(ball, UserType::Player));
     ballModule()->SetVelocity({-0.6f, 0.8f}, 300.0f);
-    EXPECT_EQ(aim->DrawCount(), 1) << "no waiting ball, nothing to aim";
+    EXPECT_EQ(activeDots(), 0) << "no waiting ball, nothing to aim";
+
+    // The play field's hide hides both lines; its de-initialisation removes them.
+    GameplayTrajectoryView* snapView = controller->SnapController()->View();
+    controller->Hide();
+    EXPECT_FALSE(aimView.Visible());
+    EXPECT_FALSE(snapView->Visible());
+    controller->Show();
+    Platform::SceneObject* aimObject = &aim->View()->Object();
+    controller->DeInit();
+    EXPECT_TRUE(aimObject->IsPendingDestroy());
+    controller.reset();
 }
 
 TEST_F(GameplayViewTest, ThePlayersIdleBallShakesAfterTwoSecondsUnlessThePlayerPresses) {

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/Config.h"
 #include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/modules/GameBallModule.h"
@@ -11,15 +15,16 @@
 #include "game/presentation/gameplay/GameplayBallControllerModule.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
 
+using App::Config;
 using Common::UserType;
 namespace Lookups = GameplayLookups;
 
 constexpr const char* OWNER = "GameplayController";
-constexpr const char* LINE_VIEW = "GameplayTrajectoryController";
 
 bool Finite(Platform::Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
@@ -27,57 +32,63 @@ bool Finite(Platform::Vec2 v) {
 
 }  // namespace
 
-// --- the line stand-in ---
-
-void GameplayTrajectoryStandIn::ShowTrajectory() {
-    _isShown = true;
-    _drawnSinceShow = false;
-    Core::Missing(OWNER, _step + ".ShowTrajectory", LINE_VIEW);
-}
-
-void GameplayTrajectoryStandIn::HideTrajectory() {
-    _isShown = false;
-    _isSnapped = false;
-    _drawnSinceShow = false;
-    Core::Missing(OWNER, _step + ".HideTrajectory", LINE_VIEW);
-}
-
-void GameplayTrajectoryStandIn::SetPointPositions(Platform::Vec3, Platform::Vec2 velocity) {
-    // A zero velocity leaves the line as it was.
-    if (velocity.x == 0.0f && velocity.y == 0.0f) return;
-    ++_drawCount;
-    _lastVelocity = velocity;
-    if (_drawnSinceShow) return;
-    _drawnSinceShow = true;
-    Core::Missing(OWNER, _step + ".SetPointPositions", LINE_VIEW);
-}
-
-void GameplayTrajectoryStandIn::SnapStateChanged(bool isSnapped) {
-    // Only a change reaches the line.
-    if (isSnapped == _isSnapped) return;
-    _isSnapped = isSnapped;
-}
-
-// --- controller ---
+// --- the lines ---
 
 void GameplayController::InitializeInnerMVCs() {
-    _trajectoryController = std::make_unique<GameplayTrajectoryStandIn>("AimLine");
-    _snapController = std::make_unique<GameplayTrajectoryStandIn>("SnapLine");
+    DeInitializeInnerMVCs();
+    GameplayView* field = View();
+    if (field == nullptr) return;
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
+        Core::Missing(OWNER, "InitializeInnerMVCs", "GameplayModeConfigData");
+        return;
+    }
+    const float trajectoryLength = appState->CurrentGameplayModeConfigData()->TrajectoryLength;
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto make = [&](const Tessaly::Mvc::KViewTemplate& view, bool snapLine, float distance, int count) {
+        auto model = factory.CreateModel<GameplayTrajectoryModel>();
+        model->IsSnapContainer = snapLine;
+        model->TrajectoryLength = trajectoryLength;
+        model->TrajectoryPointDistance = distance;
+        model->MaxPointCount = count;
+        model->TrajectoryPointAnimationSpeed = Config::TRAJECTORY_POINT_ANIMATION_SPEED;
+        model->AllowUpdateAlpha = false;
+        // At the play field's origin: the dots are placed there from world positions.
+        GameplayTrajectoryView* line = factory.PlaceView<GameplayTrajectoryView>(field->Object(), view);
+        if (line != nullptr) line->Object().SetActive(false);
+        return factory.CreateController<GameplayTrajectoryController>(model, line);
+    };
+    _trajectoryController = make(GameplayTrajectoryView::AIM_TEMPLATE, false,
+                                 Config::TRAJECTORY_POINT_DISTANCE, Config::TRAJECTORY_MAX_POINT_COUNT);
+    _snapController = make(GameplayTrajectoryView::SNAP_TEMPLATE, true, Config::SNAP_POINT_DISTANCE,
+                           Config::SNAP_MAX_POINT_COUNT);
 }
 
 void GameplayController::DeInitializeInnerMVCs() {
-    if (_trajectoryController) _trajectoryController->DeInit();
-    if (_snapController) _snapController->DeInit();
+    for (std::unique_ptr<GameplayTrajectoryController>* line : {&_trajectoryController, &_snapController}) {
+        if (!*line) continue;
+        // The views were made here, not by the court's asset: they go with their controller.
+        GameplayTrajectoryView* view = (*line)->View();
+        (*line)->DeInit();
+        if (view != nullptr) Platform::SceneObject::Destroy(&view->Object());
+        line->reset();
+    }
+}
+
+Common::HoopSide GameplayController::PlayerHoopSide(const char* step) {
+    if (GameplayModule* gameplay = Lookups::Gameplay()) return gameplay->HoopSideOf(UserType::Player);
+    Core::Missing(OWNER, step, "GameplayModule");
+    return Common::HoopSide::Left;
 }
 
 void GameplayController::OnShow() {
-    if (_trajectoryController) _trajectoryController->ShowTrajectory();
-    if (AllowSnapInitialize() && _snapController) _snapController->ShowTrajectory();
+    if (_trajectoryController) _trajectoryController->Show();
+    if (AllowSnapInitialize() && _snapController) _snapController->Show();
 }
 
 void GameplayController::OnHide() {
-    if (_trajectoryController) _trajectoryController->HideTrajectory();
-    if (_snapController) _snapController->HideTrajectory();
+    if (_trajectoryController) _trajectoryController->Hide();
+    if (_snapController) _snapController->Hide();
 }
 
 void GameplayController::OnAddEvents() {
@@ -137,7 +148,8 @@ void GameplayController::SetPointPositions(Platform::Vec2 initialVelocity) {
     GameplayBallControllerModule* balls = view ? view->GetGameplayBallControllerModule() : nullptr;
     BallController* ball = balls ? balls->LastSpawnedBall(UserType::Player) : nullptr;
     if (ball == nullptr || !_trajectoryController) return;
-    _trajectoryController->SetPointPositions(ball->BallSpawnPosition, initialVelocity);
+    _trajectoryController->SetPointPositions(PlayerHoopSide("SetPointPositions"), ball->BallSpawnPosition,
+                                             initialVelocity);
 }
 
 void GameplayController::UpdateSlingshot(Platform::Vec3 direction, float velocityLength) {
@@ -166,7 +178,7 @@ void GameplayController::OnBallPrepareRequested(Core::KEventSender,
     auto it = ballModule->LastSpawnedBallPositionDictionary().find(UserType::Player);
     const Platform::Vec3 start =
         it != ballModule->LastSpawnedBallPositionDictionary().end() ? it->second : Platform::Vec3{};
-    _snapController->SetPointPositions(start, snapVelocity);
+    _snapController->SetPointPositions(PlayerHoopSide("OnBallPrepareRequested"), start, snapVelocity);
 }
 
 void GameplayController::OnVelocityCalculated(Core::KEventSender,

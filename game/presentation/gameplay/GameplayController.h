@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "framework/core/KController.h"
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/gameplay/GameplayModel.h"
 #include "game/presentation/gameplay/GameplayView.h"
+#include "game/presentation/trajectory/GameplayTrajectoryController.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -18,33 +18,6 @@ struct GameBallVelocityCalculatedEventArgs;
 struct LeftMouseButtonReleasedEventArgs;
 struct RequestTurnFinishSequenceEventArgs;
 struct TurnFinishedEventArgs;
-
-// Stands in for a dotted aim or snap line until the line views are drawn: it keeps what the
-// line would show and writes one skip line when it is shown, hidden, or first drawn after a
-// show (drawing runs every frame of a drag).
-class GameplayTrajectoryStandIn {
-public:
-    explicit GameplayTrajectoryStandIn(std::string step) : _step(std::move(step)) {}
-
-    void ShowTrajectory();
-    void HideTrajectory();
-    void SetPointPositions(Platform::Vec3 ballPosition, Platform::Vec2 velocity);
-    void SnapStateChanged(bool isSnapped);
-    void DeInit() {}
-
-    bool IsShown() const { return _isShown; }
-    bool IsSnapped() const { return _isSnapped; }
-    int DrawCount() const { return _drawCount; }
-    Platform::Vec2 LastVelocity() const { return _lastVelocity; }
-
-private:
-    std::string _step;
-    bool _isShown = false;
-    bool _isSnapped = false;
-    bool _drawnSinceShow = false;
-    int _drawCount = 0;
-    Platform::Vec2 _lastVelocity;
-};
 
 // The play field's controller: prepares the balls on the ball module's events, turns each
 // shot into a flying ball of its user, feeds the slingshot and the aim and snap lines, and at
@@ -58,11 +31,15 @@ public:
     void UpdateSlingshot(Platform::Vec3 direction, float velocityLength);
     // The player has a ball waiting on its spot.
     bool AllowUpdateSlingshot() const;
+    // Makes the aim line and the snap line ("TrajectoryView", "SnapView") under the play
+    // field, at its origin, set up from the match's court; without the match's mode record
+    // there are no lines.
     void InitializeInnerMVCs();
+    // De-initialises both lines and removes their views.
     void DeInitializeInnerMVCs();
 
-    const GameplayTrajectoryStandIn* TrajectoryController() const { return _trajectoryController.get(); }
-    const GameplayTrajectoryStandIn* SnapController() const { return _snapController.get(); }
+    GameplayTrajectoryController* TrajectoryController() const { return _trajectoryController.get(); }
+    GameplayTrajectoryController* SnapController() const { return _snapController.get(); }
 
     // --- handlers ---
     void OnSnapRefreshRequested(Core::KEventSender sender, const Core::KEventArgs& e);
@@ -84,10 +61,12 @@ protected:
     void OnRemoveEvents() override;
 
 private:
+    // The Player's hoop side from the round flow; Left (after the skip line) without it.
+    static Common::HoopSide PlayerHoopSide(const char* step);
     bool AllowSnapInitialize() const { return _model && _model->AllowSnapInitialize; }
 
-    std::unique_ptr<GameplayTrajectoryStandIn> _trajectoryController;
-    std::unique_ptr<GameplayTrajectoryStandIn> _snapController;
+    std::unique_ptr<GameplayTrajectoryController> _trajectoryController;
+    std::unique_ptr<GameplayTrajectoryController> _snapController;
 };
 
 }  // namespace Tessaly::Swishvale::Game
