@@ -1,5 +1,8 @@
 #include "platform/scene/Behaviour.h"
 
+#include <utility>
+
+#include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/scene/SceneObject.h"
@@ -65,5 +68,11 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Behaviour::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
+
+std::uint64_t Behaviour::Invoke(std::string method, float delaySeconds) {
+    return Engine::Current().CallLater(WeakAny(this), delaySeconds, [this, method = std::move(method)] {
+        if (!InvokeMethod(method)) Log::Error("Invoke: no method \"{0}\" on {1}", method, _object->Name());
+    });
+}
 
 }  // namespace Tessaly::Platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Lifetime.h"
 
@@ -44,7 +46,18 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Calls this behaviour's method named `method` after `delaySeconds` of scaled frame time
+    // (on a later frame even for 0), unless the behaviour is destroyed by then; hiding it does
+    // not cancel the call. The names a behaviour answers are its own (InvokeMethod); a name
+    // it does not answer is logged as an error when the call is due. Answers the engine's
+    // call id (Engine::CancelCall).
+    std::uint64_t Invoke(std::string method, float delaySeconds);
+
 protected:
+    // The methods callable by name: runs the one named `method` and answers true, or answers
+    // false for a name this behaviour does not have.
+    virtual bool InvokeMethod(std::string_view /*method*/) { return false; }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}

@@ -94,7 +94,7 @@ protected:
         screen = factory.CreateController<GameEndController>(model, view);
         gameEnd = view;
         screen->Show();
-        engine.RunFor(0.5 + 0.8 + 1.0 + 0.5, FRAME);  // fade, count-up, the second, the fills
+        engine.RunFor(0.5 + 2.0 + 0.8 + 1.0 + 0.5, FRAME);  // fade, show, count-up, the second, the fills
         ASSERT_FALSE(gameEnd->ClickBlocker()->ActiveSelf()) << "the sequence has run";
     }
     Platform::PixelImage Capture(const std::string& name) {

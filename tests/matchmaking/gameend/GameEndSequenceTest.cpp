@@ -146,23 +146,25 @@ protected:
 };
 
 // Lost, tied, won on a crown court (the coins fly and the coin bar counts the reward up over
-// 0.8 s first), won on a ring court (the ring flight ends at once until its animation is
-// built) and won on a court paying neither: every one goes through the real result screen and
-// bars, reaches the experience animations and lets go of the blocker one second later.
+// 0.8 s first), won on a ring court (the last of the rings lands 0.4 s after they set off) and
+// won on a court paying neither: every one goes through the real result screen (its show
+// animation runs 2.0 s) and bars, reaches the experience animations and lets go of the blocker
+// one second later.
 struct SequenceCase {
     const char* name;
     int player;
     int opponent;
     const char* court;
     double countUp;
+    double ringFlight;
 };
 
 TEST_F(GameEndSequenceTest, EveryOutcomeFadesInThenReleasesTheBlockerOneSecondAfterTheExperienceAnimations) {
-    const SequenceCase cases[] = {{"lost", 1, 3, "1", 0.0},
-                                  {"tie", 2, 2, "1", 0.0},
-                                  {"won on a crown court", 3, 1, "1", 0.8},
-                                  {"won on a ring court", 3, 1, "R", 0.0},
-                                  {"won, no statistic", 3, 1, "99", 0.0}};
+    const SequenceCase cases[] = {{"lost", 1, 3, "1", 0.0, 0.0},
+                                  {"tie", 2, 2, "1", 0.0, 0.0},
+                                  {"won on a crown court", 3, 1, "1", 0.8, 0.0},
+                                  {"won on a ring court", 3, 1, "R", 0.0, 0.45},
+                                  {"won, no statistic", 3, 1, "99", 0.0, 0.0}};
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
         Make(c.player, c.opponent, c.court);
@@ -180,8 +182,10 @@ TEST_F(GameEndSequenceTest, EveryOutcomeFadesInThenReleasesTheBlockerOneSecondAf
         EXPECT_GT(view->CanvasGroupGameEnd()->Alpha(), 0.0f);
         EXPECT_LT(view->CanvasGroupGameEnd()->Alpha(), 1.0f);
         EXPECT_FALSE(view->IsXpAnimationsStarted());
-        engine.RunFor(0.25 + 3 * FRAME, FRAME);  // the fade ends; the result screen reports a frame later
+        engine.RunFor(0.25 + 3 * FRAME, FRAME);  // the fade ends
         EXPECT_FLOAT_EQ(view->CanvasGroupGameEnd()->Alpha(), 1.0f);
+        EXPECT_FALSE(view->IsXpAnimationsStarted()) << "the result screen's show animation runs";
+        engine.RunFor(2.0, FRAME);
         const int balance = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()->Coin().Value;
         if (c.countUp > 0.0) {
             // Court "1" pays 50 coins for a win; the balance already holds them.
@@ -192,6 +196,12 @@ TEST_F(GameEndSequenceTest, EveryOutcomeFadesInThenReleasesTheBlockerOneSecondAf
         } else {
             EXPECT_EQ(startCoins, std::to_string(balance));
             EXPECT_EQ(CoinText(), startCoins);
+        }
+        if (c.ringFlight > 0.0) {
+            EXPECT_FALSE(view->IsXpAnimationsStarted()) << "the rings fly first";
+            // Up to the landing of the last ring, so the second below counts from there.
+            const double flown = engine.Time();
+            while (!view->IsXpAnimationsStarted() && engine.Time() - flown < c.ringFlight) engine.Tick(FRAME);
         }
         EXPECT_TRUE(view->IsXpAnimationsStarted());
         engine.RunFor(0.8, FRAME);
@@ -280,7 +290,7 @@ TEST_F(GameEndSequenceTest, PopupsFollowInOrderAndTheDailyPassGivesWayToTwoOther
         view->daily = true;
         view->noAds = view->noAdsEnd = view->profileName = c.others;
         controller->Show();
-        engine.RunFor(2.5, FRAME);  // the fade, the coin count-up, the second
+        engine.RunFor(4.5, FRAME);  // the fade, the show, the coin count-up, the second
         ASSERT_FALSE(Blocking());
         if (view->levelUp) {
             EXPECT_TRUE(view->levelUp->AllowShowCard);
@@ -318,7 +328,7 @@ TEST_F(GameEndSequenceTest, ALevelUpGivesTwoOfEveryCardThatUnlocksAtTheNewLevel)
     Make(3, 1);
     view->panels.AllowShowCard = true;
     controller->Show();
-    engine.RunFor(2.5, FRAME);  // the fade, the coin count-up, the second
+    engine.RunFor(4.5, FRAME);  // the fade, the show, the coin count-up, the second
     ASSERT_EQ(view->shown, std::vector<std::string>{"LevelUpPopup"});
     for (std::size_t i = 0; i < unlocking.size(); ++i)
         EXPECT_EQ(owned(unlocking[i]), before[i] + 2) << Platform::EnumName(unlocking[i]);
@@ -330,7 +340,7 @@ TEST_F(GameEndSequenceTest, NoLevelUpWithoutExperienceAndALevelUpWithNothingToSh
     view->panels.AllowShowCard = true;
     view->rate = true;
     controller->Show();
-    engine.RunFor(2.5, FRAME);  // the fade, the coin count-up, the second
+    engine.RunFor(4.5, FRAME);  // the fade, the show, the coin count-up, the second
     EXPECT_TRUE(view->shown.empty()) << "no level-up, so no level-up popup and no rate popup";
 }
 

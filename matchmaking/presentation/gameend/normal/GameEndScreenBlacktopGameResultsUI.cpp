@@ -121,4 +121,17 @@ void GameEndScreenBlacktopGameResultsUI::OnBtnBoxClicked() {
     Extensions::KExtensions::Raise(OnBtnBoxClickedEvent, this);
 }
 
+void GameEndScreenBlacktopGameResultsUI::PlayXpTextAnimation() {
+    const Platform::Weak<GameEndScreenBlacktopGameResultsUI> self(this);
+    Support::PlayXpTextAnimation(_references.TxtRewardXp, [self] {
+        if (auto* live = self.Get()) live->_didCoinAndXpAnimationsFinished = true;
+    });
+}
+
+void GameEndScreenBlacktopGameResultsUI::PlayMoveBoxToSlotAnimation(Platform::Vec2 slotPosition) {
+    Support::PlayMoveBoxToSlotAnimation(
+        {&Object(), _references.ImgBox, _references.GoBoxRewardContainer, _references.GoSeperator},
+        slotPosition);
+}
+
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -10,6 +10,7 @@
 #include "game/application/data/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResult.h"
+#include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -81,6 +82,11 @@ public:
     // Set by the Blacktop screen's controller and by the experience animation.
     bool _didCoinAndXpAnimationsFinished = false;
     bool _didDroppedBoxRewardClaimed = false;
+
+    // The experience text pops to "0" (0.8 s); then the first block counts as finished.
+    void PlayXpTextAnimation();
+    // The won box flies into the slot at `slotPosition` (a world position, 0.5 s).
+    void PlayMoveBoxToSlotAnimation(Platform::Vec2 slotPosition);
 
     // The Blacktop module's end-match answers; public until that module exists to raise them.
     void OnBlacktopEndMatchRequestSucceeded(Core::KEventSender sender, const Core::KEventArgs& e);

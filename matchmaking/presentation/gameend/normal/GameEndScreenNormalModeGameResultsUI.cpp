@@ -1,6 +1,7 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 
 #include <string>
+#include <utility>
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
@@ -185,6 +186,35 @@ void GameEndScreenNormalModeGameResultsUI::OnBtnBoxClicked() {
     if (!Support::IsBoxTutorialCompleted(OWNER) && _references.BtnBox != nullptr)
         _references.BtnBox->Object().SetName(TUTORIAL_BOX_OPEN_NAME);
     Extensions::KExtensions::Raise(OnBtnBoxClickedEvent, this);
+}
+
+// --- the panel's own animations ---
+
+void GameEndScreenNormalModeGameResultsUI::PlayXpTextAnimation() {
+    const Platform::Weak<GameEndScreenNormalModeGameResultsUI> self(this);
+    Support::PlayXpTextAnimation(_references.TxtRewardXp, [self] {
+        if (auto* live = self.Get()) live->CoinAndRingAndXpAnimationsFinished();
+    });
+}
+
+void GameEndScreenNormalModeGameResultsUI::PlayRewardCoinAnimation() {
+    const std::string courtId = Data() ? Data()->CourtConfigInfoData.Id : std::string();
+    Support::PlayCountDown(_references.TxtRewardCoin,
+                           MatchResultCalculator::CalculateNormalModeMatchRewardGold(courtId), 0.8f);
+}
+
+void GameEndScreenNormalModeGameResultsUI::PlayRewardRingAnimation(std::function<void()> onCompleted) {
+    const std::string courtId = Data() ? Data()->CourtConfigInfoData.Id : std::string();
+    Support::PlayCountDown(_references.TxtRewardRing,
+                           MatchResultCalculator::CalculateMatchLeaderboardReward(
+                               MatchType::NormalMode, courtId, App::Config::LEADERBOARD_STATISTICS_RING),
+                           0.5f, std::move(onCompleted));
+}
+
+void GameEndScreenNormalModeGameResultsUI::PlayMoveBoxToSlotAnimation(Platform::Vec2 slotPosition) {
+    Support::PlayMoveBoxToSlotAnimation(
+        {&Object(), _references.ImgBox, _references.GoBoxRewardContainer, _references.GoSeperator},
+        slotPosition);
 }
 
 void GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished(Core::KEventSender,

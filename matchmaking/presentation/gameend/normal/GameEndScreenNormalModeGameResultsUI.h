@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "boxes/application/data/BoxConfigData.h"
@@ -11,6 +12,7 @@
 #include "game/application/modules/GameScoreModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResult.h"
 #include "platform/core/Lifetime.h"
+#include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -100,6 +102,19 @@ public:
     // The experience text's animation is over: the first block never shows again.
     void CoinAndRingAndXpAnimationsFinished() { _didCoinAndRingAndXpAnimationsFinished = true; }
     const GameEndScreenResultList& ActiveResultList() const { return _activeResultList; }
+    bool DidCoinAndRingAndXpAnimationsFinished() const { return _didCoinAndRingAndXpAnimationsFinished; }
+
+    // --- the panel's own animations ---
+    // The experience text pops to "0" (0.8 s); then the first block counts as finished, so
+    // the next RefreshState leaves it out.
+    void PlayXpTextAnimation();
+    // The coin reward text counts from the court's reward gold down to 0 (0.8 s).
+    void PlayRewardCoinAnimation();
+    // The ring reward text counts from the court's ring reward down to 0 (0.5 s), then
+    // `onCompleted`.
+    void PlayRewardRingAnimation(std::function<void()> onCompleted);
+    // The won box flies into the slot at `slotPosition` (a world position, 0.5 s).
+    void PlayMoveBoxToSlotAnimation(Platform::Vec2 slotPosition);
 
 protected:
     void OnShow() override;

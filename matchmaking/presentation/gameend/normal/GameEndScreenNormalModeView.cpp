@@ -13,6 +13,7 @@
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
@@ -125,7 +126,10 @@ void GameEndScreenNormalModeView::OnShow() {
         results->SetData(data);
         results->Show();
     }
-    Core::Missing(OWNER, "OnShow", "GameEndScreenNormalModeAnimationController");
+    if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
+        animations->Init(model != nullptr ? model->Winner() : Common::UserType::Enemy);
+    else
+        Core::Missing(OWNER, "OnShow", "GameEndScreenNormalModeAnimationController");
 }
 
 void GameEndScreenNormalModeView::OnRefresh() {
@@ -158,6 +162,9 @@ void GameEndScreenNormalModeView::OnAddEvents() {
         results->OnBoxArriveAnimationCompletedEvent.Add(
             this, &GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted);
     }
+    if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
+        animations->OnAnimationsFinishedEvent.Add(
+            this, &GameEndScreenNormalModeView::OnAnimationControllerFinished);
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
@@ -183,6 +190,9 @@ void GameEndScreenNormalModeView::OnRemoveEvents() {
         results->OnBoxArriveAnimationCompletedEvent.Remove(
             this, &GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted);
     }
+    if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
+        animations->OnAnimationsFinishedEvent.Remove(
+            this, &GameEndScreenNormalModeView::OnAnimationControllerFinished);
     if (Application::Modules::NormalModeMatchmakingModule* module = _module.Get()) {
         module->OnMatchmakingEndMatchRequestSucceededEvent.Remove(
             this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
@@ -258,11 +268,24 @@ void GameEndScreenNormalModeView::SetWaitingResponse(bool shown) {
 // --- the sequence's animations ---
 
 void GameEndScreenNormalModeView::PlayScreenShowAnimations() {
-    // Without the animation controller the show counts as over on the next frame, so the
-    // sequence after it goes on.
-    Core::Missing(OWNER, "PlayScreenShowAnimations", "GameEndScreenNormalModeAnimationController");
-    Platform::Engine::Current().CallLater(Platform::WeakAny(this), 0.0f,
-                                          [this] { OnScreenShowAnimationsFinished(); });
+    GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController;
+    if (animations == nullptr) {
+        // Without the animation controller the show counts as over on the next frame, so the
+        // sequence after it goes on.
+        Core::Missing(OWNER, "PlayScreenShowAnimations", "GameEndScreenNormalModeAnimationController");
+        Platform::Engine::Current().CallLater(Platform::WeakAny(this), 0.0f,
+                                              [this] { OnScreenShowAnimationsFinished(); });
+        return;
+    }
+    const std::string courtId =
+        _model && _model->GameStatsData != nullptr ? _model->GameStatsData->CourtId : "";
+    animations->PlayScreenShowAnimation(
+        _model ? _model->Winner() : Common::UserType::Enemy,
+        Application::Helpers::MatchmakingHelper::GetCourtFirstLeaderboardName(courtId));
+}
+
+void GameEndScreenNormalModeView::OnAnimationControllerFinished(Core::KEventSender, const Core::KEventArgs&) {
+    OnScreenShowAnimationsFinished();
 }
 
 void GameEndScreenNormalModeView::OnScreenShowAnimationsFinished() {
@@ -270,18 +293,30 @@ void GameEndScreenNormalModeView::OnScreenShowAnimationsFinished() {
     Extensions::KExtensions::Raise(OnAnimationsFinishedEvent, this);
 }
 
-void GameEndScreenNormalModeView::PlayCoinAnimations(Platform::Transform*) {
-    Core::Missing(OWNER, "PlayCoinAnimations", "GameEndScreenNormalModeAnimationController");
+void GameEndScreenNormalModeView::PlayCoinAnimations(Platform::Transform* target) {
+    if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
+        animations->PlayCoinAnimation(target);
+    else
+        Core::Missing(OWNER, "PlayCoinAnimations", "GameEndScreenNormalModeAnimationController");
 }
 
-void GameEndScreenNormalModeView::PlayRingAnimations(Platform::Transform*,
+void GameEndScreenNormalModeView::PlayRingAnimations(Platform::Transform* target,
                                                      std::function<void()> onCompleted) {
     _onRingAnimationsCompleted = std::move(onCompleted);
     _isRingMoveAnimationFinished = false;
+    // Set before the flight starts: a flight with nothing to fly completes inside the call.
     _isRingTextAnimationFinished = true;
-    // Without the animation controller the flight is over at once.
-    Core::Missing(OWNER, "PlayRingAnimations", "GameEndScreenNormalModeAnimationController");
-    OnRingMoveAnimationsCompleted();
+    GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController;
+    if (animations == nullptr) {
+        // Without the animation controller the flight is over at once.
+        Core::Missing(OWNER, "PlayRingAnimations", "GameEndScreenNormalModeAnimationController");
+        OnRingMoveAnimationsCompleted();
+        return;
+    }
+    const Platform::Weak<GameEndScreenNormalModeView> self(this);
+    animations->PlayRingAnimation(target, [self] {
+        if (GameEndScreenNormalModeView* live = self.Get()) live->OnRingMoveAnimationsCompleted();
+    });
 }
 
 void GameEndScreenNormalModeView::OnRingMoveAnimationsCompleted() {
@@ -294,7 +329,10 @@ void GameEndScreenNormalModeView::OnRingMoveAnimationsCompleted() {
 }
 
 void GameEndScreenNormalModeView::PlayXpAnimations() {
-    Core::Missing(OWNER, "PlayXpAnimations", "GameEndScreenNormalModeAnimationController");
+    if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
+        GameEndScreenAnimationController::SpinStar(animations->References().RtRewardsXpStar);
+    else
+        Core::Missing(OWNER, "PlayXpAnimations", "GameEndScreenNormalModeAnimationController");
 }
 
 // --- presses ---

@@ -28,6 +28,7 @@ class NormalModeMatchmakingModule;
 
 namespace Tessaly::Swishvale::Matchmaking {
 
+class GameEndScreenNormalModeAnimationController;
 class GameEndScreenNormalModeGameResultsUI;
 class GameEndScreenNormalModePlayersContainerUI;
 
@@ -61,6 +62,7 @@ public:
         GameEndScreenNormalModePlayersContainerUI* GameEndScreenPlayersContainerUI = nullptr;
         GameEndScreenNormalModeGameResultsUI* GameEndScreenGameResultsUI = nullptr;
         Platform::SceneObject* PlayWaitingResponse = nullptr;
+        GameEndScreenNormalModeAnimationController* GameEndScreenAnimationController = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references) { _references = references; }
     const SceneReferences& References() const { return _references; }
@@ -74,6 +76,9 @@ public:
     }
     GameEndScreenNormalModeGameResultsUI* GameEndScreenGameResultsUI() const {
         return _references.GameEndScreenGameResultsUI;
+    }
+    GameEndScreenNormalModeAnimationController* GameEndScreenAnimationController() const {
+        return _references.GameEndScreenAnimationController;
     }
 
     // --- driven by the match-end screen's sequence ---
@@ -105,6 +110,7 @@ private:
     bool IsNextCourtOffered() const;
     bool IsWon() const;
     void OnScreenShowAnimationsFinished();
+    void OnAnimationControllerFinished(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnRingMoveAnimationsCompleted();
 
     void OnBtnPlayAgainClicked();

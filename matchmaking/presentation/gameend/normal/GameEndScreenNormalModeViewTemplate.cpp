@@ -1,5 +1,6 @@
 #include <string>
 
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
@@ -39,6 +40,8 @@ constexpr Color RING = Color::FromBytes(110, 200, 255);
 constexpr Color XP = Color::FromBytes(150, 110, 255);
 constexpr float SIDE_X = 690.0f;
 constexpr Vec2 SIDE_SIZE{440.0f, 600.0f};
+// Coin or ring icons flying to their counter after a win.
+constexpr int FLYING_ICONS = 4;
 
 Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
                        const std::string& text, float fontSize, Color color,
@@ -71,7 +74,9 @@ SceneObject& BuildSide(SceneObject& root, const char* name, float x, BorderedTex
     return panel;
 }
 
-GameEndScreenNormalModeGameResultsUI* BuildResults(SceneObject& root) {
+GameEndScreenNormalModeGameResultsUI* BuildResults(
+    SceneObject& root, GameEndScreenAnimationController::SceneReferences& animation,
+    GameEndScreenNormalModeAnimationController::ModeReferences& mode) {
     GameEndScreenNormalModeGameResultsUI::SceneReferences r;
     Platform::Image* frame =
         Screen::Box(root, "GameEndScreenGameResultsUI", {0.0f, 20.0f}, {760.0f, 640.0f}, WIN);
@@ -92,6 +97,7 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(SceneObject& root) {
 
     // Scores: the player's on the left, as on the panels beside.
     SceneObject& scores = Screen::Rect(panel, "Scores", {0.0f, 215.0f}, {700.0f, 160.0f})->Object();
+    animation.ScoreContainer = &scores;
     TextIn(scores, "LblPlayer", {-190.0f, 62.0f}, {240.0f, 40.0f}, "YOU", 32.0f, Palette::HINT);
     TextIn(scores, "LblOpponent", {190.0f, 62.0f}, {240.0f, 40.0f}, "RIVAL", 32.0f, Palette::HINT);
     r.TxtPlayerScore =
@@ -104,21 +110,61 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(SceneObject& root) {
     SceneObject& rewards =
         Screen::Rect(panel, "GoRewardContainer", {0.0f, -90.0f}, {700.0f, 420.0f})->Object();
     r.GoRewardContainer = &rewards;
-    SceneObject& first = Screen::Box(rewards, "GoCoinAndRingAndXpRewardContainer", {0.0f, 140.0f},
-                                     {680.0f, 120.0f}, Palette::NIGHT_LIGHT)
-                             ->Object();
+    // The first block is the rewards panel of the show animation: its background and title
+    // pop in over it, its content fades in as one group, and each reward row's content pops
+    // in on its own (the rows themselves are the panel's choice of coins or rings).
+    SceneObject& first =
+        Screen::Rect(rewards, "GoCoinAndRingAndXpRewardContainer", {0.0f, 140.0f}, {680.0f, 120.0f})
+            ->Object();
     r.GoCoinAndRingAndXpRewardContainer = &first;
+    animation.RewardsBackground =
+        &Screen::Box(first, "ImgRewardsBackground", {0.0f, 0.0f}, {680.0f, 120.0f}, Palette::NIGHT_LIGHT)
+             ->Object();
+    SceneObject& title =
+        Screen::Box(first, "RewardsTitleContainer", {0.0f, 62.0f}, {230.0f, 40.0f}, Palette::ORANGE)
+            ->Object();
+    TextIn(title, "TxtRewardsTitle", {0.0f, 0.0f}, {220.0f, 36.0f}, "REWARDS", 28.0f, Palette::NIGHT);
+    animation.RewardsTitleContainer = &title;
+    SceneObject& content = Screen::Fill(first, "RewardsContent");
+    animation.CanvasGroupRewardsContainer = content.AddBehaviour<Platform::CanvasGroup>();
+
     SceneObject& coin =
-        Screen::Rect(first, "GoCoinRewardContainer", {-150.0f, 0.0f}, {300.0f, 100.0f})->Object();
+        Screen::Rect(content, "GoCoinRewardContainer", {-150.0f, 0.0f}, {300.0f, 100.0f})->Object();
     r.GoCoinRewardContainer = &coin;
-    r.TxtRewardCoin = Amount(coin, "ImgCoin", "$", COIN, "TxtRewardCoin", 64.0f);
+    SceneObject& coinBlock = Screen::Fill(coin, "RewardsCoinContainer");
+    mode.RewardsCoinContainer = &coinBlock;
+    r.TxtRewardCoin = Amount(coinBlock, "ImgCoin", "$", COIN, "TxtRewardCoin", 64.0f);
     SceneObject& ring =
-        Screen::Rect(first, "GoRingRewardContainer", {-150.0f, 0.0f}, {300.0f, 100.0f})->Object();
+        Screen::Rect(content, "GoRingRewardContainer", {-150.0f, 0.0f}, {300.0f, 100.0f})->Object();
     r.GoRingRewardContainer = &ring;
-    r.TxtRewardRing = Amount(ring, "ImgRing", "O", RING, "TxtRewardRing", 64.0f);
+    SceneObject& ringBlock = Screen::Fill(ring, "RewardsRingContainer");
+    mode.RewardsRingContainer = &ringBlock;
+    r.TxtRewardRing = Amount(ringBlock, "ImgRing", "O", RING, "TxtRewardRing", 64.0f);
     ring.SetActive(false);
-    SceneObject& xp = Screen::Rect(first, "GoXpRewardContainer", {150.0f, 0.0f}, {300.0f, 100.0f})->Object();
-    r.TxtRewardXp = Amount(xp, "ImgXp", "XP", XP, "TxtRewardXp", 64.0f);
+    // The icons that fly to the counters rest hidden on the row's own icon.
+    for (int i = 0; i < FLYING_ICONS; ++i) {
+        const std::string coinName = "ImgAnimatedCoin" + std::to_string(i);
+        SceneObject& flyingCoin =
+            Screen::Disc(coinBlock, coinName.c_str(), {-70.0f, 0.0f}, 26.0f, COIN)->Object();
+        flyingCoin.SetActive(false);
+        mode.RewardAnimatedCoinList.push_back(&flyingCoin);
+        const std::string ringName = "ImgAnimatedRing" + std::to_string(i);
+        SceneObject& flyingRing =
+            Screen::Disc(ringBlock, ringName.c_str(), {-70.0f, 0.0f}, 26.0f, RING)->Object();
+        flyingRing.SetActive(false);
+        mode.RewardAnimatedRingList.push_back(&flyingRing);
+    }
+
+    SceneObject& xp =
+        Screen::Rect(content, "GoXpRewardContainer", {150.0f, 0.0f}, {300.0f, 100.0f})->Object();
+    SceneObject& xpBlock = Screen::Fill(xp, "RewardsXpContainer");
+    animation.RewardsXpContainer = &xpBlock;
+    SceneObject& star = Screen::Rect(xpBlock, "RtRewardsXpStar", {-70.0f, 0.0f}, {68.0f, 68.0f})->Object();
+    animation.RtRewardsXpStar = &star;
+    Screen::Disc(star, "ImgXp", {0.0f, 0.0f}, 34.0f, XP);
+    TextIn(star, "Glyph", {0.0f, 0.0f}, {68.0f, 60.0f}, "\u2605", 44.0f, Palette::CREAM);
+    r.TxtRewardXp = Screen::Bordered(xpBlock, "TxtRewardXp", {52.0f, 0.0f}, {170.0f, 70.0f}, "0", 64.0f,
+                                     Palette::CREAM, TextAlign::Left);
 
     r.GoSeperator =
         &Screen::Box(rewards, "GoSeperator", {0.0f, 64.0f}, {600.0f, 6.0f}, Palette::MIST)->Object();
@@ -209,7 +255,9 @@ GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildL
     Screen::Cover(root, "ImgBg", Palette::NIGHT, false);
 
     references.GameEndScreenPlayersContainerUI = BuildPlayers(root);
-    references.GameEndScreenGameResultsUI = BuildResults(root);
+    GameEndScreenAnimationController::SceneReferences animation;
+    GameEndScreenNormalModeAnimationController::ModeReferences mode;
+    references.GameEndScreenGameResultsUI = BuildResults(root, animation, mode);
     // The slot row belongs to the box area's view; it lays its slots out in here.
     references.BoxAreaView = &Screen::Rect(root, "BoxAreaView", {0.0f, -345.0f}, {1200.0f, 40.0f})->Object();
 
@@ -235,6 +283,11 @@ GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildL
            Palette::CREAM);
     overlay->Object().SetActive(false);
     references.PlayWaitingResponse = &overlay->Object();
+
+    auto* animations = root.AddBehaviour<GameEndScreenNormalModeAnimationController>();
+    animations->SetSceneReferences(animation);
+    animations->SetModeReferences(mode);
+    references.GameEndScreenAnimationController = animations;
     return references;
 }
 

@@ -1,6 +1,9 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 
 #include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
@@ -14,7 +17,9 @@
 #include "platform/assets/Sprite.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "ui/assets/SpriteResourceProvider.h"
@@ -143,6 +148,98 @@ void PlayClickFeedback(const char* owner, const char* clip, bool medium) {
     Game::GameplayLookups::PlayHaptic(owner, "PlayClickFeedback",
                                       medium ? Tessaly::Services::Haptic::HapticPreset::MediumImpact
                                              : Tessaly::Services::Haptic::HapticPreset::SoftImpact);
+}
+
+// --- the panels' own animations ---
+
+void PlayXpTextAnimation(Components::UI::BorderedTextUIComponent* text, std::function<void()> onFinished) {
+    if (text == nullptr) {
+        if (onFinished) onFinished();
+        return;
+    }
+    using Platform::Tweens;
+    Platform::SceneObject* object = &text->Object();
+    Platform::SequencePtr sequence = Tweens::NewSequence();
+    sequence->SetTarget(Platform::WeakAny(text));
+    Platform::TweenPtr shrink = Tweens::Scale(object, 0.0f, 0.6f);
+    shrink->SetEase(Platform::Ease::OutExpo);
+    sequence->Append(shrink);
+    sequence->AppendCallback([text, object] {
+        text->SetText("0");
+        object->GetTransform().SetLocalScale({1.2f, 1.2f, 1.2f});
+    });
+    Platform::TweenPtr settle = Tweens::Scale(object, 1.0f, 0.2f);
+    settle->SetEase(Platform::Ease::OutBounce);
+    sequence->Append(settle);
+    if (onFinished) sequence->AppendCallback(std::move(onFinished));
+}
+
+void PlayCountDown(Components::UI::BorderedTextUIComponent* text, int from, float duration,
+                   std::function<void()> onFinished) {
+    Platform::TweenPtr count =
+        Platform::Tweens::FromTo<int>(Platform::WeakAny(text), from, 0, duration, [text](int value) {
+            if (text != nullptr) text->SetText(std::to_string(value));
+        });
+    count->SetEase(Platform::Ease::OutQuart);
+    if (onFinished) count->OnComplete(std::move(onFinished));
+}
+
+void PlayMoveBoxToSlotAnimation(const BoxFlight& flight, Platform::Vec2 slot) {
+    if (flight.Panel == nullptr || flight.ImgBox == nullptr) return;
+    using Platform::Ease;
+    using Platform::Tweens;
+    using Platform::Vec3;
+    Platform::SceneObject* box = &flight.ImgBox->Object();
+    const Vec3 world = box->GetTransform().Position();
+    const Vec3 b{world.x, world.y, 0.0f};
+    const Vec3 s{slot.x, slot.y, 0.0f};
+    const Vec3 apex{(b.x + s.x) * 0.5f, b.y + 2.0f, 0.0f};
+    // Each Bézier segment: its end, then the control point on the start side, then the one on
+    // the end side. Up with a flat top, then down into the slot from above.
+    const std::vector<Vec3> rise{apex,
+                                 {b.x + 0.3f * (apex.x - b.x), apex.y - 0.66f * (apex.y - b.y), 0.0f},
+                                 {b.x + 0.6f * (apex.x - b.x), apex.y, 0.0f}};
+    const std::vector<Vec3> drop{
+        s, {s.x - 0.6f * (s.x - apex.x), apex.y, 0.0f}, {s.x, apex.y - 0.66f * (apex.y - s.y), 0.0f}};
+    // Away from the side it flies to: a slot at the box's own x counts as not to the right.
+    const float tilt = s.x > b.x ? -30.0f : 30.0f;
+
+    Platform::SequencePtr sequence = Tweens::NewSequence();
+    sequence->SetTarget(Platform::WeakAny(box));
+    Platform::SceneObject* panel = flight.Panel;
+    sequence->InsertCallback(0.0f, [box, panel] {
+        box->SetParent(panel, true);
+        box->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        box->GetTransform().SetLocalRotation(0.0f);
+    });
+    if (Platform::SceneObject* block = flight.GoBoxRewardContainer) {
+        Platform::RectTransform* rect = &Platform::RectTransform::Of(*block);
+        sequence->Insert(0.0f, Tweens::To(
+                                   Platform::WeakAny(rect), [rect] { return rect->Size().y; },
+                                   [rect](float height) {
+                                       rect->SetSizeWithCurrentAnchors(
+                                           Platform::RectTransform::Axis::Vertical, height);
+                                   },
+                                   0.0f, 0.5f));
+    }
+    const auto eased = [](Platform::TweenPtr tween) {
+        tween->SetEase(Ease::InCubic);
+        return tween;
+    };
+    sequence->Insert(0.0f, eased(Tweens::MovePath(box, rise, 0.15f, Platform::PathType::CubicBezier, 10)));
+    sequence->Insert(0.15f, eased(Tweens::MovePath(box, drop, 0.35f, Platform::PathType::CubicBezier, 10)));
+    Platform::TweenPtr lean = Tweens::RotateLocal(box, tilt, 0.175f, Platform::RotateMode::Beyond360);
+    lean->SetRelative();
+    sequence->Insert(0.15f, eased(lean));
+    Platform::TweenPtr straighten = Tweens::RotateLocal(box, -tilt, 0.175f, Platform::RotateMode::Beyond360);
+    straighten->SetRelative();
+    sequence->Insert(0.325f, eased(straighten));
+    sequence->Insert(0.15f, eased(Tweens::Scale(box, 0.8f, 0.35f)));
+    Platform::SceneObject* separator = flight.GoSeperator;
+    sequence->InsertCallback(0.5f, [box, separator] {
+        SetShown(separator, false);
+        box->GetTransform().SetLocalRotation(0.0f);
+    });
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "boxes/application/data/BoxConfigData.h"
+#include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -53,5 +55,28 @@ std::string BoxRarityText(const std::string& hex, const std::string& rarityName)
 
 // The click sound and a haptic preset.
 void PlayClickFeedback(const char* owner, const char* clip, bool medium);
+
+// --- the panels' own animations ---
+
+// The experience text shrinks away (0.6 s), comes back as "0" at 1.2 and settles at 1
+// (0.2 s); then `onFinished`.
+void PlayXpTextAnimation(Components::UI::BorderedTextUIComponent* text, std::function<void()> onFinished);
+// The text counts whole numbers from `from` down to 0 over `duration` s (out-quart), then
+// `onFinished` when given.
+void PlayCountDown(Components::UI::BorderedTextUIComponent* text, int from, float duration,
+                   std::function<void()> onFinished = nullptr);
+
+struct BoxFlight {
+    // The result panel: the box image flies under it.
+    Platform::SceneObject* Panel = nullptr;
+    Platform::Image* ImgBox = nullptr;
+    Platform::SceneObject* GoBoxRewardContainer = nullptr;
+    Platform::SceneObject* GoSeperator = nullptr;
+};
+// The won box's flight (0.5 s) from where its image is to `slot` (a world position): up to
+// an apex 2 units above the box, halfway across, then down into the slot from above,
+// tilting 30 degrees away from the side it flies to and back, shrinking to 0.8, while the
+// box block folds to no height and the separator goes.
+void PlayMoveBoxToSlotAnimation(const BoxFlight& flight, Platform::Vec2 slot);
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport

@@ -11,9 +11,9 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/PixelCheck.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 namespace {
@@ -21,8 +21,8 @@ namespace {
 using Platform::Testing::Area;
 using Platform::Testing::CountNear;
 using Platform::Testing::Drawn;
-using Platform::Testing::ShotPath;
 using Platform::Testing::Near;
+using Platform::Testing::ShotPath;
 
 using Platform::Color;
 using Platform::DrawCommand;
@@ -40,6 +40,12 @@ protected:
             GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
         Platform::Fonts::Shared().InstallTextMetrics();
     }
+    // The screen shown and its show animation run to its end.
+    void ShowAndAnimate() {
+        Show();
+        view->PlayScreenShowAnimations();
+        engine.RunFor(2.1, FRAME);
+    }
     Platform::PixelImage Capture(const std::string& name) {
         engine.Tick(FRAME);
         Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
@@ -51,7 +57,7 @@ protected:
 
 TEST_F(GameEndScreenNormalModeScreenshotTest, AWonCrownMatchShowsTheWinBannerGreenScoresRewardsAndTheBox) {
     Won(21, 14);
-    Show();
+    ShowAndAnimate();
     Reply(true, true, "RareBox", "inst-1");
     const Platform::PixelImage shot = Capture("GameEndScreenNormalMode_Won.png");
 
@@ -69,6 +75,9 @@ TEST_F(GameEndScreenNormalModeScreenshotTest, AWonCrownMatchShowsTheWinBannerGre
     ASSERT_NE(xp, nullptr);
     ASSERT_NE(boxName, nullptr) << "the box block is drawn once the reply is in";
     ASSERT_NE(fee, nullptr);
+    const DrawCommand* title = Drawn(list, "TxtRewardsTitle/Text");
+    ASSERT_NE(title, nullptr) << "the rewards title has bounced in";
+    EXPECT_EQ(title->text, "REWARDS");
     EXPECT_EQ(Drawn(list, "TxtYouLose/Face"), nullptr);
     EXPECT_EQ(Drawn(list, "TxtWaiting/Text"), nullptr);
     EXPECT_EQ(coin->text, "120");
@@ -81,7 +90,7 @@ TEST_F(GameEndScreenNormalModeScreenshotTest, AWonCrownMatchShowsTheWinBannerGre
 
 TEST_F(GameEndScreenNormalModeScreenshotTest, ATieShowsTheLoseBannerRedScoresNoCoinsAndNoBox) {
     Won(14, 14);
-    Show();
+    ShowAndAnimate();
     Reply(true, true, "RareBox", "inst-1");
     const Platform::PixelImage shot = Capture("GameEndScreenNormalMode_Tie.png");
 

@@ -286,20 +286,24 @@ TEST_F(GameEndScreenNormalModeTest, HomeAndAPlayAgainSuccessResetTheSlotFullAdCo
     EXPECT_FALSE(Shown(view->References().PlayWaitingResponse));
 }
 
-TEST_F(GameEndScreenNormalModeTest, TheShowAnimationEndsOnTheNextFrameAndARingFlightCallsBackOnce) {
+TEST_F(GameEndScreenNormalModeTest,
+       TheShowAnimationEndsAfterTwoSecondsAndARingFlightWithoutATargetCallsBackOnce) {
     Show();
     int finished = 0;
     view->OnAnimationsFinishedEvent.Add([&](Core::KEventSender, const Core::KEventArgs&) { ++finished; });
     view->PlayScreenShowAnimations();
-    EXPECT_EQ(finished, 0) << "not in the same frame";
-    engine.Tick(FRAME);
+    engine.RunFor(1.98, FRAME);
+    EXPECT_EQ(finished, 0) << "the show runs 2.0 s";
+    engine.RunFor(0.03, FRAME);
     EXPECT_EQ(finished, 1);
     engine.RunFor(0.5, FRAME);
     EXPECT_EQ(finished, 1);
 
+    // Nowhere to fly to: the flight is over at once.
     int rings = 0;
     view->PlayRingAnimations(nullptr, [&] { ++rings; });
-    engine.RunFor(0.2, FRAME);
+    EXPECT_EQ(rings, 1);
+    engine.RunFor(0.5, FRAME);
     EXPECT_EQ(rings, 1);
 }
 
