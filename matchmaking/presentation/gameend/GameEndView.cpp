@@ -8,11 +8,8 @@
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
-#include "framework/audio/HapticPreset.h"
-#include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/GameStatsData.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
@@ -20,6 +17,7 @@
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudView.h"
+#include "matchmaking/presentation/gameend/lastchance/GameEndLastChanceUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
 #include "platform/scene/SceneObject.h"
@@ -52,6 +50,7 @@ void GameEndView::SetSceneReferences(const SceneReferences& r) {
     _goMenuBackground = Platform::Weak<Platform::SceneObject>(r.MenuBackground);
     _resultSlot = Platform::Weak<Platform::SceneObject>(r.ResultSlot);
     _hudSlot = Platform::Weak<Platform::SceneObject>(r.HudSlot);
+    _gameEndLastChanceUI = Platform::Weak<GameEndLastChanceUI>(r.LastChanceUI);
 }
 
 GameEndScreenNormalModeView* GameEndView::NormalModeResultView() const {
@@ -70,6 +69,10 @@ void GameEndView::OnAddEvents() {
         normal->OnAnimationsFinishedEvent.Add(this, &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
         _subscribedNormalModeView = Platform::Weak<GameEndScreenNormalModeView>(normal);
     }
+    if (GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get()) {
+        offer->OnBtnOpenNowClickedEvent.Add(this, &GameEndView::OnLastChanceBtnOpenNowClickedEvent);
+        offer->OnBtnLoseTheBoxClickedEvent.Add(this, &GameEndView::OnLastChanceBtnLoseTheBoxClickedEvent);
+    }
 }
 
 void GameEndView::OnRemoveEvents() {
@@ -77,6 +80,10 @@ void GameEndView::OnRemoveEvents() {
         normal->OnAnimationsFinishedEvent.Remove(this,
                                                  &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
     _subscribedNormalModeView = {};
+    if (GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get()) {
+        offer->OnBtnOpenNowClickedEvent.Remove(this, &GameEndView::OnLastChanceBtnOpenNowClickedEvent);
+        offer->OnBtnLoseTheBoxClickedEvent.Remove(this, &GameEndView::OnLastChanceBtnLoseTheBoxClickedEvent);
+    }
 }
 
 void GameEndView::OnNormalModeResultAnimationsFinishedEvent(Core::KEventSender, const Core::KEventArgs&) {
@@ -425,20 +432,46 @@ void GameEndView::PlayXpAnimations() {
 // --- last-chance offer ---
 
 void GameEndView::ShowLastChanceUI() {
-    // Its data would be the app state's dropped box id and the mode record's court id.
-    Core::Missing(OWNER, "ShowLastChanceUI", LAST_CHANCE);
+    GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get();
+    if (offer == nullptr) {
+        Core::Missing(OWNER, "ShowLastChanceUI", LAST_CHANCE);
+        return;
+    }
+    auto data = std::make_shared<GameEndLastChanceUIData>();
+    if (const App::AppStateManager* appState =
+            App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
+        data->BoxId = appState->CurrentCourtGameEndDroppedBoxId;
+    else
+        Core::Missing(OWNER, "ShowLastChanceUI", "AppStateManager");
+    if (const GameEndModel* model = Model().get(); model != nullptr && model->GameplayModeConfigData)
+        data->CourtId = model->GameplayModeConfigData->CourtId;
+    offer->SetData(data);
+    offer->Show();
 }
 
-void GameEndView::HideLastChanceUI() {}
+void GameEndView::HideLastChanceUI() {
+    if (GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get(); offer != nullptr && offer->Visible())
+        offer->Hide();
+}
 
 bool GameEndView::IsLastChanceUIVisible() const {
-    return false;
+    const GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get();
+    return offer != nullptr && offer->Visible();
 }
 
 void GameEndView::OnLastChanceBtnOpenNowClicked() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnLastChanceBtnOpenNowClicked");
+    // The offer's own button already gave the click sound and haptic.
     Core::Missing(OWNER, "OnLastChanceBtnOpenNowClicked", "BoxManager (InstantOpenSlotFullBoxItemWithHC)");
+    // No request went out, so no failure event will come: the offer takes its failure path.
+    if (GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get()) offer->OnBoxInstantOpenFailed();
+}
+
+void GameEndView::OnLastChanceBtnOpenNowClickedEvent(Core::KEventSender, const Core::KEventArgs&) {
+    OnLastChanceBtnOpenNowClicked();
+}
+
+void GameEndView::OnLastChanceBtnLoseTheBoxClickedEvent(Core::KEventSender, const Core::KEventArgs&) {
+    HideLastChanceUI();
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -21,6 +21,7 @@ class SceneObject;
 namespace Tessaly::Swishvale::Matchmaking {
 
 class GameEndHudView;
+class GameEndLastChanceUI;
 class GameEndScreenNormalModeView;
 
 // What the level-up popup is asked to show; a level-up with nothing to show gives no popup.
@@ -60,7 +61,6 @@ public:
     static constexpr const char* LEVEL_UP_POPUP = "LevelUpPopup";
     static constexpr const char* RATE_POPUP = "RatePopup";
     static constexpr const char* DAILY_PASS_POPUP = "DailyPassPopup";
-    static constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
 
     struct SceneReferences {
         Platform::CanvasGroup* CanvasGroupGameEnd = nullptr;
@@ -69,6 +69,8 @@ public:
         // Where the result screen of the match type and the bars are placed.
         Platform::SceneObject* ResultSlot = nullptr;
         Platform::SceneObject* HudSlot = nullptr;
+        // The last-chance offer, over the result screen and the bars.
+        GameEndLastChanceUI* LastChanceUI = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references);
 
@@ -80,6 +82,7 @@ public:
     // The inner screens placed in the two slots; null while not placed.
     GameEndScreenNormalModeView* NormalModeResultView() const;
     GameEndHudView* HudView() const;
+    GameEndLastChanceUI* LastChanceUI() const { return _gameEndLastChanceUI.Get(); }
 
     bool IsXpAnimationsStarted() const { return _isXpAnimationsStarted; }
     int ShownPopupCount() const { return _shownPopupCount; }
@@ -96,10 +99,12 @@ public:
     void OnLevelUpPopupContentsFinished();
 
     // --- last-chance offer for a won box without a slot ---
+    // Shows it for the app state's dropped box and the mode record's court.
     void ShowLastChanceUI();
     void HideLastChanceUI();
     bool IsLastChanceUIVisible() const;
-    // Its open-now button: open the dropped box at once with gems.
+    // Its open-now button (the balance covers the price): open the dropped box at once with
+    // gems. Until the box manager can, the offer is told the opening failed.
     void OnLastChanceBtnOpenNowClicked();
 
 protected:
@@ -135,6 +140,8 @@ private:
     void GiveLevelUpGiftCards(int level);
     Platform::Routine FinishResultAnimationsNextFrame(bool blacktop);
     void OnNormalModeResultAnimationsFinishedEvent(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnLastChanceBtnOpenNowClickedEvent(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnLastChanceBtnLoseTheBoxClickedEvent(Core::KEventSender sender, const Core::KEventArgs& e);
 
     // --- the result screens and the bars ---
     void PlayResultScreenShowAnimations();
@@ -147,6 +154,7 @@ private:
     Platform::Weak<Platform::SceneObject> _goMenuBackground;
     Platform::Weak<Platform::SceneObject> _resultSlot;
     Platform::Weak<Platform::SceneObject> _hudSlot;
+    Platform::Weak<GameEndLastChanceUI> _gameEndLastChanceUI;
     // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same one.
     Platform::Weak<GameEndScreenNormalModeView> _subscribedNormalModeView;
     bool _isXpAnimationsStarted = false;

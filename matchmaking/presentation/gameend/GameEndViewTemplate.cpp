@@ -1,5 +1,6 @@
 #include "matchmaking/presentation/gameend/GameEndViewTemplate.h"
 
+#include "matchmaking/presentation/gameend/lastchance/GameEndLastChanceUITemplate.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -8,9 +9,9 @@
 
 // The match-end screen: over the match screen's buttons and under its popups, the result
 // screen of the match type, the dark background of the store and season-pass menus, the bars
-// along the top (over the menus too), and last, over everything of the screen, the click
-// blocker. The bars' own canvas sits nested in this one without its own sorting, so it is
-// drawn, and touched, in this order: under the blocker and under the scene's popups.
+// along the top (over the menus too), the last-chance offer, and last, over everything of the screen, the
+// click blocker. The bars' own canvas sits nested in this one without its own sorting, so it is drawn, and
+// touched, in this order: under the blocker and under the scene's popups.
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
 
@@ -45,6 +46,8 @@ GameEndView::SceneReferences BuildGameEndViewLayout(SceneObject& root) {
     r.MenuBackground = &menuBackground->Object();
     // The bars lay themselves out over the whole screen, along its top edge.
     r.HudSlot = &Screen::Fill(root, "HudBars");
+    // The last-chance offer over the bars too, so nothing but the offer takes a tap.
+    r.LastChanceUI = BuildGameEndLastChanceUI(root);
     Platform::Image* blocker = Screen::Cover(root, "ClickBlocker", CLEAR, true);
     blocker->Object().SetActive(false);
     r.ClickBlocker = &blocker->Object();

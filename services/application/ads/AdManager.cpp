@@ -1,6 +1,7 @@
 #include "services/application/ads/AdManager.h"
 
 #include "app/IAppController.h"
+#include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -22,6 +23,28 @@ void AdManager::OnFullScreenAdClosed() {
         controller->EnterApp(true);
     else
         Core::Missing("AdManager", "OnFullScreenAdClosed", "AppController");
+}
+
+// --- rewarded adverts: no advert network yet, so never one ready ---
+
+bool AdManager::IsRewardedVideoAvailable(Common::AdPlacementName) {
+    Core::Missing("AdManager", "IsRewardedVideoAvailable", "AdvertNetwork");
+    return false;
+}
+
+void AdManager::LoadRewardedVideo() {
+    Core::Missing("AdManager", "LoadRewardedVideo", "AdvertNetwork");
+}
+
+void AdManager::ShowRewardVideoAd(Common::AdPlacementName, Callback, Callback) {
+    // Nothing is ready to show, so neither callback runs.
+    Core::Missing("AdManager", "ShowRewardVideoAd", "AdvertNetwork");
+}
+
+void AdManager::RaiseRewardedAdStateChanged(bool isAvailable) {
+    RewardedAdStateChangedEventArgs args;
+    args.IsAvailable = isAvailable;
+    Extensions::KExtensions::Raise(OnRewardedAdStateChangedEvent, this, args);
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers
