@@ -53,7 +53,9 @@ void KTimer::Update(float deltaTime) {
     // (and make a later resume after a stop count from below zero).
     if (_resets != resetsBeforeTick) return;
 
-    if (_totalElapsedTime >= _targetTime) {
+    // The frame times are single floats: ten 0.1 s frames add up to a hair under 1 s, and
+    // without the tolerance a timer at its last tick would wait one whole interval more.
+    if (_totalElapsedTime >= _targetTime - TARGET_TOLERANCE) {
         // The overshoot beyond the target is dropped.
         if (_resetMode) {
             RestartTimer(true);

@@ -23,6 +23,9 @@ namespace Tessaly::Services::Timer {
 // target of zero or less ends (or restarts) the timer at its first tick.
 class KTimer {
 public:
+    // How far below the target time a tick still counts as reaching it (seconds).
+    static constexpr double TARGET_TOLERANCE = 1e-4;
+
     // Every event passes the timer and an elapsed value in seconds (0 where the event
     // zeroes the counters).
     using KTimerEvent = Platform::Event<KTimer&, float>;

@@ -47,6 +47,7 @@
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/NetCloth.h"
+#include "platform/animation/SpriteRenderer.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -429,6 +430,28 @@ TEST_F(GameplayViewTest, AListThatShrinksWhileWalkedExaminesEveryOtherBallOnce) 
     EXPECT_EQ(score()->EnemyScore().Value, 3);
     EXPECT_TRUE(view->UsersActiveBallsDictionary().at(UserType::Player).empty());
     EXPECT_TRUE(view->UsersActiveBallsDictionary().at(UserType::Enemy).empty());
+}
+
+TEST_F(GameplayViewTest, AScoredBallStaysASecondFadesOverTheNextAndIsThenGone) {
+    BallController* ball =
+        Flying(UserType::Player, {PLAYER_RING_MIDDLE, 2.6f}, {PLAYER_RING_MIDDLE, 2.4f}, BallPoint::TwoPts);
+    int destroyed = 0;
+    ball->OnBallDestroyedEvent.Add([&](Core::KEventSender, const BallDestroyedEventArgs&) { ++destroyed; });
+    Step();
+    ASSERT_TRUE(ball->Data()->DidBallScored);
+    auto runUntil = [&](float seconds) {
+        for (float t = MATCH_STEP; t < seconds; t += MATCH_STEP) Step();
+    };
+    runUntil(0.9f);
+    EXPECT_FLOAT_EQ(ball->ImgBall()->GetColor().a, 1.0f) << "still shown in full";
+    runUntil(0.6f);
+    // Half way through the fade (on the tween library's default ease).
+    EXPECT_GT(ball->ImgBall()->GetColor().a, 0.05f);
+    EXPECT_LT(ball->ImgBall()->GetColor().a, 0.8f);
+    EXPECT_EQ(destroyed, 0);
+    runUntil(0.6f);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(ball->Visible());
 }
 
 TEST_F(GameplayViewTest, ABasketIsScoredInItsOrderAndTheBestComboFollows) {

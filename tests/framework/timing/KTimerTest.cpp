@@ -379,3 +379,20 @@ TEST_F(TimerTest, ARemovalDuringThePassMakesTheTimerThatTakesItsIndexWaitAFrame)
     Frames(1, 0.5f);
     EXPECT_DOUBLE_EQ(b->TotalElapsedTime(), 0.5);
 }
+
+// --- float frame times ---
+
+TEST_F(TimerTest, AOneShotTimerStopsAtTheTickThatReachesItsTargetWhateverTheFrameTimesAddUpTo) {
+    // 0.01 s frames add up to a little under 5 s by the fifth tick.
+    for (float deltaTime : {0.01f, 1.0f / 60.0f, 0.1f}) {
+        SCOPED_TRACE(deltaTime);
+        fired.clear();
+        frame = 0;
+        service->ClearTimers(false);
+        Watched("highlight")->StartTimer(1.0f, 5.0, false);
+        Frames(static_cast<int>(5.2f / deltaTime), deltaTime);
+        ASSERT_EQ(Named("Stop").size(), 1u) << "the stop waited a whole interval more";
+        EXPECT_EQ(Named("Tick").size(), 5u);
+        EXPECT_NEAR(Named("Stop")[0].frame * deltaTime, 5.0f, deltaTime * 1.5f);
+    }
+}

@@ -46,7 +46,14 @@ bool HoopSideAnimationController::OnAllowPlay() {
         Core::Missing(OWNER, "OnAllowPlay", "StatsManager");
         return false;
     }
-    return stats->Stats().CareerData.TotalMatchCount < Config::HOOP_SIDE_ANIMATION_MATCH_COUNT_THRESHOLD;
+    if (stats->Stats().CareerData.TotalMatchCount >= Config::HOOP_SIDE_ANIMATION_MATCH_COUNT_THRESHOLD)
+        return false;
+    if (Timers() == nullptr) {
+        // Without a timer the hint could never end: it is not shown at all.
+        Core::Missing(OWNER, "OnAllowPlay", "TimerService");
+        return false;
+    }
+    return true;
 }
 
 void HoopSideAnimationController::OnPlay() {
@@ -54,11 +61,7 @@ void HoopSideAnimationController::OnPlay() {
     if (Platform::SpriteRenderer* sprite = _srShootHere.Get())
         sprite->SetFlipX(side == Common::HoopSide::Right);
     Tessaly::Services::Timer::KTimerService* timers = Timers();
-    if (timers == nullptr) {
-        // Without a timer the hint could never end: it stays off.
-        Core::Missing(OWNER, "OnPlay", "TimerService");
-        return;
-    }
+    if (timers == nullptr) return;  // refused by OnAllowPlay
     if (_timer) _timer->OnStop.Remove(this, &HoopSideAnimationController::OnTimerStop);
     _timer = timers->CreateTimer(TimerId(side));
     _timer->OnStop.Add(this, &HoopSideAnimationController::OnTimerStop);

@@ -184,8 +184,15 @@ void GameEndLastChanceUI::RemoveEvents() {
 }
 
 void GameEndLastChanceUI::OnRewardedAdStateChanged(
-    Core::KEventSender, const Application::Managers::RewardedAdStateChangedEventArgs&) {
+    Core::KEventSender, const Application::Managers::RewardedAdStateChangedEventArgs& e) {
     SetAdProgress();
+    // The advert this panel waits for was lost before it showed (no callback will come): the
+    // panel is released rather than left under its overlay.
+    AdManager* ads = _ads.Get();
+    if (_isAwaitingAdvert && !e.IsAvailable && ads != nullptr && !ads->OnAdShowing()) {
+        _isAwaitingAdvert = false;
+        SetWaiting(false);
+    }
 }
 
 // --- the three ways on ---
@@ -228,6 +235,7 @@ void GameEndLastChanceUI::OnBtnOpenWithAdClicked() {
         return;
     }
     const Platform::Weak<GameEndLastChanceUI> self(this);
+    _isAwaitingAdvert = true;
     ads->ShowRewardVideoAd(
         AD_PLACEMENT,
         [self] {
@@ -239,14 +247,16 @@ void GameEndLastChanceUI::OnBtnOpenWithAdClicked() {
 }
 
 void GameEndLastChanceUI::OnRewardedVideoSuccess() {
-    // Hidden meanwhile (its screen was left): the offer is gone, and so is this advert's part.
-    if (!Visible() || !Data()) return;
+    _isAwaitingAdvert = false;
     BoxManager* boxes = Boxes("OnRewardedVideoSuccess");
     if (boxes == nullptr) {
         SetWaiting(false);
         return;
     }
-    boxes->SetWatchedAdCountForSlotFullBox(_watchedAdCount + 1);
+    // The watched advert counts even when the panel was hidden meanwhile: the count lives
+    // with the boxes, so the offer shown again goes on from it.
+    boxes->SetWatchedAdCountForSlotFullBox(boxes->WatchedAdCountForSlotFullBox() + 1);
+    if (!Visible() || !Data()) return;
     SetAdProgress();
     if (_watchedAdCount < _requiredAdCount) {
         SetWaiting(false);
@@ -268,6 +278,7 @@ void GameEndLastChanceUI::OnRewardedVideoSuccess() {
 }
 
 void GameEndLastChanceUI::OnRewardedVideoClosed() {
+    _isAwaitingAdvert = false;
     if (!Visible()) return;
     SetWaiting(false);
 }

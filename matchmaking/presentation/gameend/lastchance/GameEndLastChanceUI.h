@@ -117,6 +117,8 @@ private:
     int _requiredAdCount = 0;
     int _watchedAdCount = 0;
     bool _isSubscribed = false;
+    // An advert was handed to the advert manager and neither of its callbacks came yet.
+    bool _isAwaitingAdvert = false;
     // Where AddEvents subscribed, so RemoveEvents leaves that very one.
     Platform::Weak<Application::Managers::AdManager> _ads;
 };

@@ -84,9 +84,9 @@ void GameEndScreenAnimationController::PlayStarSpinAnimation() {
 
 void GameEndScreenAnimationController::SpinStar(Element* star) {
     if (star == nullptr) return;
-    // To -360 degrees the full way round: the shortest way from 0 would not move at all.
-    // No ease of its own: the tween library's default.
-    Tweens::RotateLocal(star, -360.0f, 1.0f, RotateMode::Beyond360);
+    // One full turn from wherever it stands: the shortest way to -360 from 0 would not move
+    // at all, and a second spin must turn again. No ease of its own: the library's default.
+    Tweens::RotateLocal(star, -360.0f, 1.0f, RotateMode::Beyond360)->SetRelative();
 }
 
 void GameEndScreenAnimationController::PlayScoreFadeAndFinish(Common::UserType winner) {

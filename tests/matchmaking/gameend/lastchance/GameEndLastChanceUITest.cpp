@@ -159,6 +159,39 @@ TEST_F(GameEndLastChanceUITest,
     EXPECT_GT(ads->loads, loads) << "and a load is asked for";
 }
 
+TEST_F(GameEndLastChanceUITest, AnAdvertLostAfterTheManagerTookItReleasesTheOverlayButNotOneThatShows) {
+    ShowScreen("EpicBox");
+    ShowOffer();
+    Press(Offer().BtnOpenWithAd);
+    ASSERT_TRUE(offer->IsWaitingResponse());
+    // The manager took the advert but it never reached the screen: no callback will come.
+    ads->SetAvailable(false);
+    EXPECT_FALSE(offer->IsWaitingResponse());
+    EXPECT_EQ(Progress(), "0/3");
+
+    // An advert that does show makes the ready one go too: the overlay stays until it closes.
+    ads->SetAvailable(true);
+    Press(Offer().BtnOpenWithAd);
+    ads->OnFullScreenAdShowing();
+    ads->SetAvailable(false);
+    EXPECT_TRUE(offer->IsWaitingResponse());
+    ads->Close();
+    ads->OnFullScreenAdClosed();
+    EXPECT_FALSE(offer->IsWaitingResponse());
+    EXPECT_EQ(Progress(), "1/3");
+}
+
+TEST_F(GameEndLastChanceUITest, ARewardThatArrivesAfterTheOfferWasHiddenStillCounts) {
+    ShowScreen("EpicBox");
+    ShowOffer();
+    Press(Offer().BtnOpenWithAd);
+    gameEnd->HideLastChanceUI();
+    ads->Close();
+    EXPECT_EQ(Watched(), 1);
+    ShowOffer();
+    EXPECT_EQ(Progress(), "1/3");
+}
+
 TEST_F(GameEndLastChanceUITest, TheAdvertButtonFollowsTheAdvertManagersAvailabilityWhileShown) {
     ads->available = false;
     ShowScreen("EpicBox");

@@ -398,7 +398,7 @@ TEST_F(GameEndScreenAnimationTest, TheCoinsFlyInTurnToTheTargetAndAnEmptyListOnl
 
 // The view's experience animation turns the star once round over 1 s, ending where it began;
 // the controller's own star spin does the same.
-TEST_F(GameEndScreenAnimationTest, TheExperienceStarTurnsOnceRound) {
+TEST_F(GameEndScreenAnimationTest, TheExperienceStarTurnsOnceRoundAtEverySpin) {
     NormalAnim* animations = ShowNormal(21, 14, "Crown");
     ASSERT_NE(animations, nullptr);
     SceneObject* star = animations->References().RtRewardsXpStar;
@@ -411,12 +411,12 @@ TEST_F(GameEndScreenAnimationTest, TheExperienceStarTurnsOnceRound) {
     EXPECT_FLOAT_EQ(TiltOf(star), -360.0f);
     EXPECT_FALSE(Platform::Tweens::IsTweening(star));
 
-    star->GetTransform().SetLocalRotation(0.0f);
+    // A second spin turns once more from where the first left it.
     animations->PlayStarSpinAnimation();
     engine.Run(50, FRAME);
-    EXPECT_LT(TiltOf(star), -90.0f);
+    EXPECT_LT(TiltOf(star), -450.0f);
     engine.Run(51, FRAME);
-    EXPECT_FLOAT_EQ(TiltOf(star), -360.0f);
+    EXPECT_FLOAT_EQ(TiltOf(star), -720.0f);
 }
 
 // The experience text shrinks away, comes back as "0" and settles; then the first block no
