@@ -4,12 +4,15 @@
 #include "app/AppStateManager.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
-#include "cards/application/helpers/CardSelectionHelper.h"
+#include "cards/presentation/CardSelectionMenuController.h"
+#include "cards/presentation/CardSelectionMenuModel.h"
+#include "cards/presentation/CardSelectionMenuView.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "matchmaking/presentation/OpponentSearchBlacktopController.h"
 #include "matchmaking/presentation/OpponentSearchNormalModeController.h"
@@ -58,7 +61,11 @@ void MatchmakingMenuController::InitializeInnerMVCs() {
 }
 
 void MatchmakingMenuController::InitializeCardSelectionMenuMVC() {
-    Core::Missing(OWNER, "InitializeCardSelectionMenuMVC", "CardSelectionMenuController");
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    MatchmakingMenuView* view = View();
+    _cardSelectionMenuController = factory.CreateController<Cards::CardSelectionMenuController>(
+        factory.CreateModel<Cards::CardSelectionMenuModel>(),
+        view != nullptr ? view->CardSelectionMenuView() : nullptr);
 }
 
 void MatchmakingMenuController::InitializeOpponentSearchNormalModeMVC() {
@@ -87,7 +94,9 @@ void MatchmakingMenuController::DeInitializeInnerMVCs() {
     DeInitializeOpponentSearchBlacktopMVC();
 }
 
-void MatchmakingMenuController::DeInitializeCardSelectionMenuMVC() {}
+void MatchmakingMenuController::DeInitializeCardSelectionMenuMVC() {
+    if (_cardSelectionMenuController) _cardSelectionMenuController->DeInit();
+}
 
 void MatchmakingMenuController::DeInitializeOpponentSearchNormalModeMVC() {
     if (_opponentSearchNormalModeController) _opponentSearchNormalModeController->DeInit();
@@ -125,6 +134,7 @@ void MatchmakingMenuController::OnMatchmakingMenuChanged(Core::KEventSender,
 }
 
 void MatchmakingMenuController::HideInnerMVCs() {
+    if (_cardSelectionMenuController) _cardSelectionMenuController->Hide();
     if (_opponentSearchNormalModeController) _opponentSearchNormalModeController->Hide();
     if (_opponentSearchBlacktopController) _opponentSearchBlacktopController->Hide();
 }
@@ -182,29 +192,42 @@ void MatchmakingMenuController::ShowOpponentSearchBlacktop() {
 }
 
 void MatchmakingMenuController::ShowCardSelection() {
-    if (Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode,
-                                                              OWNER)) {
-        // CardSelectionMenuController.Show with the OpponentInfo's figures, once it is built;
-        // until then the decks are built as its confirm would, from an automatic selection.
-        Core::Missing(OWNER, "ShowCardSelection", "CardSelectionMenuController");
-        Application::Helpers::CardSelectionHelper::BuildAutoDecks();
+    if (!Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode, OWNER))
+        return StartMatch(OWNER);
+    auto model = Mvc::MvcFactory::Instance().CreateModel<Cards::CardSelectionMenuModel>();
+    const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+    if (const Data::OpponentInfo* opponent = opponents != nullptr ? opponents->OpponentInfo() : nullptr) {
+        model->OpponentCharacterData = opponent->CharacterData;
+        model->OpponentName = opponent->ProfileData.Name.value_or("");
+        model->OpponentLevel = opponent->Level;
+        model->OpponentWinStreak = opponent->WinStreak;
+        model->OpponentShotCount1PointRatio = opponent->ShotCount1PointRatio;
+        model->OpponentShotCount2PointRatio = opponent->ShotCount2PointRatio;
+        model->OpponentShotCount3PointRatio = opponent->ShotCount3PointRatio;
+    } else if (opponents == nullptr) {
+        // The selection still runs; its opponent panel stays empty.
+        Core::Missing(OWNER, "ShowCardSelection", "OpponentManager");
+    } else {
+        Platform::Log::Warning("[{0}] - ShowCardSelection: no opponent was generated, its panel stays empty",
+                               OWNER);
     }
-    StartMatch();
+    _cardSelectionMenuController->SetModel(std::move(model));
+    _cardSelectionMenuController->Show();
 }
 
-void MatchmakingMenuController::StartMatch() {
-    const auto startGame = [] {
+void MatchmakingMenuController::StartMatch(const char* owner) {
+    const auto startGame = [owner] {
         if (App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
             appState->StartGame();
         else
-            Core::Missing(OWNER, "StartMatch", "AppStateManager");
+            Core::Missing(owner, "StartMatch", "AppStateManager");
     };
     if (App::TransitionView* transition = App::TransitionView::Instance()) {
         transition->StartTransition(startGame);
         return;
     }
     // Nothing to cover the screen with: the match still starts.
-    Core::Missing(OWNER, "StartMatch", "TransitionView");
+    Core::Missing(owner, "StartMatch", "TransitionView");
     startGame();
 }
 

@@ -7,20 +7,23 @@
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 
+namespace Tessaly::Swishvale::Cards {
+class CardSelectionMenuController;
+}
+
 namespace Tessaly::Swishvale::Matchmaking {
 
 class OpponentSearchNormalModeController;
 class OpponentSearchBlacktopController;
 
 // Switches the matchmaking tab between its steps: the opponent search of the match's type,
-// then the card selection. Before the tutorial's first normal match is complete there is no
-// card selection: the card-selection step covers the screen and starts the match.
+// then the card selection, whose model it fills from the current OpponentInfo. Before the
+// tutorial's first normal match is complete there is no card selection: the card-selection
+// step covers the screen and starts the match.
 //
 // The lobby manager, which holds the current step and raises its change, is not built: the
 // set-up on show takes the opponent-search step, and the change handler is public so the
-// step can be driven from outside. The card selection is not built either: its step builds
-// the decks with the card-selection rules (as the direct match entry does) and starts the
-// match in the same way, so nobody is left on the search screen.
+// step can be driven from outside.
 class MatchmakingMenuController
     : public Tessaly::Mvc::KController<MatchmakingMenuModel, MatchmakingMenuView> {
 public:
@@ -38,6 +41,13 @@ public:
     OpponentSearchBlacktopController* BlacktopSearchController() const {
         return _opponentSearchBlacktopController.get();
     }
+    Cards::CardSelectionMenuController* CardSelectionController() const {
+        return _cardSelectionMenuController.get();
+    }
+
+    // Covers the screen, then asks the app-state manager for the match scene; `owner` names
+    // the caller in the skip lines. Without the transition the match starts at once.
+    static void StartMatch(const char* owner);
 
 protected:
     void OnInit() override;
@@ -64,9 +74,8 @@ private:
     void ShowOpponentSearchNormalMode();
     void ShowOpponentSearchBlacktop();
     void ShowCardSelection();
-    // Covers the screen, then asks the app-state manager for the match scene.
-    static void StartMatch();
 
+    std::unique_ptr<Cards::CardSelectionMenuController> _cardSelectionMenuController;
     std::unique_ptr<OpponentSearchNormalModeController> _opponentSearchNormalModeController;
     std::unique_ptr<OpponentSearchBlacktopController> _opponentSearchBlacktopController;
 };

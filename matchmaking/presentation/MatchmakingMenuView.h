@@ -8,13 +8,17 @@ namespace Tessaly::Platform {
 class SceneObject;
 }
 
+namespace Tessaly::Swishvale::Cards {
+class CardSelectionMenuView;
+}
+
 namespace Tessaly::Swishvale::Matchmaking {
 
 class OpponentSearchNormalModeView;
 class OpponentSearchBlacktopView;
 
-// The lobby's matchmaking tab: it holds the two search screens and the card selection's slot;
-// its controller shows one of them. Its own hooks do nothing.
+// The lobby's matchmaking tab: it holds the two search screens and the card selection; its
+// controller shows one of them. Its own hooks do nothing.
 class MatchmakingMenuView : public Tessaly::Mvc::KView<MatchmakingMenuModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "MatchmakingMenuView"
@@ -22,8 +26,7 @@ public:
     struct SceneReferences {
         Matchmaking::OpponentSearchNormalModeView* NormalModeView = nullptr;
         Matchmaking::OpponentSearchBlacktopView* BlacktopView = nullptr;
-        // Empty until the card selection's screen is built.
-        Platform::SceneObject* CardSelectionView = nullptr;
+        Cards::CardSelectionMenuView* CardSelectionView = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references) { _references = references; }
 
@@ -33,7 +36,7 @@ public:
     Matchmaking::OpponentSearchBlacktopView* OpponentSearchBlacktopView() const {
         return _references.BlacktopView;
     }
-    Platform::SceneObject* CardSelectionMenuView() const { return _references.CardSelectionView; }
+    Cards::CardSelectionMenuView* CardSelectionMenuView() const { return _references.CardSelectionView; }
 
 protected:
     void OnShow() override {}

@@ -1,3 +1,4 @@
+#include "cards/presentation/CardSelectionMenuView.h"
 #include "framework/core/MvcFactory.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "matchmaking/presentation/OpponentSearchBlacktopView.h"
@@ -6,7 +7,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/ScreenBuilder.h"
 
-// The matchmaking tab: the two search screens and the card selection's slot, each filling the
+// The matchmaking tab: the two search screens and the card selection, each filling the
 // tab and hidden until the menu's controller shows its step.
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -21,10 +22,11 @@ void BuildMatchmakingMenuView(SceneObject& root) {
     MatchmakingMenuView::SceneReferences references;
     references.NormalModeView = factory.PlaceView<OpponentSearchNormalModeView>(root);
     references.BlacktopView = factory.PlaceView<OpponentSearchBlacktopView>(root);
-    references.CardSelectionView = &Screen::Fill(root, "CardSelectionMenuView");
-    for (SceneObject* step : {references.NormalModeView ? &references.NormalModeView->Object() : nullptr,
-                              references.BlacktopView ? &references.BlacktopView->Object() : nullptr,
-                              references.CardSelectionView})
+    references.CardSelectionView = factory.PlaceView<Cards::CardSelectionMenuView>(root);
+    for (SceneObject* step :
+         {references.NormalModeView ? &references.NormalModeView->Object() : nullptr,
+          references.BlacktopView ? &references.BlacktopView->Object() : nullptr,
+          references.CardSelectionView ? &references.CardSelectionView->Object() : nullptr})
         if (step != nullptr) step->SetActive(false);
     root.AddBehaviour<MatchmakingMenuView>()->SetSceneReferences(references);
 }

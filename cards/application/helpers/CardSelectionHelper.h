@@ -8,8 +8,8 @@ namespace Tessaly::Swishvale::Application::Helpers {
 
 // The card selection's two rules that do not depend on its screen: filling the player's
 // selection automatically, and building both match decks from a selection. The selection
-// screen calls them on Auto and on confirm; until it is there, the direct match entry calls
-// them in its place.
+// screen calls them on Auto and on confirm; the direct match entry (--match), which shows no
+// selection screen, calls them in its place.
 class CardSelectionHelper {
 public:
     CardSelectionHelper() = delete;

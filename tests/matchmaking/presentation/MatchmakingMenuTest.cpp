@@ -6,8 +6,11 @@
 #include "SearchScreenTestSupport.h"
 #include "app/AppSceneName.h"
 #include "app/TransitionView.h"
+#include "cards/presentation/CardSelectionMenuView.h"
 #include "framework/core/KMissing.h"
+#include "game/AITestSupport.h"
 #include "lobby/application/LobbyMenu.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "matchmaking/presentation/OpponentSearchBlacktopView.h"
@@ -15,6 +18,7 @@
 #include "matchmaking/presentation/OpponentSearchRewardsUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
@@ -53,6 +57,7 @@ protected:
     }
     bool NormalShown() const { return view->OpponentSearchNormalModeView()->Object().ActiveSelf(); }
     bool BlacktopShown() const { return view->OpponentSearchBlacktopView()->Object().ActiveSelf(); }
+    bool CardSelectionShown() const { return view->CardSelectionMenuView()->Object().ActiveSelf(); }
     void ChangeTo(MatchmakingMenu menu) {
         controller->OnMatchmakingMenuChanged(nullptr, MatchmakingMenuChangedEventArgs(menu));
     }
@@ -66,7 +71,7 @@ protected:
     std::unique_ptr<MatchmakingMenuController> controller;
 };
 
-TEST_F(MatchmakingMenuTest, TheTemplateHoldsBothSearchScreensAndAnEmptyCardSelectionSlotAllHidden) {
+TEST_F(MatchmakingMenuTest, TheTemplateHoldsBothSearchScreensAndTheCardSelectionAllHidden) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Object().Name(), "MatchmakingMenuView");
     ASSERT_NE(view->OpponentSearchNormalModeView(), nullptr);
@@ -74,11 +79,10 @@ TEST_F(MatchmakingMenuTest, TheTemplateHoldsBothSearchScreensAndAnEmptyCardSelec
     EXPECT_EQ(view->OpponentSearchNormalModeView()->Object().Name(), "OpponentSearchNormalModeView");
     EXPECT_EQ(view->OpponentSearchBlacktopView()->Object().Name(), "OpponentSearchBlacktopView");
     ASSERT_NE(view->CardSelectionMenuView(), nullptr);
-    EXPECT_EQ(view->CardSelectionMenuView()->Name(), "CardSelectionMenuView");
-    EXPECT_EQ(view->CardSelectionMenuView()->ChildCount(), 0u);
+    EXPECT_EQ(view->CardSelectionMenuView()->Object().Name(), "CardSelectionMenuView");
     EXPECT_FALSE(NormalShown());
     EXPECT_FALSE(BlacktopShown());
-    EXPECT_FALSE(view->CardSelectionMenuView()->ActiveSelf());
+    EXPECT_FALSE(CardSelectionShown());
 }
 
 TEST_F(MatchmakingMenuTest, ShowingOpensTheSearchOfTheMatchTypeWithTheShowSound) {
@@ -90,7 +94,6 @@ TEST_F(MatchmakingMenuTest, ShowingOpensTheSearchOfTheMatchTypeWithTheShowSound)
     // the court is unknown, and the search still runs.
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingMenuController", "LobbyManager"), 2);
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingMenuController", "MatchmakingManager"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingMenuController", "CardSelectionMenuController"), 1);
     EXPECT_EQ(view->OpponentSearchNormalModeView()->Model()->OpponentShotCount1PointRatio, 66.6f);
 }
 
@@ -114,37 +117,56 @@ TEST_F(MatchmakingMenuTest, AMatchTypeOtherThanNormalOrBlacktopShowsNoSearchScre
 }
 
 // Before the first normal match of the tutorial there is no card selection and no deck: the
-// step covers the screen and only then starts the match; afterwards the decks are built
-// first (their managers' skip lines here), then the same start.
-TEST_F(MatchmakingMenuTest,
-       TheCardSelectionStepStartsTheMatchAfterTheTransitionBuildingDecksOnlyOnceThePartIsComplete) {
-    for (bool complete : {false, true}) {
-        SCOPED_TRACE(complete ? "PlayNormalMode complete" : "PlayNormalMode not complete");
-        SetPlayNormalModeComplete(complete);
-        neighbours->loads.clear();
-        log.Clear();
-        ShowFor(MatchType::NormalMode);
-        ASSERT_TRUE(NormalShown());
+// step covers the screen and only then starts the match.
+TEST_F(MatchmakingMenuTest, BeforeThePlayNormalModePartTheCardSelectionStepStartsTheMatchAfterTheTransition) {
+    SetPlayNormalModeComplete(false);
+    ShowFor(MatchType::NormalMode);
+    ASSERT_TRUE(NormalShown());
 
-        ChangeTo(MatchmakingMenu::CardSelection);
-        EXPECT_FALSE(NormalShown()) << "the search is hidden";
-        EXPECT_FALSE(BlacktopShown());
-        EXPECT_TRUE(App::TransitionView::Instance()->IsTransitionActive());
-        EXPECT_EQ(GameLoads(), 0) << "not before the screen is covered";
-        const int deckLines = Core::MissingLine::Count(log, "CardSelectionHelper", "CardManager") +
-                              Core::MissingLine::Count(log, "CardSelectionHelper", "DeckManager");
-        EXPECT_EQ(deckLines > 0, complete);
+    ChangeTo(MatchmakingMenu::CardSelection);
+    EXPECT_FALSE(NormalShown()) << "the search is hidden";
+    EXPECT_FALSE(BlacktopShown());
+    EXPECT_FALSE(CardSelectionShown());
+    EXPECT_TRUE(App::TransitionView::Instance()->IsTransitionActive());
+    EXPECT_EQ(GameLoads(), 0) << "not before the screen is covered";
+    EXPECT_EQ(Core::MissingLine::Count(log, "CardSelectionHelper", "DeckManager"), 0) << "no deck is chosen";
 
-        RunUntil([&] { return GameLoads() > 0; }, 2.0);
-        EXPECT_EQ(GameLoads(), 1) << "StartGame asks for the match scene's pack";
-        EXPECT_TRUE(App::TransitionView::Instance()->AllowEndTransition()) << "the screen is covered";
+    RunUntil([&] { return GameLoads() > 0; }, 2.0);
+    EXPECT_EQ(GameLoads(), 1) << "StartGame asks for the match scene's pack";
+    EXPECT_TRUE(App::TransitionView::Instance()->AllowEndTransition()) << "the screen is covered";
+}
 
-        // The next run begins from an uncovered screen and a free app-state manager.
-        App::TransitionView::Instance()->EndTransition();
-        engine.RunFor(1.0, FRAME);
-        controller->Hide();
-        neighbours->loads.back().done(false);
-    }
+// Afterwards the step shows the card selection with the generated opponent; the match starts
+// only when the selection ends, and a step change hides the selection again.
+TEST_F(MatchmakingMenuTest, AfterThePartTheCardSelectionStepShowsTheSelectionWithTheOpponent) {
+    SetPlayNormalModeComplete(true);
+    Data::OpponentInfo info;
+    info.ProfileData.Name = "Zed";
+    info.Level = 7;
+    info.WinStreak = 3;
+    info.ShotCount2PointRatio = 49.6f;
+    managers->Set<Slot::Opponent>(std::make_unique<Game::Testing::ReadyOpponent>(info));
+    ShowFor(MatchType::NormalMode);
+
+    ChangeTo(MatchmakingMenu::CardSelection);
+    EXPECT_FALSE(NormalShown());
+    ASSERT_TRUE(CardSelectionShown());
+    const Cards::CardSelectionMenuView::SceneReferences& card = view->CardSelectionMenuView()->References();
+    EXPECT_EQ(card.TxtOpponentName->Text(), "Zed");
+    EXPECT_EQ(card.TxtOpponentLevel->Text(), "7");
+    EXPECT_EQ(card.TxtOpponentWinStreak->Text(), "3");
+    EXPECT_EQ(card.TxtPoints2->GetText(), "50%");
+    EXPECT_FALSE(App::TransitionView::Instance()->IsTransitionActive()) << "the player is choosing";
+
+    engine.RunFor(5.0, FRAME);
+    ChangeTo(MatchmakingMenu::OpponentSearch);
+    EXPECT_FALSE(CardSelectionShown());
+    engine.RunFor(20.0, FRAME);
+    EXPECT_EQ(GameLoads(), 0) << "a hidden selection builds nothing and starts nothing";
+
+    ChangeTo(MatchmakingMenu::CardSelection);
+    RunUntil([&] { return GameLoads() > 0; }, 23.0);
+    EXPECT_EQ(GameLoads(), 1) << "the countdown's end starts the match";
 }
 
 }  // namespace

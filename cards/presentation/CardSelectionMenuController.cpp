@@ -1,0 +1,204 @@
+#include "cards/presentation/CardSelectionMenuController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppManagerContainer.h"
+#include "app/Config.h"
+#include "app/ServiceContainer.h"
+#include "cards/application/CardManager.h"
+#include "cards/application/helpers/CardSelectionHelper.h"
+#include "cards/presentation/CardSelectionMenuDeckItemSlotContainerUI.h"
+#include "cards/presentation/CardSelectionMenuInventoryItemSlotContainerUI.h"
+#include "framework/core/KMissing.h"
+#include "framework/timing/KTimer.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "matchmaking/presentation/MatchmakingMenuController.h"
+#include "services/infrastructure/TimerService.h"
+
+namespace Tessaly::Swishvale::Cards {
+namespace {
+
+using Common::CardId;
+
+constexpr const char* OWNER = "CardSelectionMenuController";
+
+}  // namespace
+
+std::string CardSelectionMenuController::FormatSeconds(double seconds) {
+    const long whole = std::max(0L, std::lround(seconds));
+    return std::to_string(whole) + "\"";
+}
+
+CardSelectionMenuController::CardSelectionMenuController() = default;
+CardSelectionMenuController::~CardSelectionMenuController() = default;
+
+void CardSelectionMenuController::OnInit() {
+    // CharacterAvatarController with a CharacterAvatarModel (emotion Idle), shown in the
+    // view's avatar area: the avatar's look is worked out at each showing, its view is not built.
+    Core::Missing(OWNER, "OnInit", "CharacterAvatarController");
+}
+
+void CardSelectionMenuController::OnDeInit() {}
+
+void CardSelectionMenuController::OnShow() {
+    Init();
+}
+
+void CardSelectionMenuController::Init() {
+    _decksBuilt = false;
+    InitTimer();
+    InitAvatar();
+    _playerSelectedCardIdList.clear();
+}
+
+void CardSelectionMenuController::InitTimer() {
+    const float duration = App::Config::MATCHMAKING_CARD_SELECTION_DURATION;
+    if (CardSelectionMenuView* view = View()) view->SetTimerText(FormatSeconds(duration));
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    auto* timers = services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
+    if (timers == nullptr) {
+        // Without a countdown only Done builds the decks.
+        _timer.reset();
+        return Core::Missing(OWNER, "InitTimer", "TimerService");
+    }
+    _timer = timers->CreateTimer(TIMER_ID);
+    _timer->StartTimer(1.0f, duration, false);
+}
+
+void CardSelectionMenuController::InitAvatar() {
+    _avatarLook.reset();
+    if (!_model || !_model->OpponentCharacterData) return;
+    _avatarLook = CardSelectionAvatarLook::Of(*_model->OpponentCharacterData);
+    Core::Missing(OWNER, "InitAvatar", "CharacterAvatarController");
+}
+
+void CardSelectionMenuController::OnHide() {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* timers = services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr)
+        timers->ClearTimer(TIMER_ID, false);
+    else if (_timer)
+        _timer->StopTimer(false);
+    _timer.reset();
+}
+
+void CardSelectionMenuController::OnAddEvents() {
+    if (_timer) {
+        _timer->OnTick.Add(this, &CardSelectionMenuController::OnTick);
+        _timer->OnStop.Add(this, &CardSelectionMenuController::OnStop);
+    }
+    CardSelectionMenuView* view = View();
+    if (view == nullptr) return;
+    view->OnBtnDoneClickedEvent.Add(this, &CardSelectionMenuController::OnBtnDoneClicked);
+    view->OnBtnAutoClickedEvent.Add(this, &CardSelectionMenuController::OnBtnAutoClicked);
+    if (CardSelectionMenuDeckItemSlotContainerUI* deck = view->DeckContainer())
+        deck->OnDeckItemSlotBtnUnselectClickedEvent.Add(
+            this, &CardSelectionMenuController::OnDeckItemSlotBtnUnselectClicked);
+    if (CardSelectionMenuInventoryItemSlotContainerUI* inventory = view->InventoryContainer()) {
+        inventory->OnInventoryItemSlotSelectedEvent.Add(
+            this, &CardSelectionMenuController::OnInventoryItemSlotSelected);
+        inventory->OnInventoryItemSlotUnselectedEvent.Add(
+            this, &CardSelectionMenuController::OnInventoryItemSlotUnselected);
+    }
+}
+
+void CardSelectionMenuController::OnRemoveEvents() {
+    if (_timer) {
+        _timer->OnTick.Remove(this, &CardSelectionMenuController::OnTick);
+        _timer->OnStop.Remove(this, &CardSelectionMenuController::OnStop);
+    }
+    CardSelectionMenuView* view = View();
+    if (view == nullptr) return;
+    view->OnBtnDoneClickedEvent.Remove(this, &CardSelectionMenuController::OnBtnDoneClicked);
+    view->OnBtnAutoClickedEvent.Remove(this, &CardSelectionMenuController::OnBtnAutoClicked);
+    if (CardSelectionMenuDeckItemSlotContainerUI* deck = view->DeckContainer())
+        deck->OnDeckItemSlotBtnUnselectClickedEvent.Remove(
+            this, &CardSelectionMenuController::OnDeckItemSlotBtnUnselectClicked);
+    if (CardSelectionMenuInventoryItemSlotContainerUI* inventory = view->InventoryContainer()) {
+        inventory->OnInventoryItemSlotSelectedEvent.Remove(
+            this, &CardSelectionMenuController::OnInventoryItemSlotSelected);
+        inventory->OnInventoryItemSlotUnselectedEvent.Remove(
+            this, &CardSelectionMenuController::OnInventoryItemSlotUnselected);
+    }
+}
+
+void CardSelectionMenuController::OnTick(Services::Timer::KTimer& timer, float) {
+    if (CardSelectionMenuView* view = View()) view->SetTimerText(FormatSeconds(std::ceil(timer.TimeLeft())));
+}
+
+void CardSelectionMenuController::OnStop(Services::Timer::KTimer&, float) {
+    if (_decksBuilt) return;
+    if (CardSelectionMenuView* view = View()) view->SetTimerText(FormatSeconds(0.0));
+    // The selection as it stands; an empty one gives an empty deck.
+    BuildDecks();
+}
+
+void CardSelectionMenuController::OnBtnDoneClicked(Core::KEventSender, const Core::KEventArgs&) {
+    if (_decksBuilt) return;
+    // Its stop event is the time-out: stopped without it.
+    if (_timer) _timer->StopTimer(false);
+    BuildDecks();
+}
+
+void CardSelectionMenuController::OnBtnAutoClicked(Core::KEventSender, const Core::KEventArgs&) {
+    AutoFillDeck();
+}
+
+void CardSelectionMenuController::OnDeckItemSlotBtnUnselectClicked(
+    Core::KEventSender, const DeckItemSlotBtnUnselectClickedEventArgs& e) {
+    ItemSlotUnselected(e.CardId);
+}
+
+void CardSelectionMenuController::OnInventoryItemSlotSelected(Core::KEventSender,
+                                                              const InventoryItemSlotSelectedEventArgs& e) {
+    InventoryItemSlotSelected(e.CardId);
+}
+
+void CardSelectionMenuController::OnInventoryItemSlotUnselected(
+    Core::KEventSender, const InventoryItemSlotUnselectedEventArgs& e) {
+    ItemSlotUnselected(e.CardId);
+}
+
+void CardSelectionMenuController::InventoryItemSlotSelected(CardId cardId) {
+    const auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    if (cards == nullptr) return Core::Missing(OWNER, "InventoryItemSlotSelected", "CardManager");
+    const int limit = cards->GetSelectableCardCountByLevel();
+    if (static_cast<int>(_playerSelectedCardIdList.size()) >= limit) return;
+    Game::GameplayLookups::PlayHaptic(OWNER, "InventoryItemSlotSelected");
+    _playerSelectedCardIdList.push_back(cardId);
+    DeckUpdated();
+    if (CardSelectionMenuView* view = View())
+        view->RefreshCardSelectInfo(static_cast<int>(_playerSelectedCardIdList.size()));
+}
+
+void CardSelectionMenuController::ItemSlotUnselected(CardId cardId) {
+    std::erase(_playerSelectedCardIdList, cardId);
+    DeckUpdated();
+}
+
+void CardSelectionMenuController::AutoFillDeck() {
+    const auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    if (cards == nullptr) return Core::Missing(OWNER, "AutoFillDeck", "CardManager");
+    if (static_cast<int>(_playerSelectedCardIdList.size()) >= cards->GetSelectableCardCountByLevel()) return;
+    Application::Helpers::CardSelectionHelper::AutoFillDeck(_playerSelectedCardIdList);
+    DeckUpdated();
+}
+
+void CardSelectionMenuController::DeckUpdated() {
+    CardSelectionMenuView* view = View();
+    if (view == nullptr) return;
+    if (CardSelectionMenuDeckItemSlotContainerUI* deck = view->DeckContainer())
+        deck->DeckUpdated(_playerSelectedCardIdList);
+    if (CardSelectionMenuInventoryItemSlotContainerUI* inventory = view->InventoryContainer())
+        inventory->DeckUpdated(_playerSelectedCardIdList);
+}
+
+void CardSelectionMenuController::BuildDecks() {
+    if (_decksBuilt) return;
+    _decksBuilt = true;
+    if (CardSelectionMenuView* view = View()) view->ActivateClickBlocker();
+    Application::Helpers::CardSelectionHelper::BuildDecks(_playerSelectedCardIdList);
+    Matchmaking::MatchmakingMenuController::StartMatch(OWNER);
+}
+
+}  // namespace Tessaly::Swishvale::Cards
