@@ -10,6 +10,7 @@
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/timing/DurationManager.h"
+#include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"

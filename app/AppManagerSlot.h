@@ -9,6 +9,7 @@ class AIManager;
 class BoxManager;
 class AdManager;
 class CardManager;
+class CourtManager;
 class CurrencyManager;
 class DeckManager;
 class DurationManager;
@@ -90,6 +91,7 @@ TESSALY_SLOT(AppManagerSlot::Currency, false, Application::Managers::CurrencyMan
 TESSALY_SLOT(AppManagerSlot::Deck, false, Application::Managers::DeckManager)
 TESSALY_SLOT(AppManagerSlot::Reward, false, Application::Managers::RewardManager)
 TESSALY_SLOT(AppManagerSlot::Level, false, Application::Managers::LevelManager)
+TESSALY_SLOT(AppManagerSlot::Court, false, Application::Managers::CourtManager)
 TESSALY_SLOT(AppManagerSlot::AppState, true, AppStateManager)
 TESSALY_SLOT(AppManagerSlot::Stats, false, Application::Managers::StatsManager)
 TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::PlayerProfileManager)

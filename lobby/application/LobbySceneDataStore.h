@@ -4,12 +4,13 @@
 
 namespace Tessaly::Swishvale::Lobby {
 
-// The menus the lobby opens on when it begins; the restart and the ways back from a match
-// set them before the lobby loads.
+// The menus the next lobby opens on when its lobby manager begins; the restart and the ways
+// back from a match or training set them before the lobby loads, and the lobby never resets
+// them. Process lifetime, not saved; all Home/Main at process start.
 struct LobbySceneDataStore {
-    static inline LobbyMenu InitialLobbyMenu = LobbyMenu::Home;
-    static inline HomeMenu InitialHomeMenu = HomeMenu::Main;
-    static inline PlayAreaMenu InitialPlayAreaMenu = PlayAreaMenu::Main;
+    static LobbyMenu InitialLobbyMenu;
+    static HomeMenu InitialHomeMenu;
+    static PlayAreaMenu InitialPlayAreaMenu;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

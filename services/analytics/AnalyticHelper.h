@@ -11,10 +11,10 @@ class AnalyticHelper {
 public:
     AnalyticHelper() = delete;
 
-    // A new "Menu_Button_Click" record for the button, with the player's current screen,
-    // level, balances and career figures. Only the crown statistic (the backend's player
-    // statistics) can be read yet; the lobby, level, currency, statistics and card managers
-    // are not built, so their figures stay 0 (the screen "") with one info line.
+    // A new "Menu_Button_Click" record for the button, read at the moment of the call: the
+    // lobby's current screen ("From"), the level, the balances, the crown statistic, the
+    // career figures and the owned card count. A part not there leaves its figures 0 (the
+    // screen "") with one skip line naming every part missing.
     static FirebaseAnalyticEventData_MenuButtonClick GetMenuButtonClickEventData(
         const std::string& buttonName);
 };

@@ -298,4 +298,20 @@ struct FirebaseAnalyticEventData_TutorialStep : AnalyticEventData {
     std::string Skip;
 };
 
+// "Screen_Open": a lobby screen or sub-screen the lobby manager opened.
+struct FirebaseAnalyticEventData_ScreenOpen : AnalyticEventData {
+    // A screen name of FirebaseAnalyticHelper; may be empty (a screen without a name).
+    std::string ScreenName;
+};
+
+// "ad_click": a button that shows a rewarded advert was pressed.
+struct FirebaseAnalyticEventData_AdClick : AnalyticEventData {
+    // Which button ("NotEnoughCoinPopup", "NormalMode_WatchAd", ...).
+    std::string Button;
+    int Level = 0;
+    int TotalCard = 0;
+    int TotalGold = 0;
+    int TotalGem = 0;
+};
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -7,7 +7,7 @@
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 
 // The analytics event names the game sends (those of the launch, session, loading, backend
-// retry, asset download, match start and menu clicks).
+// retry, asset download, match start, menu clicks, lobby screens and advert buttons).
 class FirebaseAnalyticEventName {
 public:
     FirebaseAnalyticEventName() = delete;
@@ -36,6 +36,8 @@ public:
     static constexpr const char* CourtUnlock = "Court_Unlocked";
     static constexpr const char* AmountCardChoose = "Amount_Card_Choose";
     static constexpr const char* TutorialStep = "tutorial_step";
+    static constexpr const char* ScreenOpen = "Screen_Open";
+    static constexpr const char* AdClick = "ad_click";
 
     // The card-choice event of one card: "Card_Choose_" and the card's name
     // (Card_Choose_SlowMo); each card has its own event name.

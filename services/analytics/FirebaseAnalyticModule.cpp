@@ -326,4 +326,18 @@ void FirebaseAnalyticModule::AmountCardChoose(const FirebaseAnalyticEventData_Am
                                   });
 }
 
+void FirebaseAnalyticModule::ScreenOpen(const FirebaseAnalyticEventData_ScreenOpen& data) {
+    SendEventData(data.EventName, {{"Screen_Name", data.ScreenName}});
+}
+
+void FirebaseAnalyticModule::AdClick(const FirebaseAnalyticEventData_AdClick& data) {
+    SendEventData(data.EventName, {
+                                      {"Button", data.Button},
+                                      {"Level", data.Level},
+                                      {"Total_Card", data.TotalCard},
+                                      {"Total_Gold", data.TotalGold},
+                                      {"Total_Gem", data.TotalGem},
+                                  });
+}
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

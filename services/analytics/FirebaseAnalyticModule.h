@@ -89,6 +89,10 @@ public:
     void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
     void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);
     void AmountCardChoose(const FirebaseAnalyticEventData_AmountCardChoose& data);
+    // "Screen_Name".
+    void ScreenOpen(const FirebaseAnalyticEventData_ScreenOpen& data);
+    // "Button", then the level, card count and balances as 64-bit integers.
+    void AdClick(const FirebaseAnalyticEventData_AdClick& data);
 
 private:
     void OnDependencyCheck(Platform::AnalyticsDependencyStatus status);

@@ -14,6 +14,7 @@
 #include "cards/application/DeckManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
+#include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -251,20 +252,11 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
 
     // The built managers.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::AI,
-        AppManagerSlot::Currency,
-        AppManagerSlot::Deck,
-        AppManagerSlot::Reward,
-        AppManagerSlot::Level,
-        AppManagerSlot::Stats,
-        AppManagerSlot::PlayerProfile,
-        AppManagerSlot::Popup,
-        AppManagerSlot::Overlay,
-        AppManagerSlot::Card,
-        AppManagerSlot::Duration,
-        AppManagerSlot::Box,
-        AppManagerSlot::Opponent,
-        AppManagerSlot::Matchmaking,
+        AppManagerSlot::AI,      AppManagerSlot::Currency,      AppManagerSlot::Deck,
+        AppManagerSlot::Reward,  AppManagerSlot::Level,         AppManagerSlot::Court,
+        AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
+        AppManagerSlot::Overlay, AppManagerSlot::Card,          AppManagerSlot::Duration,
+        AppManagerSlot::Box,     AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

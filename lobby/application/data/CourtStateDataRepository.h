@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@ struct CourtStateInfoData {
     TESSALY_JSON_FIELDS(Id, DidCourtUnlockAnimationPlay)
 };
 
-// One entry per court, from the shipped default (player file "CourtState").
+// One entry per court, from the shipped default (player file "CourtState"); nothing adds
+// entries at run time.
 struct CourtStateDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
     std::vector<CourtStateInfoData> CourtStateInfoDataList;
     TESSALY_JSON_FIELDS_WITH_BASE(Tessaly::Data::KRepositoryDataCollection, CourtStateInfoDataList)
@@ -25,8 +28,20 @@ class CourtStateDataRepository : public Tessaly::Data::KRepositorySingle<CourtSt
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // Among the courts open at the player's level that are not coming soon, the id of the one
+    // with the greatest number (the first of equal numbers in list order). None without such
+    // a court (an empty list, or no playable court open yet); ids that are not whole decimal
+    // numbers take no part.
+    std::optional<std::string> GetLatestUnlockedCourtId() const;
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // A shipped default of another version: the default's courts in its order, each with the
+    // stored state of the same id where there is one. States of courts the default no longer
+    // lists are dropped.
+    std::shared_ptr<CourtStateDataRepositoryCollection> OnUpdateDataCollection(
+        std::shared_ptr<CourtStateDataRepositoryCollection> local,
+        std::shared_ptr<CourtStateDataRepositoryCollection> persistent) override;
 };
 
 }  // namespace Tessaly::Swishvale::Data

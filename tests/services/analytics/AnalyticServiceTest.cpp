@@ -5,6 +5,8 @@
 #include "backend/PlayFabService.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
@@ -79,7 +81,16 @@ TEST_F(AnalyticServiceTest, TheMenuClickRecordCarriesTheButtonAndTheCrownStatist
     EXPECT_EQ(record.TotalCrown, 0) << "not gathered at login";
     EXPECT_EQ(record.Level, 0);
     EXPECT_EQ(record.From, "");
-    EXPECT_EQ(log.Count("[AnalyticHelper] - GetMenuButtonClickEventData: LobbyManager"), 1);
+    const std::vector<Platform::LogLine> lines = log.Lines();
+    int skipLines = 0;
+    for (const Platform::LogLine& line : lines) {
+        const auto skip = Core::MissingLine::Parse(line.text);
+        if (!skip || skip->owner != "AnalyticHelper") continue;
+        ++skipLines;
+        EXPECT_EQ(skip->Names(), (std::vector<std::string>{"LobbyManager", "LevelManager", "CurrencyManager",
+                                                           "StatsManager", "CardManager"}));
+    }
+    EXPECT_EQ(skipLines, 1) << "one line names every part missing";
 
     Platform::PlayFab::StatisticValue crown;
     crown.StatisticName = "Crown";
@@ -87,6 +98,27 @@ TEST_F(AnalyticServiceTest, TheMenuClickRecordCarriesTheButtonAndTheCrownStatist
     Backend::PlayFabDataStore::Statistics = {crown};
     EXPECT_EQ(AnalyticHelper::GetMenuButtonClickEventData("Home").TotalCrown, 17);
     Backend::PlayFabDataStore::Statistics.clear();
+}
+
+TEST_F(AnalyticServiceTest, TheMenuClickRecordComesFromTheLobbysCurrentScreen) {
+    Platform::LogCapture log;
+    auto* lobbyContainer =
+        Platform::SceneObject::Create("LobbyManagerContainer")->AddBehaviour<Lobby::LobbyManagerContainer>();
+    lobbyContainer->Init();
+    lobbyContainer->Launch();
+    Application::Managers::LobbyManager& lobby = *lobbyContainer->Lobby();
+    lobby.ChangeHomeMenu(Lobby::HomeMenu::Character);
+    EXPECT_EQ(AnalyticHelper::GetMenuButtonClickEventData("Home").From, "Error")
+        << "the characters have no name";
+    lobby.ChangeHomeMenu(Lobby::HomeMenu::PlayArea);
+    lobby.ChangePlayAreaMenu(Lobby::PlayAreaMenu::NormalMode);
+    EXPECT_EQ(AnalyticHelper::GetMenuButtonClickEventData("1v1").From, "Court");
+    lobby.ChangeLobbyMenu(Lobby::LobbyMenu::Matchmaking);
+    lobby.ChangeMatchmakingMenu(Lobby::MatchmakingMenu::CardSelection);
+    EXPECT_EQ(AnalyticHelper::GetMenuButtonClickEventData("Play").From, "Matchmaking_Card_Selection_Screen");
+    lobby.ChangeLobbyMenu(Lobby::LobbyMenu::Cards);
+    lobby.ChangeCardsMenu(Lobby::CardsMenu::Config);
+    EXPECT_EQ(AnalyticHelper::GetMenuButtonClickEventData("Cards").From, "Cards");
 }
 
 // The game's own container, with the services its default factory makes and the timer and

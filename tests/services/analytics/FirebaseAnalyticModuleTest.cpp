@@ -404,6 +404,32 @@ TEST_F(FirebaseAnalyticModuleTest, EachOperationSendsItsParametersInOrderWithThe
          },
          "tutorial_step",
          {{"Step_Name", "Box_Slot_to_Unlock"}, {"Step_Id", 14}}},
+        {"screen open",
+         [](auto& m) {
+             FirebaseAnalyticEventData_ScreenOpen data;
+             data.EventName = FirebaseAnalyticEventName::ScreenOpen;
+             data.ScreenName = "Court";
+             m.ScreenOpen(data);
+         },
+         "Screen_Open",
+         {{"Screen_Name", "Court"}}},
+        {"advert click",
+         [](auto& m) {
+             FirebaseAnalyticEventData_AdClick data;
+             data.EventName = FirebaseAnalyticEventName::AdClick;
+             data.Button = "NotEnoughCoinPopup";
+             data.Level = 3;
+             data.TotalCard = 11;
+             data.TotalGold = 30;
+             data.TotalGem = 4;
+             m.AdClick(data);
+         },
+         "ad_click",
+         {{"Button", "NotEnoughCoinPopup"},
+          {"Level", 3},
+          {"Total_Card", 11},
+          {"Total_Gold", 30},
+          {"Total_Gem", 4}}},
     };
     auto module = Ready();
     for (const Case& c : cases) {

@@ -1,0 +1,90 @@
+#include "lobby/application/CourtHelper.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "platform/core/ProcessReset.h"
+
+namespace Tessaly::Swishvale::Application::Helpers {
+
+namespace {
+
+constexpr const char* OWNER = "CourtHelper";
+
+std::optional<std::string> _normalModeTargetCourtId;
+const Platform::ProcessReset::Registrar resetTargetCourt{"CourtHelper",
+                                                         [] { _normalModeTargetCourtId.reset(); }};
+
+}  // namespace
+
+const std::optional<std::string>& CourtHelper::NormalModeTargetCourtId() {
+    return _normalModeTargetCourtId;
+}
+
+void CourtHelper::SetNormalModeTargetCourtId(const std::string& id) {
+    _normalModeTargetCourtId = id;
+}
+
+const std::vector<Data::CourtConfigInfoData>& CourtHelper::NormalModeCourts(const char* owner,
+                                                                            const char* step) {
+    static const std::vector<Data::CourtConfigInfoData> none;
+    const Data::CourtConfigDataRepository* repository =
+        App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepositoryCollection* collection =
+        repository ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Core::Missing(owner, step, "CourtConfigDataRepository");
+        return none;
+    }
+    return collection->CourtConfigInfoDataList;
+}
+
+int CourtHelper::GetNormalModeTargetCourtIndex() {
+    if (!_normalModeTargetCourtId) return 0;
+    const std::vector<Data::CourtConfigInfoData>& courts =
+        NormalModeCourts(OWNER, "GetNormalModeTargetCourtIndex");
+    for (std::size_t i = 0; i < courts.size(); ++i)
+        if (courts[i].Id == *_normalModeTargetCourtId) return static_cast<int>(i);
+    return 0;
+}
+
+int CourtHelper::GetBlacktopTargetCourtIndex() {
+    // The active, else the first completed, tournament's court in the Blacktop court list.
+    Core::Missing(OWNER, "GetBlacktopTargetCourtIndex", "BlacktopManager");
+    return 0;
+}
+
+bool CourtHelper::GetCurrentCourtAllowReflection() {
+    const App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    if (appState == nullptr) {
+        Core::Missing(OWNER, "GetCurrentCourtAllowReflection", "AppStateManager");
+        return false;
+    }
+    const std::optional<Data::GameplayModeConfigData>& match = appState->CurrentGameplayModeConfigData();
+    if (!match) return false;
+    switch (match->MatchType) {
+        case Common::MatchType::NormalMode: {
+            const Managers::MatchmakingManager* matchmaking =
+                App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+            if (matchmaking == nullptr) {
+                Core::Missing(OWNER, "GetCurrentCourtAllowReflection", "MatchmakingManager");
+                return false;
+            }
+            const std::optional<Data::CourtConfigInfoData>& court =
+                matchmaking->NormalModeMatchmakingModule().CurrentCourtConfigInfoData();
+            return court && court->AllowReflection;
+        }
+        case Common::MatchType::Blacktop:
+            // The Blacktop module's current court environment.
+            Core::Missing(OWNER, "GetCurrentCourtAllowReflection", "BlacktopMatchmakingModule");
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace Tessaly::Swishvale::Application::Helpers
