@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FeedbackServices.h"
 #include "CourtTestSupport.h"
 #include "SpawnAreasMatchScene.h"
 #include "app/Config.h"
@@ -39,19 +40,7 @@ protected:
     HoopCourtTest() : layout(ShippedLayout()), scene({}, {}, {}) {
         GameConfig::Init();
         Platform::Haptics::ClearHistory();
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        auto* audio =
-            object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
-        audio->SetContent(Infrastructure::Services::AudioContent::Create());
-        auto* timers =
-            object->CreateChild("TimerService")->AddBehaviour<Infrastructure::Services::TimerService>();
-        services->SetSceneServices(nullptr, timers, audio);
-        services->Set<App::ServiceSlot::Analytic>(nullptr);
-        services->Set<App::ServiceSlot::PlayFab>(nullptr);
-        services->Set<App::ServiceSlot::Haptic>(std::make_unique<Tessaly::Services::Haptic::HapticService>());
-        services->Init();
-        services->BeginServices();
+        services = Testing::PlaceFeedbackServices();
         engine.SetFixedDeltaTime(STEP);
 
         court = &PlaceCourt("1");

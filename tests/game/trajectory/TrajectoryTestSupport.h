@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/FeedbackServices.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KExtensions.h"
@@ -40,19 +41,7 @@ class TrajectoryFixture : public ::testing::Test {
 protected:
     TrajectoryFixture() {
         Platform::Haptics::ClearHistory();
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        auto* audio =
-            object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
-        audio->SetContent(Infrastructure::Services::AudioContent::Create());
-        auto* timers =
-            object->CreateChild("TimerService")->AddBehaviour<Infrastructure::Services::TimerService>();
-        services->SetSceneServices(nullptr, timers, audio);
-        services->Set<App::ServiceSlot::Analytic>(nullptr);
-        services->Set<App::ServiceSlot::PlayFab>(nullptr);
-        services->Set<App::ServiceSlot::Haptic>(std::make_unique<Tessaly::Services::Haptic::HapticService>());
-        services->Init();
-        services->BeginServices();
+        services = Testing::PlaceFeedbackServices();
         Platform::PhysicsWorld::Current().SetGravity({0.0f, -9.81f});
         engine.Tick(0.0f);
     }
