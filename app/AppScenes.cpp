@@ -1,5 +1,7 @@
 #include "app/AppScenes.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "app/AppController.h"
@@ -16,6 +18,7 @@
 #include "app/init/AppLoadingView.h"
 #include "app/init/InitSceneInitializer.h"
 #include "app/init/InitView.h"
+#include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMono.h"
 #include "framework/core/MvcFactory.h"
@@ -26,6 +29,9 @@
 #include "game/presentation/ball/BallObjectFactory.h"
 #include "game/presentation/gameplay/CourtLayout.h"
 #include "game/presentation/pools/PoolContainer.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/application/LobbyPoolContainer.h"
+#include "lobby/presentation/LobbyTemporaryHost.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ObjectTemplates.h"
@@ -33,12 +39,17 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Image.h"
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/EventSystemContainer.h"
+#include "ui/popups/PopupArea.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationUI.h"
 
@@ -123,6 +134,56 @@ void BuildGame(Platform::Scene& scene) {
     scene.CreateObject("GameSceneInitializer")->AddBehaviour<Game::GameSceneInitializer>();
 }
 
+// The not-enough-currency popups of the lobby, by template name: each is placed in the popup
+// container once its template is registered.
+constexpr const char* LOBBY_NOT_ENOUGH_POPUP_TEMPLATES[] = {"NotEnoughCoinPopup", "NotEnoughGemPopup"};
+// One card-selection cell per power-up card.
+constexpr std::int32_t LOBBY_CARD_SELECTION_SLOT_POOL_SIZE = 12;
+
+// The lobby scene: its camera; the lobby manager's container with the no-connection toast;
+// the pools of the card lists; the popups over their dimming area; and the temporary host,
+// which starts the lobby manager when it is created and shows the lobby's menus.
+void BuildLobby(Platform::Scene& scene) {
+    using Screen = UI::Controls::ScreenBuilder;
+    using Palette = UI::Controls::ScreenPalette;
+    PlaceMainCamera(scene);
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+
+    Platform::SceneObject* containerObject = scene.CreateObject(Lobby::LobbyManagerContainer::OBJECT_NAME);
+    auto* container = containerObject->AddBehaviour<Lobby::LobbyManagerContainer>();
+    Platform::SceneObject* toastCanvas = containerObject->CreateChild("NoConnectionCanvas");
+    Screen::Canvas(*toastCanvas, "AppFront", 20);
+    container->SetNoConnectionView(factory.PlaceView<NoConnectionView>(*toastCanvas));
+
+    // The pools copy their template as they are made, so it is registered first. The
+    // card-burn screen's pools are not made here.
+    Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Register();
+    Lobby::LobbyPoolContainer::PoolSettings pools;
+    pools.CardSelectionInventoryItemSlot = {Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Name,
+                                            LOBBY_CARD_SELECTION_SLOT_POOL_SIZE, true};
+    Lobby::LobbyPoolContainer::Place(scene, pools);
+
+    Platform::SceneObject* popupCanvas = scene.CreateObject("LobbyPopupCanvas");
+    Screen::Canvas(*popupCanvas, "Popup", 90);
+    Platform::SceneObject& area = Screen::Fill(*popupCanvas, "PopupArea");
+    auto* popupArea = area.AddBehaviour<Application::Managers::PopupArea>();
+    Platform::Image* dim = Screen::Cover(area, "ImgOverlaySafeArea", Palette::DIM, true);
+    dim->Object().SetActive(false);
+    popupArea->SetImgOverlaySafeArea(dim);
+    Platform::SceneObject& popups = Screen::Fill(*popupCanvas, "PopupContainer");
+    factory.PlaceView<Common::Presentation::ErrorPopup>(popups,
+                                                        Common::Presentation::ErrorPopupTemplate::TEMPLATE);
+    for (const char* name : LOBBY_NOT_ENOUGH_POPUP_TEMPLATES) {
+        if (!Platform::ObjectTemplates::Has(name)) continue;
+        std::unique_ptr<Platform::SceneObject> popup = Platform::ObjectTemplates::Build(name);
+        popup->SetName(name);
+        popups.AddChild(std::move(popup));
+    }
+
+    Platform::SceneObject* host = scene.CreateObject(Lobby::LobbyTemporaryHost::OBJECT_NAME);
+    host->AddBehaviour<Lobby::LobbyTemporaryHost>()->SetSceneReferences(&popups, popupArea);
+}
+
 void BuildReset(Platform::Scene& scene) {
     auto* reset = scene.CreateObject("AppResetController")->AddBehaviour<AppResetController>();
     reset->SetFixedObjectNameList(AppScenes::RESET_OBJECT_NAMES);
@@ -133,7 +194,7 @@ void BuildReset(Platform::Scene& scene) {
 void AppScenes::Register(Platform::SceneManager& scenes) {
     scenes.Register(AppSceneName::Init, BuildInit);
     scenes.Register(AppSceneName::Tutorial, [](Platform::Scene&) {});
-    scenes.Register(AppSceneName::Lobby, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Lobby, BuildLobby);
     scenes.Register(AppSceneName::Game, BuildGame);
     scenes.Register(AppSceneName::Training, [](Platform::Scene&) {});
     scenes.Register(AppSceneName::Reset, BuildReset);

@@ -8,6 +8,7 @@
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/LobbyPoolContainer.h"
 #include "lobby/application/PlayerLevel.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -109,8 +110,8 @@ void CardSelectionMenuInventoryItemSlotContainerUI::OnHide() {
 }
 
 Platform::SceneObject* CardSelectionMenuInventoryItemSlotContainerUI::TakeSlotObject() {
-    // LobbyPoolContainer::Instance()->GetCardSelectionMenuInventoryItem() once the lobby's
-    // pools are there.
+    if (Lobby::LobbyPoolContainer* pools = Lobby::LobbyPoolContainer::Instance())
+        return pools->GetCardSelectionMenuInventoryItem();
     Platform::SceneObject* container = _cardContainer.Get();
     if (container == nullptr) return nullptr;
     Platform::SceneObject* object =
@@ -128,7 +129,6 @@ void CardSelectionMenuInventoryItemSlotContainerUI::InitInventoryCardSlots() {
     Application::Managers::CardManager* cards = Cards("InitInventoryCardSlots");
     Platform::SceneObject* container = _cardContainer.Get();
     if (cards == nullptr || container == nullptr) return;
-    Core::Missing(OWNER, "InitInventoryCardSlots", "LobbyPoolContainer");
     // The cells' character picture and synergy glow follow the equipped character.
     Core::Missing(OWNER, "InitInventoryCardSlots", "CharacterManager");
     CardSelectionMenuInventoryItemSlot::TEMPLATE.Register();

@@ -70,9 +70,9 @@ protected:
     void OnHide() override;
 
 private:
-    // Where the grid's slot objects come from: the lobby's pool once it is there; until then a
-    // copy of the slot template under the grid, which this container destroys when it hides.
-    // nullptr when neither gives one (that card is left out of the grid).
+    // Where the grid's slot objects come from: the lobby's pool; outside the lobby a copy of
+    // the slot template under the grid, which this container destroys when it hides. nullptr
+    // when neither gives one (that card is left out of the grid).
     Platform::SceneObject* TakeSlotObject();
     void OnInventoryItemSlotBtnClicked(Core::KEventSender sender,
                                        const InventoryItemSlotBtnClickedEventArgs& e);

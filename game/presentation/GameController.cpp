@@ -9,6 +9,7 @@
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
+#include "game/application/data/CourtConfigData.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameBallModule.h"
@@ -28,6 +29,7 @@
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
@@ -292,7 +294,13 @@ bool GameController::AllowRequestGetMatchEndLeaderboard() const {
 }
 
 void GameController::IncreaseWinCountAfterLastUnlockableCourt() {
-    Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "CourtHelper (last unlocked court), ReviewManager");
+    // Wins are counted only while the newest court the level opens is a coming-soon one.
+    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
+    if (courts == nullptr)
+        return Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "CourtManager");
+    const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
+    if (last == nullptr || last->IsPlayable()) return;
+    Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "ReviewManager");
 }
 
 bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {

@@ -10,6 +10,8 @@
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -26,6 +28,14 @@ namespace {
 using Lobby::MatchmakingMenu;
 
 constexpr const char* OWNER = "MatchmakingMenuController";
+
+// The scene's lobby manager, or nullptr after one skip line naming `step`.
+Application::Managers::LobbyManager* FindLobby(const char* step) {
+    Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
+    Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr;
+    if (lobby == nullptr) Core::Missing(OWNER, step, "LobbyManager");
+    return lobby;
+}
 
 // The players of the menu's model, as both search screens take them (no avatar ids).
 void CopyPlayers(const MatchmakingMenuModel& from, OpponentSearchPlayersModel& to) {
@@ -112,9 +122,9 @@ void MatchmakingMenuController::OnShow() {
         audio->PlayAudioClip(SFX_SHOW);
     else
         Core::Missing(OWNER, "OnShow", "AudioService");
-    // LobbyManager.MatchmakingMenu: without the lobby manager the menu opens on its first step.
-    Core::Missing(OWNER, "InitMatchmakingMenuState", "LobbyManager");
-    InitMatchmakingMenuState(MatchmakingMenu::OpponentSearch);
+    // Without the lobby manager the menu opens on its first step.
+    Application::Managers::LobbyManager* lobby = FindLobby("InitMatchmakingMenuState");
+    InitMatchmakingMenuState(lobby != nullptr ? lobby->MatchmakingMenu() : MatchmakingMenu::OpponentSearch);
 }
 
 void MatchmakingMenuController::OnHide() {
@@ -122,11 +132,17 @@ void MatchmakingMenuController::OnHide() {
 }
 
 void MatchmakingMenuController::OnAddEvents() {
-    // LobbyManager.OnMatchmakingMenuChangedEvent += OnMatchmakingMenuChanged
-    Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
+    if (Application::Managers::LobbyManager* lobby = FindLobby("OnAddEvents"))
+        lobby->OnMatchmakingMenuChangedEvent.Add(this, &MatchmakingMenuController::OnMatchmakingMenuChanged);
 }
 
-void MatchmakingMenuController::OnRemoveEvents() {}
+void MatchmakingMenuController::OnRemoveEvents() {
+    // The lobby manager may be gone already when the scene is left: then nothing listens.
+    Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
+    if (Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr)
+        lobby->OnMatchmakingMenuChangedEvent.Remove(this,
+                                                    &MatchmakingMenuController::OnMatchmakingMenuChanged);
+}
 
 void MatchmakingMenuController::OnMatchmakingMenuChanged(Core::KEventSender,
                                                          const Lobby::MatchmakingMenuChangedEventArgs& e) {

@@ -21,9 +21,8 @@ class OpponentSearchBlacktopController;
 // tutorial's first normal match is complete there is no card selection: the card-selection
 // step covers the screen and starts the match.
 //
-// The lobby manager, which holds the current step and raises its change, is not built: the
-// set-up on show takes the opponent-search step, and the change handler is public so the
-// step can be driven from outside.
+// The lobby manager holds the current step: the set-up on show takes it (the opponent search
+// without a lobby manager), and while shown the menu follows its step changes.
 class MatchmakingMenuController
     : public Tessaly::Mvc::KController<MatchmakingMenuModel, MatchmakingMenuView> {
 public:

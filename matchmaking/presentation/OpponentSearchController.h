@@ -2,6 +2,8 @@
 
 #include "framework/core/KController.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 
@@ -28,8 +30,11 @@ protected:
 
 private:
     void OnMenuAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
-        // LobbyManager.ChangeMatchmakingMenu(CardSelection)
-        Core::Missing(_owner, "OnMenuAnimationsFinished", "LobbyManager");
+        Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
+        if (Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr)
+            lobby->ChangeMatchmakingMenu(Lobby::MatchmakingMenu::CardSelection);
+        else
+            Core::Missing(_owner, "OnMenuAnimationsFinished", "LobbyManager");
     }
 
     const char* _owner;

@@ -618,8 +618,7 @@ TEST_F(GameplayViewTest, ASpawnedBallIsPlacedPreparedAndShotThroughTheBallModule
     EXPECT_FLOAT_EQ(ball->Data()->GroundTopPosition, layout.Floor.TopY);
     EXPECT_EQ(ball->Data()->HoopPosition, (Vec3{PLAYER_RING_MIDDLE, RIM, 0.0f}));
     EXPECT_EQ(ball->Data()->HoopSide, HoopSide::Left);
-    EXPECT_FALSE(ball->Data()->AllowReflection);
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayBallControllerModule", "CourtHelper"), 1);
+    EXPECT_FALSE(ball->Data()->AllowReflection) << "no match is being played";
     EXPECT_TRUE(view->GetShootAreaController()->IsLineActive());
     EXPECT_EQ(view->GetShootAreaController()->LastActiveLine(), ball->Data()->ScoreValue);
     EXPECT_EQ(stats()->GameStats().ShotCount1PointTotal + stats()->GameStats().ShotCount2PointTotal +

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "OpponentTestSupport.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/CourtManager.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "platform/time/DateTime.h"
@@ -19,8 +21,10 @@ using Statistics = std::vector<Data::CourtLeaderboardStatisticsConfig>;
 
 class MatchmakingHelperTest : public OpponentFixture {
 protected:
-    // A normal match on court "T" with these leaderboard statistics.
+    // A normal match on court "T" with these leaderboard statistics, which the court manager
+    // reads from the court list.
     void StartNormalMatch(const Statistics& statistics) {
+        managers->Set<App::AppManagerSlot::Court>(std::make_unique<Application::Managers::CourtManager>());
         Data::CourtConfigInfoData court;
         court.Id = "T";
         court.RewardConfig.LeaderboardStatisticsConfigList = statistics;
@@ -84,6 +88,10 @@ TEST_F(MatchmakingHelperTest, ANormalCourtFeedsItsFirstStatistic) {
         for (std::size_t i = 0; i < tasks->size(); ++i)
             EXPECT_EQ((*tasks)[i].StatName, c.statistics[i].StatName);
     }
+    // Without the court manager the court names no statistic.
+    managers->Set<App::AppManagerSlot::Court>(nullptr);
+    EXPECT_EQ(MatchmakingHelper::GetCourtFirstLeaderboardName("T"), "");
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "CourtManager"), 1);
     // The leaderboards and the events are not built: each answer that needs them says so.
     EXPECT_FALSE(MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList().has_value());
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "LeaderboardManager"), 1);

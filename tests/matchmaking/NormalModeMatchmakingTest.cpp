@@ -17,8 +17,11 @@
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "framework/core/KMissing.h"
 #include "lobby/ProgressionTestSupport.h"
+#include "lobby/application/CourtHelper.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -227,15 +230,27 @@ TEST_F(NormalModeMatchmakingTest, AnAllowedEntryCallsEnterAndStartsTheMatchWithT
     EXPECT_EQ(Param("Game_Play_Start", "Soft_Currency"), Real(475.0));
     EXPECT_EQ(Param("Game_Play_Start", "Game_Mode"), Text("NormalMode"));
     EXPECT_TRUE(heard.empty());
-    EXPECT_EQ(Core::MissingLine::Count(log, "LobbyManager (lobby)"), 1);
+    EXPECT_EQ(Application::Helpers::CourtHelper::NormalModeTargetCourtId(), "1");
+    // Outside the lobby there is no lobby manager to switch.
+    EXPECT_EQ(Core::MissingLine::Count(log, "NormalModeMatchmakingModule", "LobbyManager"), 1);
 
-    // A second start makes a new game id.
+    // A second start, in the lobby, makes a new game id and opens the lobby's matchmaking tab.
+    auto* lobby = Platform::SceneObject::Create(Lobby::LobbyManagerContainer::OBJECT_NAME)
+                      ->AddBehaviour<Lobby::LobbyManagerContainer>();
+    lobby->Init();
+    lobby->Launch();
+    std::vector<Lobby::LobbyMenu> tabs;
+    lobby->Lobby()->OnLobbyStateChangedEvent.Add(
+        [&](Core::KEventSender, const Lobby::LobbyMenuChangedEventArgs& e) { tabs.push_back(e.Menu); });
     const std::string first = appState->GameId();
     AnswerEntry("Success", 200, "1", 475);
     AnswerEntry("Success", 200, "1", 450);
     Request("1");
     Run(1.0);
     EXPECT_NE(appState->GameId(), first);
+    EXPECT_EQ(tabs, std::vector<Lobby::LobbyMenu>{Lobby::LobbyMenu::Matchmaking});
+    EXPECT_EQ(Core::MissingLine::Count(log, "NormalModeMatchmakingModule", "LobbyManager"), 1);
+    lobby->DeInit();
 }
 
 TEST_F(NormalModeMatchmakingTest, AFailStatusShowsTheErrorPopupWithItsCodeAndFailsTheRequest) {
@@ -315,7 +330,8 @@ TEST_F(NormalModeMatchmakingTest, APlayAgainStartRaisesOnlyItsEventWithoutAnalyt
     EXPECT_EQ(heard, Strings{"play again"});
     EXPECT_TRUE(EventNames().empty());
     EXPECT_TRUE(appState->CurrentGameplayModeConfigData());
-    EXPECT_EQ(Core::MissingLine::Count(log, "LobbyManager (lobby)"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(log, "NormalModeMatchmakingModule", "LobbyManager"), 0)
+        << "the rematch's lobby opens on the matchmaking tab by itself";
 }
 
 // --- a finished match ---

@@ -2,15 +2,35 @@
 
 #include <cstdint>
 
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "boxes/application/data/BoxConfigDataRepository.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/data/CourtStateDataRepository.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Application::Calculators {
+namespace {
+
+constexpr const char* OWNER = "FreeBoxCalculator";
+
+}  // namespace
 
 std::string FreeBoxCalculator::RollFreeBox() {
-    // The latest unlocked court comes from the court state repository, which cannot name it yet.
-    Core::Missing("FreeBoxCalculator", "RollFreeBox", "CourtStateDataRepository (GetLatestUnlockedCourtId)");
-    return {};
+    const Data::CourtStateDataRepository* courtStates = App::RepositoryContainer::Instance().CourtState();
+    const Data::BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const Data::FreeBoxConfigData* config = boxes != nullptr ? boxes->GetFreeBoxConfigData() : nullptr;
+    if (courtStates == nullptr) {
+        Core::Missing(OWNER, "RollFreeBox", "CourtStateDataRepository");
+        return {};
+    }
+    if (config == nullptr) {
+        Core::Missing(OWNER, "RollFreeBox", "BoxConfigDataRepository (FreeBoxConfigData)");
+        return {};
+    }
+    // No playable court open yet: no court has a table, so nothing is drawn.
+    const std::string courtId = courtStates->GetLatestUnlockedCourtId().value_or(std::string());
+    return RollFreeBox(courtId, *config, BoxRollRandom::Shared());
 }
 
 std::string FreeBoxCalculator::RollFreeBox(const std::string& courtId, const Data::FreeBoxConfigData& config,

@@ -12,6 +12,7 @@
 #include "game/presentation/ball/animations/BallShakeAnimationController.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/pools/PoolContainer.h"
+#include "lobby/application/CourtHelper.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/physics/CircleCollider.h"
@@ -95,8 +96,7 @@ void GameplayBallControllerModule::SpawnBall(UserType user, Platform::Vec3 spawn
     data->ScoreValue = zone;
     data->HoopPosition = hoopPosition;
     // Glossy floors come with the court's reflection setting.
-    Core::Missing(OWNER, "SpawnBall", "CourtHelper");
-    data->AllowReflection = false;
+    data->AllowReflection = Application::Helpers::CourtHelper::GetCurrentCourtAllowReflection();
     if (GameplayModule* gameplay = GameplayLookups::Gameplay())
         data->HoopSide = gameplay->HoopSideOf(user);
     else

@@ -8,6 +8,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/CourtManager.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 namespace {
@@ -45,15 +46,12 @@ bool EventTakesOver(const char* step) {
 }  // namespace
 
 std::string MatchmakingHelper::GetCourtFirstLeaderboardName(const std::string& courtId) {
-    // The court manager only hands this on from the court config.
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
-    if (courts == nullptr || courts->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "GetCourtFirstLeaderboardName", "CourtConfigDataRepository");
+    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
+    if (courts == nullptr) {
+        Core::Missing(OWNER, "GetCourtFirstLeaderboardName", "CourtManager");
         return {};
     }
-    const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
-    if (court == nullptr || court->RewardConfig.LeaderboardStatisticsConfigList.empty()) return {};
-    return court->RewardConfig.LeaderboardStatisticsConfigList.front().StatName;
+    return courts->GetCourtFirstLeaderboardName(courtId);
 }
 
 MatchType MatchmakingHelper::GetCurrentMatchType() {

@@ -18,8 +18,11 @@
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/CourtHelper.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -281,7 +284,7 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
         Core::Missing(OWNER, "StartMatchmaking", "AppStateManager");
 
     Core::Missing(OWNER, "UpdateOfferPopupCounter", "OfferManager");
-    Core::Missing(OWNER, "SetNormalModeTargetCourtId", "CourtHelper (target court)");
+    Helpers::CourtHelper::SetNormalModeTargetCourtId(court->Id);
 
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
     const int winStreak = stats != nullptr ? stats->Stats().RecentData.WinStreak : 0;
@@ -320,7 +323,11 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
         firebase->GameplayStart(start);
     Core::Missing(OWNER, "GamePlayStart", "AdjustAnalyticModule (attribution)");
     // The lobby's matchmaking menu runs the opponent search and loads the match.
-    Core::Missing(OWNER, "ChangeLobbyMenu", "LobbyManager (lobby)");
+    Lobby::LobbyManagerContainer* lobby = Lobby::LobbyManagerContainer::Instance();
+    if (Managers::LobbyManager* manager = lobby != nullptr ? lobby->Lobby() : nullptr)
+        manager->ChangeLobbyMenu(Lobby::LobbyMenu::Matchmaking);
+    else
+        Core::Missing(OWNER, "ChangeLobbyMenu", "LobbyManager");
 }
 
 // --- after the match ---

@@ -9,7 +9,9 @@
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigData.h"
 #include "game/application/data/GameStatsData.h"
+#include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
@@ -304,7 +306,14 @@ LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
         panels.AllowShowCard = !cards->GetListOfCardsEqualToPlayerLevel().empty();
     else
         Core::Missing(OWNER, "GetLevelUpPopupPanels", "CardManager");
-    Core::Missing(OWNER, "GetLevelUpPopupPanels", "CourtManager (last unlocked court)");
+    if (const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>()) {
+        const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
+        panels.AllowShowCourt = last != nullptr &&
+                                last->CourtEntryRequirementsConfig.RequiredLevel == level &&
+                                last->IsPlayable();
+    } else {
+        Core::Missing(OWNER, "GetLevelUpPopupPanels", "CourtManager");
+    }
     Core::Missing(OWNER, "GetLevelUpPopupPanels", "SeasonPassManager");
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
         panels.AllowShowBoxSlot = boxes->RequiredLevelForLastBoxSlot() == level;

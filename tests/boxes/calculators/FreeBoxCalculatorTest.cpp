@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/AppManagerContainer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/ContainerTestSupport.h"
+#include "app/RepositoryContainer.h"
 #include "boxes/application/calculators/FreeBoxCalculator.h"
+#include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/calculators/BoxRollTestSupport.h"
 #include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
 
 namespace Tessaly::Swishvale::Application::Calculators::Testing {
 namespace {
@@ -51,12 +62,49 @@ TEST(FreeBoxCalculatorTest, ACourtWithoutATableGivesNoBoxWithoutADraw) {
     EXPECT_EQ(log.Count("CourtId: 9 - Is FreeBoxCourtBasedDropRateConfig null: True"), 2);
 }
 
-TEST(FreeBoxCalculatorTest, WithoutTheLatestUnlockedCourtTheGameRollSkips) {
+TEST(FreeBoxCalculatorTest, BeforeTheBoxConfigIsLoadedTheGameRollSkips) {
+    App::ConfigRepositoryContainer::Instance().Init();  // made, not loaded
     Platform::LogCapture log;
     EXPECT_EQ(FreeBoxCalculator::RollFreeBox(), "");
-    EXPECT_EQ(Core::MissingLine::Count(log, "FreeBoxCalculator",
-                                       "CourtStateDataRepository (GetLatestUnlockedCourtId)"),
-              1);
+    EXPECT_EQ(
+        Core::MissingLine::Count(log, "FreeBoxCalculator", "BoxConfigDataRepository (FreeBoxConfigData)"), 1);
+}
+
+// The game's roll reads the table of the latest unlocked court: the greatest playable court
+// the level opens, so coming-soon court "3" never gives its box.
+TEST(FreeBoxCalculatorTest, TheGameRollUsesTheTableOfTheLatestUnlockedPlayableCourt) {
+    Tessaly::Testing::ContainerTestFolders folders;
+    Platform::Engine engine;
+    App::RepositoryContainer::Instance().Init();
+    App::RepositoryContainer::Instance().Launch();
+    App::ConfigRepositoryContainer::Instance().Init();
+    App::ConfigRepositoryContainer::Instance().Launch();
+    auto* managers =
+        Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
+    managers->Set<App::AppManagerSlot::Level>(std::make_unique<Managers::LevelManager>());
+    auto court = [](const std::string& id, int level, bool comingSoon) {
+        Data::CourtConfigInfoData data;
+        data.Id = id;
+        data.CourtEntryRequirementsConfig.RequiredLevel = level;
+        data.AllowShowComingSoon = comingSoon;
+        return data;
+    };
+    App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection()->CourtConfigInfoDataList = {
+        court("1", 1, false), court("2", 3, false), court("3", 6, true)};
+    Data::FreeBoxConfigData& config =
+        App::ConfigRepositoryContainer::Instance().BoxConfig()->DataCollection()->FreeBoxConfigData;
+    config.DropRates = {{"1", {{"One", 100}}}, {"2", {{"Two", 100}}}, {"3", {{"Three", 100}}}};
+
+    const struct {
+        int level;
+        const char* box;
+    } cases[] = {{7, "Two"}, {2, "One"}, {0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = c.level;
+        EXPECT_EQ(FreeBoxCalculator::RollFreeBox(), c.box);
+    }
+    App::ConfigRepositoryContainer::Instance().Init();  // the edited configs stay with the test
 }
 
 }  // namespace

@@ -5,12 +5,19 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CardSelectionTestSupport.h"
 #include "cards/presentation/CardSelectionMenuDeckItemSlot.h"
 #include "cards/presentation/CardSelectionMenuDeckItemSlotContainerUI.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/LobbyPoolContainer.h"
+#include "lobby/application/pools/CardSelectionInventoryItemSlotBehaviour.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "ui/controls/KButton.h"
@@ -66,14 +73,40 @@ TEST_F(CardSelectionMenuTest, TheGridPutsOwnedCardsByCopiesFirstThenUnownedThenL
     EXPECT_EQ(Cell(CardId::Gravity)->References().TxtCount->Text(), "0");
     EXPECT_TRUE(Cell(CardId::XLarge)->References().LockContainer->ActiveSelf());
     EXPECT_EQ(Cell(CardId::XLarge)->References().TxtUnlockLevel->Text(), "4");
-    EXPECT_EQ(
-        Core::MissingLine::Count(log, "CardSelectionMenuInventoryItemSlotContainerUI", "LobbyPoolContainer"),
-        1);
 
     // Disabled and locked cells ignore clicks.
     Click(CardId::Gravity);
     Click(CardId::XLarge);
     EXPECT_TRUE(controller->PlayerSelectedCardIdList().empty());
+}
+
+// In the lobby the cells come from its pool and go back to it when the selection hides, so a
+// second showing reuses them and the pool does not grow.
+TEST_F(CardSelectionMenuTest, InTheLobbyTheGridTakesItsCellsFromThePoolAndGivesThemBack) {
+    CardSelectionMenuInventoryItemSlot::TEMPLATE.Register();
+    Lobby::LobbyPoolContainer::PoolSettings settings;
+    settings.CardSelectionInventoryItemSlot = {CardSelectionMenuInventoryItemSlot::TEMPLATE.Name, 3, true};
+    Lobby::LobbyPoolContainer* pools =
+        Lobby::LobbyPoolContainer::Place(*Platform::Engine::Current().Scenes().ActiveScene(), settings);
+    ASSERT_NE(pools->CardSelectionInventoryItemSlot(), nullptr);
+    ASSERT_EQ(pools->CardSelectionInventoryItemSlot()->PooledObjects().size(), 3u);
+
+    Show();
+    ASSERT_EQ(GridOrder().size(), 7u);
+    const std::vector<Platform::SceneObject*> pooled =
+        pools->CardSelectionInventoryItemSlot()->PooledObjects();
+    ASSERT_EQ(pooled.size(), 7u) << "the pool grew to one cell per card";
+    for (const CardSelectionMenuInventoryItemSlot* slot : Inventory().InventoryCardSlotList()) {
+        EXPECT_NE(std::find(pooled.begin(), pooled.end(), &slot->Object()), pooled.end());
+        EXPECT_EQ(slot->Object().Parent(), Inventory().CardContainer());
+    }
+
+    controller->Hide();
+    for (const Platform::SceneObject* object : pooled) EXPECT_FALSE(object->ActiveSelf()) << "given back";
+    Show();
+    EXPECT_EQ(GridOrder().size(), 7u);
+    EXPECT_EQ(pools->CardSelectionInventoryItemSlot()->PooledObjects().size(), 7u) << "reused, not grown";
+    EXPECT_NE(Cell(CardId::Magnet), nullptr);
 }
 
 TEST_F(CardSelectionMenuTest, TheLevelLimitsTheSelectionAndAPickPastItDoesNothing) {

@@ -9,6 +9,8 @@
 #include "cards/presentation/CardSelectionMenuView.h"
 #include "framework/core/KMissing.h"
 #include "game/AITestSupport.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/LobbyMenu.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
@@ -167,6 +169,39 @@ TEST_F(MatchmakingMenuTest, AfterThePartTheCardSelectionStepShowsTheSelectionWit
     ChangeTo(MatchmakingMenu::CardSelection);
     RunUntil([&] { return GameLoads() > 0; }, 23.0);
     EXPECT_EQ(GameLoads(), 1) << "the countdown's end starts the match";
+}
+
+// With the lobby's manager the menu opens on its step, the search's hand-over moves it to the
+// card selection, and a hidden menu no longer follows the step.
+TEST_F(MatchmakingMenuTest, TheLobbyManagersStepDrivesTheMenuWhileItIsShown) {
+    SetPlayNormalModeComplete(true);
+    managers->Set<Slot::Opponent>(std::make_unique<Game::Testing::ReadyOpponent>(Data::OpponentInfo{}));
+    auto* lobbyContainer = Platform::SceneObject::Create(Lobby::LobbyManagerContainer::OBJECT_NAME)
+                               ->AddBehaviour<Lobby::LobbyManagerContainer>();
+    lobbyContainer->Init();
+    lobbyContainer->Launch();
+    Application::Managers::LobbyManager& lobby = *lobbyContainer->Lobby();
+    lobby.ChangeLobbyMenu(Lobby::LobbyMenu::Matchmaking);
+    lobby.ChangeMatchmakingMenu(MatchmakingMenu::CardSelection);
+    ShowFor(MatchType::NormalMode);
+    EXPECT_TRUE(CardSelectionShown()) << "the step the lobby is on";
+    EXPECT_FALSE(NormalShown());
+
+    lobby.ChangeLobbyMenu(Lobby::LobbyMenu::Matchmaking);  // back to the search, no step event
+    controller->Hide();
+    ShowFor(MatchType::NormalMode);
+    ASSERT_TRUE(NormalShown());
+    RunUntil([&] { return lobby.MatchmakingMenu() == MatchmakingMenu::CardSelection; }, 12.0);
+    EXPECT_EQ(lobby.MatchmakingMenu(), MatchmakingMenu::CardSelection) << "the search handed over";
+    EXPECT_TRUE(CardSelectionShown());
+    EXPECT_FALSE(NormalShown());
+
+    controller->Hide();
+    lobby.ChangeMatchmakingMenu(MatchmakingMenu::OpponentSearch);
+    lobby.ChangeMatchmakingMenu(MatchmakingMenu::CardSelection);
+    EXPECT_FALSE(CardSelectionShown()) << "a hidden menu does not listen";
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingMenuController", "LobbyManager"), 0);
+    lobbyContainer->DeInit();
 }
 
 }  // namespace

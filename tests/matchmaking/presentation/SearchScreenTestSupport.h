@@ -18,6 +18,7 @@
 #include "framework/core/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/CourtManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -78,6 +79,8 @@ protected:
         neighbours = recording.get();
         appState->SetNeighbours(std::move(recording));
         managers->SetSceneManagers(nullptr, appState);
+        // The court ladder answers from the court list below.
+        managers->Set<Slot::Court>(std::make_unique<Application::Managers::CourtManager>());
 
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();

@@ -9,6 +9,7 @@
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameManagerContainer.h"
+#include "lobby/application/CourtHelper.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -233,7 +234,7 @@ void GameEndScreenNormalModeController::OnBtnPlayNextCourtClicked(Core::KEventSe
     GameEndScreenNormalModeView* view = View();
     if (view == nullptr) return;
     if (const std::optional<Data::CourtConfigInfoData> last = view->GetLastUnlockedCourtConfigInfoData()) {
-        Core::Missing(OWNER, "OnBtnPlayNextCourtClicked", "CourtHelper");
+        Application::Helpers::CourtHelper::SetNormalModeTargetCourtId(last->Id);
         if (AllowEnterCourt(*last)) {
             RequestMatchmaking(last->Id);
             return;

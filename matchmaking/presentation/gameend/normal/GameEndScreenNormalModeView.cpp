@@ -9,7 +9,9 @@
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigData.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/application/CourtManager.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -248,8 +250,15 @@ bool GameEndScreenNormalModeView::IsNextCourtOffered() const {
 
 std::optional<Data::CourtConfigInfoData> GameEndScreenNormalModeView::GetLastUnlockedCourtConfigInfoData()
     const {
-    Core::Missing(OWNER, "GetLastUnlockedCourtConfigInfoData", "CourtManager");
-    return std::nullopt;
+    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
+    if (courts == nullptr) {
+        Core::Missing(OWNER, "GetLastUnlockedCourtConfigInfoData", "CourtManager");
+        return std::nullopt;
+    }
+    // A copy: the court config may be reloaded while the screen stays.
+    const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
+    if (last == nullptr) return std::nullopt;
+    return *last;
 }
 
 bool GameEndScreenNormalModeView::AllowRestartGame() const {

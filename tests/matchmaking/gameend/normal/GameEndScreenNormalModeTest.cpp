@@ -9,6 +9,7 @@
 #include "app/AppSceneName.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/MatchTestSupport.h"
+#include "lobby/application/CourtHelper.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -261,11 +262,29 @@ TEST_F(GameEndScreenNormalModeTest, NextCourtRequestsTheNewestCourtOrReplaysWhen
     Press(view->References().BtnPlayNextCourt);
     ASSERT_EQ(matchmaking->requests.size(), 1u);
     EXPECT_EQ(matchmaking->requests[0].courtId, "N");
+    EXPECT_EQ(Application::Helpers::CourtHelper::NormalModeTargetCourtId(), "N");
 
+    Application::Helpers::CourtHelper::SetNormalModeTargetCourtId("T");
     currency->UpdateCoin(60);  // 50 pays "T", not 80
     Press(view->References().BtnPlayNextCourt);
     ASSERT_EQ(matchmaking->requests.size(), 2u);
     EXPECT_EQ(matchmaking->requests[1].courtId, "T");
+    EXPECT_EQ(Application::Helpers::CourtHelper::NormalModeTargetCourtId(), "N")
+        << "the court menu aims at the newest court also when the current one is replayed";
+}
+
+TEST_F(GameEndScreenNormalModeTest, TheLastUnlockedCourtIsACopyOfTheCourtManagersAnswer) {
+    Place();
+    const auto last = [&] { return view->GameEndScreenNormalModeView::GetLastUnlockedCourtConfigInfoData(); };
+    const std::optional<Data::CourtConfigInfoData> court = last();
+    ASSERT_TRUE(court.has_value());
+    EXPECT_EQ(court->Id, "T");
+    Courts().CourtConfigInfoDataList.front().Id = "Changed";
+    EXPECT_EQ(court->Id, "T");
+
+    managers->Set<Slot::Court>(nullptr);
+    EXPECT_FALSE(last().has_value());
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameEndScreenNormalModeView", "CourtManager"), 1);
 }
 
 TEST_F(GameEndScreenNormalModeTest, HomeAndAPlayAgainSuccessResetTheSlotFullAdCountThenChangeScene) {
