@@ -16,6 +16,8 @@
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/PopupArea.h"
+#include "ui/popups/currency/NotEnoughCoinPopup.h"
+#include "ui/popups/currency/NotEnoughGemPopup.h"
 
 // The match screen's layout: in world space the scoreboard over the court and the card hand
 // beside the hoops; on the screen, one canvas per layer: the buttons, meters and tiles; the
@@ -68,6 +70,8 @@ void BuildGameView(SceneObject& root) {
     factory.PlaceView<Lobby::BoxRewardPopup>(container);
     factory.PlaceView<Common::Presentation::ErrorPopup>(container,
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
+    factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);
+    factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(container);
     r.PopupContainers = {&container.GetTransform()};
 
     SceneObject& overlay = Layer(root, "OverlayCanvas", GameView::CANVAS_SORTING_LAYER,

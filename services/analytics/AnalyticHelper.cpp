@@ -16,55 +16,107 @@
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 
-FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetMenuButtonClickEventData(
-    const std::string& buttonName) {
+namespace {
+
+// The player's figures both records carry, read at the moment of the call; `missing` names
+// every part that is not there (its figures stay 0).
+struct PlayerFigures {
+    int Level = 0;
+    int TotalGold = 0;
+    int TotalGem = 0;
+    int TotalCrown = 0;
+    int RegistrationDay = 0;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    int TotalUsedCard = 0;
+    int TotalCard = 0;
+    int BestScore = 0;
+    int AverageScore = 0;
+};
+
+PlayerFigures ReadPlayerFigures(std::string& missing) {
     using App::AppManagerContainer;
     using App::AppManagerSlot;
-    FirebaseAnalyticEventData_MenuButtonClick record;
-    record.EventName = FirebaseAnalyticEventName::MenuButtonClick;
-    record.MenuButtonName = buttonName;
-    std::string missing;
+    PlayerFigures figures;
     const auto note = [&missing](const char* part) {
         missing += (missing.empty() ? "" : ", ") + std::string(part);
     };
-
-    const Lobby::LobbyManagerContainer* lobbyContainer = Lobby::LobbyManagerContainer::Instance();
-    if (const auto* lobby = lobbyContainer ? lobbyContainer->Lobby() : nullptr) {
-        record.From = FirebaseAnalyticHelper::GetScreenParameterValue(
-            lobby->LobbyMenu(), lobby->HomeMenu(), lobby->MatchmakingMenu(), lobby->PlayAreaMenu(),
-            lobby->CardsMenu(), lobby->EventsMenu());
-    } else {
-        note("LobbyManager");
-    }
     if (const auto* level = AppManagerContainer::Find<AppManagerSlot::Level>())
-        record.Level = level->Level();
+        figures.Level = level->Level();
     else
         note("LevelManager");
     if (const auto* currency = AppManagerContainer::Find<AppManagerSlot::Currency>()) {
-        record.TotalGold = currency->Coin().Value;
-        record.TotalGem = currency->Gem().Value;
+        figures.TotalGold = currency->Coin().Value;
+        figures.TotalGem = currency->Gem().Value;
     } else {
         note("CurrencyManager");
     }
     // A crown statistic not gathered at login counts 0.
     if (auto crown = Backend::PlayFabDataStore::GetStatistic(App::Config::LEADERBOARD_STATISTICS_CROWN))
-        record.TotalCrown = crown->Value;
+        figures.TotalCrown = crown->Value;
     if (const auto* stats = AppManagerContainer::Find<AppManagerSlot::Stats>()) {
         const Data::StatsCareerData& career = stats->Stats().CareerData;
-        record.RegistrationDay = Application::Managers::StatsCareerDataHelper::GetRegisterDayCount();
-        record.MatchCount = career.TotalMatchCount;
-        record.WinRatio = career.WinRatio();
-        record.TotalUsedCard = career.TotalUsedCard;
-        record.BestScore = career.MaxScored;
-        record.AverageScore = career.AverageScore();
+        figures.RegistrationDay = Application::Managers::StatsCareerDataHelper::GetRegisterDayCount();
+        figures.MatchCount = career.TotalMatchCount;
+        figures.WinRatio = career.WinRatio();
+        figures.TotalUsedCard = career.TotalUsedCard;
+        figures.BestScore = career.MaxScored;
+        figures.AverageScore = career.AverageScore();
     } else {
         note("StatsManager");
     }
     if (auto* cards = AppManagerContainer::Find<AppManagerSlot::Card>())
-        record.TotalCard = cards->GetTotalPlayerCardCount();
+        figures.TotalCard = cards->GetTotalPlayerCardCount();
     else
         note("CardManager");
+    return figures;
+}
+
+}  // namespace
+
+FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetMenuButtonClickEventData(
+    const std::string& buttonName) {
+    FirebaseAnalyticEventData_MenuButtonClick record;
+    record.EventName = FirebaseAnalyticEventName::MenuButtonClick;
+    record.MenuButtonName = buttonName;
+    std::string missing;
+    const Lobby::LobbyManagerContainer* lobbyContainer = Lobby::LobbyManagerContainer::Instance();
+    if (const auto* lobby = lobbyContainer ? lobbyContainer->Lobby() : nullptr)
+        record.From = FirebaseAnalyticHelper::GetScreenParameterValue(
+            lobby->LobbyMenu(), lobby->HomeMenu(), lobby->MatchmakingMenu(), lobby->PlayAreaMenu(),
+            lobby->CardsMenu(), lobby->EventsMenu());
+    else
+        missing = "LobbyManager";
+    const PlayerFigures figures = ReadPlayerFigures(missing);
+    record.Level = figures.Level;
+    record.TotalGold = figures.TotalGold;
+    record.TotalGem = figures.TotalGem;
+    record.TotalCrown = figures.TotalCrown;
+    record.RegistrationDay = figures.RegistrationDay;
+    record.MatchCount = figures.MatchCount;
+    record.WinRatio = figures.WinRatio;
+    record.TotalUsedCard = figures.TotalUsedCard;
+    record.TotalCard = figures.TotalCard;
+    record.BestScore = figures.BestScore;
+    record.AverageScore = figures.AverageScore;
     if (!missing.empty()) Core::Missing("AnalyticHelper", "GetMenuButtonClickEventData", missing);
+    return record;
+}
+
+FirebaseAnalyticEventData_AdClick AnalyticHelper::GetAdClickEventData(const std::string& buttonName) {
+    FirebaseAnalyticEventData_AdClick record;
+    record.EventName = FirebaseAnalyticEventName::AdClick;
+    record.Button = buttonName;
+    std::string missing;
+    const PlayerFigures figures = ReadPlayerFigures(missing);
+    record.Level = figures.Level;
+    record.TotalCard = figures.TotalCard;
+    record.TotalGold = figures.TotalGold;
+    record.TotalGem = figures.TotalGem;
+    record.TotalCrown = figures.TotalCrown;
+    record.MatchCount = figures.MatchCount;
+    record.WinRatio = static_cast<float>(figures.WinRatio);
+    if (!missing.empty()) Core::Missing("AnalyticHelper", "GetAdClickEventData", missing);
     return record;
 }
 

@@ -17,6 +17,9 @@ public:
     // screen "") with one skip line naming every part missing.
     static FirebaseAnalyticEventData_MenuButtonClick GetMenuButtonClickEventData(
         const std::string& buttonName);
+    // A new "ad_click" record for the button that shows a rewarded advert, read the same way:
+    // level, balances, crown statistic, career match count and win ratio, owned cards.
+    static FirebaseAnalyticEventData_AdClick GetAdClickEventData(const std::string& buttonName);
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -312,6 +312,10 @@ struct FirebaseAnalyticEventData_AdClick : AnalyticEventData {
     int TotalCard = 0;
     int TotalGold = 0;
     int TotalGem = 0;
+    int TotalCrown = 0;
+    int MatchCount = 0;
+    // Percent of the career matches won.
+    float WinRatio = 0.0f;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

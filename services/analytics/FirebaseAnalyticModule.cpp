@@ -337,6 +337,9 @@ void FirebaseAnalyticModule::AdClick(const FirebaseAnalyticEventData_AdClick& da
                                       {"Total_Card", data.TotalCard},
                                       {"Total_Gold", data.TotalGold},
                                       {"Total_Gem", data.TotalGem},
+                                      {"Total_Crown", data.TotalCrown},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", static_cast<double>(data.WinRatio)},
                                   });
 }
 

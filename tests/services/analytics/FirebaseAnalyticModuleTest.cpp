@@ -422,6 +422,9 @@ TEST_F(FirebaseAnalyticModuleTest, EachOperationSendsItsParametersInOrderWithThe
              data.TotalCard = 11;
              data.TotalGold = 30;
              data.TotalGem = 4;
+             data.TotalCrown = 7;
+             data.MatchCount = 9;
+             data.WinRatio = 50.0f;
              m.AdClick(data);
          },
          "ad_click",
@@ -429,7 +432,10 @@ TEST_F(FirebaseAnalyticModuleTest, EachOperationSendsItsParametersInOrderWithThe
           {"Level", 3},
           {"Total_Card", 11},
           {"Total_Gold", 30},
-          {"Total_Gem", 4}}},
+          {"Total_Gem", 4},
+          {"Total_Crown", 7},
+          {"Match_Count", 9},
+          {"Win_Ratio", 50.0}}},
     };
     auto module = Ready();
     for (const Case& c : cases) {

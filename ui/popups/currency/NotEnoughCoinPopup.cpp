@@ -1,0 +1,118 @@
+#include "ui/popups/currency/NotEnoughCoinPopup.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/ServiceContainer.h"
+#include "common/MatchType.h"
+#include "framework/core/KMissing.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "platform/device/Device.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "services/application/ads/AdManager.h"
+
+namespace Tessaly::Swishvale::Common::Presentation {
+namespace {
+
+using Application::Managers::AdManager;
+namespace Support = NotEnoughCurrencyPopupSupport;
+
+AdManager* Ads(const char* step) {
+    AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
+    if (ads == nullptr) Core::Missing(NotEnoughCoinPopup::AD_CLICK_BUTTON, step, "AdManager");
+    return ads;
+}
+
+}  // namespace
+
+void NotEnoughCoinPopup::SetSceneReferences(const SceneReferences& references) {
+    _references = references;
+    SetParts(references.Parts);
+}
+
+void NotEnoughCoinPopup::OnShow() {
+    const NotEnoughCoinPopupData* data = Data().get();
+    if (data == nullptr) {
+        // Opened without a record: nothing to suggest but the advert.
+        FillPackAndOffer(nullptr, 0, false, nullptr, nullptr);
+        Support::SetShown(_references.GoWatchAdPlayNormalModeContainer, false);
+    } else {
+        const auto& pack = data->GoldProductData;
+        FillPackAndOffer(pack ? &*pack : nullptr, pack ? pack->Amount : 0, false, data->OfferData,
+                         data->OfferConfigData);
+        Support::SetShown(_references.GoWatchAdPlayNormalModeContainer, data->AllowShowWatchAdPlayNormalMode);
+    }
+    Support::SetShown(_references.GoWatchAdWaitingResponse, false);
+    SetWatchAdState();
+    AddEvents();
+}
+
+void NotEnoughCoinPopup::OnAddEvents() {
+    // A second show without a hide between must not answer each press twice.
+    OnRemoveEvents();
+    AddCommonEvents();
+    Listen(_references.BtnWatchAd, this, &NotEnoughCoinPopup::OnBtnWatchAdClicked);
+    if (AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>()) {
+        ads->OnRewardedAdStateChangedEvent.Add(this, &NotEnoughCoinPopup::OnRewardedAdStateChanged);
+        _ads = Platform::Weak<AdManager>(ads);
+    }
+}
+
+void NotEnoughCoinPopup::OnRemoveEvents() {
+    RemoveCommonEvents();
+    if (_references.BtnWatchAd != nullptr) _references.BtnWatchAd->RemoveOnClickListener();
+    if (AdManager* ads = _ads.Get())
+        ads->OnRewardedAdStateChangedEvent.Remove(this, &NotEnoughCoinPopup::OnRewardedAdStateChanged);
+    _ads = {};
+}
+
+void NotEnoughCoinPopup::SetWatchAdState() {
+    AdManager* ads = Ads("SetWatchAdState");
+    const bool available = ads != nullptr && ads->IsRewardedVideoAvailable(AD_PLACEMENT);
+    if (Tessaly::UI::Controls::KButton* button = _references.BtnWatchAd) {
+        button->SetInteractable(available);
+        button->SetDisable(!available);
+    }
+    if (!available && ads != nullptr) ads->LoadRewardedVideo();
+}
+
+void NotEnoughCoinPopup::OnRewardedAdStateChanged(
+    Core::KEventSender, const Application::Managers::RewardedAdStateChangedEventArgs&) {
+    SetWatchAdState();
+}
+
+void NotEnoughCoinPopup::OnBtnWatchAdClicked() {
+    Support::PlayClickFeedback(Owner());
+    if (!Platform::Device::IsInternetReachable()) {
+        Support::ShowNoConnection(Owner(), "OnBtnWatchAdClicked");
+        Hide();
+        return;
+    }
+    Support::SetShown(_references.Parts.GoClickBlocker, true);
+    Support::SetShown(_references.GoWatchAdWaitingResponse, true);
+    SendAdClick();
+    // Without a ready advert the manager shows nothing and calls neither callback; the popup
+    // closes all the same.
+    if (AdManager* ads = Ads("OnBtnWatchAdClicked"))
+        ads->ShowRewardVideoAd(AD_PLACEMENT, &NotEnoughCoinPopup::OnRewardedVideoSuccess, [] {});
+    Hide();
+}
+
+void NotEnoughCoinPopup::SendAdClick() {
+    namespace Analytics = Infrastructure::Services::Analytics;
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    Analytics::AnalyticService* service = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    Analytics::FirebaseAnalyticModule* module = service ? service->FirebaseAnalyticModule() : nullptr;
+    if (module == nullptr) return Core::Missing(AD_CLICK_BUTTON, "SendAdClick", "AnalyticService");
+    module->AdClick(Analytics::AnalyticHelper::GetAdClickEventData(AD_CLICK_BUTTON));
+}
+
+void NotEnoughCoinPopup::OnRewardedVideoSuccess() {
+    // The popup closed when the advert started: the match goes through the managers alone.
+    auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    if (matchmaking == nullptr)
+        return Core::Missing(AD_CLICK_BUTTON, "OnRewardedVideoSuccess", "MatchmakingManager");
+    matchmaking->RequestMatchmaking(MatchType::NormalMode, AD_COURT_ID, true, false);
+}
+
+}  // namespace Tessaly::Swishvale::Common::Presentation

@@ -1,0 +1,225 @@
+#include "ui/popups/currency/NotEnoughCurrencyPopupParts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppManagerContainer.h"
+#include "app/AppSceneController.h"
+#include "app/AppSceneName.h"
+#include "app/NoConnectionView.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "boxes/application/BoxManager.h"
+#include "common/CurrencyCode.h"
+#include "framework/core/KMissing.h"
+#include "framework/utilities/KRarityColor.h"
+#include "game/application/GameManagerContainer.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
+#include "platform/assets/Sprite.h"
+#include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Image.h"
+#include "ui/assets/SpriteResourceProvider.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/ScalableIconTextUIComponent.h"
+#include "ui/controls/ScalableIconTextUIComponentData.h"
+
+namespace Tessaly::Swishvale::Common::Presentation::NotEnoughCurrencyPopupSupport {
+namespace {
+
+using Components::UI::BorderedTextUIComponent;
+using Components::UI::ScalableIconTextUIComponent;
+using Components::UI::ScalableIconTextUIComponentData;
+using Infrastructure::Services::SpriteResourceProvider;
+namespace Results = Matchmaking::GameEndScreenResultsSupport;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+void SetText(BorderedTextUIComponent* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+// The loaded sprite, else the placeholder drawn from its name.
+std::string IconName(const SpriteResourceProvider::Sprite& sprite, const char* fallback) {
+    return sprite ? sprite->name : std::string(fallback);
+}
+
+// An icon and an amount, shown with that data.
+void ShowIconText(ScalableIconTextUIComponent* label, const std::string& icon, int amount) {
+    if (label == nullptr) return;
+    auto data = std::make_shared<ScalableIconTextUIComponentData>();
+    data->Icon = icon;
+    data->Text = std::to_string(amount);
+    label->SetData(data);
+    label->Show();
+}
+
+std::string GoldIcon() {
+    return IconName(SpriteResourceProvider::GetCurrencyIconGoldBorderedMedium(), GOLD_ICON);
+}
+std::string GemIcon() {
+    return IconName(SpriteResourceProvider::GetCurrencyIconGemBorderedMedium(), GEM_ICON);
+}
+
+const Backend::OfferStoreProductData* OfferProductOf(const Data::OfferConfigData& config) {
+    return dynamic_cast<const Backend::OfferStoreProductData*>(
+        Backend::PlayFabDataStore::GetKStoreProductData(config.Id));
+}
+
+// The first item id (in map order) that the catalogue sells as a box.
+std::optional<std::string> FirstStoreBoxId(const Backend::OfferStoreProductData& product) {
+    const std::vector<Backend::BoxStoreProductData> boxes =
+        Backend::PlayFabDataStore::GetBoxProductDataList();
+    for (const auto& [itemId, count] : product.Items)
+        for (const Backend::BoxStoreProductData& box : boxes)
+            if (box.ProductId == itemId) return itemId;
+    return std::nullopt;
+}
+
+std::optional<Data::DefaultBoxConfigData> StoreBoxOf(const Backend::OfferStoreProductData& product,
+                                                     const char* owner) {
+    const std::optional<std::string> boxId = FirstStoreBoxId(product);
+    if (!boxId) return std::nullopt;
+    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (boxes == nullptr) {
+        Core::Missing(owner, "FillOffer", "BoxManager");
+        return std::nullopt;
+    }
+    const Data::DefaultBoxConfigData* config = boxes->GetDefaultBoxConfigData(*boxId);
+    if (config == nullptr) {
+        Platform::Log::Warning("[{0}] - FillOffer: no configuration for the store box \"{1}\"", owner,
+                               *boxId);
+        return std::nullopt;
+    }
+    return *config;
+}
+
+void DrawBox(const NotEnoughCurrencyOfferParts& parts, const Data::DefaultBoxConfigData& box) {
+    if (Platform::Image* image = parts.ImgOfferBox) {
+        const SpriteResourceProvider::Sprite sprite = SpriteResourceProvider::GetBoxSpriteLarge(box.Id);
+        const std::string name = SpriteResourceProvider::BoxSpriteName(box.Id, "_Large");
+        image->SetSprite(sprite ? sprite->name : name);
+        image->SetColor(sprite ? sprite->color : Platform::Sprite::ColorFor(name));
+    }
+    const std::string hex = Utilities::KRarityColor::GetBoxRarityHex(box.Rarity, false);
+    SetText(parts.TxtOfferBoxName, Results::BoxNameText(hex, box.Name));
+    SetText(parts.TxtOfferBoxRarity,
+            Results::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
+    if (parts.ImgOfferBoxInfoFrame != nullptr)
+        parts.ImgOfferBoxInfoFrame->SetColor(Utilities::KRarityColor::GetBoxRarityColor(box.Rarity, false));
+}
+
+// The amount of that currency the offer grants, when it grants it.
+std::optional<int> Grant(const Backend::OfferStoreProductData& product, std::string_view code) {
+    const auto it = product.VCItems.find(std::string(code));
+    if (it == product.VCItems.end()) return std::nullopt;
+    return it->second;
+}
+
+void FillCurrencyLabel(Platform::SceneObject* container, ScalableIconTextUIComponent* label,
+                       std::optional<int> amount, const std::string& icon) {
+    SetShown(container, amount.has_value());
+    if (amount) ShowIconText(label, icon, *amount);
+}
+
+}  // namespace
+
+std::string LocalizedPriceString(const Backend::KStoreProductData& product) {
+    return product.ISOCurrencyCode + " " + product.LocalizedPrice;
+}
+
+void SetShown(Platform::SceneObject* object, bool shown) {
+    Results::SetShown(object, shown);
+}
+
+void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::KStoreProductData* product, int amount,
+              bool isGem) {
+    SetShown(parts.GoProductContainer, product != nullptr);
+    if (product == nullptr) return;
+    SetText(parts.TxtProductPrice, LocalizedPriceString(*product));
+    ShowIconText(parts.IconTxtProductAmount, isGem ? GemIcon() : GoldIcon(), amount);
+}
+
+std::optional<Data::DefaultBoxConfigData> FillOffer(
+    const NotEnoughCurrencyOfferParts& parts, const std::shared_ptr<const Data::OfferData>& offer,
+    const std::shared_ptr<const Data::OfferConfigData>& config, const char* owner) {
+    const Backend::OfferStoreProductData* product = offer && config ? OfferProductOf(*config) : nullptr;
+    SetShown(parts.GoOfferContainer, product != nullptr);
+    if (product == nullptr) return std::nullopt;
+
+    std::optional<Data::DefaultBoxConfigData> box = StoreBoxOf(*product, owner);
+    // An offer without a store box keeps its name, value, price and currencies.
+    SetShown(parts.GoOfferBoxPart, box.has_value());
+    if (box) DrawBox(parts, *box);
+
+    SetText(parts.TxtOfferName, Upper(config->Name));
+    SetText(parts.TxtOfferValue, fmt::format("x{0} VALUE", config->SaleMultiplierValue));
+    SetText(parts.TxtOfferPrice, LocalizedPriceString(*product));
+    FillCurrencyLabel(parts.GoOfferGemInfoContainer, parts.IconTxtOfferGem, Grant(*product, CurrencyCode::GM),
+                      GemIcon());
+    FillCurrencyLabel(parts.GoOfferGoldInfoContainer, parts.IconTxtOfferGold,
+                      Grant(*product, CurrencyCode::GO), GoldIcon());
+    return box;
+}
+
+void HideOfferCurrencyLabels(const NotEnoughCurrencyOfferParts& parts) {
+    for (ScalableIconTextUIComponent* label : {parts.IconTxtOfferGem, parts.IconTxtOfferGold})
+        if (label != nullptr && label->Visible()) label->Hide();
+}
+
+void ClearWaiting(const NotEnoughCurrencyPopupParts& parts) {
+    SetShown(parts.GoClickBlocker, false);
+    SetShown(parts.GoProductWaitingResponse, false);
+    SetShown(parts.GoOfferWaitingResponse, false);
+}
+
+void PlayClickFeedback(const char* owner) {
+    Results::PlayClickFeedback(owner, CLICK_CLIP, false);
+}
+
+void OpenStore(const char* owner, const char* step, const char* section) {
+    const App::AppSceneController* scenes = App::AppSceneController::Instance();
+    const std::string scene = scenes != nullptr ? scenes->CurrentAppScene() : std::string();
+    if (scene == App::AppSceneName::Lobby) {
+        const Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
+        if (auto* lobby = container != nullptr ? container->Lobby() : nullptr)
+            lobby->ShowStore();
+        else
+            Core::Missing(owner, step, "LobbyManager");
+    } else if (scene == App::AppSceneName::Game) {
+        const Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
+        if (auto* menu = container != nullptr ? container->GameEndMenu() : nullptr)
+            menu->ChangeGameEndMenu(Application::Managers::GameEndMenu::Store, true);
+        else
+            Core::Missing(owner, step, "GameEndMenuManager");
+    }
+    // The store overlay and its sections are not built yet: nothing scrolls to the section.
+    Core::Missing(owner, step, std::string("StoreHelper (StoreMenuSnapRequest ") + section + ")");
+}
+
+void ShowNoConnection(const char* owner, const char* step) {
+    App::NoConnectionView* view = nullptr;
+    if (const Lobby::LobbyManagerContainer* lobby = Lobby::LobbyManagerContainer::Instance())
+        view = lobby->NoConnectionView();
+    else if (const Game::GameManagerContainer* game = Game::GameManagerContainer::Instance())
+        view = game->NoConnectionView();
+    if (view != nullptr)
+        view->ShowView();
+    else
+        Core::Missing(owner, step, "NoConnectionView");
+}
+
+}  // namespace Tessaly::Swishvale::Common::Presentation::NotEnoughCurrencyPopupSupport

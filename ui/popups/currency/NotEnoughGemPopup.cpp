@@ -1,0 +1,23 @@
+#include "ui/popups/currency/NotEnoughGemPopup.h"
+
+namespace Tessaly::Swishvale::Common::Presentation {
+
+void NotEnoughGemPopup::OnShow() {
+    const NotEnoughGemPopupData* data = Data().get();
+    if (data == nullptr) {
+        FillPackAndOffer(nullptr, 0, true, nullptr, nullptr);
+    } else {
+        const auto& pack = data->GemProductData;
+        FillPackAndOffer(pack ? &*pack : nullptr, pack ? pack->Amount : 0, true, data->OfferData,
+                         data->OfferConfigData);
+    }
+    AddEvents();
+}
+
+void NotEnoughGemPopup::OnAddEvents() {
+    // A second show without a hide between must not answer each press twice.
+    RemoveCommonEvents();
+    AddCommonEvents();
+}
+
+}  // namespace Tessaly::Swishvale::Common::Presentation
