@@ -47,6 +47,8 @@
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/currency/NotEnoughCoinPopup.h"
+#include "ui/popups/currency/NotEnoughGemPopup.h"
 #include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/EventSystemContainer.h"
 #include "ui/popups/PopupArea.h"
@@ -134,9 +136,6 @@ void BuildGame(Platform::Scene& scene) {
     scene.CreateObject("GameSceneInitializer")->AddBehaviour<Game::GameSceneInitializer>();
 }
 
-// The not-enough-currency popups of the lobby, by template name: each is placed in the popup
-// container once its template is registered.
-constexpr const char* LOBBY_NOT_ENOUGH_POPUP_TEMPLATES[] = {"NotEnoughCoinPopup", "NotEnoughGemPopup"};
 // One card-selection cell per power-up card.
 constexpr std::int32_t LOBBY_CARD_SELECTION_SLOT_POOL_SIZE = 12;
 
@@ -173,12 +172,8 @@ void BuildLobby(Platform::Scene& scene) {
     Platform::SceneObject& popups = Screen::Fill(*popupCanvas, "PopupContainer");
     factory.PlaceView<Common::Presentation::ErrorPopup>(popups,
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
-    for (const char* name : LOBBY_NOT_ENOUGH_POPUP_TEMPLATES) {
-        if (!Platform::ObjectTemplates::Has(name)) continue;
-        std::unique_ptr<Platform::SceneObject> popup = Platform::ObjectTemplates::Build(name);
-        popup->SetName(name);
-        popups.AddChild(std::move(popup));
-    }
+    factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(popups);
+    factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(popups);
 
     Platform::SceneObject* host = scene.CreateObject(Lobby::LobbyTemporaryHost::OBJECT_NAME);
     host->AddBehaviour<Lobby::LobbyTemporaryHost>()->SetSceneReferences(&popups, popupArea);

@@ -111,6 +111,8 @@ TEST_F(LobbySceneTest, TheSceneHoldsTheLobbyContainerPoolPopupsAndHostAndTheMana
     Platform::SceneObject* popupCanvas = Platform::SceneObject::Find("LobbyPopupCanvas");
     ASSERT_NE(popupCanvas, nullptr);
     EXPECT_NE(popupCanvas->FindChild("PopupContainer/ErrorPopup"), nullptr);
+    EXPECT_NE(popupCanvas->FindChild("PopupContainer/NotEnoughCoinPopup"), nullptr);
+    EXPECT_NE(popupCanvas->FindChild("PopupContainer/NotEnoughGemPopup"), nullptr);
     ASSERT_NE(Popups(), nullptr);
     EXPECT_TRUE(Popups()->Show(Application::Managers::PopupManager::CreatePopupConfigData(
         "ErrorPopup", std::make_shared<Common::Presentation::ErrorPopupData>(), false)));
