@@ -66,8 +66,6 @@ void NormalModeMenuController::InitializeNormalModeMenuCourtMVC() {
         Platform::Log::Warning("[{0}] - InitializeNormalModeMenuCourtMVC: no court row, no cards", OWNER);
         return;
     }
-    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
-    if (courts == nullptr) Core::Missing(OWNER, "InitializeNormalModeMenuCourtMVC", "CourtManager");
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     for (const Data::CourtConfigInfoData& court :
          CourtHelper::NormalModeCourts(OWNER, "InitializeNormalModeMenuCourtMVC")) {
@@ -76,7 +74,6 @@ void NormalModeMenuController::InitializeNormalModeMenuCourtMVC() {
         card->Object().SetActive(false);
         auto model = factory.CreateModel<NormalModeMenuCourtModel>();
         model->CourtConfigInfoData = court;
-        model->StateInfoData = courts != nullptr ? courts->GetCourtStateInfoData(court.Id) : nullptr;
         _courtControllerList.push_back(factory.CreateController<NormalModeMenuCourtController>(model, card));
         card->Object().SetName(NormalModeMenuCourtView::CardName(court.Id));
     }

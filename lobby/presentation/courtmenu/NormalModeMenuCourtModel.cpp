@@ -1,7 +1,10 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtModel.h"
 
+#include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "common/MatchType.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/CourtManager.h"
 #include "lobby/application/data/CourtStateDataRepository.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 
@@ -27,7 +30,13 @@ int NormalModeMenuCourtModel::CrownRewardValue() const {
 }
 
 bool NormalModeMenuCourtModel::DidCourtUnlockAnimationPlay() const {
-    return StateInfoData != nullptr && StateInfoData->DidCourtUnlockAnimationPlay;
+    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
+    if (courts == nullptr) {
+        Core::Missing("NormalModeMenuCourtModel", "DidCourtUnlockAnimationPlay", "CourtManager");
+        return false;
+    }
+    const Data::CourtStateInfoData* state = courts->GetCourtStateInfoData(Id());
+    return state != nullptr && state->DidCourtUnlockAnimationPlay;
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -3,19 +3,14 @@
 #include "framework/core/KModel.h"
 #include "game/application/data/CourtConfigData.h"
 
-namespace Tessaly::Swishvale::Data {
-struct CourtStateInfoData;
-}
-
 namespace Tessaly::Swishvale::Lobby {
 
-// One court card: the court's config record and its saved state. StateInfoData points into
-// the court-state repository (nullptr for a court without a record, which then counts as
-// never animated).
+// One court card: the court's config record. Its saved state is read from the court
+// manager at each question, never kept: a reload of the court-state file replaces the
+// records, and the flag changes while the card is shown.
 class NormalModeMenuCourtModel : public Tessaly::Mvc::KModel {
 public:
     Data::CourtConfigInfoData CourtConfigInfoData;
-    Data::CourtStateInfoData* StateInfoData = nullptr;
 
     // The match figures of a normal-mode match on this court, computed on each read.
     int GoldRewardValue() const;
@@ -29,6 +24,8 @@ public:
     int Fee() const {
         return CourtConfigInfoData.CourtEntryRequirementsConfig.CurrencyRequirementsConfig.Value;
     }
+    // The court's saved unlock flag; false for a court without a record or without the court
+    // manager (with its skip line).
     bool DidCourtUnlockAnimationPlay() const;
 };
 

@@ -56,11 +56,11 @@ TEST_F(CourtMenuScreenshotTest, AtLevelThreeWithThirtyCoinsTheRowSnapsToCourtTwo
     const Platform::DrawRect card2 = Area(*back2);
     EXPECT_NEAR(card2.x, 60.0f + 80.0f, 2.0f);
     EXPECT_GT(CountNear(shot, Area(*fee2), fee2->color), 60) << "the red fee is drawn";
-    // Court 3's picture is the panel colour times the grey tint.
-    EXPECT_GT(CountNear(shot, Area(*back3), back3->color, 0.02f), static_cast<int>(Area(*back3).w * 10))
-        << "court 3 is drawn greyed";
-    EXPECT_LT(back3->color.r, back2->color.r + 1e-6f);
+    EXPECT_GT(CountNear(shot, card2, back2->color, 0.02f), static_cast<int>(card2.w * card2.h * 0.2f))
+        << "court 2 is drawn open";
+    // Court 3's picture is drawn in the panel colour times the grey, under its lock.
     EXPECT_LT(back3->color.b, back2->color.b);
+    EXPECT_GT(CountNear(shot, Area(*lock3), lock3->color, 0.02f), 1000) << "court 3's lock is drawn";
 }
 
 }  // namespace

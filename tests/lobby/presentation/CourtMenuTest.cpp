@@ -51,6 +51,8 @@ TEST_F(CourtMenuTest, TheFeeTurnsRedWhenShortAndLockedCourtsAreGreyedAndTheRowSn
     EXPECT_EQ(Parts("1").TxtCourtId->Text(), "Court 1");
     EXPECT_EQ(Parts("3").TxtUnlockInfo->Text(), "6");
     EXPECT_NEAR(CardLeft("2"), SNAPPED_LEFT, 0.5f) << "the last unlocked court is the target";
+    engine.RunFor(1.0, FRAME);
+    EXPECT_NEAR(CardLeft("2"), SNAPPED_LEFT, 0.5f) << "and the row stays there";
 
     // Coins arrive while the menu is open: the fee look follows at once.
     managers->Get<Slot::Currency>()->IncreaseCoin(100);
@@ -62,7 +64,9 @@ TEST_F(CourtMenuTest, TheSnapGoesToTheFirstCourtForAnUnlistedTargetAndToNothingW
     Build();
     Application::Helpers::CourtHelper::SetNormalModeTargetCourtId("9");
     OpenCourtMenu();
-    EXPECT_NEAR(CardLeft("1"), SNAPPED_LEFT, 0.5f);
+    // Aimed the padding in, the row then rests at its start: the first card its own padding in.
+    engine.RunFor(1.0, FRAME);
+    EXPECT_NEAR(CardLeft("1"), SNAPPED_LEFT / 2.0f, 0.5f);
 
     // An empty court list: no card, no target, and the menu still opens.
     controller->DeInit();

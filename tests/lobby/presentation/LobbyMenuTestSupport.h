@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/RepositoryContainer.h"
+#include "framework/utilities/KHtmlColor.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -20,6 +21,7 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtView.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
+#include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -35,6 +37,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/controls/KScrollRect.h"
 #include "ui/popups/NotEnoughCoinPopupData.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
@@ -89,8 +92,9 @@ struct CourtRow {
 // and Launch), over the level, currency, court and a recording matchmaking manager, the
 // test's advert manager and a popup manager holding the not-enough-coin popup, with the
 // "Level", "Currency" and "CourtState" player files of a fresh data folder and the analytics
-// service. The courts are "1" (level 1, fee 10), "2" (level 3, fee 50, advert entry) and "3"
-// (level 6, fee 100) unless a test sets others before Build.
+// service. The courts are "1" (level 1, fee 10), "2" (level 3, fee 50, advert entry), "3"
+// (level 6, fee 100), "4" and "5" (levels 9 and 12): a row wider than its view, unless a test
+// sets others before Build.
 class LobbyMenuFixture : public Matchmaking::Testing::SearchScreenFixture {
 protected:
     using Slot = App::AppManagerSlot;
@@ -127,7 +131,7 @@ protected:
         popups->SetContainer(std::vector<Platform::Transform*>{&holder->GetTransform()});
         popups->Init();
         SetPlayNormalModeComplete(true);
-        SetCourts({{"1", 1, 10}, {"2", 3, 50, true}, {"3", 6, 100}});
+        SetCourts({{"1", 1, 10}, {"2", 3, 50, true}, {"3", 6, 100}, {"4", 9, 200}, {"5", 12, 300}});
         SetLevel(3);
         SetCoins(1000);
         Platform::Device::SetInternetReachability(

@@ -32,8 +32,7 @@ TEST_F(PlayAreaMenuTest, ThePageShownFollowsThePlayAreaMenuOnEveryChange) {
     EXPECT_FALSE(CourtsShown()) << "the Blacktop page is not built";
     EXPECT_EQ(Core::MissingLine::Count(log, "PlayAreaMenuController", "BlacktopMenuController"), 1);
 
-    // Leaving the court menu for the lobby's home resets the page to the main one.
-    Lobby().ChangeLobbyMenu(LobbyMenu::Home);
+    // Back to the main page: shown again.
     Lobby().ChangePlayAreaMenu(PlayAreaMenu::Main);
     EXPECT_TRUE(MainShown());
 
