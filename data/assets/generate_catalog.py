@@ -235,7 +235,7 @@ def lobby():
     return {
         "spriteAtlases": [atlas("Atlas_LeaderboardRewardsTable", headers)],
         "sprites": [loose("Image_Lobby_Background", 1920, 1080)],
-        "objectTemplates": [template("LobbyView")],
+        "objectTemplates": [template("LobbyView"), template("NormalModeCourtView")],
         "materials": [],
     }
 

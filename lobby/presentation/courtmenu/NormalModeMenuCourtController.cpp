@@ -1,0 +1,96 @@
+#include "lobby/presentation/courtmenu/NormalModeMenuCourtController.h"
+
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "app/NoConnectionView.h"
+#include "common/AdPlacementName.h"
+#include "common/MatchType.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "platform/core/Lifetime.h"
+#include "platform/device/Device.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "services/application/ads/AdManager.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+namespace Analytics = Infrastructure::Services::Analytics;
+using Slot = App::AppManagerSlot;
+
+constexpr const char* OWNER = "NormalModeMenuCourtController";
+// The tutorial step the Play press completes, and its analytics step.
+constexpr int TUTORIAL_PLAY_STEP = 6;
+
+void RequestMatchmaking(const std::string& courtId, bool withAd, const char* step) {
+    if (auto* matchmaking = App::AppManagerContainer::Find<Slot::Matchmaking>())
+        matchmaking->RequestMatchmaking(Common::MatchType::NormalMode, courtId, withAd, false);
+    else
+        Core::Missing(OWNER, step, "MatchmakingManager");
+}
+
+}  // namespace
+
+bool NormalModeMenuCourtController::CheckInternet(const char* step) {
+    if (Platform::Device::IsInternetReachable()) return true;
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
+        toast->ShowView();
+    else
+        Core::Missing(OWNER, step, "NoConnectionView");
+    return false;
+}
+
+void NormalModeMenuCourtController::OnAddEvents() {
+    if (NormalModeMenuCourtView* view = View()) {
+        view->OnBtnPlayClickedEvent.Add(this, &NormalModeMenuCourtController::OnBtnPlayClicked);
+        view->OnBtnWatchAdClickedEvent.Add(this, &NormalModeMenuCourtController::OnBtnWatchAdClicked);
+    }
+}
+
+void NormalModeMenuCourtController::OnRemoveEvents() {
+    if (NormalModeMenuCourtView* view = View()) {
+        view->OnBtnPlayClickedEvent.Remove(this, &NormalModeMenuCourtController::OnBtnPlayClicked);
+        view->OnBtnWatchAdClickedEvent.Remove(this, &NormalModeMenuCourtController::OnBtnWatchAdClicked);
+    }
+}
+
+void NormalModeMenuCourtController::OnBtnPlayClicked(Core::KEventSender, const Core::KEventArgs&) {
+    if (!_model || !CheckInternet("OnBtnPlayClicked")) return;
+    if (PlayNormalModeTutorialSteps::IsStepInProgress(TUTORIAL_PLAY_STEP, OWNER))
+        PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnBtnPlayClicked",
+                                                  Analytics::FirebaseAnalyticHelper::Tutorial_Step_9);
+    NormalModeMenuCourtView* view = View();
+    auto* matchmaking = App::AppManagerContainer::Find<Slot::Matchmaking>();
+    if (matchmaking == nullptr) {
+        // Nothing would answer: no spinner.
+        Core::Missing(OWNER, "OnBtnPlayClicked", "MatchmakingManager");
+        return;
+    }
+    if (view != nullptr) view->SetWaitingResponse(true);
+    matchmaking->RequestMatchmaking(Common::MatchType::NormalMode, _model->Id(), false, false);
+}
+
+void NormalModeMenuCourtController::OnBtnWatchAdClicked(Core::KEventSender, const Core::KEventArgs&) {
+    if (!_model || !CheckInternet("OnBtnWatchAdClicked")) return;
+    const std::string courtId = _model->Id();
+    if (auto* firebase = Application::Managers::MatchmakingManager::Firebase(OWNER, "OnBtnWatchAdClicked"))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(
+            Analytics::FirebaseAnalyticHelper::CourtWatchAdButtonClick(courtId)));
+    Application::Managers::AdManager* ads = App::AppManagerContainer::Find<Slot::Ad>();
+    if (ads == nullptr) {
+        Core::Missing(OWNER, "OnBtnWatchAdClicked", "AdManager");
+        return;
+    }
+    // The advert may close after the lobby has gone: the request needs no card, only its id.
+    ads->ShowRewardVideoAd(
+        Common::AdPlacementName::ENTER_COURT,
+        [courtId] { RequestMatchmaking(courtId, true, "OnBtnWatchAdClicked"); }, [] {});
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

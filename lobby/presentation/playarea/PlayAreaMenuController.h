@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/KController.h"
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KEventHandler.h"
+#include "lobby/application/LobbyMenu.h"
+#include "lobby/presentation/playarea/PlayAreaMenuModel.h"
+#include "lobby/presentation/playarea/PlayAreaMenuView.h"
+
+namespace Tessaly::Swishvale::Lobby {
+
+class NormalModeMenuController;
+class PlayAreaMenuTrainingButtonController;
+
+// Shows the play area's page that the lobby's PlayAreaMenu names, at every show and every
+// change of it: Main the main page (training re-shown), NormalMode the court menu (its cards
+// re-filled and the row scrolled), Blacktop nothing yet. 1v1 asks the lobby for NormalMode.
+//
+// The host (the home menu) makes it once per lobby scene over the placed view, shows it
+// while HomeMenu is PlayArea, hides it otherwise and de-initialises it when the scene goes.
+// The Blacktop button and menu, the daily-pass and the event buttons are not built: they stay
+// hidden with one skip line each time their page is set up.
+class PlayAreaMenuController : public Tessaly::Mvc::KController<PlayAreaMenuModel, PlayAreaMenuView> {
+public:
+    static constexpr const char* BTN_NORMAL_MODE = "1v1";
+
+    PlayAreaMenuController();
+    ~PlayAreaMenuController() override;
+
+    PlayAreaMenuTrainingButtonController* TrainingButtonController() const {
+        return _trainingButtonController.get();
+    }
+    Lobby::NormalModeMenuController* CourtMenuController() const { return _normalModeMenuController.get(); }
+
+    // The 1v1 button: without internet the no-connection toast only.
+    void OnBtnNormalModeClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnPlayAreaMenuChanged(Core::KEventSender sender, const PlayAreaMenuChangedEventArgs& e);
+
+protected:
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+private:
+    void InitializeInnerMVCs();
+    void InitializeTrainingButtonMVC();
+    void InitializeNormalModeMenuMVC();
+    void DeInitializeInnerMVCs();
+    void HideInnerMVCs();
+    void InitPlayAreaMenuState();
+    void RefreshEventsButtonMvcs();
+
+    std::unique_ptr<PlayAreaMenuTrainingButtonController> _trainingButtonController;
+    std::unique_ptr<Lobby::NormalModeMenuController> _normalModeMenuController;
+};
+
+}  // namespace Tessaly::Swishvale::Lobby

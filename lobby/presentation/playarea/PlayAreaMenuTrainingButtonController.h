@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/core/KController.h"
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KEventHandler.h"
+#include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonModel.h"
+#include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
+
+namespace Tessaly::Swishvale::Lobby {
+
+// Reports the training button's press ("Training"). The training scene is not built: the
+// press stays in the lobby with the skip line.
+class PlayAreaMenuTrainingButtonController
+    : public Tessaly::Mvc::KController<PlayAreaMenuTrainingButtonModel, PlayAreaMenuTrainingButtonView> {
+public:
+    static constexpr const char* BUTTON_NAME = "Training";
+
+    void OnBtnTrainingClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+
+protected:
+    void OnShow() override {}
+    void OnHide() override {}
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+};
+
+}  // namespace Tessaly::Swishvale::Lobby

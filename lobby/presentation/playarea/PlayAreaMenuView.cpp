@@ -1,0 +1,58 @@
+#include "lobby/presentation/playarea/PlayAreaMenuView.h"
+
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+constexpr const char* OWNER = "PlayAreaMenuView";
+}
+
+void PlayAreaMenuView::OnShow() {
+    Object().SetName(TEMPLATE.Name);
+    if (_references.BtnNormalMode) _references.BtnNormalMode->Object().SetName(BTN_NORMAL_MODE_NAME);
+    if (PlayNormalModeTutorialSteps::IsMenuShowStep(TEMPLATE.Name.c_str(), OWNER))
+        StartRoutine(CompleteMenuShowStepNextFrame());
+}
+
+Platform::Routine PlayAreaMenuView::CompleteMenuShowStepNextFrame() {
+    co_await Platform::NextFrame();
+    PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnShow", 0);
+}
+
+void PlayAreaMenuView::OnAddEvents() {
+    if (_references.BtnNormalMode)
+        _references.BtnNormalMode->AddOnClickListener([this] { OnBtnNormalModeClicked(); });
+    if (_references.BtnPlayoffs)
+        _references.BtnPlayoffs->AddOnClickListener([this] { OnLockedBtnClicked(PLAYOFFS); });
+    if (_references.BtnWithFriends)
+        _references.BtnWithFriends->AddOnClickListener([this] { OnLockedBtnClicked(WITH_FRIENDS); });
+}
+
+void PlayAreaMenuView::OnRemoveEvents() {
+    for (UI::Controls::KButton* button :
+         {_references.BtnNormalMode, _references.BtnPlayoffs, _references.BtnWithFriends})
+        if (button != nullptr) button->RemoveOnClickListener();
+}
+
+void PlayAreaMenuView::OnBtnNormalModeClicked() {
+    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnNormalModeClicked");
+    if (OnBtnNormalModeClickedEvent.HasHandlers())
+        OnBtnNormalModeClickedEvent.Raise(this, Core::KEventArgs::Empty());
+}
+
+void PlayAreaMenuView::OnLockedBtnClicked(const std::string& btnName) {
+    namespace Analytics = Infrastructure::Services::Analytics;
+    if (auto* firebase = Application::Managers::MatchmakingManager::Firebase(OWNER, "OnLockedBtnClicked"))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(btnName));
+}
+
+}  // namespace Tessaly::Swishvale::Lobby
