@@ -12,6 +12,9 @@
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/LobbyMenuModels.h"
+#include "lobby/presentation/playarea/PlayAreaMenuController.h"
+#include "lobby/presentation/playarea/PlayAreaMenuModel.h"
+#include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
@@ -50,7 +53,18 @@ void LobbyTemporaryHost::OnCreate() {
     } else {
         Core::Missing(OWNER, "OnCreate", "LobbyManagerContainer");
     }
+    CreatePlayAreaMenu();
     CreateMatchmakingMenu();
+}
+
+void LobbyTemporaryHost::CreatePlayAreaMenu() {
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    Platform::Scene* scene = Object().GetScene();
+    PlayAreaMenuView* view = scene != nullptr ? factory.PlaceView<PlayAreaMenuView>(*scene) : nullptr;
+    if (view == nullptr) return;
+    view->Object().SetActive(false);
+    _playAreaMenuController =
+        factory.CreateController<PlayAreaMenuController>(factory.CreateModel<PlayAreaMenuModel>(), view);
 }
 
 void LobbyTemporaryHost::CreateMatchmakingMenu() {
@@ -114,6 +128,7 @@ void LobbyTemporaryHost::OnLobbyStateChanged(Core::KEventSender, const LobbyMenu
 
 void LobbyTemporaryHost::SetLobbyMenuState(LobbyMenu menu) {
     if (_matchmakingMenuController) _matchmakingMenuController->Hide();
+    if (_playAreaMenuController) _playAreaMenuController->Hide();
     switch (menu) {
         case LobbyMenu::Home:
             return ShowPlayAreaMenu();
@@ -126,7 +141,8 @@ void LobbyTemporaryHost::SetLobbyMenuState(LobbyMenu menu) {
 }
 
 void LobbyTemporaryHost::ShowPlayAreaMenu() {
-    Core::Missing(OWNER, "ShowPlayAreaMenu", "PlayAreaMenuController");
+    if (!_playAreaMenuController) return Core::Missing(OWNER, "ShowPlayAreaMenu", "PlayAreaMenuView");
+    _playAreaMenuController->Show();
 }
 
 void LobbyTemporaryHost::ShowMatchmakingMenu() {
@@ -148,6 +164,10 @@ void LobbyTemporaryHost::OnHide() {
     if (_matchmakingMenuController) {
         _matchmakingMenuController->DeInit();
         _matchmakingMenuController.reset();
+    }
+    if (_playAreaMenuController) {
+        _playAreaMenuController->DeInit();
+        _playAreaMenuController.reset();
     }
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (App::AppSceneController* scenes = App::AppSceneController::Instance())

@@ -30,6 +30,8 @@ namespace Tessaly::Swishvale::Lobby {
 // play-area menu on Home, the matchmaking menu (with a freshly filled model) on
 // Matchmaking, nothing on the others. When another scene is loaded it ends the lobby
 // manager and lets its menus go.
+class PlayAreaMenuController;
+
 class LobbyTemporaryHost : public Core::Behaviours::KBehaviour<> {
 public:
     static constexpr const char* OBJECT_NAME = "LobbyTemporaryHost";
@@ -40,6 +42,7 @@ public:
     Matchmaking::MatchmakingMenuController* MatchmakingMenuController() const {
         return _matchmakingMenuController.get();
     }
+    Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
 
     // --- scene references, set by the scene builder ---
     void SetSceneReferences(Platform::SceneObject* popupContainer,
@@ -58,6 +61,7 @@ protected:
 
 private:
     void CreateMatchmakingMenu();
+    void CreatePlayAreaMenu();
     void SetUpPopups();
     void OnLobbyStateChanged(Core::KEventSender sender, const LobbyMenuChangedEventArgs& e);
     // Hides every tab this host shows, then shows `menu`'s.
@@ -69,6 +73,7 @@ private:
     Platform::Weak<Platform::SceneObject> _popupContainer;
     Platform::Weak<Application::Managers::PopupArea> _popupArea;
     std::unique_ptr<Matchmaking::MatchmakingMenuController> _matchmakingMenuController;
+    std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -71,6 +71,10 @@ protected:
         Platform::SceneObject* object = Platform::SceneObject::Find("MatchmakingMenuView");
         return object != nullptr ? object->Get<Matchmaking::MatchmakingMenuView>() : nullptr;
     }
+    static bool PlayAreaShown() {
+        Platform::SceneObject* view = Platform::SceneObject::Find("PlayAreaMenuView");
+        return view != nullptr && view->ActiveSelf();
+    }
     static bool MatchmakingShown() {
         Matchmaking::MatchmakingMenuView* view = MatchmakingView();
         return view != nullptr && view->Object().ActiveSelf();
@@ -118,9 +122,9 @@ TEST_F(LobbySceneTest, TheSceneHoldsTheLobbyContainerPoolPopupsAndHostAndTheMana
         "ErrorPopup", std::make_shared<Common::Presentation::ErrorPopupData>(), false)));
     EXPECT_TRUE(Popups()->IsPopupOpen("ErrorPopup"));
 
-    // On Home the play-area menu is the lobby's one screen, not built yet.
+    // On Home the play-area menu is the lobby's one screen.
     EXPECT_FALSE(MatchmakingShown());
-    EXPECT_EQ(Core::MissingLine::Count(log, "LobbyTemporaryHost", "PlayAreaMenuController"), 1);
+    EXPECT_TRUE(PlayAreaShown());
 }
 
 TEST_F(LobbySceneTest, TheFirstFrameEndsARunningTransition) {
@@ -163,11 +167,13 @@ TEST_F(LobbySceneTest, AMatchmakingTabEventShowsTheMatchmakingMenuWithAFreshMode
 
     lobby.ChangeLobbyMenu(LobbyMenu::Matchmaking);
     EXPECT_NE(Host()->MatchmakingMenuController()->Model(), model) << "each showing fills a new model";
+    EXPECT_FALSE(PlayAreaShown());
     lobby.ChangeLobbyMenu(LobbyMenu::Cards);
     EXPECT_FALSE(MatchmakingShown());
+    EXPECT_FALSE(PlayAreaShown());
     lobby.ChangeLobbyMenu(LobbyMenu::Home);
     EXPECT_FALSE(MatchmakingShown());
-    EXPECT_EQ(Core::MissingLine::Count(log, "LobbyTemporaryHost", "PlayAreaMenuController"), 2);
+    EXPECT_TRUE(PlayAreaShown());
 }
 
 TEST_F(LobbySceneTest, ALobbyLoadedForARematchOpensOnTheMatchmakingMenu) {
@@ -175,7 +181,7 @@ TEST_F(LobbySceneTest, ALobbyLoadedForARematchOpensOnTheMatchmakingMenu) {
     LoadLobby();
     EXPECT_EQ(LobbyManagerContainer::Instance()->Lobby()->LobbyMenu(), LobbyMenu::Matchmaking);
     EXPECT_TRUE(MatchmakingShown());
-    EXPECT_EQ(Core::MissingLine::Count(log, "LobbyTemporaryHost", "PlayAreaMenuController"), 0);
+    EXPECT_FALSE(PlayAreaShown());
 }
 
 // Loading another scene takes the lobby down: the lobby manager is ended, the menus let go
