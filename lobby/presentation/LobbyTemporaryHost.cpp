@@ -63,8 +63,8 @@ void LobbyTemporaryHost::CreatePlayAreaMenu() {
     PlayAreaMenuView* view = scene != nullptr ? factory.PlaceView<PlayAreaMenuView>(*scene) : nullptr;
     if (view == nullptr) return;
     view->Object().SetActive(false);
-    _playAreaMenuController =
-        factory.CreateController<PlayAreaMenuController>(factory.CreateModel<PlayAreaMenuModel>(), view);
+    _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
+        factory.CreateModel<PlayAreaMenuModel>(), view);
 }
 
 void LobbyTemporaryHost::CreateMatchmakingMenu() {
