@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/ads/TestAdManager.h"
 #include "PopupTestSupport.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
@@ -43,36 +44,7 @@
 
 namespace Tessaly::Swishvale::Common::Presentation::Testing {
 
-// An advert network the test drives: whether an advert is ready, and whether the one shown
-// pays out when the test closes it.
-class TestAdManager : public Application::Managers::AdManager {
-public:
-    bool available = true;
-    int loads = 0;
-    std::vector<AdPlacementName> shownAt;
-
-    bool IsRewardedVideoAvailable(AdPlacementName) override { return available; }
-    void LoadRewardedVideo() override { ++loads; }
-    void ShowRewardVideoAd(AdPlacementName placement, Callback onSuccess, Callback onClosed) override {
-        shownAt.push_back(placement);
-        _onSuccess = std::move(onSuccess);
-        _onClosed = std::move(onClosed);
-    }
-    void Close(bool rewarded) {
-        Callback run = rewarded ? std::move(_onSuccess) : std::move(_onClosed);
-        _onSuccess = {};
-        _onClosed = {};
-        if (run) run();
-    }
-    void SetAvailable(bool value) {
-        available = value;
-        RaiseRewardedAdStateChanged(value);
-    }
-
-private:
-    Callback _onSuccess;
-    Callback _onClosed;
-};
+using Swishvale::Testing::TestAdManager;
 
 // Notes every matchmaking request instead of starting one.
 class RecordingMatchmakingManager : public Application::Managers::MatchmakingManager {
