@@ -51,7 +51,8 @@ void GameView::SetSceneReferences(const SceneReferences& r) {
     _popupArea = r.PopupArea;
     _popupContainerList.clear();
     for (Platform::Transform* container : r.PopupContainers)
-        if (container != nullptr) _popupContainerList.push_back(Platform::Weak<Platform::SceneObject>(&container->Owner()));
+        if (container != nullptr)
+            _popupContainerList.push_back(Platform::Weak<Platform::SceneObject>(&container->Owner()));
     _tutorialArea = r.TutorialArea;
     _tutorialUIContainer = r.TutorialUIContainer;
     _scaleCanvas = r.ScaleCanvas;
@@ -133,12 +134,10 @@ void GameView::Init() {
         menu->SetData(data);
         menu->Show();
     }
-    if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode, OWNER)) {
-        Analytics::FirebaseAnalyticEventData_TutorialStep step;
-        step.StepId = Analytics::FirebaseAnalyticHelper::Tutorial_Step_11;
-        step.StepName = Analytics::FirebaseAnalyticHelper::TutorialIdNamePair().at(step.StepId);
-        step.Skip = "False";
-        if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, "Init")) firebase->TutorialStep(step);
+    if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode,
+                                                               OWNER)) {
+        Analytics::AnalyticService::SendTutorialStep(OWNER, "Init",
+                                                     Analytics::FirebaseAnalyticHelper::Tutorial_Step_11);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/ServiceContainer.h"
+#include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "services/analytics/AnalyticService.h"
@@ -152,14 +153,14 @@ void LobbyManager::ChangeCardsMenu(Lobby::CardsMenu menu) {
 
 void LobbyManager::ShowStore() {
     _storeVisibilityState = true;
-    if (OnStoreStateChangedEvent.HasHandlers())
-        OnStoreStateChangedEvent.Raise(this, Lobby::StoreStateChangedEventArgs(true));
+    // Through the framework's raise: nobody listening is worth its warning here.
+    Extensions::KExtensions::Raise(OnStoreStateChangedEvent, this, Lobby::StoreStateChangedEventArgs(true));
 }
 
 void LobbyManager::HideStore() {
     _storeVisibilityState = false;
-    if (OnStoreStateChangedEvent.HasHandlers())
-        OnStoreStateChangedEvent.Raise(this, Lobby::StoreStateChangedEventArgs(false));
+    // Through the framework's raise: nobody listening is worth its warning here.
+    Extensions::KExtensions::Raise(OnStoreStateChangedEvent, this, Lobby::StoreStateChangedEventArgs(false));
 }
 
 void LobbyManager::OnBegin() {

@@ -3,7 +3,11 @@
 #include "app/IAppController.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
+#include "platform/core/Log.h"
 #include "platform/time/DateTime.h"
+#include "services/analytics/FirebaseAnalyticEventData.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 void AnalyticService::OnBegin() {
@@ -46,6 +50,22 @@ Analytics::FirebaseAnalyticModule* AnalyticService::Firebase(const char* owner, 
         return nullptr;
     }
     return analytic->FirebaseAnalyticModule();
+}
+
+void AnalyticService::SendTutorialStep(const char* owner, const char* step, int stepId, const char* skip) {
+    Analytics::FirebaseAnalyticModule* firebase = Firebase(owner, step);
+    if (firebase == nullptr) return;
+    const auto& names = FirebaseAnalyticHelper::TutorialIdNamePair();
+    const auto name = names.find(stepId);
+    if (name == names.end()) {
+        Platform::Log::Error("[{0}] - {1}: no tutorial step {2} in the step table", owner, step, stepId);
+        return;
+    }
+    FirebaseAnalyticEventData_TutorialStep data;
+    data.StepId = stepId;
+    data.StepName = name->second;
+    data.Skip = skip;
+    firebase->TutorialStep(data);
 }
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -29,6 +29,9 @@ public:
     // The running Firebase module of the service container's analytics service; nullptr (with
     // the shared skip line naming `owner` and `step`) while there is none.
     static Analytics::FirebaseAnalyticModule* Firebase(const char* owner, const char* step);
+    // Sends "tutorial_step" for `stepId` with its name from the step table and `skip`
+    // ("False" for a step played); the skip line names `owner` and `step` without the service.
+    static void SendTutorialStep(const char* owner, const char* step, int stepId, const char* skip = "False");
 
 protected:
     void OnBuild() override {}

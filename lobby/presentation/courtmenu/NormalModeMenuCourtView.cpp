@@ -18,6 +18,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticEventName.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
@@ -239,17 +240,7 @@ void NormalModeMenuCourtView::SendAdClick() const {
     Analytics::FirebaseAnalyticModule* firebase =
         Application::Managers::MatchmakingManager::Firebase(OWNER, "OnBtnWatchAdClicked");
     if (firebase == nullptr) return;
-    Analytics::FirebaseAnalyticEventData_AdClick data;
-    data.EventName = Analytics::FirebaseAnalyticEventName::AdClick;
-    data.Button = AD_CLICK_BUTTON;
-    data.Level = PlayerLevel("OnBtnWatchAdClicked");
-    if (auto* cards = App::AppManagerContainer::Find<Slot::Card>())
-        data.TotalCard = cards->GetTotalPlayerCardCount();
-    if (const CurrencyManager* currency = App::AppManagerContainer::Find<Slot::Currency>()) {
-        data.TotalGold = currency->Coin().Value;
-        data.TotalGem = currency->Gem().Value;
-    }
-    firebase->AdClick(data);
+    firebase->AdClick(Analytics::AnalyticHelper::GetAdClickEventData(AD_CLICK_BUTTON));
 }
 
 void NormalModeMenuCourtView::OnAddEvents() {

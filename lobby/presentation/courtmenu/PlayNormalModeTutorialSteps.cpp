@@ -6,6 +6,7 @@
 #include "app/RepositoryContainer.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
+#include "services/analytics/AnalyticService.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
@@ -57,7 +58,9 @@ bool PlayNormalModeTutorialSteps::IsMenuShowStep(const char* menuName, const cha
 }
 
 void PlayNormalModeTutorialSteps::CompleteStep(const char* owner, const char* step, int analyticsStepId) {
-    (void)analyticsStepId;
+    // The step is reported before it completes.
+    if (analyticsStepId != 0)
+        Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(owner, step, analyticsStepId);
     Core::Missing(owner, step, "TutorialManager");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "LobbyMenuTestSupport.h"
 #include "framework/core/KMissing.h"
@@ -166,6 +167,15 @@ TEST_F(CourtMenuTest, TheAdvertButtonIsDisabledWithoutAnAdvertAndARewardedAdvert
     Platform::Analytics::ClearLoggedEvents();
     Press(watch);
     EXPECT_EQ(AdClicks("NormalMode_WatchAd"), 1);
+    for (const auto& event : Platform::Analytics::LoggedEvents()) {
+        if (event.name != "ad_click") continue;
+        std::vector<std::string> names;
+        for (const auto& parameter : event.parameters) names.push_back(parameter.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"Button", "Level", "Total_Card", "Total_Gold", "Total_Gem",
+                                                   "Total_Crown", "Match_Count", "Win_Ratio", "Player_Id",
+                                                   "Session_Id"}))
+            << "the player's figures the click carries";
+    }
     EXPECT_EQ(Logged("Menu_Button_Click", "Menu_Button_Name", "Court_2_WatchAd"), 1);
     ASSERT_EQ(ads->shows, 1);
     EXPECT_TRUE(matchmaking->requests.empty()) << "nothing before the reward";

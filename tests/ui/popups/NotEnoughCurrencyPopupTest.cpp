@@ -266,31 +266,18 @@ TEST_F(NotEnoughCurrencyPopupTest, AnAdvertClosedWithoutRewardRequestsNothing) {
     EXPECT_FALSE(coin->Visible());
 }
 
-TEST_F(NotEnoughCurrencyPopupTest, WithoutAReadyAdvertTheAdvertButtonTakesNoTapUntilOneIsReady) {
+TEST_F(NotEnoughCurrencyPopupTest, WithoutAReadyAdvertATapStillReportsAsksOnceAndClosesWithNoMatch) {
     ads->available = false;
     SetBalances(0, 0);
     PopupHelper::ShowNotEnoughCoinPopup(200, true);
     Settle();
     Tessaly::UI::Controls::KButton* button = coin->References().BtnWatchAd;
-    EXPECT_FALSE(button->Object().Get<Platform::Button>()->Interactable());
-    EXPECT_TRUE(Shown(button->Object().FindChild("Disable")));
-    EXPECT_EQ(ads->loads, 1) << "an advert is asked for";
-
-    Press(button);
-    EXPECT_TRUE(coin->Visible());
-    EXPECT_TRUE(ads->shownAt.empty());
-    EXPECT_TRUE(EventNames().empty());
-
-    ads->SetAvailable(true);
     EXPECT_TRUE(button->Object().Get<Platform::Button>()->Interactable());
-    EXPECT_FALSE(Shown(button->Object().FindChild("Disable")));
     Press(button);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"ad_click"}));
+    EXPECT_EQ(ads->shownAt.size(), 1u) << "the advert manager is asked; with none ready it shows nothing";
     EXPECT_FALSE(coin->Visible());
-    EXPECT_EQ(ads->shownAt.size(), 1u);
-
-    // Hidden, the popup no longer follows the advert manager.
-    ads->SetAvailable(false);
-    EXPECT_TRUE(button->Object().Get<Platform::Button>()->Interactable());
+    EXPECT_TRUE(matchmaking->requests.empty());
 }
 
 TEST_F(NotEnoughCurrencyPopupTest, OfflineTheAdvertButtonShowsTheNoConnectionToastAndCloses) {

@@ -43,7 +43,6 @@ void NotEnoughCoinPopup::OnShow() {
         Support::SetShown(_references.GoWatchAdPlayNormalModeContainer, data->AllowShowWatchAdPlayNormalMode);
     }
     Support::SetShown(_references.GoWatchAdWaitingResponse, false);
-    SetWatchAdState();
     AddEvents();
 }
 
@@ -52,33 +51,11 @@ void NotEnoughCoinPopup::OnAddEvents() {
     OnRemoveEvents();
     AddCommonEvents();
     Listen(_references.BtnWatchAd, this, &NotEnoughCoinPopup::OnBtnWatchAdClicked);
-    if (AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>()) {
-        ads->OnRewardedAdStateChangedEvent.Add(this, &NotEnoughCoinPopup::OnRewardedAdStateChanged);
-        _ads = Platform::Weak<AdManager>(ads);
-    }
 }
 
 void NotEnoughCoinPopup::OnRemoveEvents() {
     RemoveCommonEvents();
     if (_references.BtnWatchAd != nullptr) _references.BtnWatchAd->RemoveOnClickListener();
-    if (AdManager* ads = _ads.Get())
-        ads->OnRewardedAdStateChangedEvent.Remove(this, &NotEnoughCoinPopup::OnRewardedAdStateChanged);
-    _ads = {};
-}
-
-void NotEnoughCoinPopup::SetWatchAdState() {
-    AdManager* ads = Ads("SetWatchAdState");
-    const bool available = ads != nullptr && ads->IsRewardedVideoAvailable(AD_PLACEMENT);
-    if (Tessaly::UI::Controls::KButton* button = _references.BtnWatchAd) {
-        button->SetInteractable(available);
-        button->SetDisable(!available);
-    }
-    if (!available && ads != nullptr) ads->LoadRewardedVideo();
-}
-
-void NotEnoughCoinPopup::OnRewardedAdStateChanged(
-    Core::KEventSender, const Application::Managers::RewardedAdStateChangedEventArgs&) {
-    SetWatchAdState();
 }
 
 void NotEnoughCoinPopup::OnBtnWatchAdClicked() {

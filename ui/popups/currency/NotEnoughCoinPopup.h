@@ -49,15 +49,10 @@ protected:
     void OnRemoveEvents() override;
 
 private:
-    // The advert button's look and tap follow whether an advert is ready; asks for one when not.
-    void SetWatchAdState();
-    void OnRewardedAdStateChanged(Core::KEventSender sender,
-                                  const Application::Managers::RewardedAdStateChangedEventArgs& e);
     static void SendAdClick();
     static void OnRewardedVideoSuccess();
 
     SceneReferences _references;
-    Platform::Weak<Application::Managers::AdManager> _ads;
 };
 
 }  // namespace Tessaly::Swishvale::Common::Presentation

@@ -71,12 +71,8 @@ void GameEndScreenNormalModeController::OnShow() {
     Core::Missing(OWNER, "OnShow", "GameEndScreenBoxAreaController");
     if (!Support::IsBoxTutorialCompleted(OWNER)) {
         if (GameEndScreenNormalModeView* view = View()) Support::SetShown(view->BoxAreaView(), false);
-        Analytics::FirebaseAnalyticEventData_TutorialStep step;
-        step.StepId = Analytics::FirebaseAnalyticHelper::Tutorial_Step_13;
-        step.StepName = Analytics::FirebaseAnalyticHelper::TutorialIdNamePair().at(step.StepId);
-        step.Skip = "False";
-        if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, "OnShow"))
-            firebase->TutorialStep(step);
+        Analytics::AnalyticService::SendTutorialStep(OWNER, "OnShow",
+                                                     Analytics::FirebaseAnalyticHelper::Tutorial_Step_13);
     }
     Core::Missing(OWNER, "OnShow", "CharacterAvatarController");
 }

@@ -65,12 +65,7 @@ bool IsBoxStepInProgress(int stepId) {
 }
 
 void SendTutorialStep(int stepId, const char* skip) {
-    Analytics::FirebaseAnalyticEventData_TutorialStep step;
-    step.StepId = stepId;
-    step.StepName = Analytics::FirebaseAnalyticHelper::TutorialIdNamePair().at(stepId);
-    step.Skip = skip;
-    if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, "SendTutorialStep"))
-        firebase->TutorialStep(step);
+    Analytics::AnalyticService::SendTutorialStep(OWNER, "OnBtnBoxClicked", stepId, skip);
 }
 
 // The tutorial's box in its slot: the timed box whose configuration is the tutorial box.
