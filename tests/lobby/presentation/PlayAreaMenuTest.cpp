@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LobbyMenuTestSupport.h"
+#include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -39,6 +41,24 @@ TEST_F(PlayAreaMenuTest, ThePageShownFollowsThePlayAreaMenuOnEveryChange) {
     controller->Hide();
     Lobby().ChangePlayAreaMenu(PlayAreaMenu::NormalMode);
     EXPECT_FALSE(CourtsShown()) << "a hidden menu no longer listens";
+}
+
+TEST_F(PlayAreaMenuTest, DuringTheNormalMatchTutorialOneVersusOneReportsItsTutorialStep) {
+    Build();
+    Data::TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Tutorial();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(tutorial->DataCollection(), nullptr);
+    auto& part = tutorial->DataCollection()->TutorialData.PlayNormalModePartData;
+    part.State = Data::TutorialPartState::InProgress;
+    for (auto& step : part.StepDataList)
+        step.State = step.Id < 3 ? Data::TutorialStepState::Complete
+                                 : (step.Id == 3 ? Data::TutorialStepState::InProgress
+                                                 : Data::TutorialStepState::Wait);
+    controller->Show();
+    Platform::Analytics::ClearLoggedEvents();
+    Press(view->References().BtnNormalMode);
+    EXPECT_EQ(Logged("tutorial_step", "Step_Name", "Ball_shows_1vs1"), 1);
+    EXPECT_EQ(Logged("tutorial_step", "Skip", "False"), 1);
 }
 
 TEST_F(PlayAreaMenuTest, OneVersusOneOpensTheCourtMenuAndTheOtherModesOnlyReportTheirTap) {
