@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "matchmaking/RecordingMatchmakingManager.h"
 #include "app/RepositoryContainer.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "lobby/application/CourtManager.h"
@@ -44,27 +45,7 @@ namespace Tessaly::Swishvale::Lobby::Testing {
 
 using Matchmaking::Testing::FRAME;
 
-// The matchmaking manager with its requests kept instead of sent.
-class RecordingMatchmakingManager : public Application::Managers::MatchmakingManager {
-public:
-    struct Request {
-        Common::MatchType matchType;
-        std::string courtId;
-        bool isAdvert;
-        bool isPlayAgain;
-        bool operator==(const Request&) const = default;
-    };
-    std::vector<Request> requests;
-
-    void RequestMatchmaking(Common::MatchType matchType, const std::string& courtId, bool isAdvert,
-                            bool isPlayAgain) override {
-        requests.push_back({matchType, courtId, isAdvert, isPlayAgain});
-    }
-    // The normal-mode module refuses the request.
-    void Fail() {
-        NormalModeMatchmakingModule().OnMatchmakingRequestFailedEvent.Raise(this, Core::KEventArgs::Empty());
-    }
-};
+using Swishvale::Testing::RecordingMatchmakingManager;
 
 // Keeps the record it was last shown with.
 class CaptureCoinPopup : public UI::KPopup<Common::Presentation::NotEnoughCoinPopupData> {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "matchmaking/RecordingMatchmakingManager.h"
 #include "services/ads/TestAdManager.h"
 #include "PopupTestSupport.h"
 #include "app/ConfigRepositoryContainer.h"
@@ -46,23 +47,7 @@ namespace Tessaly::Swishvale::Common::Presentation::Testing {
 
 using Swishvale::Testing::TestAdManager;
 
-// Notes every matchmaking request instead of starting one.
-class RecordingMatchmakingManager : public Application::Managers::MatchmakingManager {
-public:
-    struct Request {
-        MatchType matchType;
-        std::string courtId;
-        bool isAdvert;
-        bool isPlayAgain;
-        bool operator==(const Request&) const = default;
-    };
-    std::vector<Request> requests;
-
-    void RequestMatchmaking(MatchType matchType, const std::string& courtId, bool isAdvert,
-                            bool isPlayAgain) override {
-        requests.push_back({matchType, courtId, isAdvert, isPlayAgain});
-    }
-};
+using Swishvale::Testing::RecordingMatchmakingManager;
 
 // A store product of the test catalogue.
 template <typename TProduct>
