@@ -96,10 +96,8 @@ std::optional<std::string> ScreenNameOf(CardsMenu menu) {
 }  // namespace
 
 void LobbyManager::SendScreenOpen(const char* step, const std::string& screenName) const {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    Analytics::FirebaseAnalyticModule* module = analytic ? analytic->FirebaseAnalyticModule() : nullptr;
-    if (module == nullptr) return Core::Missing(OWNER, step, "AnalyticService");
+    Analytics::FirebaseAnalyticModule* module = Analytics::AnalyticService::Firebase(OWNER, step);
+    if (module == nullptr) return;
     Analytics::FirebaseAnalyticEventData_ScreenOpen data;
     data.EventName = Analytics::FirebaseAnalyticEventName::ScreenOpen;
     data.ScreenName = screenName;

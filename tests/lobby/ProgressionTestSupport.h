@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/popups/CapturePopup.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
@@ -28,17 +29,7 @@
 namespace Tessaly::Swishvale::Testing {
 
 // The shared error popup, keeping the record it was last shown with.
-class CaptureErrorPopup : public UI::KPopup<Common::Presentation::ErrorPopupData> {
-public:
-    std::shared_ptr<Common::Presentation::ErrorPopupData> shown;
-
-protected:
-    void OnShow() override { shown = Data(); }
-    void OnRefresh() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+using CaptureErrorPopup = Swishvale::Testing::CapturePopup<Common::Presentation::ErrorPopupData>;
 
 // A logged-in player against the local backend, whose cloud functions a test answers itself
 // (CommandTest's scripted transport); the game's command registry; a fresh data folder with

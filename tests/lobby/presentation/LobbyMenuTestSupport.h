@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/popups/CapturePopup.h"
 #include "matchmaking/RecordingMatchmakingManager.h"
 #include "app/RepositoryContainer.h"
 #include "framework/utilities/KHtmlColor.h"
@@ -48,17 +49,7 @@ using Matchmaking::Testing::FRAME;
 using Swishvale::Testing::RecordingMatchmakingManager;
 
 // Keeps the record it was last shown with.
-class CaptureCoinPopup : public UI::KPopup<Common::Presentation::NotEnoughCoinPopupData> {
-public:
-    std::shared_ptr<Common::Presentation::NotEnoughCoinPopupData> shown;
-
-protected:
-    void OnShow() override { shown = Data(); }
-    void OnRefresh() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+using CaptureCoinPopup = Swishvale::Testing::CapturePopup<Common::Presentation::NotEnoughCoinPopupData>;
 
 // One court of the test ladder.
 struct CourtRow {

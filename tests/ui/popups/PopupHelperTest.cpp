@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/popups/CapturePopup.h"
 #include "PopupTestSupport.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
@@ -47,19 +48,7 @@ namespace {
 
 constexpr float STEP = 0.01f;
 
-// Keeps the record it was last shown with.
-template <typename TData>
-class CapturePopup : public UI::KPopup<TData> {
-public:
-    std::shared_ptr<TData> shown;
-
-protected:
-    void OnShow() override { shown = this->Data(); }
-    void OnRefresh() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+using Swishvale::Testing::CapturePopup;
 
 // The catalogue's packs of one section, in store order, as the backend's data store holds them.
 template <typename TProduct>

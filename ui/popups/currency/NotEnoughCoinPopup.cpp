@@ -77,11 +77,9 @@ void NotEnoughCoinPopup::OnBtnWatchAdClicked() {
 
 void NotEnoughCoinPopup::SendAdClick() {
     namespace Analytics = Infrastructure::Services::Analytics;
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Analytics::AnalyticService* service = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    Analytics::FirebaseAnalyticModule* module = service ? service->FirebaseAnalyticModule() : nullptr;
-    if (module == nullptr) return Core::Missing(AD_CLICK_BUTTON, "SendAdClick", "AnalyticService");
-    module->AdClick(Analytics::AnalyticHelper::GetAdClickEventData(AD_CLICK_BUTTON));
+    if (Analytics::FirebaseAnalyticModule* module =
+            Analytics::AnalyticService::Firebase(AD_CLICK_BUTTON, "SendAdClick"))
+        module->AdClick(Analytics::AnalyticHelper::GetAdClickEventData(AD_CLICK_BUTTON));
 }
 
 void NotEnoughCoinPopup::OnRewardedVideoSuccess() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/popups/CapturePopup.h"
 #include "services/ads/TestAdManager.h"
 #include "../normal/GameEndScreenTestSupport.h"
 #include "app/ConfigRepositoryContainer.h"
@@ -30,17 +31,7 @@ namespace Tessaly::Swishvale::Matchmaking::Testing {
 using Swishvale::Testing::TestAdManager;
 
 // Keeps the record it was last shown with.
-class CaptureGemPopup : public UI::KPopup<Common::Presentation::NotEnoughGemPopupData> {
-public:
-    std::shared_ptr<Common::Presentation::NotEnoughGemPopupData> shown;
-
-protected:
-    void OnShow() override { shown = Data(); }
-    void OnRefresh() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+using CaptureGemPopup = Swishvale::Testing::CapturePopup<Common::Presentation::NotEnoughGemPopupData>;
 
 // The match-end screen from its own template inside a running match on court "T", with the
 // test's advert manager in the Ad slot, the popup manager with a not-enough-gems popup, and
