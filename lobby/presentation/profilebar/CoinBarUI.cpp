@@ -1,0 +1,36 @@
+#include "lobby/presentation/profilebar/CoinBarUI.h"
+
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
+
+namespace Tessaly::Swishvale::Lobby {
+
+void CoinBarUI::SetSceneReferences(const SceneReferences& references) {
+    _references = references;
+    SetParts({references.TxtSoftCurrency, references.BtnCoin, references.ImgPlus});
+}
+
+int CoinBarUI::Balance() const {
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        return currency->Coin().Value;
+    Core::Missing(Owner(), "InitTexts", "CurrencyManager");
+    return 0;
+}
+
+void CoinBarUI::AddBalanceChanged() {
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        currency->OnCoinValueChangedEvent.Add(
+            this, [this](Core::KEventSender, const Application::Managers::CoinValueChangedEventArgs&) {
+                OnBalanceChanged();
+            });
+    else
+        Core::Missing(Owner(), "AddEvents", "CurrencyManager");
+}
+
+void CoinBarUI::RemoveBalanceChanged() {
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        currency->OnCoinValueChangedEvent.RemoveOwner(this);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,36 @@
+#include "lobby/presentation/profilebar/GemBarUI.h"
+
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
+
+namespace Tessaly::Swishvale::Lobby {
+
+void GemBarUI::SetSceneReferences(const SceneReferences& references) {
+    _references = references;
+    SetParts({references.TxtGem, references.BtnGem, references.ImgPlus});
+}
+
+int GemBarUI::Balance() const {
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        return currency->Gem().Value;
+    Core::Missing(Owner(), "InitTexts", "CurrencyManager");
+    return 0;
+}
+
+void GemBarUI::AddBalanceChanged() {
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        currency->OnGemValueChangedEvent.Add(
+            this, [this](Core::KEventSender, const Application::Managers::GemValueChangedEventArgs&) {
+                OnBalanceChanged();
+            });
+    else
+        Core::Missing(Owner(), "AddEvents", "CurrencyManager");
+}
+
+void GemBarUI::RemoveBalanceChanged() {
+    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        currency->OnGemValueChangedEvent.RemoveOwner(this);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

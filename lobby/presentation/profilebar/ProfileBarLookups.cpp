@@ -1,0 +1,41 @@
+#include "lobby/presentation/profilebar/ProfileBarLookups.h"
+
+#include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "ui/views/ViewsNeighbours.h"
+
+namespace Tessaly::Swishvale::Lobby::ProfileBarLookups {
+
+namespace Analytics = Infrastructure::Services::Analytics;
+
+Application::Managers::LobbyManager* Lobby(const char* owner, const char* step) {
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr;
+    if (lobby == nullptr) Core::Missing(owner, step, "LobbyManager");
+    return lobby;
+}
+
+void PlayButtonFeedback(const char* owner, const char* step, bool haptic) {
+    Game::GameplayLookups::PlayClip(owner, CLICK_CLIP);
+    if (haptic) Game::GameplayLookups::PlayHaptic(owner, step);
+}
+
+void SendMenuButtonClick(const char* owner, const char* step, const std::string& buttonName) {
+    if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(owner, step))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(buttonName));
+}
+
+void ChangeLobbyMenu(const char* owner, const char* step, LobbyMenu menu) {
+    if (Application::Managers::LobbyManager* lobby = Lobby(owner, step)) lobby->ChangeLobbyMenu(menu);
+}
+
+bool IsStoreInitialized() {
+    return UI::Views::ViewsNeighbours::Current().IsStoreInitialized();
+}
+
+}  // namespace Tessaly::Swishvale::Lobby::ProfileBarLookups

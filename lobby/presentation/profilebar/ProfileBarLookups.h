@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "lobby/application/LobbyMenu.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+class LobbyManager;
+}  // namespace Tessaly::Swishvale::Application::Managers
+
+// What the top bars' buttons share: the scene's lobby manager, the button feedback and the
+// "Menu_Button_Click" record. Each call that finds its part missing writes `owner`'s skip
+// line for `step` and does nothing else.
+namespace Tessaly::Swishvale::Lobby::ProfileBarLookups {
+
+// The button sound every top-bar button plays.
+inline constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
+
+// The live lobby manager, or nullptr after the skip line.
+Application::Managers::LobbyManager* Lobby(const char* owner, const char* step);
+// The button sound, then (when `haptic`) the soft-impact haptic.
+void PlayButtonFeedback(const char* owner, const char* step, bool haptic);
+// "Menu_Button_Click" with `buttonName`, read at the moment of the tap.
+void SendMenuButtonClick(const char* owner, const char* step, const std::string& buttonName);
+// The lobby manager's tab change.
+void ChangeLobbyMenu(const char* owner, const char* step, LobbyMenu menu);
+// The store service's initialised flag, through the views' neighbours.
+bool IsStoreInitialized();
+
+}  // namespace Tessaly::Swishvale::Lobby::ProfileBarLookups

@@ -1,0 +1,59 @@
+#include "lobby/presentation/profilebar/StatisticBarUI.h"
+
+#include <optional>
+
+#include "app/ServiceContainer.h"
+#include "backend/PlayFabService.h"
+#include "backend/data/PlayFabDataStore.h"
+#include "framework/core/KMissing.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+Backend::PlayFabService* PlayFab() {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    return services != nullptr ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
+}
+
+}  // namespace
+
+int StatisticBarUI::StatisticValue(const std::string& statisticName) {
+    const std::optional<Platform::PlayFab::StatisticValue> statistic =
+        Backend::PlayFabDataStore::GetStatistic(statisticName);
+    return statistic ? statistic->Value : 0;
+}
+
+void StatisticBarUI::OnShow() {
+    InitTexts();
+    AddEvents();
+}
+
+void StatisticBarUI::InitTexts() {
+    if (_text != nullptr) _text->SetText(std::to_string(StatisticValue(_statisticName)));
+}
+
+void StatisticBarUI::AddEvents() {
+    Backend::PlayFabService* playFab = PlayFab();
+    if (playFab == nullptr) {
+        Core::Missing(_owner, "AddEvents", "PlayFabService");
+        return;
+    }
+    playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Remove(
+        this, &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);
+    playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Add(
+        this, &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);
+}
+
+void StatisticBarUI::RemoveEvents() {
+    if (Backend::PlayFabService* playFab = PlayFab())
+        playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Remove(
+            this, &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);
+}
+
+void StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess(
+    Core::KEventSender, const Backend::PlayFabGetPlayerStatisticsSuccessEventArgs&) {
+    InitTexts();
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,70 @@
+#include "lobby/presentation/profilebar/StoreShortcutBarUI.h"
+
+#include <string>
+
+#include "framework/core/KMissing.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/presentation/profilebar/ProfileBarLookups.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+#include "ui/views/ViewsNeighbours.h"
+
+namespace Tessaly::Swishvale::Lobby {
+
+namespace Lookups = ProfileBarLookups;
+
+void StoreShortcutBarUI::OnShow() {
+    Init();
+    AddEvents();
+}
+
+void StoreShortcutBarUI::Init() {
+    InitTexts();
+    InitButtonState();
+}
+
+void StoreShortcutBarUI::InitTexts() {
+    if (_parts.Text != nullptr) _parts.Text->SetText(std::to_string(Balance()));
+}
+
+void StoreShortcutBarUI::InitButtonState() {
+    const bool initialized = Lookups::IsStoreInitialized();
+    if (_parts.ImgPlus != nullptr) _parts.ImgPlus->SetActive(initialized);
+    if (_parts.Button != nullptr) _parts.Button->SetInteractable(initialized);
+}
+
+void StoreShortcutBarUI::AddEvents() {
+    if (_subscribed) RemoveEvents();
+    _subscribed = true;
+    if (_parts.Button != nullptr) _parts.Button->AddOnClickListener([this] { OnBtnClicked(); });
+    AddBalanceChanged();
+    // The tutorial's first box hands out coins and gems: the balance again.
+    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(this, [this] { InitTexts(); });
+}
+
+void StoreShortcutBarUI::RemoveEvents() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    if (_parts.Button != nullptr) _parts.Button->RemoveOnClickListener();
+    RemoveBalanceChanged();
+    UI::Views::ViewsNeighbours::Current().RemoveTutorialBoxInitialRewardsGiven(this);
+}
+
+void StoreShortcutBarUI::OnBtnClicked() {
+    if (!Lookups::IsStoreInitialized()) {
+        Platform::Log::Info(STORE_NOT_INITIALIZED);
+        return;
+    }
+    Lookups::PlayButtonFeedback(_owner, "OnBtnClicked", true);
+    Lookups::SendMenuButtonClick(_owner, "OnBtnClicked", _buttonName);
+    if (Application::Managers::LobbyManager* lobby = Lookups::Lobby(_owner, "OnBtnClicked"))
+        lobby->ShowStore();
+    Core::Missing(_owner, "OnBtnClicked",
+                  std::string("StoreHelper (StoreMenuSnapRequest ") + _productType + ")");
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,102 @@
+#include "lobby/presentation/profilebar/XpBarUI.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/presentation/profilebar/ProfileBarLookups.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+namespace Lookups = ProfileBarLookups;
+using Application::Managers::LevelManager;
+
+constexpr const char* OWNER = "XpBarUI";
+
+LevelManager* Level(const char* step) {
+    LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+    if (level == nullptr) Core::Missing(OWNER, step, "LevelManager");
+    return level;
+}
+
+}  // namespace
+
+void XpBarUI::OnShow() {
+    Init();
+    AddEvents();
+}
+
+void XpBarUI::Init() {
+    InitTexts();
+    InitSliders();
+    InitImages();
+}
+
+void XpBarUI::InitTexts() {
+    const LevelManager* level = Level("InitTexts");
+    if (level == nullptr) return;
+    if (_references.TxtXpProgress != nullptr)
+        _references.TxtXpProgress->SetText(fmt::format(XP_FORMAT, level->Xp(), level->GetTargetXp()));
+    if (_references.TxtLevel != nullptr) _references.TxtLevel->SetText(std::to_string(level->Level()));
+}
+
+void XpBarUI::InitSliders() {
+    Platform::Slider* slider = _references.XpSlider;
+    if (slider == nullptr) return;
+    const LevelManager* level = Level("InitSliders");
+    if (level == nullptr) return;
+    slider->SetRange(0.0f, static_cast<float>(level->GetTargetXp()));
+    slider->SetValue(static_cast<float>(level->Xp()));
+}
+
+void XpBarUI::InitImages() {
+    // The medium sprite of the equipped character's config Name, emotion Idle.
+    Core::Missing(OWNER, "InitImages", "CharacterManager (EquippedCharacterData)");
+}
+
+void XpBarUI::AddEvents() {
+    RemoveEvents();
+    if (_references.BtnProfile != nullptr)
+        _references.BtnProfile->AddOnClickListener([this] { OnBtnProfileClicked(); });
+    if (LevelManager* level = Level("AddEvents")) {
+        level->OnXpValueChangedEvent.Add(this, &XpBarUI::OnXpValueChanged);
+        level->OnLevelIncreasedEvent.Add(this, &XpBarUI::OnLevelIncreased);
+    }
+    // The avatar again and its "Button_Click" animation when the equipped character changes.
+    Core::Missing(OWNER, "AddEvents", "CharacterManager (OnUpdateEquippedCharacterSucceededEvent)");
+}
+
+void XpBarUI::RemoveEvents() {
+    if (_references.BtnProfile != nullptr) _references.BtnProfile->RemoveOnClickListener();
+    if (LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) {
+        level->OnXpValueChangedEvent.Remove(this, &XpBarUI::OnXpValueChanged);
+        level->OnLevelIncreasedEvent.Remove(this, &XpBarUI::OnLevelIncreased);
+    }
+}
+
+void XpBarUI::OnXpValueChanged(Core::KEventSender, const Application::Managers::XpValueChangedEventArgs&) {
+    InitSliders();
+    InitTexts();
+}
+
+void XpBarUI::OnLevelIncreased(Core::KEventSender, const Application::Managers::LevelIncreasedEventArgs&) {
+    InitSliders();
+    InitTexts();
+}
+
+void XpBarUI::OnBtnProfileClicked() {
+    Lookups::PlayButtonFeedback(OWNER, "OnBtnProfileClicked", true);
+    Lookups::SendMenuButtonClick(OWNER, "OnBtnProfileClicked", BTN_NAME);
+    Lookups::ChangeLobbyMenu(OWNER, "OnBtnProfileClicked", LobbyMenu::Profile);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby
