@@ -31,7 +31,7 @@
 #include "game/presentation/pools/PoolContainer.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/LobbyPoolContainer.h"
-#include "lobby/presentation/LobbyTemporaryHost.h"
+#include "lobby/presentation/LobbySceneInitializer.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ObjectTemplates.h"
@@ -39,19 +39,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/EventSystem.h"
-#include "platform/widgets/Image.h"
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/controls/ScreenBuilder.h"
-#include "ui/controls/ScreenPalette.h"
-#include "ui/popups/ErrorPopup.h"
-#include "ui/popups/currency/NotEnoughCoinPopup.h"
-#include "ui/popups/currency/NotEnoughGemPopup.h"
-#include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/EventSystemContainer.h"
-#include "ui/popups/PopupArea.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationUI.h"
 
@@ -139,19 +132,17 @@ void BuildGame(Platform::Scene& scene) {
 // One card-selection cell per power-up card.
 constexpr std::int32_t LOBBY_CARD_SELECTION_SLOT_POOL_SIZE = 12;
 
-// The lobby scene: its camera; the lobby manager's container with the no-connection toast;
-// the pools of the card lists; the popups over their dimming area; and the temporary host,
-// which starts the lobby manager when it is created and shows the lobby's menus.
+// The lobby scene: its camera; the lobby manager's container with the no-connection toast
+// (made before the initializer, which starts the lobby manager when it is created); the pools
+// of the card lists; and the initializer, which builds the lobby's root with its popups.
 void BuildLobby(Platform::Scene& scene) {
-    using Screen = UI::Controls::ScreenBuilder;
-    using Palette = UI::Controls::ScreenPalette;
     PlaceMainCamera(scene);
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
 
     Platform::SceneObject* containerObject = scene.CreateObject(Lobby::LobbyManagerContainer::OBJECT_NAME);
     auto* container = containerObject->AddBehaviour<Lobby::LobbyManagerContainer>();
     Platform::SceneObject* toastCanvas = containerObject->CreateChild("NoConnectionCanvas");
-    Screen::Canvas(*toastCanvas, "AppFront", 20);
+    UI::Controls::ScreenBuilder::Canvas(*toastCanvas, "AppFront", 20);
     container->SetNoConnectionView(factory.PlaceView<NoConnectionView>(*toastCanvas));
 
     // The pools copy their template as they are made, so it is registered first. The
@@ -162,21 +153,8 @@ void BuildLobby(Platform::Scene& scene) {
                                             LOBBY_CARD_SELECTION_SLOT_POOL_SIZE, true};
     Lobby::LobbyPoolContainer::Place(scene, pools);
 
-    Platform::SceneObject* popupCanvas = scene.CreateObject("LobbyPopupCanvas");
-    Screen::Canvas(*popupCanvas, "Popup", 90);
-    Platform::SceneObject& area = Screen::Fill(*popupCanvas, "PopupArea");
-    auto* popupArea = area.AddBehaviour<Application::Managers::PopupArea>();
-    Platform::Image* dim = Screen::Cover(area, "ImgOverlaySafeArea", Palette::DIM, true);
-    dim->Object().SetActive(false);
-    popupArea->SetImgOverlaySafeArea(dim);
-    Platform::SceneObject& popups = Screen::Fill(*popupCanvas, "PopupContainer");
-    factory.PlaceView<Common::Presentation::ErrorPopup>(popups,
-                                                        Common::Presentation::ErrorPopupTemplate::TEMPLATE);
-    factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(popups);
-    factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(popups);
-
-    Platform::SceneObject* host = scene.CreateObject(Lobby::LobbyTemporaryHost::OBJECT_NAME);
-    host->AddBehaviour<Lobby::LobbyTemporaryHost>()->SetSceneReferences(&popups, popupArea);
+    scene.CreateObject(Lobby::LobbySceneInitializer::OBJECT_NAME)
+        ->AddBehaviour<Lobby::LobbySceneInitializer>();
 }
 
 void BuildReset(Platform::Scene& scene) {

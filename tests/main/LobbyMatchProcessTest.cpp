@@ -1,31 +1,35 @@
 // The lobby's road into a match through the built executable: a player past the tutorial
-// opens the court menu from the play area, plays court 1, picks a card in the card selection
-// and is taken into the match; a player without the court's fee gets the not-enough-coins
-// popup instead.
+// opens the play area with the menu bar's Play and the court menu with 1v1, plays court 1,
+// picks a card in the card selection and is taken into the match; a player without the court's fee gets the
+// not-enough-coins popup instead.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "main/GameProcess.h"
 
 namespace Tessaly::Testing {
 namespace {
 
-constexpr const char* ONE_VS_ONE = "PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1";
+// The lobby opens on Home's main screen; the menu bar's Play opens the play area.
+constexpr const char* MENU_BAR_PLAY =
+    "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/PlayButtonContainer/Btn_MenuBar_Play";
+constexpr const char* ONE_VS_ONE =
+    "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1";
 constexpr const char* COURT_ONE_PLAY =
-    "PlayAreaMenuView/NormalModeMenuView/ScrollRectCourt/CourtContainer/Court_1/Btn_NormalModeMenu_Court1Play";
+    "LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView/ScrollRectCourt/CourtContainer/Court_1/"
+    "Btn_NormalModeMenu_Court1Play";
 constexpr const char* SLOW_MO =
-    "MatchmakingMenuView/CardSelectionMenuView/InventoryContainer/CardContainer/"
+    "LobbyView/MatchmakingMenuView/CardSelectionMenuView/InventoryContainer/CardContainer/"
     "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
-constexpr const char* DONE = "MatchmakingMenuView/CardSelectionMenuView/BtnDone";
-constexpr const char* COIN_POPUP = "LobbyPopupCanvas/PopupContainer/NotEnoughCoinPopup";
+constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
+constexpr const char* COIN_POPUP = "LobbyView/PopupCanvas/PopupContainer/NotEnoughCoinPopup";
 
 // The saved level-3 player of the card tests: SlowMo (id 1) four times, CleanShot (id 0) twice.
 void PrepareLobbyPlayer(const GameProcess& game) {
@@ -51,7 +55,8 @@ std::vector<std::string> OpenedScreens(const GameProcess& game) {
 }
 
 int SlowMoCopies(const GameProcess& game) {
-    nlohmann::json cards = nlohmann::json::parse(ReadFile(game.DataDir() + "/Data/Common/Card.json"), nullptr, false);
+    nlohmann::json cards =
+        nlohmann::json::parse(ReadFile(game.DataDir() + "/Data/Common/Card.json"), nullptr, false);
     if (cards.is_discarded()) return -1;
     for (const auto& card : cards.value("CardDataList", nlohmann::json::array()))
         if (card.value("CardId", -1) == 1) return card.value("Count", -1);
@@ -61,15 +66,16 @@ int SlowMoCopies(const GameProcess& game) {
 // The row opens snapped to the player's newest court (court 2 at level 3): a drag to the right
 // brings court 1 back into view before its Play is tapped.
 std::string CourtOneScript() {
-    return std::string("10.0 tap-object ") + ONE_VS_ONE + "\n11.0 drag 600 540 1200 540 0.4\n12.5 tap-object " +
-           COURT_ONE_PLAY + "\n";
+    return std::string("10.0 tap-object ") + MENU_BAR_PLAY + "\n10.5 tap-object " + ONE_VS_ONE +
+           "\n11.0 drag 600 540 1200 540 0.4\n12.5 tap-object " + COURT_ONE_PLAY + "\n";
 }
 
 TEST(LobbyMatchProcessTest, OneVsOneCourtOnesPlayACardAndDoneLeadIntoTheMatch) {
     GameProcess game;
     PrepareLobbyPlayer(game);
     // The search finds the opponent within 5 s and hands over 3.5 s later; Done waits up to 6 s.
-    const std::string script = CourtOneScript() + "23.0 tap-object " + SLOW_MO + "\n24.0 tap-object " + DONE + "\n";
+    const std::string script =
+        CourtOneScript() + "23.0 tap-object " + SLOW_MO + "\n24.0 tap-object " + DONE + "\n";
     GameRun run = game.RunHeadless(script, {"--seconds", "36", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
@@ -88,7 +94,8 @@ TEST(LobbyMatchProcessTest, OneVsOneCourtOnesPlayACardAndDoneLeadIntoTheMatch) {
 TEST(LobbyMatchProcessTest, WithoutTheCourtsFeePlayOpensTheNotEnoughCoinsPopup) {
     GameProcess game;
     PrepareLobbyPlayer(game);
-    const nlohmann::json currency = {{"Version", "1.0"}, {"CoinData", {{"Value", 0}}}, {"GemData", {{"Value", 0}}}};
+    const nlohmann::json currency = {
+        {"Version", "1.0"}, {"CoinData", {{"Value", 0}}}, {"GemData", {{"Value", 0}}}};
     std::ofstream(game.DataDir() + "/Data/Common/Currency.json") << currency.dump();
     GameRun run = game.RunHeadless(CourtOneScript(), {"--seconds", "14", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;

@@ -1,5 +1,5 @@
-// The lobby scene as the app loads it: what its builder places, what the temporary host starts
-// on creation and shows on the first frame, the tabs it follows, and its take-down when another
+// The lobby scene as the app loads it: what its builder places, the root the initializer
+// builds and shows on the first frame, the tab it opens on, and its take-down when another
 // scene is loaded.
 
 #include <gtest/gtest.h>
@@ -7,96 +7,47 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSceneChangedEventArgs.h"
-#include "app/AppSceneController.h"
-#include "app/AppScenes.h"
-#include "app/TransitionView.h"
+#include "LobbySceneTestSupport.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
-#include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
 #include "game/AITestSupport.h"
-#include "game/MatchTestSupport.h"
-#include "lobby/application/LobbyManager.h"
-#include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/LobbyPoolContainer.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "lobby/application/pools/CardSelectionInventoryItemSlotBehaviour.h"
-#include "lobby/presentation/LobbyTemporaryHost.h"
+#include "lobby/presentation/home/HomeMenuController.h"
+#include "lobby/presentation/menubar/MenuBarUI.h"
+#include "lobby/presentation/profilebar/ProfileBarUI.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "matchmaking/presentation/OpponentSearchNormalModeView.h"
-#include "platform/render/Camera.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/scene/SceneObject.h"
 #include "ui/popups/ErrorPopupData.h"
 #include "ui/popups/PopupManager.h"
 
-namespace Tessaly::Swishvale::Lobby {
+namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
 
-constexpr float FRAME = 0.1f;
+constexpr const char* HOME_MAIN = "LobbyView/HomeMenuView/MainContainer";
+constexpr const char* PLAY_AREA = "LobbyView/HomeMenuView/PlayAreaMenuView";
+constexpr const char* ONE_VS_ONE =
+    "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1";
+constexpr const char* MATCHMAKING = "LobbyView/MatchmakingMenuView";
 
-// The app-wide objects the lobby expects from the init scene (services, app managers, the scene
-// controller and the transition overlay), kept across loads; the lobby scene is loaded by its
-// registered builder and one frame run.
-class LobbySceneTest : public Game::Testing::MatchServicesFixture {
+class LobbySceneTest : public LobbySceneFixture {
 protected:
-    LobbySceneTest() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        Game::Testing::AppManagers placed = Game::Testing::PlaceAppManagers();
-        managers = placed.Container;
-        appState = placed.AppState;
-        engine.Scenes().KeepAcrossLoads(&managers->Object());
-        Platform::Scene& scene = *engine.Scenes().ActiveScene();
-        Platform::SceneObject* scenes = Platform::SceneObject::Create("AppSceneController");
-        sceneController = scenes->AddBehaviour<App::AppSceneController>();
-        engine.Scenes().KeepAcrossLoads(scenes);
-        auto* transition = Mvc::MvcFactory::Instance().PlaceView<App::TransitionView>(scene);
-        engine.Scenes().KeepAcrossLoads(&transition->Object());
-        App::AppScenes::Register(engine.Scenes());
-    }
-
-    void LoadLobby() {
-        engine.Scenes().LoadImmediately("03-Lobby");
-        engine.Tick(FRAME);
-    }
-    static LobbyTemporaryHost* Host() {
-        Platform::SceneObject* object = Platform::SceneObject::Find(LobbyTemporaryHost::OBJECT_NAME);
-        return object != nullptr ? object->Get<LobbyTemporaryHost>() : nullptr;
-    }
-    static Matchmaking::MatchmakingMenuView* MatchmakingView() {
-        Platform::SceneObject* object = Platform::SceneObject::Find("MatchmakingMenuView");
-        return object != nullptr ? object->Get<Matchmaking::MatchmakingMenuView>() : nullptr;
-    }
-    static bool PlayAreaShown() {
-        Platform::SceneObject* view = Platform::SceneObject::Find("PlayAreaMenuView");
-        return view != nullptr && view->ActiveSelf();
-    }
-    static bool MatchmakingShown() {
-        Matchmaking::MatchmakingMenuView* view = MatchmakingView();
-        return view != nullptr && view->Object().ActiveSelf();
-    }
     Application::Managers::PopupManager* Popups() const {
         return App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
     }
-
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
-    App::AppSceneController* sceneController = nullptr;
 };
 
-TEST_F(LobbySceneTest, TheSceneHoldsTheLobbyContainerPoolPopupsAndHostAndTheManagerIsReady) {
+TEST_F(LobbySceneTest, TheSceneHoldsTheContainerPoolsAndInitializerAndTheRootOpensOnHomeMain) {
     LoadLobby();
     LobbyManagerContainer* container = LobbyManagerContainer::Instance();
     ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->Object().Name(), "LobbyManagerContainer");
-    ASSERT_NE(container->Lobby(), nullptr) << "the host started the lobby manager on creation";
+    ASSERT_NE(container->Lobby(), nullptr) << "the initializer started the lobby manager on creation";
     EXPECT_TRUE(container->IsAllManagersReady());
     EXPECT_NE(container->NoConnectionView(), nullptr);
-    EXPECT_EQ(container->Lobby()->LobbyMenu(), LobbyMenu::Home);
+    EXPECT_EQ(Lobby().LobbyMenu(), LobbyMenu::Home);
 
     LobbyPoolContainer* pools = LobbyPoolContainer::Instance();
     ASSERT_NE(pools, nullptr);
@@ -105,26 +56,33 @@ TEST_F(LobbySceneTest, TheSceneHoldsTheLobbyContainerPoolPopupsAndHostAndTheMana
               Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Name);
     EXPECT_EQ(pools->CardSelectionInventoryItemSlot()->PooledObjects().size(), 12u);
     EXPECT_EQ(pools->CardBurnSelectionInventoryItem(), nullptr);
-    EXPECT_EQ(pools->CardBurnSelectionDiscardItem(), nullptr);
 
     EXPECT_NE(Platform::SceneObject::Find("Main Camera"), nullptr);
-    ASSERT_NE(Host(), nullptr);
-    EXPECT_TRUE(Host()->Visible()) << "shown on the first frame";
+    ASSERT_NE(Initializer(), nullptr);
+    EXPECT_TRUE(Initializer()->Visible()) << "shown on the first frame";
+    ASSERT_NE(Root(), nullptr);
+    EXPECT_EQ(Initializer()->Controller(), Root());
+    EXPECT_TRUE(View().Visible());
+    EXPECT_EQ(View().Object().Name(), "LobbyView");
+    EXPECT_EQ(View().Object().Parent(), nullptr) << "a root of the scene";
 
-    // The popup manager was handed the scene's container: its error popup shows.
-    Platform::SceneObject* popupCanvas = Platform::SceneObject::Find("LobbyPopupCanvas");
-    ASSERT_NE(popupCanvas, nullptr);
-    EXPECT_NE(popupCanvas->FindChild("PopupContainer/ErrorPopup"), nullptr);
-    EXPECT_NE(popupCanvas->FindChild("PopupContainer/NotEnoughCoinPopup"), nullptr);
-    EXPECT_NE(popupCanvas->FindChild("PopupContainer/NotEnoughGemPopup"), nullptr);
+    // Home's main screen with both bars.
+    EXPECT_TRUE(Shown(HOME_MAIN));
+    EXPECT_FALSE(Shown(PLAY_AREA));
+    EXPECT_FALSE(Shown(MATCHMAKING));
+    EXPECT_TRUE(Shown("LobbyView/MenuBarUIContainer/MenuBarUI"));
+    EXPECT_TRUE(Shown("LobbyView/ProfileBarUIContainer/ProfileBarUI"));
+    EXPECT_FALSE(Shown("LobbyView/StoreBackgroundContainer"));
+
+    // The popup manager was handed the root's popup container: its popups show.
+    for (const char* popup : {"ErrorPopup", "NotEnoughCoinPopup", "NotEnoughGemPopup"})
+        EXPECT_NE(View().Object().FindChild(std::string("PopupCanvas/PopupContainer/") + popup), nullptr)
+            << popup;
     ASSERT_NE(Popups(), nullptr);
     EXPECT_TRUE(Popups()->Show(Application::Managers::PopupManager::CreatePopupConfigData(
         "ErrorPopup", std::make_shared<Common::Presentation::ErrorPopupData>(), false)));
     EXPECT_TRUE(Popups()->IsPopupOpen("ErrorPopup"));
-
-    // On Home the play-area menu is the lobby's one screen.
-    EXPECT_FALSE(MatchmakingShown());
-    EXPECT_TRUE(PlayAreaShown());
+    EXPECT_TRUE(Shown("LobbyView/PopupCanvas/PopupArea/ImgOverlaySafeArea")) << "the dimming follows";
 }
 
 TEST_F(LobbySceneTest, TheFirstFrameEndsARunningTransition) {
@@ -138,8 +96,29 @@ TEST_F(LobbySceneTest, TheFirstFrameEndsARunningTransition) {
     EXPECT_FALSE(transition->IsTransitionActive());
 }
 
+// The way into a match: Home's play area (as the menu bar's Play opens it), 1v1, then the
+// court list, all under the root.
+TEST_F(LobbySceneTest, HomesPlayAreaIsReachedThroughTheLobbyManagerAndOpensTheCourtList) {
+    LoadLobby();
+    Lobby().ChangeHomeMenu(HomeMenu::PlayArea);
+    EXPECT_FALSE(Shown(HOME_MAIN));
+    ASSERT_TRUE(Shown(ONE_VS_ONE));
+    Lobby().ChangePlayAreaMenu(PlayAreaMenu::NormalMode);
+    EXPECT_TRUE(Shown("LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView"));
+    EXPECT_FALSE(Shown(ONE_VS_ONE));
+}
+
+TEST_F(LobbySceneTest, ALobbyLoadedAfterAMatchOpensOnThePlayAreasCourtList) {
+    LobbySceneDataStore::InitialHomeMenu = HomeMenu::PlayArea;
+    LobbySceneDataStore::InitialPlayAreaMenu = PlayAreaMenu::NormalMode;
+    LoadLobby();
+    EXPECT_FALSE(Shown(HOME_MAIN));
+    EXPECT_TRUE(Shown("LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView"));
+}
+
 // A search start switches the lobby to Matchmaking: the menu shows with a model filled from
-// the current match and the generated opponent; any other tab hides it again.
+// the current match and the generated opponent, a new one at every showing; any other tab
+// hides it again.
 TEST_F(LobbySceneTest, AMatchmakingTabEventShowsTheMatchmakingMenuWithAFreshModel) {
     Data::OpponentInfo opponent;
     opponent.ProfileData.Name = "Zed";
@@ -151,13 +130,12 @@ TEST_F(LobbySceneTest, AMatchmakingTabEventShowsTheMatchmakingMenuWithAFreshMode
     mode.CourtId = "1";
     appState->OnStartMatchmaking(mode);
     LoadLobby();
-    Application::Managers::LobbyManager& lobby = *LobbyManagerContainer::Instance()->Lobby();
 
-    lobby.ChangeLobbyMenu(LobbyMenu::Matchmaking);
-    ASSERT_TRUE(MatchmakingShown());
-    EXPECT_TRUE(MatchmakingView()->OpponentSearchNormalModeView()->Object().ActiveSelf());
+    Lobby().ChangeLobbyMenu(LobbyMenu::Matchmaking);
+    ASSERT_TRUE(Shown(MATCHMAKING));
+    EXPECT_TRUE(View().MatchmakingMenuView()->OpponentSearchNormalModeView()->Object().ActiveSelf());
     const std::shared_ptr<Matchmaking::MatchmakingMenuModel> model =
-        Host()->MatchmakingMenuController()->Model();
+        Root()->MatchmakingMenuController()->Model();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->MatchType, Common::MatchType::NormalMode);
     EXPECT_EQ(model->OpponentName, "Zed");
@@ -165,45 +143,49 @@ TEST_F(LobbySceneTest, AMatchmakingTabEventShowsTheMatchmakingMenuWithAFreshMode
     EXPECT_EQ(model->OpponentLevel, 7);
     EXPECT_FLOAT_EQ(model->OpponentShotCount2PointRatio, 49.6f);
 
-    lobby.ChangeLobbyMenu(LobbyMenu::Matchmaking);
-    EXPECT_NE(Host()->MatchmakingMenuController()->Model(), model) << "each showing fills a new model";
-    EXPECT_FALSE(PlayAreaShown());
-    lobby.ChangeLobbyMenu(LobbyMenu::Cards);
-    EXPECT_FALSE(MatchmakingShown());
-    EXPECT_FALSE(PlayAreaShown());
-    lobby.ChangeLobbyMenu(LobbyMenu::Home);
-    EXPECT_FALSE(MatchmakingShown());
-    EXPECT_TRUE(PlayAreaShown());
+    Lobby().ChangeLobbyMenu(LobbyMenu::Matchmaking);
+    EXPECT_NE(Root()->MatchmakingMenuController()->Model(), model) << "each showing fills a new model";
+    Lobby().ChangeLobbyMenu(LobbyMenu::Home);
+    EXPECT_FALSE(Shown(MATCHMAKING));
+    EXPECT_TRUE(Shown(HOME_MAIN));
 }
 
 TEST_F(LobbySceneTest, ALobbyLoadedForARematchOpensOnTheMatchmakingMenu) {
     LobbySceneDataStore::InitialLobbyMenu = LobbyMenu::Matchmaking;
     LoadLobby();
-    EXPECT_EQ(LobbyManagerContainer::Instance()->Lobby()->LobbyMenu(), LobbyMenu::Matchmaking);
-    EXPECT_TRUE(MatchmakingShown());
-    EXPECT_FALSE(PlayAreaShown());
+    EXPECT_EQ(Lobby().LobbyMenu(), LobbyMenu::Matchmaking);
+    EXPECT_TRUE(Shown(MATCHMAKING));
+    EXPECT_FALSE(Shown("LobbyView/HomeMenuView"));
 }
 
-// Loading another scene takes the lobby down: the lobby manager is ended, the menus let go
-// and no lobby event reaches the host any more. A change that names the lobby itself leaves
-// it as it is.
-TEST_F(LobbySceneTest, LeavingForAnotherSceneEndsTheLobbyAndTheHostStopsListening) {
+// Loading another scene takes the lobby down: the lobby manager is ended, the root let go and
+// no lobby event reaches it any more. A change that names the lobby itself leaves it as it is.
+TEST_F(LobbySceneTest, AnotherSceneTearsTheLobbyDownAndTheLobbyItselfChangesNothing) {
     LoadLobby();
-    LobbyTemporaryHost* host = Host();
-    ASSERT_NE(host, nullptr);
-    sceneController->OnAppSceneChanged.Raise(nullptr, App::AppSceneChangedEventArgs("03-Lobby"));
-    EXPECT_TRUE(host->Visible());
-    ASSERT_NE(host->MatchmakingMenuController(), nullptr);
+    LobbySceneInitializer* initializer = Initializer();
+    ASSERT_NE(initializer, nullptr);
+    LobbyController* root = Root();
+    ASSERT_NE(root, nullptr);
 
-    sceneController->OnAppSceneChanged.Raise(nullptr, App::AppSceneChangedEventArgs("04-Game"));
-    EXPECT_FALSE(host->Visible());
-    EXPECT_EQ(host->MatchmakingMenuController(), nullptr);
+    LeaveFor("03-Lobby");
+    EXPECT_TRUE(initializer->Visible());
+    EXPECT_EQ(Root(), root);
+    EXPECT_TRUE(View().Visible());
+    EXPECT_TRUE(Lobby().OnLobbyStateChangedEvent.HasHandlers());
+
+    LeaveFor("04-Game");
+    EXPECT_FALSE(initializer->Visible());
+    EXPECT_EQ(Root(), nullptr);
+    EXPECT_EQ(initializer->Controller(), nullptr);
     EXPECT_FALSE(sceneController->OnAppSceneChanged.HasHandlers());
-    Application::Managers::LobbyManager& lobby = *LobbyManagerContainer::Instance()->Lobby();
-    EXPECT_FALSE(lobby.OnLobbyStateChangedEvent.HasHandlers());
-    lobby.ChangeLobbyMenu(LobbyMenu::Matchmaking);
-    EXPECT_FALSE(MatchmakingShown());
+    EXPECT_FALSE(Lobby().OnLobbyStateChangedEvent.HasHandlers());
+    EXPECT_FALSE(Lobby().OnHomeMenuChangedEvent.HasHandlers());
+    EXPECT_FALSE(Lobby().OnPlayAreaMenuChangedEvent.HasHandlers());
+    EXPECT_FALSE(Lobby().OnStoreStateChangedEvent.HasHandlers());
+    EXPECT_FALSE(Shown("LobbyView/MenuBarUIContainer/MenuBarUI"));
+    Lobby().ChangeLobbyMenu(LobbyMenu::Matchmaking);
+    EXPECT_FALSE(Shown(MATCHMAKING));
 }
 
 }  // namespace
-}  // namespace Tessaly::Swishvale::Lobby
+}  // namespace Tessaly::Swishvale::Lobby::Testing

@@ -1,0 +1,160 @@
+#include "lobby/presentation/LobbyController.h"
+
+#include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/presentation/LobbyMenuModels.h"
+#include "lobby/presentation/home/HomeMenuController.h"
+#include "lobby/presentation/home/HomeMenuModel.h"
+#include "lobby/presentation/home/HomeMenuView.h"
+#include "matchmaking/presentation/MatchmakingMenuController.h"
+#include "matchmaking/presentation/MatchmakingMenuModel.h"
+#include "matchmaking/presentation/MatchmakingMenuView.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+constexpr const char* OWNER = "LobbyController";
+// The tabs that are not built, in the order they are hidden.
+constexpr const char* UNBUILT_TABS =
+    "ProfileMenuController, SettingsMenuController, CardsMenuController, FreeTvMenuController";
+
+Application::Managers::LobbyManager* LobbyManagerOf() {
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    return container != nullptr ? container->Lobby() : nullptr;
+}
+
+}  // namespace
+
+LobbyController::LobbyController() = default;
+LobbyController::~LobbyController() = default;
+
+void LobbyController::OnInit() {
+    _instance = Platform::Weak<LobbyController>(this);
+    InitializeInnerMVCs();
+}
+
+void LobbyController::InitializeInnerMVCs() {
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    LobbyView* view = View();
+    _homeMenuController = factory.CreateController<Lobby::HomeMenuController>(
+        factory.CreateModel<HomeMenuModel>(), view != nullptr ? view->HomeMenuView() : nullptr);
+    // Profile, Settings, the store, Cards and Free TV come between and after; none is built.
+    _matchmakingMenuController = factory.CreateController<Matchmaking::MatchmakingMenuController>(
+        factory.CreateModel<Matchmaking::MatchmakingMenuModel>(),
+        view != nullptr ? view->MatchmakingMenuView() : nullptr);
+}
+
+void LobbyController::OnDeInit() {
+    if (_instance.Get() == this) _instance = {};
+    DeInitializeInnerMVCs();
+}
+
+void LobbyController::DeInitializeInnerMVCs() {
+    if (_homeMenuController) _homeMenuController->DeInit();
+    if (_matchmakingMenuController) _matchmakingMenuController->DeInit();
+    Core::Missing(OWNER, "DeInitializeInnerMVCs",
+                  "ProfileMenuController, SettingsMenuController, StoreController, CardsMenuController, "
+                  "FreeTvMenuController");
+}
+
+void LobbyController::OnShow() {
+    const Application::Managers::LobbyManager* lobby = LobbyManagerOf();
+    if (lobby == nullptr) {
+        // Nothing tells the tab: a new lobby opens on Home.
+        Core::Missing(OWNER, "OnShow", "LobbyManager");
+    }
+    SetLobbyMenuState(lobby != nullptr ? lobby->LobbyMenu() : LobbyMenu::Home);
+}
+
+void LobbyController::OnAddEvents() {
+    if (LobbyView* view = View())
+        view->OnProfileBarBtnConnectClickedEvent.Add(this, &LobbyController::OnProfileBarBtnConnectClicked);
+    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf()) {
+        lobby->OnLobbyStateChangedEvent.Add(this, &LobbyController::OnLobbyStateChanged);
+        lobby->OnStoreStateChangedEvent.Add(this, &LobbyController::OnStoreStateChanged);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
+    }
+}
+
+void LobbyController::OnRemoveEvents() {
+    if (LobbyView* view = View())
+        view->OnProfileBarBtnConnectClickedEvent.Remove(this,
+                                                        &LobbyController::OnProfileBarBtnConnectClicked);
+    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf()) {
+        lobby->OnLobbyStateChangedEvent.Remove(this, &LobbyController::OnLobbyStateChanged);
+        lobby->OnStoreStateChangedEvent.Remove(this, &LobbyController::OnStoreStateChanged);
+    }
+}
+
+void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
+    if (_homeMenuController) _homeMenuController->Hide();
+    if (_matchmakingMenuController) _matchmakingMenuController->Hide();
+    Core::Missing(OWNER, "SetLobbyMenuState", UNBUILT_TABS);
+    HideStore();
+    switch (menu) {
+        case LobbyMenu::Home:
+            if (_homeMenuController) _homeMenuController->Show();
+            return;
+        case LobbyMenu::Matchmaking:
+            return ShowMatchmakingMenu();
+        case LobbyMenu::Profile:
+            return Core::Missing(OWNER, "ShowProfileMenu", "ProfileMenuController");
+        case LobbyMenu::Settings:
+            return Core::Missing(OWNER, "ShowSettingsMenu", "SettingsMenuController");
+        case LobbyMenu::Cards:
+            return Core::Missing(OWNER, "ShowCardsMenu", "CardsMenuController");
+        case LobbyMenu::FreeTv:
+            return Core::Missing(OWNER, "ShowFreeTvMenu", "FreeTvMenuController");
+    }
+}
+
+void LobbyController::ShowMatchmakingMenu() {
+    if (!_matchmakingMenuController) return;
+    _matchmakingMenuController->SetModel(LobbyMenuModels::CreateMatchmakingMenuModel());
+    _matchmakingMenuController->Show();
+}
+
+bool LobbyController::StoreVisible() const {
+    LobbyView* view = View();
+    Platform::SceneObject* background = view != nullptr ? view->StoreBackgroundContainer() : nullptr;
+    return background != nullptr && background->ActiveSelf();
+}
+
+void LobbyController::ShowStore() {
+    if (StoreVisible()) return;
+    if (LobbyView* view = View()) view->SetStoreBackgroundState(true);
+    Core::Missing(OWNER, "ShowStore", "StoreController");
+}
+
+void LobbyController::HideStore() {
+    if (!StoreVisible()) return;
+    if (LobbyView* view = View()) view->SetStoreBackgroundState(false);
+    Core::Missing(OWNER, "HideStore", "StoreController");
+}
+
+void LobbyController::OnProfileBarBtnConnectClicked(Core::KEventSender, const Core::KEventArgs&) {
+    // The profile menu scrolls to its account-linking section.
+    Core::Missing(OWNER, "OnProfileBarBtnConnectClicked", "ProfileMenuController");
+}
+
+void LobbyController::OnLobbyStateChanged(Core::KEventSender, const LobbyMenuChangedEventArgs& e) {
+    if (LobbyView* view = View()) view->SetMenuBarUIContainerState(true);
+    SetLobbyMenuState(e.Menu);
+}
+
+void LobbyController::OnStoreStateChanged(Core::KEventSender, const StoreStateChangedEventArgs& e) {
+    LobbyView* view = View();
+    if (e.StoreVisibilityState) {
+        if (view != nullptr) view->SetMenuBarUIContainerState(false);
+        ShowStore();
+    } else {
+        if (view != nullptr) view->SetMenuBarUIContainerState(true);
+        HideStore();
+    }
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

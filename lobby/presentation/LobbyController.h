@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/KController.h"
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KEventHandler.h"
+#include "lobby/application/LobbyMenu.h"
+#include "lobby/presentation/LobbyModel.h"
+#include "lobby/presentation/LobbyView.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Swishvale::Matchmaking {
+class MatchmakingMenuController;
+}
+
+namespace Tessaly::Swishvale::Lobby {
+
+class HomeMenuController;
+
+// The lobby's root: keeps exactly the tab the lobby manager's LobbyMenu names visible, opens
+// and closes the store overlay on the lobby manager's store event and hides the menu bar
+// while the store is open. The lobby scene's initializer makes it once per lobby load, shows
+// it on the scene's first frame and de-initialises it when another scene is loaded.
+//
+// Its tabs, in order: Home, Profile, Matchmaking, Settings, the store overlay, Cards, Free TV.
+// Only Home and Matchmaking are built; each step that would show, hide or de-initialise one of
+// the others logs one skip line naming it, so those tabs show an empty screen. Without the
+// store view the backdrop behind the store is what shows the overlay open.
+class LobbyController : public Tessaly::Mvc::KController<LobbyModel, LobbyView> {
+public:
+    LobbyController();
+    ~LobbyController() override;
+
+    // The live root controller, from its Init to its DeInit; else nullptr.
+    static LobbyController* Instance() { return _instance.Get(); }
+
+    Lobby::HomeMenuController* HomeMenuController() const { return _homeMenuController.get(); }
+    Matchmaking::MatchmakingMenuController* MatchmakingMenuController() const {
+        return _matchmakingMenuController.get();
+    }
+
+    // Hides every tab and the store overlay, then shows the tab of `menu` (the Matchmaking tab
+    // with a freshly filled model). The lobby manager's StoreVisibilityState is not changed.
+    void SetLobbyMenuState(LobbyMenu menu);
+    // Open and close the store overlay; other parts go through the lobby manager's ShowStore
+    // and HideStore instead.
+    void ShowStore();
+    void HideStore();
+    // Whether the store overlay is open (its backdrop is up).
+    bool StoreVisible() const;
+
+    void OnProfileBarBtnConnectClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnLobbyStateChanged(Core::KEventSender sender, const LobbyMenuChangedEventArgs& e);
+    void OnStoreStateChanged(Core::KEventSender sender, const StoreStateChangedEventArgs& e);
+
+protected:
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnShow() override;
+    void OnHide() override {}
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+private:
+    void InitializeInnerMVCs();
+    void DeInitializeInnerMVCs();
+    void ShowMatchmakingMenu();
+
+    static inline Platform::Weak<LobbyController> _instance;
+
+    std::unique_ptr<Lobby::HomeMenuController> _homeMenuController;
+    std::unique_ptr<Matchmaking::MatchmakingMenuController> _matchmakingMenuController;
+};
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,125 @@
+#include "framework/core/MvcFactory.h"
+#include "lobby/presentation/LobbyView.h"
+#include "lobby/presentation/home/HomeMenuView.h"
+#include "lobby/presentation/menubar/MenuBarUI.h"
+#include "lobby/presentation/profilebar/ProfileBarUI.h"
+#include "matchmaking/presentation/MatchmakingMenuView.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+#include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/ErrorPopupTemplate.h"
+#include "ui/popups/OverlayArea.h"
+#include "ui/popups/PopupArea.h"
+#include "ui/popups/currency/NotEnoughCoinPopup.h"
+#include "ui/popups/currency/NotEnoughGemPopup.h"
+
+// The lobby's root on one 1920 x 1080 canvas (origin at the screen's centre): the tabs, the
+// store's backdrop over them, the bars over both, then the popup layer and the tutorial layer,
+// each of the last four on a canvas of its own. The bars' containers fill the screen with
+// their pivot on its top or bottom edge, so the safe-area rule can put them on the camera's
+// edge without moving what the bars lay out from the screen's centre.
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+using Platform::SceneObject;
+using Screen = UI::Controls::ScreenBuilder;
+using Palette = UI::Controls::ScreenPalette;
+
+constexpr int TABS_CANVAS_ORDER = 0;
+constexpr float LOADING_FONT_SIZE = 64.0f;
+
+// A layer of the root that draws with its own sorting, over the root's tabs.
+SceneObject& Layer(SceneObject& root, const char* name, const char* sortingLayer, int order,
+                   Platform::Canvas*& canvas) {
+    SceneObject& layer = Screen::Fill(root, name);
+    canvas = Screen::Canvas(layer, sortingLayer, order);
+    canvas->SetOverrideSorting(true);
+    return layer;
+}
+
+// A bar's container, pivoted on the screen's top (`pivotY` 1) or bottom (0) edge.
+SceneObject& BarContainer(SceneObject& root, const char* name, float pivotY, LobbyView::SceneReferences& r) {
+    Platform::Canvas* canvas = nullptr;
+    SceneObject& container =
+        Layer(root, name, LobbyView::BAR_SORTING_LAYER, LobbyView::BAR_CANVAS_ORDER, canvas);
+    Platform::RectTransform::Of(container).SetPivot({0.5f, pivotY});
+    r.Canvases.push_back(canvas);
+    return container;
+}
+
+// The bar fills its container, so it lays out from the screen's centre.
+template <typename TBar>
+TBar* PlaceBar(SceneObject& container) {
+    TBar* bar = TBar::Build(container);
+    if (bar != nullptr && bar->Object().template Get<Platform::RectTransform>() == nullptr)
+        Platform::RectTransform::Of(bar->Object()).Stretch();
+    return bar;
+}
+
+void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    SceneObject& popups = Layer(root, "PopupCanvas", LobbyView::POPUP_SORTING_LAYER,
+                                LobbyView::POPUP_CANVAS_ORDER, r.PopupScaleCanvas);
+    SceneObject& area = Screen::Fill(popups, "PopupArea");
+    r.PopupArea = area.AddBehaviour<Application::Managers::PopupArea>();
+    Platform::Image* dim = Screen::Cover(area, "ImgOverlaySafeArea", Palette::DIM, true);
+    dim->Object().SetActive(false);
+    r.PopupArea->SetImgOverlaySafeArea(dim);
+
+    SceneObject& container = Screen::Fill(popups, "PopupContainer");
+    factory.PlaceView<Common::Presentation::ErrorPopup>(container,
+                                                        Common::Presentation::ErrorPopupTemplate::TEMPLATE);
+    factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);
+    factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(container);
+    r.PopupContainers = {&container.GetTransform()};
+
+    // The loading overlay the overlay manager switches, over the popups.
+    SceneObject& overlayArea = Screen::Fill(popups, "OverlayArea");
+    r.OverlayArea = overlayArea.AddBehaviour<OverlayArea>();
+    Platform::Image* loading = Screen::Cover(overlayArea, "OverlayLoading", Palette::DIM, true);
+    Screen::Label(loading->Object(), "TxtLoading", "LOADING...", LOADING_FONT_SIZE, Palette::CREAM,
+                  Platform::TextAlign::Center);
+    loading->Object().SetActive(false);
+    r.OverlayArea->SetOverlayLoading(&loading->Object());
+}
+
+void BuildLobbyView(SceneObject& root) {
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    LobbyView::SceneReferences r;
+    Platform::RectTransform::Of(root).Stretch();
+    r.Canvases.push_back(Screen::Canvas(root, LobbyView::BAR_SORTING_LAYER, TABS_CANVAS_ORDER));
+
+    r.HomeMenuView = factory.PlaceView<HomeMenuView>(root);
+    if (r.HomeMenuView) r.HomeMenuView->Object().SetActive(false);
+    r.MatchmakingMenuView = factory.PlaceView<Matchmaking::MatchmakingMenuView>(root);
+    if (r.MatchmakingMenuView) r.MatchmakingMenuView->Object().SetActive(false);
+
+    SceneObject& store = Screen::Fill(root, "StoreBackgroundContainer");
+    Screen::Cover(store, "ImgStoreBackground", Palette::NIGHT, true);
+    store.SetActive(false);
+    r.StoreBackgroundContainer = &store;
+
+    SceneObject& menuBar = BarContainer(root, "MenuBarUIContainer", 0.0f, r);
+    r.MenuBarUIContainer = &menuBar;
+    r.MenuBarUI = PlaceBar<MenuBarUI>(menuBar);
+    SceneObject& profileBar = BarContainer(root, "ProfileBarUIContainer", 1.0f, r);
+    r.ProfileBarUIContainer = &profileBar;
+    r.ProfileBarUI = PlaceBar<ProfileBarUI>(profileBar);
+
+    BuildPopupLayer(root, r);
+    Layer(root, "TutorialCanvas", LobbyView::TUTORIAL_SORTING_LAYER, LobbyView::TUTORIAL_CANVAS_ORDER,
+          r.TutorialScaleCanvas);
+
+    root.AddBehaviour<LobbyView>()->SetSceneReferences(r);
+}
+
+}  // namespace
+
+const Tessaly::Mvc::KViewTemplate LobbyView::TEMPLATE{"LobbyView", &BuildLobbyView};
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,190 @@
+#include "lobby/presentation/home/HomeMenuController.h"
+
+#include "app/NoConnectionView.h"
+#include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/presentation/playarea/PlayAreaMenuController.h"
+#include "lobby/presentation/playarea/PlayAreaMenuModel.h"
+#include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/views/ViewsNeighbours.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+constexpr const char* OWNER = "HomeMenuController";
+
+// The inner triplets that are not built, in creation order, without the play area.
+constexpr const char* UNBUILT_TRIPLETS =
+    "BoxAreaController, HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
+    "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
+    "HomeMenuEventsButtonController, "
+    "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
+    "LeaderboardMenuController, SeasonPassMenuController, CharacterMenuController, EventsMenuController";
+// What the main screen would show, and the managers its buttons read: the season pass's user
+// data, the equipped character and whether the daily-rewards button may show (it stays
+// hidden without its manager).
+constexpr const char* MAIN_SCREEN_PARTS =
+    "BoxAreaController, HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
+    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
+    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, SeasonPassManager, "
+    "CharacterManager, "
+    "DailyRewardsManager";
+constexpr const char* STORE_NOT_INITIALIZED =
+    "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
+constexpr const char* OFFERS_NOT_INITIALIZED =
+    "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Offers are not Initialized!!";
+
+Application::Managers::LobbyManager* LobbyManagerOf() {
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    return container != nullptr ? container->Lobby() : nullptr;
+}
+
+void ShowNoConnection(const char* step) {
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
+        toast->ShowView();
+    else
+        Core::Missing(OWNER, step, "NoConnectionView");
+}
+
+void ShowStore(const char* step) {
+    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+        lobby->ShowStore();
+    else
+        Core::Missing(OWNER, step, "LobbyManager");
+}
+
+}  // namespace
+
+HomeMenuController::HomeMenuController() = default;
+HomeMenuController::~HomeMenuController() = default;
+
+void HomeMenuController::OnInit() {
+    InitializeInnerMVCs();
+}
+
+void HomeMenuController::InitializeInnerMVCs() {
+    // The box area comes first, the play area tenth; only the play area is made.
+    Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    HomeMenuView* view = View();
+    _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
+        factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
+}
+
+void HomeMenuController::OnDeInit() {
+    DeInitializeInnerMVCs();
+}
+
+void HomeMenuController::DeInitializeInnerMVCs() {
+    Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
+    if (_playAreaMenuController) _playAreaMenuController->DeInit();
+}
+
+void HomeMenuController::OnShow() {
+    InitHomeMenuState();
+}
+
+void HomeMenuController::OnHide() {
+    HideInnerMVCs("OnHide", false);
+}
+
+void HomeMenuController::OnAddEvents() {
+    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+        lobby->OnHomeMenuChangedEvent.Add(this, &HomeMenuController::OnHomeMenuChanged);
+    else
+        Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
+    // The season-pass menu's activate and hide buttons, the new season and the claimed no-ads
+    // end popup come through the public handlers once their sources exist.
+    Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController, SeasonPassManager, NoAdsManager");
+}
+
+void HomeMenuController::OnRemoveEvents() {
+    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+        lobby->OnHomeMenuChangedEvent.Remove(this, &HomeMenuController::OnHomeMenuChanged);
+}
+
+void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuChangedEventArgs&) {
+    InitHomeMenuState();
+}
+
+void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
+    Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
+    if (mainContainer) {
+        HomeMenuView* view = View();
+        if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
+            main->SetActive(false);
+    }
+    if (_playAreaMenuController) _playAreaMenuController->Hide();
+}
+
+void HomeMenuController::InitHomeMenuState() {
+    HideInnerMVCs("InitHomeMenuState", true);
+    const Application::Managers::LobbyManager* lobby = LobbyManagerOf();
+    if (lobby == nullptr) {
+        // Nothing tells the screen: a new lobby opens on the main screen.
+        Core::Missing(OWNER, "InitHomeMenuState", "LobbyManager");
+    }
+    switch (lobby != nullptr ? lobby->HomeMenu() : HomeMenu::Main) {
+        case HomeMenu::Main:
+            return ShowMainScreen();
+        case HomeMenu::PlayArea:
+            if (_playAreaMenuController) _playAreaMenuController->Show();
+            return;
+        case HomeMenu::Leaderboard:
+            return Core::Missing(OWNER, "InitHomeMenuState", "LeaderboardMenuController");
+        case HomeMenu::SeasonPass:
+            // Its model takes the season pass's user data before it shows.
+            return Core::Missing(OWNER, "InitHomeMenuState", "SeasonPassManager, SeasonPassMenuController");
+        case HomeMenu::Character:
+            return Core::Missing(OWNER, "InitHomeMenuState", "CharacterMenuController");
+        case HomeMenu::Events:
+            return Core::Missing(OWNER, "InitHomeMenuState", "EventsMenuController");
+    }
+}
+
+void HomeMenuController::ShowMainScreen() {
+    HomeMenuView* view = View();
+    if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
+        main->SetActive(true);
+    Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
+}
+
+void HomeMenuController::OnSeasonPassBtnActivateClicked() {
+    constexpr const char* STEP = "OnSeasonPassBtnActivateClicked";
+    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection(STEP);
+    if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
+        return Platform::Log::Info(STORE_NOT_INITIALIZED);
+    // The season pass never counts as initialised without its manager.
+    Core::Missing(OWNER, STEP, "SeasonPassManager");
+    Platform::Log::Info(OFFERS_NOT_INITIALIZED);
+}
+
+void HomeMenuController::OnSeasonPassBtnHideClicked() {
+    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+        lobby->ChangeHomeMenu(HomeMenu::Main);
+    else
+        Core::Missing(OWNER, "OnSeasonPassBtnHideClicked", "LobbyManager");
+}
+
+void HomeMenuController::OnSeasonPassDataReset() {
+    // The button and the menu take the new season's data, and the menu is reset; without
+    // the menu it is never open, so Home stays where it is.
+    Core::Missing(OWNER, "OnSeasonPassDataReset",
+                  "SeasonPassManager, HomeMenuSeasonPassButtonController, SeasonPassMenuController");
+}
+
+void HomeMenuController::OnNoAdsRewardEndClaimed() {
+    constexpr const char* STEP = "OnNoAdsRewardEndClaimed";
+    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection(STEP);
+    if (UI::Views::ViewsNeighbours::Current().IsStoreInitialized()) return ShowStore(STEP);
+    // The line names the season-pass handler, as the game has always logged it.
+    Platform::Log::Info(STORE_NOT_INITIALIZED);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

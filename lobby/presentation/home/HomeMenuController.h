@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/KController.h"
+#include "framework/core/KEventHandler.h"
+#include "lobby/application/LobbyMenu.h"
+#include "lobby/presentation/home/HomeMenuModel.h"
+#include "lobby/presentation/home/HomeMenuView.h"
+
+namespace Tessaly::Swishvale::Lobby {
+
+class PlayAreaMenuController;
+
+// The Home tab: shows exactly the screen the lobby's HomeMenu names, on every show and every
+// change of it: Main the main screen, PlayArea the play-area menu; Leaderboard, SeasonPass,
+// Character and Events would show their menus.
+//
+// Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
+// events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
+// character and events menus) only the play area is built: each step that would show, hide
+// or de-initialise the others logs one skip line naming them.
+class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
+public:
+    HomeMenuController();
+    ~HomeMenuController() override;
+
+    Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
+
+    // Shows the Home content of the lobby manager's HomeMenu after hiding all of it.
+    void InitHomeMenuState();
+
+    void OnHomeMenuChanged(Core::KEventSender sender, const HomeMenuChangedEventArgs& e);
+    // The season-pass menu's activate button: without internet the no-connection toast only;
+    // then the store if it is initialised and the season pass is.
+    void OnSeasonPassBtnActivateClicked();
+    // The season-pass menu's hide button: back to the main screen.
+    void OnSeasonPassBtnHideClicked();
+    // A new season: the season-pass button and menu take the new data; an open season-pass
+    // menu goes back to the main screen.
+    void OnSeasonPassDataReset();
+    // The no-ads end popup was claimed: without internet the toast; else the store, once it
+    // is initialised.
+    void OnNoAdsRewardEndClaimed();
+
+protected:
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+private:
+    void InitializeInnerMVCs();
+    void DeInitializeInnerMVCs();
+    // Hides every part of Home; `mainContainer` deactivates the main screen too.
+    void HideInnerMVCs(const char* step, bool mainContainer);
+    void ShowMainScreen();
+
+    std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
+};
+
+}  // namespace Tessaly::Swishvale::Lobby

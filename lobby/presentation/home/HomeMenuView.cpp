@@ -1,0 +1,25 @@
+#include "lobby/presentation/home/HomeMenuView.h"
+
+#include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "platform/scene/SceneObject.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+constexpr const char* OWNER = "HomeMenuView";
+}
+
+void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
+    _mainContainer = r.MainContainer;
+    _playAreaMenuView = r.PlayAreaMenuView;
+}
+
+void HomeMenuView::OnLockedBtnClicked(const std::string& btnName) {
+    namespace Analytics = Infrastructure::Services::Analytics;
+    if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, "OnLockedBtnClicked"))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(btnName));
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

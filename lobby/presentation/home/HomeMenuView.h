@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/KView.h"
+#include "framework/core/KViewTemplate.h"
+#include "lobby/presentation/home/HomeMenuModel.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Platform {
+class SceneObject;
+}
+
+namespace Tessaly::Swishvale::Lobby {
+
+class PlayAreaMenuView;
+
+// The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
+// lobby's backdrop) and the sub-screens its controller shows one at a time. Of the
+// sub-screens only the play area ("PlayAreaMenuView") is built; the box area, the feature
+// buttons of the main screen and the leaderboard, season-pass, character and events menus
+// have no view here yet. Its own show, hide and event hooks do nothing.
+class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
+public:
+    static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "HomeMenuView"
+    static constexpr const char* MAIN_CONTAINER = "MainContainer";
+
+    struct SceneReferences {
+        Platform::SceneObject* MainContainer = nullptr;
+        Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
+    };
+    // --- scene references, set by the template ---
+    void SetSceneReferences(const SceneReferences& references);
+
+    Platform::SceneObject* MainContainer() const { return _mainContainer.Get(); }
+    Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
+
+    // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
+    // button's name.
+    void OnLockedBtnClicked(const std::string& btnName);
+
+protected:
+    void OnShow() override {}
+    void OnHide() override {}
+    void OnAddEvents() override {}
+    void OnRemoveEvents() override {}
+
+private:
+    Platform::Weak<Platform::SceneObject> _mainContainer;
+    Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
+};
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "framework/core/MvcFactory.h"
+#include "lobby/presentation/home/HomeMenuView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/RectTransform.h"
+#include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
+
+// The Home tab on the lobby's 1920 x 1080 canvas: the backdrop behind all of Home's screens
+// (a night sky darkening towards the floor, the top of a centre circle showing at the bottom),
+// the main screen with the game's title in the upper half and its centre left free, and the
+// play area over the same space. Both screens start hidden until the controller shows one.
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+using Platform::SceneObject;
+using Screen = UI::Controls::ScreenBuilder;
+using Palette = UI::Controls::ScreenPalette;
+
+constexpr int BACKDROP_BANDS = 12;
+constexpr float BAND_HEIGHT = 1080.0f / BACKDROP_BANDS;
+// Wider than any screen shape, so the bands reach both sides.
+constexpr float BAND_WIDTH = 4000.0f;
+
+void BuildBackdrop(SceneObject& root) {
+    SceneObject& backdrop = Screen::Fill(root, "Image_Lobby_Background");
+    Screen::Cover(backdrop, "ImgBase", Palette::NIGHT, false);
+    for (int band = 0; band < BACKDROP_BANDS; ++band) {
+        const float t = static_cast<float>(band) / (BACKDROP_BANDS - 1);
+        const float y = 540.0f - BAND_HEIGHT * (band + 0.5f);
+        Screen::Box(backdrop, ("ImgBand" + std::to_string(band)).c_str(), {0.0f, y},
+                    {BAND_WIDTH, BAND_HEIGHT + 1.0f},
+                    Platform::Color::Lerp(Palette::NIGHT_LIGHT, Palette::NIGHT, t));
+    }
+    Screen::Disc(backdrop, "ImgCourtCircle", {0.0f, -760.0f}, 560.0f, Palette::ORANGE_DARK.WithAlpha(0.35f));
+    Screen::Disc(backdrop, "ImgCourtCircleInner", {0.0f, -760.0f}, 520.0f, Palette::NIGHT);
+}
+
+void BuildHomeMenuView(SceneObject& root) {
+    Platform::RectTransform::Of(root).Stretch();
+    HomeMenuView::SceneReferences r;
+    BuildBackdrop(root);
+
+    SceneObject& main = Screen::Fill(root, HomeMenuView::MAIN_CONTAINER);
+    r.MainContainer = &main;
+    SceneObject& logo = Screen::Rect(main, "Logo", {0.0f, 250.0f}, {1500.0f, 220.0f})->Object();
+    Screen::Ball(logo, "LogoBall", {-620.0f, 10.0f}, 80.0f);
+    Screen::Bordered(logo, "TxtTitle", {60.0f, 0.0f}, {1200.0f, 200.0f}, "SWISHVALE", 170.0f,
+                     Palette::ORANGE);
+    main.SetActive(false);
+
+    r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);
+    if (r.PlayAreaMenuView) r.PlayAreaMenuView->Object().SetActive(false);
+    root.AddBehaviour<HomeMenuView>()->SetSceneReferences(r);
+}
+
+}  // namespace
+
+const Tessaly::Mvc::KViewTemplate HomeMenuView::TEMPLATE{"HomeMenuView", &BuildHomeMenuView};
+
+}  // namespace Tessaly::Swishvale::Lobby

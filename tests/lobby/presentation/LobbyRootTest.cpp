@@ -1,0 +1,271 @@
+// The lobby root and the Home tab on a loaded lobby scene: one tab at a time, Home's screens,
+// the store overlay and the menu bar, the layers' canvases, the bars on the screen's edges and
+// the Home handlers of the season pass and the no-ads end popup.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LobbySceneTestSupport.h"
+#include "lobby/presentation/home/HomeMenuController.h"
+#include "lobby/presentation/home/HomeMenuView.h"
+#include "lobby/presentation/menubar/MenuBarUI.h"
+#include "lobby/presentation/profilebar/ProfileBarUI.h"
+#include "matchmaking/presentation/MatchmakingMenuView.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Transform.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/widgets/Canvas.h"
+#include "services/analytics/AnalyticService.h"
+#include "ui/views/ViewsNeighbours.h"
+
+namespace Tessaly::Swishvale::Lobby::Testing {
+namespace {
+
+constexpr const char* TOAST = "LobbyManagerContainer/NoConnectionCanvas/NoConnectionView/View";
+constexpr const char* STORE_NOT_INITIALIZED =
+    "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
+constexpr const char* OFFERS_NOT_INITIALIZED =
+    "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Offers are not Initialized!!";
+
+// The game's neighbours with the store service's initialised flag set.
+class StoreNeighbours : public UI::Views::ViewsNeighbours::Game {
+public:
+    bool IsStoreInitialized() override { return true; }
+};
+
+class LobbyRootTest : public LobbySceneFixture {
+protected:
+    LobbyRootTest() {
+        Platform::Device::SetInternetReachability(
+            Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+
+    static bool HomeShown() { return View().HomeMenuView()->Object().ActiveSelf(); }
+    static bool MatchmakingShown() { return View().MatchmakingMenuView()->Object().ActiveSelf(); }
+    static bool MainShown() { return View().HomeMenuView()->MainContainer()->ActiveInHierarchy(); }
+    static bool PlayAreaShown() { return Shown("LobbyView/HomeMenuView/PlayAreaMenuView"); }
+    static bool MenuBarShown() { return View().MenuBarUI()->Visible(); }
+    static bool StoreBackgroundShown() { return View().StoreBackgroundContainer()->ActiveSelf(); }
+    static HomeMenuController& Home() { return *Root()->HomeMenuController(); }
+    // The skip lines of `owner` written by `step`.
+    int Skipped(const std::string& owner, const std::string& step, const std::string& what) const {
+        int count = 0;
+        for (const std::string& line : SkipLines(owner)) count += line == step + ": " + what ? 1 : 0;
+        return count;
+    }
+};
+
+// Every tab value leaves exactly its own tab visible; the tabs that are not built show an
+// empty screen and say so once.
+TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
+    LoadLobby();
+    struct Case {
+        LobbyMenu menu;
+        bool home;
+        bool matchmaking;
+        const char* step;  // the skip line of a tab that is not built
+        const char* missing;
+    };
+    const Case cases[] = {
+        {LobbyMenu::Matchmaking, false, true, nullptr, nullptr},
+        {LobbyMenu::Home, true, false, nullptr, nullptr},
+        {LobbyMenu::Profile, false, false, "ShowProfileMenu", "ProfileMenuController"},
+        {LobbyMenu::Settings, false, false, "ShowSettingsMenu", "SettingsMenuController"},
+        {LobbyMenu::Cards, false, false, "ShowCardsMenu", "CardsMenuController"},
+        {LobbyMenu::FreeTv, false, false, "ShowFreeTvMenu", "FreeTvMenuController"},
+        {LobbyMenu::Home, true, false, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        Lobby().ChangeLobbyMenu(c.menu);
+        SCOPED_TRACE(static_cast<int>(c.menu));
+        EXPECT_EQ(HomeShown(), c.home);
+        EXPECT_EQ(MatchmakingShown(), c.matchmaking);
+        if (c.step != nullptr) EXPECT_EQ(Skipped("LobbyController", c.step, c.missing), 1);
+    }
+}
+
+TEST_F(LobbyRootTest, ReselectingHomeFromASubScreenReturnsToTheMainScreen) {
+    LoadLobby();
+    EXPECT_TRUE(MainShown());
+    Lobby().ChangeHomeMenu(HomeMenu::PlayArea);
+    Lobby().ChangePlayAreaMenu(PlayAreaMenu::NormalMode);
+    EXPECT_FALSE(MainShown());
+    EXPECT_TRUE(PlayAreaShown());
+
+    Lobby().ChangeLobbyMenu(LobbyMenu::Home);
+    EXPECT_EQ(Lobby().HomeMenu(), HomeMenu::Main);
+    EXPECT_TRUE(MainShown());
+    EXPECT_FALSE(PlayAreaShown());
+    Lobby().ChangeHomeMenu(HomeMenu::PlayArea);
+    EXPECT_TRUE(Shown("LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1"))
+        << "the play area opens on its own main page again";
+}
+
+// Home's screens that are not built leave Home empty and say which menu is missing.
+TEST_F(LobbyRootTest, HomesSubScreensWithoutAViewLeaveHomeEmpty) {
+    LoadLobby();
+    const std::pair<HomeMenu, const char*> cases[] = {
+        {HomeMenu::Leaderboard, "LeaderboardMenuController"},
+        {HomeMenu::SeasonPass, "SeasonPassMenuController"},
+        {HomeMenu::Character, "CharacterMenuController"},
+        {HomeMenu::Events, "EventsMenuController"},
+    };
+    for (const auto& [menu, missing] : cases) {
+        Lobby().ChangeHomeMenu(HomeMenu::Main);
+        log.Clear();
+        Lobby().ChangeHomeMenu(menu);
+        EXPECT_FALSE(MainShown()) << missing;
+        EXPECT_FALSE(PlayAreaShown()) << missing;
+        EXPECT_EQ(Core::MissingLine::Count(log, "HomeMenuController", missing), 2)
+            << missing << ": hidden with the others, then asked to show";
+    }
+}
+
+TEST_F(LobbyRootTest, TheStoreHidesTheMenuBarUntilItClosesOrATabIsChosen) {
+    LoadLobby();
+    ASSERT_TRUE(MenuBarShown());
+    ASSERT_FALSE(StoreBackgroundShown());
+
+    Lobby().ShowStore();
+    EXPECT_FALSE(MenuBarShown());
+    EXPECT_TRUE(StoreBackgroundShown());
+    EXPECT_TRUE(HomeShown()) << "the tab stays beneath the overlay";
+    EXPECT_EQ(Skipped("LobbyController", "ShowStore", "StoreController"), 1);
+
+    // A second open finds the store up: only the bar is hidden again.
+    View().SetMenuBarUIContainerState(true);
+    Lobby().ShowStore();
+    EXPECT_FALSE(MenuBarShown());
+    EXPECT_TRUE(StoreBackgroundShown());
+    EXPECT_EQ(Skipped("LobbyController", "ShowStore", "StoreController"), 1);
+
+    Lobby().ChangeLobbyMenu(LobbyMenu::Home);
+    EXPECT_TRUE(MenuBarShown());
+    EXPECT_FALSE(StoreBackgroundShown());
+    EXPECT_TRUE(Lobby().StoreVisibilityState()) << "a tab switch closes the view, not the state";
+
+    Lobby().ShowStore();
+    Lobby().HideStore();
+    EXPECT_TRUE(MenuBarShown());
+    EXPECT_FALSE(StoreBackgroundShown());
+    EXPECT_EQ(Skipped("LobbyController", "HideStore", "StoreController"), 2);
+}
+
+TEST_F(LobbyRootTest, TheLayersDrawOnTheMainCameraWithPopupsAndTutorialAtOrderNinety) {
+    LoadLobby();
+    Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    Platform::Canvas* popups = View().PopupScaleCanvas();
+    Platform::Canvas* tutorial = View().TutorialScaleCanvas();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(popups->SortingLayerName(), "Popup");
+    EXPECT_EQ(popups->SortingOrder(), 90);
+    EXPECT_EQ(tutorial->SortingLayerName(), "Tutorial");
+    EXPECT_EQ(tutorial->SortingOrder(), 90);
+    for (Platform::Canvas* canvas : {View().Object().Get<Platform::Canvas>(), popups, tutorial,
+                                     View().MenuBarUIContainer()->Get<Platform::Canvas>(),
+                                     View().ProfileBarUIContainer()->Get<Platform::Canvas>()}) {
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->WorldCamera(), camera) << canvas->Object().Name();
+    }
+    // Back to front: the tabs, the bars, the popups, the tutorial.
+    const std::vector<Platform::Canvas*> order = Platform::Canvas::DrawingCanvases();
+    auto at = [&](Platform::Canvas* canvas) {
+        return std::find(order.begin(), order.end(), canvas) - order.begin();
+    };
+    EXPECT_LT(at(View().Object().Get<Platform::Canvas>()),
+              at(View().MenuBarUIContainer()->Get<Platform::Canvas>()));
+    EXPECT_LT(at(View().MenuBarUIContainer()->Get<Platform::Canvas>()), at(popups));
+    EXPECT_LT(at(popups), at(tutorial));
+}
+
+TEST_F(LobbyRootTest, WithTheSafeAreaSpanningTheScreenHeightTheBarsSitOnTheCamerasEdges) {
+    Platform::Device::SetSafeArea({60.0f, 0.0f, 1800.0f, 1080.0f});
+    LoadLobby();
+    const float h = Platform::Camera::Main()->OrthographicSize();
+    const Platform::Vec3 top = View().ProfileBarUIContainer()->GetTransform().Position();
+    const Platform::Vec3 bottom = View().MenuBarUIContainer()->GetTransform().Position();
+    EXPECT_NEAR(top.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(top.y, h, 1e-4f);
+    EXPECT_NEAR(top.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(bottom.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(bottom.y, -h, 1e-4f);
+    EXPECT_NEAR(bottom.z, 0.0f, 1e-4f);
+}
+
+TEST_F(LobbyRootTest, TheTopBarsConnectTapGoesToTheProfileMenu) {
+    LoadLobby();
+    Lobby::ProfileBarUI* bar = View().ProfileBarUI();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->OnBtnConnectClickedEvent.HasHandlers());
+    bar->OnBtnConnectClickedEvent.Raise(bar, Core::KEventArgs::Empty());
+    EXPECT_EQ(Skipped("LobbyController", "OnProfileBarBtnConnectClicked", "ProfileMenuController"), 1);
+}
+
+TEST_F(LobbyRootTest, TheSeasonPassActivateButtonStopsAtTheMissingConnectionStoreOrSeasonPass) {
+    LoadLobby();
+    Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);
+    Home().OnSeasonPassBtnActivateClicked();
+    EXPECT_TRUE(Shown(TOAST));
+    EXPECT_FALSE(log.Contains(STORE_NOT_INITIALIZED));
+    engine.RunFor(3.5, FRAME);
+    ASSERT_FALSE(Shown(TOAST));
+
+    Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Home().OnSeasonPassBtnActivateClicked();
+    EXPECT_TRUE(log.Contains(STORE_NOT_INITIALIZED));
+    EXPECT_FALSE(log.Contains(OFFERS_NOT_INITIALIZED));
+
+    UI::Views::ViewsNeighbours::Set(std::make_unique<StoreNeighbours>());
+    log.Clear();
+    Home().OnSeasonPassBtnActivateClicked();
+    EXPECT_FALSE(log.Contains(STORE_NOT_INITIALIZED));
+    EXPECT_TRUE(log.Contains(OFFERS_NOT_INITIALIZED)) << "the season pass is never initialised yet";
+    EXPECT_FALSE(Lobby().StoreVisibilityState());
+    EXPECT_FALSE(Shown(TOAST));
+}
+
+TEST_F(LobbyRootTest, TheClaimedNoAdsEndPopupOpensTheStoreOnceItIsInitialised) {
+    LoadLobby();
+    Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);
+    Home().OnNoAdsRewardEndClaimed();
+    EXPECT_TRUE(Shown(TOAST));
+    EXPECT_FALSE(Lobby().StoreVisibilityState());
+
+    Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Home().OnNoAdsRewardEndClaimed();
+    EXPECT_TRUE(log.Contains(STORE_NOT_INITIALIZED));
+    EXPECT_FALSE(Lobby().StoreVisibilityState());
+
+    UI::Views::ViewsNeighbours::Set(std::make_unique<StoreNeighbours>());
+    Home().OnNoAdsRewardEndClaimed();
+    EXPECT_TRUE(Lobby().StoreVisibilityState());
+    EXPECT_TRUE(StoreBackgroundShown());
+    EXPECT_FALSE(MenuBarShown());
+}
+
+TEST_F(LobbyRootTest, ALockedHomeButtonOnlyReportsItsTap) {
+    auto analytics = std::make_unique<Infrastructure::Services::Analytics::AnalyticService>();
+    analytics->Build();
+    analytics->Begin();
+    services->Set<App::ServiceSlot::Analytic>(std::move(analytics));
+    LoadLobby();
+    Platform::Analytics::ClearLoggedEvents();
+    View().HomeMenuView()->OnLockedBtnClicked("Events");
+    int clicks = 0;
+    for (const auto& event : Platform::Analytics::LoggedEvents())
+        if (event.name == "Menu_Button_Click")
+            for (const auto& parameter : event.parameters)
+                clicks += parameter == Platform::AnalyticsParameter{"Menu_Button_Name", "Events"} ? 1 : 0;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(MainShown());
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Lobby::Testing

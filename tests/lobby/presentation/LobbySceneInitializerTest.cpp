@@ -1,0 +1,189 @@
+// The lobby's start-up on a loaded "03-Lobby": the first frame's order (music, app state, the
+// root shown, packs released) and, one frame later, the start-up checks in their fixed order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LobbySceneTestSupport.h"
+#include "app/AppController.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "ui/assets/ResourceService.h"
+
+namespace Tessaly::Swishvale::Lobby::Testing {
+namespace {
+
+constexpr const char* OWNER = "LobbySceneInitializer";
+
+// Every start-up condition holds; each action only writes its name down.
+class RecordingInitializer : public LobbySceneInitializer {
+public:
+    std::vector<std::string> actions;
+    bool initialOfferPopupShown = false;
+
+protected:
+    bool AllowOpenTutorialRewardPopup() override { return true; }
+    void OpenTutorialRewardPopup() override { actions.push_back("OpenTutorialRewardPopup"); }
+    bool AllowStartPlayNormalModePartTutorial() override { return true; }
+    void StartPlayNormalModePartTutorial() override { actions.push_back("StartPlayNormalModePartTutorial"); }
+    bool AllowStartBoxPartTutorial() override { return true; }
+    void StartBoxPartTutorial() override { actions.push_back("StartBoxPartTutorial"); }
+    bool AllowForceDailyRewardsPopup() override { return true; }
+    void ShowDailyRewardsPopup() override { actions.push_back("ShowDailyRewardsPopup"); }
+    bool AllowShowOfferPopup() override { return true; }
+    bool InitialOfferPopupShown() override { return initialOfferPopupShown; }
+    void ShowOfferPopup() override { actions.push_back("ShowOfferPopup"); }
+    void ShowInitialOfferPopup() override { actions.push_back("ShowInitialOfferPopup"); }
+    bool AllowShowReviewPopupHomeScreen() override { return true; }
+    void ShowRatePopup() override { actions.push_back("ShowRatePopup"); }
+    bool AllowShowNoAdsRewardPopup() override { return true; }
+    void ShowNoAdsRewardPopup() override { actions.push_back("ShowNoAdsRewardPopup"); }
+    bool AllowShowNoAdsRewardEndPopup() override { return true; }
+    void ShowNoAdsRewardEndPopup() override { actions.push_back("ShowNoAdsRewardEndPopup"); }
+    void ShowSeasonPassReminderPopup() override { actions.push_back("ShowSeasonPassReminderPopup"); }
+    bool AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime() override { return true; }
+    void ShowBlacktopLastTournamentRewardsPopup() override {
+        actions.push_back("ShowBlacktopLastTournamentRewardsPopup");
+    }
+    bool AllowShowProfileNamePopup() override { return true; }
+    void ShowProfileNamePopup() override { actions.push_back("ShowProfileNamePopup"); }
+};
+
+class LobbySceneInitializerTest : public LobbySceneFixture {
+protected:
+    // "03-Lobby" with the recording initializer in place of the game's.
+    void UseRecordingInitializer() {
+        engine.Scenes().Register("03-Lobby", [](Platform::Scene& scene) {
+            scene.CreateObject(LobbyManagerContainer::OBJECT_NAME)->AddBehaviour<LobbyManagerContainer>();
+            scene.CreateObject(LobbySceneInitializer::OBJECT_NAME)->AddBehaviour<RecordingInitializer>();
+        });
+    }
+    static RecordingInitializer& Recording() {
+        return *Platform::SceneObject::Find(LobbySceneInitializer::OBJECT_NAME)->Get<RecordingInitializer>();
+    }
+    // The index of the first log line containing `fragment`, or -1.
+    int LineOf(const std::string& fragment) const {
+        const auto& lines = log.Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+    std::vector<std::string> CheckLines() const {
+        std::vector<std::string> checks;
+        for (const std::string& line : SkipLines(OWNER))
+            if (line.rfind("OnShow", 0) != 0 && line.rfind("OnStart", 0) != 0 &&
+                line.rfind("OnCreate", 0) != 0)
+                checks.push_back(line);
+        return checks;
+    }
+};
+
+TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsTheRootAndReleasesPacks) {
+    auto* audio = services->Get<App::ServiceSlot::Audio>();
+    // A resource service that has not begun: its release says so in the log.
+    services->SetSceneServices(services->Object()
+                                   .CreateChild("ResourceService")
+                                   ->AddBehaviour<Infrastructure::Services::ResourceService>(),
+                               timers, audio);
+    audio->PlayAudioClip("GameAmbienceCourt1_MusicAudioData");
+    appController->SetAllowReBegin(false);
+    Platform::AudioSystem::Current().ClearHistory();
+    engine.Scenes().LoadImmediately("03-Lobby");
+    ASSERT_NE(Root(), nullptr) << "the root is built when the initializer is created";
+    EXPECT_FALSE(View().Visible()) << "and shown only on the first frame";
+    EXPECT_TRUE(LobbyManagerContainer::Instance()->IsAllManagersReady());
+
+    engine.Tick(FRAME);
+    const auto& history = Platform::AudioSystem::Current().History();
+    std::vector<std::string> sounds;
+    for (const auto& line : history)
+        sounds.push_back((line.action == Platform::AudioSystem::Action::Stop ? "stop " : "play ") +
+                         line.clip);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), "stop GameAmbienceCourt1_MusicAudioData");
+    EXPECT_EQ(sounds.back(), "play Lobby_MusicAudioData");
+    EXPECT_TRUE(Platform::AudioSystem::Current().IsClipPlaying("Lobby_MusicAudioData"));
+    EXPECT_TRUE(appController->AllowReBegin());
+    EXPECT_EQ(appController->ActiveAppState(), App::AppState::Lobby);
+    EXPECT_TRUE(View().Visible());
+    EXPECT_TRUE(sceneController->OnAppSceneChanged.HasHandlers());
+
+    // Shown before the packs go.
+    const int shown = LineOf("[LobbyView] - OnShow");
+    const int released = LineOf("ReleaseAllResourcePacksExcept: Adapter is NULL");
+    ASSERT_GE(shown, 0);
+    ASSERT_GE(released, 0);
+    EXPECT_LT(shown, released);
+    EXPECT_TRUE(CheckLines().empty()) << "the checks wait one more frame";
+}
+
+// The checks run one frame after the first, once: the ten whose parts are not built say so, in
+// their order.
+TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrder) {
+    LoadLobby();
+    ASSERT_TRUE(CheckLines().empty());
+    engine.Tick(FRAME);
+    const std::vector<std::string> expected{
+        "AllowOpenTutorialRewardPopup: TutorialManager",
+        "AllowStartPlayNormalModePartTutorial: TutorialManager",
+        "AllowStartBoxPartTutorial: TutorialManager",
+        "AllowForceDailyRewardsPopup: DailyRewardsManager",
+        "AllowShowOfferPopup: OfferManager",
+        "AllowShowReviewPopupHomeScreen: ReviewManager",
+        "AllowShowNoAdsRewardPopup: NoAdsManager",
+        "AllowShowNoAdsRewardEndPopup: NoAdsManager",
+        "ShowSeasonPassReminderPopup: SeasonPassManager",
+        "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopManager",
+    };
+    EXPECT_EQ(CheckLines(), expected);
+    engine.RunFor(1.0, FRAME);
+    EXPECT_EQ(CheckLines(), expected) << "once per lobby load";
+}
+
+// The last check asks the player profile manager, whose rule does not hold for a new player;
+// without the manager it is skipped like the others.
+TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManager) {
+    ASSERT_NE(App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>(), nullptr);
+    LoadLobby();
+    engine.Tick(FRAME);
+    for (const std::string& line : SkipLines("PlayerProfileManager"))
+        EXPECT_NE(line.rfind("ShowProfileNamePopup", 0), 0u) << line;
+
+    LeaveFor("04-Game");
+    managers->Set<App::AppManagerSlot::PlayerProfile>(
+        std::unique_ptr<Application::Managers::PlayerProfileManager>());
+    log.Clear();
+    LoadLobby();
+    engine.Tick(FRAME);
+    const std::vector<std::string> checks = CheckLines();
+    ASSERT_EQ(checks.size(), 11u);
+    EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
+}
+
+TEST_F(LobbySceneInitializerTest, WithEveryConditionTrueTheElevenActionsRunOnceInOrder) {
+    UseRecordingInitializer();
+    LoadLobby();
+    EXPECT_TRUE(Recording().actions.empty());
+    engine.RunFor(1.0, FRAME);
+    EXPECT_EQ(Recording().actions,
+              (std::vector<std::string>{"OpenTutorialRewardPopup", "StartPlayNormalModePartTutorial",
+                                        "StartBoxPartTutorial", "ShowDailyRewardsPopup",
+                                        "ShowInitialOfferPopup", "ShowRatePopup", "ShowNoAdsRewardPopup",
+                                        "ShowNoAdsRewardEndPopup", "ShowSeasonPassReminderPopup",
+                                        "ShowBlacktopLastTournamentRewardsPopup", "ShowProfileNamePopup"}));
+}
+
+TEST_F(LobbySceneInitializerTest, OnceTheInitialOfferWasShownTheOfferCheckShowsTheRegularOffer) {
+    UseRecordingInitializer();
+    LoadLobby();
+    Recording().initialOfferPopupShown = true;
+    engine.Tick(FRAME);
+    const std::vector<std::string>& actions = Recording().actions;
+    ASSERT_EQ(actions.size(), 11u);
+    EXPECT_EQ(actions[4], "ShowOfferPopup");
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Lobby::Testing
