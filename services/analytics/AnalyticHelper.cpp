@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticHelper.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/AppManagerContainer.h"
@@ -72,21 +73,15 @@ PlayerFigures ReadPlayerFigures(std::string& missing) {
     return figures;
 }
 
-}  // namespace
-
-FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetMenuButtonClickEventData(
-    const std::string& buttonName) {
+// The "Menu_Button_Click" record coming from the screen `from`; `missing` already names the
+// parts the caller found missing, the figures add theirs.
+FirebaseAnalyticEventData_MenuButtonClick MenuButtonClickRecord(const char* step,
+                                                                const std::string& buttonName,
+                                                                std::string from, std::string missing) {
     FirebaseAnalyticEventData_MenuButtonClick record;
     record.EventName = FirebaseAnalyticEventName::MenuButtonClick;
     record.MenuButtonName = buttonName;
-    std::string missing;
-    const Lobby::LobbyManagerContainer* lobbyContainer = Lobby::LobbyManagerContainer::Instance();
-    if (const auto* lobby = lobbyContainer ? lobbyContainer->Lobby() : nullptr)
-        record.From = FirebaseAnalyticHelper::GetScreenParameterValue(
-            lobby->LobbyMenu(), lobby->HomeMenu(), lobby->MatchmakingMenu(), lobby->PlayAreaMenu(),
-            lobby->CardsMenu(), lobby->EventsMenu());
-    else
-        missing = "LobbyManager";
+    record.From = std::move(from);
     const PlayerFigures figures = ReadPlayerFigures(missing);
     record.Level = figures.Level;
     record.TotalGold = figures.TotalGold;
@@ -99,8 +94,30 @@ FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetMenuButtonClickEven
     record.TotalCard = figures.TotalCard;
     record.BestScore = figures.BestScore;
     record.AverageScore = figures.AverageScore;
-    if (!missing.empty()) Core::Missing("AnalyticHelper", "GetMenuButtonClickEventData", missing);
+    if (!missing.empty()) Core::Missing("AnalyticHelper", step, missing);
     return record;
+}
+
+}  // namespace
+
+FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetMenuButtonClickEventData(
+    const std::string& buttonName) {
+    std::string from;
+    std::string missing;
+    const Lobby::LobbyManagerContainer* lobbyContainer = Lobby::LobbyManagerContainer::Instance();
+    if (const auto* lobby = lobbyContainer ? lobbyContainer->Lobby() : nullptr)
+        from = FirebaseAnalyticHelper::GetScreenParameterValue(
+            lobby->LobbyMenu(), lobby->HomeMenu(), lobby->MatchmakingMenu(), lobby->PlayAreaMenu(),
+            lobby->CardsMenu(), lobby->EventsMenu());
+    else
+        missing = "LobbyManager";
+    return MenuButtonClickRecord("GetMenuButtonClickEventData", buttonName, std::move(from),
+                                 std::move(missing));
+}
+
+FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetStoreButtonClickEventData(
+    const std::string& buttonName) {
+    return MenuButtonClickRecord("GetStoreButtonClickEventData", buttonName, STORE_SCREEN, {});
 }
 
 FirebaseAnalyticEventData_AdClick AnalyticHelper::GetAdClickEventData(const std::string& buttonName) {

@@ -11,11 +11,18 @@ class AnalyticHelper {
 public:
     AnalyticHelper() = delete;
 
+    // The "From" of a record sent from the store.
+    static constexpr const char* STORE_SCREEN = "Store";
+
     // A new "Menu_Button_Click" record for the button, read at the moment of the call: the
     // lobby's current screen ("From"), the level, the balances, the crown statistic, the
     // career figures and the owned card count. A part not there leaves its figures 0 (the
     // screen "") with one skip line naming every part missing.
     static FirebaseAnalyticEventData_MenuButtonClick GetMenuButtonClickEventData(
+        const std::string& buttonName);
+    // The same record for a button that opens the store, with "From" fixed to "Store" (the
+    // lobby's menus are not read).
+    static FirebaseAnalyticEventData_MenuButtonClick GetStoreButtonClickEventData(
         const std::string& buttonName);
     // A new "ad_click" record for the button that shows a rewarded advert, read the same way:
     // level, balances, crown statistic, career match count and win ratio, owned cards.

@@ -1,0 +1,470 @@
+#include "lobby/presentation/menubar/MenuBarUI.h"
+
+#include <initializer_list>
+#include <memory>
+
+#include "app/NoConnectionView.h"
+#include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Text.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+#include "ui/popups/KPopupData.h"
+#include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/views/ViewsNeighbours.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+namespace Analytics = Infrastructure::Services::Analytics;
+using Application::Managers::LobbyManager;
+using UI::Controls::KButton;
+
+constexpr const char* OWNER = "MenuBarUI";
+// The normal-match tutorial's step that waits for the Play tap.
+constexpr int TUTORIAL_PLAY_STEP = 1;
+
+LobbyManager* LobbyManagerOf() {
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    return container != nullptr ? container->Lobby() : nullptr;
+}
+
+bool IsStoreInitialized() {
+    return Tessaly::UI::Views::ViewsNeighbours::Current().IsStoreInitialized();
+}
+
+void SetActive(Platform::SceneObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+void SetActive(Components::UI::BorderedTextUIComponent* text, bool active) {
+    if (text != nullptr) text->Object().SetActive(active);
+}
+
+void TweenScale(KButton* button, float scale) {
+    if (button == nullptr) return;
+    Platform::SceneObject* object = &button->Object();
+    // A press during the previous tween takes over: both writing the scale would fight.
+    Platform::Tweens::Kill(object);
+    Platform::Tweens::Scale(object, scale, MenuBarUI::PRESS_DURATION);
+}
+
+}  // namespace
+
+// --- showing and hiding ---
+
+void MenuBarUI::OnShow() {
+    _contentLayoutGroup = _references.ContainerContent != nullptr
+                              ? _references.ContainerContent->Get<Platform::HorizontalLayoutGroup>()
+                              : nullptr;
+    _lastClickedButtonTarget = TARGET_HOME;
+    InitMenuButtonState();
+    InitShopButtonFreeIndicatorState();
+    InitMissionsButtonClaimIndicatorState();
+    InitCardsButtonNewIndicatorState();
+    InitFreeTvNotificationAmount();
+    SetButtonVisibility();
+    InitMissionsInfoText();
+    AddEvents();
+}
+
+void MenuBarUI::OnRefresh() {
+    InitFreeTvNotificationAmount();
+}
+
+void MenuBarUI::OnHide() {
+    RemoveEvents();
+}
+
+// --- bar state ---
+
+void MenuBarUI::InitMenuButtonState() {
+    SetActive(_references.ContainerBackground, false);
+    SetActive(_references.ContainerContent, false);
+    const LobbyManager* lobby = LobbyManagerOf();
+    if (lobby == nullptr) {
+        // Nothing to follow: the bar stays hidden.
+        Core::Missing(OWNER, "InitMenuButtonState", "LobbyManager");
+        return;
+    }
+    if (IsBarHidden()) return;
+    SetActive(_references.ContainerBackground, true);
+    SetActive(_references.ContainerContent, true);
+    InitLabels(lobby->LobbyMenu(), lobby->HomeMenu());
+    InitGlows(lobby->LobbyMenu(), lobby->HomeMenu());
+    InitShopButtonLockState();
+}
+
+bool MenuBarUI::IsBarHidden() const {
+    const LobbyManager& lobby = *LobbyManagerOf();
+    switch (lobby.LobbyMenu()) {
+        case LobbyMenu::Matchmaking:
+            return true;
+        case LobbyMenu::Cards:
+            return lobby.CardsMenu() == CardsMenu::Config || lobby.CardsMenu() == CardsMenu::CardBurn ||
+                   lobby.CardsMenu() == CardsMenu::DezaZevor;
+        case LobbyMenu::Home:
+            switch (lobby.HomeMenu()) {
+                case HomeMenu::SeasonPass:
+                case HomeMenu::Character:
+                    return true;
+                case HomeMenu::Events:
+                    return lobby.EventsMenu() == EventsMenu::KingsCup ||
+                           lobby.EventsMenu() == EventsMenu::GOAT ||
+                           lobby.EventsMenu() == EventsMenu::CasinoRoyale ||
+                           lobby.EventsMenu() == EventsMenu::WorldTour;
+                case HomeMenu::PlayArea:
+                    if (lobby.PlayAreaMenu() != PlayAreaMenu::Blacktop) return false;
+                    // BlacktopManager.IsBlacktopViewsVisible: no Blacktop views without it.
+                    Core::Missing(OWNER, "InitMenuButtonState", "BlacktopManager");
+                    return false;
+                default:
+                    return false;
+            }
+        default:
+            return false;
+    }
+}
+
+void MenuBarUI::InitLabels(LobbyMenu menu, HomeMenu homeMenu) {
+    for (BorderedText* label :
+         {_references.TxtHomeButton, _references.TxtFreeTvButton, _references.TxtRankingButton,
+          _references.TxtCardsButton, _references.TxtSettingsButton, _references.TxtStoreButton,
+          _references.TxtMissionsButton})
+        SetActive(label, false);
+    switch (menu) {
+        case LobbyMenu::Home:
+            SetActive(
+                homeMenu == HomeMenu::Leaderboard ? _references.TxtRankingButton : _references.TxtHomeButton,
+                true);
+            break;
+        case LobbyMenu::Settings:
+            SetActive(_references.TxtSettingsButton, true);
+            break;
+        case LobbyMenu::Cards:
+            SetActive(_references.TxtCardsButton, true);
+            break;
+        case LobbyMenu::FreeTv:
+            SetActive(_references.TxtFreeTvButton, true);
+            break;
+        case LobbyMenu::Profile:
+        case LobbyMenu::Matchmaking:
+            break;
+    }
+}
+
+void MenuBarUI::InitGlows(LobbyMenu menu, HomeMenu homeMenu) {
+    for (Platform::SceneObject* glow :
+         {_references.GoHomeGlow, _references.GoRankingGlow, _references.GoFreeTvGlow,
+          _references.GoSettingsGlow, _references.GoStoreGlow, _references.GoCardsGlow})
+        SetActive(glow, false);
+    switch (menu) {
+        case LobbyMenu::Home:
+            SetActive(homeMenu == HomeMenu::Leaderboard ? _references.GoRankingGlow : _references.GoHomeGlow,
+                      true);
+            break;
+        case LobbyMenu::Settings:
+            SetActive(_references.GoSettingsGlow, true);
+            break;
+        case LobbyMenu::Cards:
+            SetActive(_references.GoCardsGlow, true);
+            break;
+        case LobbyMenu::FreeTv:
+            SetActive(_references.GoFreeTvGlow, true);
+            break;
+        case LobbyMenu::Profile:
+        case LobbyMenu::Matchmaking:
+            break;
+    }
+}
+
+void MenuBarUI::InitShopButtonLockState() {
+    const bool initialized = IsStoreInitialized();
+    SetActive(_references.GoShopLock, !initialized);
+    SetActive(_references.GoShopButtonLoadingIcon, !initialized);
+    if (_references.BtnShop != nullptr) _references.BtnShop->SetInteractable(initialized);
+}
+
+void MenuBarUI::SetButtonVisibility() {
+    SetActive(_references.GoPlayButtonContainer, false);
+    bool showPlay = false;
+    if (const LobbyManager* lobby = LobbyManagerOf()) {
+        switch (lobby->LobbyMenu()) {
+            case LobbyMenu::Home:
+                showPlay = lobby->HomeMenu() == HomeMenu::Main ||
+                           lobby->HomeMenu() == HomeMenu::Leaderboard ||
+                           lobby->HomeMenu() == HomeMenu::Events;
+                break;
+            case LobbyMenu::Profile:
+            case LobbyMenu::Matchmaking:
+            case LobbyMenu::Settings:
+            case LobbyMenu::Cards:
+            case LobbyMenu::FreeTv:
+                showPlay = true;
+                break;
+        }
+    } else {
+        Core::Missing(OWNER, "SetButtonVisibility", "LobbyManager");
+    }
+    SetActive(_references.GoPlayButtonContainer, showPlay);
+    const bool playShown =
+        _references.GoPlayButtonContainer != nullptr && _references.GoPlayButtonContainer->ActiveSelf();
+    if (_contentLayoutGroup != nullptr)
+        _contentLayoutGroup->SetSpacing(playShown ? SPACING_WITH_PLAY : SPACING_WITHOUT_PLAY);
+}
+
+void MenuBarUI::InitShopButtonFreeIndicatorState() {
+    // BoxManager.IsFreeBoxAvailable: no free box yet, so no badge.
+    SetActive(_references.GoShopFreeIndicatorContainer, false);
+    Core::Missing(OWNER, "InitShopButtonFreeIndicatorState", "BoxManager.IsFreeBoxAvailable");
+}
+
+void MenuBarUI::InitMissionsButtonClaimIndicatorState() {
+    // TasksManager.GetActiveTasksList: no missions, nothing to claim.
+    SetActive(_references.GoMissionsClaimIndicatorContainer, false);
+    Core::Missing(OWNER, "InitMissionsButtonClaimIndicatorState", "TasksManager");
+}
+
+void MenuBarUI::InitMissionsInfoText() {
+    // TasksManager.GetActiveTasksList: no missions to count.
+    SetActive(_references.TxtMissionInfo, false);
+    Core::Missing(OWNER, "InitMissionsInfoText", "TasksManager");
+}
+
+void MenuBarUI::InitCardsButtonNewIndicatorState() {
+    // MenuStateManager.AllowShowNewIndicator("CardsMenu"): no flag, no badge.
+    SetActive(_references.GoCardsNewIndicatorContainer, false);
+    Core::Missing(OWNER, "InitCardsButtonNewIndicatorState", "MenuStateManager");
+}
+
+void MenuBarUI::InitFreeTvNotificationAmount() {
+    // FreeTVRewardManager.AvailableFreeTVRewardAmount: no rewards without it.
+    if (_references.TxtNotificationAmount != nullptr) _references.TxtNotificationAmount->SetText("0");
+    Core::Missing(OWNER, "InitFreeTvNotificationAmount", "FreeTVRewardManager");
+}
+
+// --- press animation ---
+
+KButton* MenuBarUI::ButtonOfTarget(const std::string& target) const {
+    if (target == TARGET_HOME) return _references.BtnHomeMenu;
+    if (target == TARGET_LEADERBOARD) return _references.BtnRanking;
+    if (target == TARGET_FREE_TV) return _references.BtnFreeTv;
+    if (target == TARGET_SETTINGS) return _references.BtnSettings;
+    if (target == TARGET_CARDS) return _references.BtnCards;
+    return nullptr;
+}
+
+void MenuBarUI::MenuBarUIBtnAnimation(const std::string& target) {
+    TweenScale(ButtonOfTarget(_lastClickedButtonTarget), 1.0f);
+    TweenScale(ButtonOfTarget(target), PRESSED_SCALE);
+    _lastClickedButtonTarget = target;
+}
+
+void MenuBarUI::ResetAllButtonScales() {
+    for (KButton* button :
+         {_references.BtnHomeMenu, _references.BtnShop, _references.BtnRanking, _references.BtnFreeTv,
+          _references.BtnSettings, _references.BtnCards, _references.BtnMissions})
+        TweenScale(button, 1.0f);
+}
+
+// --- events ---
+
+void MenuBarUI::AddEvents() {
+    // A second show without a hide between must not double every tap.
+    RemoveEvents();
+    const auto listen = [](KButton* button, KButton::Callback callback) {
+        if (button != nullptr) button->AddOnClickListener(std::move(callback));
+    };
+    listen(_references.BtnHomeMenu, [this] { OnBtnHomeMenuClicked(); });
+    listen(_references.BtnSettings, [this] { OnBtnSettingsClicked(); });
+    listen(_references.BtnShop, [this] { OnBtnShopClicked(); });
+    listen(_references.BtnRanking, [this] { OnBtnRankingClicked(); });
+    listen(_references.BtnCards, [this] { OnBtnCardsClicked(); });
+    listen(_references.BtnFreeTv, [this] { OnBtnFreeTvClicked(); });
+    listen(_references.BtnPlay, [this] { OnBtnPlayClicked(); });
+    listen(_references.BtnMissions, [this] { OnBtnMissionsClicked(); });
+
+    if (LobbyManager* lobby = LobbyManagerOf()) {
+        lobby->OnLobbyStateChangedEvent.Add(this, &MenuBarUI::OnLobbyStateChanged);
+        lobby->OnCardsMenuChangedEvent.Add(this, &MenuBarUI::OnCardsMenuChanged);
+        lobby->OnHomeMenuChangedEvent.Add(this, &MenuBarUI::OnHomeMenuChanged);
+        lobby->OnPlayAreaMenuChangedEvent.Add(this, &MenuBarUI::OnPlayAreaMenuChanged);
+        lobby->OnEventsMenuChangedEvent.Add(this, &MenuBarUI::OnEventsMenuChanged);
+    } else {
+        Core::Missing(OWNER, "AddEvents", "LobbyManager");
+    }
+    // OnBlacktopViewsVisibilityChangedEvent; the free box's refresh events and the one-second
+    // tick that only matter with a free box; the store's initialise success (a full refresh);
+    // the Cards new flag; the tasks' claim and progress events; the Free TV reward events.
+    Core::Missing(
+        OWNER, "AddEvents",
+        "BlacktopManager, BoxManager.OnFreeBoxRefreshSucceededEvent, StoreService, MenuStateManager, "
+        "TasksManager, FreeTVRewardManager");
+}
+
+void MenuBarUI::RemoveEvents() {
+    for (KButton* button :
+         {_references.BtnHomeMenu, _references.BtnSettings, _references.BtnShop, _references.BtnRanking,
+          _references.BtnCards, _references.BtnFreeTv, _references.BtnPlay, _references.BtnMissions})
+        if (button != nullptr) button->RemoveOnClickListener();
+    if (LobbyManager* lobby = LobbyManagerOf()) {
+        lobby->OnLobbyStateChangedEvent.Remove(this, &MenuBarUI::OnLobbyStateChanged);
+        lobby->OnCardsMenuChangedEvent.Remove(this, &MenuBarUI::OnCardsMenuChanged);
+        lobby->OnHomeMenuChangedEvent.Remove(this, &MenuBarUI::OnHomeMenuChanged);
+        lobby->OnPlayAreaMenuChangedEvent.Remove(this, &MenuBarUI::OnPlayAreaMenuChanged);
+        lobby->OnEventsMenuChangedEvent.Remove(this, &MenuBarUI::OnEventsMenuChanged);
+    }
+}
+
+void MenuBarUI::OnLobbyStateChanged(Core::KEventSender, const LobbyMenuChangedEventArgs& e) {
+    RefreshForNavigation();
+    if (e.Menu == LobbyMenu::Profile) ResetAllButtonScales();
+}
+
+void MenuBarUI::OnCardsMenuChanged(Core::KEventSender, const CardsMenuChangedEventArgs&) {
+    RefreshForNavigation();
+}
+
+void MenuBarUI::OnHomeMenuChanged(Core::KEventSender, const HomeMenuChangedEventArgs&) {
+    RefreshForNavigation();
+}
+
+void MenuBarUI::OnPlayAreaMenuChanged(Core::KEventSender, const PlayAreaMenuChangedEventArgs&) {
+    RefreshForNavigation();
+}
+
+void MenuBarUI::OnEventsMenuChanged(Core::KEventSender, const EventsMenuChangedEventArgs&) {
+    RefreshForNavigation();
+}
+
+void MenuBarUI::RefreshForNavigation() {
+    InitMenuButtonState();
+    SetButtonVisibility();
+}
+
+// --- buttons ---
+
+void MenuBarUI::PlayButtonFeedback(const char* step) const {
+    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    Game::GameplayLookups::PlayHaptic(OWNER, step);
+}
+
+void MenuBarUI::SendMenuButtonClick(const char* step, const std::string& buttonName) {
+    if (Analytics::FirebaseAnalyticModule* module = Analytics::AnalyticService::Firebase(OWNER, step))
+        module->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(buttonName));
+}
+
+void MenuBarUI::ShowNoConnection(const char* step) {
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
+        toast->ShowView();
+    else
+        Core::Missing(OWNER, step, "NoConnectionView");
+}
+
+void MenuBarUI::OnBtnHomeMenuClicked() {
+    PlayButtonFeedback("OnBtnHomeMenuClicked");
+    SendMenuButtonClick("OnBtnHomeMenuClicked", "Home");
+    MenuBarUIBtnAnimation(TARGET_HOME);
+    if (LobbyManager* lobby = LobbyManagerOf())
+        lobby->ChangeLobbyMenu(LobbyMenu::Home);
+    else
+        Core::Missing(OWNER, "OnBtnHomeMenuClicked", "LobbyManager");
+}
+
+void MenuBarUI::OnBtnSettingsClicked() {
+    PlayButtonFeedback("OnBtnSettingsClicked");
+    SendMenuButtonClick("OnBtnSettingsClicked", "Settings");
+    MenuBarUIBtnAnimation(TARGET_SETTINGS);
+    if (LobbyManager* lobby = LobbyManagerOf())
+        lobby->ChangeLobbyMenu(LobbyMenu::Settings);
+    else
+        Core::Missing(OWNER, "OnBtnSettingsClicked", "LobbyManager");
+}
+
+void MenuBarUI::OnBtnCardsClicked() {
+    PlayButtonFeedback("OnBtnCardsClicked");
+    SendMenuButtonClick("OnBtnCardsClicked", "Cards");
+    MenuBarUIBtnAnimation(TARGET_CARDS);
+    if (LobbyManager* lobby = LobbyManagerOf())
+        lobby->ChangeLobbyMenu(LobbyMenu::Cards);
+    else
+        Core::Missing(OWNER, "OnBtnCardsClicked", "LobbyManager");
+}
+
+void MenuBarUI::OnBtnFreeTvClicked() {
+    PlayButtonFeedback("OnBtnFreeTvClicked");
+    SendMenuButtonClick("OnBtnFreeTvClicked", "Free_Tv");
+    MenuBarUIBtnAnimation(TARGET_FREE_TV);
+    if (LobbyManager* lobby = LobbyManagerOf())
+        lobby->ChangeLobbyMenu(LobbyMenu::FreeTv);
+    else
+        Core::Missing(OWNER, "OnBtnFreeTvClicked", "LobbyManager");
+}
+
+void MenuBarUI::OnBtnRankingClicked() {
+    SendMenuButtonClick("OnBtnRankingClicked", "Ranking");
+    PlayButtonFeedback("OnBtnRankingClicked");
+    LobbyManager* lobby = LobbyManagerOf();
+    if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnRankingClicked", "LobbyManager");
+    if (lobby->LobbyMenu() == LobbyMenu::Home && lobby->HomeMenu() == HomeMenu::Leaderboard) return;
+    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection("OnBtnRankingClicked");
+    MenuBarUIBtnAnimation(TARGET_LEADERBOARD);
+    lobby->ChangeLobbyMenu(LobbyMenu::Home);
+    lobby->ChangeHomeMenu(HomeMenu::Leaderboard);
+}
+
+void MenuBarUI::OnBtnPlayClicked() {
+    SendMenuButtonClick("OnBtnPlayClicked", "Play");
+    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection("OnBtnPlayClicked");
+    if (PlayNormalModeTutorialSteps::IsStepInProgress(TUTORIAL_PLAY_STEP, OWNER))
+        PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnBtnPlayClicked",
+                                                  Analytics::FirebaseAnalyticHelper::Tutorial_Step_6);
+    PlayButtonFeedback("OnBtnPlayClicked");
+    MenuBarUIBtnAnimation(TARGET_PLAY_AREA);
+    LobbyManager* lobby = LobbyManagerOf();
+    if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnPlayClicked", "LobbyManager");
+    lobby->ChangeLobbyMenu(LobbyMenu::Home);
+    lobby->ChangeHomeMenu(HomeMenu::PlayArea);
+}
+
+void MenuBarUI::OnBtnShopClicked() {
+    if (!IsStoreInitialized()) {
+        Platform::Log::Info(STORE_NOT_INITIALIZED);
+        return;
+    }
+    PlayButtonFeedback("OnBtnShopClicked");
+    if (Analytics::FirebaseAnalyticModule* module =
+            Analytics::AnalyticService::Firebase(OWNER, "OnBtnShopClicked"))
+        module->MenuButtonClick(Analytics::AnalyticHelper::GetStoreButtonClickEventData("Store"));
+    if (LobbyManager* lobby = LobbyManagerOf())
+        lobby->ShowStore();
+    else
+        Core::Missing(OWNER, "OnBtnShopClicked", "LobbyManager");
+}
+
+void MenuBarUI::OnBtnMissionsClicked() {
+    SendMenuButtonClick("OnBtnMissionsClicked", "Missions");
+    PlayButtonFeedback("OnBtnMissionsClicked");
+    // The tasks popup's own record type comes with the popup; a plain popup record stands in.
+    Application::Helpers::PopupHelper::ShowOrAddToQueue(
+        Application::Managers::PopupManager::CreatePopupConfigData(
+            TASKS_POPUP, std::make_shared<Tessaly::UI::KPopupData>(), true));
+}
+
+}  // namespace Tessaly::Swishvale::Lobby
