@@ -6,6 +6,7 @@
 #include "game/presentation/popups/QuitGamePopup.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "lobby/presentation/levelup/LevelUpPopup.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Canvas.h"
@@ -68,6 +69,7 @@ void BuildGameView(SceneObject& root) {
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
     factory.PlaceView<QuitGamePopup>(container);
     factory.PlaceView<Lobby::BoxRewardPopup>(container);
+    factory.PlaceView<Lobby::LevelUpPopup>(container);
     factory.PlaceView<Common::Presentation::ErrorPopup>(container,
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);

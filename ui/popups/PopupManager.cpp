@@ -161,13 +161,16 @@ bool PopupManager::Show(const std::shared_ptr<UI::KPopupConfigData>& configData)
             OnPopupHide(sender, e);
         });
     _popupListOpened.push_back(entry);
-
-    popup->Show();
-    if (OnShowPopupEvent.HasHandlers())
-        OnShowPopupEvent.Raise(this, OnPopupShowEventArgs(request->PopupName));
-
+    // Out of the queue before the popup shows: one that hides during its own show has the
+    // queue's head shown from that hide, and the head must then be the request behind it.
     auto queued = std::find(_popupQueueList.begin(), _popupQueueList.end(), request);
     if (queued != _popupQueueList.end()) _popupQueueList.erase(queued);
+
+    popup->Show();
+    // A popup that hid during its show has had its hide reported; a show reported after it
+    // would leave the listeners (the dimming overlay) believing it open.
+    if (IsOpened(popup) && OnShowPopupEvent.HasHandlers())
+        OnShowPopupEvent.Raise(this, OnPopupShowEventArgs(request->PopupName));
 
     Platform::Log::Info("PopupName: {0}", request->PopupName);
     return true;
@@ -262,6 +265,11 @@ void PopupManager::ShowDeferredHead(const std::weak_ptr<UI::KPopupConfigData>& r
     const std::shared_ptr<UI::KPopupConfigData> head = request.lock();
     if (!head || _popupQueueList.empty() || _popupQueueList.front() != head) return;
     ShowQueueHead(nullptr);
+}
+
+bool PopupManager::IsOpened(const UI::IKPopup* popup) const {
+    return std::any_of(_popupListOpened.begin(), _popupListOpened.end(),
+                       [popup](const PopupEntry& e) { return e.popup == popup && e.Get() != nullptr; });
 }
 
 void PopupManager::RemoveOpened(const UI::IKPopup* popup) {

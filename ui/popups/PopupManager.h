@@ -49,7 +49,9 @@ namespace Tessaly::Swishvale::Application::Managers {
 // showing it there would let the outer Hide clear the data it was just given; that head is
 // shown on the next frame instead (still only while it heads the queue). A head whose popup
 // is not registered in this scene is dropped with a warning, so it cannot hold up the
-// requests behind it; a head whose popup is already open waits for a later hide.
+// requests behind it; a head whose popup is already open waits for a later hide. A popup
+// that hides during its own show (nothing to show) leaves Show as if shown and hidden: only
+// its hide is reported, and the request behind it in the queue shows.
 //
 // Main thread only; events are raised synchronously, so a Show or Hide from a listener runs
 // to its end before the outer operation goes on.

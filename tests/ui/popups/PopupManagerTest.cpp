@@ -195,6 +195,56 @@ TEST_F(PopupManagerTest, AWaitingSelfRequestIsDroppedWhenHideAllEmptiesTheQueue)
     EXPECT_FALSE(popups->IsPopupOpen());
 }
 
+// A popup with nothing to show hides during its own show (the level-up popup with no page).
+// The manager must come out of that Show as if it had shown and hidden: nothing of it open,
+// the overlay off, and the queue going on, also when it was itself shown from the queue.
+class SelfHidingPopup : public TestPopup {
+protected:
+    void OnShow() override {
+        TestPopup::OnShow();
+        Hide();
+    }
+};
+
+TEST_F(PopupManagerTest, APopupThatHidesDuringItsOwnShowLeavesNothingOpenAndTheQueueGoesOn) {
+    auto* s = AddPopup<SelfHidingPopup>("S");
+    RegisterPopups();
+    SceneObject* overlay = view->CreateChild("ImgOverlaySafeArea");
+    overlay->SetActive(false);
+    auto* area = view->AddBehaviour<PopupArea>();
+    area->SetImgOverlaySafeArea(overlay->AddBehaviour<Platform::Image>());
+    area->Init();
+
+    // Alone: it hid, so no show is reported after its hide and the overlay stays off.
+    EXPECT_TRUE(popups->Show(Request("S", 1)));
+    EXPECT_FALSE(popups->IsPopupOpen());
+    EXPECT_EQ(popups->CurrentPopup(), nullptr);
+    EXPECT_FALSE(overlay->ActiveSelf());
+    EXPECT_EQ(events, std::vector<std::string>{"hide S"});
+
+    // Shown at once with a request queued: that request shows.
+    popups->AddPopupToQueue(Request("B", 2), false);
+    EXPECT_TRUE(popups->Show(Request("S", 2)));
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"B"});
+    EXPECT_EQ(popups->CurrentPopup(), b);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    EXPECT_TRUE(popups->PopupQueueList().empty());
+    b->Hide();
+
+    // Shown from the queue when the open popup hides: the request behind it shows.
+    popups->Show(Request("A"));
+    popups->AddPopupToQueue(Request("S", 3), false);
+    popups->AddPopupToQueue(Request("C", 4), false);
+    a->Hide();
+    engine.Run(2, FRAME);
+    EXPECT_EQ(OpenNames(), std::vector<std::string>{"C"});
+    EXPECT_EQ(c->shownValues, std::vector<int>{4});
+    EXPECT_TRUE(popups->PopupQueueList().empty());
+    EXPECT_EQ(s->shownValues, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(s->Object().ActiveSelf());
+    EXPECT_TRUE(overlay->ActiveSelf());
+}
+
 // The registry does not change within a scene: a head that is not registered would never
 // show, and would hold up everything queued behind it.
 TEST_F(PopupManagerTest, AnUnregisteredHeadIsDroppedWithAWarningAndTheNextRequestShows) {
