@@ -94,10 +94,11 @@ void GameProcess::SaveTutorialComplete() const {
     std::ofstream(_dataDir + "/Data/Common/Tutorial.json") << tutorial.dump();
 }
 
-void GameProcess::SavePlayerLevel(int level) const {
+void GameProcess::SavePlayerLevel(int level, int xp) const {
     nlohmann::json levels =
         nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Level.json"));
     levels["PlayerLevelData"]["Level"] = level;
+    levels["PlayerLevelData"]["Xp"] = xp;
     std::filesystem::create_directories(_dataDir + "/Data/Common");
     std::ofstream(_dataDir + "/Data/Common/Level.json") << levels.dump();
 }

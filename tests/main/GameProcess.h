@@ -44,9 +44,9 @@ public:
     // Saves the shipped tutorial progress with every part and step complete as the player's,
     // so the match route builds decks and the hoop block is on.
     void SaveTutorialComplete() const;
-    // Saves the shipped level file with the player at this level (its deck size and hints
-    // follow the level).
-    void SavePlayerLevel(int level) const;
+    // Saves the shipped level file with the player at this level and experience (its deck
+    // size and hints follow the level).
+    void SavePlayerLevel(int level, int xp = 0) const;
 
     // Copies the shipped backend content into the run's own folder and returns its path, so
     // a test may publish something else (passed with --backend-content).

@@ -85,7 +85,9 @@ TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
         SCOPED_TRACE(static_cast<int>(c.menu));
         EXPECT_EQ(HomeShown(), c.home);
         EXPECT_EQ(MatchmakingShown(), c.matchmaking);
-        if (c.step != nullptr) EXPECT_EQ(Skipped("LobbyController", c.step, c.missing), 1);
+        if (c.step != nullptr) {
+            EXPECT_EQ(Skipped("LobbyController", c.step, c.missing), 1);
+        }
     }
 }
 

@@ -106,7 +106,7 @@ struct VisibilityCase {
     EventsMenu events = EventsMenu::Main;
     MatchmakingMenu matchmaking = MatchmakingMenu::OpponentSearch;
     CardsMenu cards = CardsMenu::Info;
-    std::vector<std::string> bars;
+    std::vector<std::string> bars = {};
 };
 
 TEST_F(ProfileBarUITest, TheBarsShownFollowTheLobbyStateOnEveryChange) {
