@@ -12,73 +12,19 @@
 #include "backendsim/BoxItems.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
-#include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 namespace {
-
-using Platform::Log;
 
 constexpr const char* ALLOW_START_UNLOCK = "InventoryItemAction_AllowStartUnlockProcess";
 constexpr const char* START_UNLOCK = "InventoryItemAction_StartUnlockProcess_v2";
 constexpr const char* IS_UNLOCK_TIMER_COMPLETED = "InventoryItemAction_IsUnlockTimerCompleted";
 constexpr const char* FINISH_UNLOCK = "InventoryItemAction_FinishUnlockProcess";
 
-constexpr const char* UNLOCK_INFORMATION = "UnlockInformation";
-constexpr const char* IN_PROGRESS = "InProgress";
-constexpr const char* UNLOCKED = "Unlocked";
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
-// The server's unlock timer of one box, kept in its custom data "UnlockInformation" and sent
-// in the replies as the same object. Dates in ms since 1970-01-01 UTC.
-struct UnlockInformation {
-    std::string State;
-    std::int64_t StartDate = 0;
-    std::int64_t EndDate = 0;
-
-    Json ToJson() const { return {{"State", State}, {"StartDate", StartDate}, {"EndDate", EndDate}}; }
-};
-
-bool HasUnlockInformation(const OwnedItem& item) {
-    return item.CustomData.contains(UNLOCK_INFORMATION);
-}
-
-// The box's timer; nothing when it has none or its record does not read (the server wrote it,
-// so the latter is a damaged record, never a client's doing).
-std::optional<UnlockInformation> ReadUnlock(const OwnedItem& item) {
-    auto entry = item.CustomData.find(UNLOCK_INFORMATION);
-    if (entry == item.CustomData.end()) return std::nullopt;
-    const Json json = Json::parse(entry->second, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    auto state = json.find("State");
-    auto start = json.find("StartDate");
-    auto end = json.find("EndDate");
-    if (state == json.end() || !state->is_string() || start == json.end() || !start->is_number_integer() ||
-        end == json.end() || !end->is_number_integer())
-        return std::nullopt;
-    return UnlockInformation{state->get<std::string>(), start->get<std::int64_t>(), end->get<std::int64_t>()};
-}
-
-void WriteUnlock(CloudFunctionContext& context, const OwnedItem& item, const UnlockInformation& unlock) {
-    context.Store().SetItemCustomData(item.Row, UNLOCK_INFORMATION, unlock.ToJson().dump());
-}
-
-// The parameters every unlock function takes and the caller's timed box they name. Fail 400
-// for a missing, empty or mistyped id or another item type; 404 when the caller holds no timed
-// box of that id (another player's box, a store box, a card).
-std::variant<OwnedItem, CloudFunctionResult> ReadBox(CloudFunctionContext& context, const Json& parameters) {
-    FunctionParameters in(parameters);
-    const std::string instanceId = in.Text("ItemInstanceId");
-    in.OneOf("InventoryItemType", {"Box"});
-    if (!in.Ok()) return in.Fail();
-    std::optional<OwnedItem> item = context.Store().FindItem(context.CallerId(), instanceId);
-    if (!item || !BoxItems::IsTimedBox(*item)) {
-        return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_FOUND,
-                                         "No timed box \"" + instanceId + "\" in the inventory");
-    }
-    return std::move(*item);
-}
+using UnlockInformation = BoxUnlockInformation;
 
 CloudFunctionResult ServerError(const std::string& why) {
     return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, why);
@@ -108,21 +54,10 @@ std::optional<std::int64_t> UnlockDurationMs(const CloudFunctionContext& context
 
 // Why the box's unlock may not start now, if it may not: the box has a timer already (one
 // running, ended or unlocked), or another timed box of the caller is still counting. One box
-// unlocks at a time; a box whose end has passed no longer holds the others back.
+// unlocks at a time.
 std::optional<std::string> StartRefusal(CloudFunctionContext& context, const OwnedItem& box) {
-    if (HasUnlockInformation(box)) return "The unlock of this box has started already";
-    const std::int64_t now = context.NowMs();
-    for (const OwnedItem& other : context.Store().Items(context.CallerId())) {
-        if (other.Row == box.Row || !BoxItems::IsTimedBox(other) || !HasUnlockInformation(other)) continue;
-        std::optional<UnlockInformation> unlock = ReadUnlock(other);
-        if (!unlock) {
-            Log::Warning(
-                "[BoxUnlockFunctions] - StartRefusal: unreadable unlock record (ItemInstanceId: {0})",
-                other.InstanceId);
-            continue;
-        }
-        if (unlock->EndDate > now) return "Another box is unlocking";
-    }
+    if (BoxItems::HasUnlockInformation(box)) return "The unlock of this box has started already";
+    if (BoxItems::IsAnotherBoxUnlocking(context, box)) return "Another box is unlocking";
     return std::nullopt;
 }
 
@@ -139,7 +74,7 @@ std::variant<std::int64_t, CloudFunctionResult> DurationOf(CloudFunctionContext&
 // Whether the unlock may start now (see StartRefusal). Changes nothing. Reply: ItemInstanceId,
 // AllowUnlock, Inventory; a refusal's reason is the status message.
 CloudFunctionResult AllowStartUnlock(CloudFunctionContext& context, const Json& parameters) {
-    auto read = ReadBox(context, parameters);
+    auto read = BoxItems::ReadBox(context, parameters);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&read)) return *refusal;
     const OwnedItem& box = std::get<OwnedItem>(read);
     std::optional<std::string> refusal = StartRefusal(context, box);
@@ -159,7 +94,7 @@ CloudFunctionResult AllowStartUnlock(CloudFunctionContext& context, const Json& 
 // Starts the box's timer: Fail 409 when it may not start (see StartRefusal), 500 when the
 // box has no configured unlock time. Reply: ItemId, ItemInstanceId, UnlockInformation.
 CloudFunctionResult StartUnlock(CloudFunctionContext& context, const Json& parameters) {
-    auto read = ReadBox(context, parameters);
+    auto read = BoxItems::ReadBox(context, parameters);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&read)) return *refusal;
     const OwnedItem& box = std::get<OwnedItem>(read);
     if (std::optional<std::string> refusal = StartRefusal(context, box))
@@ -168,8 +103,8 @@ CloudFunctionResult StartUnlock(CloudFunctionContext& context, const Json& param
     if (auto* error = std::get_if<CloudFunctionResult>(&duration)) return *error;
 
     const std::int64_t now = context.NowMs();
-    const UnlockInformation unlock{IN_PROGRESS, now, now + std::get<std::int64_t>(duration)};
-    WriteUnlock(context, box, unlock);
+    const UnlockInformation unlock{BoxItems::IN_PROGRESS, now, now + std::get<std::int64_t>(duration)};
+    BoxItems::WriteUnlock(context.Store(), box, unlock);
     return CloudFunctionResult::Success(
         {{"ItemId", box.ItemId}, {"ItemInstanceId", box.InstanceId}, {"UnlockInformation", unlock.ToJson()}});
 }
@@ -177,9 +112,9 @@ CloudFunctionResult StartUnlock(CloudFunctionContext& context, const Json& param
 // The started timer of a box: Fail 409 when its unlock never started, 500 when its record
 // does not read.
 std::variant<UnlockInformation, CloudFunctionResult> StartedUnlock(const OwnedItem& box, int notStartedCode) {
-    if (!HasUnlockInformation(box))
+    if (!BoxItems::HasUnlockInformation(box))
         return CloudFunctionResult::Fail(notStartedCode, "The unlock of this box has not started");
-    std::optional<UnlockInformation> unlock = ReadUnlock(box);
+    std::optional<UnlockInformation> unlock = BoxItems::ReadUnlock(box);
     if (!unlock) return ServerError("The unlock record of this box does not read");
     return *unlock;
 }
@@ -188,7 +123,7 @@ std::variant<UnlockInformation, CloudFunctionResult> StartedUnlock(const OwnedIt
 // client's countdown has no say: until the end, the answer is false with the server's end.
 // Reply: IsCompleted, ItemId, ItemInstanceId, UnlockInformation.
 CloudFunctionResult IsUnlockTimerCompleted(CloudFunctionContext& context, const Json& parameters) {
-    auto read = ReadBox(context, parameters);
+    auto read = BoxItems::ReadBox(context, parameters);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&read)) return *refusal;
     const OwnedItem& box = std::get<OwnedItem>(read);
     auto started = StartedUnlock(box, CloudFunctionStatus::CONFLICT);
@@ -196,9 +131,9 @@ CloudFunctionResult IsUnlockTimerCompleted(CloudFunctionContext& context, const 
     UnlockInformation unlock = std::get<UnlockInformation>(started);
 
     const bool completed = context.NowMs() >= unlock.EndDate;
-    if (completed && unlock.State != UNLOCKED) {
-        unlock.State = UNLOCKED;
-        WriteUnlock(context, box, unlock);
+    if (completed && unlock.State != BoxItems::UNLOCKED) {
+        unlock.State = BoxItems::UNLOCKED;
+        BoxItems::WriteUnlock(context.Store(), box, unlock);
     }
     return CloudFunctionResult::Success({{"IsCompleted", completed},
                                          {"ItemId", box.ItemId},
@@ -210,7 +145,7 @@ CloudFunctionResult IsUnlockTimerCompleted(CloudFunctionContext& context, const 
 // before that (or when it never started), and the box stays. Reply: IsSuccess, ItemId,
 // ItemInstanceId, UnlockInformation (as it was when the box went).
 CloudFunctionResult FinishUnlock(CloudFunctionContext& context, const Json& parameters) {
-    auto read = ReadBox(context, parameters);
+    auto read = BoxItems::ReadBox(context, parameters);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&read)) return *refusal;
     const OwnedItem& box = std::get<OwnedItem>(read);
     auto started = StartedUnlock(box, CloudFunctionStatus::NOT_ALLOWED);
@@ -220,7 +155,7 @@ CloudFunctionResult FinishUnlock(CloudFunctionContext& context, const Json& para
         return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_ALLOWED,
                                          "The unlock of this box has not ended yet");
     }
-    unlock.State = UNLOCKED;
+    unlock.State = BoxItems::UNLOCKED;
     context.Store().RemoveItem(box.Row);
     return CloudFunctionResult::Success({{"IsSuccess", true},
                                          {"ItemId", box.ItemId},

@@ -2,8 +2,10 @@
 
 #include "backendsim/AIProfileFunctions.h"
 #include "backendsim/BackendService.h"
+#include "backendsim/BoxSkipFunctions.h"
 #include "backendsim/BoxUnlockFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
+#include "backendsim/FreeBoxFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/ProfileFunctions.h"
 
@@ -17,6 +19,8 @@ void RegisterCloudFunctions(BackendService& service) {
     AddMatchmakingFunctions(service);
     AddAIProfileFunctions(service);
     AddBoxUnlockFunctions(service);
+    AddBoxSkipFunctions(service);
+    AddFreeBoxFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

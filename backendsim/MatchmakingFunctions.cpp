@@ -26,8 +26,6 @@ constexpr const char* NORMAL = "Normal";
 constexpr const char* MATCHMAKING_CONFIG = "MatchmakingConfig_v2";
 // The server's own records of the player's matches: the open entries and the last paid end.
 constexpr const char* MATCHES_KEY = "MatchmakingEntries";
-// The last box won while every box slot was taken, for the slot-full open.
-constexpr const char* SLOT_FULL_DROP_KEY = "SlotFullBoxDrop";
 // A player who has not reported a profile yet has the level every player starts with.
 constexpr std::int64_t STARTING_LEVEL = 1;
 // The countdown and the end of a match take a little more than its clock.
@@ -35,7 +33,6 @@ constexpr std::int64_t MATCH_MARGIN_MS = 5000;
 // Entries of matches that were left never end; only the newest are kept.
 constexpr std::size_t OPEN_ENTRIES_KEPT = 20;
 
-constexpr const char* COURT_ID = "CourtId";
 constexpr const char* BOX_ITEM_CLASS = "TimedBox";
 
 struct Amount {
@@ -341,6 +338,7 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
                   {"AddedInstanceId", ""},
                   {"GiveBoxRewardSuccess", false},
                   {"DidSeasonPassReset", false}};
+    bool droppedWithoutSlot = false;
     if (!isTutorialMatch && !boxId.empty()) {
         std::optional<int> slots = MaxInventoryBoxCount(context);
         if (!slots)
@@ -361,14 +359,19 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
                                                  "The box could not be kept");
             store.SetItemCustomData(added->Row, BoxItems::ITEM_INFORMATION, BoxItems::BOX_ITEM_INFORMATION);
             store.SetItemCustomData(added->Row, BoxItems::BOX_TYPE, BoxItems::TIMED);
-            store.SetItemCustomData(added->Row, COURT_ID, court.Id);
+            store.SetItemCustomData(added->Row, BoxItems::COURT_ID, court.Id);
             reply["AddedInstanceId"] = added->InstanceId;
             reply["GiveBoxRewardSuccess"] = true;
         } else {
             const Json drop = {{"BoxId", boxId}, {"CourtId", court.Id}, {"DroppedMs", now}};
-            context.SetInternalData(SLOT_FULL_DROP_KEY, drop.dump());
+            context.SetInternalData(BoxItems::SLOT_FULL_DROP, drop.dump());
+            droppedWithoutSlot = true;
         }
     }
+    // Only the last end's drop may be opened: an end that dropped none without a slot ends
+    // the earlier one's offer.
+    if (!droppedWithoutSlot && context.InternalData(BoxItems::SLOT_FULL_DROP))
+        context.SetInternalData(BoxItems::SLOT_FULL_DROP, "{}");
 
     Json balances = Json::object();
     for (const auto& [code, amount] : store.Balances(context.CallerId())) balances[code] = amount;

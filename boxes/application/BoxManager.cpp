@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
 #include "app/AppManagerContainer.h"
+#include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
@@ -23,10 +25,12 @@
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "boxes/application/calculators/BoxRewardCalculator.h"
+#include "boxes/application/calculators/FreeBoxCalculator.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "boxes/application/data/BoxNameParse.h"
+#include "boxes/application/data/FreeBoxOpenOneMorePopupData.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -40,6 +44,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -78,11 +83,19 @@ Data::BoxContentRollRequestData RollRequest(int playerLevel, const Data::BoxPriz
     return request;
 }
 
+constexpr const char* FREE_BOX_OPEN_ONE_MORE_POPUP = "FreeBoxOpenOneMorePopup";
+
+// The first reward of that currency in the content; none without one.
+const Data::BoxCurrencyRewardData* FirstCurrency(const Data::BoxRewardContent& content, const char* vcType) {
+    for (const Data::BoxCurrencyRewardData& currency : content.CurrencyRewardDataList)
+        if (currency.VCType == vcType) return &currency;
+    return nullptr;
+}
+
 // The first amount of that currency in the content, 0 without one.
 int EarnedOf(const Data::BoxRewardContent& content, const char* vcType) {
-    for (const Data::BoxCurrencyRewardData& currency : content.CurrencyRewardDataList)
-        if (currency.VCType == vcType) return currency.Amount;
-    return 0;
+    const Data::BoxCurrencyRewardData* currency = FirstCurrency(content, vcType);
+    return currency != nullptr ? currency->Amount : 0;
 }
 
 // The first count of each card in the content.
@@ -95,6 +108,31 @@ Analytics::FirebaseAnalyticEventData_CardCountInfo CardCountInfo(const Data::Box
         info.CountOf(card.CardId) = card.Count;
     }
     return info;
+}
+
+// The earn fields and card counts every opening record carries, from the rolled contents.
+template <typename TRecord>
+void FillEarned(TRecord& record, const Data::BoxRewardContent& content) {
+    record.EarnGem = EarnedOf(content, CurrencyManager::VIRTUAL_CURRENCY_GEM);
+    record.EarnGold = EarnedOf(content, CurrencyManager::VIRTUAL_CURRENCY_GOLD);
+    record.CardCountInfo = CardCountInfo(content);
+}
+
+// Whole seconds left with the fraction dropped, as the opening records report them.
+int CutSeconds(double duration) {
+    return static_cast<int>(
+        std::clamp(std::trunc(duration), 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+// The advert skip's log lines carry the UTC time.
+void LogWithTime(const char* step) {
+    Log::Info("[{0}] - {1} - {2}", Platform::DateTime::UtcNow().ToIso8601(), OWNER, step);
+}
+
+CurrencyManager* Currency(const char* step) {
+    CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
+    if (currency == nullptr) Core::Missing(OWNER, step, "CurrencyManager");
+    return currency;
 }
 
 // The timed box of that instance id; none once it has left the list.
@@ -155,7 +193,7 @@ void BoxManager::OnRegister() {
         command->OnRequestSuccessEvent.Add(this, success);
         command->OnRequestFailEvent.Add(this, fail);
     };
-    ForEachUnlockCommand(subscribe);
+    ForEachCommand(subscribe);
     if (DurationManager* clock = Clock()) {
         _clock = Platform::Weak<DurationManager>(clock);
         clock->OnDurationManagerEntityCompletedEvent.Add(this, &BoxManager::OnDurationManagerEntityCompleted);
@@ -173,27 +211,42 @@ void BoxManager::OnUnRegister() {
         command->OnRequestSuccessEvent.Remove(this, success);
         command->OnRequestFailEvent.Remove(this, fail);
     };
-    ForEachUnlockCommand(unsubscribe);
+    ForEachCommand(unsubscribe);
     if (DurationManager* clock = _clock.Get())
-        clock->OnDurationManagerEntityCompletedEvent.Remove(this, &BoxManager::OnDurationManagerEntityCompleted);
+        clock->OnDurationManagerEntityCompletedEvent.Remove(this,
+                                                            &BoxManager::OnDurationManagerEntityCompleted);
     _clock = {};
 }
 
-// The four commands of the unlock and the open with their reply handlers, in set-up order.
+// The nine commands with their reply handlers, in set-up order.
 template <typename TVisit>
-void BoxManager::ForEachUnlockCommand(TVisit&& visit) {
+void BoxManager::ForEachCommand(TVisit&& visit) {
     visit(_command_InventoryAction_AllowStartUnlockProcess, "PFC_AllowStartUnlockProcess",
           &BoxManager::OnRequestSuccess_InventoryAction_AllowStartUnlockProcess,
           &BoxManager::OnRequestFail_InventoryAction_AllowStartUnlockProcess);
     visit(_command_InventoryAction_StartUnlockProcess, "PFC_StartUnlockProcess",
           &BoxManager::OnRequestSuccess_InventoryAction_StartUnlockProcess,
           &BoxManager::OnRequestFail_InventoryAction_StartUnlockProcess);
-    visit(_command_InventoryAction_IsUnlockTimerCompleted, "PFC_IsUnlockTimerCompleted",
-          &BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted,
-          &BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted);
     visit(_command_InventoryAction_FinishUnlockProcess, "PFC_FinishUnlockProcess",
           &BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess,
           &BoxManager::OnRequestFail_InventoryAction_FinishUnlockProcess);
+    visit(_command_InventoryAction_IsUnlockTimerCompleted, "PFC_IsUnlockTimerCompleted",
+          &BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted,
+          &BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted);
+    visit(_command_InventoryAction_SkipUnlockProcessWithHC, "PFC_SkipUnlockProcessWithHC",
+          &BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC,
+          &BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithHC);
+    visit(_command_InventoryAction_OpenInventoryItemWithHC, "PFC_OpenInventoryItemWithHC",
+          &BoxManager::OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC,
+          &BoxManager::OnRequestFail_InventoryAction_OpenInventoryItemWithHC);
+    visit(_command_InventoryAction_SlotFullBoxOpenWithHC, "PFC_SlotFullBoxOpenWithHC",
+          &BoxManager::OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC,
+          &BoxManager::OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC);
+    visit(_command_InventoryAction_SkipUnlockProcessWithAd, "PFC_SkipUnlockProcessWithAd",
+          &BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd,
+          &BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithAd);
+    visit(_command_FreeBoxRefreshTimer, "PFC_FreeBoxRefreshTimer",
+          &BoxManager::OnRequestSuccess_FreeBoxRefreshTimer, &BoxManager::OnRequestFail_FreeBoxRefreshTimer);
 }
 
 void BoxManager::OnEnd() {
@@ -696,7 +749,6 @@ void BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEve
     TimedBoxData* found = FindBox(data.ItemInstanceId);
     if (found == nullptr) return;
     TimedBoxData& box = *found;
-    auto& list = Boxes()->TimedBoxDataList;
 
     if (DurationManager* clock = Clock()) clock->UnRegisterEntity(box);
     const Data::BoxRewardContent content = GetTimedBoxRewardContents(data.ItemId, box.CourtId);
@@ -707,28 +759,14 @@ void BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEve
     const Data::TimedBoxConfigData* config = box.ConfigData();
     opened.OpenTime = config != nullptr ? config->UnlockDuration : 0;
     opened.PriceGem = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(opened.OpenTime);
-    opened.EarnGem = EarnedOf(content, CurrencyManager::VIRTUAL_CURRENCY_GEM);
-    opened.EarnGold = EarnedOf(content, CurrencyManager::VIRTUAL_CURRENCY_GOLD);
-    opened.CardCountInfo = CardCountInfo(content);
+    FillEarned(opened, content);
     if (Analytics::FirebaseAnalyticModule* firebase =
             Analytics::AnalyticService::Firebase(OWNER, "BoxOpenedOnlyTime"))
         firebase->BoxOpenedOnlyTime(opened);
 
     Helpers::PopupHelper::ShowBoxRewardPopup({{box.ItemId, rewards}});
 
-    // The record leaves the list but lives on to the end of the grant: the event hands it out.
-    std::unique_ptr<TimedBoxData> removed;
-    for (auto it = list.begin(); it != list.end();) {
-        if ((*it)->ItemInstanceId != data.ItemInstanceId) {
-            ++it;
-            continue;
-        }
-        if (!removed)
-            removed = std::move(*it);
-        else if (DurationManager* clock = Clock(); clock != nullptr && IsOnClock(**it))
-            clock->UnRegisterEntity(**it);
-        it = list.erase(it);
-    }
+    const std::unique_ptr<TimedBoxData> removed = RemoveTimedBox(data.ItemInstanceId);
     Extensions::KExtensions::Raise(OnBoxOpenedEvent, this, TimedBoxDataEventArgs(*removed));
     GiveBoxRewards(rewards, content);
 }
@@ -737,6 +775,466 @@ void BoxManager::OnRequestFail_InventoryAction_FinishUnlockProcess(Core::KEventS
     Log::Info("BoxManager.OnRequestFail_InventoryAction_FinishUnlockProcess");
     LeaveUnlocked(_opening);
     Extensions::KExtensions::Raise(OnBoxOpenFailedEvent, this);
+}
+
+// --- shared by the early opens ---
+
+std::unique_ptr<TimedBoxData> BoxManager::RemoveTimedBox(const std::string& itemInstanceId) {
+    std::unique_ptr<TimedBoxData> removed;
+    Data::BoxDataRepositoryCollection* boxes = Boxes();
+    if (boxes == nullptr) return removed;
+    auto& list = boxes->TimedBoxDataList;
+    // The clock holds a counting box by address: nothing leaves the list while it is counted.
+    DurationManager* clock = Clock();
+    for (auto it = list.begin(); it != list.end();) {
+        if ((*it)->ItemInstanceId != itemInstanceId) {
+            ++it;
+            continue;
+        }
+        if (clock != nullptr && IsOnClock(**it)) clock->UnRegisterEntity(**it);
+        if (!removed) removed = std::move(*it);
+        it = list.erase(it);
+    }
+    return removed;
+}
+
+void BoxManager::ApplyBalance(const std::string& virtualCurrency, int balance) {
+    CurrencyManager* currency = Currency("ApplyBalance");
+    if (currency == nullptr) return;
+    if (virtualCurrency == CurrencyManager::VIRTUAL_CURRENCY_GOLD)
+        currency->UpdateCoin(balance);
+    else if (virtualCurrency == CurrencyManager::VIRTUAL_CURRENCY_GEM)
+        currency->UpdateGem(balance);
+}
+
+void BoxManager::RefreshCurrencyBars(const char* step) {
+    if (CurrencyManager* currency = Currency(step)) currency->RefreshCurrencyUI();
+}
+
+void BoxManager::ReportGemOpenTasks(const char* step) {
+    // TasksManager.IncreaseTaskProgress: OpenBoxWithGem 1, OpenTimedBoxWithGem 1 and
+    // OpenSpecificTimedBoxWithGem 1 with the box id, in this order.
+    Core::Missing(OWNER, step, "TasksManager");
+}
+
+void BoxManager::ResumeSkipped(const std::string& itemInstanceId) {
+    _skipping.erase(itemInstanceId);
+    TimedBoxData* box = FindBox(itemInstanceId);
+    DurationManager* clock = Clock();
+    if (box != nullptr && clock != nullptr && box->DurationState == DurationEntityState::Paused &&
+        IsOnClock(*box))
+        clock->ResumeEntity(*box);
+}
+
+// --- gem skip ---
+
+bool BoxManager::AllowSkipUnlockProcessWithHC(const std::string& itemInstanceId) const {
+    const TimedBoxData* box = FindBox(itemInstanceId);
+    if (box == nullptr) {
+        Log::Info("BoxManager: AllowSkipUnlockProcessWithHC: no box {0}", itemInstanceId);
+        return false;
+    }
+    if (box->DurationState != DurationEntityState::InProgress) {
+        Log::Info("BoxManager: AllowSkipUnlockProcessWithHC: the box {0} is not unlocking", itemInstanceId);
+        return false;
+    }
+    const int seconds = Calculators::PriceCalculator::ToWholeSeconds(box->Duration);
+    const int price = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(seconds);
+    const CurrencyManager* currency = Currency("AllowSkipUnlockProcessWithHC");
+    if (currency == nullptr) return false;
+    if (!currency->AllowBuyWithGem(price)) {
+        Log::Info("BoxManager: AllowSkipUnlockProcessWithHC: the gems do not cover {0}", price);
+        return false;
+    }
+    return true;
+}
+
+void BoxManager::SkipUnlockProcessWithHC(const std::string& itemInstanceId) {
+    TimedBoxData* box = FindBox(itemInstanceId);
+    if (box == nullptr) return;
+    if (DurationManager* clock = Clock())
+        clock->PauseEntity(*box);
+    else
+        Core::Missing(OWNER, "SkipUnlockProcessWithHC", "DurationManager");
+    RequestCommand_InventoryAction_SkipUnlockProcessWithHC(itemInstanceId);
+}
+
+void BoxManager::RequestCommand_InventoryAction_SkipUnlockProcessWithHC(const std::string& itemInstanceId) {
+    Log::Info("BoxManager.RequestCommand_InventoryAction_SkipUnlockProcessWithHC");
+    if (_command_InventoryAction_SkipUnlockProcessWithHC == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_InventoryAction_SkipUnlockProcessWithHC",
+                      "PFC_SkipUnlockProcessWithHC");
+        ResumeSkipped(itemInstanceId);
+        Extensions::KExtensions::Raise(OnBoxUnlockSkipFailedEvent, this);
+        return;
+    }
+    _skipping.insert(itemInstanceId);
+    _command_InventoryAction_SkipUnlockProcessWithHC->RequestWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, false);
+}
+
+void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender,
+                                                                          const SuccessArgs&) {
+    Log::Info("BoxManager.OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC");
+    const auto& response = _command_InventoryAction_SkipUnlockProcessWithHC->Response();
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+        // The reply names no box: every skipped box counts down again.
+        for (const std::string& itemInstanceId : std::set<std::string>(_skipping))
+            ResumeSkipped(itemInstanceId);
+        Extensions::KExtensions::Raise(OnBoxUnlockSkipFailedEvent, this);
+        return;
+    }
+    const Backend::PFC_SkipUnlockProcessWithHCResponseData& data = *response->Data;
+    TimedBoxData* box = FindBox(data.ItemInstanceId);
+    if (box == nullptr) {
+        _skipping.erase(data.ItemInstanceId);
+        return;
+    }
+    if (!data.IsSuccess) {
+        // The command has already put the backend's balance into the currency data.
+        Log::Info("BoxManager: SkipUnlockProcessWithHC: the backend refused the skip of {0}",
+                  data.ItemInstanceId);
+        RefreshCurrencyBars("OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC");
+        ResumeSkipped(data.ItemInstanceId);
+        Extensions::KExtensions::Raise(OnBoxUnlockSkipFailedEvent, this);
+        return;
+    }
+    _skipping.erase(data.ItemInstanceId);
+    if (DurationManager* clock = Clock(); clock != nullptr && IsOnClock(*box)) clock->UnRegisterEntity(*box);
+    ApplyBalance(data.VirtualCurrency, data.Balance);
+    const Data::BoxRewardContent content = GetTimedBoxRewardContents(box->ItemId, box->CourtId);
+    const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
+    if (box->BoxType != Data::BoxType::Tutorial)
+        ReportGemOpenTasks("OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC");
+
+    Analytics::FirebaseAnalyticEventData_BoxOpenedTimeSkip skipped;
+    skipped.BoxName = box->ItemId;
+    const Data::TimedBoxConfigData* config = box->ConfigData();
+    skipped.OpenTime = config != nullptr ? config->UnlockDuration : 0;
+    skipped.PriceGem = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(skipped.OpenTime);
+    // The fraction dropped, where the affordability check took the nearest second.
+    skipped.RemainingTime = CutSeconds(box->Duration);
+    skipped.SpentGem = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(skipped.RemainingTime);
+    FillEarned(skipped, content);
+    if (Analytics::FirebaseAnalyticModule* firebase =
+            Analytics::AnalyticService::Firebase(OWNER, "BoxOpenedTimeSkip"))
+        firebase->BoxOpenedTimeSkip(skipped);
+
+    Helpers::PopupHelper::ShowBoxRewardPopup({{box->ItemId, rewards}});
+    const std::unique_ptr<TimedBoxData> removed = RemoveTimedBox(data.ItemInstanceId);
+    Extensions::KExtensions::Raise(OnBoxUnlockSkippedEvent, this, TimedBoxDataEventArgs(*removed));
+    GiveBoxRewards(rewards, content);
+}
+
+void BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender, const FailArgs&) {
+    Log::Info("BoxManager.OnRequestFail_InventoryAction_SkipUnlockProcessWithHC");
+    // Left paused, the box would neither count nor open until the next synchronisation.
+    for (const std::string& itemInstanceId : std::set<std::string>(_skipping)) ResumeSkipped(itemInstanceId);
+    Extensions::KExtensions::Raise(OnBoxUnlockSkipFailedEvent, this);
+}
+
+// --- advert skip ---
+
+void BoxManager::SkipUnlockProcessWithAd(const std::string& itemInstanceId) {
+    if (FindBox(itemInstanceId) == nullptr) return;
+    RequestCommand_InventoryAction_SkipUnlockProcessWithAd(itemInstanceId);
+}
+
+void BoxManager::RequestCommand_InventoryAction_SkipUnlockProcessWithAd(const std::string& itemInstanceId) {
+    LogWithTime("RequestCommand_InventoryAction_SkipUnlockProcessWithAd");
+    if (_command_InventoryAction_SkipUnlockProcessWithAd == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_InventoryAction_SkipUnlockProcessWithAd",
+                      "PFC_SkipUnlockProcessWithAd");
+        Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdFailedEvent, this);
+        return;
+    }
+    _command_InventoryAction_SkipUnlockProcessWithAd->RequestWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, false);
+}
+
+void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender,
+                                                                          const SuccessArgs&) {
+    LogWithTime("OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd");
+    const auto& response = _command_InventoryAction_SkipUnlockProcessWithAd->Response();
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+        Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdFailedEvent, this);
+        return;
+    }
+    const Backend::PFC_SkipUnlockProcessWithAdResponseData& data = *response->Data;
+    TimedBoxData* box = FindBox(data.ItemInstanceId);
+    if (box == nullptr) return;
+    box->WatchedAdCount = data.WatchedAdCount;
+    if (!data.IsFinished) {
+        Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdSucceededEvent, this,
+                                       BoxUnlockSkipWithAdSucceededEventArgs(*box, false));
+        return;
+    }
+    if (DurationManager* clock = Clock(); clock != nullptr && IsOnClock(*box)) clock->UnRegisterEntity(*box);
+    const Data::BoxRewardContent content = GetTimedBoxRewardContents(box->ItemId, box->CourtId);
+    const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
+    Helpers::PopupHelper::ShowBoxRewardPopup({{box->ItemId, rewards}});
+    const std::unique_ptr<TimedBoxData> removed = RemoveTimedBox(data.ItemInstanceId);
+    Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdSucceededEvent, this,
+                                   BoxUnlockSkipWithAdSucceededEventArgs(*removed, true));
+    GiveBoxRewards(rewards, content);
+}
+
+void BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender, const FailArgs&) {
+    LogWithTime("OnRequestFail_InventoryAction_SkipUnlockProcessWithAd");
+    Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdFailedEvent, this);
+}
+
+// --- a waiting box opened with gems ---
+
+void BoxManager::InstantOpenLockedInventoryBoxItemWithHC(const std::string& itemInstanceId) {
+    RequestCommand_InventoryAction_OpenInventoryItemWithHC(itemInstanceId);
+}
+
+void BoxManager::RequestCommand_InventoryAction_OpenInventoryItemWithHC(const std::string& itemInstanceId) {
+    Log::Info("BoxManager.RequestCommand_InventoryAction_OpenInventoryItemWithHC");
+    if (_command_InventoryAction_OpenInventoryItemWithHC == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_InventoryAction_OpenInventoryItemWithHC",
+                      "PFC_OpenInventoryItemWithHC");
+        Extensions::KExtensions::Raise(OnBoxInstantUnlockCompleteFailedEvent, this);
+        return;
+    }
+    _command_InventoryAction_OpenInventoryItemWithHC->RequestWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, false);
+}
+
+void BoxManager::OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender,
+                                                                          const SuccessArgs&) {
+    Log::Info("BoxManager.OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC");
+    const auto& response = _command_InventoryAction_OpenInventoryItemWithHC->Response();
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+        Extensions::KExtensions::Raise(OnBoxInstantUnlockCompleteFailedEvent, this);
+        return;
+    }
+    const Backend::PFC_OpenInventoryItemWithHCResponseData& data = *response->Data;
+    TimedBoxData* box = FindBox(data.ItemInstanceId);
+    if (box == nullptr) return;
+    if (!data.IsSuccess) {
+        Log::Info("BoxManager: InstantOpenLockedInventoryBoxItemWithHC: the backend refused the open of {0}",
+                  data.ItemInstanceId);
+        RefreshCurrencyBars("OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC");
+        Extensions::KExtensions::Raise(OnBoxInstantUnlockCompleteFailedEvent, this);
+        return;
+    }
+    ApplyBalance(data.VirtualCurrency, data.Balance);
+    const Data::BoxRewardContent content = GetTimedBoxRewardContents(box->ItemId, box->CourtId);
+    const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
+    if (box->BoxType != Data::BoxType::Tutorial)
+        ReportGemOpenTasks("OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC");
+
+    Analytics::FirebaseAnalyticEventData_BoxOpenedLocked opened;
+    opened.BoxName = box->ItemId;
+    opened.PriceGem = Calculators::PriceCalculator::CalculateInstantUnlockActiveProcessBoxGemPrice(
+        box->ItemId, GetTimedBoxConfigDataList());
+    const TimedBoxData* unlocking = GetTimedBoxData(DurationEntityState::InProgress);
+    opened.OtherRemainingTime = unlocking != nullptr ? CutSeconds(unlocking->Duration) : 0;
+    FillEarned(opened, content);
+    if (Analytics::FirebaseAnalyticModule* firebase =
+            Analytics::AnalyticService::Firebase(OWNER, "BoxOpenedLocked"))
+        firebase->BoxOpenedLocked(opened);
+
+    Helpers::PopupHelper::ShowBoxRewardPopup({{box->ItemId, rewards}});
+    const std::unique_ptr<TimedBoxData> removed = RemoveTimedBox(data.ItemInstanceId);
+    Extensions::KExtensions::Raise(OnBoxInstantUnlockCompletedEvent, this, TimedBoxDataEventArgs(*removed));
+    GiveBoxRewards(rewards, content);
+}
+
+void BoxManager::OnRequestFail_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender, const FailArgs&) {
+    Log::Info("BoxManager.OnRequestFail_InventoryAction_OpenInventoryItemWithHC");
+    Extensions::KExtensions::Raise(OnBoxInstantUnlockCompleteFailedEvent, this);
+}
+
+// --- the box won with every slot full ---
+
+void BoxManager::InstantOpenSlotFullBoxItemWithHC(const std::string& itemId, const std::string& courtId) {
+    RequestCommand_InventoryAction_SlotFullBoxOpenWithHC(itemId, courtId);
+}
+
+void BoxManager::RequestCommand_InventoryAction_SlotFullBoxOpenWithHC(const std::string& itemId,
+                                                                      const std::string& courtId) {
+    Log::Info("BoxManager.RequestCommand_InventoryAction_SlotFullBoxOpenWithHC");
+    if (_command_InventoryAction_SlotFullBoxOpenWithHC == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_InventoryAction_SlotFullBoxOpenWithHC",
+                      "PFC_SlotFullBoxOpenWithHC");
+        Extensions::KExtensions::Raise(OnBoxInstantOpenFailedEvent, this);
+        return;
+    }
+    Backend::SlotFullBoxOpenRequestData request;
+    request.ItemId = itemId;
+    request.CourtId = courtId;
+    _command_InventoryAction_SlotFullBoxOpenWithHC->RequestWithoutTimer(request, false);
+}
+
+void BoxManager::OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender,
+                                                                        const SuccessArgs&) {
+    Log::Info("BoxManager.OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC");
+    const auto& response = _command_InventoryAction_SlotFullBoxOpenWithHC->Response();
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+        Extensions::KExtensions::Raise(OnBoxInstantOpenFailedEvent, this);
+        return;
+    }
+    const Backend::PFC_SlotFullBoxOpenWithHCResponseData& data = *response->Data;
+    if (!data.IsSuccess) {
+        Log::Info("BoxManager: InstantOpenSlotFullBoxItemWithHC: the backend refused the open of {0}",
+                  data.ItemId);
+        RefreshCurrencyBars("OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC");
+        Extensions::KExtensions::Raise(OnBoxInstantOpenFailedEvent, this);
+        return;
+    }
+    ApplyBalance(data.VirtualCurrency, data.Balance);
+    const Data::BoxRewardContent content = GetTimedBoxRewardContents(data.ItemId, data.CourtId);
+    const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
+    ReportGemOpenTasks("OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC");
+
+    Analytics::FirebaseAnalyticEventData_BoxOpenedFullSlot opened;
+    opened.BoxName = data.ItemId;
+    opened.PriceGem = Calculators::PriceCalculator::CalculateInstantUnlockSlotFullBoxGemPrice(
+        data.ItemId, GetTimedBoxConfigDataList());
+    FillEarned(opened, content);
+    if (Analytics::FirebaseAnalyticModule* firebase =
+            Analytics::AnalyticService::Firebase(OWNER, "BoxOpenedFullSlot"))
+        firebase->BoxOpenedFullSlot(opened);
+
+    Helpers::PopupHelper::ShowBoxRewardPopup({{data.ItemId, rewards}});
+    Extensions::KExtensions::Raise(OnBoxInstantOpenSucceededEvent, this);
+    GiveBoxRewards(rewards, content);
+}
+
+void BoxManager::OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender, const FailArgs&) {
+    Log::Info("BoxManager.OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC");
+    Extensions::KExtensions::Raise(OnBoxInstantOpenFailedEvent, this);
+}
+
+void BoxManager::SlotFullBoxSkipWithAd(const std::string& itemId, const std::string& courtId) {
+    // No cloud function: the currencies reach the backend through the grant.
+    const Data::BoxRewardContent content = GetTimedBoxRewardContents(itemId, courtId);
+    const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
+    Helpers::PopupHelper::ShowBoxRewardPopup({{itemId, rewards}});
+    Extensions::KExtensions::Raise(OnSlotFullBoxOpenWithAdSucceededEvent, this);
+    GiveBoxRewards(rewards, content);
+}
+
+// --- free box ---
+
+bool BoxManager::IsFreeBoxAvailable() const {
+    return IsFreeBoxInitialized() && FreeBoxData().EndDate <= Platform::DateTime::UtcNow();
+}
+
+void BoxManager::RefreshFreeBoxTimer() {
+    RequestCommand_FreeBoxRefreshTimer();
+}
+
+void BoxManager::RequestCommand_FreeBoxRefreshTimer() {
+    Log::Info("BoxManager.RequestCommand_FreeBoxRefreshTimer");
+    if (_command_FreeBoxRefreshTimer == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_FreeBoxRefreshTimer", "PFC_FreeBoxRefreshTimer");
+        Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);
+        return;
+    }
+    _command_FreeBoxRefreshTimer->Request(Backend::PFCommandEmptyRequestData{}, false);
+}
+
+void BoxManager::OnRequestSuccess_FreeBoxRefreshTimer(Core::KEventSender, const SuccessArgs&) {
+    Log::Info("BoxManager: OnRequestSuccess_FreeBoxRefreshTimer");
+    const auto& response = _command_FreeBoxRefreshTimer->Response();
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+        Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);
+        return;
+    }
+    const Backend::PFC_FreeBoxRefreshTimerResponseData& data = *response->Data;
+    // The backend's dates stand whatever it answered.
+    if (Data::BoxDataRepository* repository = BoxRepository()) {
+        repository->DataCollection()->FreeBoxData = {data.StartDate, data.EndDate};
+        repository->Save();
+    } else {
+        Core::Missing(OWNER, "OnRequestSuccess_FreeBoxRefreshTimer", "BoxDataRepository");
+    }
+    if (!data.IsSuccess) {
+        Log::Info("BoxManager: OnRequestSuccess_FreeBoxRefreshTimer: IsSuccess: False");
+        Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);
+        return;
+    }
+    OpenFreeBox(false);
+    Extensions::KExtensions::Raise(OnFreeBoxRefreshSucceededEvent, this);
+}
+
+void BoxManager::OnRequestFail_FreeBoxRefreshTimer(Core::KEventSender, const FailArgs&) {
+    Log::Info("BoxManager: OnRequestFail_FreeBoxRefreshTimer");
+    Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);
+}
+
+void BoxManager::OpenFreeBox(bool isCalledFromOpenOneMore) {
+    const std::string boxId = Calculators::FreeBoxCalculator::RollFreeBox();
+    const Data::BoxConfigDataRepository* config = BoxConfig();
+    const Data::FreeBoxConfig* freeBox = nullptr;
+    if (config != nullptr)
+        for (const Data::FreeBoxConfig& candidate :
+             config->DataCollection()->FreeBoxConfigData.FreeBoxConfigList)
+            if (candidate.Id == boxId) {
+                freeBox = &candidate;
+                break;
+            }
+    if (freeBox == nullptr) {
+        Log::Warning("[{0}] - OpenFreeBox: the free box \"{1}\" has no configuration; nothing is opened",
+                     OWNER, boxId);
+        return;
+    }
+    const int level = PlayerLevel();
+    const Data::BoxRewardContent content = Calculators::BoxRewardCalculator::GetBoxRewardContents(
+        RollRequest(level, freeBox->PrizeDropRateConfig));
+    const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
+
+    // Read before the grant: a balance sent is the one expected after it.
+    auto fill = [&](Analytics::FirebaseAnalyticEventData_FreeBoxClaimed& claimed) {
+        claimed.Level = level;
+        FillEarned(claimed, content);
+        const CurrencyManager* currency = Currency("OpenFreeBox");
+        const Data::BoxCurrencyRewardData* gem =
+            FirstCurrency(content, CurrencyManager::VIRTUAL_CURRENCY_GEM);
+        const Data::BoxCurrencyRewardData* gold =
+            FirstCurrency(content, CurrencyManager::VIRTUAL_CURRENCY_GOLD);
+        const int gems = currency != nullptr ? currency->Gem().Value : 0;
+        const int coins = currency != nullptr ? currency->Coin().Value : 0;
+        claimed.BalanceGem = gem != nullptr ? gems + gem->Amount : 0;
+        claimed.BalanceGold = gold != nullptr ? coins + gold->Amount : 0;
+    };
+    if (isCalledFromOpenOneMore) {
+        Analytics::FirebaseAnalyticEventData_FreeBoxAdClaimed claimed;
+        fill(claimed);
+        if (Analytics::FirebaseAnalyticModule* firebase =
+                Analytics::AnalyticService::Firebase(OWNER, "FreeBoxAdClaimed"))
+            firebase->FreeBoxAdClaimed(claimed);
+    } else {
+        Analytics::FirebaseAnalyticEventData_FreeBoxRewardClaimed claimed;
+        fill(claimed);
+        if (Analytics::FirebaseAnalyticModule* firebase =
+                Analytics::AnalyticService::Firebase(OWNER, "FreeBoxRewardClaimed"))
+            firebase->FreeBoxRewardClaimed(claimed);
+    }
+
+    Helpers::PopupHelper::ShowBoxRewardPopup({{App::Config::FREE_BOX_SPRITE_NAME, rewards}});
+    if (!isCalledFromOpenOneMore) {
+        // Behind the reward popup: the offer of one more shows when that one closes.
+        if (PopupManager* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>())
+            popups->AddPopupToQueue(PopupManager::CreatePopupConfigData(
+                                        FREE_BOX_OPEN_ONE_MORE_POPUP,
+                                        std::make_shared<Data::FreeBoxOpenOneMorePopupData>(), true),
+                                    false);
+        else
+            Core::Missing(OWNER, "OpenFreeBox", "PopupManager");
+    }
+    // TasksManager.IncreaseTaskProgress: OpenFreeBox 1.
+    Core::Missing(OWNER, "OpenFreeBox", "TasksManager");
+    GiveBoxRewards(rewards, content);
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -51,6 +51,15 @@ struct DurationManagerEntityCompletedEventArgs;
 // again and asks once more; when the backend answers a check or an open with a Fail reply,
 // the box is left unlocked (Completed), so the player can try the open again.
 //
+// Early opens: a running unlock skipped with gems (paused while asked; a refusal, a Fail reply
+// or a failed request resumes it) or with rewarded adverts the backend counts, a box waiting
+// behind another unlock opened with gems, and the box a match dropped while every slot was
+// full, opened with gems or, after its adverts, on the device alone. The backend charges its
+// own prices; a refused gem open carries the backend's balance, which the bars then show.
+//
+// Free box: one box per backend period, renewed on the backend, then rolled, shown and
+// granted here, followed by the offer of one more for a rewarded advert.
+//
 // Main thread only.
 class BoxManager : public Core::Managers::KManager {
 public:
@@ -78,6 +87,28 @@ public:
     Core::KEventHandler<TimedBoxDataEventArgs> OnBoxOpenedEvent;
     // The open got a Fail reply or failed.
     Core::KEventHandler<> OnBoxOpenFailedEvent;
+    // A box in progress was opened with gems: it has left the list, its rewards come next.
+    Core::KEventHandler<TimedBoxDataEventArgs> OnBoxUnlockSkippedEvent;
+    // The gem skip was refused, got a Fail reply or failed.
+    Core::KEventHandler<> OnBoxUnlockSkipFailedEvent;
+    // The backend counted a watched advert; IsFinished tells whether the box was opened.
+    Core::KEventHandler<BoxUnlockSkipWithAdSucceededEventArgs> OnBoxUnlockSkipWithAdSucceededEvent;
+    // The advert skip got a Fail reply or failed.
+    Core::KEventHandler<> OnBoxUnlockSkipWithAdFailedEvent;
+    // A box waiting behind another unlock was opened with gems (it has left the list).
+    Core::KEventHandler<TimedBoxDataEventArgs> OnBoxInstantUnlockCompletedEvent;
+    // That open was refused, got a Fail reply or failed.
+    Core::KEventHandler<> OnBoxInstantUnlockCompleteFailedEvent;
+    // The box won with every slot full was opened with gems.
+    Core::KEventHandler<> OnBoxInstantOpenSucceededEvent;
+    // That open was refused, got a Fail reply or failed.
+    Core::KEventHandler<> OnBoxInstantOpenFailedEvent;
+    // The box won with every slot full was opened after its adverts.
+    Core::KEventHandler<> OnSlotFullBoxOpenWithAdSucceededEvent;
+    // The free-box period was renewed and the free box opened.
+    Core::KEventHandler<> OnFreeBoxRefreshSucceededEvent;
+    // The renewal was refused, got a Fail reply or failed.
+    Core::KEventHandler<> OnFreeBoxRefreshFailedEvent;
 
     // --- properties; empty lists and zeros while the repositories are not loaded ---
     const std::vector<Data::DefaultBoxData>& DefaultBoxDataList() const;
@@ -141,12 +172,37 @@ public:
     // From the Open button of an unlocked slot.
     void FinishUnlockProcess(const std::string& itemInstanceId);
 
+    // --- skips and instant opens ---
+    // Whether the gems cover the skip of that box's running unlock now: false for a box that
+    // is not InProgress or not listed. Priced at its seconds left taken to the nearest whole
+    // second, a half to the even one (120.5 s as 120 s, 121.5 s as 122 s).
+    bool AllowSkipUnlockProcessWithHC(const std::string& itemInstanceId) const;
+    // Skips a running unlock with gems; the box is paused while the backend answers.
+    void SkipUnlockProcessWithHC(const std::string& itemInstanceId);
+    // One rewarded advert watched for that box; the backend counts and decides the end.
+    void SkipUnlockProcessWithAd(const std::string& itemInstanceId);
+    // Opens with gems a box that waits while another box unlocks.
+    void InstantOpenLockedInventoryBoxItemWithHC(const std::string& itemInstanceId);
+    // Opens with gems the box `itemId` a match on court `courtId` dropped with every slot full.
+    void InstantOpenSlotFullBoxItemWithHC(const std::string& itemId, const std::string& courtId);
+    // Opens that box after its adverts, on the device alone: rolls, shows, raises, grants.
+    void SlotFullBoxSkipWithAd(const std::string& itemId, const std::string& courtId);
+
+    // --- free box ---
+    // IsFreeBoxInitialized and the period's EndDate is not after now (UTC).
+    bool IsFreeBoxAvailable() const;
+    // Asks the backend to renew the period (timed request with retries); opens the box on success.
+    void RefreshFreeBoxTimer();
+    // Rolls, reports, shows and grants one free box. The box of the period (false) queues the
+    // offer of one more behind its reward popup; the one more (true) offers nothing further.
+    void OpenFreeBox(bool isCalledFromOpenOneMore);
+
 protected:
     void OnBuild() override {}
     // The command references, the counting boxes onto the clock, the free-box dates; saves.
     void OnBegin() override;
     void OnReBegin() override {}
-    // The reply handlers of the unlock commands and the clock's completion event.
+    // The reply handlers of the nine commands and the clock's completion event.
     void OnRegister() override;
     void OnUnRegister() override;
     // Saves the Box repository.
@@ -164,6 +220,16 @@ private:
     void OnRequestFail_InventoryAction_IsUnlockTimerCompleted(Core::KEventSender, const FailArgs&);
     void OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEventSender, const SuccessArgs&);
     void OnRequestFail_InventoryAction_FinishUnlockProcess(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_FreeBoxRefreshTimer(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_FreeBoxRefreshTimer(Core::KEventSender, const FailArgs&);
     void OnDurationManagerEntityCompleted(Core::KEventSender,
                                           const DurationManagerEntityCompletedEventArgs& e);
 
@@ -171,15 +237,36 @@ private:
     void RequestCommand_InventoryAction_StartUnlockProcess(const std::string& itemInstanceId);
     void RequestCommand_InventoryAction_IsUnlockTimerCompleted(const std::string& itemInstanceId);
     void RequestCommand_InventoryAction_FinishUnlockProcess(const std::string& itemInstanceId);
+    void RequestCommand_InventoryAction_SkipUnlockProcessWithHC(const std::string& itemInstanceId);
+    void RequestCommand_InventoryAction_SkipUnlockProcessWithAd(const std::string& itemInstanceId);
+    void RequestCommand_InventoryAction_OpenInventoryItemWithHC(const std::string& itemInstanceId);
+    void RequestCommand_InventoryAction_SlotFullBoxOpenWithHC(const std::string& itemId,
+                                                              const std::string& courtId);
+    void RequestCommand_FreeBoxRefreshTimer();
+
+    // Takes every record of that instance id out of the list (a duplicate off the clock too);
+    // the first lives on in the result, for the event and the grant.
+    std::unique_ptr<Data::TimedBoxData> RemoveTimedBox(const std::string& itemInstanceId);
+    // A gem reply's balance: "GO" sets the coins, "GM" the gems (saved, bars told); any other
+    // code changes nothing.
+    static void ApplyBalance(const std::string& virtualCurrency, int balance);
+    // After a refused gem open the command has set the backend's balance without telling the
+    // bars: they are told now.
+    static void RefreshCurrencyBars(const char* step);
+    // The three task reports of a gem open (OpenBoxWithGem, OpenTimedBoxWithGem,
+    // OpenSpecificTimedBoxWithGem with the box id).
+    static void ReportGemOpenTasks(const char* step);
+    // Resumes the paused box of a skip that did not go through (no box: nothing).
+    void ResumeSkipped(const std::string& itemInstanceId);
 
     // The box counts again for RECHECK_SECONDS, after which the check is asked once more.
     void CountAgainBeforeRecheck(Data::TimedBoxData& box);
     // After a Fail reply or a failed open: the clock resumes what it pauses, and each box it
     // no longer counts is left unlocked. The set is emptied.
     void LeaveUnlocked(std::set<std::string>& itemInstanceIds);
-    // Onto the clock unless it counts the box already (twice would count it down twice).
     template <typename TVisit>
-    void ForEachUnlockCommand(TVisit&& visit);
+    void ForEachCommand(TVisit&& visit);
+    // Onto the clock unless it counts the box already (twice would count it down twice).
     static void RegisterOnClock(Data::TimedBoxData& box, const char* step);
     static bool IsOnClock(const Data::TimedBoxData& box);
     static int PlayerLevel();
@@ -203,6 +290,8 @@ private:
     // The boxes whose timer-end check or open is on the wire: a failure names no box.
     std::set<std::string> _checking;
     std::set<std::string> _opening;
+    // The boxes paused for a gem skip on the wire.
+    std::set<std::string> _skipping;
 
     // The clock subscribed to, so OnUnRegister leaves that very one while it lives.
     Platform::Weak<DurationManager> _clock;

@@ -13,4 +13,14 @@ struct TimedBoxDataEventArgs : Core::KEventArgs {
     const Data::TimedBoxData& TimedBoxData;
 };
 
+// The backend counted a watched advert for a box. Alive only while raised, as above.
+struct BoxUnlockSkipWithAdSucceededEventArgs : Core::KEventArgs {
+    BoxUnlockSkipWithAdSucceededEventArgs(const Data::TimedBoxData& timedBoxData, bool isFinished)
+        : TimedBoxData(timedBoxData), IsFinished(isFinished) {}
+    const Data::TimedBoxData& TimedBoxData;
+    // The adverts finished the skip: the box was opened and has left the list. Otherwise it
+    // waits for more adverts and keeps its timer.
+    bool IsFinished;
+};
+
 }  // namespace Tessaly::Swishvale::Application::Managers

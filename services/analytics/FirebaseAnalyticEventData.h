@@ -274,6 +274,77 @@ struct FirebaseAnalyticEventData_BoxOpenedOnlyTime : AnalyticEventData {
     FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
 };
 
+// "Box_OpenedTimeSkip": a timed box whose running unlock was finished with gems.
+struct FirebaseAnalyticEventData_BoxOpenedTimeSkip : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxOpenedTimeSkip() {
+        EventName = FirebaseAnalyticEventName::BoxOpenedTimeSkip;
+    }
+
+    std::string BoxName;
+    // The gem price of the full unlock duration.
+    int PriceGem = 0;
+    // The gem price of RemainingTime.
+    int SpentGem = 0;
+    // The box's full unlock duration in seconds.
+    int OpenTime = 0;
+    // Whole seconds of the unlock that were left (the fraction dropped).
+    int RemainingTime = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    // The cards rolled, sent with the prefix "Earn_".
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+};
+
+// "Box_OpenedLocked": a box waiting behind another box's unlock, opened with gems.
+struct FirebaseAnalyticEventData_BoxOpenedLocked : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxOpenedLocked() { EventName = FirebaseAnalyticEventName::BoxOpenedLocked; }
+
+    std::string BoxName;
+    int PriceGem = 0;
+    // Whole seconds left of the box that was unlocking then; 0 when none was.
+    int OtherRemainingTime = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+};
+
+// "Box_OpenFullSlot": the box a match dropped while every slot was taken, opened with gems.
+struct FirebaseAnalyticEventData_BoxOpenedFullSlot : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxOpenedFullSlot() {
+        EventName = FirebaseAnalyticEventName::BoxOpenedFullSlot;
+    }
+
+    std::string BoxName;
+    int PriceGem = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+};
+
+// What both free-box openings send.
+struct FirebaseAnalyticEventData_FreeBoxClaimed : AnalyticEventData {
+    int Level = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+    // The balance expected after the grant (read before it plus the box's amount); 0 when the
+    // box gave none of that currency.
+    int BalanceGem = 0;
+    int BalanceGold = 0;
+};
+
+// "FreeBox_Reward_Claimed": the free box of the period.
+struct FirebaseAnalyticEventData_FreeBoxRewardClaimed : FirebaseAnalyticEventData_FreeBoxClaimed {
+    FirebaseAnalyticEventData_FreeBoxRewardClaimed() {
+        EventName = FirebaseAnalyticEventName::FreeBoxRewardClaimed;
+    }
+};
+
+// "FreeBox_Ad_Claimed": the one more free box won with a rewarded advert.
+struct FirebaseAnalyticEventData_FreeBoxAdClaimed : FirebaseAnalyticEventData_FreeBoxClaimed {
+    FirebaseAnalyticEventData_FreeBoxAdClaimed() { EventName = FirebaseAnalyticEventName::FreeBoxAdClaimed; }
+};
+
 // "Card_Used": one card the player tapped to use during a match.
 struct FirebaseAnalyticEventData_CardUsed : AnalyticEventData {
     FirebaseAnalyticEventData_CardUsed() { EventName = FirebaseAnalyticEventName::CardUsed; }

@@ -31,6 +31,11 @@ public:
     static constexpr const char* BoxGained = "Box_Gained";
     static constexpr const char* BoxUnlockStarted = "Box_UnlockStarted";
     static constexpr const char* BoxOpenedOnlyTime = "Box_OpenedOnlyTime";
+    static constexpr const char* BoxOpenedTimeSkip = "Box_OpenedTimeSkip";
+    static constexpr const char* BoxOpenedLocked = "Box_OpenedLocked";
+    static constexpr const char* BoxOpenedFullSlot = "Box_OpenFullSlot";
+    static constexpr const char* FreeBoxRewardClaimed = "FreeBox_Reward_Claimed";
+    static constexpr const char* FreeBoxAdClaimed = "FreeBox_Ad_Claimed";
     static constexpr const char* CardUsed = "Card_Used";
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* CourtUnlock = "Court_Unlocked";

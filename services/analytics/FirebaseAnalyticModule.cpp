@@ -253,6 +253,64 @@ void FirebaseAnalyticModule::BoxOpenedOnlyTime(const FirebaseAnalyticEventData_B
     SendEventData(data.EventName, std::move(parameters));
 }
 
+void FirebaseAnalyticModule::BoxOpenedTimeSkip(const FirebaseAnalyticEventData_BoxOpenedTimeSkip& data) {
+    ParameterList parameters{
+        {"Box_Name", data.BoxName},   {"Price_Gem", data.PriceGem},           {"Spent_Gem", data.SpentGem},
+        {"Open_Time", data.OpenTime}, {"Remaining_Time", data.RemainingTime}, {"Earn_Gem", data.EarnGem},
+        {"Earn_Gold", data.EarnGold},
+    };
+    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
+    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    SendEventData(data.EventName, std::move(parameters));
+}
+
+void FirebaseAnalyticModule::BoxOpenedLocked(const FirebaseAnalyticEventData_BoxOpenedLocked& data) {
+    ParameterList parameters{
+        {"Box_Name", data.BoxName},
+        {"Price_Gem", data.PriceGem},
+        {"Other_Remaining_Time", data.OtherRemainingTime},
+        {"Earn_Gem", data.EarnGem},
+        {"Earn_Gold", data.EarnGold},
+    };
+    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
+    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    SendEventData(data.EventName, std::move(parameters));
+}
+
+void FirebaseAnalyticModule::BoxOpenedFullSlot(const FirebaseAnalyticEventData_BoxOpenedFullSlot& data) {
+    ParameterList parameters{
+        {"Box_Name", data.BoxName},
+        {"Price_Gem", data.PriceGem},
+        {"Earn_Gem", data.EarnGem},
+        {"Earn_Gold", data.EarnGold},
+    };
+    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
+    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    SendEventData(data.EventName, std::move(parameters));
+}
+
+void FirebaseAnalyticModule::FreeBoxRewardClaimed(
+    const FirebaseAnalyticEventData_FreeBoxRewardClaimed& data) {
+    SendFreeBoxClaimed(data);
+}
+
+void FirebaseAnalyticModule::FreeBoxAdClaimed(const FirebaseAnalyticEventData_FreeBoxAdClaimed& data) {
+    SendFreeBoxClaimed(data);
+}
+
+void FirebaseAnalyticModule::SendFreeBoxClaimed(const FirebaseAnalyticEventData_FreeBoxClaimed& data) {
+    ParameterList parameters{
+        {"Level", data.Level},
+        {"Earn_Gem", data.EarnGem},
+        {"Earn_Gold", data.EarnGold},
+        {"Balance_Gold", data.BalanceGold},
+        {"Balance_Gem", data.BalanceGem},
+    };
+    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
+    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    SendEventData(data.EventName, std::move(parameters));
+}
+
 void FirebaseAnalyticModule::CardUsed(const FirebaseAnalyticEventData_CardUsed& data) {
     SendEventData(data.EventName, {
                                       {"Game_Id", data.GameId},

@@ -83,6 +83,16 @@ public:
     // "Box_Name", "Price_Gem", "Open_Time", "Earn_Gem", "Earn_Gold", then the rolled cards
     // ("Earn_Card_SlowMo").
     void BoxOpenedOnlyTime(const FirebaseAnalyticEventData_BoxOpenedOnlyTime& data);
+    // "Box_Name", "Price_Gem", "Spent_Gem", "Open_Time", "Remaining_Time", "Earn_Gem",
+    // "Earn_Gold", then the rolled cards.
+    void BoxOpenedTimeSkip(const FirebaseAnalyticEventData_BoxOpenedTimeSkip& data);
+    // "Box_Name", "Price_Gem", "Other_Remaining_Time", "Earn_Gem", "Earn_Gold", then the cards.
+    void BoxOpenedLocked(const FirebaseAnalyticEventData_BoxOpenedLocked& data);
+    // "Box_Name", "Price_Gem", "Earn_Gem", "Earn_Gold", then the cards.
+    void BoxOpenedFullSlot(const FirebaseAnalyticEventData_BoxOpenedFullSlot& data);
+    // "Level", "Earn_Gem", "Earn_Gold", "Balance_Gold", "Balance_Gem", then the cards.
+    void FreeBoxRewardClaimed(const FirebaseAnalyticEventData_FreeBoxRewardClaimed& data);
+    void FreeBoxAdClaimed(const FirebaseAnalyticEventData_FreeBoxAdClaimed& data);
     void CardUsed(const FirebaseAnalyticEventData_CardUsed& data);
     void TutorialStep(const FirebaseAnalyticEventData_TutorialStep& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
@@ -95,6 +105,7 @@ public:
     void AdClick(const FirebaseAnalyticEventData_AdClick& data);
 
 private:
+    void SendFreeBoxClaimed(const FirebaseAnalyticEventData_FreeBoxClaimed& data);
     void OnDependencyCheck(Platform::AnalyticsDependencyStatus status);
     void OnInstanceId(const std::string& instanceId);
 

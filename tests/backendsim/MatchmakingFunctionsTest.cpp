@@ -291,6 +291,16 @@ TEST_F(MatchmakingFunctionsTest, WithEverySlotTakenTheBoxIsOnlyNamedAndKeptAsThe
     const Json dropped = Json::parse(*drop);
     EXPECT_EQ(dropped["BoxId"], "RareBox");
     EXPECT_EQ(dropped["CourtId"], "1");
+
+    // Only the last end's drop stands: an end that drops none without a slot ends it.
+    Clock::Advance(SHORTEST_MATCH);
+    Succeeds(END, End("1", ""));
+    drop = service->Store().InternalData(AccountId(), "SlotFullBoxDrop");
+    ASSERT_TRUE(drop);
+    EXPECT_FALSE(Json::parse(*drop).contains("BoxId"));
+    EXPECT_EQ(Function(player, "InventoryItemAction_SlotFullBoxOpenWithHardCurrency_v2",
+                       {{"ItemId", "RareBox"}, {"InventoryItemType", "Box"}, {"CourtId", "1"}})["StatusCode"],
+              CloudFunctionStatus::NOT_ALLOWED);
 }
 
 TEST_F(MatchmakingFunctionsTest, TheTutorialMatchIsPaidWithoutABox) {

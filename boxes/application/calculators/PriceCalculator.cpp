@@ -1,7 +1,9 @@
 #include "boxes/application/calculators/PriceCalculator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "app/ConfigRepositoryContainer.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
@@ -37,6 +39,17 @@ int InstantPrice(const std::string& itemId, const std::vector<Data::TimedBoxConf
 }
 
 }  // namespace
+
+int PriceCalculator::ToWholeSeconds(double seconds) {
+    if (!(seconds > 0)) return 0;
+    if (seconds >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    const double below = std::floor(seconds);
+    const double fraction = seconds - below;
+    double whole = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) whole = below + 1.0;
+    return static_cast<int>(whole);
+}
 
 int PriceCalculator::CalculateUnlockingBoxGemPrice(int duration) {
     const Data::BoxPriceConfigData* config = FindPriceConfig("CalculateUnlockingBoxGemPrice");

@@ -15,6 +15,11 @@ namespace Tessaly::Swishvale::Application::Calculators {
 // of the call; without it they skip (one missing line) and answer 0.
 class PriceCalculator {
 public:
+    // A remaining time taken to whole seconds as every shown or checked price takes it: the
+    // nearest, a half going to the even neighbour (59.5 -> 60, 60.5 -> 60, 120.5 -> 120,
+    // 121.5 -> 122). Negative or not a number gives 0; beyond int, the top of int.
+    static int ToWholeSeconds(double seconds);
+
     // The price to finish a running unlock with `duration` seconds left (the caller takes the
     // remaining time to the nearest whole second, ties to even). The time is first raised to
     // the next multiple of `PriceUpdateInterval`, so the price holds over each interval; the

@@ -469,10 +469,18 @@ bool GameEndView::IsLastChanceUIVisible() const {
 }
 
 void GameEndView::OnLastChanceBtnOpenNowClicked() {
-    // The offer's own button already gave the click sound and haptic.
-    Core::Missing(OWNER, "OnLastChanceBtnOpenNowClicked", "BoxManager (InstantOpenSlotFullBoxItemWithHC)");
+    // The offer's own button already gave the click sound and haptic. The offer follows the
+    // box manager's failure event itself.
+    GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get();
+    if (offer == nullptr) return;
+    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (boxes != nullptr && offer->Data()) {
+        boxes->InstantOpenSlotFullBoxItemWithHC(offer->Data()->BoxId, offer->Data()->CourtId);
+        return;
+    }
+    Core::Missing(OWNER, "OnLastChanceBtnOpenNowClicked", "BoxManager");
     // No request went out, so no failure event will come: the offer takes its failure path.
-    if (GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get()) offer->OnBoxInstantOpenFailed();
+    offer->OnBoxInstantOpenFailed();
 }
 
 void GameEndView::OnLastChanceBtnOpenNowClickedEvent(Core::KEventSender, const Core::KEventArgs&) {

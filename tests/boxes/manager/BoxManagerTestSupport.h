@@ -162,6 +162,22 @@ protected:
         manager->OnBoxUnlockCompleteFailedEvent.Add(plain("complete failed"));
         manager->OnBoxOpenedEvent.Add(named("opened"));
         manager->OnBoxOpenFailedEvent.Add(plain("open failed"));
+        manager->OnBoxUnlockSkippedEvent.Add(named("skipped"));
+        manager->OnBoxUnlockSkipFailedEvent.Add(plain("skip failed"));
+        manager->OnBoxUnlockSkipWithAdSucceededEvent.Add(
+            [this](Core::KEventSender,
+                   const Application::Managers::BoxUnlockSkipWithAdSucceededEventArgs& e) {
+                heard.push_back("advert counted " + e.TimedBoxData.ItemInstanceId +
+                                (e.IsFinished ? " finished" : " waiting"));
+            });
+        manager->OnBoxUnlockSkipWithAdFailedEvent.Add(plain("advert failed"));
+        manager->OnBoxInstantUnlockCompletedEvent.Add(named("instant unlocked"));
+        manager->OnBoxInstantUnlockCompleteFailedEvent.Add(plain("instant unlock failed"));
+        manager->OnBoxInstantOpenSucceededEvent.Add(plain("slot-full opened"));
+        manager->OnBoxInstantOpenFailedEvent.Add(plain("slot-full open failed"));
+        manager->OnSlotFullBoxOpenWithAdSucceededEvent.Add(plain("slot-full opened after adverts"));
+        manager->OnFreeBoxRefreshSucceededEvent.Add(plain("free box renewed"));
+        manager->OnFreeBoxRefreshFailedEvent.Add(plain("free box refused"));
     }
 
     Data::BoxDataRepository& Boxes() { return *App::RepositoryContainer::Instance().Box(); }

@@ -163,8 +163,10 @@ void GameEndLastChanceUI::AddEvents() {
     listen(_references.BtnOpenNow, &GameEndLastChanceUI::OnBtnOpenNowClicked);
     listen(_references.BtnLoseTheBox, &GameEndLastChanceUI::OnBtnLoseTheBoxClicked);
     listen(_references.BtnOpenWithAd, &GameEndLastChanceUI::OnBtnOpenWithAdClicked);
-    // The match-end view answers a failed gem opening through OnBoxInstantOpenFailed meanwhile.
-    Core::Missing(OWNER, "AddEvents", "BoxManager (OnBoxInstantOpenFailedEvent)");
+    if (BoxManager* boxes = Boxes("AddEvents")) {
+        boxes->OnBoxInstantOpenFailedEvent.Add(this, &GameEndLastChanceUI::OnBoxInstantOpenFailedEvent);
+        _boxes = Platform::Weak<BoxManager>(boxes);
+    }
     if (AdManager* ads = Ads("AddEvents")) {
         ads->OnRewardedAdStateChangedEvent.Add(this, &GameEndLastChanceUI::OnRewardedAdStateChanged);
         _ads = Platform::Weak<AdManager>(ads);
@@ -180,6 +182,9 @@ void GameEndLastChanceUI::RemoveEvents() {
     if (AdManager* ads = _ads.Get())
         ads->OnRewardedAdStateChangedEvent.Remove(this, &GameEndLastChanceUI::OnRewardedAdStateChanged);
     _ads = {};
+    if (BoxManager* boxes = _boxes.Get())
+        boxes->OnBoxInstantOpenFailedEvent.Remove(this, &GameEndLastChanceUI::OnBoxInstantOpenFailedEvent);
+    _boxes = {};
     _isSubscribed = false;
 }
 
@@ -216,6 +221,10 @@ void GameEndLastChanceUI::OnBtnOpenNowClicked() {
 
 void GameEndLastChanceUI::OnBoxInstantOpenFailed() {
     SetWaiting(false);
+}
+
+void GameEndLastChanceUI::OnBoxInstantOpenFailedEvent(Core::KEventSender, const Core::KEventArgs&) {
+    OnBoxInstantOpenFailed();
 }
 
 void GameEndLastChanceUI::OnBtnLoseTheBoxClicked() {
@@ -272,9 +281,8 @@ void GameEndLastChanceUI::OnRewardedVideoSuccess() {
         return;
     }
     // The series is complete: the box opens on the device for the match's court, and the
-    // panel is hidden when its reward popup closes.
-    Core::Missing(OWNER, "OnRewardedVideoSuccess", "BoxManager (SlotFullBoxSkipWithAd)");
-    SetWaiting(false);
+    // panel, under its overlay meanwhile, is hidden when the reward popup closes.
+    boxes->SlotFullBoxSkipWithAd(Data()->BoxId, Data()->CourtId);
 }
 
 void GameEndLastChanceUI::OnRewardedVideoClosed() {

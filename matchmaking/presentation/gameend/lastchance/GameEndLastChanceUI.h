@@ -23,6 +23,7 @@ class BorderedTextUIComponent;
 }
 namespace Tessaly::Swishvale::Application::Managers {
 class AdManager;
+class BoxManager;
 struct RewardedAdStateChangedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -81,8 +82,8 @@ public:
     int WatchedAdCount() const { return _watchedAdCount; }
     bool IsWaitingResponse() const;
 
-    // The gem opening failed (the box manager's instant-open failure): the overlay goes off,
-    // the offer stays.
+    // The gem opening failed (the box manager's instant-open failure, which the shown offer
+    // follows): the overlay goes off, the offer stays.
     void OnBoxInstantOpenFailed();
 
     // What a box holds at most by its last drop table: the gem line's and the coin line's
@@ -111,6 +112,7 @@ private:
     void OnRewardedVideoClosed();
     void OnRewardedAdStateChanged(Core::KEventSender sender,
                                   const Application::Managers::RewardedAdStateChangedEventArgs& e);
+    void OnBoxInstantOpenFailedEvent(Core::KEventSender sender, const Core::KEventArgs& e);
 
     SceneReferences _references;
     std::optional<Data::TimedBoxConfigData> _timedBoxConfigData;
@@ -121,6 +123,7 @@ private:
     bool _isAwaitingAdvert = false;
     // Where AddEvents subscribed, so RemoveEvents leaves that very one.
     Platform::Weak<Application::Managers::AdManager> _ads;
+    Platform::Weak<Application::Managers::BoxManager> _boxes;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

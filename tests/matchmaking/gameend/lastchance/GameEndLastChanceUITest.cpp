@@ -17,8 +17,8 @@ namespace {
 using Common::AdPlacementName;
 using Common::BoxRarity;
 
-constexpr const char* SKIP_WITH_AD = "BoxManager (SlotFullBoxSkipWithAd)";
-constexpr const char* OPEN_WITH_GEMS = "BoxManager (InstantOpenSlotFullBoxItemWithHC)";
+// The box manager's request line of the gem opening.
+constexpr const char* OPEN_WITH_GEMS = "BoxManager.RequestCommand_InventoryAction_SlotFullBoxOpenWithHC";
 
 class GameEndLastChanceUITest : public LastChanceFixture {
 protected:
@@ -27,12 +27,23 @@ protected:
         appState->CurrentCourtGameEndDroppedBoxId = boxId;
         ShowOffer();
     }
+    // Counts the box manager's openings after adverts and failed gem openings.
+    void ListenToBoxes() {
+        boxes->OnSlotFullBoxOpenWithAdSucceededEvent.Add(
+            [this](Core::KEventSender, const Core::KEventArgs&) { ++openedAfterAdverts; });
+        boxes->OnBoxInstantOpenFailedEvent.Add(
+            [this](Core::KEventSender, const Core::KEventArgs&) { ++gemOpenFailures; });
+    }
+    int GemOpenRequests() const { return log.Count(OPEN_WITH_GEMS); }
     int Clicks() const {
         int clicks = 0;
         for (const auto& [clip, time] : PlayedClips())
             if (clip == GameEndLastChanceUI::CLICK_CLIP) ++clicks;
         return clicks;
     }
+
+    int openedAfterAdverts = 0;
+    int gemOpenFailures = 0;
 };
 
 struct ContentsCase {
@@ -113,24 +124,29 @@ TEST_F(GameEndLastChanceUITest,
        TwoAdvertsMoveTheProgressTheThirdOpensTheBoxAndAnotherPastTheCountOpensNothing) {
     ShowScreen("EpicBox");
     ShowOffer();
+    ListenToBoxes();
     ASSERT_EQ(Progress(), "0/3");
     for (const char* progress : {"1/3", "2/3"}) {
         WatchAdvert();
         EXPECT_EQ(Progress(), progress);
         EXPECT_FALSE(offer->IsWaitingResponse());
-        EXPECT_EQ(Core::MissingLine::Count(log, SKIP_WITH_AD), 0);
+        EXPECT_EQ(openedAfterAdverts, 0);
     }
     EXPECT_EQ(Watched(), 2) << "the count lives in the box repository";
+    const int gems = currency->Gem().Value;
     WatchAdvert();
     EXPECT_EQ(Progress(), "3/3");
     EXPECT_EQ(Watched(), 3);
-    EXPECT_EQ(Core::MissingLine::Count(log, SKIP_WITH_AD), 1) << "the third opens the box";
-    EXPECT_FALSE(offer->IsWaitingResponse()) << "the opening is not built: the failure path lets go";
+    EXPECT_EQ(openedAfterAdverts, 1) << "the third opens the box on the device";
+    EXPECT_GT(currency->Gem().Value, gems) << "the match court's table is granted (shipped Epic gives gems)";
+    EXPECT_TRUE(log.Contains("[BoxManager] - GetTimedBoxRewardContents: box EpicBox has no readable court"))
+        << "rolled for the match's court";
+    EXPECT_TRUE(offer->IsWaitingResponse()) << "under its overlay until the reward popup closes";
     EXPECT_TRUE(offer->Visible()) << "the offer stays";
 
     // A reward with the count already at the required one: nothing opens, the panel is free.
     WatchAdvert();
-    EXPECT_EQ(Core::MissingLine::Count(log, SKIP_WITH_AD), 1);
+    EXPECT_EQ(openedAfterAdverts, 1);
     EXPECT_FALSE(offer->IsWaitingResponse());
     EXPECT_TRUE(offer->Visible());
     EXPECT_EQ(ads->shows, 4);
@@ -226,8 +242,8 @@ TEST_F(GameEndLastChanceUITest, LosingTheBoxOnlyHidesItAndTwoOfThreeAdvertsReadT
     EXPECT_FALSE(offer->Object().ActiveSelf());
     EXPECT_EQ(appState->CurrentCourtGameEndDroppedBoxId, "EpicBox") << "nothing about the box changed";
     EXPECT_FALSE(appState->IsGiveBoxRewardSucceeded);
-    EXPECT_EQ(Core::MissingLine::Count(log, OPEN_WITH_GEMS), 0);
-    EXPECT_EQ(Core::MissingLine::Count(log, SKIP_WITH_AD), 0);
+    EXPECT_EQ(GemOpenRequests(), 0);
+    EXPECT_FALSE(log.Contains("OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC"));
     EXPECT_FALSE(gemPopup->Visible());
     EXPECT_EQ(Watched(), 2);
 
@@ -258,13 +274,17 @@ TEST_F(GameEndLastChanceUITest, ShortOfGemsTheNotEnoughGemPopupGetsThePriceAndTh
     EXPECT_TRUE(offer->Visible());
     EXPECT_FALSE(offer->IsWaitingResponse());
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(Core::MissingLine::Count(log, OPEN_WITH_GEMS), 0);
+    EXPECT_EQ(GemOpenRequests(), 0);
 
-    // Enough gems: the view asks the box manager, which cannot open it yet: the failure path.
+    // Enough gems: the view asks the box manager for the dropped box and the match's court;
+    // here no backend answers, and the offer follows the manager's failure event.
+    ListenToBoxes();
     currency->SetGem({18});
     Press(Offer().BtnOpenNow);
+    engine.RunFor(0.5, FRAME);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, OPEN_WITH_GEMS), 1);
+    EXPECT_EQ(GemOpenRequests(), 1);
+    EXPECT_EQ(gemOpenFailures, 1);
     EXPECT_FALSE(offer->IsWaitingResponse());
     EXPECT_TRUE(offer->Visible());
     EXPECT_EQ(Clicks(), 2) << "one click sound a press";
