@@ -5,7 +5,9 @@
 
 namespace Tessaly::Swishvale::Data {
 
-// The data of "BoxInfoPopup": the timed box of the slot it was opened from.
+// The data of "BoxInfoPopup": the timed box of the slot it was opened from, as a copy taken
+// when the popup was asked for. The box keeps counting down in the box manager's list, so the
+// popup reads the live box there by `ItemInstanceId` (the copy stands in once it has left).
 struct BoxInfoPopupData : UI::KPopupData {
     TimedBoxData BoxData;
 };
