@@ -1,0 +1,117 @@
+// The lobby's home through the built executable: a level-1 player five experience short of
+// level 2 goes from Home through the menu bar's Play, 1v1 and court 1 into a match, shoots
+// nothing and loses, levels up on the match's experience, claims the level-up popup's card and
+// gem pages, and comes back home to the main screen with its menu bar and top bars.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "main/GameProcess.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+constexpr const char* MENU_BAR = "LobbyView/MenuBarUIContainer/MenuBarUI";
+constexpr const char* BAR_PLAY =
+    "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/PlayButtonContainer/Btn_MenuBar_Play";
+constexpr const char* BAR_SETTINGS = "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Settings";
+constexpr const char* ONE_VS_ONE = "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1";
+constexpr const char* COURT_ONE_PLAY =
+    "LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView/ScrollRectCourt/CourtContainer/Court_1/"
+    "Btn_NormalModeMenu_Court1Play";
+constexpr const char* SLOW_MO =
+    "LobbyView/MatchmakingMenuView/CardSelectionMenuView/InventoryContainer/CardContainer/"
+    "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
+constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
+constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/LevelUpPopup/Panel/BtnClaim";
+constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
+constexpr const char* TOP_BARS = "LobbyView/ProfileBarUIContainer/ProfileBarUI/";
+
+// Level 1 with 95 of the 100 experience points the level needs; four SlowMo cards (id 1) for
+// the card selection.
+void PrepareLevelOnePlayer(const GameProcess& game) {
+    game.SaveTutorialComplete();
+    game.SavePlayerLevel(1, 95);
+    const nlohmann::json cards = {{"Version", "1.0"}, {"CardDataList", {{{"CardId", 1}, {"Count", 4}}}}};
+    std::ofstream(game.DataDir() + "/Data/Common/Card.json") << cards.dump();
+}
+
+// The names of the run's analytics events with this parameter, as "name:value".
+std::string AnalyticsValues(const GameProcess& game, const std::string& parameterName) {
+    std::string values;
+    std::istringstream lines(ReadFile(game.DataDir() + "/Analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_discarded()) continue;
+        for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
+            if (parameter.value("name", std::string()) == parameterName)
+                values += event.value("name", std::string()) + ":" + parameter.value("value", std::string()) + "\n";
+    }
+    return values;
+}
+
+TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScreen) {
+    GameProcess game;
+    PrepareLevelOnePlayer(game);
+    // The lobby is up by 9 s; the opponent is found within 5 s of Play and the card selection
+    // waits up to 6 s for Done; the lost match ends before 75 s and its level-up popup is up by
+    // 82 s. Two claims pass its card and gem pages, home loads the lobby again.
+    std::ostringstream script;
+    script << "9.5 tap-object " << BAR_PLAY << "\n"
+           << "10.5 tap-object " << ONE_VS_ONE << "\n"
+           << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
+           << "22.5 tap-object " << SLOW_MO << "\n"
+           << "23.5 tap-object " << DONE << "\n"
+           << "82.0 tap-object " << CLAIM << "\n"
+           << "84.0 tap-object " << CLAIM << "\n"
+           << "86.0 tap-object " << END_HOME << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "93", "--seed", "3"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is off screen")) << run.log;
+    EXPECT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
+    ASSERT_TRUE(run.Logged("winner Enemy")) << run.log;
+
+    // The lost match's experience made level 2; the popup went through both pages and closed.
+    nlohmann::json level =
+        nlohmann::json::parse(ReadFile(game.DataDir() + "/Data/Common/Level.json"), nullptr, false);
+    ASSERT_FALSE(level.is_discarded());
+    EXPECT_EQ(level["PlayerLevelData"].value("Level", 0), 2);
+    EXPECT_FALSE(run.Shows("GameView/PopupCanvas/PopupContainer/LevelUpPopup"));
+
+    // Back on Home's main screen with the bar and the main screen's top bars.
+    EXPECT_TRUE(run.Shows(MENU_BAR)) << run.log;
+    for (const char* bar : {"XpBarUI", "CoinBarUI", "GemBarUI", "NewsletterBarUI", "ConnectBarUI"})
+        EXPECT_TRUE(run.Shows(std::string(TOP_BARS) + bar)) << bar;
+    for (const char* bar : {"CrownBarUI", "RingBarUI"}) EXPECT_FALSE(run.Shows(std::string(TOP_BARS) + bar)) << bar;
+    EXPECT_TRUE(run.Shows(std::string(TOP_BARS) + "XpBarUI/TxtLevel")) << run.log;
+
+    EXPECT_TRUE(run.Shows("LobbyView/HomeMenuView/MainContainer"));
+    EXPECT_FALSE(run.Shows("LobbyView/HomeMenuView/PlayAreaMenuView"));
+
+    const std::string screens = AnalyticsValues(game, "Screen_Name");
+    EXPECT_NE(screens.find("Screen_Open:Play_Area"), std::string::npos) << screens;
+}
+
+TEST(LobbyHomeProcessTest, ATabWithoutAScreenShowsNothingAndSaysSo) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    GameRun run = game.RunHeadless(std::string("9.5 tap-object ") + BAR_SETTINGS + "\n", {"--seconds", "10.5"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_TRUE(run.Logged("[LobbyController] - ShowSettingsMenu: SettingsMenuController is missing, skipped"))
+        << run.log;
+    EXPECT_FALSE(run.Shows("LobbyView/HomeMenuView/MainContainer")) << "Home is hidden";
+    EXPECT_TRUE(run.Shows(MENU_BAR));
+    EXPECT_TRUE(run.Shows(std::string(TOP_BARS) + "GemBarUI"));
+    EXPECT_FALSE(run.Shows(std::string(TOP_BARS) + "NewsletterBarUI"));
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing
