@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "FreshInstall.h"
 #include "app/AppSceneChangedEventArgs.h"
@@ -49,7 +48,8 @@ void SaveTutorialComplete() {
 
 bool InLobby(Platform::Engine& engine) {
     Platform::Scene* scene = engine.Scenes().ActiveScene();
-    return scene != nullptr && scene->Name() == LOBBY && Swishvale::Lobby::LobbyController::Instance() != nullptr;
+    return scene != nullptr && scene->Name() == LOBBY &&
+           Swishvale::Lobby::LobbyController::Instance() != nullptr;
 }
 
 void LobbyLoad(benchmark::State& state) {
@@ -70,7 +70,8 @@ void LobbyLoad(benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
             if (Swishvale::App::AppSceneController* scenes = Swishvale::App::AppSceneController::Instance())
-                scenes->OnAppSceneChanged.Raise(nullptr, Swishvale::App::AppSceneChangedEventArgs("05-Training"));
+                scenes->OnAppSceneChanged.Raise(nullptr,
+                                                Swishvale::App::AppSceneChangedEventArgs("05-Training"));
             state.ResumeTiming();
 
             engine.Scenes().LoadImmediately(LOBBY);

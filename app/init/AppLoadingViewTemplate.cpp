@@ -171,21 +171,8 @@ InitializeProgressView* BuildProgressView(SceneObject& root) {
                                                  "0%", 92.0f, Palette::CREAM);
 
     Screen::Box(object, "SliderFrame", {0.0f, -295.0f}, {1136.0f, 52.0f}, Palette::ORANGE_DARK);
-    SceneObject& bar = Screen::Rect(object, "SliderLoadingBar", {0.0f, -295.0f}, {1120.0f, 36.0f})->Object();
-    auto* track = bar.AddBehaviour<Platform::Image>();
-    track->SetColor(Palette::NIGHT);
-    track->SetRaycastTarget(false);
-    Platform::RectTransform* fill = Platform::RectTransform::Create(bar, "Fill");
-    fill->Object().AddBehaviour<Platform::Image>()->SetColor(Palette::ORANGE);
-    fill->Object().Get<Platform::Image>()->SetRaycastTarget(false);
-    auto* slider = bar.AddBehaviour<Platform::Slider>();
-    slider->SetTransition(Platform::Selectable::Transition::None);
-    slider->SetInteractable(false);
-    slider->SetFillRect(fill);
-    fill->SetSizeDelta({0.0f, 0.0f});
-    fill->SetAnchoredPosition({0.0f, 0.0f});
-    slider->SetValue(0.0f);
-    references.SliderLoadingBar = slider;
+    references.SliderLoadingBar = Screen::ProgressSlider(object, "SliderLoadingBar", {0.0f, -295.0f},
+                                                         {1120.0f, 36.0f}, Palette::ORANGE);
 
     references.TxtProgressInfo =
         Screen::Bordered(object, "TxtProgressInfo", {0.0f, -362.0f}, {1120.0f, 60.0f},

@@ -6,31 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "main/GameProcess.h"
+#include "main/LobbyPaths.h"
 
 namespace Tessaly::Testing {
 namespace {
 
-constexpr const char* MENU_BAR = "LobbyView/MenuBarUIContainer/MenuBarUI";
-constexpr const char* BAR_PLAY =
-    "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/PlayButtonContainer/Btn_MenuBar_Play";
-constexpr const char* BAR_SETTINGS = "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Settings";
-constexpr const char* ONE_VS_ONE = "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1";
-constexpr const char* COURT_ONE_PLAY =
-    "LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView/ScrollRectCourt/CourtContainer/Court_1/"
-    "Btn_NormalModeMenu_Court1Play";
-constexpr const char* SLOW_MO =
-    "LobbyView/MatchmakingMenuView/CardSelectionMenuView/InventoryContainer/CardContainer/"
-    "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
-constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
+using namespace LobbyPaths;
+
 constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/LevelUpPopup/Panel/BtnClaim";
 constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
-constexpr const char* TOP_BARS = "LobbyView/ProfileBarUIContainer/ProfileBarUI/";
 
 // Level 1 with 95 of the 100 experience points the level needs; four SlowMo cards (id 1) for
 // the card selection.
@@ -50,7 +39,8 @@ std::string AnalyticsValues(const GameProcess& game, const std::string& paramete
         if (event.is_discarded()) continue;
         for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
             if (parameter.value("name", std::string()) == parameterName)
-                values += event.value("name", std::string()) + ":" + parameter.value("value", std::string()) + "\n";
+                values +=
+                    event.value("name", std::string()) + ":" + parameter.value("value", std::string()) + "\n";
     }
     return values;
 }
@@ -62,7 +52,7 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     // waits up to 6 s for Done; the lost match ends before 75 s and its level-up popup is up by
     // 82 s. Two claims pass its card and gem pages, home loads the lobby again.
     std::ostringstream script;
-    script << "9.5 tap-object " << BAR_PLAY << "\n"
+    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
            << "10.5 tap-object " << ONE_VS_ONE << "\n"
            << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
            << "22.5 tap-object " << SLOW_MO << "\n"
@@ -89,7 +79,8 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     EXPECT_TRUE(run.Shows(MENU_BAR)) << run.log;
     for (const char* bar : {"XpBarUI", "CoinBarUI", "GemBarUI", "NewsletterBarUI", "ConnectBarUI"})
         EXPECT_TRUE(run.Shows(std::string(TOP_BARS) + bar)) << bar;
-    for (const char* bar : {"CrownBarUI", "RingBarUI"}) EXPECT_FALSE(run.Shows(std::string(TOP_BARS) + bar)) << bar;
+    for (const char* bar : {"CrownBarUI", "RingBarUI"})
+        EXPECT_FALSE(run.Shows(std::string(TOP_BARS) + bar)) << bar;
     EXPECT_TRUE(run.Shows(std::string(TOP_BARS) + "XpBarUI/TxtLevel")) << run.log;
 
     EXPECT_TRUE(run.Shows("LobbyView/HomeMenuView/MainContainer"));
@@ -102,10 +93,12 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
 TEST(LobbyHomeProcessTest, ATabWithoutAScreenShowsNothingAndSaysSo) {
     GameProcess game;
     game.SaveTutorialComplete();
-    GameRun run = game.RunHeadless(std::string("9.5 tap-object ") + BAR_SETTINGS + "\n", {"--seconds", "10.5"});
+    GameRun run =
+        game.RunHeadless(std::string("9.5 tap-object ") + MENU_BAR_SETTINGS + "\n", {"--seconds", "10.5"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
-    EXPECT_TRUE(run.Logged("[LobbyController] - ShowSettingsMenu: SettingsMenuController is missing, skipped"))
+    EXPECT_TRUE(
+        run.Logged("[LobbyController] - ShowSettingsMenu: SettingsMenuController is missing, skipped"))
         << run.log;
     EXPECT_FALSE(run.Shows("LobbyView/HomeMenuView/MainContainer")) << "Home is hidden";
     EXPECT_TRUE(run.Shows(MENU_BAR));

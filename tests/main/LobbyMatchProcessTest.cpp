@@ -13,23 +13,14 @@
 #include <vector>
 
 #include "main/GameProcess.h"
+#include "main/LobbyPaths.h"
 
 namespace Tessaly::Testing {
 namespace {
 
-// The lobby opens on Home's main screen; the menu bar's Play opens the play area.
-constexpr const char* MENU_BAR_PLAY =
-    "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/PlayButtonContainer/Btn_MenuBar_Play";
-constexpr const char* ONE_VS_ONE =
-    "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1";
-constexpr const char* COURT_ONE_PLAY =
-    "LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView/ScrollRectCourt/CourtContainer/Court_1/"
-    "Btn_NormalModeMenu_Court1Play";
-constexpr const char* SLOW_MO =
-    "LobbyView/MatchmakingMenuView/CardSelectionMenuView/InventoryContainer/CardContainer/"
-    "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
-constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
-constexpr const char* COIN_POPUP = "LobbyView/PopupCanvas/PopupContainer/NotEnoughCoinPopup";
+using namespace LobbyPaths;
+
+const std::string COIN_POPUP = std::string(POPUPS) + "NotEnoughCoinPopup";
 
 // The saved level-3 player of the card tests: SlowMo (id 1) four times, CleanShot (id 0) twice.
 void PrepareLobbyPlayer(const GameProcess& game) {

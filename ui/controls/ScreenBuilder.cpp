@@ -10,6 +10,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Slider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenPalette.h"
@@ -129,6 +130,27 @@ KButton* ScreenBuilder::Button(SceneObject& parent, const char* name, Vec2 posit
     kbutton->SetButton(button);
     kbutton->SetAnimator(animator);
     return kbutton;
+}
+
+Platform::Slider* ScreenBuilder::ProgressSlider(Platform::SceneObject& parent, const char* name,
+                                                Platform::Vec2 position, Platform::Vec2 size,
+                                                Platform::Color fillColor) {
+    Platform::SceneObject& bar = Rect(parent, name, position, size)->Object();
+    auto* track = bar.AddBehaviour<Platform::Image>();
+    track->SetColor(ScreenPalette::NIGHT);
+    track->SetRaycastTarget(false);
+    Platform::RectTransform* fill = Platform::RectTransform::Create(bar, "Fill");
+    auto* fillImage = fill->Object().AddBehaviour<Platform::Image>();
+    fillImage->SetColor(fillColor);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = bar.AddBehaviour<Platform::Slider>();
+    slider->SetTransition(Platform::Selectable::Transition::None);
+    slider->SetInteractable(false);
+    slider->SetFillRect(fill);
+    fill->SetSizeDelta({0.0f, 0.0f});
+    fill->SetAnchoredPosition({0.0f, 0.0f});
+    slider->SetValue(0.0f);
+    return slider;
 }
 
 void ScreenBuilder::MirrorX(Platform::RectTransform& rect) {

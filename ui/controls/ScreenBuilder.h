@@ -11,6 +11,7 @@ class Canvas;
 class Image;
 class RectTransform;
 class SceneObject;
+class Slider;
 }  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::Components::UI {
@@ -72,6 +73,12 @@ public:
         Platform::SceneObject& parent, const char* name, Platform::Vec2 position, Platform::Vec2 size,
         const std::string& text, float fontSize, Platform::Color face,
         Platform::TextAlign align = Platform::TextAlign::Center, Platform::Vec2 anchor = CENTRE);
+
+    // A progress bar: a slider without a handle on a dark track, its fill ("Fill") growing from
+    // the left; it takes no drags and starts at 0.
+    static Platform::Slider* ProgressSlider(Platform::SceneObject& parent, const char* name,
+                                            Platform::Vec2 position, Platform::Vec2 size,
+                                            Platform::Color fillColor);
 
     // A KButton as its template builds it: the pressable image, the platform button, the
     // press clip (a short squeeze) and the label. Its shadow is a sibling "<name>Shadow" made

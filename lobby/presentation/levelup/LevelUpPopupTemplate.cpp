@@ -122,22 +122,8 @@ void BuildSeasonPassPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
         Screen::Bordered(tier->Object(), "TxtTier", {0.0f, 0.0f}, {110.0f, 80.0f}, "", 56.0f, Palette::CREAM);
     r.TxtProgress =
         Screen::Bordered(info, "TxtProgress", {60.0f, 30.0f}, {440.0f, 60.0f}, "", 44.0f, Palette::CREAM);
-    SceneObject& bar = Screen::Rect(info, "ProgressSlider", {60.0f, -30.0f}, {440.0f, 36.0f})->Object();
-    auto* track = bar.AddBehaviour<Platform::Image>();
-    track->SetColor(Palette::NIGHT);
-    track->SetRaycastTarget(false);
-    Platform::RectTransform* fill = Platform::RectTransform::Create(bar, "Fill");
-    auto* fillImage = fill->Object().AddBehaviour<Platform::Image>();
-    fillImage->SetColor(Palette::GREEN);
-    fillImage->SetRaycastTarget(false);
-    auto* slider = bar.AddBehaviour<Platform::Slider>();
-    slider->SetTransition(Platform::Selectable::Transition::None);
-    slider->SetInteractable(false);
-    slider->SetFillRect(fill);
-    fill->SetSizeDelta({0.0f, 0.0f});
-    fill->SetAnchoredPosition({0.0f, 0.0f});
-    slider->SetValue(0.0f);
-    r.ProgressSlider = slider;
+    r.ProgressSlider =
+        Screen::ProgressSlider(info, "ProgressSlider", {60.0f, -30.0f}, {440.0f, 36.0f}, Palette::GREEN);
     r.TxtTimeLeft =
         Screen::Bordered(info, "TxtTimeLeft", {0.0f, -120.0f}, {700.0f, 60.0f}, "", 44.0f, Palette::CREAM);
 

@@ -69,25 +69,6 @@ void Plate(SceneObject& bar, Vec2 size) {
     Screen::Box(bar, "ImgBg", {0.0f, 0.0f}, size, Palette::NIGHT_LIGHT);
 }
 
-// A slider without a handle, its fill growing from the left; it takes no drags.
-Platform::Slider* ProgressSlider(SceneObject& parent, const char* name, Vec2 position, Vec2 size) {
-    SceneObject& bar = Screen::Rect(parent, name, position, size)->Object();
-    auto* track = bar.AddBehaviour<Platform::Image>();
-    track->SetColor(Palette::NIGHT);
-    track->SetRaycastTarget(false);
-    Platform::RectTransform* fill = Platform::RectTransform::Create(bar, "Fill");
-    auto* fillImage = fill->Object().AddBehaviour<Platform::Image>();
-    fillImage->SetColor(Palette::ORANGE);
-    fillImage->SetRaycastTarget(false);
-    auto* slider = bar.AddBehaviour<Platform::Slider>();
-    slider->SetTransition(Platform::Selectable::Transition::None);
-    slider->SetInteractable(false);
-    slider->SetFillRect(fill);
-    fill->SetSizeDelta({0.0f, 0.0f});
-    fill->SetAnchoredPosition({0.0f, 0.0f});
-    slider->SetValue(0.0f);
-    return slider;
-}
 
 // The "+" at a currency bar's right end: the bar leads to the store.
 SceneObject& PlusMarker(SceneObject& bar, float width) {
@@ -108,7 +89,7 @@ XpBarUI* BuildXpBar(SceneObject& root) {
     Screen::Box(bar, "ImgLevel", {-100.0f, 0.0f}, {54.0f, 54.0f}, Palette::ORANGE, 45.0f);
     r.TxtLevel =
         Screen::Bordered(bar, "TxtLevel", {-100.0f, 0.0f}, {70.0f, 56.0f}, "1", 36.0f, Palette::CREAM);
-    r.XpSlider = ProgressSlider(bar, "XpSlider", {80.0f, 0.0f}, {250.0f, 40.0f});
+    r.XpSlider = Screen::ProgressSlider(bar, "XpSlider", {80.0f, 0.0f}, {250.0f, 40.0f}, Palette::ORANGE);
     r.TxtXpProgress =
         Screen::Bordered(bar, "TxtXpProgress", {80.0f, 0.0f}, {250.0f, 40.0f}, "0/0", 30.0f, Palette::CREAM);
     auto* view = bar.AddBehaviour<XpBarUI>();

@@ -180,8 +180,9 @@ TEST_F(BoxOpenEndToEndTest,
     // is refused as not registered (the popup's own steps are tested with the match screen's).
     auto* popups = AppManagerContainer::Find<AppManagerSlot::Popup>();
     ASSERT_NE(popups, nullptr);
-    if (!popups->IsPopupOpen(Application::Helpers::PopupHelper::BOX_REWARD_POPUP))
+    if (!popups->IsPopupOpen(Application::Helpers::PopupHelper::BOX_REWARD_POPUP)) {
         EXPECT_TRUE(Logged("PopupManager: GetPopup: BoxRewardPopup Popup is null"));
+    }
 }
 
 }  // namespace

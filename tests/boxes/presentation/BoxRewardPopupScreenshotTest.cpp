@@ -114,7 +114,9 @@ TEST_F(BoxRewardPopupScreenshotTest, TheFinalViewShowsTheOpenBoxEveryCardItsAmou
         EXPECT_TRUE(Inside(card, panel)) << i;
         EXPECT_FALSE(Overlap(card, Bounds(*tops.front()))) << i;
         EXPECT_NEAR(card.y, Bounds(*pictures[0]).y, 0.5f) << i;
-        if (i > 0) EXPECT_GT(card.x, Bounds(*pictures[i - 1]).x + Bounds(*pictures[i - 1]).w) << i;
+        if (i > 0) {
+            EXPECT_GT(card.x, Bounds(*pictures[i - 1]).x + Bounds(*pictures[i - 1]).w) << i;
+        }
     }
 
     const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);

@@ -124,7 +124,9 @@ TEST_P(CourtSceneryTest, TheCrowdCheersAtThePlayersFifthBasketInARowAndAtALeadOf
     EXPECT_EQ(Parameter(Handler::IS_DIFFERENCE_MORE_THAN_TEN), OnCourtOne()) << "10 ahead";
     score()->IncreaseScore(1, 0, UserType::Enemy);
     EXPECT_FALSE(Parameter(Handler::IS_DIFFERENCE_MORE_THAN_TEN)) << "9 ahead again";
-    if (!OnCourtOne()) EXPECT_TRUE(SetParameters().empty());
+    if (!OnCourtOne()) {
+        EXPECT_TRUE(SetParameters().empty());
+    }
 }
 
 TEST_P(CourtSceneryTest, ADisabledCrowdNoLongerListens) {

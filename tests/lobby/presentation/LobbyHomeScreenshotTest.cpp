@@ -36,7 +36,8 @@ protected:
         Platform::Fonts::Shared().InstallTextMetrics();
         // A new player's level and balances, from the shipped player files.
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-        for (auto* info : {players.GetRepositoryInfo(players.Level()), players.GetRepositoryInfo(players.Currency())})
+        for (auto* info :
+             {players.GetRepositoryInfo(players.Level()), players.GetRepositoryInfo(players.Currency())})
             players.LoadRepository(*info);
     }
 };
@@ -54,8 +55,10 @@ TEST_F(LobbyHomeScreenshotTest, HomeMainShowsTheLevelBalancesAndALockedShop) {
     const DrawCommand* xp = Drawn(list, std::string(TOP) + "XpBarUI/TxtXpProgress/Face");
     const DrawCommand* coins = Drawn(list, std::string(TOP) + "CoinBarUI/TxtSoftCurrency/Face");
     const DrawCommand* gems = Drawn(list, std::string(TOP) + "GemBarUI/TxtGem/Face");
-    const DrawCommand* lock = Drawn(list, std::string(BAR) + "Btn_MenuBar_Shop/ShopLock/Body", DrawCommand::Kind::Rect);
-    const DrawCommand* play = Drawn(list, std::string(BAR) + "PlayButtonContainer/Btn_MenuBar_Play/Face/Wide", DrawCommand::Kind::Rect);
+    const DrawCommand* lock =
+        Drawn(list, std::string(BAR) + "Btn_MenuBar_Shop/ShopLock/Body", DrawCommand::Kind::Rect);
+    const DrawCommand* play = Drawn(list, std::string(BAR) + "PlayButtonContainer/Btn_MenuBar_Play/Face/Wide",
+                                    DrawCommand::Kind::Rect);
     ASSERT_NE(level, nullptr);
     ASSERT_NE(xp, nullptr);
     ASSERT_NE(coins, nullptr);

@@ -51,25 +51,11 @@ SceneObject& Frame(SceneObject& root, const char* name, int index) {
     return frame;
 }
 
-// A slider without a handle, its fill growing from the left; it takes no drags.
+// A progress bar in a shadow frame.
 Platform::Slider* Bar(SceneObject& parent, const char* name, Vec2 position, Vec2 size, Color fillColor) {
     Screen::Box(parent, (std::string(name) + "Frame").c_str(), position, size + Vec2{8.0f, 8.0f},
                 Palette::SHADOW);
-    SceneObject& bar = Screen::Rect(parent, name, position, size)->Object();
-    auto* track = bar.AddBehaviour<Platform::Image>();
-    track->SetColor(Palette::NIGHT);
-    track->SetRaycastTarget(false);
-    Platform::RectTransform* fill = Platform::RectTransform::Create(bar, "Fill");
-    fill->Object().AddBehaviour<Platform::Image>()->SetColor(fillColor);
-    fill->Object().Get<Platform::Image>()->SetRaycastTarget(false);
-    auto* slider = bar.AddBehaviour<Platform::Slider>();
-    slider->SetTransition(Platform::Selectable::Transition::None);
-    slider->SetInteractable(false);
-    slider->SetFillRect(fill);
-    fill->SetSizeDelta({0.0f, 0.0f});
-    fill->SetAnchoredPosition({0.0f, 0.0f});
-    slider->SetValue(0.0f);
-    return slider;
+    return Screen::ProgressSlider(parent, name, position, size, fillColor);
 }
 
 // The button over a currency or pass bar, drawn as the bar's frame.

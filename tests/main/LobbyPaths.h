@@ -1,0 +1,25 @@
+#pragma once
+
+// What the lobby's process tests tap, by path: the lobby opens on Home's main screen, the menu
+// bar's Play opens the play area, 1v1 the court menu, a court's Play the matchmaking tab with
+// its card selection.
+namespace Tessaly::Testing::LobbyPaths {
+
+inline constexpr const char* MENU_BAR = "LobbyView/MenuBarUIContainer/MenuBarUI";
+inline constexpr const char* MENU_BAR_PLAY =
+    "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/PlayButtonContainer/Btn_MenuBar_Play";
+inline constexpr const char* MENU_BAR_SETTINGS =
+    "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Settings";
+inline constexpr const char* TOP_BARS = "LobbyView/ProfileBarUIContainer/ProfileBarUI/";
+inline constexpr const char* ONE_VS_ONE =
+    "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/Btn_PlayAreaMenu_1vs1";
+inline constexpr const char* COURT_ONE_PLAY =
+    "LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView/ScrollRectCourt/CourtContainer/Court_1/"
+    "Btn_NormalModeMenu_Court1Play";
+inline constexpr const char* SLOW_MO =
+    "LobbyView/MatchmakingMenuView/CardSelectionMenuView/InventoryContainer/CardContainer/"
+    "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
+inline constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
+inline constexpr const char* POPUPS = "LobbyView/PopupCanvas/PopupContainer/";
+
+}  // namespace Tessaly::Testing::LobbyPaths
