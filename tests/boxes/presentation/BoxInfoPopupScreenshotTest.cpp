@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RepositoryContainer.h"
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "lobby/presentation/LobbySceneTestSupport.h"
@@ -17,6 +18,7 @@
 #include "platform/render/PixelCheck.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
@@ -45,6 +47,10 @@ protected:
 
 TEST_F(BoxInfoPopupScreenshotTest, AnUnlockingBoxShowsItsTimeLeftAndGemPriceOverTheLobby) {
     LoadLobby();
+    // A player past the Box tutorial: the buttons keep their own names.
+    App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+    players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
+    players.Tutorial()->DataCollection()->TutorialData.BoxPartData.State = Data::TutorialPartState::Complete;
     auto* popups = managers->Get<App::AppManagerSlot::Popup>();
     ASSERT_TRUE(popups->IsRegistered(BoxInfoPopup::POPUP_NAME)) << "placed in the lobby's popup container";
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ TEST_F(BoxPopupTest, EachStateShowsItsModeAndTheForceOpenAdvertOnlyForACommonBox
                           {"counting", BoxState::InProgress, false, "3600"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
-        OpenInfo(c.box);
+        OpenInfo(c.box, c.state == BoxState::InProgress ? std::optional<double>(3600.0) : std::nullopt);
         ASSERT_TRUE(IsOpen(BoxInfoPopup::POPUP_NAME));
         EXPECT_EQ(info->State(), c.state);
         EXPECT_EQ(Shown(Info().GoModeForceOpen), c.state == BoxState::Locked);
@@ -68,7 +69,7 @@ TEST_F(BoxPopupTest, EachStateShowsItsModeAndTheForceOpenAdvertOnlyForACommonBox
         } else {
             EXPECT_TRUE(Shown(Info().GoOpenNowWithAdContainer)) << "the Box tutorial is over";
             EXPECT_EQ(TextOf(Info().TxtModeOpenNowPrice), c.price);
-            EXPECT_EQ(TextOf(Info().TxtModeOpenNowDuration), "1h 0m 0s");
+            EXPECT_EQ(TextOf(Info().TxtModeOpenNowDuration), "1h 0s");
         }
         EXPECT_FALSE(Waiting());
         Popups().HideAll();
@@ -80,7 +81,7 @@ TEST_F(BoxPopupTest, EachStateShowsItsModeAndTheForceOpenAdvertOnlyForACommonBox
     OpenInfo("common");
     EXPECT_EQ(info->State(), BoxState::Idle);
     EXPECT_TRUE(Shown(Info().GoModeUnlock));
-    EXPECT_EQ(TextOf(Info().TxtModeUnlockDuration), "1h 0m 0s");
+    EXPECT_EQ(TextOf(Info().TxtModeUnlockDuration), "1h 0s");
     Popups().HideAll();
     Run(0.2);
     OpenInfo("counting");
@@ -114,12 +115,12 @@ TEST_F(BoxPopupTest, ThePriceShownAt3601SecondsStaysUntil3600ThenChangesEveryInt
     Config().PriceConfigData.PriceUpdateInterval = 60;
     Config().PriceConfigData.BoxPriceDurationValueConfigList = {{7200, 7200}};  // a gem a second
     Start({Item("counting", "CommonBox", 3605.0)});
-    OpenInfo("counting");
+    OpenInfo("counting", 3605.0);
     const auto seen = [this] {
         return TextOf(Info().TxtModeOpenNowDuration) + " " + TextOf(Info().TxtModeOpenNowPrice);
     };
     // Raised to the next minute: 3660 until the countdown is on a whole minute.
-    EXPECT_EQ(seen(), "1h 0m 5s 3660");
+    EXPECT_EQ(seen(), "1h 5s 3660");
     Strings prices;
     for (int i = 0; i < 6; ++i) {
         Second();
@@ -135,7 +136,7 @@ TEST_F(BoxPopupTest, AnIntervalOfZeroRefreshesThePriceEverySecond) {
     Config().PriceConfigData.PriceUpdateInterval = 0;
     Config().PriceConfigData.BoxPriceDurationValueConfigList = {{7200, 7200}};
     Start({Item("counting", "CommonBox", 100.0)});
-    OpenInfo("counting");
+    OpenInfo("counting", 100.0);
     Strings prices{TextOf(Info().TxtModeOpenNowPrice)};
     for (int i = 0; i < 3; ++i) {
         Second();
@@ -147,8 +148,7 @@ TEST_F(BoxPopupTest, AnIntervalOfZeroRefreshesThePriceEverySecond) {
 TEST_F(BoxPopupTest, TheCountdownTakesHalvesToEvenAndHidesThePopupOnceNoWholeSecondIsLeft) {
     Start({Item("counting", "CommonBox", 3600.0), Item("other", "CommonBox")});
     for (const auto& [seconds, shown] : {std::pair{2.5, "2s"}, std::pair{3.5, "4s"}}) {
-        Box("counting")->Duration = seconds;
-        OpenInfo("counting");
+        OpenInfo("counting", seconds);
         EXPECT_EQ(TextOf(Info().TxtModeOpenNowDuration), shown);
         Popups().HideAll();
         Run(0.2);
@@ -156,18 +156,16 @@ TEST_F(BoxPopupTest, TheCountdownTakesHalvesToEvenAndHidesThePopupOnceNoWholeSec
 
     // 1.4 s: the tick leaves 0.4 s, which is no whole second, and closes the popup while the
     // box still counts.
-    Box("counting")->Duration = 1.4;
-    OpenInfo("counting");
-    Box("counting")->Duration = 1.4;
+    OpenInfo("counting", 1.4);
     Second();
     EXPECT_FALSE(IsOpen(BoxInfoPopup::POPUP_NAME));
     EXPECT_EQ(Box("counting")->DurationState, DurationEntityState::InProgress);
 
-    // The clock's completion of another box leaves it; of this box closes it.
+    // The clock's completion of another entity leaves it; of this box closes it.
     Box("counting")->Duration = 600.0;
-    OpenInfo("counting");
+    OpenInfo("counting", 600.0);
     clock->OnDurationManagerEntityCompletedEvent.Raise(
-        clock, Application::Managers::DurationManagerEntityCompletedEventArgs("other"));
+        clock, Application::Managers::DurationManagerEntityCompletedEventArgs("elsewhere"));
     EXPECT_TRUE(IsOpen(BoxInfoPopup::POPUP_NAME));
     clock->OnDurationManagerEntityCompletedEvent.Raise(
         clock, Application::Managers::DurationManagerEntityCompletedEventArgs("counting"));
@@ -176,7 +174,7 @@ TEST_F(BoxPopupTest, TheCountdownTakesHalvesToEvenAndHidesThePopupOnceNoWholeSec
 
 TEST_F(BoxPopupTest, OpenNowWithoutTheGemsShowsTheNotEnoughGemPopupAndARefusedSkipRefreshesInstead) {
     Start({Item("counting", "CommonBox", 3600.0)});
-    OpenInfo("counting");
+    OpenInfo("counting", 3600.0);
     EXPECT_EQ(Info().TxtModeOpenNowPrice->Text(), "3600");
     Tap(Info().BtnModeOpenNow);
     EXPECT_TRUE(IsOpen(Application::Helpers::PopupHelper::NOT_ENOUGH_GEM_POPUP));
@@ -196,13 +194,28 @@ TEST_F(BoxPopupTest, OpenNowWithoutTheGemsShowsTheNotEnoughGemPopupAndARefusedSk
     EXPECT_FALSE(Waiting());
     EXPECT_TRUE(IsOpen(BoxInfoPopup::POPUP_NAME));
 
-    // Counting again: the skip goes out under the waiting cover, its success closes the popup.
+    // Counting again: the skip goes out; the backend's refusal lets the cover go and leaves
+    // the popup, its success closes it for the reward popup.
     clock->ResumeEntity(*Box("counting"));
     Popups().HideAll();
-    OpenInfo("counting");
+    OpenInfo("counting", 3600.0);
+    AnswerData({{"IsSuccess", false},
+                {"ItemInstanceId", "counting"},
+                {"VirtualCurrency", "GM"},
+                {"Balance", 10000}});
     Tap(Info().BtnModeOpenNow);
     EXPECT_EQ(FunctionsCalled(), (Strings{Names::InventoryAction_SkipUnlockProcessWithHC}));
-    EXPECT_TRUE(Waiting());
+    Run(0.5);
+    EXPECT_FALSE(Waiting());
+    EXPECT_TRUE(IsOpen(BoxInfoPopup::POPUP_NAME));
+
+    AnswerData(
+        {{"IsSuccess", true}, {"ItemInstanceId", "counting"}, {"VirtualCurrency", "GM"}, {"Balance", 6400}});
+    AnswerGrant(Platform::Json::array());
+    Tap(Info().BtnModeOpenNow);
+    Run(0.5);
+    EXPECT_FALSE(IsOpen(BoxInfoPopup::POPUP_NAME));
+    EXPECT_EQ(rewardPopup->shown.size(), 1u);
 }
 
 TEST_F(BoxPopupTest, AnAdvertSkipWatchesAtTheSkipPlacementAndTheBoxManagerCountsIt) {
@@ -281,13 +294,25 @@ TEST_F(BoxPopupTest, ForceOpenChecksTheGemsThenOpensTheWaitingBoxUnderTheCover) 
     EXPECT_TRUE(IsOpen(Application::Helpers::PopupHelper::NOT_ENOUGH_GEM_POPUP));
     EXPECT_TRUE(FunctionsCalled().empty());
 
+    // A failed open lets the cover go; the pressed button stays off until the next show.
     Popups().HideAll();
     currency->UpdateGem(20);
     OpenInfo("waiting");
     Tap(Info().BtnModeForceOpen);
+    Run(0.5);
     EXPECT_EQ(FunctionsCalled(), (Strings{Names::InventoryAction_OpenWithHC}));
-    EXPECT_TRUE(Waiting());
+    EXPECT_FALSE(Waiting());
     EXPECT_FALSE(Info().BtnModeForceOpen->Object().Get<Platform::Button>()->Interactable());
+
+    Popups().HideAll();
+    OpenInfo("waiting");
+    AnswerData(
+        {{"IsSuccess", true}, {"ItemInstanceId", "waiting"}, {"VirtualCurrency", "GM"}, {"Balance", 16}});
+    AnswerGrant(Platform::Json::array());
+    Tap(Info().BtnModeForceOpen);
+    Run(0.5);
+    EXPECT_FALSE(IsOpen(BoxInfoPopup::POPUP_NAME));
+    EXPECT_EQ(rewardPopup->shown.size(), 1u);
 }
 
 TEST_F(BoxPopupTest, WhileTheBoxTutorialRunsTheButtonsCarryTheTutorialNamesAndAdvertsAreHidden) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ConfigRepositoryContainer.h"
@@ -95,7 +96,11 @@ protected:
     }
 
     // As the box slots open it: a copy of the box, history allowed; then its show animation.
-    void OpenInfo(const std::string& instanceId) {
+    // Just after a tick of the duration clock, so the show and the next second are the test's;
+    // `seconds` then sets the box's time left.
+    void OpenInfo(const std::string& instanceId, std::optional<double> seconds = std::nullopt) {
+        AfterTick();
+        if (seconds) Box(instanceId)->Duration = *seconds;
         auto data = std::make_shared<Data::BoxInfoPopupData>();
         data->BoxData = *Box(instanceId);
         Popups().Show(PopupManager::CreatePopupConfigData(BoxInfoPopup::POPUP_NAME, data, true));
@@ -120,6 +125,14 @@ protected:
     }
     const BoxInfoPopup::SceneReferences& Info() const { return info->References(); }
     bool Waiting() const { return Shown(Info().WaitingResponseArray.at(0)); }
+    // Frames until the duration clock has ticked once.
+    void AfterTick() {
+        int ticks = 0;
+        const Platform::EventToken token = clock->OnDurationManagerTimerTickedEvent.Add(
+            [&ticks](Core::KEventSender, const Core::KEventArgs&) { ++ticks; });
+        for (int i = 0; i < 30 && ticks == 0; ++i) engine.Tick(FRAME);
+        clock->OnDurationManagerTimerTickedEvent.Remove(token);
+    }
     // The last one-second tick of the duration clock has run once more.
     void Second() { Run(1.0); }
 
