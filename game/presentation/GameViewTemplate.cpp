@@ -1,3 +1,4 @@
+#include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxRewardPopup.h"
 #include "framework/core/MvcFactory.h"
 #include "game/presentation/GameView.h"
@@ -69,6 +70,7 @@ void BuildGameView(SceneObject& root) {
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
     factory.PlaceView<QuitGamePopup>(container);
     factory.PlaceView<Lobby::BoxRewardPopup>(container);
+    factory.PlaceView<Lobby::BoxInfoPopup>(container);
     factory.PlaceView<Lobby::LevelUpPopup>(container);
     factory.PlaceView<Common::Presentation::ErrorPopup>(container,
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);

@@ -1,3 +1,7 @@
+#include "boxes/presentation/BoxInfoPopup.h"
+#include "boxes/presentation/BoxPurchaseInfoPopup.h"
+#include "boxes/presentation/BoxRewardPopup.h"
+#include "boxes/presentation/FreeBoxOpenOneMorePopup.h"
 #include "framework/core/MvcFactory.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
@@ -76,6 +80,10 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);
     factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(container);
+    factory.PlaceView<BoxInfoPopup>(container);
+    factory.PlaceView<BoxPurchaseInfoPopup>(container);
+    factory.PlaceView<FreeBoxOpenOneMorePopup>(container);
+    factory.PlaceView<BoxRewardPopup>(container);
     r.PopupContainers = {&container.GetTransform()};
 
     // The loading overlay the overlay manager switches, over the popups.

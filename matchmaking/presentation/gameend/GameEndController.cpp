@@ -1,8 +1,11 @@
 #include "matchmaking/presentation/gameend/GameEndController.h"
 
+#include <memory>
+
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/presentation/BoxInfoPopup.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
@@ -12,10 +15,12 @@
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -281,7 +286,16 @@ void GameEndController::OnPopupShown(Core::KEventSender,
                                      const Application::Managers::OnPopupShowEventArgs& e) {
     if (e.PopupName != BOX_INFO_POPUP) return;
     _didLastBoxInfoPopupOpenedFromDroppedBox = false;
-    Core::Missing(OWNER, "OnPopupShown", "BoxInfoPopup");
+    Application::Managers::PopupManager* popups = _popups.Get();
+    const auto* popup =
+        popups != nullptr ? dynamic_cast<Lobby::BoxInfoPopup*>(popups->CurrentPopup()) : nullptr;
+    if (popup == nullptr || !popup->Data()) return;
+    const Data::TimedBoxData& box = popup->Data()->BoxData;
+    _didLastBoxInfoPopupOpenedFromDroppedBox =
+        !IsBoxTutorialCompleted() ||
+        box.ItemInstanceId == GameEndScreenResultsSupport::DroppedBoxInstanceId(OWNER, "OnPopupShown");
+    _lastBoxInfoPopupBoxId = box.ItemId;
+    _lastBoxInfoPopupBoxInstanceId = box.ItemInstanceId;
 }
 
 void GameEndController::OnPopupHidden(Core::KEventSender,
@@ -328,8 +342,13 @@ void GameEndController::ShowBoxInfoPopupAgain() {
         return;
     }
     auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr || boxes->GetTimedBoxData(_lastBoxInfoPopupBoxInstanceId) == nullptr) return;
-    Core::Missing(OWNER, "ShowBoxInfoPopupAgain", "BoxInfoPopup");
+    const Data::TimedBoxData* box =
+        boxes != nullptr ? boxes->GetTimedBoxData(_lastBoxInfoPopupBoxInstanceId) : nullptr;
+    if (box == nullptr) return;
+    auto data = std::make_shared<Data::BoxInfoPopupData>();
+    data->BoxData = *box;
+    Application::Helpers::PopupHelper::ShowOrAddToQueue(
+        Application::Managers::PopupManager::CreatePopupConfigData(BOX_INFO_POPUP, std::move(data), true));
 }
 
 void GameEndController::ShowLastChanceUI() {

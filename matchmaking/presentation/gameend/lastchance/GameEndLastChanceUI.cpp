@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 
 #include "app/AppManagerContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
+#include "boxes/presentation/BoxContainsInfoUI.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
@@ -48,20 +50,13 @@ AdManager* Ads(const char* step) {
     return ads;
 }
 
-int MaxAmountOf(const Data::BoxPrizeDropRateConfigData& table, const char* code) {
-    for (const Data::BoxPrizeCurrencyConfigData& line : table.CurrencyRewards)
-        if (line.VCType == code) return line.MaxAmount;
-    return 0;
-}
-
 }  // namespace
 
 int GameEndLastChanceUI::TotalItemAmount(const Data::TimedBoxConfigData& box) {
     // The last table, whatever court the match was on: the panel shows the most the box can
     // hold (the box info popup does the same); the opening rolls the match court's table.
     if (box.PrizeDropRateConfigList.empty()) return 0;
-    const Data::BoxPrizeDropRateConfigData& table = box.PrizeDropRateConfigList.back();
-    return MaxAmountOf(table, GEM_CODE) + MaxAmountOf(table, COIN_CODE) + table.CardRewards.TotalCardsCount;
+    return Lobby::BoxContainsInfoUI::ItemCount(box.PrizeDropRateConfigList.back());
 }
 
 bool GameEndLastChanceUI::IsWaitingResponse() const {
@@ -104,8 +99,17 @@ void GameEndLastChanceUI::BuildPanel() {
             _references.TxtBoxName->SetText(std::string("<color=") + LOSE_HEX + ">YOU WILL LOSE !</color> " +
                                             Support::BoxNameText(hex, box.Name));
         if (_references.TxtGemAmount != nullptr) _references.TxtGemAmount->SetText(std::to_string(Price()));
-        // The contents list (coin and gem ranges, card chances) of the last table.
-        Core::Missing(OWNER, "BuildPanel", "BoxContainsInfoUI");
+        // The contents list of the last table, without the card chances.
+        if (Lobby::BoxContainsInfoUI* contents = _references.BoxContainsInfoUI) {
+            auto contentsData = std::make_shared<Lobby::BoxContainsInfoUIData>();
+            contentsData->BoxRarity = box.Rarity;
+            contentsData->BoxType = box.BoxType;
+            if (!box.PrizeDropRateConfigList.empty())
+                contentsData->PrizeDropRateConfigData = box.PrizeDropRateConfigList.back();
+            contentsData->ShowRarityInfo = false;
+            contents->SetData(std::move(contentsData));
+            contents->Show();
+        }
         if (_references.TxtTotalItemAmount != nullptr)
             _references.TxtTotalItemAmount->SetText(std::to_string(TotalItemAmount(box)));
     } else {

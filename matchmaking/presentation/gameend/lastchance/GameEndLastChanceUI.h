@@ -27,6 +27,10 @@ class BoxManager;
 struct RewardedAdStateChangedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
+namespace Tessaly::Swishvale::Lobby {
+class BoxContainsInfoUI;
+}
+
 namespace Tessaly::Swishvale::Matchmaking {
 
 // The last chance for a won box that found every slot taken: the panel over the match-end
@@ -52,9 +56,6 @@ public:
     static constexpr const char* LOSE_HEX = "#DA2C4F";
     static constexpr Common::AdPlacementName AD_PLACEMENT =
         Common::AdPlacementName::MATCHEND_OPEN_SLOTFULL_BOX;
-    // The currency codes of a drop table's lines counted into the total.
-    static constexpr const char* GEM_CODE = "GM";
-    static constexpr const char* COIN_CODE = "GO";
 
     // For the match-end view: the player chose to lose the box, or to pay for it with gems
     // (the balance covers the price; the overlay is on).
@@ -72,6 +73,7 @@ public:
         BorderedText* TxtRarity = nullptr;
         Platform::Text* TxtRequiredAdInfo = nullptr;
         Platform::Text* TxtTotalItemAmount = nullptr;
+        Lobby::BoxContainsInfoUI* BoxContainsInfoUI = nullptr;
         Platform::SceneObject* WaitingResponse = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references) { _references = references; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boxes/presentation/BoxContainsInfoUI.h"
 #include "matchmaking/presentation/gameend/lastchance/GameEndLastChanceUI.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -59,13 +60,14 @@ GameEndLastChanceUI* BuildGameEndLastChanceUI(SceneObject& parent) {
         if (SceneObject* text = r.TxtRarity->Object().FindChild(copy))
             if (auto* widget = text->Get<Platform::Text>()) widget->SetRichText(true);
 
-    // What the box may hold, with the contents list's place beside it.
+    // What the box may hold: the contents list, and the total under it.
+    r.BoxContainsInfoUI = Lobby::BuildBoxContainsInfoUI(panel, {280.0f, 120.0f});
     SceneObject& contents =
-        Screen::Box(panel, "GoContents", {280.0f, 60.0f}, {460.0f, 320.0f}, Palette::NIGHT_LIGHT)->Object();
-    TextIn(contents, "LblTotal", {0.0f, 110.0f}, {420.0f, 50.0f}, "UP TO", 38.0f, Palette::HINT);
+        Screen::Box(panel, "GoContents", {280.0f, -80.0f}, {420.0f, 80.0f}, Palette::NIGHT_LIGHT)->Object();
+    TextIn(contents, "LblTotal", {-140.0f, 0.0f}, {130.0f, 50.0f}, "UP TO", 34.0f, Palette::HINT);
     r.TxtTotalItemAmount =
-        TextIn(contents, "TxtTotalItemAmount", {0.0f, 20.0f}, {420.0f, 120.0f}, "0", 110.0f, Palette::CREAM);
-    TextIn(contents, "LblItems", {0.0f, -80.0f}, {420.0f, 50.0f}, "ITEMS", 38.0f, Palette::HINT);
+        TextIn(contents, "TxtTotalItemAmount", {10.0f, 0.0f}, {170.0f, 76.0f}, "0", 64.0f, Palette::CREAM);
+    TextIn(contents, "LblItems", {145.0f, 0.0f}, {120.0f, 50.0f}, "ITEMS", 34.0f, Palette::HINT);
 
     // Price and advert progress over their buttons.
     SceneObject& price = Screen::Rect(panel, "GoPrice", {-400.0f, -200.0f}, {300.0f, 60.0f})->Object();

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "LastChanceTestSupport.h"
+#include "boxes/presentation/BoxContainsInfoUI.h"
 #include "framework/utilities/KRarityColor.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
@@ -65,7 +67,6 @@ TEST_F(GameEndLastChanceUITest, ItShowsTheBoxItsRarityThePriceTheLastTablesTotal
     ShowScreen("RareBox");
     for (const ContentsCase& c : cases) {
         SCOPED_TRACE(c.boxId);
-        const int skipped = Core::MissingLine::Count(log, "BoxContainsInfoUI");
         Reshow(c.boxId);
         const std::string hex = Utilities::KRarityColor::GetBoxRarityHex(c.rarity, false);
         EXPECT_EQ(Offer().TxtBoxName->GetText(),
@@ -78,8 +79,18 @@ TEST_F(GameEndLastChanceUITest, ItShowsTheBoxItsRarityThePriceTheLastTablesTotal
         EXPECT_EQ(Offer().TxtTotalItemAmount->GetText(), c.total);
         EXPECT_EQ(Progress(), c.progress);
         EXPECT_FALSE(offer->IsWaitingResponse());
-        EXPECT_EQ(Core::MissingLine::Count(log, "BoxContainsInfoUI"), skipped + 1)
-            << "the contents list is left out";
+        // The contents list of the last table, the chance line kept hidden.
+        const Lobby::BoxContainsInfoUI* contents = Offer().BoxContainsInfoUI;
+        ASSERT_NE(contents, nullptr);
+        EXPECT_TRUE(contents->Object().ActiveInHierarchy());
+        EXPECT_FALSE(contents->Data()->ShowRarityInfo);
+        const Data::BoxPrizeDropRateConfigData& last = TimedBox(c.boxId).PrizeDropRateConfigList.back();
+        EXPECT_EQ(contents->Object()
+                      .FindChild("GoCards/TxtBoxContentCardAmount/Text")
+                      ->Get<Platform::Text>()
+                      ->GetText(),
+                  std::to_string(last.CardRewards.TotalCardsCount));
+        EXPECT_FALSE(contents->Object().FindChild("CntRarity")->ActiveSelf());
     }
     EXPECT_EQ(appState->CurrentCourtGameEndDroppedBoxId, "EpicBox");
     EXPECT_EQ(offer->Data()->CourtId, "T") << "the court of the match";

@@ -1,0 +1,583 @@
+#include "boxes/presentation/BoxInfoPopup.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/AppController.h"
+#include "app/AppEnterEventArgs.h"
+#include "app/AppManagerContainer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/calculators/PriceCalculator.h"
+#include "boxes/application/data/BoxConfigDataRepository.h"
+#include "boxes/presentation/BoxContainsInfoUI.h"
+#include "framework/core/KMissing.h"
+#include "framework/timing/DurationManager.h"
+#include "framework/utilities/KRarityColor.h"
+#include "framework/utilities/util/KTimeUtil.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/application/CurrencyManager.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/assets/Sprite.h"
+#include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "services/application/ads/AdManager.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/assets/SpriteResourceProvider.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+#include "ui/popups/PopupHelper.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+using Application::Calculators::PriceCalculator;
+using Application::Managers::AdManager;
+using Application::Managers::BoxManager;
+using Application::Managers::CurrencyManager;
+using Application::Managers::DurationManager;
+using Infrastructure::Services::SpriteResourceProvider;
+namespace Texts = Matchmaking::GameEndScreenResultsSupport;
+
+constexpr const char* OWNER = "BoxInfoPopup";
+
+BoxManager* Boxes(const char* step) {
+    BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (boxes == nullptr) Core::Missing(OWNER, step, "BoxManager");
+    return boxes;
+}
+
+AdManager* Ads(const char* step) {
+    AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
+    if (ads == nullptr) Core::Missing(OWNER, step, "AdManager");
+    return ads;
+}
+
+bool AllowBuyWithGem(int price, const char* step) {
+    const CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
+    if (currency == nullptr) {
+        Core::Missing(OWNER, step, "CurrencyManager");
+        return false;
+    }
+    return currency->AllowBuyWithGem(price);
+}
+
+const char* PriceHex(int price, const char* step) {
+    return AllowBuyWithGem(price, step) ? BoxInfoPopup::PRICE_AFFORDABLE_HEX
+                                        : BoxInfoPopup::PRICE_TOO_HIGH_HEX;
+}
+
+// The tutorial manager is not built: each of its box calls answers false, with the one skip
+// line, and its step events never come.
+bool TutorialManagerCall(const char* step, const char* call) {
+    Core::Missing(OWNER, step, std::string("TutorialManager.") + call);
+    return false;
+}
+
+// Whether step `id` of the saved Box tutorial part is under way.
+bool IsBoxStepInProgress(int id) {
+    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) return false;
+    for (const Data::TutorialBoxPartStepData& data : collection->TutorialData.BoxPartData.StepDataList)
+        if (data.Id == id) return data.State == Data::TutorialStepState::InProgress;
+    return false;
+}
+
+bool IsBoxPartCompleted() {
+    return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
+}
+
+// Seconds between two price refreshes; an interval of 0 or less (which the price table would
+// divide by) refreshes every second.
+int PriceUpdateInterval() {
+    const Data::BoxConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const Data::BoxPriceConfigData* price =
+        repository != nullptr ? repository->GetBoxPriceConfigData() : nullptr;
+    return price != nullptr && price->PriceUpdateInterval > 0 ? price->PriceUpdateInterval : 1;
+}
+
+void SetShown(Platform::SceneObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void SetText(Platform::Text* text, std::string value) {
+    if (text != nullptr) text->SetText(std::move(value));
+}
+
+void SetInteractable(Tessaly::UI::Controls::KButton* button, bool interactable) {
+    if (button != nullptr) button->SetInteractable(interactable);
+}
+
+// Interactable with its normal look, or not and with its disabled look.
+void SetUsable(Tessaly::UI::Controls::KButton* button, bool usable) {
+    if (button == nullptr) return;
+    button->SetInteractable(usable);
+    button->SetDisable(!usable);
+}
+
+void SetPrice(Components::UI::BorderedTextUIComponent* text, int price, const char* hex) {
+    if (text == nullptr) return;
+    text->SetText(std::to_string(price));
+    if (hex != nullptr) text->SetTextColor(hex);
+}
+
+void PlayFeedback(const char* step, bool haptic) {
+    Game::GameplayLookups::PlayClip(OWNER, BoxInfoPopup::CLICK_CLIP);
+    if (haptic) Game::GameplayLookups::PlayHaptic(OWNER, step);
+}
+
+// Subscribes `popup`'s handler to `publisher`'s event and keeps how to take it off again.
+template <typename TPublisher, typename TEvent, typename TPopup, typename TMethod>
+void Listen(std::vector<std::function<void()>>& unsubscribes, TPublisher* publisher,
+            TEvent TPublisher::*event, TPopup* popup, TMethod method) {
+    if (publisher == nullptr) return;
+    const Platform::EventToken token = (publisher->*event).Add(popup, method);
+    unsubscribes.push_back([weak = Platform::Weak<TPublisher>(publisher), event, token] {
+        if (TPublisher* p = weak.Get()) (p->*event).Remove(token);
+    });
+}
+
+}  // namespace
+
+void BoxInfoPopup::SetSceneReferences(const SceneReferences& references) {
+    _references = references;
+    if (_references.BtnModeUnlock != nullptr) _btnModeUnlockName = _references.BtnModeUnlock->Object().Name();
+    if (_references.BtnModeOpenNow != nullptr)
+        _btnModeOpenNowName = _references.BtnModeOpenNow->Object().Name();
+}
+
+Data::BoxState BoxInfoPopup::CalculateState(Data::DurationEntityState boxState, bool isAnyBoxInProgress) {
+    if (boxState == Data::DurationEntityState::InProgress) return Data::BoxState::InProgress;
+    if (isAnyBoxInProgress) return Data::BoxState::Locked;
+    if (boxState == Data::DurationEntityState::Completed) return Data::BoxState::Unlocked;
+    return Data::BoxState::Idle;
+}
+
+const Data::TimedBoxData& BoxInfoPopup::Box() const {
+    static const Data::TimedBoxData none;
+    if (!Data()) return none;
+    const BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    const Data::TimedBoxData* live =
+        boxes != nullptr ? boxes->GetTimedBoxData(Data()->BoxData.ItemInstanceId) : nullptr;
+    return live != nullptr ? *live : Data()->BoxData;
+}
+
+int BoxInfoPopup::WholeSeconds() const {
+    return PriceCalculator::ToWholeSeconds(Box().Duration);
+}
+
+// --- show and hide ---
+
+void BoxInfoPopup::OnShow() {
+    if (!Data()) SetData(std::make_shared<Data::BoxInfoPopupData>());
+    Init();
+    AddEvents();
+    SetInteractable(_references.BtnModeUnlock, true);
+    SetInteractable(_references.BtnModeOpenNow, true);
+    SetInteractable(_references.BtnModeForceOpen, true);
+    ApplyTutorialChecks();
+}
+
+void BoxInfoPopup::OnHide() {
+    RemoveEvents();
+}
+
+void BoxInfoPopup::Init() {
+    ApplyTutorialNames();
+    InitContent();
+}
+
+void BoxInfoPopup::ApplyTutorialNames() {
+    const bool tutorial = !IsBoxPartCompleted();
+    if (KButton* unlock = _references.BtnModeUnlock)
+        unlock->Object().SetName(tutorial ? TUTORIAL_UNLOCK_BUTTON : _btnModeUnlockName);
+    if (KButton* openNow = _references.BtnModeOpenNow)
+        openNow->Object().SetName(tutorial ? TUTORIAL_OPEN_NOW_BUTTON : _btnModeOpenNowName);
+}
+
+void BoxInfoPopup::ApplyTutorialChecks() {
+    if (IsBoxStepInProgress(3)) TutorialManagerCall("OnShow", "CompleteBoxPartTutorialStep");
+    if (IsBoxStepInProgress(6)) {
+        TutorialManagerCall("OnShow", "CompleteBoxPartTutorialStep");
+        SetUsable(_references.BtnModeOpenNow,
+                  TutorialManagerCall("OnShow", "AllowSkipUnlockProcessTutorialBox"));
+    }
+}
+
+void BoxInfoPopup::InitContent() {
+    const Data::TimedBoxData& box = Box();
+    if (const Data::TimedBoxConfigData* config = box.ConfigData()) {
+        const bool isTutorialBox = config->BoxType == Data::BoxType::Tutorial;
+        if (Platform::Image* image = _references.ImgBox) {
+            // The catalogue's art when its group is loaded, else the placeholder of that name.
+            const SpriteResourceProvider::Sprite sprite =
+                SpriteResourceProvider::GetBoxSpriteLarge(config->Id);
+            const std::string name = SpriteResourceProvider::BoxSpriteName(config->Id, "_Large");
+            image->SetSprite(sprite ? sprite->name : name);
+            image->SetColor(sprite ? sprite->color : Platform::Sprite::ColorFor(name));
+        }
+        if (BorderedText* rarity = _references.TxtBoxRarity) rarity->Object().SetActive(!isTutorialBox);
+        if (Platform::Image* border = _references.ImgTitleBorder)
+            border->SetColor(Utilities::KRarityColor::GetBoxRarityColor(config->Rarity, isTutorialBox));
+        const std::string hex = Utilities::KRarityColor::GetBoxRarityHex(config->Rarity, isTutorialBox);
+        if (BorderedText* rarity = _references.TxtBoxRarity)
+            rarity->SetText(Texts::BoxRarityText(hex, std::string(Platform::EnumName(config->Rarity))));
+        SetText(_references.TxtBoxName, Texts::BoxNameText(hex, config->Name));
+
+        // The last table, whatever court the box was won on: the most the box can hold.
+        Data::BoxPrizeDropRateConfigData table;
+        if (!config->PrizeDropRateConfigList.empty()) table = config->PrizeDropRateConfigList.back();
+        if (BoxContainsInfoUI* contents = _references.BoxContainsInfoUI) {
+            auto data = std::make_shared<BoxContainsInfoUIData>();
+            data->BoxRarity = config->Rarity;
+            data->BoxType = config->BoxType;
+            data->PrizeDropRateConfigData = table;
+            contents->SetData(std::move(data));
+            contents->Show();
+        }
+        SetText(_references.TxtItemCount, fmt::format("{0}", BoxContainsInfoUI::ItemCount(table)));
+    } else {
+        Platform::Log::Warning("[{0}] - InitContent: no configuration for the box \"{1}\"", OWNER,
+                               box.ItemId);
+    }
+    InitState();
+    InitOpenWithAdInfo();
+    SetWaiting(false);
+}
+
+void BoxInfoPopup::SetState() {
+    SetShown(_references.GoModeUnlock, false);
+    SetShown(_references.GoModeOpenNow, false);
+    SetShown(_references.GoModeForceOpen, false);
+    const BoxManager* boxes = Boxes("SetState");
+    _state = CalculateState(Box().DurationState, boxes != nullptr && boxes->IsAnyBoxInProgress());
+    switch (_state) {
+        case Data::BoxState::Locked:
+            SetShown(_references.GoModeForceOpen, true);
+            break;
+        case Data::BoxState::InProgress:
+            SetShown(_references.GoModeOpenNow, true);
+            SetShown(
+                _references.GoOpenNowWithAdContainer,
+                !Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::Box, OWNER));
+            break;
+        case Data::BoxState::Idle:
+            SetShown(_references.GoModeUnlock, true);
+            break;
+        case Data::BoxState::Unlocked:
+            break;
+    }
+}
+
+void BoxInfoPopup::InitState() {
+    SetState();
+    const Data::TimedBoxData& box = Box();
+    switch (_state) {
+        case Data::BoxState::Locked: {
+            const BoxManager* boxes = Boxes("InitState");
+            const int price = boxes != nullptr
+                                  ? PriceCalculator::CalculateInstantUnlockActiveProcessBoxGemPrice(
+                                        box.ItemId, boxes->GetTimedBoxConfigDataList())
+                                  : 0;
+            SetPrice(_references.TxtModeForceOpenPrice, price, PriceHex(price, "InitState"));
+            const Data::TimedBoxConfigData* config = box.ConfigData();
+            SetShown(_references.GoForceOpenNowWithAdContainer,
+                     config != nullptr && config->Rarity == Common::BoxRarity::Common);
+            break;
+        }
+        case Data::BoxState::InProgress: {
+            const int seconds = WholeSeconds();
+            SetText(_references.TxtModeOpenNowDuration,
+                    Tessaly::Util::KTimeUtil::Format(seconds, Tessaly::Util::KTimeFormatStyle::HH_MM_SS));
+            const int price = PriceCalculator::CalculateUnlockingBoxGemPrice(seconds);
+            SetPrice(_references.TxtModeOpenNowPrice, price, PriceHex(price, "InitState"));
+            break;
+        }
+        case Data::BoxState::Idle:
+            SetText(
+                _references.TxtModeUnlockDuration,
+                Tessaly::Util::KTimeUtil::Format(box.Duration, Tessaly::Util::KTimeFormatStyle::HH_MM_SS));
+            break;
+        case Data::BoxState::Unlocked:
+            break;
+    }
+}
+
+void BoxInfoPopup::InitOpenWithAdInfo() {
+    _requiredAdCount = 0;
+    const Data::TimedBoxData& box = Box();
+    if (const BoxManager* boxes = Boxes("InitOpenWithAdInfo")) {
+        if (const Data::TimedBoxConfigData* config = box.ConfigData()) {
+            const auto required = boxes->RequiredAdCountToSkipBoxUnlockProcess();
+            const auto entry = required.find(config->Rarity);
+            if (entry != required.end()) _requiredAdCount = entry->second;
+        }
+    }
+    const std::string progress = fmt::format("{0}/{1}", box.WatchedAdCount, _requiredAdCount);
+    SetText(_references.TxtModeOpenNowAdInfo, progress);
+    SetText(_references.TxtModeForceOpenNowAdInfo, progress);
+
+    AdManager* ads = Ads("InitOpenWithAdInfo");
+    const bool available = ads != nullptr && ads->IsRewardedVideoAvailable(AD_PLACEMENT);
+    SetUsable(_references.BtnModeOpenNowWithAd, available);
+    if (!available && ads != nullptr) ads->LoadRewardedVideo();
+}
+
+void BoxInfoPopup::RefreshOpenNowState() {
+    const int seconds = WholeSeconds();
+    if (seconds % PriceUpdateInterval() != 0) return;
+    SetPrice(_references.TxtModeOpenNowPrice, PriceCalculator::CalculateUnlockingBoxGemPrice(seconds),
+             nullptr);
+    const BoxManager* boxes = Boxes("RefreshOpenNowState");
+    SetUsable(_references.BtnModeOpenNow,
+              boxes != nullptr && boxes->AllowSkipUnlockProcessWithHC(Box().ItemInstanceId));
+}
+
+void BoxInfoPopup::RefreshEverySecond() {
+    if (_state != Data::BoxState::InProgress) return;
+    const int seconds = WholeSeconds();
+    if (seconds <= 0) {
+        Hide();
+        return;
+    }
+    SetText(_references.TxtModeOpenNowDuration,
+            Tessaly::Util::KTimeUtil::Format(seconds, Tessaly::Util::KTimeFormatStyle::HH_MM_SS));
+    RefreshOpenNowState();
+}
+
+void BoxInfoPopup::SetWaiting(bool waiting) {
+    for (Platform::SceneObject* object : _references.WaitingResponseArray) SetShown(object, waiting);
+}
+
+// --- buttons ---
+
+void BoxInfoPopup::OnBtnHideClick() {
+    PlayFeedback("OnBtnHideClick", false);
+    Hide();
+}
+
+void BoxInfoPopup::OnBtnModeUnlock() {
+    PlayFeedback("OnBtnModeUnlock", true);
+    if (IsBoxStepInProgress(4)) {
+        if (TutorialManagerCall("OnBtnModeUnlock", "AllowStartUnlockProcessTutorialBox")) {
+            TutorialManagerCall("OnBtnModeUnlock", "StartUnlockProcessTutorialBox");
+            InitState();
+        }
+        return;
+    }
+    BoxManager* boxes = Boxes("OnBtnModeUnlock");
+    if (boxes == nullptr) return;
+    SetInteractable(_references.BtnModeUnlock, false);
+    SetWaiting(true);
+    boxes->StartUnlockProcess(Box().ItemInstanceId);
+}
+
+void BoxInfoPopup::OnBtnModeOpenNow() {
+    PlayFeedback("OnBtnModeOpenNow", true);
+    if (IsBoxStepInProgress(7)) {
+        if (TutorialManagerCall("OnBtnModeOpenNow", "AllowSkipUnlockProcessTutorialBox")) {
+            TutorialManagerCall("OnBtnModeOpenNow", "SkipUnlockProcessTutorialBox");
+            Hide();
+        }
+        return;
+    }
+    const int price = PriceCalculator::CalculateUnlockingBoxGemPrice(WholeSeconds());
+    if (!AllowBuyWithGem(price, "OnBtnModeOpenNow")) {
+        Application::Helpers::PopupHelper::ShowNotEnoughGemPopup(price);
+        return;
+    }
+    BoxManager* boxes = Boxes("OnBtnModeOpenNow");
+    const std::string id = Box().ItemInstanceId;
+    if (boxes == nullptr || !boxes->AllowSkipUnlockProcessWithHC(id)) {
+        RefreshOpenNowState();
+        return;
+    }
+    SetInteractable(_references.BtnModeOpenNow, false);
+    SetWaiting(true);
+    boxes->SkipUnlockProcessWithHC(id);
+}
+
+void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
+    PlayFeedback("OnBtnModeOpenNowWithAd", true);
+    SetInteractable(_references.BtnModeOpenNow, false);
+    SetWaiting(true);
+    AdManager* ads = Ads("OnBtnModeOpenNowWithAd");
+    // The ready advert may have gone since the button was set: the advert manager would then
+    // show nothing and call back neither way, leaving the popup under its waiting cover.
+    if (ads == nullptr || !ads->IsRewardedVideoAvailable(AD_PLACEMENT)) {
+        SetWaiting(false);
+        if (_state == Data::BoxState::InProgress) RefreshOpenNowState();
+        InitOpenWithAdInfo();
+        return;
+    }
+    const Platform::Weak<BoxInfoPopup> self(this);
+    // The watched advert counts even when the popup has closed meanwhile.
+    ads->ShowRewardVideoAd(
+        AD_PLACEMENT,
+        [id = Box().ItemInstanceId] {
+            if (BoxManager* boxes = Boxes("OnRewardedVideoSuccess")) boxes->SkipUnlockProcessWithAd(id);
+        },
+        [self] {
+            if (BoxInfoPopup* popup = self.Get()) popup->SetWaiting(false);
+        });
+}
+
+void BoxInfoPopup::OnBtnModeForceOpen() {
+    PlayFeedback("OnBtnModeForceOpen", true);
+    BoxManager* boxes = Boxes("OnBtnModeForceOpen");
+    if (boxes == nullptr) return;
+    const Data::TimedBoxData& box = Box();
+    const Data::TimedBoxConfigData* config = box.ConfigData();
+    const int price = PriceCalculator::CalculateInstantUnlockActiveProcessBoxGemPrice(
+        config != nullptr ? config->Id : box.ItemId, boxes->GetTimedBoxConfigDataList());
+    if (!AllowBuyWithGem(price, "OnBtnModeForceOpen")) {
+        Application::Helpers::PopupHelper::ShowNotEnoughGemPopup(price);
+        return;
+    }
+    SetInteractable(_references.BtnModeForceOpen, false);
+    SetWaiting(true);
+    boxes->InstantOpenLockedInventoryBoxItemWithHC(box.ItemInstanceId);
+}
+
+// --- events ---
+
+void BoxInfoPopup::OnAddEvents() {
+    // A second show without a hide between must not answer each press twice.
+    OnRemoveEvents();
+    const Platform::Weak<BoxInfoPopup> self(this);
+    auto listen = [&self](KButton* button, void (BoxInfoPopup::*handler)()) {
+        if (button == nullptr) return;
+        button->AddOnClickListener([self, handler] {
+            if (BoxInfoPopup* popup = self.Get()) (popup->*handler)();
+        });
+    };
+    listen(_references.BtnHide, &BoxInfoPopup::OnBtnHideClick);
+    listen(_references.BtnModeUnlock, &BoxInfoPopup::OnBtnModeUnlock);
+    listen(_references.BtnModeOpenNow, &BoxInfoPopup::OnBtnModeOpenNow);
+    listen(_references.BtnModeOpenNowWithAd, &BoxInfoPopup::OnBtnModeOpenNowWithAd);
+    listen(_references.BtnModeForceOpenWithAd, &BoxInfoPopup::OnBtnModeOpenNowWithAd);
+    listen(_references.BtnModeForceOpen, &BoxInfoPopup::OnBtnModeForceOpen);
+
+    if (DurationManager* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
+        Listen(_unsubscribes, clock, &DurationManager::OnDurationManagerTimerTickedEvent, this,
+               &BoxInfoPopup::OnDurationTicked);
+        Listen(_unsubscribes, clock, &DurationManager::OnDurationManagerEntityCompletedEvent, this,
+               &BoxInfoPopup::OnDurationEntityCompleted);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "DurationManager");
+    }
+    if (BoxManager* boxes = Boxes("OnAddEvents")) {
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockStartedEvent, this,
+               &BoxInfoPopup::OnBoxUnlockStarted);
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockStartFailedEvent, this,
+               &BoxInfoPopup::OnBoxUnlockStartFailed);
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkippedEvent, this,
+               &BoxInfoPopup::OnBoxUnlockSkipped);
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkipFailedEvent, this,
+               &BoxInfoPopup::OnBoxUnlockSkipFailed);
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkipWithAdSucceededEvent, this,
+               &BoxInfoPopup::OnBoxUnlockSkipWithAdSucceeded);
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkipWithAdFailedEvent, this,
+               &BoxInfoPopup::OnBoxUnlockSkipWithAdFailed);
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxInstantUnlockCompletedEvent, this,
+               &BoxInfoPopup::OnBoxInstantUnlockCompleted);
+        Listen(_unsubscribes, boxes, &BoxManager::OnBoxInstantUnlockCompleteFailedEvent, this,
+               &BoxInfoPopup::OnBoxInstantUnlockCompleteFailed);
+    }
+    if (AdManager* ads = Ads("OnAddEvents"))
+        Listen(_unsubscribes, ads, &AdManager::OnRewardedAdStateChangedEvent, this,
+               &BoxInfoPopup::OnRewardedAdStateChanged);
+    if (App::AppController* app = App::AppController::Instance())
+        Listen(_unsubscribes, app, &App::AppController::OnAppEnterEventHandler, this,
+               &BoxInfoPopup::OnAppEnter);
+    else
+        Core::Missing(OWNER, "OnAddEvents", "AppController");
+    // The step-finished event would run InitState and rebuild the layout at once.
+    TutorialManagerCall("OnAddEvents", "OnTutorialBoxPartStepFinishedEvent");
+}
+
+void BoxInfoPopup::OnRemoveEvents() {
+    for (KButton* button :
+         {_references.BtnHide, _references.BtnModeUnlock, _references.BtnModeOpenNow,
+          _references.BtnModeOpenNowWithAd, _references.BtnModeForceOpenWithAd, _references.BtnModeForceOpen})
+        if (button != nullptr) button->RemoveOnClickListener();
+    std::vector<std::function<void()>> unsubscribes = std::move(_unsubscribes);
+    _unsubscribes.clear();
+    for (const std::function<void()>& unsubscribe : unsubscribes) unsubscribe();
+}
+
+void BoxInfoPopup::OnDurationTicked(Core::KEventSender, const Core::KEventArgs&) {
+    RefreshEverySecond();
+}
+
+void BoxInfoPopup::OnDurationEntityCompleted(
+    Core::KEventSender, const Application::Managers::DurationManagerEntityCompletedEventArgs& e) {
+    if (Data() && e.Id == Box().Id) Hide();
+}
+
+void BoxInfoPopup::OnBoxUnlockStarted(Core::KEventSender,
+                                      const Application::Managers::TimedBoxDataEventArgs&) {
+    SetWaiting(false);
+    InitState();
+}
+
+void BoxInfoPopup::OnBoxUnlockStartFailed(Core::KEventSender, const Core::KEventArgs&) {
+    SetWaiting(false);
+}
+
+void BoxInfoPopup::OnBoxUnlockSkipped(Core::KEventSender,
+                                      const Application::Managers::TimedBoxDataEventArgs&) {
+    Hide();
+}
+
+void BoxInfoPopup::OnBoxUnlockSkipFailed(Core::KEventSender, const Core::KEventArgs&) {
+    SetWaiting(false);
+    if (_state == Data::BoxState::InProgress) RefreshOpenNowState();
+}
+
+void BoxInfoPopup::OnBoxUnlockSkipWithAdSucceeded(
+    Core::KEventSender, const Application::Managers::BoxUnlockSkipWithAdSucceededEventArgs& e) {
+    SetWaiting(false);
+    InitOpenWithAdInfo();
+    if (e.IsFinished) Hide();
+}
+
+void BoxInfoPopup::OnBoxUnlockSkipWithAdFailed(Core::KEventSender, const Core::KEventArgs&) {
+    SetWaiting(false);
+    if (_state != Data::BoxState::InProgress) return;
+    RefreshOpenNowState();
+    InitOpenWithAdInfo();
+}
+
+void BoxInfoPopup::OnBoxInstantUnlockCompleted(Core::KEventSender,
+                                               const Application::Managers::TimedBoxDataEventArgs&) {
+    Hide();
+}
+
+void BoxInfoPopup::OnBoxInstantUnlockCompleteFailed(Core::KEventSender, const Core::KEventArgs&) {
+    SetWaiting(false);
+}
+
+void BoxInfoPopup::OnRewardedAdStateChanged(Core::KEventSender,
+                                            const Application::Managers::RewardedAdStateChangedEventArgs&) {
+    InitOpenWithAdInfo();
+}
+
+void BoxInfoPopup::OnAppEnter(Core::KEventSender, const App::AppEnterEventArgs&) {
+    SetState();
+    if (_state == Data::BoxState::InProgress) RefreshEverySecond();
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

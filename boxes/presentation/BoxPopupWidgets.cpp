@@ -1,0 +1,67 @@
+#include "boxes/presentation/BoxPopupWidgets.h"
+
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+#include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
+
+namespace Tessaly::Swishvale::Lobby::BoxPopupWidgets {
+namespace {
+
+using Platform::SceneObject;
+using Platform::Vec2;
+using Screen = Tessaly::UI::Controls::ScreenBuilder;
+using Palette = Tessaly::UI::Controls::ScreenPalette;
+using Tessaly::UI::Controls::KButton;
+
+// Moves the button's own label under a "Normal" child and adds the "Disable" cover.
+void AddDisabledLook(KButton& button, Vec2 size, const char* disabledLabel) {
+    SceneObject& object = button.Object();
+    SceneObject& normal = Screen::Fill(object, "Normal");
+    if (SceneObject* label = object.FindChild("Label")) label->SetParent(&normal, false);
+    Platform::Image* disable = Screen::Box(object, "Disable", {0.0f, 0.0f}, size, DISABLED);
+    TextIn(disable->Object(), "TxtDisabled", {0.0f, 0.0f}, {size.x - 40.0f, size.y - 20.0f}, disabledLabel,
+           size.y * 0.36f, Palette::MIST);
+    disable->Object().SetActive(false);
+    button.SetContainers(&normal, &disable->Object());
+    button.SetHasDisable(true);
+}
+
+}  // namespace
+
+Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
+                       const std::string& text, float fontSize, Platform::Color color) {
+    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
+                         Platform::TextAlign::Center);
+}
+
+KButton* ButtonWithDisable(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
+                           Platform::Color color, const char* label, Platform::Color labelColor,
+                           const char* disabledLabel) {
+    KButton* button = Screen::Button(parent, name, position, size, color, label, labelColor);
+    AddDisabledLook(*button, size, disabledLabel);
+    return button;
+}
+
+GemButton GemPriceButton(SceneObject& parent, const char* name, const char* priceName, Vec2 position,
+                         Vec2 size) {
+    GemButton made;
+    made.Button = Screen::Button(parent, name, position, size, Palette::GREEN, "", Palette::CREAM);
+    AddDisabledLook(*made.Button, size, "");
+    SceneObject& normal = *made.Button->Object().FindChild("Normal");
+    Screen::Disc(normal, "ImgGem", {-size.x * 0.22f, 0.0f}, size.y * 0.24f, GEM);
+    made.Price = Screen::Bordered(normal, priceName, {size.x * 0.1f, 0.0f}, {size.x * 0.5f, size.y * 0.8f},
+                                  "0", size.y * 0.5f, Palette::CREAM);
+    return made;
+}
+
+KButton* CloseButton(SceneObject& parent, Vec2 position) {
+    return Screen::Button(parent, "BtnHide", position, {90.0f, 90.0f}, Palette::ALERT, "X", Palette::CREAM);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby::BoxPopupWidgets

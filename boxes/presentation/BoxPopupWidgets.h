@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/scene/Math.h"
+
+namespace Tessaly::Platform {
+class SceneObject;
+class Text;
+}  // namespace Tessaly::Platform
+namespace Tessaly::UI::Controls {
+class KButton;
+}
+namespace Tessaly::Swishvale::Components::UI {
+class BorderedTextUIComponent;
+}
+
+// The pieces the box popups' templates share.
+namespace Tessaly::Swishvale::Lobby::BoxPopupWidgets {
+
+inline constexpr Platform::Color GEM = Platform::Color::FromBytes(64, 200, 255);
+inline constexpr Platform::Color DISABLED = Platform::Color::FromBytes(96, 104, 128);
+
+// A one-line text in a rect of its own named `name` (the text widget is its child "Text").
+Platform::Text* TextIn(Platform::SceneObject& parent, const char* name, Platform::Vec2 position,
+                       Platform::Vec2 size, const std::string& text, float fontSize, Platform::Color color);
+
+// A KButton with a disabled look: its children "Normal" (the label) and "Disable" (a grey
+// cover saying `disabledLabel`), switched by KButton::SetDisable.
+Tessaly::UI::Controls::KButton* ButtonWithDisable(Platform::SceneObject& parent, const char* name,
+                                                  Platform::Vec2 position, Platform::Vec2 size,
+                                                  Platform::Color color, const char* label,
+                                                  Platform::Color labelColor, const char* disabledLabel);
+
+// A gem button: a gem and the price `priceName` (a bordered text) side by side on it; its
+// disabled look greys it.
+struct GemButton {
+    Tessaly::UI::Controls::KButton* Button = nullptr;
+    Components::UI::BorderedTextUIComponent* Price = nullptr;
+};
+GemButton GemPriceButton(Platform::SceneObject& parent, const char* name, const char* priceName,
+                         Platform::Vec2 position, Platform::Vec2 size);
+
+// The small round close button of a popup's corner.
+Tessaly::UI::Controls::KButton* CloseButton(Platform::SceneObject& parent, Platform::Vec2 position);
+
+}  // namespace Tessaly::Swishvale::Lobby::BoxPopupWidgets

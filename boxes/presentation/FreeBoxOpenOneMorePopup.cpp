@@ -1,0 +1,120 @@
+#include "boxes/presentation/FreeBoxOpenOneMorePopup.h"
+
+#include <memory>
+
+#include "app/AppManagerContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/device/Device.h"
+#include "platform/widgets/Button.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "services/application/ads/AdManager.h"
+#include "ui/controls/KButton.h"
+#include "ui/popups/currency/NotEnoughCurrencyPopupParts.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+using Application::Managers::AdManager;
+namespace Analytics = Infrastructure::Services::Analytics;
+
+constexpr const char* OWNER = "FreeBoxOpenOneMorePopup";
+
+AdManager* Ads(const char* step) {
+    AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
+    if (ads == nullptr) Core::Missing(OWNER, step, "AdManager");
+    return ads;
+}
+
+void PlayFeedback(const char* step) {
+    Game::GameplayLookups::PlayClip(OWNER, FreeBoxOpenOneMorePopup::CLICK_CLIP);
+    Game::GameplayLookups::PlayHaptic(OWNER, step);
+}
+
+}  // namespace
+
+void FreeBoxOpenOneMorePopup::OnShow() {
+    if (!Data()) SetData(std::make_shared<Data::FreeBoxOpenOneMorePopupData>());
+    SetOpenNowBtnState();
+    AddEvents();
+}
+
+void FreeBoxOpenOneMorePopup::OnHide() {
+    RemoveEvents();
+}
+
+void FreeBoxOpenOneMorePopup::SetOpenNowBtnState() {
+    AdManager* ads = Ads("SetOpenNowBtnState");
+    const bool available = ads != nullptr && ads->IsRewardedVideoAvailable(AD_PLACEMENT);
+    if (KButton* button = _references.BtnOpenNow) {
+        button->SetInteractable(available);
+        button->SetDisable(!available);
+    }
+}
+
+void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
+    PlayFeedback("OnBtnOpenNowClicked");
+    // Reported before the internet test: the press counts even when no advert can start.
+    if (Analytics::FirebaseAnalyticModule* module =
+            Analytics::AnalyticService::Firebase(OWNER, "OnBtnOpenNowClicked"))
+        module->AdClick(Analytics::AnalyticHelper::GetAdClickEventData(AD_CLICK_BUTTON));
+    Hide();
+    if (!Platform::Device::IsInternetReachable()) {
+        Common::Presentation::NotEnoughCurrencyPopupSupport::ShowNoConnection(OWNER, "OnBtnOpenNowClicked");
+        return;
+    }
+    AdManager* ads = Ads("OnBtnOpenNowClicked");
+    if (ads == nullptr) return;
+    // The popup has closed: the extra box goes through the box manager alone.
+    ads->ShowRewardVideoAd(
+        AD_PLACEMENT,
+        [] {
+            if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+                boxes->OpenFreeBox(true);
+            else
+                Core::Missing(OWNER, "OnRewardedVideoSuccess", "BoxManager");
+        },
+        [] {});
+}
+
+void FreeBoxOpenOneMorePopup::OnBtnHideClicked() {
+    PlayFeedback("OnBtnHideClicked");
+    Hide();
+}
+
+void FreeBoxOpenOneMorePopup::OnAddEvents() {
+    // A second show without a hide between must not answer each press twice.
+    OnRemoveEvents();
+    const Platform::Weak<FreeBoxOpenOneMorePopup> self(this);
+    auto listen = [&self](KButton* button, void (FreeBoxOpenOneMorePopup::*handler)()) {
+        if (button == nullptr) return;
+        button->AddOnClickListener([self, handler] {
+            if (FreeBoxOpenOneMorePopup* popup = self.Get()) (popup->*handler)();
+        });
+    };
+    listen(_references.BtnOpenNow, &FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked);
+    listen(_references.BtnHide, &FreeBoxOpenOneMorePopup::OnBtnHideClicked);
+    if (AdManager* ads = Ads("OnAddEvents")) {
+        ads->OnRewardedAdStateChangedEvent.Add(this, &FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged);
+        _ads = Platform::Weak<AdManager>(ads);
+    }
+}
+
+void FreeBoxOpenOneMorePopup::OnRemoveEvents() {
+    for (KButton* button : {_references.BtnOpenNow, _references.BtnHide})
+        if (button != nullptr) button->RemoveOnClickListener();
+    if (AdManager* ads = _ads.Get())
+        ads->OnRewardedAdStateChangedEvent.Remove(this, &FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged);
+    _ads = {};
+}
+
+void FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged(
+    Core::KEventSender, const Application::Managers::RewardedAdStateChangedEventArgs&) {
+    SetOpenNowBtnState();
+}
+
+}  // namespace Tessaly::Swishvale::Lobby
