@@ -7,7 +7,7 @@
 namespace Tessaly::Swishvale::Application::Helpers {
 
 std::optional<Data::TutorialPartState> TutorialHelper::PartState(Common::TutorialPartId part,
-                                                                  const char* caller) {
+                                                                 const char* caller) {
     const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
@@ -32,6 +32,30 @@ bool TutorialHelper::IsPartCompleted(Common::TutorialPartId part, const char* ca
 
 bool TutorialHelper::IsPartInProgress(Common::TutorialPartId part, const char* caller) {
     return PartState(part, caller) == Data::TutorialPartState::InProgress;
+}
+
+namespace {
+
+std::optional<Data::TutorialStepState> BoxStepState(int stepId, const char* caller) {
+    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
+    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
+    if (collection == nullptr) {
+        Core::Missing(caller, "BoxStepState", "TutorialDataRepository");
+        return std::nullopt;
+    }
+    for (const Data::TutorialBoxPartStepData& step : collection->TutorialData.BoxPartData.StepDataList)
+        if (step.Id == stepId) return step.State;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool TutorialHelper::IsBoxStepCompleted(int stepId, const char* caller) {
+    return BoxStepState(stepId, caller) == Data::TutorialStepState::Complete;
+}
+
+bool TutorialHelper::IsBoxStepInProgress(int stepId, const char* caller) {
+    return BoxStepState(stepId, caller) == Data::TutorialStepState::InProgress;
 }
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

@@ -19,6 +19,10 @@ public:
     static bool IsPartInProgress(Common::TutorialPartId part, const char* caller);
     // The part's saved state; none (with the skip line) while the progress is not loaded.
     static std::optional<Data::TutorialPartState> PartState(Common::TutorialPartId part, const char* caller);
+    // The Box part's step with this 1-based id is Complete / InProgress; false for a step the
+    // saved list does not hold, and (with the skip line) while the progress is not loaded.
+    static bool IsBoxStepCompleted(int stepId, const char* caller);
+    static bool IsBoxStepInProgress(int stepId, const char* caller);
 };
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

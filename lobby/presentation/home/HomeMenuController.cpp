@@ -1,6 +1,11 @@
 #include "lobby/presentation/home/HomeMenuController.h"
 
+#include "app/AppManagerContainer.h"
 #include "app/NoConnectionView.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/presentation/area/BoxAreaController.h"
+#include "boxes/presentation/area/BoxAreaModel.h"
+#include "boxes/presentation/area/BoxAreaView.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "lobby/application/LobbyManager.h"
@@ -18,9 +23,9 @@ namespace {
 
 constexpr const char* OWNER = "HomeMenuController";
 
-// The inner triplets that are not built, in creation order, without the play area.
+// The inner triplets that are not built, in creation order, without the box and play areas.
 constexpr const char* UNBUILT_TRIPLETS =
-    "BoxAreaController, HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
+    "HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
     "HomeMenuEventsButtonController, "
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
@@ -29,7 +34,7 @@ constexpr const char* UNBUILT_TRIPLETS =
 // data, the equipped character and whether the daily-rewards button may show (it stays
 // hidden without its manager).
 constexpr const char* MAIN_SCREEN_PARTS =
-    "BoxAreaController, HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
+    "HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
     "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, SeasonPassManager, "
     "CharacterManager, "
@@ -69,10 +74,18 @@ void HomeMenuController::OnInit() {
 }
 
 void HomeMenuController::InitializeInnerMVCs() {
-    // The box area comes first, the play area tenth; only the play area is made.
-    Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
+    // The box area comes first, the play area tenth; only these two are made.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
+    auto boxArea = factory.CreateModel<BoxAreaModel>();
+    if (const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+        for (const auto& box : boxes->TimedBoxDataList()) boxArea->TimedBoxDataList.push_back(*box);
+    } else {
+        Core::Missing(OWNER, "InitializeInnerMVCs", "BoxManager");
+    }
+    _boxAreaController = factory.CreateController<Lobby::BoxAreaController>(
+        boxArea, view != nullptr ? view->BoxAreaView() : nullptr);
+    Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
 }
@@ -82,6 +95,7 @@ void HomeMenuController::OnDeInit() {
 }
 
 void HomeMenuController::DeInitializeInnerMVCs() {
+    if (_boxAreaController) _boxAreaController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
 }
@@ -114,6 +128,7 @@ void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuCha
 }
 
 void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
+    if (_boxAreaController) _boxAreaController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (mainContainer) {
         HomeMenuView* view = View();
@@ -152,6 +167,7 @@ void HomeMenuController::ShowMainScreen() {
     HomeMenuView* view = View();
     if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
         main->SetActive(true);
+    if (_boxAreaController) _boxAreaController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
 }
 

@@ -10,6 +10,7 @@
 
 namespace Tessaly::Swishvale::Lobby {
 
+class BoxAreaController;
 class PlayAreaMenuController;
 
 // The Home tab: shows exactly the screen the lobby's HomeMenu names, on every show and every
@@ -18,13 +19,14 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) only the play area is built: each step that would show, hide
-// or de-initialise the others logs one skip line naming them.
+// character and events menus) the box area and the play area are built: each step that would
+// show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
     HomeMenuController();
     ~HomeMenuController() override;
 
+    Lobby::BoxAreaController* BoxAreaController() const { return _boxAreaController.get(); }
     Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
 
     // Shows the Home content of the lobby manager's HomeMenu after hiding all of it.
@@ -58,6 +60,7 @@ private:
     void HideInnerMVCs(const char* step, bool mainContainer);
     void ShowMainScreen();
 
+    std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
 };
 

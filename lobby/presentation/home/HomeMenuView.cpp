@@ -1,5 +1,6 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 
+#include "boxes/presentation/area/BoxAreaView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -13,6 +14,7 @@ constexpr const char* OWNER = "HomeMenuView";
 
 void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _mainContainer = r.MainContainer;
+    _boxAreaView = r.BoxAreaView;
     _playAreaMenuView = r.PlayAreaMenuView;
 }
 

@@ -13,13 +13,15 @@ class SceneObject;
 
 namespace Tessaly::Swishvale::Lobby {
 
+class BoxAreaView;
 class PlayAreaMenuView;
 
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
-// lobby's backdrop) and the sub-screens its controller shows one at a time. Of the
-// sub-screens only the play area ("PlayAreaMenuView") is built; the box area, the feature
-// buttons of the main screen and the leaderboard, season-pass, character and events menus
-// have no view here yet. Its own show, hide and event hooks do nothing.
+// lobby's backdrop, the box slots ("BoxAreaView") across its middle) and the sub-screens its
+// controller shows one at a time. Of the sub-screens only the play area ("PlayAreaMenuView")
+// is built; the feature buttons of the main screen and the leaderboard, season-pass,
+// character and events menus have no view here yet. Its own show, hide and event hooks do
+// nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "HomeMenuView"
@@ -27,12 +29,14 @@ public:
 
     struct SceneReferences {
         Platform::SceneObject* MainContainer = nullptr;
+        Lobby::BoxAreaView* BoxAreaView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
 
     Platform::SceneObject* MainContainer() const { return _mainContainer.Get(); }
+    Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
@@ -47,6 +51,7 @@ protected:
 
 private:
     Platform::Weak<Platform::SceneObject> _mainContainer;
+    Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
 };
 

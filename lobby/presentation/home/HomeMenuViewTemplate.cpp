@@ -1,5 +1,6 @@
 #include <string>
 
+#include "boxes/presentation/area/BoxAreaView.h"
 #include "framework/core/MvcFactory.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -10,8 +11,9 @@
 
 // The Home tab on the lobby's 1920 x 1080 canvas: the backdrop behind all of Home's screens
 // (a night sky darkening towards the floor, the top of a centre circle showing at the bottom),
-// the main screen with the game's title in the upper half and its centre left free, and the
-// play area over the same space. Both screens start hidden until the controller shows one.
+// the main screen with the game's title in the upper half and the box slots in a row across
+// its middle, and the play area over the same space. Both screens start hidden until the controller shows
+// one.
 namespace Tessaly::Swishvale::Lobby {
 namespace {
 
@@ -49,6 +51,8 @@ void BuildHomeMenuView(SceneObject& root) {
     Screen::Ball(logo, "LogoBall", {-620.0f, 10.0f}, 80.0f);
     Screen::Bordered(logo, "TxtTitle", {60.0f, 0.0f}, {1200.0f, 200.0f}, "SWISHVALE", 170.0f,
                      Palette::ORANGE);
+    r.BoxAreaView = Mvc::MvcFactory::Instance().PlaceView<BoxAreaView>(main);
+    if (r.BoxAreaView) r.BoxAreaView->Object().SetActive(false);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);

@@ -3,8 +3,11 @@
 #include <initializer_list>
 #include <memory>
 
+#include "app/AppManagerContainer.h"
 #include "app/NoConnectionView.h"
+#include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
+#include "framework/timing/DurationManager.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
@@ -229,9 +232,11 @@ void MenuBarUI::SetButtonVisibility() {
 }
 
 void MenuBarUI::InitShopButtonFreeIndicatorState() {
-    // BoxManager.IsFreeBoxAvailable: no free box yet, so no badge.
-    SetActive(_references.GoShopFreeIndicatorContainer, false);
-    Core::Missing(OWNER, "InitShopButtonFreeIndicatorState", "BoxManager.IsFreeBoxAvailable");
+    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (boxes == nullptr) Core::Missing(OWNER, "InitShopButtonFreeIndicatorState", "BoxManager");
+    // The free box is taken in the store: the badge waits for the store to be ready.
+    const bool available = boxes != nullptr && boxes->IsFreeBoxAvailable();
+    SetActive(_references.GoShopFreeIndicatorContainer, available && IsStoreInitialized());
 }
 
 void MenuBarUI::InitMissionsButtonClaimIndicatorState() {
@@ -308,13 +313,20 @@ void MenuBarUI::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "LobbyManager");
     }
-    // OnBlacktopViewsVisibilityChangedEvent; the free box's refresh events and the one-second
-    // tick that only matter with a free box; the store's initialise success (a full refresh);
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+        boxes->OnFreeBoxRefreshSucceededEvent.Add(this, &MenuBarUI::OnFreeBoxRefreshed);
+        boxes->OnFreeBoxRefreshFailedEvent.Add(this, &MenuBarUI::OnFreeBoxRefreshed);
+    } else {
+        Core::Missing(OWNER, "AddEvents", "BoxManager");
+    }
+    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+        clock->OnDurationManagerTimerTickedEvent.Add(this, &MenuBarUI::OnDurationManagerTimerTicked);
+    else
+        Core::Missing(OWNER, "AddEvents", "DurationManager");
+    // OnBlacktopViewsVisibilityChangedEvent; the store's initialise success (a full refresh);
     // the Cards new flag; the tasks' claim and progress events; the Free TV reward events.
-    Core::Missing(
-        OWNER, "AddEvents",
-        "BlacktopManager, BoxManager.OnFreeBoxRefreshSucceededEvent, StoreService, MenuStateManager, "
-        "TasksManager, FreeTVRewardManager");
+    Core::Missing(OWNER, "AddEvents",
+                  "BlacktopManager, StoreService, MenuStateManager, TasksManager, FreeTVRewardManager");
 }
 
 void MenuBarUI::RemoveEvents() {
@@ -329,6 +341,25 @@ void MenuBarUI::RemoveEvents() {
         lobby->OnPlayAreaMenuChangedEvent.Remove(this, &MenuBarUI::OnPlayAreaMenuChanged);
         lobby->OnEventsMenuChangedEvent.Remove(this, &MenuBarUI::OnEventsMenuChanged);
     }
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+        boxes->OnFreeBoxRefreshSucceededEvent.Remove(this, &MenuBarUI::OnFreeBoxRefreshed);
+        boxes->OnFreeBoxRefreshFailedEvent.Remove(this, &MenuBarUI::OnFreeBoxRefreshed);
+    }
+    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+        clock->OnDurationManagerTimerTickedEvent.Remove(this, &MenuBarUI::OnDurationManagerTimerTicked);
+}
+
+void MenuBarUI::OnFreeBoxRefreshed(Core::KEventSender, const Core::KEventArgs&) {
+    InitShopButtonFreeIndicatorState();
+}
+
+void MenuBarUI::OnDurationManagerTimerTicked(Core::KEventSender, const Core::KEventArgs&) {
+    // Each second only while the badge waits for a free box that is already there (its
+    // period ended between two renewals).
+    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    const Platform::SceneObject* badge = _references.GoShopFreeIndicatorContainer;
+    if (boxes != nullptr && boxes->IsFreeBoxAvailable() && badge != nullptr && !badge->ActiveSelf())
+        InitShopButtonFreeIndicatorState();
 }
 
 void MenuBarUI::OnLobbyStateChanged(Core::KEventSender, const LobbyMenuChangedEventArgs& e) {

@@ -30,9 +30,11 @@ namespace Tessaly::Swishvale::Lobby {
 // player is already on the way to a match (the other buttons close up: spacing -400).
 //
 // The lobby root shows it (and again when the store overlay closes) and hides it; it listens
-// only while shown. The store's lock follows the store service's initialised flag. The free
-// box, the tasks, the menu-state flags, Free TV and Blacktop are not built: their badges stay
-// off, the missions text hidden, the Free TV counter "0", each with one skip line.
+// only while shown. The store's lock follows the store service's initialised flag; the Shop's
+// "free" badge shows while the free box is available and the store is ready, checked again at
+// each free-box renewal and on the duration clock's tick while it is off. The tasks, the
+// menu-state flags, Free TV and Blacktop are not built: their badges stay off, the missions
+// text hidden, the Free TV counter "0", each with one skip line.
 class MenuBarUI : public Core::Behaviours::KBehaviour<> {
 public:
     using BorderedText = Components::UI::BorderedTextUIComponent;
@@ -153,6 +155,9 @@ private:
     void OnEventsMenuChanged(Core::KEventSender sender, const EventsMenuChangedEventArgs& e);
     // Visibility and Play slot again, after any navigation change.
     void RefreshForNavigation();
+    // The free box's renewal succeeded or failed: the Shop badge again.
+    void OnFreeBoxRefreshed(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnDurationManagerTimerTicked(Core::KEventSender sender, const Core::KEventArgs& e);
 
     // Click sound and haptic.
     void PlayButtonFeedback(const char* step) const;

@@ -8,8 +8,11 @@
 #include "LobbyMenuTestSupport.h"
 #include "app/NoConnectionView.h"
 #include "app/RepositoryContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/data/BoxDataRepository.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
+#include "framework/timing/DurationManager.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
@@ -401,8 +404,7 @@ TEST_F(MenuBarUITest, TheBadgesOfPartsNotBuiltStayOffAndMissionsAsksForItsPopup)
     EXPECT_FALSE(r.GoMissionsClaimIndicatorContainer->ActiveSelf());
     EXPECT_FALSE(r.TxtMissionInfo->Object().ActiveSelf());
     EXPECT_EQ(r.TxtNotificationAmount->GetText(), "0");
-    for (const char* what :
-         {"MenuStateManager", "BoxManager.IsFreeBoxAvailable", "FreeTVRewardManager", "TasksManager"})
+    for (const char* what : {"MenuStateManager", "BoxManager", "FreeTVRewardManager", "TasksManager"})
         EXPECT_GE(Core::MissingLine::Count(log, "MenuBarUI", what), 1) << what;
 
     Platform::Analytics::ClearLoggedEvents();
@@ -412,6 +414,49 @@ TEST_F(MenuBarUITest, TheBadgesOfPartsNotBuiltStayOffAndMissionsAsksForItsPopup)
     EXPECT_TRUE(tap.Contains("TasksPopup Popup is null")) << "the popup manager holds no tasks popup";
     EXPECT_FALSE(managers->Get<Slot::Popup>()->IsPopupOpen());
     EXPECT_EQ(Lobby().LobbyMenu(), LobbyMenu::Home);
+}
+
+// The Shop's "free" badge: on while the free box is available and the store is ready. The
+// store's own ready event is not built; the one-second tick finds the badge off and shows it.
+TEST_F(MenuBarUITest, TheShopBadgeFollowsTheFreeBoxAndWaitsForTheStore) {
+    App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+    players.LoadRepository(*players.GetRepositoryInfo(players.Box()));
+    Data::FreeBoxData& freeBox = players.Box()->DataCollection()->FreeBoxData;
+    freeBox.EndDate = Platform::DateTime::UtcNow().AddHours(-1.0);
+    managers->Set<Slot::Box>(std::make_unique<Application::Managers::BoxManager>());
+    managers->Set<Slot::Duration>(std::make_unique<Application::Managers::DurationManager>());
+    auto* boxes = managers->Get<Slot::Box>();
+    auto* clock = managers->Get<Slot::Duration>();
+    ASSERT_TRUE(boxes->IsFreeBoxAvailable());
+    BuildBar();
+    Platform::SceneObject* badge = Parts().GoShopFreeIndicatorContainer;
+    const auto tick = [clock] {
+        clock->OnDurationManagerTimerTickedEvent.Raise(clock, Core::KEventArgs::Empty());
+    };
+    EXPECT_FALSE(badge->ActiveSelf()) << "the store is not ready";
+    tick();
+    EXPECT_FALSE(badge->ActiveSelf());
+
+    store->storeInitialized = true;
+    tick();
+    EXPECT_TRUE(badge->ActiveSelf());
+
+    // Renewed: the next free box is hours away, and the ticks leave the badge off.
+    freeBox.EndDate = Platform::DateTime::UtcNow().AddHours(4.0);
+    boxes->OnFreeBoxRefreshSucceededEvent.Raise(boxes, Core::KEventArgs::Empty());
+    EXPECT_FALSE(badge->ActiveSelf());
+    tick();
+    EXPECT_FALSE(badge->ActiveSelf());
+
+    // A failed renewal reads the dates again too.
+    freeBox.EndDate = Platform::DateTime::UtcNow().AddHours(-1.0);
+    boxes->OnFreeBoxRefreshFailedEvent.Raise(boxes, Core::KEventArgs::Empty());
+    EXPECT_TRUE(badge->ActiveSelf());
+
+    // Hidden, the bar no longer follows them.
+    bar->Hide();
+    EXPECT_FALSE(boxes->OnFreeBoxRefreshSucceededEvent.HasHandlers());
+    EXPECT_FALSE(clock->OnDurationManagerTimerTickedEvent.HasHandlers());
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "boxes/presentation/area/BoxAreaSlotViewStateFull_InProgress.h"
+
+#include <string>
+
+#include "app/AppEnterEventArgs.h"
+#include "app/AppManagerContainer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/IAppController.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/calculators/PriceCalculator.h"
+#include "boxes/application/data/BoxConfigDataRepository.h"
+#include "boxes/presentation/area/BoxAreaSlotSupport.h"
+#include "framework/core/KMissing.h"
+#include "framework/timing/DurationManager.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/widgets/Button.h"
+#include "tutorial/application/TutorialBoxPartCalls.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+
+using Application::Calculators::PriceCalculator;
+
+constexpr const char* OWNER = "BoxAreaSlotViewStateFull_InProgress";
+
+// The price configuration's interval; 0 without the box configuration.
+int PriceUpdateInterval() {
+    const Data::BoxConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const Data::BoxPriceConfigData* price =
+        repository != nullptr ? repository->GetBoxPriceConfigData() : nullptr;
+    if (price == nullptr) {
+        Core::Missing(OWNER, "RefreshSkipPrice", "BoxConfigDataRepository");
+        return 0;
+    }
+    return price->PriceUpdateInterval;
+}
+
+}  // namespace
+
+void BoxAreaSlotViewStateFull_InProgress::SetSceneReferences(const SceneReferences& r) {
+    _txtUnlockPrice = r.TxtUnlockPrice;
+    _txtDuration = r.TxtDuration;
+    SetBoxImages(r.ImgBoxTop, r.ImgBoxBottom);
+    _btnSkip = r.BtnSkip;
+}
+
+int BoxAreaSlotViewStateFull_InProgress::RemainingSeconds() const {
+    if (!_boxData) return 0;
+    const Data::TimedBoxData* live = BoxAreaSlotSupport::LiveBox(_boxData->ItemInstanceId);
+    return PriceCalculator::ToWholeSeconds(live != nullptr ? live->Duration : _boxData->Duration);
+}
+
+void BoxAreaSlotViewStateFull_InProgress::OnShow() {
+    const int seconds = RemainingSeconds();
+    if (auto* text = _txtDuration.Get()) text->SetText(BoxAreaSlotSupport::FormatDuration(seconds));
+    if (auto* text = _txtUnlockPrice.Get())
+        text->SetText(std::to_string(PriceCalculator::CalculateUnlockingBoxGemPrice(seconds)));
+    ShowBoxPictures();
+    BoxAreaSlotSupport::NameButtonForTutorial(_btnSkip.Get(), BUTTON_NAME, TUTORIAL_BUTTON_NAME, OWNER);
+
+    if (auto* button = _btnSkip.Get()) button->AddOnClickListener([this] { OnBtnSkipClicked(); });
+    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+        clock->OnDurationManagerTimerTickedEvent.Add(this,
+                                                     &BoxAreaSlotViewStateFull_InProgress::OnDurationTicked);
+    else
+        Core::Missing(OWNER, "OnShow", "DurationManager");
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        boxes->OnBoxUnlockSkipFailedEvent.Add(this,
+                                              &BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed);
+    else
+        Core::Missing(OWNER, "OnShow", "BoxManager");
+    if (App::IAppController* app = App::IAppController::Instance())
+        app->OnAppEnterEvent().Add(this, &BoxAreaSlotViewStateFull_InProgress::OnAppEnter);
+    else
+        Core::Missing(OWNER, "OnShow", "AppController");
+}
+
+void BoxAreaSlotViewStateFull_InProgress::OnHide() {
+    if (auto* button = _btnSkip.Get()) button->RemoveOnClickListener();
+    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+        clock->OnDurationManagerTimerTickedEvent.Remove(
+            this, &BoxAreaSlotViewStateFull_InProgress::OnDurationTicked);
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        boxes->OnBoxUnlockSkipFailedEvent.Remove(this,
+                                                 &BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed);
+    if (App::IAppController* app = App::IAppController::Instance())
+        app->OnAppEnterEvent().Remove(this, &BoxAreaSlotViewStateFull_InProgress::OnAppEnter);
+}
+
+void BoxAreaSlotViewStateFull_InProgress::RefreshDuration() {
+    if (auto* text = _txtDuration.Get())
+        text->SetText(BoxAreaSlotSupport::FormatDuration(RemainingSeconds()));
+    RefreshSkipPrice();
+}
+
+void BoxAreaSlotViewStateFull_InProgress::RefreshSkipPrice() {
+    const int seconds = RemainingSeconds();
+    const int interval = PriceUpdateInterval();
+    if (interval > 0 && seconds % interval != 0) return;
+    if (auto* text = _txtUnlockPrice.Get())
+        text->SetText(std::to_string(PriceCalculator::CalculateUnlockingBoxGemPrice(seconds)));
+}
+
+void BoxAreaSlotViewStateFull_InProgress::OnDurationTicked(Core::KEventSender, const Core::KEventArgs&) {
+    RefreshDuration();
+}
+
+void BoxAreaSlotViewStateFull_InProgress::OnAppEnter(Core::KEventSender, const App::AppEnterEventArgs&) {
+    RefreshDuration();
+}
+
+void BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed(Core::KEventSender, const Core::KEventArgs&) {
+    RefreshSkipPrice();
+}
+
+void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
+    constexpr const char* STEP = "OnBtnSkipClicked";
+    BoxAreaSlotSupport::PlayButtonFeedback(OWNER, STEP);
+    if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER))
+        Application::Helpers::TutorialBoxPartCalls::CompleteBoxPartTutorialStep(OWNER, STEP);
+    if (_boxData) BoxAreaSlotSupport::OpenBoxInfoPopup(OWNER, STEP, *_boxData);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,70 @@
+#include "boxes/presentation/area/BoxAreaSlotViewStateFull_Unlocked.h"
+
+#include "app/AppManagerContainer.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/presentation/area/BoxAreaSlotSupport.h"
+#include "framework/core/KMissing.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
+#include "tutorial/application/TutorialBoxPartCalls.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+constexpr const char* OWNER = "BoxAreaSlotViewStateFull_Unlocked";
+}
+
+void BoxAreaSlotViewStateFull_Unlocked::SetSceneReferences(const SceneReferences& r) {
+    SetBoxImages(r.ImgBoxTop, r.ImgBoxBottom);
+    _btnOpen = r.BtnOpen;
+    _waitingResponse = r.WaitingResponse;
+}
+
+void BoxAreaSlotViewStateFull_Unlocked::SetWaitingResponse(bool shown) {
+    if (Platform::SceneObject* waiting = _waitingResponse.Get()) waiting->SetActive(shown);
+}
+
+void BoxAreaSlotViewStateFull_Unlocked::OnShow() {
+    SetWaitingResponse(false);
+    ShowBoxPictures();
+    BoxAreaSlotSupport::NameButtonForTutorial(_btnOpen.Get(), BUTTON_NAME, TUTORIAL_BUTTON_NAME, OWNER);
+    if (auto* button = _btnOpen.Get()) button->AddOnClickListener([this] { OnBtnOpenClicked(); });
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        boxes->OnBoxOpenFailedEvent.Add(this, &BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed);
+    else
+        Core::Missing(OWNER, "OnShow", "BoxManager");
+}
+
+void BoxAreaSlotViewStateFull_Unlocked::OnHide() {
+    if (auto* button = _btnOpen.Get()) button->RemoveOnClickListener();
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        boxes->OnBoxOpenFailedEvent.Remove(this, &BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed);
+}
+
+void BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed(Core::KEventSender, const Core::KEventArgs&) {
+    SetWaitingResponse(false);
+}
+
+void BoxAreaSlotViewStateFull_Unlocked::OnBtnOpenClicked() {
+    constexpr const char* STEP = "OnBtnOpenClicked";
+    BoxAreaSlotSupport::PlayButtonFeedback(OWNER, STEP);
+    using Application::Helpers::TutorialBoxPartCalls;
+    if (!Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_TUTORIAL_BOX, OWNER)) {
+        if (!_boxData) return;
+        auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+        if (boxes == nullptr) return Core::Missing(OWNER, STEP, "BoxManager");
+        SetWaitingResponse(true);
+        boxes->FinishUnlockProcess(_boxData->ItemInstanceId);
+        return;
+    }
+    if (!TutorialBoxPartCalls::AllowOpenTutorialBox(OWNER, STEP)) return;
+    Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(
+        OWNER, STEP, Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_17, "");
+    TutorialBoxPartCalls::OpenTutorialBox(OWNER, STEP);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby

@@ -1,0 +1,49 @@
+#include "boxes/presentation/area/BoxAreaSlotViewState_Empty.h"
+
+#include "app/NoConnectionView.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/widgets/Button.h"
+#include "ui/controls/KButton.h"
+#include "ui/views/ViewsNeighbours.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+constexpr const char* OWNER = "BoxAreaSlotViewState_Empty";
+constexpr const char* STEP = "OnBtnEmptySlotClicked";
+}  // namespace
+
+void BoxAreaSlotViewState_Empty::SetSceneReferences(UI::Controls::KButton* btnEmptyBoxSlot) {
+    _btnEmptyBoxSlot = btnEmptyBoxSlot;
+}
+
+void BoxAreaSlotViewState_Empty::OnShow() {
+    if (auto* button = _btnEmptyBoxSlot.Get())
+        button->AddOnClickListener([this] { OnBtnEmptySlotClicked(); });
+}
+
+void BoxAreaSlotViewState_Empty::OnHide() {
+    if (auto* button = _btnEmptyBoxSlot.Get()) button->RemoveOnClickListener();
+}
+
+void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
+    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
+    if (!Platform::Device::IsInternetReachable()) {
+        if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
+            toast->ShowView();
+        else
+            Core::Missing(OWNER, STEP, "NoConnectionView");
+        return;
+    }
+    if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
+        return Platform::Log::Info(STORE_NOT_INITIALIZED);
+    // The offer manager never counts as initialised while it is not built; once it is, the tap
+    // sends "Menu_Button_Click" ("Box_Slot_Empty") and opens the lobby's store.
+    Core::Missing(OWNER, STEP, "OfferManager");
+    Platform::Log::Info(OFFERS_NOT_INITIALIZED);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby
