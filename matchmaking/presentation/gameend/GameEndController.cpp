@@ -3,6 +3,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/presentation/BoxInfoPopupData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
@@ -16,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -192,7 +194,12 @@ void GameEndController::OnAddEvents() {
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassManager");
     Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
     Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
-    Core::Missing(OWNER, "OnAddEvents", "BoxManager (OnBoxInstantOpenSucceededEvent)");
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+        boxes->OnBoxInstantOpenSucceededEvent.Add(this, &GameEndController::OnBoxInstantOpenSucceededEvent);
+        _boxes = Platform::Weak<Application::Managers::BoxManager>(boxes);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "BoxManager");
+    }
 }
 
 void GameEndController::OnRemoveEvents() {
@@ -212,9 +219,13 @@ void GameEndController::OnRemoveEvents() {
     if (auto* matchmaking = _matchmaking.Get())
         matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent.Remove(
             this, &GameEndController::OnEndMatchRequestSucceeded);
+    if (auto* boxes = _boxes.Get())
+        boxes->OnBoxInstantOpenSucceededEvent.Remove(this,
+                                                     &GameEndController::OnBoxInstantOpenSucceededEvent);
     _popups = {};
     _menu = {};
     _matchmaking = {};
+    _boxes = {};
 }
 
 // --- menus ---
@@ -328,8 +339,13 @@ void GameEndController::ShowBoxInfoPopupAgain() {
         return;
     }
     auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr || boxes->GetTimedBoxData(_lastBoxInfoPopupBoxInstanceId) == nullptr) return;
-    Core::Missing(OWNER, "ShowBoxInfoPopupAgain", "BoxInfoPopup");
+    const Data::TimedBoxData* box =
+        boxes != nullptr ? boxes->GetTimedBoxData(_lastBoxInfoPopupBoxInstanceId) : nullptr;
+    if (box == nullptr) return;
+    auto data = std::make_shared<Data::BoxInfoPopupData>();
+    data->BoxData = *box;
+    Application::Helpers::PopupHelper::ShowOrAddToQueue(
+        Application::Managers::PopupManager::CreatePopupConfigData(BOX_INFO_POPUP, data, true));
 }
 
 void GameEndController::ShowLastChanceUI() {
@@ -353,6 +369,10 @@ void GameEndController::OnResultLastChanceUIShowRequested(Core::KEventSender, co
 
 void GameEndController::OnBoxInstantOpenSucceeded() {
     _isGiveBoxRewardSucceded = true;
+}
+
+void GameEndController::OnBoxInstantOpenSucceededEvent(Core::KEventSender, const Core::KEventArgs&) {
+    OnBoxInstantOpenSucceeded();
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking
