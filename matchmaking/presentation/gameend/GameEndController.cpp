@@ -6,6 +6,7 @@
 #include "app/AppStateManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxInfoPopup.h"
+#include "boxes/presentation/BoxInfoPopupData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
@@ -197,7 +198,12 @@ void GameEndController::OnAddEvents() {
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassManager");
     Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
     Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
-    Core::Missing(OWNER, "OnAddEvents", "BoxManager (OnBoxInstantOpenSucceededEvent)");
+    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+        boxes->OnBoxInstantOpenSucceededEvent.Add(this, &GameEndController::OnBoxInstantOpenSucceededEvent);
+        _boxes = Platform::Weak<Application::Managers::BoxManager>(boxes);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "BoxManager");
+    }
 }
 
 void GameEndController::OnRemoveEvents() {
@@ -217,9 +223,13 @@ void GameEndController::OnRemoveEvents() {
     if (auto* matchmaking = _matchmaking.Get())
         matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent.Remove(
             this, &GameEndController::OnEndMatchRequestSucceeded);
+    if (auto* boxes = _boxes.Get())
+        boxes->OnBoxInstantOpenSucceededEvent.Remove(this,
+                                                     &GameEndController::OnBoxInstantOpenSucceededEvent);
     _popups = {};
     _menu = {};
     _matchmaking = {};
+    _boxes = {};
 }
 
 // --- menus ---
@@ -372,6 +382,10 @@ void GameEndController::OnResultLastChanceUIShowRequested(Core::KEventSender, co
 
 void GameEndController::OnBoxInstantOpenSucceeded() {
     _isGiveBoxRewardSucceded = true;
+}
+
+void GameEndController::OnBoxInstantOpenSucceededEvent(Core::KEventSender, const Core::KEventArgs&) {
+    OnBoxInstantOpenSucceeded();
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

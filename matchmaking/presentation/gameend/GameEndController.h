@@ -13,6 +13,7 @@
 #include "platform/core/Lifetime.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
+class BoxManager;
 class GameEndMenuManager;
 class MatchmakingManager;
 class PopupManager;
@@ -84,6 +85,7 @@ private:
     void RefreshSeasonPassBarUI();
     void OnResultBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnResultLastChanceUIShowRequested(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnBoxInstantOpenSucceededEvent(Core::KEventSender sender, const Core::KEventArgs& e);
 
     std::unique_ptr<GameEndScreenNormalModeController> _gameEndScreenNormalModeController;
     std::unique_ptr<GameEndHudController> _gameEndHudController;
@@ -96,6 +98,7 @@ private:
     Platform::Weak<Application::Managers::PopupManager> _popups;
     Platform::Weak<Application::Managers::GameEndMenuManager> _menu;
     Platform::Weak<Application::Managers::MatchmakingManager> _matchmaking;
+    Platform::Weak<Application::Managers::BoxManager> _boxes;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -1,13 +1,17 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeController.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/NoConnectionView.h"
 #include "app/TransitionView.h"
 #include "boxes/application/BoxManager.h"
+#include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CurrencyManager.h"
@@ -29,6 +33,11 @@ namespace Analytics = Infrastructure::Services::Analytics;
 using Application::Managers::CurrencyManager;
 
 constexpr const char* OWNER = "GameEndScreenNormalModeController";
+
+// The end-match reply has arrived and its box found no free slot.
+bool IsSlotsFullByReply(const char* step) {
+    return Support::IsReplyArrived(OWNER, step) && !Support::IsGiveBoxRewardSucceeded(OWNER, step);
+}
 
 void ResetWatchedAdCountForSlotFullBox(const char* step) {
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
@@ -59,18 +68,48 @@ void TransitionThen(void (App::AppStateManager::*change)(), const char* step) {
 // --- lifetime ---
 
 void GameEndScreenNormalModeController::OnInit() {
-    Core::Missing(OWNER, "OnInit", "GameEndScreenBoxAreaController");
+    GameEndScreenNormalModeView* view = View();
+    GameEndScreenBoxAreaView* area = view != nullptr ? view->BoxAreaView() : nullptr;
+    if (area != nullptr) {
+        std::vector<const Data::TimedBoxData*> boxes;
+        if (auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+            for (const auto& box : manager->TimedBoxDataList()) boxes.push_back(box.get());
+        else
+            Core::Missing(OWNER, "OnInit", "BoxManager");
+        const bool slotsFull = IsSlotsFullByReply("OnInit");
+        auto model =
+            GameEndScreenBoxAreaModel::Create(std::move(boxes), Support::DroppedBoxId(OWNER, "OnInit"),
+                                              Support::DroppedBoxInstanceId(OWNER, "OnInit"), slotsFull,
+                                              slotsFull, _model ? _model->Winner() : Common::UserType::Enemy);
+        _boxAreaController =
+            Mvc::MvcFactory::Instance().CreateController<GameEndScreenBoxAreaController>(model, area);
+    } else {
+        Core::Missing(OWNER, "OnInit", "GameEndScreenBoxAreaView");
+    }
     Core::Missing(OWNER, "OnInit", "CharacterAvatarController");
 }
 
 void GameEndScreenNormalModeController::OnDeInit() {
-    Core::Missing(OWNER, "OnDeInit", "GameEndScreenBoxAreaController, CharacterAvatarController");
+    if (_boxAreaController) _boxAreaController->DeInit();
+    _boxAreaController.reset();
+    Core::Missing(OWNER, "OnDeInit", "CharacterAvatarController");
 }
 
 void GameEndScreenNormalModeController::OnShow() {
-    Core::Missing(OWNER, "OnShow", "GameEndScreenBoxAreaController");
-    if (!Support::IsBoxTutorialCompleted(OWNER)) {
-        if (GameEndScreenNormalModeView* view = View()) Support::SetShown(view->BoxAreaView(), false);
+    if (GameEndScreenBoxAreaController* area = _boxAreaController.get()) {
+        if (const auto& model = area->Model()) {
+            // The last chance is there again for as long as the reply says the box has no slot.
+            model->SetCanLastChanceBoxBeSeen(IsSlotsFullByReply("OnShow"));
+            // The area was made with the match scene, before the match: the winner of the
+            // final scores is known only now.
+            if (_model) model->Winner = _model->Winner();
+        }
+        area->RefreshModel();
+    }
+    if (Support::IsBoxTutorialCompleted(OWNER)) {
+        if (_boxAreaController) _boxAreaController->Show();
+    } else {
+        if (_boxAreaController) _boxAreaController->Hide();
         Analytics::AnalyticService::SendTutorialStep(OWNER, "OnShow",
                                                      Analytics::FirebaseAnalyticHelper::Tutorial_Step_13);
     }
@@ -78,7 +117,8 @@ void GameEndScreenNormalModeController::OnShow() {
 }
 
 void GameEndScreenNormalModeController::OnHide() {
-    Core::Missing(OWNER, "OnHide", "GameEndScreenBoxAreaController, CharacterAvatarController");
+    if (_boxAreaController) _boxAreaController->Hide();
+    Core::Missing(OWNER, "OnHide", "CharacterAvatarController");
 }
 
 void GameEndScreenNormalModeController::OnAddEvents() {
@@ -91,7 +131,9 @@ void GameEndScreenNormalModeController::OnAddEvents() {
         view->OnBoxArriveAnimationCompletedEvent.Add(
             this, &GameEndScreenNormalModeController::OnBoxArriveAnimationCompleted);
     }
-    Core::Missing(OWNER, "OnAddEvents", "GameEndScreenBoxAreaController.OnBtnOpenNowClickedEvent");
+    if (_boxAreaController)
+        _boxAreaController->OnBtnOpenNowClickedEvent.Add(
+            this, &GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked);
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
@@ -114,6 +156,9 @@ void GameEndScreenNormalModeController::OnAddEvents() {
 }
 
 void GameEndScreenNormalModeController::OnRemoveEvents() {
+    if (_boxAreaController)
+        _boxAreaController->OnBtnOpenNowClickedEvent.Remove(
+            this, &GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked);
     if (GameEndScreenNormalModeView* view = View()) {
         view->OnBtnPlayAgainClickedEvent.Remove(this,
                                                 &GameEndScreenNormalModeController::OnBtnPlayAgainClicked);
@@ -145,7 +190,13 @@ bool GameEndScreenNormalModeController::IsWon() const {
 }
 
 void GameEndScreenNormalModeController::BoxRewardClaimed(bool isRewardClaimedFromTheDroppedBox) {
-    Core::Missing(OWNER, "BoxRewardClaimed", "GameEndScreenBoxAreaController");
+    if (GameEndScreenBoxAreaController* area = _boxAreaController.get()) {
+        const GameEndScreenBoxAreaView* areaView = area->View();
+        if (areaView != nullptr && areaView->Visible()) {
+            area->RewardedBoxClaimed(isRewardClaimedFromTheDroppedBox);
+            area->Refresh();
+        }
+    }
     GameEndScreenResultList list{GameEndScreenResult::CoinAndRingAndXp};
     if (!isRewardClaimedFromTheDroppedBox && IsWon()) list.push_back(GameEndScreenResult::Box);
     GameEndScreenNormalModeView* view = View();
@@ -154,6 +205,11 @@ void GameEndScreenNormalModeController::BoxRewardClaimed(bool isRewardClaimedFro
     if (results == nullptr) return;
     if (isRewardClaimedFromTheDroppedBox) results->DroppedBoxRewardClaimed();
     results->RefreshState(list);
+}
+
+void GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked(Core::KEventSender,
+                                                                   const Core::KEventArgs&) {
+    Extensions::KExtensions::Raise(OnBoxAreaBtnOpenNowClickedEvent, this);
 }
 
 void GameEndScreenNormalModeController::OnBoxArriveAnimationCompleted(Core::KEventSender,

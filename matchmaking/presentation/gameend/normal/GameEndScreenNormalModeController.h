@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/KController.h"
 #include "framework/core/KEventHandler.h"
+#include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeModel.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
 #include "platform/core/Lifetime.h"
@@ -35,6 +37,9 @@ public:
     // dropped box.
     void BoxRewardClaimed(bool isRewardClaimedFromTheDroppedBox);
 
+    // The box slots under the results panel; null when the view has no place for them.
+    GameEndScreenBoxAreaController* BoxAreaController() const { return _boxAreaController.get(); }
+
 protected:
     void OnInit() override;
     void OnDeInit() override;
@@ -64,6 +69,9 @@ private:
     void OnGemValueChanged(Core::KEventSender sender,
                            const Application::Managers::GemValueChangedEventArgs& e);
     void HideWaitingResponse();
+    void OnBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+
+    std::unique_ptr<GameEndScreenBoxAreaController> _boxAreaController;
 
     // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
     Platform::Weak<Application::Modules::NormalModeMatchmakingModule> _module;

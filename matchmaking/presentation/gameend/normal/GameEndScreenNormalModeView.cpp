@@ -15,6 +15,7 @@
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxSlotStateFullViews.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
@@ -376,7 +377,14 @@ void GameEndScreenNormalModeView::OnBtnBoxClicked(Core::KEventSender, const Core
         Extensions::KExtensions::Raise(OnLastChangeUIShowRequested, this);
         return;
     }
-    Core::Missing(OWNER, "OnBtnBoxClicked", "BoxInfoPopup");
+    Application::Managers::BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (boxes == nullptr) {
+        Core::Missing(OWNER, "OnBtnBoxClicked", "BoxManager");
+        return;
+    }
+    if (const Data::TimedBoxData* box =
+            boxes->GetTimedBoxData(Support::DroppedBoxInstanceId(OWNER, "OnBtnBoxClicked")))
+        GameEndScreenBoxSlotStateFullView::ShowBoxInfoPopup(*box, OWNER);
 }
 
 void GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted(Core::KEventSender, const Core::KEventArgs&) {

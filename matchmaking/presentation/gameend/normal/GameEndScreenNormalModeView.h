@@ -28,6 +28,7 @@ class NormalModeMatchmakingModule;
 
 namespace Tessaly::Swishvale::Matchmaking {
 
+class GameEndScreenBoxAreaView;
 class GameEndScreenNormalModeAnimationController;
 class GameEndScreenNormalModeGameResultsUI;
 class GameEndScreenNormalModePlayersContainerUI;
@@ -53,7 +54,7 @@ public:
     Core::KEventHandler<> OnBoxArriveAnimationCompletedEvent;
 
     struct SceneReferences {
-        Platform::SceneObject* BoxAreaView = nullptr;
+        GameEndScreenBoxAreaView* BoxAreaView = nullptr;
         BorderedText* TxtPlayAgainCost = nullptr;
         BorderedText* TxtDisabledCost = nullptr;
         UI::Controls::KButton* BtnPlayAgain = nullptr;
@@ -70,7 +71,7 @@ public:
     // put a derived view over the same layout).
     static SceneReferences BuildLayout(Platform::SceneObject& root);
 
-    Platform::SceneObject* BoxAreaView() const { return _references.BoxAreaView; }
+    GameEndScreenBoxAreaView* BoxAreaView() const { return _references.BoxAreaView; }
     GameEndScreenNormalModePlayersContainerUI* GameEndScreenPlayersContainerUI() const {
         return _references.GameEndScreenPlayersContainerUI;
     }

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "framework/core/MvcFactory.h"
+#include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaView.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
@@ -19,8 +21,9 @@
 
 // The normal result screen on a 1920 x 1080 canvas (origin at the centre): the banner on
 // top, the player's panel on the left and the opponent's on the right, the results panel in
-// the middle (scores, the reward rows, the box block), the box slots under it and the three
-// buttons along the bottom. The waiting overlay covers everything while a play request runs.
+// the middle (scores, the reward rows, the box block), the box slots under it, home in the
+// bottom-left corner and play again (or next court) in the bottom-right. The waiting overlay
+// covers everything while a play request runs.
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
 
@@ -258,12 +261,17 @@ GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildL
     GameEndScreenAnimationController::SceneReferences animation;
     GameEndScreenNormalModeAnimationController::ModeReferences mode;
     references.GameEndScreenGameResultsUI = BuildResults(root, animation, mode);
-    // The slot row belongs to the box area's view; it lays its slots out in here.
-    references.BoxAreaView = &Screen::Rect(root, "BoxAreaView", {0.0f, -345.0f}, {1200.0f, 40.0f})->Object();
+    // The box slots under the results panel, between the two bottom buttons.
+    references.BoxAreaView = Mvc::MvcFactory::Instance().PlaceView<GameEndScreenBoxAreaView>(root);
+    if (references.BoxAreaView != nullptr) {
+        Platform::RectTransform::Of(references.BoxAreaView->Object()).SetAnchoredPosition({0.0f, -420.0f});
+        // Drawn only once the screen shows the area.
+        references.BoxAreaView->Object().SetActive(false);
+    }
 
-    references.BtnHome = Screen::Button(root, "BtnHome", {-430.0f, -445.0f}, {320.0f, 130.0f},
+    references.BtnHome = Screen::Button(root, "BtnHome", {-705.0f, -445.0f}, {320.0f, 130.0f},
                                         Palette::NIGHT_LIGHT, "HOME", Palette::CREAM);
-    references.BtnPlayAgain = Screen::Button(root, "BtnPlayAgain", {170.0f, -445.0f}, {460.0f, 150.0f},
+    references.BtnPlayAgain = Screen::Button(root, "BtnPlayAgain", {695.0f, -445.0f}, {460.0f, 150.0f},
                                              Palette::ORANGE, "PLAY AGAIN", Palette::NIGHT);
     LiftLabel(references.BtnPlayAgain);
     references.TxtPlayAgainCost =
@@ -273,7 +281,7 @@ GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildL
                                            references.BtnPlayAgain->Object().FindChild("Disable"));
     references.BtnPlayAgain->SetHasDisable(true);
     references.BtnPlayNextCourt =
-        Screen::Button(root, "BtnPlayNextCourt", {170.0f, -445.0f}, {460.0f, 150.0f}, Palette::GREEN,
+        Screen::Button(root, "BtnPlayNextCourt", {695.0f, -445.0f}, {460.0f, 150.0f}, Palette::GREEN,
                        "NEXT COURT", Palette::CREAM);
     references.BtnPlayNextCourt->Object().SetActive(false);
     if (SceneObject* shadow = root.FindChild("BtnPlayNextCourtShadow")) shadow->SetActive(false);
