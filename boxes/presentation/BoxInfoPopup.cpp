@@ -32,6 +32,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/application/ads/AdManager.h"
+#include "tutorial/application/TutorialBoxPartCalls.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/SpriteResourceProvider.h"
@@ -44,6 +45,7 @@ namespace {
 
 using Application::Calculators::PriceCalculator;
 using Application::Managers::AdManager;
+using TutorialCalls = Application::Helpers::TutorialBoxPartCalls;
 using Application::Managers::BoxManager;
 using Application::Managers::CurrencyManager;
 using Application::Managers::DurationManager;
@@ -78,21 +80,9 @@ const char* PriceHex(int price, const char* step) {
                                         : BoxInfoPopup::PRICE_TOO_HIGH_HEX;
 }
 
-// The tutorial manager is not built: each of its box calls answers false, with the one skip
-// line, and its step events never come.
-bool TutorialManagerCall(const char* step, const char* call) {
-    Core::Missing(OWNER, step, std::string("TutorialManager.") + call);
-    return false;
-}
-
 // Whether step `id` of the saved Box tutorial part is under way.
 bool IsBoxStepInProgress(int id) {
-    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) return false;
-    for (const Data::TutorialBoxPartStepData& data : collection->TutorialData.BoxPartData.StepDataList)
-        if (data.Id == id) return data.State == Data::TutorialStepState::InProgress;
-    return false;
+    return Application::Helpers::TutorialHelper::IsBoxStepInProgress(id, OWNER);
 }
 
 bool IsBoxPartCompleted() {
@@ -208,11 +198,11 @@ void BoxInfoPopup::ApplyTutorialNames() {
 }
 
 void BoxInfoPopup::ApplyTutorialChecks() {
-    if (IsBoxStepInProgress(3)) TutorialManagerCall("OnShow", "CompleteBoxPartTutorialStep");
+    if (IsBoxStepInProgress(3)) TutorialCalls::CompleteBoxPartTutorialStep(OWNER, "OnShow");
     if (IsBoxStepInProgress(6)) {
-        TutorialManagerCall("OnShow", "CompleteBoxPartTutorialStep");
+        TutorialCalls::CompleteBoxPartTutorialStep(OWNER, "OnShow");
         SetUsable(_references.BtnModeOpenNow,
-                  TutorialManagerCall("OnShow", "AllowSkipUnlockProcessTutorialBox"));
+                  TutorialCalls::AllowSkipUnlockProcessTutorialBox(OWNER, "OnShow"));
     }
 }
 
@@ -371,8 +361,8 @@ void BoxInfoPopup::OnBtnHideClick() {
 void BoxInfoPopup::OnBtnModeUnlock() {
     PlayFeedback("OnBtnModeUnlock", true);
     if (IsBoxStepInProgress(4)) {
-        if (TutorialManagerCall("OnBtnModeUnlock", "AllowStartUnlockProcessTutorialBox")) {
-            TutorialManagerCall("OnBtnModeUnlock", "StartUnlockProcessTutorialBox");
+        if (TutorialCalls::AllowStartUnlockProcessTutorialBox(OWNER, "OnBtnModeUnlock")) {
+            TutorialCalls::StartUnlockProcessTutorialBox(OWNER, "OnBtnModeUnlock");
             InitState();
         }
         return;
@@ -387,8 +377,8 @@ void BoxInfoPopup::OnBtnModeUnlock() {
 void BoxInfoPopup::OnBtnModeOpenNow() {
     PlayFeedback("OnBtnModeOpenNow", true);
     if (IsBoxStepInProgress(7)) {
-        if (TutorialManagerCall("OnBtnModeOpenNow", "AllowSkipUnlockProcessTutorialBox")) {
-            TutorialManagerCall("OnBtnModeOpenNow", "SkipUnlockProcessTutorialBox");
+        if (TutorialCalls::AllowSkipUnlockProcessTutorialBox(OWNER, "OnBtnModeOpenNow")) {
+            TutorialCalls::SkipUnlockProcessTutorialBox(OWNER, "OnBtnModeOpenNow");
             Hide();
         }
         return;
@@ -505,7 +495,9 @@ void BoxInfoPopup::OnAddEvents() {
     else
         Core::Missing(OWNER, "OnAddEvents", "AppController");
     // The step-finished event would run InitState and rebuild the layout at once.
-    TutorialManagerCall("OnAddEvents", "OnTutorialBoxPartStepFinishedEvent");
+    TutorialCalls::AddBoxPartStepFinished(this, OWNER, [self] {
+        if (BoxInfoPopup* popup = self.Get()) popup->InitState();
+    });
 }
 
 void BoxInfoPopup::OnRemoveEvents() {
@@ -516,6 +508,7 @@ void BoxInfoPopup::OnRemoveEvents() {
     std::vector<std::function<void()>> unsubscribes = std::move(_unsubscribes);
     _unsubscribes.clear();
     for (const std::function<void()>& unsubscribe : unsubscribes) unsubscribe();
+    TutorialCalls::RemoveBoxPartStepFinished(this, OWNER);
 }
 
 void BoxInfoPopup::OnDurationTicked(Core::KEventSender, const Core::KEventArgs&) {

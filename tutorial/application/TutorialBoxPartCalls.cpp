@@ -17,6 +17,24 @@ void TutorialBoxPartCalls::OpenTutorialBox(const char* owner, const char* step) 
     Core::Missing(owner, step, "TutorialManager.OpenTutorialBox");
 }
 
+bool TutorialBoxPartCalls::AllowStartUnlockProcessTutorialBox(const char* owner, const char* step) {
+    Core::Missing(owner, step, "TutorialManager.AllowStartUnlockProcessTutorialBox");
+    return false;
+}
+
+void TutorialBoxPartCalls::StartUnlockProcessTutorialBox(const char* owner, const char* step) {
+    Core::Missing(owner, step, "TutorialManager.StartUnlockProcessTutorialBox");
+}
+
+bool TutorialBoxPartCalls::AllowSkipUnlockProcessTutorialBox(const char* owner, const char* step) {
+    Core::Missing(owner, step, "TutorialManager.AllowSkipUnlockProcessTutorialBox");
+    return false;
+}
+
+void TutorialBoxPartCalls::SkipUnlockProcessTutorialBox(const char* owner, const char* step) {
+    Core::Missing(owner, step, "TutorialManager.SkipUnlockProcessTutorialBox");
+}
+
 void TutorialBoxPartCalls::AddBoxPartChanged(const Platform::Trackable*, const char* caller, Handler) {
     Core::Missing(caller, "AddEvents",
                   "TutorialManager (OnTutorialPartStartedEvent, OnTutorialBoxPartStepFinishedEvent, "
@@ -24,5 +42,11 @@ void TutorialBoxPartCalls::AddBoxPartChanged(const Platform::Trackable*, const c
 }
 
 void TutorialBoxPartCalls::RemoveBoxPartChanged(const Platform::Trackable*, const char*) {}
+
+void TutorialBoxPartCalls::AddBoxPartStepFinished(const Platform::Trackable*, const char* caller, Handler) {
+    Core::Missing(caller, "AddEvents", "TutorialManager (OnTutorialBoxPartStepFinishedEvent)");
+}
+
+void TutorialBoxPartCalls::RemoveBoxPartStepFinished(const Platform::Trackable*, const char*) {}
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

@@ -21,12 +21,19 @@ public:
     static void CompleteBoxPartTutorialStep(const char* owner, const char* step);
     static bool AllowOpenTutorialBox(const char* owner, const char* step);
     static void OpenTutorialBox(const char* owner, const char* step);
+    static bool AllowStartUnlockProcessTutorialBox(const char* owner, const char* step);
+    static void StartUnlockProcessTutorialBox(const char* owner, const char* step);
+    static bool AllowSkipUnlockProcessTutorialBox(const char* owner, const char* step);
+    static void SkipUnlockProcessTutorialBox(const char* owner, const char* step);
 
     // Runs `handler` (owned by `owner`) on OnTutorialPartStartedEvent of the Box part,
     // OnTutorialBoxPartStepFinishedEvent and OnTutorialBoxInitialRewardsGivenEvent; Remove
     // takes every handler of `owner` off them again.
     static void AddBoxPartChanged(const Platform::Trackable* owner, const char* caller, Handler handler);
     static void RemoveBoxPartChanged(const Platform::Trackable* owner, const char* caller);
+    // Runs `handler` on OnTutorialBoxPartStepFinishedEvent alone.
+    static void AddBoxPartStepFinished(const Platform::Trackable* owner, const char* caller, Handler handler);
+    static void RemoveBoxPartStepFinished(const Platform::Trackable* owner, const char* caller);
 };
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

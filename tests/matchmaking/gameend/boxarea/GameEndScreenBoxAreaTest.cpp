@@ -176,7 +176,9 @@ TEST_F(GameEndScreenBoxAreaTest, FewerOrMoreBoxesThanSlotsAndTheLastSlotLockedBe
         SetLevel(c.level);
         Show();
         EXPECT_EQ(States(), c.states);
-        if (c.boxes == 5) EXPECT_EQ(Look(3, BoxSlotFullState::Idle)->BoxData()->ItemInstanceId, "box-3");
+        if (c.boxes == 5) {
+            EXPECT_EQ(Look(3, BoxSlotFullState::Idle)->BoxData()->ItemInstanceId, "box-3");
+        }
         if (c.level < LAST_SLOT_LEVEL) {
             EXPECT_EQ(SlotView(3).References().LockedStateView->TxtRequiredLevel()->Text(), "5");
             // A level-up at the match end opens it at once.
