@@ -89,14 +89,6 @@ bool IsBoxPartCompleted() {
     return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
 }
 
-// Seconds between two price refreshes; an interval of 0 or less (which the price table would
-// divide by) refreshes every second.
-int PriceUpdateInterval() {
-    const Data::BoxConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().BoxConfig();
-    const Data::BoxPriceConfigData* price =
-        repository != nullptr ? repository->GetBoxPriceConfigData() : nullptr;
-    return price != nullptr && price->PriceUpdateInterval > 0 ? price->PriceUpdateInterval : 1;
-}
 
 void SetShown(Platform::SceneObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
@@ -327,7 +319,7 @@ void BoxInfoPopup::InitOpenWithAdInfo() {
 
 void BoxInfoPopup::RefreshOpenNowState() {
     const int seconds = WholeSeconds();
-    if (seconds % PriceUpdateInterval() != 0) return;
+    if (!PriceCalculator::IsPriceRefreshSecond(seconds)) return;
     SetPrice(_references.TxtModeOpenNowPrice, PriceCalculator::CalculateUnlockingBoxGemPrice(seconds),
              nullptr);
     const BoxManager* boxes = Boxes("RefreshOpenNowState");

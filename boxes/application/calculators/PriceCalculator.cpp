@@ -51,6 +51,12 @@ int PriceCalculator::ToWholeSeconds(double seconds) {
     return static_cast<int>(whole);
 }
 
+bool PriceCalculator::IsPriceRefreshSecond(int seconds) {
+    const Data::BoxPriceConfigData* config = FindPriceConfig("IsPriceRefreshSecond");
+    const int interval = config != nullptr ? config->PriceUpdateInterval : 0;
+    return interval <= 0 || seconds % interval == 0;
+}
+
 int PriceCalculator::CalculateUnlockingBoxGemPrice(int duration) {
     const Data::BoxPriceConfigData* config = FindPriceConfig("CalculateUnlockingBoxGemPrice");
     return config ? CalculateUnlockingBoxGemPrice(duration, *config) : 0;

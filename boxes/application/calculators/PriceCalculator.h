@@ -27,6 +27,10 @@ public:
     // the first. Beyond the table's last point it is that point's `Value`; an interval of 0
     // or less raises nothing; an empty table prices everything 0.
     static int CalculateUnlockingBoxGemPrice(int duration);
+    // Whether a shown unlock price is brought up to date at `seconds` left: at whole multiples
+    // of `PriceUpdateInterval` only, so it holds between them as the price does. An interval
+    // of 0 or less (which would divide by zero) or no configuration refreshes every second.
+    static bool IsPriceRefreshSecond(int seconds);
     static int CalculateUnlockingBoxGemPrice(int duration, const Data::BoxPriceConfigData& priceConfig);
 
     // The box `itemId`'s `InstantUnlockBasePrice` (first entry of that id) times

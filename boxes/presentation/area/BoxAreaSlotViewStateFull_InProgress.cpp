@@ -4,11 +4,9 @@
 
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
 #include "app/IAppController.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
-#include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
@@ -25,18 +23,6 @@ namespace {
 using Application::Calculators::PriceCalculator;
 
 constexpr const char* OWNER = "BoxAreaSlotViewStateFull_InProgress";
-
-// The price configuration's interval; 0 without the box configuration.
-int PriceUpdateInterval() {
-    const Data::BoxConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().BoxConfig();
-    const Data::BoxPriceConfigData* price =
-        repository != nullptr ? repository->GetBoxPriceConfigData() : nullptr;
-    if (price == nullptr) {
-        Core::Missing(OWNER, "RefreshSkipPrice", "BoxConfigDataRepository");
-        return 0;
-    }
-    return price->PriceUpdateInterval;
-}
 
 }  // namespace
 
@@ -98,8 +84,7 @@ void BoxAreaSlotViewStateFull_InProgress::RefreshDuration() {
 
 void BoxAreaSlotViewStateFull_InProgress::RefreshSkipPrice() {
     const int seconds = RemainingSeconds();
-    const int interval = PriceUpdateInterval();
-    if (interval > 0 && seconds % interval != 0) return;
+    if (!PriceCalculator::IsPriceRefreshSecond(seconds)) return;
     if (auto* text = _txtUnlockPrice.Get())
         text->SetText(std::to_string(PriceCalculator::CalculateUnlockingBoxGemPrice(seconds)));
 }

@@ -5,10 +5,8 @@
 #include "app/AppController.h"
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
-#include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
@@ -148,15 +146,7 @@ void GameEndScreenBoxSlotStateFull_InProgress::SetPriceText() {
 }
 
 void GameEndScreenBoxSlotStateFull_InProgress::RefreshPrice() {
-    const Data::BoxConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().BoxConfig();
-    const Data::BoxPriceConfigData* price = config != nullptr ? config->GetBoxPriceConfigData() : nullptr;
-    if (price == nullptr) {
-        Core::Missing(Owner(), "RefreshPrice", "BoxConfigDataRepository");
-        return;
-    }
-    // An interval of 0 or less would divide by zero: the price then follows every second.
-    const int interval = price->PriceUpdateInterval;
-    if (interval <= 0 || RemainingSeconds() % interval == 0) SetPriceText();
+    if (PriceCalculator::IsPriceRefreshSecond(RemainingSeconds())) SetPriceText();
 }
 
 void GameEndScreenBoxSlotStateFull_InProgress::OnAddEvents() {
