@@ -1,5 +1,9 @@
 #include "app/NoConnectionView.h"
 
+#include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "platform/widgets/Image.h"
@@ -37,6 +41,24 @@ void NoConnectionView::ShowView() {
 
 void NoConnectionView::HideView() {
     if (Platform::SceneObject* view = _view.Get()) view->SetActive(false);
+}
+
+void NoConnectionView::ShowInScene(const char* owner, const char* step) {
+    NoConnectionView* view = nullptr;
+    if (const Lobby::LobbyManagerContainer* lobby = Lobby::LobbyManagerContainer::Instance())
+        view = lobby->NoConnectionView();
+    else if (const Game::GameManagerContainer* game = Game::GameManagerContainer::Instance())
+        view = game->NoConnectionView();
+    if (view != nullptr)
+        view->ShowView();
+    else
+        Core::Missing(owner, step, "NoConnectionView");
+}
+
+bool NoConnectionView::CheckInternet(const char* owner, const char* step) {
+    if (Platform::Device::IsInternetReachable()) return true;
+    ShowInScene(owner, step);
+    return false;
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -29,6 +29,12 @@ public:
     void ShowView();
     void HideView();
 
+    // Shows the current scene's toast (the lobby's, else the match scene's); `owner`'s skip
+    // line for `step` when the scene has none.
+    static void ShowInScene(const char* owner, const char* step);
+    // True when the device reaches the network; otherwise shows the scene's toast and is false.
+    static bool CheckInternet(const char* owner, const char* step);
+
 private:
     Platform::Weak<Platform::SceneObject> _view;
 };

@@ -89,7 +89,6 @@ bool IsBoxPartCompleted() {
     return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
 }
 
-
 void SetShown(Platform::SceneObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
@@ -113,11 +112,6 @@ void SetPrice(Components::UI::BorderedTextUIComponent* text, int price, const ch
     if (text == nullptr) return;
     text->SetText(std::to_string(price));
     if (hex != nullptr) text->SetTextColor(hex);
-}
-
-void PlayFeedback(const char* step, bool haptic) {
-    Game::GameplayLookups::PlayClip(OWNER, BoxInfoPopup::CLICK_CLIP);
-    if (haptic) Game::GameplayLookups::PlayHaptic(OWNER, step);
 }
 
 // Subscribes `popup`'s handler to `publisher`'s event and keeps how to take it off again.
@@ -346,12 +340,12 @@ void BoxInfoPopup::SetWaiting(bool waiting) {
 // --- buttons ---
 
 void BoxInfoPopup::OnBtnHideClick() {
-    PlayFeedback("OnBtnHideClick", false);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHideClick", false);
     Hide();
 }
 
 void BoxInfoPopup::OnBtnModeUnlock() {
-    PlayFeedback("OnBtnModeUnlock", true);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
     if (IsBoxStepInProgress(4)) {
         if (TutorialCalls::AllowStartUnlockProcessTutorialBox(OWNER, "OnBtnModeUnlock")) {
             TutorialCalls::StartUnlockProcessTutorialBox(OWNER, "OnBtnModeUnlock");
@@ -367,7 +361,7 @@ void BoxInfoPopup::OnBtnModeUnlock() {
 }
 
 void BoxInfoPopup::OnBtnModeOpenNow() {
-    PlayFeedback("OnBtnModeOpenNow", true);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
     if (IsBoxStepInProgress(7)) {
         if (TutorialCalls::AllowSkipUnlockProcessTutorialBox(OWNER, "OnBtnModeOpenNow")) {
             TutorialCalls::SkipUnlockProcessTutorialBox(OWNER, "OnBtnModeOpenNow");
@@ -392,7 +386,7 @@ void BoxInfoPopup::OnBtnModeOpenNow() {
 }
 
 void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
-    PlayFeedback("OnBtnModeOpenNowWithAd", true);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNowWithAd", true);
     SetInteractable(_references.BtnModeOpenNow, false);
     SetWaiting(true);
     AdManager* ads = Ads("OnBtnModeOpenNowWithAd");
@@ -417,7 +411,7 @@ void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
 }
 
 void BoxInfoPopup::OnBtnModeForceOpen() {
-    PlayFeedback("OnBtnModeForceOpen", true);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeForceOpen", true);
     BoxManager* boxes = Boxes("OnBtnModeForceOpen");
     if (boxes == nullptr) return;
     const Data::TimedBoxData& box = Box();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/NoConnectionView.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
@@ -30,11 +31,6 @@ AdManager* Ads(const char* step) {
     return ads;
 }
 
-void PlayFeedback(const char* step) {
-    Game::GameplayLookups::PlayClip(OWNER, FreeBoxOpenOneMorePopup::CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, step);
-}
-
 }  // namespace
 
 void FreeBoxOpenOneMorePopup::OnShow() {
@@ -57,14 +53,14 @@ void FreeBoxOpenOneMorePopup::SetOpenNowBtnState() {
 }
 
 void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
-    PlayFeedback("OnBtnOpenNowClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnOpenNowClicked");
     // Reported before the internet test: the press counts even when no advert can start.
     if (Analytics::FirebaseAnalyticModule* module =
             Analytics::AnalyticService::Firebase(OWNER, "OnBtnOpenNowClicked"))
         module->AdClick(Analytics::AnalyticHelper::GetAdClickEventData(AD_CLICK_BUTTON));
     Hide();
     if (!Platform::Device::IsInternetReachable()) {
-        Common::Presentation::NotEnoughCurrencyPopupSupport::ShowNoConnection(OWNER, "OnBtnOpenNowClicked");
+        App::NoConnectionView::ShowInScene(OWNER, "OnBtnOpenNowClicked");
         return;
     }
     AdManager* ads = Ads("OnBtnOpenNowClicked");
@@ -82,7 +78,7 @@ void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
 }
 
 void FreeBoxOpenOneMorePopup::OnBtnHideClicked() {
-    PlayFeedback("OnBtnHideClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHideClicked");
     Hide();
 }
 

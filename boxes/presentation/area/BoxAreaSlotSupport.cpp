@@ -69,11 +69,6 @@ std::string BoxAreaSlotSupport::FormatDuration(double seconds) {
                                    Util::KTimeFormatStyle::HH_MM_SS);
 }
 
-void BoxAreaSlotSupport::PlayButtonFeedback(const char* owner, const char* step) {
-    Game::GameplayLookups::PlayClip(owner, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(owner, step);
-}
-
 void BoxAreaSlotSupport::OpenBoxInfoPopup(const char* owner, const char* step,
                                           const Data::TimedBoxData& box) {
     using Application::Managers::PopupManager;

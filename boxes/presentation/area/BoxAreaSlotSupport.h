@@ -36,8 +36,6 @@ public:
     static void SetBoxPictures(Platform::Image* top, Platform::Image* bottom, const std::string& itemId);
     // "1h 5m 3s" of the seconds taken to the nearest whole second (ties to even); "0s" at zero.
     static std::string FormatDuration(double seconds);
-    // The click sound and the soft haptic every slot button plays first.
-    static void PlayButtonFeedback(const char* owner, const char* step);
     // "BoxInfoPopup" with a copy of the box (its live record while there is one), in the
     // history, shown at once.
     static void OpenBoxInfoPopup(const char* owner, const char* step, const Data::TimedBoxData& box);

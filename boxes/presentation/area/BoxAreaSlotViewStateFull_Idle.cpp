@@ -4,6 +4,7 @@
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -78,7 +79,7 @@ void BoxAreaSlotViewStateFull_Idle::SetHandShown(bool shown) {
 
 void BoxAreaSlotViewStateFull_Idle::OnBtnUnlockClicked() {
     constexpr const char* STEP = "OnBtnUnlockClicked";
-    BoxAreaSlotSupport::PlayButtonFeedback(OWNER, STEP);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK, OWNER)) {
         Application::Helpers::TutorialBoxPartCalls::CompleteBoxPartTutorialStep(OWNER, STEP);
         Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(

@@ -10,6 +10,7 @@
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
 #include "tutorial/application/TutorialBoxPartCalls.h"
@@ -103,7 +104,7 @@ void BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed(Core::KEventSend
 
 void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
     constexpr const char* STEP = "OnBtnSkipClicked";
-    BoxAreaSlotSupport::PlayButtonFeedback(OWNER, STEP);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER))
         Application::Helpers::TutorialBoxPartCalls::CompleteBoxPartTutorialStep(OWNER, STEP);
     if (_boxData) BoxAreaSlotSupport::OpenBoxInfoPopup(OWNER, STEP, *_boxData);

@@ -4,6 +4,7 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -51,7 +52,7 @@ void BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed(Core::KEventSender, cons
 
 void BoxAreaSlotViewStateFull_Unlocked::OnBtnOpenClicked() {
     constexpr const char* STEP = "OnBtnOpenClicked";
-    BoxAreaSlotSupport::PlayButtonFeedback(OWNER, STEP);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     using Application::Helpers::TutorialBoxPartCalls;
     if (!Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_TUTORIAL_BOX, OWNER)) {
         if (!_boxData) return;

@@ -30,14 +30,7 @@ void BoxAreaSlotViewState_Empty::OnHide() {
 }
 
 void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    if (!Platform::Device::IsInternetReachable()) {
-        if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
-            toast->ShowView();
-        else
-            Core::Missing(OWNER, STEP, "NoConnectionView");
-        return;
-    }
+    if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
         return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The offer manager never counts as initialised while it is not built; once it is, the tap

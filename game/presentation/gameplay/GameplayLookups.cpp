@@ -113,6 +113,11 @@ void PlayHaptic(const char* owner, const char* step, Tessaly::Services::Haptic::
         Core::Missing(owner, step, "HapticService");
 }
 
+void PlayButtonFeedback(const char* owner, const char* step, bool haptic) {
+    PlayClip(owner, "CommonButton_SfxAudioData");
+    if (haptic) PlayHaptic(owner, step);
+}
+
 void StopClip(const char* owner, const char* clip) {
     if (auto* audio = Audio(owner, "StopAudioClip")) audio->StopAudioClip(clip);
 }

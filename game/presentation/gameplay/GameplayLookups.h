@@ -59,8 +59,12 @@ Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* st
 // Plays a sound effect by clip name through the audio service (skip line without it).
 void PlayClip(const char* owner, const char* clip);
 // The haptic service's preset; `owner`'s skip line for `step` without the service.
-void PlayHaptic(const char* owner, const char* step,
-                Tessaly::Services::Haptic::HapticPreset preset = Tessaly::Services::Haptic::HapticPreset::SoftImpact);
+void PlayHaptic(
+    const char* owner, const char* step,
+    Tessaly::Services::Haptic::HapticPreset preset = Tessaly::Services::Haptic::HapticPreset::SoftImpact);
+// A lobby or match-end button's press: the click clip "CommonButton_SfxAudioData", then the
+// soft haptic when `haptic` (skip lines as PlayClip and PlayHaptic give them).
+void PlayButtonFeedback(const char* owner, const char* step, bool haptic = true);
 // Stops a clip by name through the audio service (skip line without it).
 void StopClip(const char* owner, const char* clip);
 

@@ -37,13 +37,7 @@ void RequestMatchmaking(const std::string& courtId, bool withAd, const char* ste
 }  // namespace
 
 bool NormalModeMenuCourtController::CheckInternet(const char* step) {
-    if (Platform::Device::IsInternetReachable()) return true;
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
-        toast->ShowView();
-    else
-        Core::Missing(OWNER, step, "NoConnectionView");
-    return false;
+    return App::NoConnectionView::CheckInternet(OWNER, step);
 }
 
 void NormalModeMenuCourtController::OnAddEvents() {

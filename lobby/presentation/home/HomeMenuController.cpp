@@ -49,14 +49,6 @@ Application::Managers::LobbyManager* LobbyManagerOf() {
     return container != nullptr ? container->Lobby() : nullptr;
 }
 
-void ShowNoConnection(const char* step) {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
-        toast->ShowView();
-    else
-        Core::Missing(OWNER, step, "NoConnectionView");
-}
-
 void ShowStore(const char* step) {
     if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
         lobby->ShowStore();
@@ -173,7 +165,7 @@ void HomeMenuController::ShowMainScreen() {
 
 void HomeMenuController::OnSeasonPassBtnActivateClicked() {
     constexpr const char* STEP = "OnSeasonPassBtnActivateClicked";
-    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection(STEP);
+    if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
         return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The season pass never counts as initialised without its manager.
@@ -197,7 +189,7 @@ void HomeMenuController::OnSeasonPassDataReset() {
 
 void HomeMenuController::OnNoAdsRewardEndClaimed() {
     constexpr const char* STEP = "OnNoAdsRewardEndClaimed";
-    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection(STEP);
+    if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (UI::Views::ViewsNeighbours::Current().IsStoreInitialized()) return ShowStore(STEP);
     // The line names the season-pass handler, as the game has always logged it.
     Platform::Log::Info(STORE_NOT_INITIALIZED);

@@ -390,26 +390,13 @@ void MenuBarUI::RefreshForNavigation() {
 
 // --- buttons ---
 
-void MenuBarUI::PlayButtonFeedback(const char* step) const {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, step);
-}
-
 void MenuBarUI::SendMenuButtonClick(const char* step, const std::string& buttonName) {
     if (Analytics::FirebaseAnalyticModule* module = Analytics::AnalyticService::Firebase(OWNER, step))
         module->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(buttonName));
 }
 
-void MenuBarUI::ShowNoConnection(const char* step) {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
-        toast->ShowView();
-    else
-        Core::Missing(OWNER, step, "NoConnectionView");
-}
-
 void MenuBarUI::OnBtnHomeMenuClicked() {
-    PlayButtonFeedback("OnBtnHomeMenuClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHomeMenuClicked");
     SendMenuButtonClick("OnBtnHomeMenuClicked", "Home");
     MenuBarUIBtnAnimation(TARGET_HOME);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -419,7 +406,7 @@ void MenuBarUI::OnBtnHomeMenuClicked() {
 }
 
 void MenuBarUI::OnBtnSettingsClicked() {
-    PlayButtonFeedback("OnBtnSettingsClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnSettingsClicked");
     SendMenuButtonClick("OnBtnSettingsClicked", "Settings");
     MenuBarUIBtnAnimation(TARGET_SETTINGS);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -429,7 +416,7 @@ void MenuBarUI::OnBtnSettingsClicked() {
 }
 
 void MenuBarUI::OnBtnCardsClicked() {
-    PlayButtonFeedback("OnBtnCardsClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnCardsClicked");
     SendMenuButtonClick("OnBtnCardsClicked", "Cards");
     MenuBarUIBtnAnimation(TARGET_CARDS);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -439,7 +426,7 @@ void MenuBarUI::OnBtnCardsClicked() {
 }
 
 void MenuBarUI::OnBtnFreeTvClicked() {
-    PlayButtonFeedback("OnBtnFreeTvClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnFreeTvClicked");
     SendMenuButtonClick("OnBtnFreeTvClicked", "Free_Tv");
     MenuBarUIBtnAnimation(TARGET_FREE_TV);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -450,11 +437,11 @@ void MenuBarUI::OnBtnFreeTvClicked() {
 
 void MenuBarUI::OnBtnRankingClicked() {
     SendMenuButtonClick("OnBtnRankingClicked", "Ranking");
-    PlayButtonFeedback("OnBtnRankingClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnRankingClicked");
     LobbyManager* lobby = LobbyManagerOf();
     if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnRankingClicked", "LobbyManager");
     if (lobby->LobbyMenu() == LobbyMenu::Home && lobby->HomeMenu() == HomeMenu::Leaderboard) return;
-    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection("OnBtnRankingClicked");
+    if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnRankingClicked")) return;
     MenuBarUIBtnAnimation(TARGET_LEADERBOARD);
     lobby->ChangeLobbyMenu(LobbyMenu::Home);
     lobby->ChangeHomeMenu(HomeMenu::Leaderboard);
@@ -462,11 +449,11 @@ void MenuBarUI::OnBtnRankingClicked() {
 
 void MenuBarUI::OnBtnPlayClicked() {
     SendMenuButtonClick("OnBtnPlayClicked", "Play");
-    if (!Platform::Device::IsInternetReachable()) return ShowNoConnection("OnBtnPlayClicked");
+    if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnPlayClicked")) return;
     if (PlayNormalModeTutorialSteps::IsStepInProgress(TUTORIAL_PLAY_STEP, OWNER))
         PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnBtnPlayClicked",
                                                   Analytics::FirebaseAnalyticHelper::Tutorial_Step_6);
-    PlayButtonFeedback("OnBtnPlayClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnPlayClicked");
     MenuBarUIBtnAnimation(TARGET_PLAY_AREA);
     LobbyManager* lobby = LobbyManagerOf();
     if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnPlayClicked", "LobbyManager");
@@ -479,7 +466,7 @@ void MenuBarUI::OnBtnShopClicked() {
         Platform::Log::Info(STORE_NOT_INITIALIZED);
         return;
     }
-    PlayButtonFeedback("OnBtnShopClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnShopClicked");
     if (Analytics::FirebaseAnalyticModule* module =
             Analytics::AnalyticService::Firebase(OWNER, "OnBtnShopClicked"))
         module->MenuButtonClick(Analytics::AnalyticHelper::GetStoreButtonClickEventData("Store"));
@@ -491,7 +478,7 @@ void MenuBarUI::OnBtnShopClicked() {
 
 void MenuBarUI::OnBtnMissionsClicked() {
     SendMenuButtonClick("OnBtnMissionsClicked", "Missions");
-    PlayButtonFeedback("OnBtnMissionsClicked");
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnMissionsClicked");
     // The tasks popup's own record type comes with the popup; a plain popup record stands in.
     Application::Helpers::PopupHelper::ShowOrAddToQueue(
         Application::Managers::PopupManager::CreatePopupConfigData(

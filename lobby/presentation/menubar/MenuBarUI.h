@@ -158,13 +158,8 @@ private:
     // The free box's renewal succeeded or failed: the Shop badge again.
     void OnFreeBoxRefreshed(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnDurationManagerTimerTicked(Core::KEventSender sender, const Core::KEventArgs& e);
-
-    // Click sound and haptic.
-    void PlayButtonFeedback(const char* step) const;
     // "Menu_Button_Click" with this button name.
     static void SendMenuButtonClick(const char* step, const std::string& buttonName);
-    // The lobby's no-connection toast.
-    static void ShowNoConnection(const char* step);
 
     SceneReferences _references;
     Platform::HorizontalLayoutGroup* _contentLayoutGroup = nullptr;

@@ -143,14 +143,7 @@ void PlayAreaMenuController::RefreshEventsButtonMvcs() {
 }
 
 void PlayAreaMenuController::OnBtnNormalModeClicked(Core::KEventSender, const Core::KEventArgs&) {
-    if (!Platform::Device::IsInternetReachable()) {
-        LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-        if (App::NoConnectionView* toast = container != nullptr ? container->NoConnectionView() : nullptr)
-            toast->ShowView();
-        else
-            Core::Missing(OWNER, "OnBtnNormalModeClicked", "NoConnectionView");
-        return;
-    }
+    if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnNormalModeClicked")) return;
     if (auto* firebase = Application::Managers::MatchmakingManager::Firebase(OWNER, "OnBtnNormalModeClicked"))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(BTN_NORMAL_MODE));
     if (PlayNormalModeTutorialSteps::IsStepInProgress(TUTORIAL_1V1_STEP, OWNER))

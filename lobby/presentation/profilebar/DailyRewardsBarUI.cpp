@@ -1,6 +1,7 @@
 #include "lobby/presentation/profilebar/DailyRewardsBarUI.h"
 
 #include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
@@ -27,7 +28,7 @@ void DailyRewardsBarUI::OnHide() {
 }
 
 void DailyRewardsBarUI::OnBtnDailyRewardsClicked() {
-    Lookups::PlayButtonFeedback(OBJECT_NAME, "OnBtnDailyRewardsClicked", false);
+    Game::GameplayLookups::PlayButtonFeedback(OBJECT_NAME, "OnBtnDailyRewardsClicked", false);
     Lookups::SendMenuButtonClick(OBJECT_NAME, "OnBtnDailyRewardsClicked", BTN_NAME);
     // Then DailyRewardsManager.ShowDailyRewardsPopup, once it allows it.
     AllowShowDailyRewards(OBJECT_NAME, "OnBtnDailyRewardsClicked");

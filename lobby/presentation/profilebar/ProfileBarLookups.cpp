@@ -20,11 +20,6 @@ Application::Managers::LobbyManager* Lobby(const char* owner, const char* step) 
     return lobby;
 }
 
-void PlayButtonFeedback(const char* owner, const char* step, bool haptic) {
-    Game::GameplayLookups::PlayClip(owner, CLICK_CLIP);
-    if (haptic) Game::GameplayLookups::PlayHaptic(owner, step);
-}
-
 void SendMenuButtonClick(const char* owner, const char* step, const std::string& buttonName) {
     if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(owner, step))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(buttonName));

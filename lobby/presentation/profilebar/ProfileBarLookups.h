@@ -18,8 +18,6 @@ inline constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
 
 // The live lobby manager, or nullptr after the skip line.
 Application::Managers::LobbyManager* Lobby(const char* owner, const char* step);
-// The button sound, then (when `haptic`) the soft-impact haptic.
-void PlayButtonFeedback(const char* owner, const char* step, bool haptic);
 // "Menu_Button_Click" with `buttonName`, read at the moment of the tap.
 void SendMenuButtonClick(const char* owner, const char* step, const std::string& buttonName);
 // The lobby manager's tab change.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -59,7 +60,7 @@ void StoreShortcutBarUI::OnBtnClicked() {
         Platform::Log::Info(STORE_NOT_INITIALIZED);
         return;
     }
-    Lookups::PlayButtonFeedback(_owner, "OnBtnClicked", true);
+    Game::GameplayLookups::PlayButtonFeedback(_owner, "OnBtnClicked", true);
     Lookups::SendMenuButtonClick(_owner, "OnBtnClicked", _buttonName);
     if (Application::Managers::LobbyManager* lobby = Lookups::Lobby(_owner, "OnBtnClicked"))
         lobby->ShowStore();

@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "framework/core/KMissing.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -94,7 +95,7 @@ void XpBarUI::OnLevelIncreased(Core::KEventSender, const Application::Managers::
 }
 
 void XpBarUI::OnBtnProfileClicked() {
-    Lookups::PlayButtonFeedback(OWNER, "OnBtnProfileClicked", true);
+    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnProfileClicked", true);
     Lookups::SendMenuButtonClick(OWNER, "OnBtnProfileClicked", BTN_NAME);
     Lookups::ChangeLobbyMenu(OWNER, "OnBtnProfileClicked", LobbyMenu::Profile);
 }

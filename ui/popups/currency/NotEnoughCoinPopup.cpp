@@ -1,6 +1,7 @@
 #include "ui/popups/currency/NotEnoughCoinPopup.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "common/MatchType.h"
 #include "framework/core/KMissing.h"
@@ -61,7 +62,7 @@ void NotEnoughCoinPopup::OnRemoveEvents() {
 void NotEnoughCoinPopup::OnBtnWatchAdClicked() {
     Support::PlayClickFeedback(Owner());
     if (!Platform::Device::IsInternetReachable()) {
-        Support::ShowNoConnection(Owner(), "OnBtnWatchAdClicked");
+        App::NoConnectionView::ShowInScene(Owner(), "OnBtnWatchAdClicked");
         Hide();
         return;
     }

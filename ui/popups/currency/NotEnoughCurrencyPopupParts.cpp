@@ -210,16 +210,4 @@ void OpenStore(const char* owner, const char* step, const char* section) {
     Core::Missing(owner, step, std::string("StoreHelper (StoreMenuSnapRequest ") + section + ")");
 }
 
-void ShowNoConnection(const char* owner, const char* step) {
-    App::NoConnectionView* view = nullptr;
-    if (const Lobby::LobbyManagerContainer* lobby = Lobby::LobbyManagerContainer::Instance())
-        view = lobby->NoConnectionView();
-    else if (const Game::GameManagerContainer* game = Game::GameManagerContainer::Instance())
-        view = game->NoConnectionView();
-    if (view != nullptr)
-        view->ShowView();
-    else
-        Core::Missing(owner, step, "NoConnectionView");
-}
-
 }  // namespace Tessaly::Swishvale::Common::Presentation::NotEnoughCurrencyPopupSupport

@@ -103,8 +103,6 @@ void PlayClickFeedback(const char* owner);
 // Opens the store of the current scene (the lobby's store, or the match-end screen's store as
 // asked from a popup) and asks it to scroll to its `section` ("Gold", "Gem", "Offer").
 void OpenStore(const char* owner, const char* step, const char* section);
-// The current scene's no-connection toast (the lobby's, or the match scene's).
-void ShowNoConnection(const char* owner, const char* step);
 
 }  // namespace NotEnoughCurrencyPopupSupport
 

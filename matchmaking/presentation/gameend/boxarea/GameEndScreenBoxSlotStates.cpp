@@ -46,14 +46,7 @@ void GameEndScreenBoxSlotState_Empty::OnHide() {
 
 void GameEndScreenBoxSlotState_Empty::OnBtnEmptySlotClicked() {
     Support::PlayClickFeedback(OWNER, CLICK_CLIP, false);
-    Game::GameManagerContainer* match = Game::GameManagerContainer::Instance();
-    if (!Platform::Device::IsInternetReachable()) {
-        if (App::NoConnectionView* toast = match != nullptr ? match->NoConnectionView() : nullptr)
-            toast->ShowView();
-        else
-            Core::Missing(OWNER, "OnBtnEmptySlotClicked", "NoConnectionView");
-        return;
-    }
+    if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnEmptySlotClicked")) return;
     if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized()) {
         Platform::Log::Info(
             "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Store is not Initialized!!");
