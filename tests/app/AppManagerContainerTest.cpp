@@ -30,6 +30,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -257,6 +258,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
         AppManagerSlot::Overlay, AppManagerSlot::Card,          AppManagerSlot::Duration,
         AppManagerSlot::Box,     AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
+        AppManagerSlot::Tutorial,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

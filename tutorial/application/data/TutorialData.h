@@ -133,4 +133,82 @@ struct SceneTutorialRewardData {
     TESSALY_JSON_FIELDS(IsRewardGiven, RewardPairs)
 };
 
+// --- step ids (1-based, list order of each part) ---
+struct TutorialPlayNormalModePartStepId {
+    static constexpr int Step_1 = 1, Step_2 = 2, Step_3 = 3, Step_4 = 4, Step_5 = 5, Step_6 = 6, Step_7 = 7;
+};
+
+struct TutorialBoxPartStepId {
+    static constexpr int Step_1 = 1, Step_2 = 2, Step_3 = 3, Step_4 = 4, Step_5 = 5, Step_6 = 6, Step_7 = 7,
+                         Step_8 = 8, Step_9 = 9;
+};
+
+// The tutorial scene's own step table uses ids 9 to 20.
+struct TutorialScenePartStepId {
+    static constexpr int Step_1 = 1, Step_2 = 2, Step_3 = 3, Step_4 = 4, Step_5 = 5, Step_6 = 6, Step_7 = 7,
+                         Step_8 = 8, Step_9 = 9, Step_10 = 10, Step_11 = 11, Step_12 = 12, Step_13 = 13,
+                         Step_14 = 14, Step_15 = 15, Step_16 = 16, Step_17 = 17, Step_18 = 18, Step_19 = 19,
+                         Step_20 = 20;
+};
+
+// --- the tutorial scene's steps (a static table of the scene, never saved) ---
+enum class TutorialScenePartActionType : int {
+    Time = 0,
+    Spawn = 1,
+    Input = 2,
+    Score = 3,
+    Animation = 4,
+    TrajectorySnap = 5,
+    TapToContinue = 6
+};
+TESSALY_ENUM_NAMES(TutorialScenePartActionType, Time, Spawn, Input, Score, Animation, TrajectorySnap,
+                   TapToContinue)
+
+enum class TutorialScenePartInputType : int { None = 0, User = 1, Auto = 2 };
+TESSALY_ENUM_NAMES(TutorialScenePartInputType, None, User, Auto)
+
+enum class TutorialScenePartAnimationType : int {
+    None = 0,
+    LoopingHandAnim = 1,
+    HandAnimForAuto = 2,
+    LetsMakesSomeShots = 3,
+    NowYourTurn = 4
+};
+TESSALY_ENUM_NAMES(TutorialScenePartAnimationType, None, LoopingHandAnim, HandAnimForAuto, LetsMakesSomeShots,
+                   NowYourTurn)
+
+// Which spawn point of the tutorial scene a ball comes from, and what its basket is worth.
+enum class TutorialBallPoint : int { OnePt = 1, TwoPts = 2, ThreePts = 3 };
+TESSALY_ENUM_NAMES(TutorialBallPoint, OnePt, TwoPts, ThreePts)
+
+struct TutorialScenePartTimerData {
+    // Seconds.
+    float Time = 0.0f;
+};
+
+struct TutorialScenePartBallData {
+    // A ball may be spawned (and spawned again after a miss) during the step.
+    bool AllowSpawn = false;
+    TutorialBallPoint Point = TutorialBallPoint::OnePt;
+};
+
+struct TutorialScenePartInputData {
+    TutorialScenePartInputType InputType = TutorialScenePartInputType::None;
+    // The scoring guide line is drawn.
+    bool AllowSnap = false;
+};
+
+struct TutorialScenePartData {
+    int Id = 0;
+    TutorialStepState State = TutorialStepState::Wait;
+    TutorialScenePartActionType ScenePartActionType = TutorialScenePartActionType::Time;
+    TutorialScenePartTimerData ScenePartTimerData;
+    TutorialScenePartBallData ScenePartBallData;
+    TutorialScenePartInputData ScenePartInputData;
+    TutorialUITextData ScenePartUIData;
+    TutorialScenePartAnimationType ScenePartAnimation = TutorialScenePartAnimationType::None;
+    bool ScenePartAllowDimming = false;
+    bool IsSkippable = false;
+};
+
 }  // namespace Tessaly::Swishvale::Data

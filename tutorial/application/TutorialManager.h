@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/TutorialPartId.h"
+#include "framework/core/KEventHandler.h"
+#include "framework/core/KManager.h"
+#include "tutorial/application/TutorialManagerEventArgs.h"
+#include "tutorial/application/data/TutorialData.h"
+
+namespace Tessaly::Services::Timer {
+class KTimer;
+}
+
+namespace Tessaly::Swishvale::Data {
+struct SceneTutorialScoreRewardData;
+struct TimedBoxData;
+}  // namespace Tessaly::Swishvale::Data
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+struct DurationManagerEntityCompletedEventArgs;
+struct GrantVirtualCurrencyRequestEventArgs;
+
+// The lobby side of the first-run tutorial; `Tutorial` of the app manager container. After
+// the tutorial scene marked its part complete, it grants the coins and gems the scene
+// collected, then walks the player through the PlayNormalMode part (the menu bar's Play button
+// to the first match) and the Box part (the first box, from tapping it to opening it). The
+// progress lives in the Tutorial repository; the manager reads and changes it in place on
+// every call and keeps no copy. The lobby and match views report what the player did; the
+// manager walks the states, raises the events the lobby overlay follows and saves.
+//
+// Main thread only; every event is raised synchronously, so a handler sees the data exactly as
+// the operation left it at that point.
+class TutorialManager : public Core::Managers::KManager {
+public:
+    // Settings key: 1 once "tutorial_begin" was sent for this installation.
+    static constexpr const char* TUTORIAL_BEGIN_PREFS_KEY = "Tutorial_Begin";
+    // Id of the step timer in the timer service.
+    static constexpr const char* TIMER_ID = "TutorialManager";
+
+    TutorialManager();
+    ~TutorialManager() override;
+
+    // --- events; raised with the manager as sender, only while someone listens ---
+    Core::KEventHandler<TutorialPartStartedEventArgs> OnTutorialPartStartedEvent;
+    Core::KEventHandler<TutorialPartFinishedEventArgs> OnTutorialPartFinishedEvent;
+    Core::KEventHandler<TutorialBoxPartStepStartedEventArgs> OnTutorialBoxPartStepStartedEvent;
+    Core::KEventHandler<TutorialBoxPartStepFinishedEventArgs> OnTutorialBoxPartStepFinishedEvent;
+    Core::KEventHandler<TutorialPlayNormalModePartStepStartedEventArgs> OnTutorialPlayNormalModePartStepStartedEvent;
+    Core::KEventHandler<TutorialPlayNormalModePartStepFinishedEventArgs> OnTutorialPlayNormalModePartStepFinishedEvent;
+    // The scene part's rewards were granted.
+    Core::KEventHandler<> OnTutorialBoxInitialRewardsGivenEvent;
+
+    // --- the live records, read through the containers on every call; null while the
+    // owning repository is not loaded ---
+    Data::TutorialData* TutorialData() const;
+    Data::SceneTutorialRewardData* SceneTutorialRewardData() const;
+    const Data::SceneTutorialScoreRewardData* SceneTutorialScoreRewardData() const;
+    // The Box repository's tutorial box; null when none exists.
+    Data::TimedBoxData* TutorialBoxData() const;
+
+    // --- the PlayNormalMode part ---
+    bool AllowStartPlayNormalModePartTutorial();
+    void StartPlayNormalModePartTutorial();
+    // Finishes the running step and starts the next one not yet Complete, or finishes the part.
+    void CompletePlayNormalModePartTutorialStep();
+
+    // --- the scene part ---
+    // Called when the tutorial scene ends: the Scene part Complete, saved.
+    void SetScenePartCompleted();
+    // Adds `value` to what the scene collected of `currencyType` ("GO", "GM"), saved.
+    void IncreaseSceneTutorialCurrencyRewardValue(const std::string& currencyType, int value);
+    bool AllowOpenTutorialRewardPopup() const;
+    void OpenTutorialRewardPopup();
+    bool AllowGiveTutorialScenePartRewards() const;
+    void RequestTutorialScenePartRewards();
+
+    // --- the Box part ---
+    bool AllowStartBoxPartTutorial();
+    void StartBoxPartTutorial();
+    void CompleteBoxPartTutorialStep();
+    bool AllowStartUnlockProcessTutorialBox();
+    void StartUnlockProcessTutorialBox();
+    bool AllowSkipUnlockProcessTutorialBox();
+    void SkipUnlockProcessTutorialBox();
+    bool AllowOpenTutorialBox();
+    void OpenTutorialBox();
+
+protected:
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnReBegin() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void OnEnd() override;
+
+private:
+    Services::Timer::KTimer* _timer = nullptr;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers

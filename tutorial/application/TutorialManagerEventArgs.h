@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/TutorialPartId.h"
+#include "framework/core/KEventArgs.h"
+#include "tutorial/application/data/TutorialData.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+struct TutorialPartStartedEventArgs : Core::KEventArgs {
+    explicit TutorialPartStartedEventArgs(Common::TutorialPartId partId) : PartId(partId) {}
+    Common::TutorialPartId PartId;
+};
+
+struct TutorialPartFinishedEventArgs : Core::KEventArgs {
+    explicit TutorialPartFinishedEventArgs(Common::TutorialPartId partId) : PartId(partId) {}
+    Common::TutorialPartId PartId;
+};
+
+// The step records are the live ones of the Tutorial repository, not copies.
+struct TutorialBoxPartStepStartedEventArgs : Core::KEventArgs {
+    explicit TutorialBoxPartStepStartedEventArgs(Data::TutorialBoxPartStepData& stepData) : StepData(stepData) {}
+    Data::TutorialBoxPartStepData& StepData;
+};
+
+struct TutorialBoxPartStepFinishedEventArgs : Core::KEventArgs {
+    explicit TutorialBoxPartStepFinishedEventArgs(Data::TutorialBoxPartStepData& stepData) : StepData(stepData) {}
+    Data::TutorialBoxPartStepData& StepData;
+};
+
+struct TutorialPlayNormalModePartStepStartedEventArgs : Core::KEventArgs {
+    explicit TutorialPlayNormalModePartStepStartedEventArgs(Data::TutorialPlayNormalModePartStepData& stepData)
+        : StepData(stepData) {}
+    Data::TutorialPlayNormalModePartStepData& StepData;
+};
+
+struct TutorialPlayNormalModePartStepFinishedEventArgs : Core::KEventArgs {
+    explicit TutorialPlayNormalModePartStepFinishedEventArgs(Data::TutorialPlayNormalModePartStepData& stepData)
+        : StepData(stepData) {}
+    Data::TutorialPlayNormalModePartStepData& StepData;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers
