@@ -46,24 +46,6 @@ void PrepareCardPlayer(const GameProcess& game) {
     std::ofstream(game.DataDir() + "/Data/Common/Card.json") << cards.dump();
 }
 
-// The analytics events of this name the run logged, in order.
-std::vector<nlohmann::json> Events(const GameProcess& game, const std::string& name) {
-    std::vector<nlohmann::json> found;
-    std::istringstream lines(ReadFile(game.DataDir() + "/Analytics.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_discarded() && event.value("name", std::string()) == name)
-            found.push_back(std::move(event));
-    }
-    return found;
-}
-
-nlohmann::json Parameter(const nlohmann::json& event, const std::string& name) {
-    for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
-        if (parameter.value("name", std::string()) == name) return parameter.at("value");
-    return nullptr;
-}
-
 // Every dumped object whose path starts with `prefix`, in dump order.
 std::vector<const nlohmann::json*> Under(const GameRun& run, const std::string& prefix) {
     std::vector<const nlohmann::json*> found;
@@ -102,18 +84,19 @@ TEST(CardHandProcessTest, ATapOnThePlayersCardUsesItOnlyOnceTheMatchIsPlaying) {
     GameRun run = game.RunHeadless(script, {"--match", "1", "--seconds", "17", "--seed", "7"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    ASSERT_TRUE(std::regex_search(run.log, std::regex(R"(--match: decks built, Player: \[\w+, \w+\], Enemy: )")))
+    ASSERT_TRUE(
+        std::regex_search(run.log, std::regex(R"(--match: decks built, Player: \[\w+, \w+\], Enemy: )")))
         << "both cards the player owns\n"
         << run.log;
     EXPECT_EQ(run.CountLogged("tap-object: no active object"), 2) << "each time, one line found the card";
 
-    const std::vector<nlohmann::json> used = Events(game, "Card_Used");
+    const std::vector<nlohmann::json> used = game.Analytics("Card_Used");
     ASSERT_EQ(used.size(), 1u) << "the countdown's tap is ignored";
-    EXPECT_EQ(Parameter(used[0], "Card_Name"), "SlowMo");
-    EXPECT_EQ(Parameter(used[0], "Court_Id"), "1");
-    EXPECT_EQ(Parameter(used[0], "Level"), 3);
-    EXPECT_EQ(Parameter(used[0], "Remaining_Amount"), 3) << "the deck took one of the four";
-    const nlohmann::json seconds = Parameter(used[0], "Used_Sec");
+    EXPECT_EQ(AnalyticsParameter(used[0], "Card_Name"), "SlowMo");
+    EXPECT_EQ(AnalyticsParameter(used[0], "Court_Id"), "1");
+    EXPECT_EQ(AnalyticsParameter(used[0], "Level"), 3);
+    EXPECT_EQ(AnalyticsParameter(used[0], "Remaining_Amount"), 3) << "the deck took one of the four";
+    const nlohmann::json seconds = AnalyticsParameter(used[0], "Used_Sec");
     ASSERT_TRUE(seconds.is_number_integer()) << used[0].dump();
     EXPECT_GT(seconds.get<int>(), 0);
     EXPECT_LT(seconds.get<int>(), 14);

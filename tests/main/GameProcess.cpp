@@ -188,4 +188,21 @@ int LightPixels(const Platform::PixelImage& image, const nlohmann::json& screenR
     return light;
 }
 
+std::vector<nlohmann::json> GameProcess::Analytics(const std::string& name) const {
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(ReadFile(_dataDir + "/Analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_discarded()) continue;
+        if (name.empty() || event.value("name", std::string()) == name) events.push_back(std::move(event));
+    }
+    return events;
+}
+
+nlohmann::json AnalyticsParameter(const nlohmann::json& event, const std::string& name) {
+    for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
+        if (parameter.value("name", std::string()) == name) return parameter.value("value", nlohmann::json());
+    return nullptr;
+}
+
 }  // namespace Tessaly::Testing

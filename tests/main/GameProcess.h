@@ -52,6 +52,10 @@ public:
     // a test may publish something else (passed with --backend-content).
     std::string CopyBackendContent();
 
+    // The analytics events the runs of this data folder logged, in order; only those named
+    // `name` when one is given.
+    std::vector<nlohmann::json> Analytics(const std::string& name = "") const;
+
     // Runs headless with the script and the extra arguments; writes and reads the tree.
     GameRun RunHeadless(const std::string& script, std::vector<std::string> args = {});
 
@@ -75,6 +79,9 @@ private:
 // down over 0.3 s, every 0.5 s from `fromSeconds` while before `untilSeconds`; the court's
 // layout lets the aim assist take it onto the hoop from nearly every spot.
 std::string ShotScript(double untilSeconds, double fromSeconds = 0.5);
+
+// The value of an analytics event's parameter of this name, or null without one.
+nlohmann::json AnalyticsParameter(const nlohmann::json& event, const std::string& name);
 
 // Distance between two colours, channel by channel.
 int ColourDistance(Platform::Rgba a, Platform::Rgba b);

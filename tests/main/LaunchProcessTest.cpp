@@ -15,23 +15,6 @@ namespace {
 const std::string RETRY = "InitView/NoServerConnectionView/Panel/BtnRetry";
 const std::string NO_SERVER_VIEW = "InitView/NoServerConnectionView";
 
-// The analytics events of the data folder, one JSON object a line.
-std::vector<nlohmann::json> AnalyticsOf(const std::string& dataDir) {
-    std::vector<nlohmann::json> events;
-    std::ifstream in(dataDir + "/Analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_discarded()) events.push_back(event);
-    }
-    return events;
-}
-
-std::string ParameterOf(const nlohmann::json& event, const std::string& name) {
-    for (const auto& p : event.value("parameters", nlohmann::json::array()))
-        if (p.value("name", std::string()) == name) return p["value"].is_string() ? p["value"].get<std::string>() : p["value"].dump();
-    return "";
-}
-
 bool SceneLoaded(const GameRun& run, const std::string& scene) {
     for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
         if (s.value("name", std::string()) == scene) return true;
@@ -55,7 +38,8 @@ TEST(LaunchProcessTest, OfflineFromTheStartStopsOnTheNoServerViewWithTheAppWideO
 
 TEST(LaunchProcessTest, RetryTappedOnceOnlineAgainGoesOnIntoTheFirstScene) {
     GameProcess game;
-    GameRun run = game.RunHeadless("0.0 offline\n2.0 online\n2.5 tap-object " + RETRY + "\n", {"--seconds", "8"});
+    GameRun run =
+        game.RunHeadless("0.0 offline\n2.0 online\n2.5 tap-object " + RETRY + "\n", {"--seconds", "8"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("[InputScript] - tap-object")) << "the tap reached its button";
     EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
@@ -73,7 +57,8 @@ TEST(LaunchProcessTest, APlainTapAtTheButtonsPixelIsAClick) {
 
     GameProcess fresh;
     GameRun run = fresh.RunHeadless(
-        "0.0 offline\n2.0 online\n2.5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n", {"--seconds", "8"});
+        "0.0 offline\n2.0 online\n2.5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n",
+        {"--seconds", "8"});
     EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
 }
 
@@ -84,19 +69,16 @@ TEST(LaunchProcessTest, RetryWhileStillOfflineShowsTheViewAgainAndReportsTheRetr
     EXPECT_EQ(run.CountLogged("[PlayFabService] - PlayFabServiceLogin: Fail"), 2);
     EXPECT_TRUE(run.Shows(NO_SERVER_VIEW));
     // The first failure came before analytics was ready and was dropped; the retry's is sent.
-    int retries = 0;
-    for (const auto& event : AnalyticsOf(game.DataDir()))
-        if (event.value("name", std::string()) == "PlayFabService_Retry") {
-            ++retries;
-            // The failed step is the parameter's name, its seconds the value.
-            EXPECT_NE(ParameterOf(event, "PlayFabServiceLogin"), "") << event.dump();
-        }
-    EXPECT_EQ(retries, 1);
+    const std::vector<nlohmann::json> retries = game.Analytics("PlayFabService_Retry");
+    ASSERT_EQ(retries.size(), 1u);
+    // The failed step is the parameter's name, its seconds the value.
+    EXPECT_FALSE(AnalyticsParameter(retries[0], "PlayFabServiceLogin").is_null()) << retries[0].dump();
 }
 
 TEST(LaunchProcessTest, ABackendThatNeverAnswersTimesTheLoginOutAndRetryRecovers) {
     GameProcess game;
-    GameRun run = game.RunHeadless("0.0 no-answer\n20 answer\n21 tap-object " + RETRY + "\n", {"--seconds", "28"});
+    GameRun run =
+        game.RunHeadless("0.0 no-answer\n20 answer\n21 tap-object " + RETRY + "\n", {"--seconds", "28"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(run.Logged("[PlayFabLogin] - OnLoginRequestTimeOut"));
     EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
@@ -108,9 +90,7 @@ TEST(LaunchProcessTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(run.Logged("AddServiceInitDuration: PlayFabCloudDataWriteInitializer")) << run.log;
     EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
-    bool complete = false;
-    for (const auto& event : AnalyticsOf(game.DataDir())) complete |= event.value("name", std::string()) == "Loading_Complete";
-    EXPECT_TRUE(complete);
+    EXPECT_FALSE(game.Analytics("Loading_Complete").empty());
 }
 
 TEST(LaunchProcessTest, TheForceUpdateButtonOpensTheStoreAndQuits) {
@@ -132,9 +112,9 @@ TEST(LaunchProcessTest, TwoLaunchesOfOneDataFolderWithOneSeedHaveTheirOwnSession
     ASSERT_EQ(game.RunHeadless("", {"--seconds", "3", "--seed", "7"}).status, 0);
     ASSERT_EQ(game.RunHeadless("", {"--seconds", "3", "--seed", "7"}).status, 0);
     std::set<std::string> sessions, players;
-    for (const auto& event : AnalyticsOf(game.DataDir())) {
-        sessions.insert(ParameterOf(event, "Session_Id"));
-        players.insert(ParameterOf(event, "Player_Id"));
+    for (const auto& event : game.Analytics()) {
+        sessions.insert(AnalyticsParameter(event, "Session_Id").dump());
+        players.insert(AnalyticsParameter(event, "Player_Id").dump());
     }
     EXPECT_EQ(sessions.size(), 2u);
     for (const std::string& session : sessions) EXPECT_EQ(players.count(session), 0u) << session;
@@ -146,12 +126,19 @@ TEST(RunnerOptionsProcessTest, NumbersOutOfRangeAndUnreadableScriptsAreRefused) 
     GameProcess game;
     game.Folder().Write("folder/x", "");
     const std::vector<std::vector<std::string>> cases = {
-        {"--frame-dt", "nan"},        {"--frame-dt", "NaN", "--frames", "30"}, {"--seconds", "nan"},
-        {"--seconds", "inf"},         {"--frame-dt", "inf"},                   {"--frame-dt", "0"},
-        {"--input", game.Folder().File("folder")}, {"--input", "/dev/zero"},  {"--input", game.Folder().File("none")},
+        {"--frame-dt", "nan"},
+        {"--frame-dt", "NaN", "--frames", "30"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--frame-dt", "inf"},
+        {"--frame-dt", "0"},
+        {"--input", game.Folder().File("folder")},
+        {"--input", "/dev/zero"},
+        {"--input", game.Folder().File("none")},
     };
     for (const auto& args : cases) {
-        std::vector<std::string> all = {"--headless", "--data-dir", game.DataDir(), "--backend-db", game.BackendDb()};
+        std::vector<std::string> all = {"--headless", "--data-dir", game.DataDir(), "--backend-db",
+                                        game.BackendDb()};
         all.insert(all.end(), args.begin(), args.end());
         std::string log = game.Folder().File("refused.txt");
         EXPECT_EQ(GameProcess::Wait(GameProcess::Spawn(all, log)), 2) << args[0] << " " << args[1];

@@ -33,14 +33,10 @@ void PrepareLevelOnePlayer(const GameProcess& game) {
 // The names of the run's analytics events with this parameter, as "name:value".
 std::string AnalyticsValues(const GameProcess& game, const std::string& parameterName) {
     std::string values;
-    std::istringstream lines(ReadFile(game.DataDir() + "/Analytics.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_discarded()) continue;
-        for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
-            if (parameter.value("name", std::string()) == parameterName)
-                values +=
-                    event.value("name", std::string()) + ":" + parameter.value("value", std::string()) + "\n";
+    for (const nlohmann::json& event : game.Analytics()) {
+        const nlohmann::json value = AnalyticsParameter(event, parameterName);
+        if (value.is_string())
+            values += event.value("name", std::string()) + ":" + value.get<std::string>() + "\n";
     }
     return values;
 }

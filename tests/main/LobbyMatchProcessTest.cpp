@@ -34,14 +34,8 @@ void PrepareLobbyPlayer(const GameProcess& game) {
 // The screen names of the run's "Screen_Open" events, in order.
 std::vector<std::string> OpenedScreens(const GameProcess& game) {
     std::vector<std::string> names;
-    std::istringstream lines(ReadFile(game.DataDir() + "/Analytics.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_discarded() || event.value("name", std::string()) != "Screen_Open") continue;
-        for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
-            if (parameter.value("name", std::string()) == "Screen_Name")
-                names.push_back(parameter.value("value", std::string()));
-    }
+    for (const nlohmann::json& event : game.Analytics("Screen_Open"))
+        names.push_back(AnalyticsParameter(event, "Screen_Name").get<std::string>());
     return names;
 }
 

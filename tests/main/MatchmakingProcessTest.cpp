@@ -41,11 +41,7 @@ const char* PLAYER = "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId
 // The analytics events the run logged, by name, in order.
 std::vector<std::string> EventNames(const GameProcess& game) {
     std::vector<std::string> names;
-    std::istringstream lines(ReadFile(game.DataDir() + "/Analytics.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_discarded()) names.push_back(event.value("name", std::string()));
-    }
+    for (const nlohmann::json& event : game.Analytics()) names.push_back(event.value("name", std::string()));
     return names;
 }
 
@@ -96,10 +92,11 @@ TEST(MatchmakingProcessTest, AWonMatchOnCourtOnePaysTheServerOnceAndGivesATimedB
     ASSERT_FALSE(boxes.value("TimedBoxDataList", nlohmann::json::array()).empty()) << boxes.dump();
     const nlohmann::json& won = boxes["TimedBoxDataList"].back();
     EXPECT_EQ(won.value("CourtId", ""), "1");
-    EXPECT_EQ(won.value("ItemInstanceId", ""),
-              QueryOne(game, std::string("SELECT i.instance_id FROM items i JOIN item_data d ON d.item = i.id "
-                                         "WHERE d.key = 'BoxType' AND d.value = 'Timed' AND i.account_id = ") +
-                                 PLAYER));
+    EXPECT_EQ(
+        won.value("ItemInstanceId", ""),
+        QueryOne(game, std::string("SELECT i.instance_id FROM items i JOIN item_data d ON d.item = i.id "
+                                   "WHERE d.key = 'BoxType' AND d.value = 'Timed' AND i.account_id = ") +
+                           PLAYER));
 }
 
 }  // namespace

@@ -105,14 +105,10 @@ std::optional<std::pair<std::vector<std::string>, std::vector<std::string>>> Dec
 // The parameters of the run's last analytics event of this name.
 std::map<std::string, nlohmann::json> EventParameters(const GameProcess& game, const std::string& name) {
     std::map<std::string, nlohmann::json> parameters;
-    std::istringstream lines(ReadFile(game.DataDir() + "/Analytics.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_discarded() || event.value("name", std::string()) != name) continue;
-        parameters.clear();
-        for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
-            parameters[parameter.value("name", std::string())] = parameter.value("value", nlohmann::json());
-    }
+    const std::vector<nlohmann::json> events = game.Analytics(name);
+    if (events.empty()) return parameters;
+    for (const auto& parameter : events.back().value("parameters", nlohmann::json::array()))
+        parameters[parameter.value("name", std::string())] = parameter.value("value", nlohmann::json());
     return parameters;
 }
 
