@@ -42,6 +42,8 @@
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
+#include "tutorial/presentation/scene/TutorialSceneInitializer.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/popups/EventSystemContainer.h"
@@ -157,6 +159,17 @@ void BuildLobby(Platform::Scene& scene) {
         ->AddBehaviour<Lobby::LobbySceneInitializer>();
 }
 
+// The tutorial scene: its camera, the scene's manager container with the input manager on its
+// object, and the initializer, which launches the managers when it is created.
+void BuildTutorial(Platform::Scene& scene) {
+    PlaceMainCamera(scene);
+    Platform::SceneObject* containerObject = scene.CreateObject("TutorialManagerContainer");
+    auto* container = containerObject->AddBehaviour<Tutorial::TutorialManagerContainer>();
+    container->SetSceneReferences(containerObject->AddBehaviour<Game::InputManager>());
+    scene.CreateObject(Tutorial::TutorialSceneInitializer::OBJECT_NAME)
+        ->AddBehaviour<Tutorial::TutorialSceneInitializer>();
+}
+
 void BuildReset(Platform::Scene& scene) {
     auto* reset = scene.CreateObject("AppResetController")->AddBehaviour<AppResetController>();
     reset->SetFixedObjectNameList(AppScenes::RESET_OBJECT_NAMES);
@@ -166,7 +179,7 @@ void BuildReset(Platform::Scene& scene) {
 
 void AppScenes::Register(Platform::SceneManager& scenes) {
     scenes.Register(AppSceneName::Init, BuildInit);
-    scenes.Register(AppSceneName::Tutorial, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Tutorial, BuildTutorial);
     scenes.Register(AppSceneName::Lobby, BuildLobby);
     scenes.Register(AppSceneName::Game, BuildGame);
     scenes.Register(AppSceneName::Training, [](Platform::Scene&) {});

@@ -64,12 +64,12 @@ Vec2 ShotVelocity::SnapVelocity(const SnapTarget& target) {
     return Vec2{aim.x / length, aim.y / length} * speed;
 }
 
-ShotVelocity::Result ShotVelocity::NormalOrSnapped(Vec2 own, Vec2 assisted, bool allowSnap) {
+ShotVelocity::Result ShotVelocity::NormalOrSnapped(Vec2 own, Vec2 assisted, bool allowSnap, float tolerance) {
     // A zero assisted velocity means there is no assisted shot; snapping to it would drop
     // the ball where it stands.
     const bool isRealShot = assisted.Length() > ZERO_LENGTH;
-    const bool isClose = std::fabs(own.x - assisted.x) <= Config::SNAP_DISTANCE &&
-                         std::fabs(own.y - assisted.y) <= Config::SNAP_DISTANCE;
+    const bool isClose =
+        std::fabs(own.x - assisted.x) <= tolerance && std::fabs(own.y - assisted.y) <= tolerance;
     if (isClose && isRealShot && allowSnap) return {assisted, true};
     return {own, false};
 }

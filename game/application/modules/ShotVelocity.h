@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Config.h"
 #include "common/HoopSide.h"
 #include "platform/scene/Math.h"
 
@@ -50,8 +51,9 @@ public:
     static Platform::Vec2 SnapVelocity(const SnapTarget& target);
 
     // `assisted` when assistance is allowed, it is a real shot and `own` lies within
-    // SNAP_DISTANCE of it in both components (NaN never does); else `own`.
-    static Result NormalOrSnapped(Platform::Vec2 own, Platform::Vec2 assisted, bool allowSnap);
+    // `tolerance` of it in both components (NaN never does); else `own`.
+    static Result NormalOrSnapped(Platform::Vec2 own, Platform::Vec2 assisted, bool allowSnap,
+                                  float tolerance = App::Config::SNAP_DISTANCE);
 
     // The whole held-touch step: own velocity, then the snap choice against `assisted`.
     static Result Calculate(Platform::Vec2 direction, float dragLength, Common::HoopSide side,

@@ -1,0 +1,97 @@
+#include "tutorial/presentation/scene/TutorialSceneInitializer.h"
+
+#include "app/AppController.h"
+#include "app/AppSceneName.h"
+#include "app/ServiceContainer.h"
+#include "app/TransitionView.h"
+#include "framework/core/KMissing.h"
+#include "services/infrastructure/AudioService.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
+#include "tutorial/presentation/scene/TutorialController.h"
+#include "ui/assets/ResourceService.h"
+#include "ui/assets/ResourceServiceExtensions.h"
+#include "ui/views/CurrencyAnimationUI.h"
+
+namespace Tessaly::Swishvale::Tutorial {
+
+namespace {
+constexpr const char* OWNER = "TutorialSceneInitializer";
+}
+
+TutorialSceneInitializer::TutorialSceneInitializer() = default;
+TutorialSceneInitializer::~TutorialSceneInitializer() = default;
+
+void TutorialSceneInitializer::OnCreate() {
+    if (TutorialManagerContainer* container = TutorialManagerContainer::Instance()) {
+        container->Init();
+        container->Launch();
+    } else {
+        Core::Missing(OWNER, "OnCreate", "TutorialManagerContainer");
+    }
+    InitMVCs();
+    AddAnimationEvents();
+}
+
+void TutorialSceneInitializer::InitMVCs() {
+    // The scene screen (template "TutorialView" of the "Tutorial" group) and its controller,
+    // which shows the gameplay and starts the steps when shown. Without it no step starts.
+    Core::Missing(OWNER, "InitMVCs", "TutorialView");
+}
+
+void TutorialSceneInitializer::AddAnimationEvents() {
+    // The intro animation's end completes the first step.
+    Core::Missing(OWNER, "AddAnimationEvents", "TutorialAnimationController");
+}
+
+void TutorialSceneInitializer::OnStart() {
+    Show();
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr) {
+        audio->StopAllAudioClips();
+        audio->PlayAudioClip(MUSIC_CLIP, true);
+    } else {
+        Core::Missing(OWNER, "OnStart", "AudioService");
+    }
+    if (App::AppController* app = App::AppController::Instance())
+        app->SetActiveAppState(App::AppState::Tutorial);
+    else
+        Core::Missing(OWNER, "OnStart", "AppController");
+}
+
+void TutorialSceneInitializer::OnShow() {
+    if (UI::Views::CurrencyAnimationUI* layer = UI::Views::CurrencyAnimationUI::Instance())
+        layer->SetCamera();
+    else
+        Core::Missing(OWNER, "OnShow", "CurrencyAnimationUI");
+
+    if (App::TransitionView* transition = App::TransitionView::Instance()) {
+        transition->OnTransitionCompleteEvent.Remove(this, &TutorialSceneInitializer::OnTransitionComplete);
+        transition->OnTransitionCompleteEvent.Add(this, &TutorialSceneInitializer::OnTransitionComplete);
+        if (transition->AllowEndTransition()) transition->EndTransition();
+    } else {
+        Core::Missing(OWNER, "OnShow", "TransitionView");
+    }
+
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* resources = services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr)
+        Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(
+            *resources, App::AppSceneName::Tutorial, NO_COURT);
+    else
+        Core::Missing(OWNER, "OnShow", "ResourceService");
+}
+
+void TutorialSceneInitializer::OnTransitionComplete() {
+    if (TutorialManagerContainer* container = TutorialManagerContainer::Instance()) container->DeInit();
+    Hide();
+}
+
+void TutorialSceneInitializer::OnHide() {
+    if (_tutorialController) {
+        _tutorialController->DeInit();
+        _tutorialController.reset();
+    }
+    if (App::TransitionView* transition = App::TransitionView::Instance())
+        transition->OnTransitionCompleteEvent.Remove(this, &TutorialSceneInitializer::OnTransitionComplete);
+}
+
+}  // namespace Tessaly::Swishvale::Tutorial
