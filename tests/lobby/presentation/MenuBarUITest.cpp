@@ -286,10 +286,10 @@ TEST_F(MenuBarUITest, RankingOnTheLeaderboardOnlyClicksAndReports) {
 }
 
 TEST_F(MenuBarUITest, PlayDuringTheFirstTutorialStepReportsStepSixBeforeOpeningThePlayArea) {
-    auto& part = App::RepositoryContainer::Instance()
-                     .Tutorial()
-                     ->DataCollection()
-                     ->TutorialData.PlayNormalModePartData;
+    auto& part = *App::RepositoryContainer::Instance()
+                      .Tutorial()
+                      ->DataCollection()
+                      ->TutorialData.PlayNormalModePartData;
     part.State = Data::TutorialPartState::InProgress;
     for (auto& step : part.StepDataList)
         step.State = step.Id == 1 ? Data::TutorialStepState::InProgress : Data::TutorialStepState::Wait;

@@ -151,7 +151,7 @@ TYPED_TEST(CurrencyBarViewTest, ShowsZeroUntilTheFirstBoxTutorialStepIsCompleteT
     this->fake->boxStepCompleted.reset();
     auto& repositories = Swishvale::App::RepositoryContainer::Instance();
     repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
-    auto& steps = repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData.StepDataList;
+    auto& steps = repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData->StepDataList;
     ASSERT_FALSE(steps.empty());
     ASSERT_EQ(steps[0].Id, 1);
 
