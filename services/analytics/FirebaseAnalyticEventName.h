@@ -24,6 +24,7 @@ public:
     static constexpr const char* PlayFabServiceRetry = "PlayFabService_Retry";
     static constexpr const char* AssetDownloadStarted = "AssetDownload_Start";
     static constexpr const char* AssetDownloadFinished = "AssetDownload_Finish";
+    static constexpr const char* AssetDownloadShown = "AssetDownload_Shown";
     static constexpr const char* GamePlayStart = "Game_Play_Start";
     static constexpr const char* GamePlayEndPlayerStats = "Player_Stats";
     static constexpr const char* GamePlayEndPtShot = "Game_Play_End_Pt_Shot";
@@ -40,7 +41,9 @@ public:
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* CourtUnlock = "Court_Unlocked";
     static constexpr const char* AmountCardChoose = "Amount_Card_Choose";
+    static constexpr const char* TutorialBegin = "tutorial_begin";
     static constexpr const char* TutorialStep = "tutorial_step";
+    static constexpr const char* TutorialComplete = "tutorial_complete";
     static constexpr const char* ScreenOpen = "Screen_Open";
     static constexpr const char* AdClick = "ad_click";
 
