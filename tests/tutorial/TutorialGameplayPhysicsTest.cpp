@@ -7,6 +7,7 @@
 #include "TutorialGameplayTestSupport.h"
 #include "app/Config.h"
 #include "game/application/modules/ShotVelocity.h"
+#include "platform/device/Device.h"
 #include "platform/json/EnumNames.h"
 
 namespace Tessaly::Swishvale::Tutorial::Testing {
@@ -75,11 +76,27 @@ TEST_F(TutorialGameplayPhysicsTest, EveryOffTargetShotEndsInAMissAndTheNextBall)
     }
 }
 
-TEST_F(TutorialGameplayPhysicsTest, PrintDrags) {
-    for (TutorialBallPoint point : {TutorialBallPoint::OnePt, TutorialBallPoint::TwoPts, TutorialBallPoint::ThreePts}) {
-        const Vec2 snap = Ball().GetSnapVelocity(Area(point));
-        const Vec2 d = (snap - Game::ShotVelocity::BaseVelocity(Common::HoopSide::Right)) * (1.0f / App::Config::BALL_FORCE_MULTIPLIER);
-        std::printf("%s area (%f %f) snap (%f %f) drag (%f %f)\n", std::string(Platform::EnumName(point)).c_str(), Area(point).x, Area(point).y, snap.x, snap.y, d.x, d.y);
+// The drags a headless input script makes (screen pixels of a 1920 x 1080 window, from the
+// press to the release) land within the aim assist's reach of each point's scoring velocity.
+TEST_F(TutorialGameplayPhysicsTest, TheScriptedDragOfEachSpawnPointSnaps) {
+    Platform::Device::SetScreenSize(1920, 1080);
+    struct Case {
+        TutorialBallPoint point;
+        Vec2 press;
+        Vec2 release;
+    };
+    const Case cases[] = {
+        {TutorialBallPoint::OnePt, {960.0f, 540.0f}, {959.0f, 517.0f}},
+        {TutorialBallPoint::TwoPts, {960.0f, 540.0f}, {949.0f, 516.0f}},
+        {TutorialBallPoint::ThreePts, {960.0f, 540.0f}, {940.0f, 514.0f}},
+    };
+    StartAtFirstShot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Platform::EnumName(c.point));
+        ASSERT_NE(ReadyAt(c.point), nullptr);
+        const Vec2 difference = c.press - c.release;
+        Ball().RefreshVelocity(difference * (1.0f / difference.Length()), difference);
+        EXPECT_EQ(Ball().InitialVelocity(), Ball().GetSnapVelocity(Area(c.point)));
     }
 }
 
