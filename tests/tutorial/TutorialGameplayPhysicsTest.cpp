@@ -22,14 +22,16 @@ protected:
     TutorialBall* ReadyAt(TutorialBallPoint point) {
         Ball().SpawnBall(point);
         TutorialBall* ball = Balls().LastSpawnedBall();
-        EXPECT_TRUE(StepUntil([&] { return ball != nullptr && ball->State == Game::BallState::Shooting; }, 2.0f));
+        EXPECT_TRUE(
+            StepUntil([&] { return ball != nullptr && ball->State == Game::BallState::Shooting; }, 2.0f));
         return ball;
     }
 };
 
 TEST_F(TutorialGameplayPhysicsTest, TheScoringVelocityDropsInCleanFromEverySpawnPoint) {
     StartAtFirstShot();
-    for (TutorialBallPoint point : {TutorialBallPoint::OnePt, TutorialBallPoint::TwoPts, TutorialBallPoint::ThreePts}) {
+    for (TutorialBallPoint point :
+         {TutorialBallPoint::OnePt, TutorialBallPoint::TwoPts, TutorialBallPoint::ThreePts}) {
         SCOPED_TRACE(Platform::EnumName(point));
         TutorialBall* ball = ReadyAt(point);
         ASSERT_NE(ball, nullptr);
@@ -65,7 +67,8 @@ TEST_F(TutorialGameplayPhysicsTest, EveryOffTargetShotEndsInAMissAndTheNextBall)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TutorialBall* ball = Balls().LastSpawnedBall();
-        ASSERT_TRUE(StepUntil([&] { return ball != nullptr && ball->State == Game::BallState::Shooting; }, 2.0f));
+        ASSERT_TRUE(
+            StepUntil([&] { return ball != nullptr && ball->State == Game::BallState::Shooting; }, 2.0f));
         const int before = baskets;
         LaunchBall(c.velocity);
         EXPECT_EQ(Balls().LastSpawnedBall(), nullptr);

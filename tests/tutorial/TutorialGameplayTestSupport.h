@@ -53,8 +53,8 @@ protected:
         controller.SetSceneGeometry(areas, view->Hoop()->CleanShotPoint()->GetTransform().Position());
         Launch();
         Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-        field = factory.CreateController<TutorialGameplayController>(factory.CreateModel<TutorialGameplayModel>(),
-                                                                     view);
+        field = factory.CreateController<TutorialGameplayController>(
+            factory.CreateModel<TutorialGameplayModel>(), view);
         field->Show();
         engine.Tick(STEP);
         Ball().OnBallScoredEvent.Add([this](Core::KEventSender, const Core::KEventArgs&) { ++baskets; });
@@ -89,7 +89,8 @@ protected:
 
     // A ball of the container made ready at world `at` (the field stands at the origin),
     // without the step machine.
-    TutorialBall* ReadyBall(Platform::Vec2 at, Data::TutorialBallPoint point = Data::TutorialBallPoint::OnePt) {
+    TutorialBall* ReadyBall(Platform::Vec2 at,
+                            Data::TutorialBallPoint point = Data::TutorialBallPoint::OnePt) {
         Balls().SpawnBall({at.x, at.y, 0.0f}, point, view->GroundContainer()->GetFloorsTopPosition());
         TutorialBall* ball = Balls().LastSpawnedBall();
         EXPECT_NE(ball, nullptr);

@@ -58,10 +58,13 @@ TEST_F(TutorialGameplayViewTest, ABasketIsCleanOnlyUntouchedAndNoneAfterTwoGroun
         ball->Data()->GroundTouchCount = c.groundTouches;
         LaunchBall({});
         // Well below the ring.
-        ASSERT_TRUE(StepUntil([&] { return ball->BallTransform()->Position().y < RingCentre().y - 2.0f; }, 3.0f));
+        ASSERT_TRUE(
+            StepUntil([&] { return ball->BallTransform()->Position().y < RingCentre().y - 2.0f; }, 3.0f));
         EXPECT_EQ(baskets - before, c.basket ? 1 : 0);
-        EXPECT_EQ(Played(TutorialGameplayView::CLEAN_SHOT_CLIP), c.clip == TutorialGameplayView::CLEAN_SHOT_CLIP);
-        EXPECT_EQ(Played(TutorialGameplayView::NORMAL_SHOT_CLIP), c.clip == TutorialGameplayView::NORMAL_SHOT_CLIP);
+        EXPECT_EQ(Played(TutorialGameplayView::CLEAN_SHOT_CLIP),
+                  c.clip == TutorialGameplayView::CLEAN_SHOT_CLIP);
+        EXPECT_EQ(Played(TutorialGameplayView::NORMAL_SHOT_CLIP),
+                  c.clip == TutorialGameplayView::NORMAL_SHOT_CLIP);
         EXPECT_EQ(Listed(ball), !c.basket);
         ball->Destroy();
     }
@@ -71,7 +74,8 @@ TEST_F(TutorialGameplayViewTest, ABallUpThroughTheRingNeverScoresAndIsMissedAtIt
     TutorialBall* ball = ReadyBall({RingCentre().x, RingCentre().y - 2.0f});
     LaunchBall({0.0f, 9.0f});
     ASSERT_TRUE(StepUntil([&] { return ball->Data()->DidBallWentThroughHoopFromBottom; }, 2.0f));
-    ASSERT_TRUE(StepUntil([&] { return ball->Data() == nullptr || ball->Data()->GroundTouchCount >= 2; }, 6.0f));
+    ASSERT_TRUE(
+        StepUntil([&] { return ball->Data() == nullptr || ball->Data()->GroundTouchCount >= 2; }, 6.0f));
     ASSERT_NE(ball->Data(), nullptr);
     EXPECT_TRUE(Listed(ball));
     Physics();
@@ -140,7 +144,8 @@ TEST_F(TutorialGameplayViewTest, APooledBallIsParkedOutOfReachAndHandedOutSolidA
     const auto& pairs = Hoop().NetCloth()->SphereColliders();
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (i < balls.size())
-            EXPECT_EQ(pairs[i].first.Address(), static_cast<const void*>(balls[i]->GetInChildren<Platform::SphereCollider>(true)));
+            EXPECT_EQ(pairs[i].first.Address(),
+                      static_cast<const void*>(balls[i]->GetInChildren<Platform::SphereCollider>(true)));
         else
             EXPECT_FALSE(pairs[i].first.IsSet());
     }

@@ -52,16 +52,17 @@ bool Finite(Vec3 v) {
 void TutorialBall::Init() {
     Platform::Transform* body = BallTransform();
     _ballRigidBody2D = body != nullptr ? body->Owner().Get<Platform::RigidBody>() : nullptr;
-    _imgBallShadow = _references.BallShadow != nullptr ? _references.BallShadow->Owner().Get<Platform::SpriteRenderer>()
-                                                       : nullptr;
+    _imgBallShadow = _references.BallShadow != nullptr
+                         ? _references.BallShadow->Owner().Get<Platform::SpriteRenderer>()
+                         : nullptr;
     State = Game::BallState::Preparing;
     _fadeOutStarted = false;
     _allowUpdateAlpha = false;
 
     if (Platform::SpriteRenderer* image = ImgBall()) {
         // Without the sprite (its group not loaded, which the group logs) the template's stays.
-        if (auto sprite =
-                Infrastructure::Services::SpriteResourceProvider::GetCharacterBall(Config::DefaultCharacterName))
+        if (auto sprite = Infrastructure::Services::SpriteResourceProvider::GetCharacterBall(
+                Config::DefaultCharacterName))
             image->SetSprite(sprite->name);
         image->SetFlipX(TutorialFieldLookups::PlayerHoopSide() == Common::HoopSide::Left);
     }
@@ -84,10 +85,10 @@ void TutorialBall::BuildFadeOut() {
     if (_fadeOutSequence) _fadeOutSequence->Kill();
     _fadeOutSequence = Platform::Tweens::NewSequence();
     for (Platform::SpriteRenderer* renderer : Object().GetAllInChildren<Platform::SpriteRenderer>(true)) {
-        _fadeOutSequence->Insert(
-            0.0f, Platform::Tweens::Alpha(
-                      renderer, [renderer] { return renderer->GetColor(); },
-                      [renderer](Platform::Color color) { renderer->SetColor(color); }, 0.0f, FADE_OUT_DURATION));
+        _fadeOutSequence->Insert(0.0f, Platform::Tweens::Alpha(
+                                           renderer, [renderer] { return renderer->GetColor(); },
+                                           [renderer](Platform::Color color) { renderer->SetColor(color); },
+                                           0.0f, FADE_OUT_DURATION));
     }
     Platform::Weak<TutorialBall> self(this);
     _fadeOutSequence->InsertCallback(FADE_OUT_DURATION, [self] {
@@ -138,13 +139,14 @@ void TutorialBall::PrepareBall() {
 
 void TutorialBall::PlayPrepareAnimation() {
     if (Platform::Transform* body = BallTransform())
-        Platform::Tweens::PunchScale(&body->Owner(), PREPARE_PUNCH, PREPARE_PUNCH_DURATION, PREPARE_PUNCH_VIBRATO,
-                                     PREPARE_PUNCH_ELASTICITY);
+        Platform::Tweens::PunchScale(&body->Owner(), PREPARE_PUNCH, PREPARE_PUNCH_DURATION,
+                                     PREPARE_PUNCH_VIBRATO, PREPARE_PUNCH_ELASTICITY);
 }
 
 void TutorialBall::ShootBall(Vec2 totalInitialVelocity) {
     if (!std::isfinite(totalInitialVelocity.x) || !std::isfinite(totalInitialVelocity.y)) {
-        Platform::Log::Warning("[TutorialBall] - ShootBall: the launch velocity is not finite, the ball leaves at rest");
+        Platform::Log::Warning(
+            "[TutorialBall] - ShootBall: the launch velocity is not finite, the ball leaves at rest");
         totalInitialVelocity = {};
     }
     State = Game::BallState::InAir;
@@ -161,7 +163,8 @@ void TutorialBall::ShootBall(Vec2 totalInitialVelocity) {
         _ballRigidBody2D->SetAngularVelocity(totalInitialVelocity.x >= 0.0f ? spin : -spin);
     }
     if (body != nullptr) body->SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (Game::BallIndicatorAnimView* indicator = BallIndicatorAnimView()) indicator->Object().SetActive(false);
+    if (Game::BallIndicatorAnimView* indicator = BallIndicatorAnimView())
+        indicator->Object().SetActive(false);
     HideLineRenderer();
 }
 
@@ -248,7 +251,8 @@ void TutorialBall::UpdateBallForSlingshot(Vec3 direction, Vec3 endPosition) {
     const Vec2 axis = TutorialFieldLookups::PlayerHoopSide() == Common::HoopSide::Right
                           ? Vec2{direction.x, direction.y}
                           : Vec2{-direction.x, -direction.y};
-    if (axis.Length() > 1e-6f) body->SetRotation(std::atan2(axis.y, axis.x) * 180.0f / std::numbers::pi_v<float>);
+    if (axis.Length() > 1e-6f)
+        body->SetRotation(std::atan2(axis.y, axis.x) * 180.0f / std::numbers::pi_v<float>);
     body->SetPosition(endPosition);
     const float s = (endPosition - BallSpawnPosition).Length() / Config::SLINGSHOT_DISTANCE_MULTIPLIER;
     body->SetLocalScale({1.0f + s, 1.0f - s, 1.0f});

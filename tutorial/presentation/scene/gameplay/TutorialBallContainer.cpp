@@ -81,8 +81,9 @@ void TutorialBallContainer::SpawnBall(Platform::Vec3 spawnPosition, Data::Tutori
     Platform::SceneObject* object = pools->GetBall();
     TutorialBall* ball = object != nullptr ? object->Get<TutorialBall>() : nullptr;
     if (ball == nullptr) {
-        Platform::Log::Warning("[TutorialBallContainer] - SpawnBall: the pool has no free ball, the {0} ball is skipped",
-                               Platform::EnumName(scoreValue));
+        Platform::Log::Warning(
+            "[TutorialBallContainer] - SpawnBall: the pool has no free ball, the {0} ball is skipped",
+            Platform::EnumName(scoreValue));
         return;
     }
     // The ball's root at the container's origin, its node at the spawn point.
@@ -130,18 +131,21 @@ void TutorialBallContainer::UpdateSlingshot(Platform::Vec3 direction, float velo
 
 void TutorialBallContainer::OnTimerStop(Services::Timer::KTimer&, float) {
     TutorialBall* ball = LastSpawnedBall();
-    TutorialBallShakeAnimationController* shake = ball != nullptr ? ball->ShakeAnimationController() : nullptr;
+    TutorialBallShakeAnimationController* shake =
+        ball != nullptr ? ball->ShakeAnimationController() : nullptr;
     if (shake != nullptr && shake->AllowPlay()) shake->Play();
 }
 
-void TutorialBallContainer::OnLeftMouseButtonClicked(Core::KEventSender, const Game::LeftMouseButtonClickedEventArgs&) {
+void TutorialBallContainer::OnLeftMouseButtonClicked(Core::KEventSender,
+                                                     const Game::LeftMouseButtonClickedEventArgs&) {
     TutorialBall* ball = LastSpawnedBall();
     if (ball == nullptr) return;
     if (_timer) _timer->StopTimer(false);
     if (TutorialBallShakeAnimationController* shake = ball->ShakeAnimationController()) shake->Stop();
 }
 
-void TutorialBallContainer::OnBallShotRequested(Core::KEventSender, const TutorialGameBallShotRequestedEventArgs& e) {
+void TutorialBallContainer::OnBallShotRequested(Core::KEventSender,
+                                                const TutorialGameBallShotRequestedEventArgs& e) {
     ShootBall(e.Velocity);
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 TutorialBall* BallOf(Platform::SceneObject& object, const char* step) {
     auto* ball = object.Get<TutorialBall>();
-    if (ball == nullptr) Platform::Log::Error("[TutorialBallPoolBehaviour] - {0}: {1} is no ball", step, object.Name());
+    if (ball == nullptr)
+        Platform::Log::Error("[TutorialBallPoolBehaviour] - {0}: {1} is no ball", step, object.Name());
     return ball;
 }
 

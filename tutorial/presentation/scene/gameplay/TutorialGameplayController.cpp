@@ -183,7 +183,8 @@ void TutorialGameplayController::HideGuideLine() {
     if (_snapController) _snapController->HideTrajectory();
 }
 
-void TutorialGameplayController::OnTutorialStepStarted(Core::KEventSender, const TutorialScenePartStepStartedEventArgs& e) {
+void TutorialGameplayController::OnTutorialStepStarted(Core::KEventSender,
+                                                       const TutorialScenePartStepStartedEventArgs& e) {
     const Data::TutorialScenePartInputData& input = e.Data.ScenePartInputData;
     if (input.InputType != TutorialScenePartInputType::None && input.AllowSnap)
         DrawGuideLine(e.Data.ScenePartBallData.Point);
@@ -193,7 +194,8 @@ void TutorialGameplayController::OnTutorialStepStarted(Core::KEventSender, const
 void TutorialGameplayController::OnBallPrepareRequested(Core::KEventSender,
                                                         const TutorialGameBallPrepareRequestedEventArgs& e) {
     TutorialGameplayView* field = View();
-    if (TutorialBallContainer* balls = field != nullptr ? field->BallContainer() : nullptr) balls->PrepareBall();
+    if (TutorialBallContainer* balls = field != nullptr ? field->BallContainer() : nullptr)
+        balls->PrepareBall();
     DrawGuideLine(e.ScoreValue);
 }
 
@@ -216,7 +218,8 @@ void TutorialGameplayController::OnBallShot(Core::KEventSender, const TutorialBa
     if (_snapController && !_snapController->IsSnapped()) _snapController->HideTrajectory();
 }
 
-void TutorialGameplayController::OnTutorialFinished(Core::KEventSender, const TutorialScenePartFinishedEventArgs&) {
+void TutorialGameplayController::OnTutorialFinished(Core::KEventSender,
+                                                    const TutorialScenePartFinishedEventArgs&) {
     HideGuideLine();
 }
 

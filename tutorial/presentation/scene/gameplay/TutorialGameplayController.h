@@ -52,8 +52,10 @@ public:
     void SetPointPositions(Platform::Vec2 initialVelocity);
 
     void OnBallShot(Core::KEventSender sender, const TutorialBallShotEventArgs& e);
-    void OnBallPrepareRequested(Core::KEventSender sender, const TutorialGameBallPrepareRequestedEventArgs& e);
-    void OnVelocityCalculated(Core::KEventSender sender, const TutorialGameBallVelocityCalculatedEventArgs& e);
+    void OnBallPrepareRequested(Core::KEventSender sender,
+                                const TutorialGameBallPrepareRequestedEventArgs& e);
+    void OnVelocityCalculated(Core::KEventSender sender,
+                              const TutorialGameBallVelocityCalculatedEventArgs& e);
     void OnSnapStateChanged(Core::KEventSender sender, const TutorialGameBallSnapStateChangedEventArgs& e);
     void OnTutorialStepStarted(Core::KEventSender sender, const TutorialScenePartStepStartedEventArgs& e);
     void OnTutorialFinished(Core::KEventSender sender, const TutorialScenePartFinishedEventArgs& e);

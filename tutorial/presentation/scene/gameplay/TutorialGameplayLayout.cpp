@@ -84,7 +84,8 @@ constexpr Color BAND_COLOR = Color::FromBytes(255, 255, 255);
 constexpr Color SCORE_COLOR = Color::FromBytes(255, 210, 64);
 constexpr Color TEXT_BORDER_COLOR = Color::FromBytes(20, 24, 32);
 
-KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size, const Platform::PhysicsMaterial& material) {
+KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size,
+                                      const Platform::PhysicsMaterial& material) {
     auto* box = object.AddBehaviour<Platform::BoxCollider>();
     box->SetSize(size);
     box->SetMaterial(material);
@@ -104,7 +105,8 @@ void DefineBallLayer(const Game::CourtLayout::BallLayout& ball, SceneObject* bod
 TutorialGroundContainer* BuildGround(SceneObject& root, const Game::CourtLayout& layout,
                                      const Game::CourtLayout::HoopLayout& hoop) {
     SceneObject& ground = Court::AddChild(root, "Ground");
-    SceneObject& floor = Court::AddChild(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
+    SceneObject& floor =
+        Court::AddChild(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
     floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
     Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FLOOR_COLOR, ORDER_FLOOR);
     KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
@@ -124,14 +126,15 @@ TutorialShootLineContainer* BuildShootLines(SceneObject& root, const Game::Court
     SceneObject& container = Court::AddChild(root, "ShootLines");
     const Game::HorizontalSpawnAreaData band = layout.SpawnArea(HoopSide::Right);
     std::vector<SceneObject*> lines;
-    for (const auto& [name, zone] : {std::pair{"OnePtShootLine", band.OnePtSpawnArea},
-                                     std::pair{"TwoPtsShootLine", band.TwoPtSpawnArea},
-                                     std::pair{"ThreePtsShootLine", band.ThreePtSpawnArea}}) {
+    for (const auto& [name, zone] :
+         {std::pair{"OnePtShootLine", band.OnePtSpawnArea}, std::pair{"TwoPtsShootLine", band.TwoPtSpawnArea},
+          std::pair{"ThreePtsShootLine", band.ThreePtSpawnArea}}) {
         const float left = std::min(zone.CloseXPosition, zone.FarXPosition);
         const float right = std::max(zone.CloseXPosition, zone.FarXPosition);
         SceneObject& line =
             Court::AddChild(container, name, {(left + right) * 0.5f, layout.Floor.TopY - MARKING_DEPTH});
-        Court::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, MARKING_COLOR, ORDER_MARKING);
+        Court::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, MARKING_COLOR,
+                         ORDER_MARKING);
         line.SetActive(false);
         lines.push_back(&line);
     }
@@ -147,15 +150,15 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
 
     SceneObject& rimContainer = Court::AddChild(object, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
-    Court::AddSprite(Court::AddChild(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS}, RIM_COLOR,
-                     ORDER_RIM);
+    Court::AddSprite(Court::AddChild(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
+                     RIM_COLOR, ORDER_RIM);
     references.RimContainer = &rimContainer;
 
     // "Left" is the ring end at the greater x, the one at the backboard (the inside rim); the
     // basket test relies on it.
     SceneObject& colliders = Court::AddChild(object, "ColliderContainer");
-    for (const auto& [name, end] : {std::pair{"LeftCollider", hoop.RightRingEnd()},
-                                    std::pair{"RightCollider", hoop.LeftRingEnd()}}) {
+    for (const auto& [name, end] :
+         {std::pair{"LeftCollider", hoop.RightRingEnd()}, std::pair{"RightCollider", hoop.LeftRingEnd()}}) {
         SceneObject& rim = Court::AddChild(colliders, name, end - centre);
         auto* circle = rim.AddBehaviour<Platform::CircleCollider>();
         circle->SetRadius(hoop.RimRadius);
@@ -184,8 +187,8 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
 
     SceneObject& scoreContainer = Court::AddChild(object, "ScoreContainer", {0.0f, SCORE_TEXT_HEIGHT});
     Components::UI::BorderedTextMeshComponent* score =
-        Court::AddBorderedText(scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, SCORE_COLOR, TEXT_BORDER_COLOR,
-                               {0.03f, -0.03f}, ORDER_EFFECT);
+        Court::AddBorderedText(scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, SCORE_COLOR,
+                               TEXT_BORDER_COLOR, {0.03f, -0.03f}, ORDER_EFFECT);
     score->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     score->Object().SetActive(false);
     references.TxtScore = score;
@@ -230,7 +233,8 @@ std::optional<Game::CourtLayout> LoadLayout() {
 
 // --- the ball ---
 
-TutorialBall* TutorialGameplayLayout::BuildBall(SceneObject& root, const Game::CourtLayout::BallLayout& layout) {
+TutorialBall* TutorialGameplayLayout::BuildBall(SceneObject& root,
+                                                const Game::CourtLayout::BallLayout& layout) {
     auto* ball = root.AddBehaviour<TutorialBall>();
     TutorialBall::SceneReferences references;
     const float diameter = layout.Diameter;
@@ -246,8 +250,8 @@ TutorialBall* TutorialGameplayLayout::BuildBall(SceneObject& root, const Game::C
     circle->SetRadius(diameter * 0.5f);
     circle->SetMaterial({layout.Friction, layout.Bounciness});
     circle->SetTrigger(true);
-    references.ImgBall = Court::AddSprite(*body, "Image_Baller_Ball", {diameter, diameter}, BALL_COLOR, ORDER_BALL,
-                                          Platform::SpriteShape::Circle);
+    references.ImgBall = Court::AddSprite(*body, "Image_Baller_Ball", {diameter, diameter}, BALL_COLOR,
+                                          ORDER_BALL, Platform::SpriteShape::Circle);
     references.BallTransform = &body->GetTransform();
     // The net cloth is 3D: it feels the ball through a sphere of its size.
     body->CreateChild("NetCollider")->AddBehaviour<Platform::SphereCollider>()->SetRadius(diameter * 0.5f);
@@ -261,8 +265,8 @@ TutorialBall* TutorialGameplayLayout::BuildBall(SceneObject& root, const Game::C
     references.LineRendererInside = AddBand(root, "LineInside");
 
     SceneObject* indicator = root.CreateChild("BallIndicatorAnimation");
-    auto* ring = Court::AddSprite(*indicator, "Image_Ball_Indicator", {1.5f * diameter, 1.5f * diameter}, RING_COLOR,
-                                  ORDER_SHADOW, Platform::SpriteShape::Circle);
+    auto* ring = Court::AddSprite(*indicator, "Image_Ball_Indicator", {1.5f * diameter, 1.5f * diameter},
+                                  RING_COLOR, ORDER_SHADOW, Platform::SpriteShape::Circle);
     auto clip = std::make_shared<Platform::AnimationClip>("BallIndicatorAnimation", INDICATOR_CLIP_LENGTH);
     clip->AddEvent(INDICATOR_CLIP_LENGTH, UI::Views::AnimViewController::END_EVENT);
     auto* indicatorAnimator = indicator->AddBehaviour<Platform::AnimationPlayer>();
@@ -276,8 +280,8 @@ TutorialBall* TutorialGameplayLayout::BuildBall(SceneObject& root, const Game::C
     // The shake hint: a copy of the ball that rocks while its content is active.
     SceneObject* content = root.CreateChild("BallShakeAnimation");
     SceneObject* copy = content->CreateChild("ImgBall");
-    auto* srBall = Court::AddSprite(*copy, "Image_Baller_Ball", {diameter, diameter}, BALL_COLOR, ORDER_EFFECT,
-                                    Platform::SpriteShape::Circle);
+    auto* srBall = Court::AddSprite(*copy, "Image_Baller_Ball", {diameter, diameter}, BALL_COLOR,
+                                    ORDER_EFFECT, Platform::SpriteShape::Circle);
     auto shake = std::make_shared<Platform::AnimationClip>("Shake", SHAKE_CLIP_LENGTH, true);
     shake->AddFloatCurve("ImgBall",
                          Platform::AnimationCurve({{0.0f, 0.0f},
@@ -296,7 +300,8 @@ TutorialBall* TutorialGameplayLayout::BuildBall(SceneObject& root, const Game::C
 }
 
 void TutorialGameplayLayout::RegisterBallTemplate(const Game::CourtLayout::BallLayout& ball) {
-    Platform::ObjectTemplates::Register(BALL_TEMPLATE_NAME, [ball](SceneObject& root) { BuildBall(root, ball); });
+    Platform::ObjectTemplates::Register(BALL_TEMPLATE_NAME,
+                                        [ball](SceneObject& root) { BuildBall(root, ball); });
 }
 
 // --- the play field ---
@@ -306,7 +311,8 @@ TutorialGameplayView& TutorialGameplayLayout::BuildGameplayView(SceneObject& par
     return *parent.CreateChild("TutorialGameplayView")->AddBehaviour<TutorialGameplayView>();
 }
 
-TutorialGameplayView& TutorialGameplayLayout::BuildGameplayView(SceneObject& parent, const Game::CourtLayout& layout) {
+TutorialGameplayView& TutorialGameplayLayout::BuildGameplayView(SceneObject& parent,
+                                                                const Game::CourtLayout& layout) {
     SceneObject& root = *parent.CreateChild("TutorialGameplayView");
     const Game::CourtLayout::HoopLayout hoop = layout.Hoop(HoopSide::Right);
     DefineBallLayer(layout.Ball, nullptr);
@@ -320,8 +326,10 @@ TutorialGameplayView& TutorialGameplayLayout::BuildGameplayView(SceneObject& par
 
     // The lines at the field's origin: their dots are placed from world positions.
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    references.TrajectoryView = factory.PlaceView<TutorialTrajectoryView>(root, TutorialTrajectoryView::TEMPLATE);
-    references.SnapView = factory.PlaceView<Game::GameplayTrajectoryView>(root, Game::GameplayTrajectoryView::SNAP_TEMPLATE);
+    references.TrajectoryView =
+        factory.PlaceView<TutorialTrajectoryView>(root, TutorialTrajectoryView::TEMPLATE);
+    references.SnapView =
+        factory.PlaceView<Game::GameplayTrajectoryView>(root, Game::GameplayTrajectoryView::SNAP_TEMPLATE);
     for (Platform::Behaviour* line : {static_cast<Platform::Behaviour*>(references.TrajectoryView),
                                       static_cast<Platform::Behaviour*>(references.SnapView)})
         if (line != nullptr) line->Object().SetActive(false);
@@ -333,16 +341,21 @@ TutorialGameplayView& TutorialGameplayLayout::BuildGameplayView(SceneObject& par
 
 std::vector<TutorialSpawnAreaData> TutorialGameplayLayout::SpawnAreas(const Game::CourtLayout& layout) {
     const Game::HorizontalSpawnAreaData band = layout.SpawnArea(HoopSide::Right);
-    const float y = (layout.VerticalSpawnArea.LowerYPosition + layout.VerticalSpawnArea.HigherYPosition) * 0.5f;
-    auto middle = [](const Game::ShootLineData& zone) { return (zone.CloseXPosition + zone.FarXPosition) * 0.5f; };
+    const float y =
+        (layout.VerticalSpawnArea.LowerYPosition + layout.VerticalSpawnArea.HigherYPosition) * 0.5f;
+    auto middle = [](const Game::ShootLineData& zone) {
+        return (zone.CloseXPosition + zone.FarXPosition) * 0.5f;
+    };
     return {{Data::TutorialBallPoint::OnePt, {middle(band.OnePtSpawnArea), y}},
             {Data::TutorialBallPoint::TwoPts, {middle(band.TwoPtSpawnArea), y}},
             {Data::TutorialBallPoint::ThreePts, {middle(band.ThreePtSpawnArea), y}}};
 }
 
 TutorialBallSpawnFieldsContainer& TutorialGameplayLayout::BuildBallSpawnFields(SceneObject& parent) {
-    auto* fields = parent.CreateChild("TutorialBallSpawnFieldsContainer")->AddBehaviour<TutorialBallSpawnFieldsContainer>();
-    if (std::optional<Game::CourtLayout> layout = LoadLayout()) fields->SetSceneReferences(SpawnAreas(*layout));
+    auto* fields = parent.CreateChild("TutorialBallSpawnFieldsContainer")
+                       ->AddBehaviour<TutorialBallSpawnFieldsContainer>();
+    if (std::optional<Game::CourtLayout> layout = LoadLayout())
+        fields->SetSceneReferences(SpawnAreas(*layout));
     return *fields;
 }
 

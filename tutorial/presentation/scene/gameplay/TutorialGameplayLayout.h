@@ -42,7 +42,8 @@ struct TutorialGameplayLayout {
     // the aim line and the guide line. With a missing or broken layout file the view has no
     // parts (the layout logs the fault).
     static TutorialGameplayView& BuildGameplayView(Platform::SceneObject& parent);
-    static TutorialGameplayView& BuildGameplayView(Platform::SceneObject& parent, const Game::CourtLayout& layout);
+    static TutorialGameplayView& BuildGameplayView(Platform::SceneObject& parent,
+                                                   const Game::CourtLayout& layout);
     // The three spawn points, one per ball value.
     static TutorialBallSpawnFieldsContainer& BuildBallSpawnFields(Platform::SceneObject& parent);
     // One spawn point per value: the middle of its zone of the right half, at the middle of

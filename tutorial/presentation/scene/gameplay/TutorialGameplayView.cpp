@@ -105,7 +105,8 @@ void TutorialGameplayView::BallShot(TutorialBall* ball) {
     HideShootLine();
 }
 
-void TutorialGameplayView::OnBallSpawnRequested(Core::KEventSender, const TutorialGameBallSpawnRequestedEventArgs& e) {
+void TutorialGameplayView::OnBallSpawnRequested(Core::KEventSender,
+                                                const TutorialGameBallSpawnRequestedEventArgs& e) {
     TutorialGroundContainer* ground = _tutorialGroundContainer.Get();
     const float groundTop = ground != nullptr ? ground->GetFloorsTopPosition() : 0.0f;
     if (auto* balls = _ballContainer.Get()) balls->SpawnBall(e.SpawnPosition, e.ScoreValue, groundTop);
@@ -176,7 +177,8 @@ void TutorialGameplayView::CheckActiveBallsPositionForScore() {
             Unlist(entry.ball);
             continue;
         }
-        if (hoop == nullptr || hoop->LeftColliderTransform() == nullptr || hoop->RightColliderTransform() == nullptr) {
+        if (hoop == nullptr || hoop->LeftColliderTransform() == nullptr ||
+            hoop->RightColliderTransform() == nullptr) {
             UpdateBallLastPosition(*ball);
             continue;
         }
@@ -201,13 +203,15 @@ bool TutorialGameplayView::DidBallPassThroughHoop(const TutorialHoop& hoop, cons
 
 bool TutorialGameplayView::DidBallScored(const TutorialBall& ball) {
     const TutorialBallData& data = *ball.Data();
-    return !data.DidBallScored && data.GroundTouchCount <= App::Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD &&
+    return !data.DidBallScored &&
+           data.GroundTouchCount <= App::Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD &&
            !data.DidBallWentThroughHoopFromBottom;
 }
 
 bool TutorialGameplayView::DidBallMissed(const TutorialBall& ball) {
     const TutorialBallData& data = *ball.Data();
-    return !data.DidBallScored && data.GroundTouchCount > App::Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD &&
+    return !data.DidBallScored &&
+           data.GroundTouchCount > App::Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD &&
            data.DidBallWentThroughHoopFromBottom;
 }
 

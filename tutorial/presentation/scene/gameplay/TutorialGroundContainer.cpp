@@ -33,7 +33,8 @@ void TutorialGroundContainer::OnHide() {
 void TutorialGroundContainer::RemoveEvents() {
     for (Dispatcher* dispatcher : {_floorColliderEventDispatcher.Get(), _stairsColliderEventDispatcher.Get()})
         if (dispatcher != nullptr)
-            dispatcher->OnCollisionEnter2DEvent.Remove(this, &TutorialGroundContainer::OnGroundCollisionEnter2D);
+            dispatcher->OnCollisionEnter2DEvent.Remove(this,
+                                                       &TutorialGroundContainer::OnGroundCollisionEnter2D);
 }
 
 void TutorialGroundContainer::OnGroundCollisionEnter2D(

@@ -1,7 +1,8 @@
 #include "tutorial/presentation/scene/gameplay/TutorialHoop.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "app/Config.h"
 #include "framework/audio/HapticPreset.h"
@@ -45,7 +46,8 @@ void TutorialHoop::OnShow() {
     for (auto [dispatcher, handler] :
          {std::pair{_references.BackboardColliderEventDispatcher, &TutorialHoop::OnBackboardCollisionEnter2D},
           std::pair{_references.InsideRimColliderEventDispatcher, &TutorialHoop::OnInsideRimCollisionEnter2D},
-          std::pair{_references.OutsideRimColliderEventDispatcher, &TutorialHoop::OnOutsideRimCollisionEnter2D}})
+          std::pair{_references.OutsideRimColliderEventDispatcher,
+                    &TutorialHoop::OnOutsideRimCollisionEnter2D}})
         if (dispatcher != nullptr) dispatcher->OnCollisionEnter2DEvent.Add(this, handler);
     if (TutorialStateManager* state = TutorialFieldLookups::State()) {
         state->OnTutorialStepFinishedEvent.Add(this, &TutorialHoop::OnTutorialStepFinished);
@@ -68,7 +70,8 @@ void TutorialHoop::RemoveEvents() {
     for (auto [dispatcher, handler] :
          {std::pair{_references.BackboardColliderEventDispatcher, &TutorialHoop::OnBackboardCollisionEnter2D},
           std::pair{_references.InsideRimColliderEventDispatcher, &TutorialHoop::OnInsideRimCollisionEnter2D},
-          std::pair{_references.OutsideRimColliderEventDispatcher, &TutorialHoop::OnOutsideRimCollisionEnter2D}})
+          std::pair{_references.OutsideRimColliderEventDispatcher,
+                    &TutorialHoop::OnOutsideRimCollisionEnter2D}})
         if (dispatcher != nullptr) dispatcher->OnCollisionEnter2DEvent.Remove(this, handler);
     if (TutorialStateManager* state = _subscribedState.Get())
         state->OnTutorialStepFinishedEvent.Remove(this, &TutorialHoop::OnTutorialStepFinished);
@@ -127,7 +130,8 @@ void TutorialHoop::BuildScoreAnimation() {
     _scoreAnimationSequence = sequence;
 }
 
-void TutorialHoop::OnTutorialStepFinished(Core::KEventSender, const TutorialScenePartStepFinishedEventArgs& e) {
+void TutorialHoop::OnTutorialStepFinished(Core::KEventSender,
+                                          const TutorialScenePartStepFinishedEventArgs& e) {
     if (e.Data.ScenePartActionType != Data::TutorialScenePartActionType::Score) return;
     Components::UI::BorderedTextMeshComponent* text = _references.TxtScore;
     if (text == nullptr || !_scoreAnimationSequence) return;
@@ -145,8 +149,8 @@ TutorialBall* TutorialHoop::BallOf(const Components::EventDispatcher::OnCollisio
     return ball != nullptr && ball->Data() != nullptr ? ball : nullptr;
 }
 
-void TutorialHoop::OnBackboardCollisionEnter2D(Core::KEventSender,
-                                               const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e) {
+void TutorialHoop::OnBackboardCollisionEnter2D(
+    Core::KEventSender, const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e) {
     TutorialBall* ball = BallOf(e);
     if (ball == nullptr) return;
     ball->Data()->DidBallTouchedTheHoop = true;
@@ -154,16 +158,16 @@ void TutorialHoop::OnBackboardCollisionEnter2D(Core::KEventSender,
     Lookups::PlayHaptic(OWNER, "OnBackboardCollisionEnter2D", Haptic::MediumImpact);
 }
 
-void TutorialHoop::OnInsideRimCollisionEnter2D(Core::KEventSender,
-                                               const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e) {
+void TutorialHoop::OnInsideRimCollisionEnter2D(
+    Core::KEventSender, const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e) {
     TutorialBall* ball = BallOf(e);
     if (ball == nullptr) return;
     ball->Data()->DidBallTouchedTheHoop = true;
     Lookups::PlayHaptic(OWNER, "OnInsideRimCollisionEnter2D", Haptic::HeavyImpact);
 }
 
-void TutorialHoop::OnOutsideRimCollisionEnter2D(Core::KEventSender,
-                                                const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e) {
+void TutorialHoop::OnOutsideRimCollisionEnter2D(
+    Core::KEventSender, const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e) {
     TutorialBall* ball = BallOf(e);
     if (ball == nullptr) return;
     ball->Data()->DidBallTouchedTheHoop = true;

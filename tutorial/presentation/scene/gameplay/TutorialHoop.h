@@ -84,9 +84,12 @@ private:
     void BuildScoreAnimation();
     void RemoveEvents();
     static TutorialBall* BallOf(const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
-    void OnBackboardCollisionEnter2D(Core::KEventSender, const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
-    void OnInsideRimCollisionEnter2D(Core::KEventSender, const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
-    void OnOutsideRimCollisionEnter2D(Core::KEventSender, const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
+    void OnBackboardCollisionEnter2D(Core::KEventSender,
+                                     const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
+    void OnInsideRimCollisionEnter2D(Core::KEventSender,
+                                     const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
+    void OnOutsideRimCollisionEnter2D(Core::KEventSender,
+                                      const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
 
     SceneReferences _references;
     Platform::SequencePtr _scoreAnimationSequence;

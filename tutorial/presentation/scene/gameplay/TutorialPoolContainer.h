@@ -29,7 +29,8 @@ public:
 
     // The container on a detached `root` with its pool on the child BALL_POOL_NAME; the pool
     // fills once `root` is attached.
-    static TutorialPoolContainer* Build(Platform::SceneObject& root, const ObjectPool::ObjectPoolData& ballPoolData);
+    static TutorialPoolContainer* Build(Platform::SceneObject& root,
+                                        const ObjectPool::ObjectPoolData& ballPoolData);
 
     TutorialBallPoolBehaviour* TutorialBallPool() const { return _tutorialBallPool.Get(); }
     // A parked ball readied for its spawn, or nullptr when the pool hands out none.

@@ -17,7 +17,8 @@ int TutorialShootLineContainer::LineIndex(Data::TutorialBallPoint ballPoint) {
 
 void TutorialShootLineContainer::ShowShootLine(Data::TutorialBallPoint ballPoint) {
     const auto index = static_cast<std::size_t>(LineIndex(ballPoint));
-    if (index < _shootLineList.size() && _shootLineList[index] != nullptr) _shootLineList[index]->SetActive(true);
+    if (index < _shootLineList.size() && _shootLineList[index] != nullptr)
+        _shootLineList[index]->SetActive(true);
 }
 
 void TutorialShootLineContainer::HideShootLine() {

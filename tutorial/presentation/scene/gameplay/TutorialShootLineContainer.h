@@ -15,7 +15,9 @@ namespace Tessaly::Swishvale::Tutorial {
 class TutorialShootLineContainer : public Core::Behaviours::KBehaviour<> {
 public:
     // --- set by the play field's layout ---
-    void SetSceneReferences(std::vector<Platform::SceneObject*> shootLines) { _shootLineList = std::move(shootLines); }
+    void SetSceneReferences(std::vector<Platform::SceneObject*> shootLines) {
+        _shootLineList = std::move(shootLines);
+    }
     const std::vector<Platform::SceneObject*>& ShootLineList() const { return _shootLineList; }
 
     void Init() { InitShootLine(); }
