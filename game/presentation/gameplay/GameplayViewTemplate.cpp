@@ -14,6 +14,7 @@
 #include "game/presentation/gameplay/BallDestroyController.h"
 #include "game/presentation/gameplay/BallSpawnAreaController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
+#include "game/presentation/gameplay/CourtPalette.h"
 #include "game/presentation/gameplay/GameplayBallControllerModule.h"
 #include "game/presentation/gameplay/GameplayHoopControllerModule.h"
 #include "game/presentation/gameplay/GameplayView.h"
@@ -97,14 +98,8 @@ constexpr float MAGNET_OUTER_CAPSULE_OFFSET = 1.5f;
 // The pull's targets, above and under the ring's centre.
 constexpr float MAGNET_TARGET_HEIGHT = 1.0f;
 
-constexpr Color STAND_COLOR = Color::FromBytes(70, 74, 86);
-constexpr Color BOARD_COLOR = Color::FromBytes(236, 240, 245);
-constexpr Color RIM_COLOR = Color::FromBytes(238, 92, 28);
-constexpr Color MARKING_COLOR = Color::FromBytes(255, 255, 255);
 constexpr Color FREE_ZONE_COLOR = Color::FromBytes(120, 230, 120);
-constexpr Color TEXT_BORDER_COLOR = Color::FromBytes(20, 24, 32);
 constexpr Color COMBO_RIM_COLOR = Color::FromBytes(255, 196, 40);
-constexpr Color GOLD_COLOR = Color::FromBytes(255, 210, 64);
 constexpr Color CLEAN_SHOT_CIRCLE_COLOR = Color::FromBytes(64, 170, 255);
 constexpr Color HINT_COLOR = Color::FromBytes(120, 230, 120);
 constexpr Color MAGNET_COLOR{0.35f, 0.55f, 1.0f, 0.35f};
@@ -114,8 +109,12 @@ constexpr Color LOCKED_COLOR = Color::FromBytes(230, 70, 70);
 // Each court has its own floor; everything else on it is the same.
 Color FloorColor(std::string_view courtId) {
     static constexpr Color FLOORS[] = {
-        Color::FromBytes(196, 140, 82), Color::FromBytes(168, 112, 70), Color::FromBytes(112, 130, 150),
-        Color::FromBytes(90, 150, 110), Color::FromBytes(150, 96, 140), Color::FromBytes(186, 160, 96),
+        CourtPalette::FLOOR,
+        Color::FromBytes(168, 112, 70),
+        Color::FromBytes(112, 130, 150),
+        Color::FromBytes(90, 150, 110),
+        Color::FromBytes(150, 96, 140),
+        Color::FromBytes(186, 160, 96),
         Color::FromBytes(80, 96, 160),
     };
     for (std::size_t i = 0; i < GameplayViewTemplate::COURT_IDS.size(); ++i)
@@ -138,7 +137,7 @@ KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const cha
     const Vec2 size{hoop.StandWidth, top - floorTop};
     SceneObject& stand =
         Court::AddChild(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
-    Court::AddSprite(stand, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
+    Court::AddSprite(stand, "Image_Hoop_Stand", size, CourtPalette::STAND, ORDER_STAND);
     return Box(stand, size, {});
 }
 
@@ -237,9 +236,9 @@ void BuildHoopAnimations(SceneObject& root, const CourtLayout::HoopLayout& hoop,
     const Vec2 boardTop = hoop.BackboardCentre - centre + Vec2{0.0f, hoop.BackboardSize.y * 0.5f + 0.5f};
     SceneObject& multiplier = Court::AddChild(root, "Multiplier2xAnimation", boardTop);
     SceneObject& badge = Court::AddChild(multiplier, "Badge");
-    Court::AddSprite(badge, "Image_Hoop_Multiplier2x", {0.9f, 0.6f}, GOLD_COLOR, ORDER_EFFECT,
+    Court::AddSprite(badge, "Image_Hoop_Multiplier2x", {0.9f, 0.6f}, CourtPalette::GOLD, ORDER_EFFECT,
                      Platform::SpriteShape::Circle);
-    Court::AddText(Court::AddChild(badge, "TxtMultiplier"), "2X", 0.45f, TEXT_BORDER_COLOR,
+    Court::AddText(Court::AddChild(badge, "TxtMultiplier"), "2X", 0.45f, CourtPalette::TEXT_BORDER,
                    ORDER_EFFECT_TEXT);
     auto* multiplierAnimation = root.AddBehaviour<Multiplier2xAnimationController>();
     multiplierAnimation->SetSceneReferences(
@@ -280,13 +279,13 @@ void BuildHoopAnimations(SceneObject& root, const CourtLayout::HoopLayout& hoop,
     // The clean-shot bonus: "+n" pops over the ring, then its circle leaves for the scoreboard.
     SceneObject& cleanShot = Court::AddChild(root, "CleanShotAnimation", {0.0f, 1.3f});
     Platform::WorldText* label = Court::AddText(Court::AddChild(cleanShot, "TxtExtraScore"), "+1", 0.6f,
-                                                GOLD_COLOR, ORDER_EFFECT_TEXT);
+                                                CourtPalette::GOLD, ORDER_EFFECT_TEXT);
     SceneObject& amount = Court::AddChild(cleanShot, "AmountContainer", {0.0f, 0.7f});
     SceneObject& circle = Court::AddChild(amount, "Circle");
     Court::AddSprite(circle, "Image_Hoop_CleanShotCircle", {0.6f, 0.6f}, CLEAN_SHOT_CIRCLE_COLOR,
                      ORDER_EFFECT, Platform::SpriteShape::Circle);
-    Platform::WorldText* amountLabel =
-        Court::AddText(Court::AddChild(circle, "TxtAmount"), "+1", 0.35f, MARKING_COLOR, ORDER_EFFECT_TEXT);
+    Platform::WorldText* amountLabel = Court::AddText(Court::AddChild(circle, "TxtAmount"), "+1", 0.35f,
+                                                      CourtPalette::MARKING, ORDER_EFFECT_TEXT);
     auto cleanClip = Clip("CleanShotAnimation", CLEAN_SHOT_LENGTH);
     cleanClip->AddFloatCurve(
         "TxtExtraScore",
@@ -322,7 +321,7 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     SceneObject& rimContainer = Court::AddChild(root, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
     Court::AddSprite(Court::AddChild(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
-                     RIM_COLOR, ORDER_RIM);
+                     CourtPalette::RIM, ORDER_RIM);
     references.RimContainer = &rimContainer.GetTransform();
 
     // The rim circles are the ring's ends; the one at the backboard is the inner rim.
@@ -342,7 +341,7 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     }
 
     SceneObject& board = Court::AddChild(root, "Backboard", hoop.BackboardCentre - centre);
-    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR, ORDER_BOARD);
+    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, CourtPalette::BOARD, ORDER_BOARD);
     // Rounded ends: a ball landing on a flat board top would balance there for good, off the
     // ground, and keep a buzzer beater waiting for it.
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
@@ -405,9 +404,10 @@ SceneObject* BuildLine(SceneObject& container, const char* name, const ShootLine
 
 std::vector<SceneObject*> BuildSideLines(SceneObject& container, const HorizontalSpawnAreaData& band,
                                          float floorTop) {
-    return {BuildLine(container, "OnePtShootLine", band.OnePtSpawnArea, floorTop, MARKING_COLOR),
-            BuildLine(container, "TwoPtsShootLine", band.TwoPtSpawnArea, floorTop, MARKING_COLOR),
-            BuildLine(container, "ThreePtsShootLine", band.ThreePtSpawnArea, floorTop, MARKING_COLOR)};
+    return {
+        BuildLine(container, "OnePtShootLine", band.OnePtSpawnArea, floorTop, CourtPalette::MARKING),
+        BuildLine(container, "TwoPtsShootLine", band.TwoPtSpawnArea, floorTop, CourtPalette::MARKING),
+        BuildLine(container, "ThreePtsShootLine", band.ThreePtSpawnArea, floorTop, CourtPalette::MARKING)};
 }
 
 void BuildShootArea(SceneObject& root, const CourtLayout& layout) {
@@ -427,7 +427,7 @@ void BuildShootArea(SceneObject& root, const CourtLayout& layout) {
         freeZone, "TxtFreeZoneBallPoint",
         {0.0f, layout.VerticalSpawnArea.HigherYPosition + layout.Ball.Diameter},
         ShootAreaController::FreeZoneText(Common::BallPoint::OnePt), FREE_ZONE_TEXT_SIZE, FREE_ZONE_COLOR,
-        TEXT_BORDER_COLOR, {0.03f, -0.03f}, ORDER_MARKING);
+        CourtPalette::TEXT_BORDER, {0.03f, -0.03f}, ORDER_MARKING);
     freeZone.SetActive(false);
 
     // The locked three-point spot of each side, a ring round the spot the ball will stand on.

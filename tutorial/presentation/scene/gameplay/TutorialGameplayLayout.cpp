@@ -9,6 +9,7 @@
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/MvcFactory.h"
 #include "game/presentation/animations/BallIndicatorAnimView.h"
+#include "game/presentation/gameplay/CourtPalette.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "platform/animation/AnimationClip.h"
@@ -72,17 +73,10 @@ constexpr float SCORE_TEXT_SIZE = 0.8f;
 constexpr float INDICATOR_CLIP_LENGTH = 1.0f;
 constexpr float SHAKE_CLIP_LENGTH = 0.5f;
 
-constexpr Color FLOOR_COLOR = Color::FromBytes(196, 140, 82);
-constexpr Color STAND_COLOR = Color::FromBytes(70, 74, 86);
-constexpr Color BOARD_COLOR = Color::FromBytes(236, 240, 245);
-constexpr Color RIM_COLOR = Color::FromBytes(238, 92, 28);
-constexpr Color MARKING_COLOR = Color::FromBytes(255, 255, 255);
 constexpr Color BALL_COLOR = Color::FromBytes(245, 127, 41);
 constexpr Color SHADOW_COLOR = Color::FromBytes(0, 0, 0, 110);
 constexpr Color RING_COLOR = Color::FromBytes(255, 255, 255, 200);
 constexpr Color BAND_COLOR = Color::FromBytes(255, 255, 255);
-constexpr Color SCORE_COLOR = Color::FromBytes(255, 210, 64);
-constexpr Color TEXT_BORDER_COLOR = Color::FromBytes(20, 24, 32);
 
 KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size,
                                       const Platform::PhysicsMaterial& material) {
@@ -108,14 +102,14 @@ TutorialGroundContainer* BuildGround(SceneObject& root, const Game::CourtLayout&
     SceneObject& floor =
         Court::AddChild(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
     floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
-    Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FLOOR_COLOR, ORDER_FLOOR);
+    Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, Game::CourtPalette::FLOOR, ORDER_FLOOR);
     KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
     // The stand under the backboard, down to the floor: the ball's stairs.
     const float top = hoop.BackboardCentre.y - hoop.BackboardSize.y * 0.5f;
     const Vec2 size{hoop.StandWidth, top - layout.Floor.TopY};
     SceneObject& stairs =
         Court::AddChild(ground, "Stairs", {hoop.BackboardCentre.x, layout.Floor.TopY + size.y * 0.5f});
-    Court::AddSprite(stairs, "Image_Hoop_Stand", size, STAND_COLOR, ORDER_STAND);
+    Court::AddSprite(stairs, "Image_Hoop_Stand", size, Game::CourtPalette::STAND, ORDER_STAND);
     KCollisionEnter2DEventDispatcher* stairsDispatcher = Box(stairs, size, {});
     auto* container = ground.AddBehaviour<TutorialGroundContainer>();
     container->SetSceneReferences(floorDispatcher, stairsDispatcher);
@@ -133,7 +127,7 @@ TutorialShootLineContainer* BuildShootLines(SceneObject& root, const Game::Court
         const float right = std::max(zone.CloseXPosition, zone.FarXPosition);
         SceneObject& line =
             Court::AddChild(container, name, {(left + right) * 0.5f, layout.Floor.TopY - MARKING_DEPTH});
-        Court::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, MARKING_COLOR,
+        Court::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, Game::CourtPalette::MARKING,
                          ORDER_MARKING);
         line.SetActive(false);
         lines.push_back(&line);
@@ -151,7 +145,7 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
     SceneObject& rimContainer = Court::AddChild(object, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
     Court::AddSprite(Court::AddChild(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
-                     RIM_COLOR, ORDER_RIM);
+                     Game::CourtPalette::RIM, ORDER_RIM);
     references.RimContainer = &rimContainer;
 
     // "Left" is the ring end at the greater x, the one at the backboard (the inside rim); the
@@ -171,7 +165,8 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
     }
 
     SceneObject& board = Court::AddChild(object, "Backboard", hoop.BackboardCentre - centre);
-    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, BOARD_COLOR, ORDER_BOARD);
+    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, Game::CourtPalette::BOARD,
+                     ORDER_BOARD);
     // Rounded ends, so no ball balances on top of the board.
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
     boardCollider->SetSize(hoop.BackboardSize);
@@ -186,9 +181,9 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
     references.NetCloth = cloth;
 
     SceneObject& scoreContainer = Court::AddChild(object, "ScoreContainer", {0.0f, SCORE_TEXT_HEIGHT});
-    Components::UI::BorderedTextMeshComponent* score =
-        Court::AddBorderedText(scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, SCORE_COLOR,
-                               TEXT_BORDER_COLOR, {0.03f, -0.03f}, ORDER_EFFECT);
+    Components::UI::BorderedTextMeshComponent* score = Court::AddBorderedText(
+        scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, Game::CourtPalette::GOLD,
+        Game::CourtPalette::TEXT_BORDER, {0.03f, -0.03f}, ORDER_EFFECT);
     score->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     score->Object().SetActive(false);
     references.TxtScore = score;
