@@ -22,8 +22,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioService.h"
+#include "tutorial/application/PlayNormalModeTutorialSteps.h"
 #include "tutorial/application/TutorialHelper.h"
-#include "tutorial/application/TutorialManager.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 #include "ui/views/CurrencyAnimationUI.h"
@@ -104,13 +104,8 @@ void GameSceneInitializer::OnShow() {
 
     Core::Missing(OWNER, "OnShow", "EventsManager, LeaderboardManager");
     // The tutorial's last PlayNormalMode step is the first match itself.
-    if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode,
-                                                               OWNER)) {
-        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
-            tutorial->CompletePlayNormalModePartTutorialStep();
-        else
-            Core::Missing(OWNER, "OnShow", "TutorialManager");
-    }
+    if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode, OWNER))
+        Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnShow");
 
     // The tables are first read when the first balls spawn, as the turn starts 5 s later.
     GameConfig::Init();

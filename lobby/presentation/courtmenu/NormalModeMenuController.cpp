@@ -19,6 +19,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
+#include "tutorial/application/PlayNormalModeTutorialSteps.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "ui/assets/MainKey.h"
@@ -119,13 +120,9 @@ void NormalModeMenuController::InitSnap() {
         // Both wait a frame and run in this order: a jump to the end, then the glide back.
         view->SnapToCourt(cardRect(_courtControllerList.size() - 1), 0.0f, Platform::Ease::Linear, true, {});
         view->SnapToCourt(cardRect(0), TUTORIAL_SCROLL_DURATION, Platform::Ease::InOutQuad, true, [] {
-            namespace Analytics = Infrastructure::Services::Analytics;
-            Analytics::AnalyticService::SendTutorialStep(OWNER, "InitSnap",
-                                                         Analytics::FirebaseAnalyticHelper::Tutorial_Step_8);
-            if (auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
-                manager->CompletePlayNormalModePartTutorialStep();
-            else
-                Core::Missing(OWNER, "InitSnap", "TutorialManager");
+            Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(
+                OWNER, "InitSnap",
+                Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_8);
         });
         return;
     }

@@ -23,8 +23,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "tutorial/application/PlayNormalModeTutorialSteps.h"
 #include "tutorial/application/TutorialHelper.h"
-#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/KPopupData.h"
@@ -452,12 +452,8 @@ void MenuBarUI::OnBtnPlayClicked() {
     SendMenuButtonClick("OnBtnPlayClicked", "Play");
     if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnPlayClicked")) return;
     if (Application::Helpers::TutorialHelper::IsPlayNormalModeStepInProgress(TUTORIAL_PLAY_STEP, OWNER)) {
-        Analytics::AnalyticService::SendTutorialStep(OWNER, "OnBtnPlayClicked",
-                                                     Analytics::FirebaseAnalyticHelper::Tutorial_Step_6);
-        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
-            tutorial->CompletePlayNormalModePartTutorialStep();
-        else
-            Core::Missing(OWNER, "OnBtnPlayClicked", "TutorialManager");
+        Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(
+            OWNER, "OnBtnPlayClicked", Analytics::FirebaseAnalyticHelper::Tutorial_Step_6);
     }
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnPlayClicked");
     MenuBarUIBtnAnimation(TARGET_PLAY_AREA);

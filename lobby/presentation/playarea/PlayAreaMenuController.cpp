@@ -15,11 +15,10 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
-#include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "tutorial/application/PlayNormalModeTutorialSteps.h"
 #include "tutorial/application/TutorialHelper.h"
-#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -150,12 +149,8 @@ void PlayAreaMenuController::OnBtnNormalModeClicked(Core::KEventSender, const Co
     if (auto* firebase = Application::Managers::MatchmakingManager::Firebase(OWNER, "OnBtnNormalModeClicked"))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(BTN_NORMAL_MODE));
     if (Application::Helpers::TutorialHelper::IsPlayNormalModeStepInProgress(TUTORIAL_1V1_STEP, OWNER)) {
-        Analytics::AnalyticService::SendTutorialStep(OWNER, "OnBtnNormalModeClicked",
-                                                     Analytics::FirebaseAnalyticHelper::Tutorial_Step_7);
-        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
-            tutorial->CompletePlayNormalModePartTutorialStep();
-        else
-            Core::Missing(OWNER, "OnBtnNormalModeClicked", "TutorialManager");
+        Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(
+            OWNER, "OnBtnNormalModeClicked", Analytics::FirebaseAnalyticHelper::Tutorial_Step_7);
     }
     if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
         lobby->ChangePlayAreaMenu(PlayAreaMenu::NormalMode);

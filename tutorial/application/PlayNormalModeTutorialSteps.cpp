@@ -1,0 +1,28 @@
+#include "tutorial/application/PlayNormalModeTutorialSteps.h"
+
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
+#include "services/analytics/AnalyticService.h"
+#include "tutorial/application/TutorialManager.h"
+
+namespace Tessaly::Swishvale::Application::Helpers {
+
+void PlayNormalModeTutorialSteps::CompleteStep(const char* owner, const char* step, int analyticsStepId) {
+    // The step is reported before it completes.
+    if (analyticsStepId != 0)
+        Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(owner, step, analyticsStepId);
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        tutorial->CompletePlayNormalModePartTutorialStep();
+    else
+        Core::Missing(owner, step, "TutorialManager");
+}
+
+bool PlayNormalModeTutorialSteps::IsMenuShowStep(const std::string& menuName) {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    const Data::TutorialPlayNormalModePartStepData* running =
+        tutorial != nullptr ? tutorial->RunningPlayNormalModePartStep() : nullptr;
+    return running != nullptr && running->PartActionType == Data::TutorialActionType::MenuShow &&
+           running->MenuName == menuName;
+}
+
+}  // namespace Tessaly::Swishvale::Application::Helpers
