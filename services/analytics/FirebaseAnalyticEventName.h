@@ -24,6 +24,7 @@ public:
     static constexpr const char* PlayFabServiceRetry = "PlayFabService_Retry";
     static constexpr const char* AssetDownloadStarted = "AssetDownload_Start";
     static constexpr const char* AssetDownloadFinished = "AssetDownload_Finish";
+    static constexpr const char* AssetDownloadShown = "AssetDownload_Shown";
     static constexpr const char* GamePlayStart = "Game_Play_Start";
     static constexpr const char* GamePlayEndPlayerStats = "Player_Stats";
     static constexpr const char* GamePlayEndPtShot = "Game_Play_End_Pt_Shot";

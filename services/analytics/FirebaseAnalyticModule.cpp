@@ -145,6 +145,10 @@ void FirebaseAnalyticModule::AssetDownloadFinished(
     SendEventData(data.EventName, {{"End_Time", data.EndTime}});
 }
 
+void FirebaseAnalyticModule::AssetDownloadShown() {
+    SendEventData(FirebaseAnalyticEventName::AssetDownloadShown, {});
+}
+
 void FirebaseAnalyticModule::GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data) {
     SendEventData(data.EventName, {
                                       {"Game_Id", data.GameId},

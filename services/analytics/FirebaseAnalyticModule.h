@@ -68,6 +68,8 @@ public:
     // "Start_Time" / "End_Time".
     void AssetDownloadStarted(const FirebaseAnalyticEventData_AssetDownloadStarted& data);
     void AssetDownloadFinished(const FirebaseAnalyticEventData_AssetDownloadFinished& data);
+    // The tutorial ended before the downloads: the download screen is shown. No parameters.
+    void AssetDownloadShown();
     void GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data);
     // "Game_Id", then the career figures; counts as 64-bit integers, ratios and the
     // registration day as doubles.
