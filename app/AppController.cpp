@@ -13,6 +13,7 @@
 #include "app/TransitionView.h"
 #include "app/init/AppLoadingView.h"
 #include "backend/PlayFabService.h"
+#include "common/TutorialPartId.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KLayerFactory.h"
 #include "framework/core/KMissing.h"
@@ -27,7 +28,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/data/TutorialDataRepository.h"
+#include "tutorial/application/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -151,12 +152,8 @@ void AppController::OnLaunchReady() {
 }
 
 bool AppController::IsTutorialScenePartComplete() const {
-    // The tutorial manager's saved progress; until the manager exists it is read from the
-    // tutorial repository that holds it.
-    const Data::TutorialDataRepository* repository = RepositoryContainer::Instance().Tutorial();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    return collection != nullptr &&
-           collection->TutorialData.ScenePartState == Data::TutorialPartState::Complete;
+    return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Scene,
+                                                                 "AppController");
 }
 
 bool AppController::AllowFinishInit() const {
@@ -291,10 +288,8 @@ void AppController::ExitApp(bool isQuit) {
 
     AppManagerContainer* managers = AppManagerContainer::Instance();
     if (managers != nullptr && managers->IsAllManagersReady()) {
-        if (Core::Managers::IKManager* tutorial = managers->At(AppManagerSlot::Tutorial))
-            tutorial->End();
-        else
-            Core::Missing("AppController", "ExitApp", "TutorialManager");
+        // The tutorial's step timer stops with the app.
+        if (Core::Managers::IKManager* tutorial = managers->At(AppManagerSlot::Tutorial)) tutorial->End();
     }
 
     RepositoryContainer& repositories = RepositoryContainer::Instance();

@@ -32,8 +32,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/TutorialBoxPartCalls.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
@@ -45,7 +45,6 @@ namespace {
 
 using Application::Calculators::PriceCalculator;
 using Application::Managers::AdManager;
-using TutorialCalls = Application::Helpers::TutorialBoxPartCalls;
 using Application::Managers::BoxManager;
 using Application::Managers::CurrencyManager;
 using Application::Managers::DurationManager;
@@ -53,6 +52,12 @@ using Infrastructure::Services::SpriteResourceProvider;
 namespace Texts = Matchmaking::GameEndScreenResultsSupport;
 
 constexpr const char* OWNER = "BoxInfoPopup";
+
+Application::Managers::TutorialManager* Tutorial(const char* step) {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    if (tutorial == nullptr) Core::Missing(OWNER, step, "TutorialManager");
+    return tutorial;
+}
 
 BoxManager* Boxes(const char* step) {
     BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
@@ -184,11 +189,13 @@ void BoxInfoPopup::ApplyTutorialNames() {
 }
 
 void BoxInfoPopup::ApplyTutorialChecks() {
-    if (IsBoxStepInProgress(3)) TutorialCalls::CompleteBoxPartTutorialStep(OWNER, "OnShow");
+    if (IsBoxStepInProgress(3))
+        if (auto* tutorial = Tutorial("OnShow")) tutorial->CompleteBoxPartTutorialStep();
     if (IsBoxStepInProgress(6)) {
-        TutorialCalls::CompleteBoxPartTutorialStep(OWNER, "OnShow");
+        auto* tutorial = Tutorial("OnShow");
+        if (tutorial != nullptr) tutorial->CompleteBoxPartTutorialStep();
         SetUsable(_references.BtnModeOpenNow,
-                  TutorialCalls::AllowSkipUnlockProcessTutorialBox(OWNER, "OnShow"));
+                  tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox());
     }
 }
 
@@ -347,8 +354,9 @@ void BoxInfoPopup::OnBtnHideClick() {
 void BoxInfoPopup::OnBtnModeUnlock() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
     if (IsBoxStepInProgress(4)) {
-        if (TutorialCalls::AllowStartUnlockProcessTutorialBox(OWNER, "OnBtnModeUnlock")) {
-            TutorialCalls::StartUnlockProcessTutorialBox(OWNER, "OnBtnModeUnlock");
+        auto* tutorial = Tutorial("OnBtnModeUnlock");
+        if (tutorial != nullptr && tutorial->AllowStartUnlockProcessTutorialBox()) {
+            tutorial->StartUnlockProcessTutorialBox();
             InitState();
         }
         return;
@@ -363,8 +371,9 @@ void BoxInfoPopup::OnBtnModeUnlock() {
 void BoxInfoPopup::OnBtnModeOpenNow() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
     if (IsBoxStepInProgress(7)) {
-        if (TutorialCalls::AllowSkipUnlockProcessTutorialBox(OWNER, "OnBtnModeOpenNow")) {
-            TutorialCalls::SkipUnlockProcessTutorialBox(OWNER, "OnBtnModeOpenNow");
+        auto* tutorial = Tutorial("OnBtnModeOpenNow");
+        if (tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox()) {
+            tutorial->SkipUnlockProcessTutorialBox();
             Hide();
         }
         return;
@@ -481,9 +490,10 @@ void BoxInfoPopup::OnAddEvents() {
     else
         Core::Missing(OWNER, "OnAddEvents", "AppController");
     // The step-finished event would run InitState and rebuild the layout at once.
-    TutorialCalls::AddBoxPartStepFinished(this, OWNER, [self] {
-        if (BoxInfoPopup* popup = self.Get()) popup->InitState();
-    });
+    if (auto* tutorial = Tutorial("OnAddEvents"))
+        tutorial->OnTutorialBoxPartStepFinishedEvent.Add(this, [self](Core::KEventSender, const auto&) {
+            if (BoxInfoPopup* popup = self.Get()) popup->InitState();
+        });
 }
 
 void BoxInfoPopup::OnRemoveEvents() {
@@ -494,7 +504,8 @@ void BoxInfoPopup::OnRemoveEvents() {
     std::vector<std::function<void()>> unsubscribes = std::move(_unsubscribes);
     _unsubscribes.clear();
     for (const std::function<void()>& unsubscribe : unsubscribes) unsubscribe();
-    TutorialCalls::RemoveBoxPartStepFinished(this, OWNER);
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        tutorial->OnTutorialBoxPartStepFinishedEvent.RemoveOwner(this);
 }
 
 void BoxInfoPopup::OnDurationTicked(Core::KEventSender, const Core::KEventArgs&) {

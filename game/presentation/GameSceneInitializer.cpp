@@ -7,11 +7,12 @@
 #include "app/AppStateManager.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "common/TutorialPartId.h"
 #include "framework/audio/AudioHelper.h"
 #include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
-#include "framework/core/MvcFactory.h"
 #include "game/presentation/GameController.h"
 #include "game/presentation/GameModel.h"
 #include "game/presentation/GameView.h"
@@ -21,6 +22,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioService.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 #include "ui/views/CurrencyAnimationUI.h"
@@ -100,7 +103,14 @@ void GameSceneInitializer::OnShow() {
         Core::Missing(OWNER, "OnShow", "ResourceService");
 
     Core::Missing(OWNER, "OnShow", "EventsManager, LeaderboardManager");
-    Core::Missing(OWNER, "OnShow", "TutorialManager");
+    // The tutorial's last PlayNormalMode step is the first match itself.
+    if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode,
+                                                               OWNER)) {
+        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+            tutorial->CompletePlayNormalModePartTutorialStep();
+        else
+            Core::Missing(OWNER, "OnShow", "TutorialManager");
+    }
 
     // The tables are first read when the first balls spawn, as the turn starts 5 s later.
     GameConfig::Init();

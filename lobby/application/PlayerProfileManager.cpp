@@ -13,6 +13,7 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
+#include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/storage/SettingsStore.h"
+#include "tutorial/application/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -242,10 +244,8 @@ bool PlayerProfileManager::AllowShowProfileNamePopup() {
     if (Platform::SettingsStore::Shared().GetInt(
             Backend::PlayFabServiceModulePlayerData::TITLE_DISPLAYNAME_SET, 0) != 0)
         return false;
-    // Asked last, so the answers that need no tutorial hold without it: until the tutorial's
-    // box part can be read, the popup is never offered.
-    Core::Missing(OWNER, "AllowShowProfileNamePopup", "TutorialHelper");
-    return false;
+    // Not before the tutorial's last part, the Box part, is complete.
+    return Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
 }
 
 void PlayerProfileManager::ShowProfileNamePopup() {

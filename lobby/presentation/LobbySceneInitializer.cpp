@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioService.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 #include "ui/popups/PopupHelper.h"
@@ -125,31 +126,42 @@ void LobbySceneInitializer::RunStartUpChecks() {
     if (AllowShowProfileNamePopup()) ShowProfileNamePopup();
 }
 
+namespace {
+
+Application::Managers::TutorialManager* Tutorial(const char* step) {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    if (tutorial == nullptr) Core::Missing(OWNER, step, "TutorialManager");
+    return tutorial;
+}
+
+}  // namespace
+
 bool LobbySceneInitializer::AllowOpenTutorialRewardPopup() {
-    Core::Missing(OWNER, "AllowOpenTutorialRewardPopup", "TutorialManager");
-    return false;
+    auto* tutorial = Tutorial("AllowOpenTutorialRewardPopup");
+    return tutorial != nullptr && tutorial->AllowOpenTutorialRewardPopup();
 }
 
 void LobbySceneInitializer::OpenTutorialRewardPopup() {
-    Core::Missing(OWNER, "OpenTutorialRewardPopup", "TutorialManager");
+    if (auto* tutorial = Tutorial("OpenTutorialRewardPopup")) tutorial->OpenTutorialRewardPopup();
 }
 
 bool LobbySceneInitializer::AllowStartPlayNormalModePartTutorial() {
-    Core::Missing(OWNER, "AllowStartPlayNormalModePartTutorial", "TutorialManager");
-    return false;
+    auto* tutorial = Tutorial("AllowStartPlayNormalModePartTutorial");
+    return tutorial != nullptr && tutorial->AllowStartPlayNormalModePartTutorial();
 }
 
 void LobbySceneInitializer::StartPlayNormalModePartTutorial() {
-    Core::Missing(OWNER, "StartPlayNormalModePartTutorial", "TutorialManager");
+    if (auto* tutorial = Tutorial("StartPlayNormalModePartTutorial"))
+        tutorial->StartPlayNormalModePartTutorial();
 }
 
 bool LobbySceneInitializer::AllowStartBoxPartTutorial() {
-    Core::Missing(OWNER, "AllowStartBoxPartTutorial", "TutorialManager");
-    return false;
+    auto* tutorial = Tutorial("AllowStartBoxPartTutorial");
+    return tutorial != nullptr && tutorial->AllowStartBoxPartTutorial();
 }
 
 void LobbySceneInitializer::StartBoxPartTutorial() {
-    Core::Missing(OWNER, "StartBoxPartTutorial", "TutorialManager");
+    if (auto* tutorial = Tutorial("StartBoxPartTutorial")) tutorial->StartBoxPartTutorial();
 }
 
 bool LobbySceneInitializer::AllowForceDailyRewardsPopup() {

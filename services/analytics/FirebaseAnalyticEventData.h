@@ -88,6 +88,13 @@ struct FirebaseAnalyticEventData_AssetDownloadFinished : AnalyticEventData {
     std::int64_t EndTime = 0;
 };
 
+// "AssetDownload_Shown": the tutorial scene finished. No parameters of its own.
+struct FirebaseAnalyticEventData_AssetDownloadShown : AnalyticEventData {
+    FirebaseAnalyticEventData_AssetDownloadShown() {
+        EventName = FirebaseAnalyticEventName::AssetDownloadShown;
+    }
+};
+
 // "Game_Play_Start". Starts as a court play; also starts named "Game_Play_Start", the one
 // event this record carries.
 struct FirebaseAnalyticEventData_GameplayStart : AnalyticEventData {
@@ -357,6 +364,16 @@ struct FirebaseAnalyticEventData_CardUsed : AnalyticEventData {
     std::string CourtId;
     // Copies of the card the player still owns.
     int RemainingAmount = 0;
+};
+
+// "tutorial_begin": the tutorial began, once per installation. No parameters of its own.
+struct FirebaseAnalyticEventData_TutorialBegin : AnalyticEventData {
+    FirebaseAnalyticEventData_TutorialBegin() { EventName = FirebaseAnalyticEventName::TutorialBegin; }
+};
+
+// "tutorial_complete": the tutorial's Box part, its last, was completed. No parameters of its own.
+struct FirebaseAnalyticEventData_TutorialComplete : AnalyticEventData {
+    FirebaseAnalyticEventData_TutorialComplete() { EventName = FirebaseAnalyticEventName::TutorialComplete; }
 };
 
 // "tutorial_step": a tutorial step the player passed, by its id in the step table.

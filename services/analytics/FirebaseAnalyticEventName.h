@@ -41,7 +41,9 @@ public:
     static constexpr const char* MenuButtonClick = "Menu_Button_Click";
     static constexpr const char* CourtUnlock = "Court_Unlocked";
     static constexpr const char* AmountCardChoose = "Amount_Card_Choose";
+    static constexpr const char* TutorialBegin = "tutorial_begin";
     static constexpr const char* TutorialStep = "tutorial_step";
+    static constexpr const char* TutorialComplete = "tutorial_complete";
     static constexpr const char* ScreenOpen = "Screen_Open";
     static constexpr const char* AdClick = "ad_click";
 

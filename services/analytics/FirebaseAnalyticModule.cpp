@@ -145,8 +145,8 @@ void FirebaseAnalyticModule::AssetDownloadFinished(
     SendEventData(data.EventName, {{"End_Time", data.EndTime}});
 }
 
-void FirebaseAnalyticModule::AssetDownloadShown() {
-    SendEventData(FirebaseAnalyticEventName::AssetDownloadShown, {});
+void FirebaseAnalyticModule::AssetDownloadShown(const FirebaseAnalyticEventData_AssetDownloadShown& data) {
+    SendEventData(data.EventName, {});
 }
 
 void FirebaseAnalyticModule::GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data) {
@@ -324,6 +324,14 @@ void FirebaseAnalyticModule::CardUsed(const FirebaseAnalyticEventData_CardUsed& 
                                       {"Court_Id", data.CourtId},
                                       {"Remaining_Amount", data.RemainingAmount},
                                   });
+}
+
+void FirebaseAnalyticModule::TutorialBegin(const FirebaseAnalyticEventData_TutorialBegin& data) {
+    SendEventData(data.EventName, {});
+}
+
+void FirebaseAnalyticModule::TutorialComplete(const FirebaseAnalyticEventData_TutorialComplete& data) {
+    SendEventData(data.EventName, {});
 }
 
 void FirebaseAnalyticModule::TutorialStep(const FirebaseAnalyticEventData_TutorialStep& data) {

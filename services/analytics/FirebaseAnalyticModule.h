@@ -68,8 +68,7 @@ public:
     // "Start_Time" / "End_Time".
     void AssetDownloadStarted(const FirebaseAnalyticEventData_AssetDownloadStarted& data);
     void AssetDownloadFinished(const FirebaseAnalyticEventData_AssetDownloadFinished& data);
-    // The tutorial ended before the downloads: the download screen is shown. No parameters.
-    void AssetDownloadShown();
+    void AssetDownloadShown(const FirebaseAnalyticEventData_AssetDownloadShown& data);
     void GameplayStart(const FirebaseAnalyticEventData_GameplayStart& data);
     // "Game_Id", then the career figures; counts as 64-bit integers, ratios and the
     // registration day as doubles.
@@ -96,7 +95,9 @@ public:
     void FreeBoxRewardClaimed(const FirebaseAnalyticEventData_FreeBoxRewardClaimed& data);
     void FreeBoxAdClaimed(const FirebaseAnalyticEventData_FreeBoxAdClaimed& data);
     void CardUsed(const FirebaseAnalyticEventData_CardUsed& data);
+    void TutorialBegin(const FirebaseAnalyticEventData_TutorialBegin& data);
     void TutorialStep(const FirebaseAnalyticEventData_TutorialStep& data);
+    void TutorialComplete(const FirebaseAnalyticEventData_TutorialComplete& data);
     void MenuButtonClick(const FirebaseAnalyticEventData_MenuButtonClick& data);
     void CourtUnlocked(const FirebaseAnalyticEventData_CourtUnlock& data);
     void CardChoose(const FirebaseAnalyticEventData_CardChoose& data);

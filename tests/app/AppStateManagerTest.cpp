@@ -463,8 +463,8 @@ TEST_F(AppStateManagerTest, TheGameNeighboursReadTheTutorialPartsFromTheSavedTut
     repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
     auto& tutorial = repositories.Tutorial()->DataCollection()->TutorialData;
     tutorial.ScenePartState = Tessaly::Swishvale::Data::TutorialPartState::Complete;
-    tutorial.BoxPartData.State = Tessaly::Swishvale::Data::TutorialPartState::InProgress;
-    tutorial.PlayNormalModePartData.State = Tessaly::Swishvale::Data::TutorialPartState::Complete;
+    tutorial.BoxPartData->State = Tessaly::Swishvale::Data::TutorialPartState::InProgress;
+    tutorial.PlayNormalModePartData->State = Tessaly::Swishvale::Data::TutorialPartState::Complete;
     EXPECT_TRUE(neighbours.IsTutorialPartCompleted(TutorialPartId::Scene));
     EXPECT_FALSE(neighbours.IsTutorialPartCompleted(TutorialPartId::Box));
     EXPECT_TRUE(neighbours.IsTutorialPartCompleted(TutorialPartId::PlayNormalMode));
@@ -472,7 +472,7 @@ TEST_F(AppStateManagerTest, TheGameNeighboursReadTheTutorialPartsFromTheSavedTut
     manager->SetNeighbours(std::make_unique<AppStateNeighbours::Game>());
     manager->OnStartMatchmaking(Match("1"));
     EXPECT_TRUE(manager->IsMatchEndRequestSucceeded()) << "a tutorial match drops no box to wait for";
-    tutorial.BoxPartData.State = Tessaly::Swishvale::Data::TutorialPartState::Complete;
+    tutorial.BoxPartData->State = Tessaly::Swishvale::Data::TutorialPartState::Complete;
     EXPECT_FALSE(manager->IsMatchEndRequestSucceeded());
 }
 

@@ -100,7 +100,7 @@ protected:
         appState->OnStartMatchmaking(mode);
     }
     void CompleteBoxPart() {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
             Data::TutorialPartState::Complete;
     }
 

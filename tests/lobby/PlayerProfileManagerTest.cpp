@@ -27,6 +27,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ TEST_F(PlayerProfileManagerTest, SetPlayerValuableStateSavesTheFlagAtOnce) {
 
 // --- the profile-name popup ---
 
-TEST_F(PlayerProfileManagerTest, TheNamePopupIsNotOfferedBelowTheLevelOnceTheNameIsSetOrWithoutTheTutorial) {
+TEST_F(PlayerProfileManagerTest, TheNamePopupIsOfferedFromTheLevelUntilTheNameIsSetAndOnlyAfterTheTutorial) {
     PlayerProfileManager& profile = Launch();
     const int required =
         ConfigRepositoryContainer::Instance().ProfileConfig()->DataCollection()->ProfilePopupRequiredLevel;
@@ -374,11 +375,14 @@ TEST_F(PlayerProfileManagerTest, TheNamePopupIsNotOfferedBelowTheLevelOnceTheNam
     level = required;
     Platform::SettingsStore::Shared().SetInt("TitleDisplayNameSet", 1);
     EXPECT_FALSE(profile.AllowShowProfileNamePopup());
-    EXPECT_EQ(MissingLine::Count(log, "TutorialHelper"), 0) << "decided without the tutorial";
 
+    // Named never: offered only once the tutorial's Box part is complete.
     Platform::SettingsStore::Shared().SetInt("TitleDisplayNameSet", 0);
+    auto& box = *RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData;
+    box.State = Data::TutorialPartState::InProgress;
     EXPECT_FALSE(profile.AllowShowProfileNamePopup());
-    EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "TutorialHelper"), 1);
+    box.State = Data::TutorialPartState::Complete;
+    EXPECT_TRUE(profile.AllowShowProfileNamePopup());
 
     profile.ShowProfileNamePopup();
     EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "ProfileNamePopup"), 1);

@@ -281,7 +281,8 @@ protected:
 };
 
 TEST_F(PlayerStatsEventTest, EachMatchSendsTheCareerAsItNowStandsInTheEventsOrderAndKinds) {
-    managers->Launch();  // registration day: now
+    managers->Launch();                        // registration day: now
+    Platform::Analytics::ClearLoggedEvents();  // the launch's own, "tutorial_begin" among them
     Platform::Clock::SetManual(NOW_MS + 3 * 86'400'000 + 5000);
     Data::GameStatsData match = Match(UserType::Player);
     match.TotalScore = 12;

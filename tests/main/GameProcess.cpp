@@ -90,6 +90,8 @@ void GameProcess::SaveTutorialComplete() const {
         data[part]["State"] = 3;
         for (auto& step : data[part]["StepDataList"]) step["State"] = 3;
     }
+    // The scene's reward was granted long ago: the lobby opens no reward popup.
+    tutorial["SceneTutorialRewardData"] = {{"IsRewardGiven", true}, {"RewardPairs", {{"GO", 0}, {"GM", 0}}}};
     std::filesystem::create_directories(_dataDir + "/Data/Common");
     std::ofstream(_dataDir + "/Data/Common/Tutorial.json") << tutorial.dump();
 }

@@ -10,11 +10,11 @@
 #include "app/AppStateManager.h"
 #include "app/AppStateNeighbours.h"
 #include "app/RepositoryContainer.h"
-#include "boxes/application/BoxManager.h"
-#include "boxes/application/calculators/PriceCalculator.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "backend/commands/PFCommandFunctionNames.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/calculators/PriceCalculator.h"
 #include "framework/core/KMissing.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/CourtHelper.h"
@@ -148,7 +148,7 @@ protected:
     std::string Popup() const { return errorPopup->shown ? errorPopup->shown->ErrorCode : "none"; }
 
     void SetBoxTutorialComplete(bool complete) {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
             complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
 
@@ -455,7 +455,8 @@ TEST_F(NormalModeMatchEndTest, AWinsReplyRebuildsTheBoxSlotsWithTheDroppedBoxLas
     const auto box = [](const char* instance) {
         return Json{{"ItemId", "CommonBox"},
                     {"ItemInstanceId", instance},
-                    {"CustomData", {{"ItemInformation", R"({"ItemType":"Box"})"}, {"BoxType", "Timed"}, {"CourtId", "1"}}}};
+                    {"CustomData",
+                     {{"ItemInformation", R"({"ItemType":"Box"})"}, {"BoxType", "Timed"}, {"CourtId", "1"}}}};
     };
     AnswerNext("Success", 200,
                {{"VirtualCurrency", {{"GO", 525}}},
@@ -474,7 +475,8 @@ TEST_F(NormalModeMatchEndTest, AWinsReplyRebuildsTheBoxSlotsWithTheDroppedBoxLas
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(Param("Box_Gained", "Open_Time"), Int(config->UnlockDuration));
     EXPECT_EQ(Param("Box_Gained", "Price_Gem"),
-              Int(Application::Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration)));
+              Int(Application::Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(
+                  config->UnlockDuration)));
     EXPECT_GT(config->UnlockDuration, 0);
 }
 

@@ -1,61 +1,97 @@
 #include "tutorial/application/TutorialHelper.h"
 
+#include <optional>
+#include <vector>
+
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
-
-std::optional<Data::TutorialPartState> TutorialHelper::PartState(Common::TutorialPartId part,
-                                                                 const char* caller) {
-    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing(caller, "IsPartCompleted", "TutorialDataRepository");
-        return std::nullopt;
-    }
-    const Data::TutorialData& tutorial = collection->TutorialData;
-    switch (part) {
-        case Common::TutorialPartId::Scene:
-            return tutorial.ScenePartState;
-        case Common::TutorialPartId::Box:
-            return tutorial.BoxPartData.State;
-        case Common::TutorialPartId::PlayNormalMode:
-            return tutorial.PlayNormalModePartData.State;
-    }
-    return std::nullopt;
-}
-
-bool TutorialHelper::IsPartCompleted(Common::TutorialPartId part, const char* caller) {
-    return PartState(part, caller) == Data::TutorialPartState::Complete;
-}
-
-bool TutorialHelper::IsPartInProgress(Common::TutorialPartId part, const char* caller) {
-    return PartState(part, caller) == Data::TutorialPartState::InProgress;
-}
-
 namespace {
 
-std::optional<Data::TutorialStepState> BoxStepState(int stepId, const char* caller) {
+using Data::TutorialPartState;
+using Data::TutorialStepState;
+
+const Data::TutorialData* Progress(const char* caller, const char* step) {
     const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
-        Core::Missing(caller, "BoxStepState", "TutorialDataRepository");
-        return std::nullopt;
+        Core::Missing(caller, step, "TutorialDataRepository");
+        return nullptr;
     }
-    for (const Data::TutorialBoxPartStepData& step : collection->TutorialData.BoxPartData.StepDataList)
-        if (step.Id == stepId) return step.State;
-    return std::nullopt;
+    return &collection->TutorialData;
+}
+
+bool PartIs(Common::TutorialPartId partId, TutorialPartState state, const char* caller, const char* step) {
+    const Data::TutorialData* tutorial = Progress(caller, step);
+    if (tutorial == nullptr) return false;
+    switch (partId) {
+        case Common::TutorialPartId::Scene:
+            return tutorial->ScenePartState == state;
+        case Common::TutorialPartId::Box:
+            return tutorial->BoxPartData && tutorial->BoxPartData->State == state;
+        case Common::TutorialPartId::PlayNormalMode:
+            return tutorial->PlayNormalModePartData && tutorial->PlayNormalModePartData->State == state;
+    }
+    return false;
+}
+
+// The first step of that id decides.
+template <typename TStep>
+bool StepIs(const std::vector<TStep>& steps, int stepId, TutorialStepState state) {
+    for (const TStep& step : steps)
+        if (step.Id == stepId) return step.State == state;
+    return false;
+}
+
+bool BoxStepIs(int stepId, TutorialStepState state, const char* caller, const char* step) {
+    const Data::TutorialData* tutorial = Progress(caller, step);
+    return tutorial != nullptr && tutorial->BoxPartData &&
+           StepIs(tutorial->BoxPartData->StepDataList, stepId, state);
+}
+
+bool PlayNormalModeStepIs(int stepId, TutorialStepState state, const char* caller, const char* step) {
+    const Data::TutorialData* tutorial = Progress(caller, step);
+    return tutorial != nullptr && tutorial->PlayNormalModePartData &&
+           StepIs(tutorial->PlayNormalModePartData->StepDataList, stepId, state);
 }
 
 }  // namespace
 
-bool TutorialHelper::IsBoxStepCompleted(int stepId, const char* caller) {
-    return BoxStepState(stepId, caller) == Data::TutorialStepState::Complete;
+const char* TutorialHelper::GetTutorialBoxId() {
+    return "tutorial_box";
 }
 
+bool TutorialHelper::IsPartWaiting(Common::TutorialPartId partId, const char* caller) {
+    return PartIs(partId, TutorialPartState::Wait, caller, "IsPartWaiting");
+}
+bool TutorialHelper::IsPartInProgress(Common::TutorialPartId partId, const char* caller) {
+    return PartIs(partId, TutorialPartState::InProgress, caller, "IsPartInProgress");
+}
+bool TutorialHelper::IsPartCompleted(Common::TutorialPartId partId, const char* caller) {
+    return PartIs(partId, TutorialPartState::Complete, caller, "IsPartCompleted");
+}
+
+bool TutorialHelper::IsBoxStepReady(int stepId, const char* caller) {
+    return BoxStepIs(stepId, TutorialStepState::Ready, caller, "IsBoxStepReady");
+}
 bool TutorialHelper::IsBoxStepInProgress(int stepId, const char* caller) {
-    return BoxStepState(stepId, caller) == Data::TutorialStepState::InProgress;
+    return BoxStepIs(stepId, TutorialStepState::InProgress, caller, "IsBoxStepInProgress");
+}
+bool TutorialHelper::IsBoxStepCompleted(int stepId, const char* caller) {
+    return BoxStepIs(stepId, TutorialStepState::Complete, caller, "IsBoxStepCompleted");
+}
+
+bool TutorialHelper::IsPlayNormalModeStepReady(int stepId, const char* caller) {
+    return PlayNormalModeStepIs(stepId, TutorialStepState::Ready, caller, "IsPlayNormalModeStepReady");
+}
+bool TutorialHelper::IsPlayNormalModeStepInProgress(int stepId, const char* caller) {
+    return PlayNormalModeStepIs(stepId, TutorialStepState::InProgress, caller,
+                                "IsPlayNormalModeStepInProgress");
+}
+bool TutorialHelper::IsPlayNormalModeStepCompleted(int stepId, const char* caller) {
+    return PlayNormalModeStepIs(stepId, TutorialStepState::Complete, caller, "IsPlayNormalModeStepCompleted");
 }
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

@@ -1,28 +1,36 @@
 #pragma once
 
-#include <optional>
-
 #include "common/TutorialPartId.h"
-#include "tutorial/application/data/TutorialData.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 
-// Where the player stands in the tutorial. Until the tutorial manager runs the parts, their
-// state is read from the player's saved progress (the "Tutorial" repository of the player
-// repository container); while that is not loaded no part counts as complete, with the
-// shared skip line naming the caller.
+// The tutorial gate: where the player stands in the tutorial, read from the Tutorial
+// repository's live progress (unsaved changes included) on every call. Features hold back
+// what waits for a part with the part queries; lobby and box views ask the step queries
+// whether a tap counts as a tutorial step.
+//
+// A step query finds the first step of that id in its part's list and looks at that step
+// alone, not at its part. An unknown part id, an absent step id or an absent part answers
+// false. While the repository is not loaded every query answers false, with the shared skip
+// line naming `caller`.
 class TutorialHelper {
 public:
     TutorialHelper() = delete;
 
-    static bool IsPartCompleted(Common::TutorialPartId part, const char* caller);
-    static bool IsPartInProgress(Common::TutorialPartId part, const char* caller);
-    // The part's saved state; none (with the skip line) while the progress is not loaded.
-    static std::optional<Data::TutorialPartState> PartState(Common::TutorialPartId part, const char* caller);
-    // The Box part's step with this 1-based id is Complete / InProgress; false for a step the
-    // saved list does not hold, and (with the skip line) while the progress is not loaded.
-    static bool IsBoxStepCompleted(int stepId, const char* caller);
+    // The fixed id of the tutorial box, "tutorial_box".
+    static const char* GetTutorialBoxId();
+
+    static bool IsPartWaiting(Common::TutorialPartId partId, const char* caller);
+    static bool IsPartInProgress(Common::TutorialPartId partId, const char* caller);
+    static bool IsPartCompleted(Common::TutorialPartId partId, const char* caller);
+
+    static bool IsBoxStepReady(int stepId, const char* caller);
     static bool IsBoxStepInProgress(int stepId, const char* caller);
+    static bool IsBoxStepCompleted(int stepId, const char* caller);
+
+    static bool IsPlayNormalModeStepReady(int stepId, const char* caller);
+    static bool IsPlayNormalModeStepInProgress(int stepId, const char* caller);
+    static bool IsPlayNormalModeStepCompleted(int stepId, const char* caller);
 };
 
 }  // namespace Tessaly::Swishvale::Application::Helpers

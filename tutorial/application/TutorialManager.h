@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/TutorialPartId.h"
@@ -48,8 +49,10 @@ public:
     Core::KEventHandler<TutorialPartFinishedEventArgs> OnTutorialPartFinishedEvent;
     Core::KEventHandler<TutorialBoxPartStepStartedEventArgs> OnTutorialBoxPartStepStartedEvent;
     Core::KEventHandler<TutorialBoxPartStepFinishedEventArgs> OnTutorialBoxPartStepFinishedEvent;
-    Core::KEventHandler<TutorialPlayNormalModePartStepStartedEventArgs> OnTutorialPlayNormalModePartStepStartedEvent;
-    Core::KEventHandler<TutorialPlayNormalModePartStepFinishedEventArgs> OnTutorialPlayNormalModePartStepFinishedEvent;
+    Core::KEventHandler<TutorialPlayNormalModePartStepStartedEventArgs>
+        OnTutorialPlayNormalModePartStepStartedEvent;
+    Core::KEventHandler<TutorialPlayNormalModePartStepFinishedEventArgs>
+        OnTutorialPlayNormalModePartStepFinishedEvent;
     // The scene part's rewards were granted.
     Core::KEventHandler<> OnTutorialBoxInitialRewardsGivenEvent;
 
@@ -66,6 +69,10 @@ public:
     void StartPlayNormalModePartTutorial();
     // Finishes the running step and starts the next one not yet Complete, or finishes the part.
     void CompletePlayNormalModePartTutorialStep();
+    // While the part is InProgress: its first InProgress step (the one the lobby shows), and
+    // its first step not yet Complete; none otherwise.
+    const Data::TutorialPlayNormalModePartStepData* RunningPlayNormalModePartStep() const;
+    const Data::TutorialPlayNormalModePartStepData* NextPlayNormalModePartStep() const;
 
     // --- the scene part ---
     // Called when the tutorial scene ends: the Scene part Complete, saved.
@@ -77,7 +84,8 @@ public:
     bool AllowGiveTutorialScenePartRewards() const;
     void RequestTutorialScenePartRewards();
 
-    // --- the Box part ---
+    // --- the Box part (its steps are not played yet: each call writes the skip line and
+    // answers false) ---
     bool AllowStartBoxPartTutorial();
     void StartBoxPartTutorial();
     void CompleteBoxPartTutorialStep();
@@ -97,7 +105,31 @@ protected:
     void OnEnd() override;
 
 private:
-    Services::Timer::KTimer* _timer = nullptr;
+    // At begin: a part left InProgress restarts as Ready, resuming right after its last
+    // Complete save point (the final step, the first match, is never replayed).
+    void VerifyPlayNormalModeTutorialDataIntegrity();
+    void VerifyBoxTutorialDataIntegrity();
+    // A final step still Ready or InProgress is Complete; all Complete finishes the part.
+    void CheckPlayNormalModeTutorialStepIntegrity();
+    void StartPlayNormalModePartTutorialStep(int id);
+    void FinishPlayNormalModePartTutorialStep();
+    Data::TutorialPlayNormalModePartStepData* GetPlayNormalModePartStepData(int stepId) const;
+    void FinishPlayNormalModePartTutorial();
+    void SetPlayNormalModePartCompleted();
+    void GiveTutorialScenePartRewards();
+    // The live timer service's timer of TIMER_ID, or none (logged).
+    void TakeTimer();
+
+    void OnTimerStop(Services::Timer::KTimer& timer, float elapsed);
+    void OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender sender,
+                                                const GrantVirtualCurrencyRequestEventArgs& e);
+    void OnDurationManagerEntityCompleted(Core::KEventSender sender,
+                                          const DurationManagerEntityCompletedEventArgs& e);
+
+    std::shared_ptr<Services::Timer::KTimer> _timer;
+    // The ticket of the scene-reward grant waiting for its answer: only its success grants the
+    // reward, so another feature's grant answered meanwhile does not take its place.
+    std::optional<int> _rewardGrantTicket;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -10,7 +10,8 @@
 #include "lobby/application/LevelManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
-#include "tutorial/application/data/TutorialDataRepository.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::UI::Views {
 namespace {
@@ -103,14 +104,26 @@ void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency,
         manager->OnGemValueChangedEvent.RemoveOwner(owner);
 }
 
-void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(const Platform::Trackable*, Handler) {
-    Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
-                  "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
+void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner,
+                                                              Handler handler) {
+    auto* tutorial = Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Tutorial>();
+    if (tutorial == nullptr) {
+        Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+                      "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
+        return;
+    }
+    tutorial->OnTutorialBoxInitialRewardsGivenEvent.Add(
+        owner, [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
 }
 
-void ViewsNeighbours::Game::RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable*) {
-    Core::Missing("ViewsNeighbours", "RemoveTutorialBoxInitialRewardsGiven",
-                  "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
+void ViewsNeighbours::Game::RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner) {
+    auto* tutorial = Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Tutorial>();
+    if (tutorial == nullptr) {
+        Core::Missing("ViewsNeighbours", "RemoveTutorialBoxInitialRewardsGiven",
+                      "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
+        return;
+    }
+    tutorial->OnTutorialBoxInitialRewardsGivenEvent.RemoveOwner(owner);
 }
 
 std::optional<int> ViewsNeighbours::Game::PlayerLevel() {
@@ -124,20 +137,7 @@ std::optional<int> ViewsNeighbours::Game::PlayerLevel() {
 }
 
 bool ViewsNeighbours::Game::IsBoxStepCompleted(int stepId) {
-    Swishvale::Data::TutorialDataRepository* repository =
-        Swishvale::App::RepositoryContainer::Instance().Tutorial();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Platform::Log::Info(
-            "[ViewsNeighbours] - IsBoxStepCompleted: the Tutorial repository is not loaded, step {0} counts "
-            "as "
-            "not complete",
-            stepId);
-        return false;
-    }
-    const auto& steps = collection->TutorialData.BoxPartData.StepDataList;
-    auto step = std::find_if(steps.begin(), steps.end(), [stepId](const auto& s) { return s.Id == stepId; });
-    return step != steps.end() && step->State == Swishvale::Data::TutorialStepState::Complete;
+    return Swishvale::Application::Helpers::TutorialHelper::IsBoxStepCompleted(stepId, "ViewsNeighbours");
 }
 
 bool ViewsNeighbours::Game::IsStoreInitialized() {

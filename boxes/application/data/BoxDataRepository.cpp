@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/application/data/BoxInventoryItemData.h"
@@ -17,6 +18,7 @@
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
@@ -110,9 +112,14 @@ void BoxDataRepository::CreateInventoryBoxItems(const std::vector<ItemInstance>&
 
     // Unknown progress (the tutorial's file not loaded) leaves the tutorial box as it is: a
     // tutorial box made then would reach a player who finished the tutorial long ago.
-    const std::optional<TutorialPartState> boxPart =
-        Application::Helpers::TutorialHelper::PartState(Common::TutorialPartId::Box, "BoxDataRepository");
-    if (!boxPart || *boxPart == TutorialPartState::Complete) return;
+    const TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Tutorial();
+    const TutorialDataRepositoryCollection* progress =
+        tutorial != nullptr ? tutorial->DataCollection() : nullptr;
+    if (progress == nullptr)
+        return Core::Missing("BoxDataRepository", "CreateInventoryBoxItems", "TutorialDataRepository");
+    if (Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box,
+                                                              "BoxDataRepository"))
+        return;
     // An existing tutorial box keeps everything; its configuration is looked up when asked.
     if (!collection->TutorialBoxData) collection->TutorialBoxData = CreateTutorialBoxData();
 }

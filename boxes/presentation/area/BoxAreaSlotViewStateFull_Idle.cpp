@@ -1,5 +1,6 @@
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Idle.h"
 
+#include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
@@ -11,8 +12,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/infrastructure/TimerService.h"
-#include "tutorial/application/TutorialBoxPartCalls.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -81,7 +82,10 @@ void BoxAreaSlotViewStateFull_Idle::OnBtnUnlockClicked() {
     constexpr const char* STEP = "OnBtnUnlockClicked";
     Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK, OWNER)) {
-        Application::Helpers::TutorialBoxPartCalls::CompleteBoxPartTutorialStep(OWNER, STEP);
+        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+            tutorial->CompleteBoxPartTutorialStep();
+        else
+            Core::Missing(OWNER, STEP, "TutorialManager");
         Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(
             OWNER, STEP, Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_14, "");
     }

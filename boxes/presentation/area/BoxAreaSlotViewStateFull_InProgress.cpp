@@ -13,8 +13,8 @@
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
-#include "tutorial/application/TutorialBoxPartCalls.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -106,7 +106,10 @@ void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
     constexpr const char* STEP = "OnBtnSkipClicked";
     Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER))
-        Application::Helpers::TutorialBoxPartCalls::CompleteBoxPartTutorialStep(OWNER, STEP);
+        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+            tutorial->CompleteBoxPartTutorialStep();
+        else
+            Core::Missing(OWNER, STEP, "TutorialManager");
     if (_boxData) BoxAreaSlotSupport::OpenBoxInfoPopup(OWNER, STEP, *_boxData);
 }
 

@@ -10,8 +10,8 @@
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
-#include "tutorial/application/TutorialBoxPartCalls.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -53,7 +53,6 @@ void BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed(Core::KEventSender, cons
 void BoxAreaSlotViewStateFull_Unlocked::OnBtnOpenClicked() {
     constexpr const char* STEP = "OnBtnOpenClicked";
     Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
-    using Application::Helpers::TutorialBoxPartCalls;
     if (!Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_TUTORIAL_BOX, OWNER)) {
         if (!_boxData) return;
         auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
@@ -62,10 +61,12 @@ void BoxAreaSlotViewStateFull_Unlocked::OnBtnOpenClicked() {
         boxes->FinishUnlockProcess(_boxData->ItemInstanceId);
         return;
     }
-    if (!TutorialBoxPartCalls::AllowOpenTutorialBox(OWNER, STEP)) return;
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    if (tutorial == nullptr) return Core::Missing(OWNER, STEP, "TutorialManager");
+    if (!tutorial->AllowOpenTutorialBox()) return;
     Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(
         OWNER, STEP, Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_17, "");
-    TutorialBoxPartCalls::OpenTutorialBox(OWNER, STEP);
+    tutorial->OpenTutorialBox();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

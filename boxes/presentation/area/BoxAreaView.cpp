@@ -10,7 +10,7 @@
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "lobby/application/LevelManager.h"
-#include "tutorial/application/TutorialBoxPartCalls.h"
+#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -134,7 +134,19 @@ void BoxAreaView::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "BoxManager");
     }
-    Application::Helpers::TutorialBoxPartCalls::AddBoxPartChanged(this, OWNER, [this] { RefreshMVCs(); });
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
+        // A Box part start, a finished Box step and the granted scene reward change what the
+        // slots show.
+        tutorial->OnTutorialPartStartedEvent.Add(this, [this](Core::KEventSender, const auto& e) {
+            if (e.PartId == Common::TutorialPartId::Box) RefreshMVCs();
+        });
+        tutorial->OnTutorialBoxPartStepFinishedEvent.Add(
+            this, [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
+        tutorial->OnTutorialBoxInitialRewardsGivenEvent.Add(
+            this, [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "TutorialManager");
+    }
     if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
         level->OnLevelIncreasedEvent.Add(this, &BoxAreaView::OnLevelIncreased);
     else
@@ -151,7 +163,11 @@ void BoxAreaView::OnRemoveEvents() {
         });
         boxes->OnBoxUnlockSkipWithAdSucceededEvent.Remove(this, &BoxAreaView::OnBoxUnlockSkipWithAdSucceeded);
     }
-    Application::Helpers::TutorialBoxPartCalls::RemoveBoxPartChanged(this, OWNER);
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
+        tutorial->OnTutorialPartStartedEvent.RemoveOwner(this);
+        tutorial->OnTutorialBoxPartStepFinishedEvent.RemoveOwner(this);
+        tutorial->OnTutorialBoxInitialRewardsGivenEvent.RemoveOwner(this);
+    }
     if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
         level->OnLevelIncreasedEvent.Remove(this, &BoxAreaView::OnLevelIncreased);
 }

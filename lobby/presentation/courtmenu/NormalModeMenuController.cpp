@@ -12,13 +12,14 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtController.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtModel.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtView.h"
-#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "ui/assets/MainKey.h"
 #include "ui/assets/ResourceService.h"
@@ -110,16 +111,21 @@ void NormalModeMenuController::InitSnap() {
         return card != nullptr ? &Platform::RectTransform::Of(card->Object()) : nullptr;
     };
 
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
     const Data::TutorialPlayNormalModePartStepData* step =
-        PlayNormalModeTutorialSteps::FirstIncompleteStep(OWNER);
+        tutorial != nullptr ? tutorial->NextPlayNormalModePartStep() : nullptr;
     if (step != nullptr && step->PartActionType == Data::TutorialActionType::AutoScroll) {
         if (_courtControllerList.empty()) return;
         // Both wait a frame and run in this order: a jump to the end, then the glide back.
         view->SnapToCourt(cardRect(_courtControllerList.size() - 1), 0.0f, Platform::Ease::Linear, true, {});
         view->SnapToCourt(cardRect(0), TUTORIAL_SCROLL_DURATION, Platform::Ease::InOutQuad, true, [] {
-            PlayNormalModeTutorialSteps::CompleteStep(
-                OWNER, "InitSnap",
-                Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_8);
+            namespace Analytics = Infrastructure::Services::Analytics;
+            Analytics::AnalyticService::SendTutorialStep(OWNER, "InitSnap",
+                                                         Analytics::FirebaseAnalyticHelper::Tutorial_Step_8);
+            if (auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+                manager->CompletePlayNormalModePartTutorialStep();
+            else
+                Core::Missing(OWNER, "InitSnap", "TutorialManager");
         });
         return;
     }

@@ -8,14 +8,16 @@
 #include "common/MatchType.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManagerContainer.h"
-#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/core/Lifetime.h"
 #include "platform/device/Device.h"
 #include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -56,9 +58,14 @@ void NormalModeMenuCourtController::OnRemoveEvents() {
 
 void NormalModeMenuCourtController::OnBtnPlayClicked(Core::KEventSender, const Core::KEventArgs&) {
     if (!_model || !CheckInternet("OnBtnPlayClicked")) return;
-    if (PlayNormalModeTutorialSteps::IsStepInProgress(TUTORIAL_PLAY_STEP, OWNER))
-        PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnBtnPlayClicked",
-                                                  Analytics::FirebaseAnalyticHelper::Tutorial_Step_9);
+    if (Application::Helpers::TutorialHelper::IsPlayNormalModeStepInProgress(TUTORIAL_PLAY_STEP, OWNER)) {
+        Analytics::AnalyticService::SendTutorialStep(OWNER, "OnBtnPlayClicked",
+                                                     Analytics::FirebaseAnalyticHelper::Tutorial_Step_9);
+        if (auto* tutorial = App::AppManagerContainer::Find<Slot::Tutorial>())
+            tutorial->CompletePlayNormalModePartTutorialStep();
+        else
+            Core::Missing(OWNER, "OnBtnPlayClicked", "TutorialManager");
+    }
     NormalModeMenuCourtView* view = View();
     auto* matchmaking = App::AppManagerContainer::Find<Slot::Matchmaking>();
     if (matchmaking == nullptr) {

@@ -1,21 +1,38 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 
-#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/KScrollRect.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
 constexpr const char* OWNER = "NormalModeMenuView";
+
+// The running tutorial step is a MenuShow step naming this menu: its showing completes it.
+bool IsTutorialMenuShowStep(const std::string& menuName) {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    const Data::TutorialPlayNormalModePartStepData* running =
+        tutorial != nullptr ? tutorial->RunningPlayNormalModePartStep() : nullptr;
+    return running != nullptr && running->PartActionType == Data::TutorialActionType::MenuShow &&
+           running->MenuName == menuName;
 }
+
+void CompleteTutorialStep(const char* step) {
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        tutorial->CompletePlayNormalModePartTutorialStep();
+    else
+        Core::Missing(OWNER, step, "TutorialManager");
+}
+}  // namespace
 
 void NormalModeMenuView::OnShow() {
     Object().SetName(TEMPLATE.Name);
-    if (PlayNormalModeTutorialSteps::IsMenuShowStep(TEMPLATE.Name.c_str(), OWNER))
-        PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnShow", 0);
+    if (IsTutorialMenuShowStep(TEMPLATE.Name)) CompleteTutorialStep("OnShow");
 }
 
 void NormalModeMenuView::SnapTo(Platform::RectTransform* target, float duration, Platform::Ease ease,

@@ -11,7 +11,6 @@
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
-#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -24,6 +23,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/KPopupData.h"
@@ -450,9 +451,14 @@ void MenuBarUI::OnBtnRankingClicked() {
 void MenuBarUI::OnBtnPlayClicked() {
     SendMenuButtonClick("OnBtnPlayClicked", "Play");
     if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnPlayClicked")) return;
-    if (PlayNormalModeTutorialSteps::IsStepInProgress(TUTORIAL_PLAY_STEP, OWNER))
-        PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnBtnPlayClicked",
-                                                  Analytics::FirebaseAnalyticHelper::Tutorial_Step_6);
+    if (Application::Helpers::TutorialHelper::IsPlayNormalModeStepInProgress(TUTORIAL_PLAY_STEP, OWNER)) {
+        Analytics::AnalyticService::SendTutorialStep(OWNER, "OnBtnPlayClicked",
+                                                     Analytics::FirebaseAnalyticHelper::Tutorial_Step_6);
+        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+            tutorial->CompletePlayNormalModePartTutorialStep();
+        else
+            Core::Missing(OWNER, "OnBtnPlayClicked", "TutorialManager");
+    }
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnPlayClicked");
     MenuBarUIBtnAnimation(TARGET_PLAY_AREA);
     LobbyManager* lobby = LobbyManagerOf();

@@ -1,5 +1,6 @@
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
 
+#include "app/AppManagerContainer.h"
 #include "app/NoConnectionView.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
@@ -8,15 +9,17 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuController.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuModel.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
-#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonController.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -146,9 +149,14 @@ void PlayAreaMenuController::OnBtnNormalModeClicked(Core::KEventSender, const Co
     if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnNormalModeClicked")) return;
     if (auto* firebase = Application::Managers::MatchmakingManager::Firebase(OWNER, "OnBtnNormalModeClicked"))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(BTN_NORMAL_MODE));
-    if (PlayNormalModeTutorialSteps::IsStepInProgress(TUTORIAL_1V1_STEP, OWNER))
-        PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnBtnNormalModeClicked",
-                                                  Analytics::FirebaseAnalyticHelper::Tutorial_Step_7);
+    if (Application::Helpers::TutorialHelper::IsPlayNormalModeStepInProgress(TUTORIAL_1V1_STEP, OWNER)) {
+        Analytics::AnalyticService::SendTutorialStep(OWNER, "OnBtnNormalModeClicked",
+                                                     Analytics::FirebaseAnalyticHelper::Tutorial_Step_7);
+        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+            tutorial->CompletePlayNormalModePartTutorialStep();
+        else
+            Core::Missing(OWNER, "OnBtnNormalModeClicked", "TutorialManager");
+    }
     if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
         lobby->ChangePlayAreaMenu(PlayAreaMenu::NormalMode);
     else

@@ -1,30 +1,47 @@
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
-#include "lobby/presentation/courtmenu/PlayNormalModeTutorialSteps.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
 constexpr const char* OWNER = "PlayAreaMenuView";
+
+// The running tutorial step is a MenuShow step naming this menu: its showing completes it.
+bool IsTutorialMenuShowStep(const std::string& menuName) {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    const Data::TutorialPlayNormalModePartStepData* running =
+        tutorial != nullptr ? tutorial->RunningPlayNormalModePartStep() : nullptr;
+    return running != nullptr && running->PartActionType == Data::TutorialActionType::MenuShow &&
+           running->MenuName == menuName;
 }
+
+void CompleteTutorialStep(const char* step) {
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        tutorial->CompletePlayNormalModePartTutorialStep();
+    else
+        Core::Missing(OWNER, step, "TutorialManager");
+}
+}  // namespace
 
 void PlayAreaMenuView::OnShow() {
     Object().SetName(TEMPLATE.Name);
     if (_references.BtnNormalMode) _references.BtnNormalMode->Object().SetName(BTN_NORMAL_MODE_NAME);
-    if (PlayNormalModeTutorialSteps::IsMenuShowStep(TEMPLATE.Name.c_str(), OWNER))
-        StartRoutine(CompleteMenuShowStepNextFrame());
+    if (IsTutorialMenuShowStep(TEMPLATE.Name)) StartRoutine(CompleteMenuShowStepNextFrame());
 }
 
 Platform::Routine PlayAreaMenuView::CompleteMenuShowStepNextFrame() {
     co_await Platform::NextFrame();
-    PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnShow", 0);
+    CompleteTutorialStep("OnShow");
 }
 
 void PlayAreaMenuView::OnAddEvents() {

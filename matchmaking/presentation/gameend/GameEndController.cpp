@@ -21,6 +21,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
@@ -347,13 +348,15 @@ void GameEndController::BoxRewardClaimed(bool isDroppedBox) {
 
 void GameEndController::ShowBoxInfoPopupAgain() {
     if (_lastBoxInfoPopupBoxId.empty() || _lastBoxInfoPopupBoxInstanceId.empty()) return;
+    const Data::TimedBoxData* box = nullptr;
     if (!IsBoxTutorialCompleted()) {
-        Core::Missing(OWNER, "ShowBoxInfoPopupAgain", "TutorialManager (TutorialBoxData)");
-        return;
+        auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+        if (tutorial == nullptr) return Core::Missing(OWNER, "ShowBoxInfoPopupAgain", "TutorialManager");
+        box = tutorial->TutorialBoxData();
+    } else {
+        auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+        box = boxes != nullptr ? boxes->GetTimedBoxData(_lastBoxInfoPopupBoxInstanceId) : nullptr;
     }
-    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    const Data::TimedBoxData* box =
-        boxes != nullptr ? boxes->GetTimedBoxData(_lastBoxInfoPopupBoxInstanceId) : nullptr;
     if (box == nullptr) return;
     auto data = std::make_shared<Data::BoxInfoPopupData>();
     data->BoxData = *box;

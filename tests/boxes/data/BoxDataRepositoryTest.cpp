@@ -53,7 +53,7 @@ protected:
     }
 
     void SetBoxPart(TutorialPartState state) {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
             state;
     }
 

@@ -109,7 +109,7 @@ protected:
         engine.Tick(FRAME);
 
         LoadRepositories();
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
             Data::TutorialPartState::Complete;
         clock = Add<App::AppManagerSlot::Duration>();
         currency = Add<App::AppManagerSlot::Currency>();

@@ -66,7 +66,7 @@ protected:
         EXPECT_TRUE(RunUntilScene("02-Tutorial"));
         auto& tutorial = RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
         tutorial.ScenePartState = Data::TutorialPartState::Complete;
-        tutorial.BoxPartData.State = Data::TutorialPartState::Complete;
+        tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
         const auto account =
             backend->Store().FindAccountByPlayFabId(Backend::PlayFabLoginDataStore::PlayFabId());
         StopApp();

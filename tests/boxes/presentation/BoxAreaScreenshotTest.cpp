@@ -39,8 +39,8 @@ protected:
         players.Init();
         players.Launch();
         Data::TutorialData& tutorial = players.Tutorial()->DataCollection()->TutorialData;
-        tutorial.BoxPartData.State = Data::TutorialPartState::Complete;
-        for (auto& step : tutorial.BoxPartData.StepDataList) step.State = Data::TutorialStepState::Complete;
+        tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
+        for (auto& step : tutorial.BoxPartData->StepDataList) step.State = Data::TutorialStepState::Complete;
         auto& boxes = *players.Box()->DataCollection();
         boxes.TutorialBoxData.reset();
         boxes.TimedBoxDataList.clear();

@@ -82,10 +82,10 @@ protected:
         return App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
     }
     static void SetBoxSteps(TutorialStepState state) {
-        for (auto& step : Tutorial().BoxPartData.StepDataList) step.State = state;
+        for (auto& step : Tutorial().BoxPartData->StepDataList) step.State = state;
     }
     static void SetBoxStep(int id, TutorialStepState state) {
-        for (auto& step : Tutorial().BoxPartData.StepDataList)
+        for (auto& step : Tutorial().BoxPartData->StepDataList)
             if (step.Id == id) step.State = state;
     }
 
@@ -171,13 +171,13 @@ TEST_F(BoxAreaTest, MoreBoxesThanSlotsShowTheFirstFourAndATutorialBoxTakesSlotZe
     // The tutorial box while the Box part runs: slot 0 is its own, "a" is shown nowhere.
     Boxes().DataCollection()->TutorialBoxData = Boxes().CreateTutorialBoxData();
     ASSERT_NE(Boxes().DataCollection()->TutorialBoxData, nullptr);
-    Tutorial().BoxPartData.State = Data::TutorialPartState::InProgress;
+    Tutorial().BoxPartData->State = Data::TutorialPartState::InProgress;
     view->RefreshMVCs();
     EXPECT_EQ((Strings{BoxOf(0), BoxOf(1), BoxOf(2), BoxOf(3)}), (Strings{"tutorial_box", "b", "c", "d"}));
     // The tutorial overlay finds the tutorial box's button by its own name.
     EXPECT_EQ(Full(0).IdleStateView()->BtnUnlock()->Object().Name(), "Btn_BoxSlot_TutorialBoxUnlock");
 
-    Tutorial().BoxPartData.State = Data::TutorialPartState::Complete;
+    Tutorial().BoxPartData->State = Data::TutorialPartState::Complete;
     view->RefreshMVCs();
     EXPECT_EQ(Full(0).IdleStateView()->BtnUnlock()->Object().Name(), "Btn_BoxSlot_Unlock");
 }

@@ -50,7 +50,7 @@ TEST_F(BoxInfoPopupScreenshotTest, AnUnlockingBoxShowsItsTimeLeftAndGemPriceOver
     // A player past the Box tutorial: the buttons keep their own names.
     App::RepositoryContainer& players = App::RepositoryContainer::Instance();
     players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
-    players.Tutorial()->DataCollection()->TutorialData.BoxPartData.State = Data::TutorialPartState::Complete;
+    players.Tutorial()->DataCollection()->TutorialData.BoxPartData->State = Data::TutorialPartState::Complete;
     auto* popups = managers->Get<App::AppManagerSlot::Popup>();
     ASSERT_TRUE(popups->IsRegistered(BoxInfoPopup::POPUP_NAME)) << "placed in the lobby's popup container";
 

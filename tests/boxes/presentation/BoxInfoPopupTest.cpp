@@ -316,7 +316,7 @@ TEST_F(BoxPopupTest, ForceOpenChecksTheGemsThenOpensTheWaitingBoxUnderTheCover) 
 }
 
 TEST_F(BoxPopupTest, WhileTheBoxTutorialRunsTheButtonsCarryTheTutorialNamesAndAdvertsAreHidden) {
-    App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+    App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
         Data::TutorialPartState::InProgress;
     Start({Item("counting", "CommonBox", 3600.0)});
     OpenInfo("counting");
@@ -325,7 +325,7 @@ TEST_F(BoxPopupTest, WhileTheBoxTutorialRunsTheButtonsCarryTheTutorialNamesAndAd
     EXPECT_FALSE(Shown(Info().GoOpenNowWithAdContainer));
     Popups().HideAll();
 
-    App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+    App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
         Data::TutorialPartState::Complete;
     OpenInfo("counting");
     EXPECT_EQ(Info().BtnModeOpenNow->Object().Name(), "BtnModeOpenNow");

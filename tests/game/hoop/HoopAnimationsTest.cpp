@@ -196,7 +196,9 @@ TEST_F(HoopAnimationsTest, TheCleanShotBonusReadsThePlayersCurrentBonusAndGoesWh
     Platform::SceneObject& view = cleanShot->CleanShotAnimController()->Object();
     auto texts = [&] {
         return std::vector<std::string>{
-            HoopPart(HoopSide::Left, "CleanShotAnimation/TxtExtraScore").Get<Platform::WorldText>()->GetText(),
+            HoopPart(HoopSide::Left, "CleanShotAnimation/TxtExtraScore")
+                .Get<Platform::WorldText>()
+                ->GetText(),
             HoopPart(HoopSide::Left, "CleanShotAnimation/AmountContainer/Circle/TxtAmount")
                 .Get<Platform::WorldText>()
                 ->GetText()};
@@ -329,7 +331,7 @@ protected:
     static void SetCareer(int matches, bool boxPartComplete) {
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Stats()->DataCollection()->StatsData.CareerData.TotalMatchCount = matches;
-        repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+        repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
             boxPartComplete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
 

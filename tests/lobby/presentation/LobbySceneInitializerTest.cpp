@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,16 +120,20 @@ TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsT
     EXPECT_TRUE(CheckLines().empty()) << "the checks wait one more frame";
 }
 
-// The checks run one frame after the first, once: the ten whose parts are not built say so, in
-// their order.
+// The checks run one frame after the first, once: the tutorial's go to the tutorial manager,
+// the seven whose parts are not built say so, in their order.
 TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrder) {
     LoadLobby();
     ASSERT_TRUE(CheckLines().empty());
     engine.Tick(FRAME);
+    // A new player: the scene reward is not granted, so its popup is asked for and the part
+    // does not start; the Box part is not played yet.
+    EXPECT_EQ(log.Count("TutorialManager.AllowStartPlayNormalModePartTutorial - "
+                        "SceneTutorialRewardData.IsRewardGiven: False"),
+              1);
+    const std::vector<std::string> tutorial = SkipLines("TutorialManager");
+    EXPECT_EQ(std::count(tutorial.begin(), tutorial.end(), "AllowStartBoxPartTutorial: TutorialBoxPart"), 1);
     const std::vector<std::string> expected{
-        "AllowOpenTutorialRewardPopup: TutorialManager",
-        "AllowStartPlayNormalModePartTutorial: TutorialManager",
-        "AllowStartBoxPartTutorial: TutorialManager",
         "AllowForceDailyRewardsPopup: DailyRewardsManager",
         "AllowShowOfferPopup: OfferManager",
         "AllowShowReviewPopupHomeScreen: ReviewManager",
@@ -158,7 +163,7 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
     LoadLobby();
     engine.Tick(FRAME);
     const std::vector<std::string> checks = CheckLines();
-    ASSERT_EQ(checks.size(), 11u);
+    ASSERT_EQ(checks.size(), 8u);
     EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
 }
 

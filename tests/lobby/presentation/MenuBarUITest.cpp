@@ -18,6 +18,7 @@
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/views/ViewsTestSupport.h"
 
@@ -286,13 +287,14 @@ TEST_F(MenuBarUITest, RankingOnTheLeaderboardOnlyClicksAndReports) {
 }
 
 TEST_F(MenuBarUITest, PlayDuringTheFirstTutorialStepReportsStepSixBeforeOpeningThePlayArea) {
-    auto& part = App::RepositoryContainer::Instance()
-                     .Tutorial()
-                     ->DataCollection()
-                     ->TutorialData.PlayNormalModePartData;
+    auto& part = *App::RepositoryContainer::Instance()
+                      .Tutorial()
+                      ->DataCollection()
+                      ->TutorialData.PlayNormalModePartData;
     part.State = Data::TutorialPartState::InProgress;
     for (auto& step : part.StepDataList)
         step.State = step.Id == 1 ? Data::TutorialStepState::InProgress : Data::TutorialStepState::Wait;
+    managers->Set<Slot::Tutorial>(std::make_unique<Application::Managers::TutorialManager>());
     BuildBar();
     Platform::Analytics::ClearLoggedEvents();
     Platform::LogCapture log;
@@ -303,7 +305,9 @@ TEST_F(MenuBarUITest, PlayDuringTheFirstTutorialStepReportsStepSixBeforeOpeningT
     for (const auto& e : Platform::Analytics::LoggedEvents())
         for (const auto& p : e.parameters) stepSix += p == Platform::AnalyticsParameter{"Step_Id", 6} ? 1 : 0;
     EXPECT_EQ(stepSix, 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "MenuBarUI", "TutorialManager"), 1);
+    // The tap completed the step; the play area's menu is the next one.
+    EXPECT_EQ(part.StepDataList[0].State, Data::TutorialStepState::Complete);
+    EXPECT_EQ(part.StepDataList[1].State, Data::TutorialStepState::InProgress);
     const std::vector<std::string> names = EventNames();
     ASSERT_GE(IndexOf(names, "Screen_Open"), 0);
     EXPECT_LT(IndexOf(names, "tutorial_step"), IndexOf(names, "Screen_Open"));

@@ -48,7 +48,7 @@ TEST_F(PlayAreaMenuTest, DuringTheNormalMatchTutorialOneVersusOneReportsItsTutor
     Data::TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Tutorial();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_NE(tutorial->DataCollection(), nullptr);
-    auto& part = tutorial->DataCollection()->TutorialData.PlayNormalModePartData;
+    auto& part = *tutorial->DataCollection()->TutorialData.PlayNormalModePartData;
     part.State = Data::TutorialPartState::InProgress;
     for (auto& step : part.StepDataList)
         step.State = step.Id < 3 ? Data::TutorialStepState::Complete

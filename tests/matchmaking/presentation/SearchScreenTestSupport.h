@@ -104,7 +104,7 @@ protected:
         App::RepositoryContainer::Instance()
             .Tutorial()
             ->DataCollection()
-            ->TutorialData.PlayNormalModePartData.State =
+            ->TutorialData.PlayNormalModePartData->State =
             complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
 

@@ -151,7 +151,7 @@ TYPED_TEST(CurrencyBarViewTest, ShowsZeroUntilTheFirstBoxTutorialStepIsCompleteT
     this->fake->boxStepCompleted.reset();
     auto& repositories = Swishvale::App::RepositoryContainer::Instance();
     repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
-    auto& steps = repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData.StepDataList;
+    auto& steps = repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData->StepDataList;
     ASSERT_FALSE(steps.empty());
     ASSERT_EQ(steps[0].Id, 1);
 
@@ -291,5 +291,6 @@ TYPED_TEST(CurrencyBarViewTest, WithoutTheManagersAndTheStoreEachSkippedCallLogs
               1);
     EXPECT_EQ(skipped("TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)"), 1);
     EXPECT_EQ(skipped("StoreService (STORE_INITIALIZED)"), 1);
-    EXPECT_EQ(this->log.Count("the Tutorial repository is not loaded, step 1 counts as not complete"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(this->log, "ViewsNeighbours", "TutorialDataRepository"), 1)
+        << "the first box step counts as not complete";
 }

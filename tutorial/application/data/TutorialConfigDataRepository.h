@@ -19,12 +19,12 @@ struct TutorialCurrencyRewardData {
 // What each shot of the tutorial scene pays.
 struct SceneTutorialScoreRewardData {
     TutorialCurrencyRewardData CleanShotRewardData;
-    // By ball value; keys by name (OnePt, TwoPts, ThreePts).
+    // By ball value; the file keys it by name (OnePt, TwoPts, ThreePts).
     std::map<Common::BallPoint, TutorialCurrencyRewardData> BallPointRewardData;
     TESSALY_JSON_FIELDS(CleanShotRewardData, BallPointRewardData)
 };
 
-// Config "ConfigTutorial"; title data "TutorialConfig" has this very shape.
+// Config "ConfigTutorial", replaced at every load by the title data "TutorialConfig".
 struct TutorialConfigDataCollection : Tessaly::Data::KRepositoryDataCollection {
     // The scene-part rewards granted in the lobby.
     std::vector<TutorialCurrencyRewardData> CurrencyRewardDataList;
@@ -36,6 +36,9 @@ struct TutorialConfigDataCollection : Tessaly::Data::KRepositoryDataCollection {
 class TutorialConfigDataRepository : public Tessaly::Data::KRepositorySingle<TutorialConfigDataCollection> {
 public:
     using KRepositorySingle::KRepositorySingle;
+
+    // The scene-part rewards granted in the lobby; empty while nothing is loaded.
+    const std::vector<TutorialCurrencyRewardData>& GetCurrencyRewardDataList() const;
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }

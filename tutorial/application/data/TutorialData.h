@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/TutorialPartId.h"
@@ -10,6 +12,18 @@
 
 // The tutorial's saved progress.
 namespace Tessaly::Swishvale::Data {
+
+namespace TutorialJson {
+// Visits an optional member; an empty one is left out of the file rather than written as null
+// (the writer visits a const record, the reader a mutable one, which reads absent as empty).
+template <typename TVisitor, typename T>
+void Present(TVisitor& visit, const char* name, T& field) {
+    if constexpr (std::is_const_v<T>) {
+        if (!field) return;
+    }
+    visit(name, field);
+}
+}  // namespace TutorialJson
 
 enum class TutorialPartState : int { Wait = 0, Ready = 1, InProgress = 2, Complete = 3 };
 TESSALY_ENUM_NAMES(TutorialPartState, Wait, Ready, InProgress, Complete)
@@ -79,25 +93,46 @@ struct TutorialStepData {
     TESSALY_JSON_FIELDS(Id, State, IsSavePoint)
 };
 
+// The sub-records are absent in files of older data versions; the shipped default carries
+// every one of them.
 struct TutorialPlayNormalModePartStepData : TutorialStepData {
     TutorialActionType PartActionType = TutorialActionType::Add;
+    // Seconds, for Time steps.
     float Time = 0.0f;
-    TutorialActionObjectData ActionObjectData;
-    TutorialUITextData UITextData;
+    std::optional<TutorialActionObjectData> ActionObjectData;
+    std::optional<TutorialUITextData> UITextData;
+    // MenuShow steps: the name of the menu view whose showing completes the step.
     std::string MenuName;
-    TutorialDimData DimData;
-    TutorialAutoScrollData AutoScrollData;
-    TESSALY_JSON_FIELDS_WITH_BASE(TutorialStepData, PartActionType, Time, ActionObjectData, UITextData,
-                                  MenuName, DimData, AutoScrollData)
+    std::optional<TutorialDimData> DimData;
+    std::optional<TutorialAutoScrollData> AutoScrollData;
+
+    template <typename TSelf, typename TVisitor>
+    static void JsonFields(TSelf& self, TVisitor& visit) {
+        TutorialStepData::JsonFields(self, visit);
+        visit("PartActionType", self.PartActionType);
+        visit("Time", self.Time);
+        TutorialJson::Present(visit, "ActionObjectData", self.ActionObjectData);
+        TutorialJson::Present(visit, "UITextData", self.UITextData);
+        visit("MenuName", self.MenuName);
+        TutorialJson::Present(visit, "DimData", self.DimData);
+        TutorialJson::Present(visit, "AutoScrollData", self.AutoScrollData);
+    }
 };
 
 struct TutorialBoxPartStepData : TutorialStepData {
     TutorialActionType BoxPartActionType = TutorialActionType::Add;
-    TutorialActionObjectData BoxPartActionObjectData;
-    TutorialBoxPartAnimationData BoxPartAnimationData;
-    TutorialDimData BoxPartDimData;
-    TESSALY_JSON_FIELDS_WITH_BASE(TutorialStepData, BoxPartActionType, BoxPartActionObjectData,
-                                  BoxPartAnimationData, BoxPartDimData)
+    std::optional<TutorialActionObjectData> BoxPartActionObjectData;
+    std::optional<TutorialBoxPartAnimationData> BoxPartAnimationData;
+    std::optional<TutorialDimData> BoxPartDimData;
+
+    template <typename TSelf, typename TVisitor>
+    static void JsonFields(TSelf& self, TVisitor& visit) {
+        TutorialStepData::JsonFields(self, visit);
+        visit("BoxPartActionType", self.BoxPartActionType);
+        TutorialJson::Present(visit, "BoxPartActionObjectData", self.BoxPartActionObjectData);
+        TutorialJson::Present(visit, "BoxPartAnimationData", self.BoxPartAnimationData);
+        TutorialJson::Present(visit, "BoxPartDimData", self.BoxPartDimData);
+    }
 };
 
 struct TutorialPartData {
@@ -118,11 +153,19 @@ struct TutorialPlayNormalModePartData : TutorialPartData {
     TESSALY_JSON_FIELDS_WITH_BASE(TutorialPartData, State, StepDataList)
 };
 
+// The two lobby parts are absent in files of older data versions (the migrations add them);
+// every loaded file of the current version holds both.
 struct TutorialData {
     TutorialPartState ScenePartState = TutorialPartState::Wait;
-    TutorialBoxPartData BoxPartData;
-    TutorialPlayNormalModePartData PlayNormalModePartData;
-    TESSALY_JSON_FIELDS(ScenePartState, BoxPartData, PlayNormalModePartData)
+    std::optional<TutorialBoxPartData> BoxPartData;
+    std::optional<TutorialPlayNormalModePartData> PlayNormalModePartData;
+
+    template <typename TSelf, typename TVisitor>
+    static void JsonFields(TSelf& self, TVisitor& visit) {
+        visit("ScenePartState", self.ScenePartState);
+        TutorialJson::Present(visit, "BoxPartData", self.BoxPartData);
+        TutorialJson::Present(visit, "PlayNormalModePartData", self.PlayNormalModePartData);
+    }
 };
 
 // Coins and gems collected in the tutorial scene.

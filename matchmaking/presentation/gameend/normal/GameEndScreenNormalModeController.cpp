@@ -24,6 +24,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -152,7 +153,14 @@ void GameEndScreenNormalModeController::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "CurrencyManager");
     }
-    Core::Missing(OWNER, "OnAddEvents", "TutorialManager.OnTutorialPartFinishedEvent");
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
+        tutorial->OnTutorialPartFinishedEvent.Add(this, [this](Core::KEventSender, const auto&) {
+            if (GameEndScreenNormalModeView* view = View()) view->Refresh();
+        });
+        _tutorial = tutorial;
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "TutorialManager");
+    }
 }
 
 void GameEndScreenNormalModeController::OnRemoveEvents() {
@@ -181,6 +189,9 @@ void GameEndScreenNormalModeController::OnRemoveEvents() {
         currency->OnGemValueChangedEvent.Remove(this, &GameEndScreenNormalModeController::OnGemValueChanged);
     }
     _currency = {};
+    if (Application::Managers::TutorialManager* tutorial = _tutorial.Get())
+        tutorial->OnTutorialPartFinishedEvent.RemoveOwner(this);
+    _tutorial = {};
 }
 
 // --- box openings ---
@@ -214,8 +225,11 @@ void GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked(Core::KEventS
 
 void GameEndScreenNormalModeController::OnBoxArriveAnimationCompleted(Core::KEventSender,
                                                                       const Core::KEventArgs&) {
-    if (!Support::IsBoxTutorialCompleted(OWNER))
-        Core::Missing(OWNER, "OnBoxArriveAnimationCompleted", "TutorialManager.StartBoxPartTutorial");
+    if (Support::IsBoxTutorialCompleted(OWNER)) return;
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        tutorial->StartBoxPartTutorial();
+    else
+        Core::Missing(OWNER, "OnBoxArriveAnimationCompleted", "TutorialManager");
 }
 
 // --- presses ---

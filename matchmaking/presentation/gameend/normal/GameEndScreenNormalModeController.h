@@ -12,6 +12,7 @@
 
 namespace Tessaly::Swishvale::Application::Managers {
 class CurrencyManager;
+class TutorialManager;
 struct CoinValueChangedEventArgs;
 struct GemValueChangedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
@@ -76,6 +77,7 @@ private:
     // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
     Platform::Weak<Application::Modules::NormalModeMatchmakingModule> _module;
     Platform::Weak<Application::Managers::CurrencyManager> _currency;
+    Platform::Weak<Application::Managers::TutorialManager> _tutorial;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -27,7 +27,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "tutorial/application/data/TutorialDataRepository.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -52,35 +53,18 @@ void SetShown(UI::Controls::KButton* button, bool shown) {
             shadow->SetActive(shown);
 }
 
-// Read from the saved tutorial progress until the tutorial manager runs the parts.
 bool IsBoxStepInProgress(int stepId) {
-    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
-    if (repository == nullptr || repository->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "IsBoxStepInProgress", "TutorialDataRepository");
-        return false;
-    }
-    for (const Data::TutorialBoxPartStepData& step :
-         repository->DataCollection()->TutorialData.BoxPartData.StepDataList)
-        if (step.Id == stepId) return step.State == Data::TutorialStepState::InProgress;
-    return false;
+    return Application::Helpers::TutorialHelper::IsBoxStepInProgress(stepId, OWNER);
+}
+
+Application::Managers::TutorialManager* Tutorial() {
+    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+    if (tutorial == nullptr) Core::Missing(OWNER, "OnBtnBoxClicked", "TutorialManager");
+    return tutorial;
 }
 
 void SendTutorialStep(int stepId, const char* skip) {
     Analytics::AnalyticService::SendTutorialStep(OWNER, "OnBtnBoxClicked", stepId, skip);
-}
-
-// The tutorial's box in its slot: the timed box whose configuration is the tutorial box.
-const Data::TimedBoxData* TutorialBoxData() {
-    Application::Managers::BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(OWNER, "TutorialBoxData", "BoxManager");
-        return nullptr;
-    }
-    for (const auto& box : boxes->TimedBoxDataList()) {
-        const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData(box->ItemId);
-        if (config != nullptr && config->BoxType == Data::BoxType::Tutorial) return box.get();
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -361,15 +345,18 @@ void GameEndScreenNormalModeView::OnBtnHomeClicked() {
 
 void GameEndScreenNormalModeView::OnBtnBoxClicked(Core::KEventSender, const Core::KEventArgs&) {
     if (IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK)) {
-        Core::Missing(OWNER, "OnBtnBoxClicked", "TutorialManager.CompleteBoxPartTutorialStep");
+        Application::Managers::TutorialManager* tutorial = Tutorial();
+        if (tutorial != nullptr) tutorial->CompleteBoxPartTutorialStep();
         SendTutorialStep(Analytics::FirebaseAnalyticHelper::Tutorial_Step_14, "");
-        Core::Missing(OWNER, "OnBtnBoxClicked", "BoxInfoPopup");
+        if (const Data::TimedBoxData* box = tutorial != nullptr ? tutorial->TutorialBoxData() : nullptr)
+            GameEndScreenBoxSlotStateFullView::ShowBoxInfoPopup(*box, OWNER);
         return;
     }
     if (IsBoxStepInProgress(BOX_STEP_UNLOCK_WITH_TIME)) {
-        if (TutorialBoxData() != nullptr) {
+        Application::Managers::TutorialManager* tutorial = Tutorial();
+        if (tutorial != nullptr && tutorial->AllowOpenTutorialBox()) {
             SendTutorialStep(Analytics::FirebaseAnalyticHelper::Tutorial_Step_17, "");
-            Core::Missing(OWNER, "OnBtnBoxClicked", "TutorialManager.OpenTutorialBox");
+            tutorial->OpenTutorialBox();
         }
         return;
     }

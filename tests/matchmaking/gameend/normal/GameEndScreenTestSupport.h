@@ -117,14 +117,14 @@ protected:
     }
 
     static void SetBoxTutorialComplete(bool complete) {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData.State =
+        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
             complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
     static void SetBoxStep(int id, Data::TutorialStepState state) {
         for (auto& step : App::RepositoryContainer::Instance()
                               .Tutorial()
                               ->DataCollection()
-                              ->TutorialData.BoxPartData.StepDataList)
+                              ->TutorialData.BoxPartData->StepDataList)
             step.State = step.Id == id ? state : Data::TutorialStepState::Wait;
     }
 

@@ -1,0 +1,125 @@
+// The tutorial through the built executable: a first launch opens the tutorial scene, and a
+// player whose scene reward was granted is led from the lobby's Play button into the first
+// match, which completes the PlayNormalMode part and readies the Box part.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/GameProcess.h"
+#include "main/LobbyPaths.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+using namespace LobbyPaths;
+
+constexpr const char* TUTORIAL_FILE = "/Data/Common/Tutorial.json";
+
+bool SceneLoaded(const GameRun& run, const std::string& scene) {
+    for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
+        if (s.value("name", std::string()) == scene) return true;
+    return false;
+}
+
+// The "tutorial_step" ids the runs of this folder sent, in order.
+std::vector<int> TutorialSteps(const GameProcess& game) {
+    std::vector<int> ids;
+    for (const nlohmann::json& event : game.Analytics("tutorial_step")) {
+        const nlohmann::json id = AnalyticsParameter(event, "Step_Id");
+        ids.push_back(id.is_number() ? id.get<int>() : std::stoi(id.get<std::string>()));
+    }
+    return ids;
+}
+
+nlohmann::json SavedTutorial(const GameProcess& game) {
+    return nlohmann::json::parse(ReadFile(game.DataDir() + TUTORIAL_FILE), nullptr, false);
+}
+
+// The shipped progress as it stands once the tutorial scene is done and its reward granted:
+// the Scene part Complete, the PlayNormalMode part and its first step Ready.
+void SaveSceneRewardGranted(const GameProcess& game) {
+    nlohmann::json tutorial =
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + TUTORIAL_FILE));
+    tutorial["TutorialData"]["ScenePartState"] = 3;
+    nlohmann::json& part = tutorial["TutorialData"]["PlayNormalModePartData"];
+    part["State"] = 1;
+    part["StepDataList"][0]["State"] = 1;
+    tutorial["SceneTutorialRewardData"] = {{"IsRewardGiven", true}, {"RewardPairs", {{"GO", 0}, {"GM", 0}}}};
+    std::filesystem::create_directories(game.DataDir() + "/Data/Common");
+    std::ofstream(game.DataDir() + TUTORIAL_FILE) << tutorial.dump();
+}
+
+TEST(TutorialProcessTest, AFirstLaunchOpensTheTutorialSceneAndReportsTheBeginOnce) {
+    GameProcess game;
+    GameRun first = game.RunHeadless("", {"--seconds", "10"});
+    ASSERT_EQ(first.status, 0) << first.log;
+    EXPECT_FALSE(first.Logged("AddressSanitizer")) << first.log;
+    EXPECT_TRUE(SceneLoaded(first, "02-Tutorial")) << first.tree.dump(1).substr(0, 2000);
+    EXPECT_NE(first.Object("TutorialManagerContainer"), nullptr) << first.log;
+    EXPECT_EQ(game.Analytics("tutorial_begin").size(), 1u);
+
+    GameRun second = game.RunHeadless("", {"--seconds", "10"});
+    ASSERT_EQ(second.status, 0) << second.log;
+    EXPECT_TRUE(SceneLoaded(second, "02-Tutorial"));
+    EXPECT_EQ(game.Analytics("tutorial_begin").size(), 1u) << "once per installation";
+}
+
+TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
+    GameProcess game;
+    SaveSceneRewardGranted(game);
+    // The lobby is up by 9 s; the court list scrolls back over 3 s after 1v1; the opponent is
+    // found within 5 s of the court's Play, and before the part is complete there is no card
+    // selection: the match scene is up well before 32 s.
+    std::ostringstream script;
+    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
+           << "10.5 tap-object " << ONE_VS_ONE << "\n"
+           << "14.5 tap-object " << COURT_ONE_PLAY << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "32", "--seed", "3"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
+    EXPECT_TRUE(SceneLoaded(run, "04-Game")) << run.log;
+
+    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7, 8, 9, 11, 10}));
+    const nlohmann::json saved = SavedTutorial(game);
+    ASSERT_FALSE(saved.is_discarded());
+    EXPECT_EQ(saved["TutorialData"]["PlayNormalModePartData"].value("State", -1), 3);
+    for (const auto& step : saved["TutorialData"]["PlayNormalModePartData"]["StepDataList"])
+        EXPECT_EQ(step.value("State", -1), 3) << step.dump();
+    EXPECT_EQ(saved["TutorialData"]["BoxPartData"].value("State", -1), 1);
+    EXPECT_EQ(saved["TutorialData"]["BoxPartData"]["StepDataList"][0].value("State", -1), 1);
+}
+
+TEST(TutorialProcessTest, AQuitBeforeTheSavePointStartsThePartOverAtItsFirstStep) {
+    GameProcess game;
+    SaveSceneRewardGranted(game);
+    std::ostringstream quitAfterOneVsOne;
+    quitAfterOneVsOne << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
+                      << "10.5 tap-object " << ONE_VS_ONE << "\n";
+    ASSERT_EQ(game.RunHeadless(quitAfterOneVsOne.str(), {"--seconds", "11"}).status, 0);
+    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7}));
+
+    // The next launch resumes at step 1: the Play button is a tutorial step again, and the
+    // steps after it start over.
+    GameRun again =
+        game.RunHeadless(std::string("9.5 tap-object ") + MENU_BAR_PLAY + "\n", {"--seconds", "10.5"});
+    ASSERT_EQ(again.status, 0) << again.log;
+    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7, 6}));
+    const nlohmann::json steps =
+        SavedTutorial(game)["TutorialData"]["PlayNormalModePartData"]["StepDataList"];
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].value("State", -1), 3);
+    EXPECT_EQ(steps[1].value("State", -1), 3) << "the play area showed";
+    EXPECT_EQ(steps[2].value("State", -1), 2) << "1v1 is the running step again";
+    for (int i = 3; i < 7; ++i) EXPECT_EQ(steps[i].value("State", -1), 0) << i;
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing
