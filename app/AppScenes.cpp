@@ -43,7 +43,9 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
+#include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialSceneInitializer.h"
+#include "tutorial/presentation/scene/gameplay/TutorialGameplayLayout.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/popups/EventSystemContainer.h"
@@ -160,12 +162,16 @@ void BuildLobby(Platform::Scene& scene) {
 }
 
 // The tutorial scene: its camera, the scene's manager container with the input manager on its
-// object, and the initializer, which launches the managers when it is created.
+// object, the ball pool (filled before the screen's hoop registers the pooled balls with its
+// net), the animations and the hand, and the initializer, which launches the managers and
+// makes the screen when it is created.
 void BuildTutorial(Platform::Scene& scene) {
     PlaceMainCamera(scene);
     Platform::SceneObject* containerObject = scene.CreateObject("TutorialManagerContainer");
     auto* container = containerObject->AddBehaviour<Tutorial::TutorialManagerContainer>();
     container->SetSceneReferences(containerObject->AddBehaviour<Game::InputManager>());
+    Tutorial::TutorialGameplayLayout::PlacePoolContainer(scene);
+    Mvc::MvcFactory::Instance().PlaceView<Tutorial::TutorialAnimationController>(scene);
     scene.CreateObject(Tutorial::TutorialSceneInitializer::OBJECT_NAME)
         ->AddBehaviour<Tutorial::TutorialSceneInitializer>();
 }

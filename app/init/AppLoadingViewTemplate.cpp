@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/init/AppLoadingView.h"
+#include "app/init/InitSceneViews.h"
 #include "app/init/InitializeProgressView.h"
 #include "app/init/SplashView.h"
 #include "platform/animation/AnimationClip.h"
@@ -259,6 +260,10 @@ SplashView* BuildSplash(AppLoadingView& loading) {
 }
 
 }  // namespace
+
+AppLoadingView& InitSceneViews::CreateLoadingScreen(SceneObject& root) {
+    return *BuildLoadingScreen(root);
+}
 
 const Tessaly::Mvc::KViewTemplate AppLoadingView::TEMPLATE{
     "AppLoadingView", [](SceneObject& root) { BuildSplash(*BuildLoadingScreen(root)); }};

@@ -19,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
+#include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialSceneInitializer.h"
 
 namespace Tessaly::Swishvale::Tutorial {
@@ -58,7 +59,8 @@ TEST_F(TutorialSceneInitializerTest, TheSceneLaunchesItsManagersAndWaitsForItsSc
     // Without the screen nothing starts the steps; each missing part is named once.
     EXPECT_EQ(container->State()->PartState(), Data::TutorialPartState::Wait);
     EXPECT_EQ(Core::MissingLine::Count(log, "TutorialSceneInitializer", "TutorialView"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "TutorialSceneInitializer", "TutorialAnimationController"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "TutorialSceneInitializer", "TutorialAnimationController"), 0);
+    ASSERT_NE(TutorialAnimationController::Instance(), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "TutorialManagerContainer"), 0);
 
     EXPECT_EQ(appController->ActiveAppState(), App::AppState::Tutorial);

@@ -18,6 +18,7 @@
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialModuleManager.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
+#include "tutorial/presentation/scene/TutorialAnimationController.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 
@@ -211,7 +212,10 @@ float TutorialGameBallModule::CalculateAngle(bool isBallUnderHoop, float maxHori
 void TutorialGameBallModule::AutoRefreshVelocity(std::function<void()> onComplete) {
     const Vec2 snap = GetSnapVelocity(_lastSpawnedBallPosition.XY());
     _autoVelocity = Vec2{};
-    Core::Missing(OWNER, "AutoRefreshVelocity", "TutorialAnimationController");
+    if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
+        animations->PlayHandPressAnimation();
+    else
+        Core::Missing(OWNER, "AutoRefreshVelocity", "TutorialAnimationController");
 
     const std::vector<TutorialAutoShotStepDataConfig>& legs =
         TutorialConfig::TUTORIAL_AUTO_SHOT_STEP_DATA_CONFIG_LIST();
@@ -234,7 +238,12 @@ void TutorialGameBallModule::AutoRefreshVelocity(std::function<void()> onComplet
     // The first leg starts a moment after the press.
     Platform::TweenPtr first =
         aimTo(snap + legs.front().PositionDifference, &legs.front(), legs.front().Duration);
-    first->OnStart([] { Core::Missing(OWNER, "AutoRefreshVelocity", "TutorialAnimationController"); });
+    first->OnStart([snap] {
+        if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
+            animations->PlayHandDragAnimation(snap);
+        else
+            Core::Missing(OWNER, "AutoRefreshVelocity", "TutorialAnimationController");
+    });
     _autoShotSequence->Insert(AUTO_SHOT_START_DELAY, first);
     for (std::size_t i = 1; i + 1 < legs.size(); ++i)
         _autoShotSequence->Append(aimTo(snap + legs[i].PositionDifference, &legs[i], legs[i].Duration));
@@ -257,7 +266,10 @@ void TutorialGameBallModule::AutoRefreshVelocity(std::function<void()> onComplet
     _autoShotSequence->OnComplete([onComplete = std::move(onComplete)] {
         if (CurrentStepIs(TutorialScenePartActionType::TrajectorySnap, TutorialScenePartInputType::Auto))
             State()->CompleteTutorialStep();
-        Core::Missing(OWNER, "AutoRefreshVelocity", "TutorialAnimationController");
+        if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
+            animations->PlayHandReleaseAnimation();
+        else
+            Core::Missing(OWNER, "AutoRefreshVelocity", "TutorialAnimationController");
         if (onComplete) onComplete();
     });
 }

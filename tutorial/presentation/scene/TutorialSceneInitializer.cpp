@@ -7,6 +7,7 @@
 #include "framework/core/KMissing.h"
 #include "services/infrastructure/AudioService.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
+#include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialController.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
@@ -40,7 +41,10 @@ void TutorialSceneInitializer::InitMVCs() {
 
 void TutorialSceneInitializer::AddAnimationEvents() {
     // The intro animation's end completes the first step.
-    Core::Missing(OWNER, "AddAnimationEvents", "TutorialAnimationController");
+    if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
+        animations->AddEvents();
+    else
+        Core::Missing(OWNER, "AddAnimationEvents", "TutorialAnimationController");
 }
 
 void TutorialSceneInitializer::OnStart() {
@@ -82,6 +86,8 @@ void TutorialSceneInitializer::OnShow() {
 
 void TutorialSceneInitializer::OnTransitionComplete() {
     if (TutorialManagerContainer* container = TutorialManagerContainer::Instance()) container->DeInit();
+    if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
+        animations->RemoveEvents();
     Hide();
 }
 

@@ -1,0 +1,46 @@
+#include "tutorial/presentation/scene/TutorialDimmingView.h"
+
+#include "framework/core/KMissing.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/widgets/Image.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
+#include "tutorial/application/scene/TutorialStateManager.h"
+
+namespace Tessaly::Swishvale::Tutorial {
+
+void TutorialDimmingView::OnShow() {
+    OnHide();
+    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
+    TutorialStateManager* state = container != nullptr ? container->State() : nullptr;
+    if (state == nullptr) return Core::Missing("TutorialDimmingView", "OnShow", "TutorialStateManager");
+    state->OnTutorialStepStartedEvent.Add(this, &TutorialDimmingView::OnTutorialStepStarted);
+    state->OnTutorialFinishedEvent.Add(this, &TutorialDimmingView::OnTutorialFinished);
+    _subscribedState = Platform::Weak<TutorialStateManager>(state);
+}
+
+void TutorialDimmingView::OnHide() {
+    if (TutorialStateManager* state = _subscribedState.Get()) {
+        state->OnTutorialStepStartedEvent.Remove(this, &TutorialDimmingView::OnTutorialStepStarted);
+        state->OnTutorialFinishedEvent.Remove(this, &TutorialDimmingView::OnTutorialFinished);
+    }
+    _subscribedState = {};
+}
+
+void TutorialDimmingView::OnTutorialStepStarted(Core::KEventSender,
+                                                const TutorialScenePartStepStartedEventArgs& e) {
+    Platform::Image* image = _imgDimming.Get();
+    if (image == nullptr) return;
+    // A fade still running would fight this one.
+    Platform::Tweens::Kill(image);
+    Platform::Tweens::Alpha(
+        Platform::WeakAny(image), [image] { return image->GetColor(); },
+        [image](Platform::Color color) { image->SetColor(color); },
+        e.Data.ScenePartAllowDimming ? DIMMED_ALPHA : 0.0f, FADE_DURATION);
+}
+
+void TutorialDimmingView::OnTutorialFinished(Core::KEventSender, const TutorialScenePartFinishedEventArgs&) {
+    if (Platform::Image* image = _imgDimming.Get()) image->Object().SetActive(false);
+}
+
+}  // namespace Tessaly::Swishvale::Tutorial
