@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tutorial/application/scene/TutorialGameBallModule.h"
+#include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBall.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBallContainer.h"
 #include "tutorial/presentation/scene/gameplay/TutorialFieldLookups.h"
@@ -34,7 +35,10 @@ Platform::Vec2 BallXY(const TutorialBall& ball) {
 
 // The clean-shot animation belongs to the scene's overlays, which grant its gems at its end.
 void PlayCleanShotAnimation() {
-    Core::Missing(OWNER, "CheckBallPositionForScore", "TutorialAnimationController");
+    if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
+        animations->PlayCleanShotAnimation();
+    else
+        Core::Missing(OWNER, "CheckBallPositionForScore", "TutorialAnimationController");
 }
 
 }  // namespace
