@@ -236,6 +236,7 @@ TEST_F(TutorialScreenTest, AtTheFirstAimStepTheBubbleHandBallGuideLineAndBarsAre
         if (command.kind == Kind::Text && command.source.find("TxtInfo") != std::string::npos)
             text = &command;
     ASSERT_NE(text, nullptr) << drawn;
+    if (std::getenv("SHOW_DRAWN")) std::cout << drawn;
     EXPECT_NE(text->text.find("Drag and hold to"), std::string::npos) << text->text;
     EXPECT_NE(text->text.find("display the aim assist"), std::string::npos) << text->text;
     struct Part {
@@ -250,6 +251,10 @@ TEST_F(TutorialScreenTest, AtTheFirstAimStepTheBubbleHandBallGuideLineAndBarsAre
             if (command.source.find(part.path) != std::string::npos) found = true;
         EXPECT_TRUE(found) << part.what << " (" << part.path << ") is drawn\n" << drawn;
     }
+
+    // The hidden buttons leave nothing behind (not even a drop shadow).
+    for (const Platform::DrawCommand& command : list.Commands())
+        EXPECT_EQ(command.source.find("/Btn"), std::string::npos) << command.source;
 
     Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
     ASSERT_EQ(shot.width, 1920);

@@ -75,15 +75,15 @@ TutorialSceneInfoView* BuildBubble(SceneObject& canvas) {
     SceneObject& object = Screen::Fill(canvas, "TutorialSceneInfoView");
     SceneObject& content = Screen::Fill(object, "Content");
     SceneObject& bubble =
-        Screen::Rect(content, "BubbleContainer", {0.0f, 330.0f}, {1150.0f, 210.0f})->Object();
-    Screen::Box(bubble, "ImgBubble", {0.0f, 0.0f}, {1150.0f, 210.0f}, BUBBLE);
-    SceneObject& textRect = Screen::Rect(bubble, "TxtInfoRect", {0.0f, 0.0f}, {1080.0f, 180.0f})->Object();
+        Screen::Rect(content, "BubbleContainer", {-180.0f, 270.0f}, {1040.0f, 210.0f})->Object();
+    Screen::Box(bubble, "ImgBubble", {0.0f, 0.0f}, {1040.0f, 210.0f}, BUBBLE);
+    SceneObject& textRect = Screen::Rect(bubble, "TxtInfoRect", {0.0f, 0.0f}, {980.0f, 180.0f})->Object();
     Platform::Text* text =
         Screen::Label(textRect, "TxtInfo", "", 52.0f, Palette::NIGHT, Platform::TextAlign::Center);
     text->SetWordWrap(true);
     auto* typewriter = text->Object().AddBehaviour<Platform::Typewriter>();
     typewriter->SetLettersPerSecond(TYPING_SPEED);
-    SceneObject& hint = Screen::Rect(content, "TapToContinue", {0.0f, 190.0f}, {600.0f, 60.0f})->Object();
+    SceneObject& hint = Screen::Rect(content, "TapToContinue", {-180.0f, 125.0f}, {600.0f, 60.0f})->Object();
     Screen::Label(hint, "TxtTapToContinue", "Tap to continue", 36.0f, Palette::CREAM,
                   Platform::TextAlign::Center);
     hint.SetActive(false);
@@ -116,6 +116,17 @@ TBar* BuildBar(SceneObject& canvas, const char* name, Vec2 position, const char*
     return bar;
 }
 
+// A button the steps show and hide, hidden as placed. The builder's drop shadow is a sibling
+// that would stay on screen when the button goes, so this one has none.
+UI::Controls::KButton* BuildStepButton(SceneObject& canvas, const char* name, Vec2 position, Vec2 size,
+                                       const char* label) {
+    UI::Controls::KButton* button =
+        Screen::Button(canvas, name, position, size, Palette::ORANGE, label, Palette::NIGHT);
+    if (SceneObject* shadow = canvas.FindChild(std::string(name) + "Shadow")) shadow->SetActive(false);
+    button->Object().SetActive(false);
+    return button;
+}
+
 void BuildTutorialView(SceneObject& root) {
     TutorialView::SceneReferences r;
     r.GameplayView = &TutorialGameplayLayout::BuildGameplayView(root);
@@ -130,12 +141,9 @@ void BuildTutorialView(SceneObject& root) {
                                     GOLD, TutorialCoinBarUI::COIN_BAR_FLIP_ANIMATION);
     r.GemBar = BuildBar<TutorialGemBarUI>(canvasObject, "GemBar", {370.0f, -40.0f}, "ImgGem", "TxtGem", GEM,
                                           TutorialGemBarUI::GEM_BAR_FLIP_ANIMATION);
-    r.BtnSkip = Screen::Button(canvasObject, "BtnSkip", {780.0f, 460.0f}, {260.0f, 100.0f}, Palette::ORANGE,
-                               "SKIP", Palette::NIGHT);
-    r.BtnTapToContinue = Screen::Button(canvasObject, "BtnTapToContinue", {0.0f, -420.0f}, {620.0f, 110.0f},
-                                        Palette::ORANGE, "TAP TO CONTINUE", Palette::NIGHT);
-    r.BtnSkip->Object().SetActive(false);
-    r.BtnTapToContinue->Object().SetActive(false);
+    r.BtnSkip = BuildStepButton(canvasObject, "BtnSkip", {780.0f, 460.0f}, {260.0f, 100.0f}, "SKIP");
+    r.BtnTapToContinue = BuildStepButton(canvasObject, "BtnTapToContinue", {0.0f, -420.0f}, {620.0f, 110.0f},
+                                         "TAP TO CONTINUE");
     // Takes every touch once the tutorial is over, so nothing is pressed on the way out.
     SceneObject& overlay =
         Screen::Cover(canvasObject, "GoOverlay", Color(0.0f, 0.0f, 0.0f, 0.25f), true)->Object();
