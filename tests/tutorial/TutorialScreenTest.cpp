@@ -173,16 +173,22 @@ TEST_F(TutorialScreenTest,
        BasketsEarnTheBallPointCoinsInBasketOrderAndCleanShotsTheirGemsWhenTheAnimationEnds) {
     // With the shipped config: OnePt 5, TwoPts 10, ThreePts 20 coins ("GO"), 2 gems ("GM") a
     // clean basket.
+    // The third basket comes from a ball still in the air when the player skipped.
     struct Basket {
-        bool clean;
+        bool skipFirst, clean;
         int coins, gems;  // totals saved and on the bars after the basket
     };
-    const Basket baskets[] = {{true, 5, 2}, {false, 15, 2}, {true, 35, 4}, {false, 35, 4}, {true, 35, 6}};
+    const Basket baskets[] = {{false, true, 5, 2},
+                              {false, false, 15, 2},
+                              {true, true, 35, 4},
+                              {false, false, 35, 4},
+                              {false, true, 35, 6}};
     int number = 0;
     for (const Basket& b : baskets) {
         ++number;
         const std::string name = "basket " + std::to_string(number);
         flights->SetData(nullptr);
+        if (b.skipFirst) State().FinishTutorial(true);
         const int gemsBefore = SavedReward("GM");
         Ball().BallScored(b.clean);
         EXPECT_EQ(SavedReward("GO"), b.coins) << name << ": saved at once";
