@@ -170,7 +170,7 @@ TEST_F(TutorialBallModuleTest, TheLaunchAngleRisesNearerAndBelowTheHoopWithinTwe
                "gravity 20");
 
     // Without the scene screen there is nothing to aim at.
-    controller.DeInit();
+    controller->DeInit();
     Platform::LogCapture log;
     ExpectNear(Ball().GetSnapVelocity({-6.0f, -2.0f}), {}, "no screen");
     EXPECT_GE(Core::MissingLine::Count(log, "TutorialConfig", "TutorialController"), 1);
@@ -201,7 +201,7 @@ TEST_F(TutorialBallModuleTest, AMissInTheFirstScoreStepBringsANewOnePointBallSho
     EXPECT_EQ(Step(), 12) << "only a basket ends the step";
 
     // A ball at a value the scene has no area for is not placed.
-    controller.SetSceneGeometry({SpawnAreas()[0]}, CLEAN_SHOT_POINT);
+    spawnFields->SetSceneReferences({SpawnAreas()[0]});
     Ball().BallMissed();
     spawns.clear();
     Ball().SpawnBall(TutorialBallPoint::ThreePts);

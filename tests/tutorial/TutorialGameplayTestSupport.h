@@ -1,9 +1,9 @@
 #pragma once
 
 // The tutorial's play field as the scene builds it: the ball pool at the scene's root, the
-// field from the shipped court layout (right half) under the screen, its spawn points and
-// clean-shot point handed to the screen's geometry holder, and the field's controller shown
-// over a launched manager container. The physics runs at the engine's own step (0.02 s),
+// field from the shipped court layout (right half) and the real spawn fields under a scene
+// screen that holds only them, and the screen's play-field controller shown over a launched
+// manager container. The physics runs at the engine's own step (0.02 s),
 // which nothing in the tutorial changes.
 
 #include <gtest/gtest.h>
@@ -49,22 +49,19 @@ protected:
         TutorialGameplayLayout::PlacePoolContainer(*engine.Scenes().ActiveScene());
         Platform::SceneObject* screen = Platform::SceneObject::Create("TutorialView");
         view = &TutorialGameplayLayout::BuildGameplayView(*screen, layout);
-        areas = TutorialGameplayLayout::SpawnAreas(layout);
-        controller.SetSceneGeometry(areas, view->Hoop()->CleanShotPoint()->GetTransform().Position());
+        TutorialBallSpawnFieldsContainer& fields = TutorialGameplayLayout::BuildBallSpawnFields(*screen);
+        areas = fields.TutorialSpawnAreaDataList();
+        auto* tutorialView = screen->AddBehaviour<TutorialView>();
+        tutorialView->SetSceneReferences({.GameplayView = view, .BallSpawnFieldsContainer = &fields});
+        PlaceScreen(*tutorialView);
         Launch();
-        Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-        field = factory.CreateController<TutorialGameplayController>(
-            factory.CreateModel<TutorialGameplayModel>(), view);
-        field->Show();
+        field = controller->GameplayController();
+        controller->InitControllers();
         engine.Tick(STEP);
         Ball().OnBallScoredEvent.Add([this](Core::KEventSender, const Core::KEventArgs&) { ++baskets; });
         Platform::Haptics::ClearHistory();
         Platform::AudioSystem::Current().ClearHistory();
     }
-    ~TutorialFieldFixture() override {
-        if (field) field->DeInit();
-    }
-
     TutorialBallContainer& Balls() const { return *view->BallContainer(); }
     TutorialHoop& Hoop() const { return *view->Hoop(); }
     Platform::Vec2 Area(Data::TutorialBallPoint point) const {
@@ -142,7 +139,8 @@ protected:
     Game::CourtLayout layout;
     std::vector<TutorialSpawnAreaData> areas;
     TutorialGameplayView* view = nullptr;
-    std::unique_ptr<TutorialGameplayController> field;
+    // The screen's, over `view`.
+    TutorialGameplayController* field = nullptr;
     int baskets = 0;
 };
 

@@ -1,5 +1,5 @@
 // The scene "02-Tutorial" as the game registers it: its container launched by the
-// initializer, what it skips while the scene screen is not built, and its end once the
+// initializer, its screen placed and shown (which starts the steps), and its end once the
 // transition overlay covers the screen.
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
+#include "tutorial/presentation/scene/TutorialController.h"
 #include "tutorial/presentation/scene/TutorialSceneInitializer.h"
 
 namespace Tessaly::Swishvale::Tutorial {
@@ -46,7 +47,8 @@ protected:
     App::TransitionView* transition = nullptr;
 };
 
-TEST_F(TutorialSceneInitializerTest, TheSceneLaunchesItsManagersAndWaitsForItsScreenThenEndsThemWhenCovered) {
+TEST_F(TutorialSceneInitializerTest,
+       TheSceneLaunchesItsManagersAndShowsItsScreenWhichStartsTheStepsThenEndsThemWhenCovered) {
     TutorialManagerContainer* container = TutorialManagerContainer::Instance();
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(container->IsAllManagersReady());
@@ -56,9 +58,12 @@ TEST_F(TutorialSceneInitializerTest, TheSceneLaunchesItsManagersAndWaitsForItsSc
     ASSERT_NE(container->Module(), nullptr);
     EXPECT_NE(Platform::Camera::Main(), nullptr);
 
-    // Without the screen nothing starts the steps; each missing part is named once.
-    EXPECT_EQ(container->State()->PartState(), Data::TutorialPartState::Wait);
-    EXPECT_EQ(Core::MissingLine::Count(log, "TutorialSceneInitializer", "TutorialView"), 1);
+    // The shown screen has started the steps: the intro plays.
+    EXPECT_EQ(container->State()->PartState(), Data::TutorialPartState::InProgress);
+    EXPECT_EQ(container->State()->CurrentScenePartStepId(), 9);
+    ASSERT_NE(TutorialController::Instance(), nullptr);
+    EXPECT_NE(TutorialController::Instance()->GameplayController(), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "TutorialSceneInitializer", "TutorialView"), 0);
     EXPECT_EQ(Core::MissingLine::Count(log, "TutorialSceneInitializer", "TutorialAnimationController"), 0);
     ASSERT_NE(TutorialAnimationController::Instance(), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "TutorialManagerContainer"), 0);

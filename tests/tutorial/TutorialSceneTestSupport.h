@@ -9,10 +9,12 @@
 #include "app/AppManagerContainer.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/input/InputManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/sdk/Analytics.h"
 #include "services/analytics/AnalyticService.h"
 #include "tutorial/application/TutorialManager.h"
@@ -22,6 +24,11 @@
 #include "tutorial/application/scene/TutorialModuleManager.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
 #include "tutorial/presentation/scene/TutorialController.h"
+#include "tutorial/presentation/scene/TutorialModel.h"
+#include "tutorial/presentation/scene/TutorialView.h"
+#include "tutorial/presentation/scene/gameplay/TutorialBallSpawnFieldsContainer.h"
+#include "tutorial/presentation/scene/gameplay/TutorialGameplayView.h"
+#include "tutorial/presentation/scene/gameplay/TutorialHoop.h"
 
 namespace Tessaly::Swishvale::Tutorial::Testing {
 
@@ -39,7 +46,8 @@ inline std::vector<TutorialSpawnAreaData> SpawnAreas() {
 }
 
 // The tutorial scene as its builder places it (the container with the input manager on its
-// object), the screen's geometry holder with three spawn areas and the clean-shot point, the
+// object), a bare scene screen (a play field that is only a hoop with its clean-shot point,
+// and spawn fields with three areas) under its live controller, not shown, the
 // timer, audio and analytics services, the lobby's tutorial manager in its slot and the
 // Tutorial repository of a fresh data folder.
 class TutorialSceneFixture : public Game::Testing::MatchServicesFixture {
@@ -60,8 +68,20 @@ protected:
         appManagers->Set<App::AppManagerSlot::Tutorial>(
             std::make_unique<Application::Managers::TutorialManager>());
 
-        controller.Init();
-        controller.SetSceneGeometry(SpawnAreas(), CLEAN_SHOT_POINT);
+        Platform::SceneObject* screen = Platform::SceneObject::Create("TutorialView");
+        Platform::SceneObject* hoopObject = screen->CreateChild("Hoop");
+        Platform::SceneObject* cleanShot = hoopObject->CreateChild("CleanShotPoint");
+        cleanShot->GetTransform().SetPosition(CLEAN_SHOT_POINT);
+        auto* hoop = hoopObject->AddBehaviour<TutorialHoop>();
+        hoop->SetSceneReferences({.CleanShotPoint = cleanShot});
+        auto* field = screen->CreateChild("TutorialGameplayView")->AddBehaviour<TutorialGameplayView>();
+        field->SetSceneReferences({.Hoop = hoop});
+        spawnFields =
+            screen->CreateChild("BallSpawnFields")->AddBehaviour<TutorialBallSpawnFieldsContainer>();
+        spawnFields->SetSceneReferences(SpawnAreas());
+        auto* view = screen->AddBehaviour<TutorialView>();
+        view->SetSceneReferences({.GameplayView = field, .BallSpawnFieldsContainer = spawnFields});
+        PlaceScreen(*view);
 
         Platform::SceneObject* object = Platform::SceneObject::Create("TutorialManagerContainer");
         container = object->AddBehaviour<TutorialManagerContainer>();
@@ -69,7 +89,19 @@ protected:
         container->SetSceneReferences(input);
         Platform::Analytics::ClearLoggedEvents();
     }
-    ~TutorialSceneFixture() override { container->DeInit(); }
+    ~TutorialSceneFixture() override {
+        if (controller) controller->DeInit();
+        container->DeInit();
+    }
+
+    // Makes `view` the scene's screen under a new live controller (not shown), in place of
+    // the one before.
+    void PlaceScreen(TutorialView& view) {
+        if (controller) controller->DeInit();
+        Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+        controller =
+            factory.CreateController<TutorialController>(factory.CreateModel<TutorialModel>(), &view);
+    }
 
     void Launch() {
         container->Init();
@@ -123,7 +155,8 @@ protected:
     }
 
     App::AppManagerContainer* appManagers = nullptr;
-    TutorialController controller;
+    std::unique_ptr<TutorialController> controller;
+    TutorialBallSpawnFieldsContainer* spawnFields = nullptr;
     TutorialManagerContainer* container = nullptr;
     Game::InputManager* input = nullptr;
 };

@@ -1,10 +1,15 @@
 #include "tutorial/application/scene/TutorialConfig.h"
 
-#include <optional>
 #include <string>
 
 #include "framework/core/KMissing.h"
+#include "platform/scene/SceneObject.h"
 #include "tutorial/presentation/scene/TutorialController.h"
+#include "tutorial/presentation/scene/TutorialView.h"
+#include "tutorial/presentation/scene/gameplay/TutorialBallSpawnFieldsContainer.h"
+#include "tutorial/presentation/scene/gameplay/TutorialGameplayController.h"
+#include "tutorial/presentation/scene/gameplay/TutorialGameplayView.h"
+#include "tutorial/presentation/scene/gameplay/TutorialHoop.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 
@@ -96,17 +101,23 @@ TutorialConfig::TUTORIAL_AUTO_SHOT_STEP_DATA_CONFIG_LIST() {
 }
 
 std::vector<TutorialSpawnAreaData> TutorialConfig::TUTORIAL_BALL_SPAWN_AREAS() {
-    if (TutorialController* controller = TutorialController::Instance())
-        return controller->SpawnAreaDataList();
-    Core::Missing(OWNER, "TUTORIAL_BALL_SPAWN_AREAS", "TutorialController");
+    TutorialController* controller = TutorialController::Instance();
+    TutorialView* view = controller != nullptr ? controller->View() : nullptr;
+    if (TutorialBallSpawnFieldsContainer* fields =
+            view != nullptr ? view->BallSpawnFieldsContainer() : nullptr)
+        return fields->TutorialSpawnAreaDataList();
+    Core::Missing(OWNER, "TUTORIAL_BALL_SPAWN_AREAS",
+                  controller == nullptr ? "TutorialController" : "TutorialBallSpawnFieldsContainer");
     return {};
 }
 
 Platform::Vec3 TutorialConfig::HoopCleanShotPoint() {
     TutorialController* controller = TutorialController::Instance();
-    const std::optional<Platform::Vec3> point =
-        controller != nullptr ? controller->CleanShotPoint() : std::nullopt;
-    if (point) return *point;
+    TutorialGameplayController* gameplay = controller != nullptr ? controller->GameplayController() : nullptr;
+    TutorialGameplayView* view = gameplay != nullptr ? gameplay->View() : nullptr;
+    TutorialHoop* hoop = view != nullptr ? view->Hoop() : nullptr;
+    if (Platform::SceneObject* point = hoop != nullptr ? hoop->CleanShotPoint() : nullptr)
+        return point->GetTransform().Position();
     Core::Missing(OWNER, "HoopCleanShotPoint", controller == nullptr ? "TutorialController" : "TutorialHoop");
     return {};
 }

@@ -1,25 +1,165 @@
 #include "tutorial/presentation/scene/TutorialController.h"
 
-#include <utility>
+#include "app/AppManagerContainer.h"
+#include "app/AppStateManager.h"
+#include "app/ServiceContainer.h"
+#include "app/TransitionView.h"
+#include "common/TutorialPartId.h"
+#include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
+#include "tutorial/application/scene/TutorialModuleManager.h"
+#include "tutorial/application/scene/TutorialStateManager.h"
+#include "tutorial/presentation/scene/gameplay/TutorialGameplayController.h"
+#include "tutorial/presentation/scene/gameplay/TutorialGameplayModel.h"
+#include "tutorial/presentation/scene/gameplay/TutorialGameplayView.h"
+#include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::Tutorial {
+namespace {
+
+using Data::TutorialPartState;
+using Data::TutorialScenePartActionType;
+
+constexpr const char* OWNER = "TutorialController";
+
+TutorialStateManager* State() {
+    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
+    return container != nullptr ? container->State() : nullptr;
+}
+
+}  // namespace
+
+TutorialController::TutorialController() = default;
 
 TutorialController::~TutorialController() {
-    DeInit();
-}
-
-void TutorialController::Init() {
-    _instance = Platform::Weak<TutorialController>(this);
-}
-
-void TutorialController::DeInit() {
     if (_instance.Get() == this) _instance = {};
 }
 
-void TutorialController::SetSceneGeometry(std::vector<TutorialSpawnAreaData> spawnAreas,
-                                          Platform::Vec3 cleanShotPoint) {
-    _spawnAreaDataList = std::move(spawnAreas);
-    _cleanShotPoint = cleanShotPoint;
+// --- the hooks ---
+
+void TutorialController::OnInit() {
+    _instance = Platform::Weak<TutorialController>(this);
+    InitializeGameplayMVC();
+}
+
+void TutorialController::OnShow() {
+    InitControllers();
+    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
+    if (TutorialModuleManager* modules = container != nullptr ? container->Module() : nullptr)
+        modules->StartTutorial();
+    else
+        Core::Missing(OWNER, "OnShow", "TutorialModuleManager");
+}
+
+void TutorialController::OnAddEvents() {
+    OnRemoveEvents();
+    if (TutorialView* view = View()) {
+        view->OnBtnSkipClickedEvent.Add(this, &TutorialController::OnBtnSkipClicked);
+        view->OnBtnTapToContinueClickedEvent.Add(this, &TutorialController::OnBtnTapToContinueClicked);
+        _subscribedView = Platform::Weak<TutorialView>(view);
+    }
+    if (TutorialStateManager* state = State()) {
+        state->OnTutorialFinishedEvent.Add(this, &TutorialController::OnTutorialFinished);
+        _subscribedState = Platform::Weak<TutorialStateManager>(state);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
+    }
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    if (auto* resources = services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr) {
+        resources->OnResourcesReadyEvent.Add(this, &TutorialController::OnResourcesReady);
+        _subscribedResources = Platform::Weak<Infrastructure::Services::ResourceService>(resources);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "ResourceService");
+    }
+}
+
+void TutorialController::OnRemoveEvents() {
+    if (TutorialView* view = _subscribedView.Get()) {
+        view->OnBtnSkipClickedEvent.Remove(this, &TutorialController::OnBtnSkipClicked);
+        view->OnBtnTapToContinueClickedEvent.Remove(this, &TutorialController::OnBtnTapToContinueClicked);
+    }
+    if (TutorialStateManager* state = _subscribedState.Get())
+        state->OnTutorialFinishedEvent.Remove(this, &TutorialController::OnTutorialFinished);
+    if (auto* resources = _subscribedResources.Get())
+        resources->OnResourcesReadyEvent.Remove(this, &TutorialController::OnResourcesReady);
+    _subscribedView = {};
+    _subscribedState = {};
+    _subscribedResources = {};
+}
+
+void TutorialController::OnDeInit() {
+    if (_instance.Get() == this) _instance = {};
+    DeInitializeGameplayMVC();
+}
+
+// --- the play field ---
+
+void TutorialController::InitializeGameplayMVC() {
+    TutorialView* view = View();
+    TutorialGameplayView* gameplay = view != nullptr ? view->GameplayView() : nullptr;
+    if (gameplay == nullptr) return Core::Missing(OWNER, "InitializeGameplayMVC", "TutorialGameplayView");
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    _gameplayController = factory.CreateController<TutorialGameplayController>(
+        factory.CreateModel<TutorialGameplayModel>(), gameplay);
+}
+
+void TutorialController::DeInitializeGameplayMVC() {
+    if (!_gameplayController) return;
+    _gameplayController->DeInit();
+    _gameplayController.reset();
+}
+
+void TutorialController::InitControllers() {
+    if (_gameplayController) _gameplayController->Show();
+}
+
+// --- the buttons and the end ---
+
+void TutorialController::OnBtnSkipClicked(Core::KEventSender, const Core::KEventArgs&) {
+    if (TutorialStateManager* state = State())
+        state->FinishTutorial(true);
+    else
+        Core::Missing(OWNER, "OnBtnSkipClicked", "TutorialStateManager");
+}
+
+void TutorialController::OnBtnTapToContinueClicked(Core::KEventSender, const Core::KEventArgs&) {
+    TutorialStateManager* state = State();
+    if (state == nullptr) return Core::Missing(OWNER, "OnBtnTapToContinueClicked", "TutorialStateManager");
+    const Data::TutorialScenePartData* step = state->GetCurrentStepConfig();
+    if (step == nullptr || step->ScenePartActionType != TutorialScenePartActionType::TapToContinue) return;
+    if (state->PartState() == TutorialPartState::Complete) return;
+    state->CompleteTutorialStep();
+}
+
+void TutorialController::OnTutorialFinished(Core::KEventSender, const TutorialScenePartFinishedEventArgs&) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    auto* resources = services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr;
+    // Not ready yet: the resource service's ready event starts the way out.
+    if (resources != nullptr && resources->IsReady()) StartTransitionToLobby("OnTutorialFinished");
+}
+
+void TutorialController::OnResourcesReady(Core::KEventSender, const Core::KEventArgs&) {
+    // Ready while the tutorial still runs: its end leaves at once.
+    if (Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Scene, OWNER))
+        StartTransitionToLobby("OnResourcesReady");
+}
+
+void TutorialController::StartTransitionToLobby(const char* step) {
+    auto toLobby = [step] {
+        if (auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
+            appState->StopTutorial();
+        else
+            Core::Missing(OWNER, step, "AppStateManager");
+    };
+    if (App::TransitionView* transition = App::TransitionView::Instance()) {
+        transition->StartTransition(toLobby);
+    } else {
+        // Without the cover the scene changes at once.
+        Core::Missing(OWNER, step, "TransitionView");
+        toLobby();
+    }
 }
 
 }  // namespace Tessaly::Swishvale::Tutorial

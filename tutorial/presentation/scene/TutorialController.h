@@ -1,45 +1,71 @@
 #pragma once
 
-#include <optional>
-#include <vector>
+#include <memory>
 
+#include "framework/core/KController.h"
 #include "platform/core/Lifetime.h"
-#include "platform/scene/Math.h"
-#include "tutorial/application/scene/TutorialSpawnAreaData.h"
+#include "tutorial/presentation/scene/TutorialModel.h"
+#include "tutorial/presentation/scene/TutorialView.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Services {
+class ResourceService;
+}
 
 namespace Tessaly::Swishvale::Tutorial {
 
-// The tutorial scene screen's controller as the scene's logic reaches it: the live one
-// through Instance, and the scene geometry it owns (the spawn points of its ball spawn
-// fields and the hoop's clean-shot point). It holds only that geometry so far; the screen
-// itself (its view, buttons and bars) comes with the screen.
-class TutorialController : public Platform::Trackable {
+class TutorialGameplayController;
+class TutorialStateManager;
+struct TutorialScenePartFinishedEventArgs;
+
+// The tutorial scene screen's controller. It owns the play field's controller, starts the
+// tutorial's steps when shown, answers the skip and tap-to-continue buttons and, once the
+// tutorial's Scene part is finished and the game's content is on the device, leaves for the
+// lobby behind the transition overlay. The scene's logic reaches the live one through
+// Instance for the geometry the screen holds (the spawn fields and the hoop).
+class TutorialController : public Tessaly::Mvc::KController<TutorialModel, TutorialView> {
 public:
-    // The live controller, or nullptr.
+    // The live controller (from its init to its de-init), or nullptr.
     static TutorialController* Instance() { return _instance.Get(); }
 
-    TutorialController() = default;
+    TutorialController();
     ~TutorialController() override;
-    TutorialController(const TutorialController&) = delete;
-    TutorialController& operator=(const TutorialController&) = delete;
 
-    // Becomes the live controller.
-    void Init();
-    // Stops being the live controller (when it is).
-    void DeInit();
+    // Nullptr before the init, after the de-init, or when the view has no play field.
+    TutorialGameplayController* GameplayController() const { return _gameplayController.get(); }
 
-    // The scene's stand-in for the references set in the editor.
-    void SetSceneGeometry(std::vector<TutorialSpawnAreaData> spawnAreas, Platform::Vec3 cleanShotPoint);
+    // The same steps as the hooks, for other callers.
+    void InitializeGameplayMVC();
+    void InitializeInnerMVCs() { InitializeGameplayMVC(); }
+    void DeInitializeGameplayMVC();
+    void DeInitializeInnerMVCs() { DeInitializeGameplayMVC(); }
+    void InitControllers();
+    using KController::Init;
+    void Init() { InitControllers(); }
 
-    const std::vector<TutorialSpawnAreaData>& SpawnAreaDataList() const { return _spawnAreaDataList; }
-    // None until the scene's hoop is known.
-    std::optional<Platform::Vec3> CleanShotPoint() const { return _cleanShotPoint; }
+    void OnBtnSkipClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnBtnTapToContinueClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnTutorialFinished(Core::KEventSender sender, const TutorialScenePartFinishedEventArgs& e);
+    // The game's content is on the device: leaves when the Scene part is complete.
+    void OnResourcesReady(Core::KEventSender sender, const Core::KEventArgs& e);
+
+protected:
+    void OnInit() override;
+    void OnShow() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+    void OnHide() override {}
+    void OnDeInit() override;
 
 private:
-    static inline Platform::Weak<TutorialController> _instance;
+    // The transition overlay, then the lobby.
+    static void StartTransitionToLobby(const char* step);
 
-    std::vector<TutorialSpawnAreaData> _spawnAreaDataList;
-    std::optional<Platform::Vec3> _cleanShotPoint;
+    static inline Platform::Weak<TutorialController> _instance;
+    std::unique_ptr<TutorialGameplayController> _gameplayController;
+    // Whom OnAddEvents subscribed to, so OnRemoveEvents leaves the same.
+    Platform::Weak<TutorialView> _subscribedView;
+    Platform::Weak<TutorialStateManager> _subscribedState;
+    Platform::Weak<Infrastructure::Services::ResourceService> _subscribedResources;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -5,10 +5,15 @@
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
+#include "framework/core/MvcFactory.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioService.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialController.h"
+#include "tutorial/presentation/scene/TutorialModel.h"
+#include "tutorial/presentation/scene/TutorialView.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 #include "ui/views/CurrencyAnimationUI.h"
@@ -36,7 +41,12 @@ void TutorialSceneInitializer::OnCreate() {
 void TutorialSceneInitializer::InitMVCs() {
     // The scene screen (template "TutorialView" of the "Tutorial" group) and its controller,
     // which shows the gameplay and starts the steps when shown. Without it no step starts.
-    Core::Missing(OWNER, "InitMVCs", "TutorialView");
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto model = factory.CreateModel<TutorialModel>();
+    Platform::Scene* scene = Object().GetScene();
+    TutorialView* view = scene != nullptr ? factory.PlaceView<TutorialView>(*scene) : nullptr;
+    if (view == nullptr) return Core::Missing(OWNER, "InitMVCs", "TutorialView");
+    _tutorialController = factory.CreateController<TutorialController>(model, view);
 }
 
 void TutorialSceneInitializer::AddAnimationEvents() {
@@ -67,6 +77,8 @@ void TutorialSceneInitializer::OnShow() {
         layer->SetCamera();
     else
         Core::Missing(OWNER, "OnShow", "CurrencyAnimationUI");
+
+    if (_tutorialController) _tutorialController->Show();
 
     if (App::TransitionView* transition = App::TransitionView::Instance()) {
         transition->OnTransitionCompleteEvent.Remove(this, &TutorialSceneInitializer::OnTransitionComplete);
