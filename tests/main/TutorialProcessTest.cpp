@@ -1,6 +1,7 @@
-// The tutorial through the built executable: a first launch opens the tutorial scene, and a
-// player whose scene reward was granted is led from the lobby's Play button into the first
-// match, which completes the PlayNormalMode part and readies the Box part.
+// The tutorial through the built executable: a first launch opens the tutorial scene, where
+// three drags score the three baskets (or a skip ends it) and the lobby follows; a player whose
+// scene reward was granted is led from the lobby's Play button into the first match, which
+// completes the PlayNormalMode part and readies the Box part.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,57 @@ TEST(TutorialProcessTest, AFirstLaunchOpensTheTutorialSceneAndReportsTheBeginOnc
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_TRUE(SceneLoaded(second, "02-Tutorial"));
     EXPECT_EQ(game.Analytics("tutorial_begin").size(), 1u) << "once per installation";
+}
+
+// The "tutorial_step" events of the folder's runs as "id:skip", in order.
+std::vector<std::string> TutorialStepsWithSkip(const GameProcess& game) {
+    std::vector<std::string> steps;
+    for (const nlohmann::json& event : game.Analytics("tutorial_step"))
+        steps.push_back(AnalyticsParameter(event, "Step_Id").dump() + ":" +
+                        AnalyticsParameter(event, "Skip").get<std::string>());
+    return steps;
+}
+
+TEST(TutorialProcessTest, ThreeDragsScoreTheScenesBasketsAndTheLobbyFollows) {
+    GameProcess game;
+    // The intro animation ends by 3.3 s and each ball is ready a second after it spawns; each
+    // drag is pulled so that the aim assist takes it onto the hoop from its spot (one, two and
+    // three points), and the closing message ends the scene 4 s after the third basket.
+    const std::string script =
+        "5.0 drag 960 540 959 517 0.5\n"
+        "9.0 drag 960 540 949 516 0.5\n"
+        "15.0 drag 960 540 940 514 0.5\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "30", "--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    EXPECT_TRUE(SceneLoaded(run, "03-Lobby")) << run.log;
+
+    EXPECT_EQ(TutorialStepsWithSkip(game),
+              (std::vector<std::string>{"1:False", "2:False", "3:False", "4:False"}));
+    const nlohmann::json saved = SavedTutorial(game);
+    ASSERT_FALSE(saved.is_discarded());
+    EXPECT_EQ(saved["TutorialData"].value("ScenePartState", -1), 3);
+    // 5, 10 and 20 coins by basket order with the shipped reward table; the assisted shots drop
+    // through the ring clean, 2 gems each.
+    const nlohmann::json rewards = saved["SceneTutorialRewardData"]["RewardPairs"];
+    EXPECT_EQ(rewards.value("GO", -1), 35) << rewards.dump();
+    EXPECT_EQ(rewards.value("GM", -1), 6) << rewards.dump();
+    EXPECT_FALSE(saved["SceneTutorialRewardData"].value("IsRewardGiven", true));
+}
+
+TEST(TutorialProcessTest, ASkipInTheFirstScoringStepEndsTheSceneIntoTheLobby) {
+    GameProcess game;
+    // The tap completes the aim step and shoots the ball straight up, a miss: the first scoring
+    // step runs on with its skip button shown.
+    const std::string script =
+        "5.0 tap 960 540\n"
+        "8.0 tap-object TutorialView/TutorialCanvas/BtnSkip\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "16", "--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_TRUE(SceneLoaded(run, "03-Lobby")) << run.log;
+    EXPECT_EQ(TutorialStepsWithSkip(game), (std::vector<std::string>{"1:False", "2:True"}));
+    EXPECT_EQ(SavedTutorial(game)["TutorialData"].value("ScenePartState", -1), 3);
 }
 
 TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
