@@ -39,15 +39,10 @@ Infrastructure::Services::TimerService* Timers() {
     return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
 }
 
-TutorialStateManager* State() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    return container != nullptr ? container->State() : nullptr;
-}
-
 // The running part's current step is of `action` (and, with `input`, takes that input).
 bool CurrentStepIs(TutorialScenePartActionType action,
                    std::optional<TutorialScenePartInputType> input = std::nullopt) {
-    TutorialStateManager* state = State();
+    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     const Data::TutorialScenePartData* step = state != nullptr ? state->GetCurrentStepConfig() : nullptr;
     if (step == nullptr || !state->AllowCompleteTutorialStep()) return false;
     return step->ScenePartActionType == action && (!input || step->ScenePartInputData.InputType == *input);
@@ -123,7 +118,8 @@ void TutorialGameBallModule::PrepareBall() {
     TutorialGameBallPrepareRequestedEventArgs args;
     args.ScoreValue = _lastSpawnedBallPoint;
     KExtensions::Raise(OnBallPrepareRequestedEvent, this, args);
-    if (CurrentStepIs(TutorialScenePartActionType::Spawn)) State()->CompleteTutorialStep();
+    if (CurrentStepIs(TutorialScenePartActionType::Spawn))
+        TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
 }
 
 void TutorialGameBallModule::ShootBall(Vec2 velocity) {
@@ -137,16 +133,16 @@ void TutorialGameBallModule::BallScored(bool) {
     // The clean-shot bonus is the screen's; here every basket counts the same.
     _ballState = TutorialBallState::Spawning;
     KExtensions::Raise(OnBallScoredEvent, this);
-    if (CurrentStepIs(TutorialScenePartActionType::Score)) State()->CompleteTutorialStep();
+    if (CurrentStepIs(TutorialScenePartActionType::Score))
+        TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
 }
 
 void TutorialGameBallModule::BallMissed() {
     _ballState = TutorialBallState::Spawning;
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    TutorialModuleManager* modules = container != nullptr ? container->Module() : nullptr;
+    TutorialModuleManager* modules = TutorialManagerContainer::CurrentModule();
     if (modules == nullptr || !modules->AllowSpawnBall()) return;
     // Another ball at the same spot, ready a second later.
-    SpawnBall(State()->GetCurrentStepConfig()->ScenePartBallData.Point);
+    SpawnBall(TutorialManagerContainer::CurrentState()->GetCurrentStepConfig()->ScenePartBallData.Point);
 }
 
 // --- the aim ---
@@ -251,7 +247,7 @@ void TutorialGameBallModule::AutoRefreshVelocity(std::function<void()> onComplet
         Platform::TweenPtr settle = aimTo(snap, &legs.back(), legs.back().Duration);
         settle->OnComplete([] {
             if (CurrentStepIs(TutorialScenePartActionType::Input, TutorialScenePartInputType::Auto))
-                State()->CompleteTutorialStep();
+                TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
         });
         _autoShotSequence->Append(settle);
     }
@@ -265,7 +261,7 @@ void TutorialGameBallModule::AutoRefreshVelocity(std::function<void()> onComplet
     });
     _autoShotSequence->OnComplete([onComplete = std::move(onComplete)] {
         if (CurrentStepIs(TutorialScenePartActionType::TrajectorySnap, TutorialScenePartInputType::Auto))
-            State()->CompleteTutorialStep();
+            TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
         if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
             animations->PlayHandReleaseAnimation();
         else

@@ -94,4 +94,24 @@ void TutorialManagerContainer::OnDestroy() {
     DeInit();
 }
 
+Game::InputManager* TutorialManagerContainer::CurrentInput() {
+    TutorialManagerContainer* container = Instance();
+    return container != nullptr ? container->Input() : nullptr;
+}
+
+TutorialStateManager* TutorialManagerContainer::CurrentState() {
+    TutorialManagerContainer* container = Instance();
+    return container != nullptr ? container->State() : nullptr;
+}
+
+TutorialModuleManager* TutorialManagerContainer::CurrentModule() {
+    TutorialManagerContainer* container = Instance();
+    return container != nullptr ? container->Module() : nullptr;
+}
+
+TutorialGameBallModule* TutorialManagerContainer::CurrentBall() {
+    TutorialModuleManager* modules = CurrentModule();
+    return modules != nullptr ? modules->Ball() : nullptr;
+}
+
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -17,6 +17,7 @@ class InputManager;
 
 namespace Tessaly::Swishvale::Tutorial {
 
+class TutorialGameBallModule;
 class TutorialModuleManager;
 class TutorialStateManager;
 
@@ -39,6 +40,13 @@ public:
     Game::InputManager* Input() const { return _input.Get(); }
     TutorialStateManager* State() const { return _state.get(); }
     TutorialModuleManager* Module() const { return _module.get(); }
+
+    // The live scene's managers at the moment of use: nullptr outside the tutorial scene or
+    // while they are not made.
+    static Game::InputManager* CurrentInput();
+    static TutorialStateManager* CurrentState();
+    static TutorialModuleManager* CurrentModule();
+    static TutorialGameBallModule* CurrentBall();
 
     // False from the start of Init until Launch has begun and registered every manager.
     bool IsAllManagersReady() const { return _isAllManagersReady; }

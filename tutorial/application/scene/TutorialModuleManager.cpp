@@ -51,8 +51,7 @@ void TutorialModuleManager::OnEnd() {
 }
 
 TutorialStateManager* TutorialModuleManager::State() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    return container != nullptr ? container->State() : nullptr;
+    return TutorialManagerContainer::CurrentState();
 }
 
 void TutorialModuleManager::AddEvents() {
@@ -61,8 +60,7 @@ void TutorialModuleManager::AddEvents() {
         timer->OnStop.Add(this, &TutorialModuleManager::OnBallTimerStop);
         _subscribedTimer = timer;
     }
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    if (Game::InputManager* input = container != nullptr ? container->Input() : nullptr) {
+    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput()) {
         input->OnLeftMouseButtonReleasedEvent.Add(this, &TutorialModuleManager::OnLeftMouseButtonReleased);
         input->OnLeftMouseButtonDownEvent.Add(this, &TutorialModuleManager::OnLeftMouseButtonDown);
         _subscribedInput = Platform::Weak<Game::InputManager>(input);
@@ -142,8 +140,7 @@ bool TutorialModuleManager::AllowAutoVelocity() const {
 }
 
 void TutorialModuleManager::RefreshInputFlag() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    if (Game::InputManager* input = container != nullptr ? container->Input() : nullptr)
+    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput())
         input->SetAllowUpdateShootInputs(AllowUpdateShootInputs());
 }
 

@@ -52,8 +52,7 @@ void TutorialStateManager::AddEvents() {
         _timer->OnStop.Add(this, &TutorialStateManager::OnTimerStop);
         _subscribedTimer = _timer;
     }
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    Game::InputManager* input = container != nullptr ? container->Input() : nullptr;
+    Game::InputManager* input = TutorialManagerContainer::CurrentInput();
     if (input == nullptr) {
         Core::Missing(OWNER, "AddEvents", "InputManager");
         return;

@@ -20,17 +20,6 @@ using UI::Views::AnimViewController;
 
 constexpr const char* OWNER = "TutorialAnimationController";
 
-TutorialStateManager* State() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    return container != nullptr ? container->State() : nullptr;
-}
-
-TutorialGameBallModule* Ball() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    TutorialModuleManager* modules = container != nullptr ? container->Module() : nullptr;
-    return modules != nullptr ? modules->Ball() : nullptr;
-}
-
 void SetViewActive(AnimViewController* view, bool active) {
     if (view != nullptr) view->Object().SetActive(active);
 }
@@ -68,14 +57,14 @@ void TutorialAnimationController::AddEvents() {
                                          &TutorialAnimationController::OnLetsMakesSomeShotAnimationFinished);
     if (AnimViewController* view = _references.NowYourTurn)
         view->AnimationFinishedEvent.Add(this, &TutorialAnimationController::OnNowYourTurnAnimationFinished);
-    if (TutorialGameBallModule* ball = Ball()) {
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
         ball->OnBallPrepareRequestedEvent.Add(this, &TutorialAnimationController::OnBallPrepareRequested);
         ball->OnBallShotRequestedEvent.Add(this, &TutorialAnimationController::OnBallShotRequested);
         _subscribedBall = Platform::Weak<TutorialGameBallModule>(ball);
     } else {
         Core::Missing(OWNER, "AddEvents", "TutorialGameBallModule");
     }
-    if (TutorialStateManager* state = State()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
         state->OnTutorialStepStartedEvent.Add(this, &TutorialAnimationController::OnTutorialStepStarted);
         state->OnTutorialStepFinishedEvent.Add(this, &TutorialAnimationController::OnTutorialStepFinished);
         state->OnTutorialFinishedEvent.Add(this, &TutorialAnimationController::OnTutorialFinished);
@@ -164,7 +153,7 @@ void TutorialAnimationController::OnTutorialFinished(Core::KEventSender,
 
 void TutorialAnimationController::OnBallPrepareRequested(Core::KEventSender,
                                                          const TutorialGameBallPrepareRequestedEventArgs&) {
-    TutorialStateManager* state = State();
+    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     const Data::TutorialScenePartData* step = state != nullptr ? state->GetCurrentStepConfig() : nullptr;
     if (step == nullptr || step->ScenePartAnimation != TutorialScenePartAnimationType::LoopingHandAnim)
         return;
@@ -179,7 +168,7 @@ void TutorialAnimationController::OnBallShotRequested(Core::KEventSender,
 // --- the ends of the animations ---
 
 void TutorialAnimationController::CompleteAnimationStep(TutorialScenePartAnimationType animation) {
-    TutorialStateManager* state = State();
+    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     if (state == nullptr) return Core::Missing(OWNER, "CompleteAnimationStep", "TutorialStateManager");
     const Data::TutorialScenePartData* step = state->GetCurrentStepConfig();
     if (step == nullptr || !state->AllowCompleteTutorialStep()) return;

@@ -24,11 +24,6 @@ using Data::TutorialScenePartActionType;
 
 constexpr const char* OWNER = "TutorialController";
 
-TutorialStateManager* State() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    return container != nullptr ? container->State() : nullptr;
-}
-
 }  // namespace
 
 TutorialController::TutorialController() = default;
@@ -46,8 +41,7 @@ void TutorialController::OnInit() {
 
 void TutorialController::OnShow() {
     InitControllers();
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    if (TutorialModuleManager* modules = container != nullptr ? container->Module() : nullptr)
+    if (TutorialModuleManager* modules = TutorialManagerContainer::CurrentModule())
         modules->StartTutorial();
     else
         Core::Missing(OWNER, "OnShow", "TutorialModuleManager");
@@ -60,7 +54,7 @@ void TutorialController::OnAddEvents() {
         view->OnBtnTapToContinueClickedEvent.Add(this, &TutorialController::OnBtnTapToContinueClicked);
         _subscribedView = Platform::Weak<TutorialView>(view);
     }
-    if (TutorialStateManager* state = State()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
         state->OnTutorialFinishedEvent.Add(this, &TutorialController::OnTutorialFinished);
         _subscribedState = Platform::Weak<TutorialStateManager>(state);
     } else {
@@ -118,14 +112,14 @@ void TutorialController::InitControllers() {
 // --- the buttons and the end ---
 
 void TutorialController::OnBtnSkipClicked(Core::KEventSender, const Core::KEventArgs&) {
-    if (TutorialStateManager* state = State())
+    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState())
         state->FinishTutorial(true);
     else
         Core::Missing(OWNER, "OnBtnSkipClicked", "TutorialStateManager");
 }
 
 void TutorialController::OnBtnTapToContinueClicked(Core::KEventSender, const Core::KEventArgs&) {
-    TutorialStateManager* state = State();
+    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     if (state == nullptr) return Core::Missing(OWNER, "OnBtnTapToContinueClicked", "TutorialStateManager");
     const Data::TutorialScenePartData* step = state->GetCurrentStepConfig();
     if (step == nullptr || step->ScenePartActionType != TutorialScenePartActionType::TapToContinue) return;

@@ -11,8 +11,7 @@ namespace Tessaly::Swishvale::Tutorial {
 
 void TutorialDimmingView::OnShow() {
     OnHide();
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    TutorialStateManager* state = container != nullptr ? container->State() : nullptr;
+    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     if (state == nullptr) return Core::Missing("TutorialDimmingView", "OnShow", "TutorialStateManager");
     state->OnTutorialStepStartedEvent.Add(this, &TutorialDimmingView::OnTutorialStepStarted);
     state->OnTutorialFinishedEvent.Add(this, &TutorialDimmingView::OnTutorialFinished);

@@ -21,8 +21,7 @@ void TutorialSceneInfoView::SetSceneReferences(const SceneReferences& references
 
 void TutorialSceneInfoView::OnShow() {
     OnHide();
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    TutorialStateManager* state = container != nullptr ? container->State() : nullptr;
+    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     if (state == nullptr) return Core::Missing("TutorialSceneInfoView", "OnShow", "TutorialStateManager");
     state->OnTutorialStepStartedEvent.Add(this, &TutorialSceneInfoView::OnTutorialStepStarted);
     state->OnTutorialFinishedEvent.Add(this, &TutorialSceneInfoView::OnTutorialFinished);

@@ -42,17 +42,6 @@ using Data::TutorialScenePartActionType;
 
 constexpr const char* OWNER = "TutorialView";
 
-TutorialStateManager* State() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    return container != nullptr ? container->State() : nullptr;
-}
-
-TutorialGameBallModule* Ball() {
-    TutorialManagerContainer* container = TutorialManagerContainer::Instance();
-    TutorialModuleManager* modules = container != nullptr ? container->Module() : nullptr;
-    return modules != nullptr ? modules->Ball() : nullptr;
-}
-
 Infrastructure::Services::ResourceService* Resources() {
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     return services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr;
@@ -140,14 +129,14 @@ void TutorialView::OnAddEvents() {
             if (TutorialView* view = self.Get()) view->OnBtnTapToContinueClicked();
         });
     }
-    if (TutorialStateManager* state = State()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
         state->OnTutorialStepStartedEvent.Add(this, &TutorialView::OnTutorialStepStarted);
         state->OnTutorialFinishedEvent.Add(this, &TutorialView::OnTutorialFinished);
         _subscribedState = Platform::Weak<TutorialStateManager>(state);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
-    if (TutorialGameBallModule* ball = Ball()) {
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
         ball->OnBallScoredEvent.Add(this, &TutorialView::OnBallScored);
         _subscribedBall = Platform::Weak<TutorialGameBallModule>(ball);
     } else {

@@ -12,8 +12,8 @@
 #include "platform/scene/Transform.h"
 #include "services/infrastructure/TimerService.h"
 #include "tutorial/application/scene/TutorialGameBallModule.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBallShakeAnimationController.h"
-#include "tutorial/presentation/scene/gameplay/TutorialFieldLookups.h"
 #include "tutorial/presentation/scene/gameplay/TutorialPoolContainer.h"
 
 namespace Tessaly::Swishvale::Tutorial {
@@ -38,13 +38,13 @@ void TutorialBallContainer::OnShow() {
         _timer->OnStop.Add(this, &TutorialBallContainer::OnTimerStop);
         _subscribedTimer = _timer;
     }
-    if (TutorialGameBallModule* ball = TutorialFieldLookups::Ball()) {
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
         ball->OnBallShotRequestedEvent.Add(this, &TutorialBallContainer::OnBallShotRequested);
         _subscribedBall = ball;
     } else {
         Core::Missing(OWNER, "OnShow", "TutorialGameBallModule");
     }
-    if (Game::InputManager* input = TutorialFieldLookups::Input()) {
+    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput()) {
         input->OnLeftMouseButtonClickedEvent.Add(this, &TutorialBallContainer::OnLeftMouseButtonClicked);
         _subscribedInput = input;
     } else {

@@ -2,6 +2,7 @@
 
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBall.h"
 #include "tutorial/presentation/scene/gameplay/TutorialFieldLookups.h"
@@ -24,7 +25,7 @@ void TutorialBallShakeAnimationController::OnPlay() {
 
 bool TutorialBallShakeAnimationController::OnAllowPlay() const {
     if (_tutorialBall == nullptr || _tutorialBall->State != Game::BallState::Shooting) return false;
-    TutorialStateManager* state = TutorialFieldLookups::State();
+    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     const Data::TutorialScenePartData* step = state != nullptr ? state->GetCurrentStepConfig() : nullptr;
     return step != nullptr && step->ScenePartInputData.InputType == Data::TutorialScenePartInputType::User;
 }

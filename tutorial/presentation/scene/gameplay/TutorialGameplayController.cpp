@@ -8,10 +8,10 @@
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "tutorial/application/scene/TutorialConfig.h"
 #include "tutorial/application/scene/TutorialGameBallModule.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBall.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBallContainer.h"
-#include "tutorial/presentation/scene/gameplay/TutorialFieldLookups.h"
 #include "tutorial/presentation/trajectory/TutorialTrajectoryController.h"
 #include "tutorial/presentation/trajectory/TutorialTrajectoryModel.h"
 #include "tutorial/presentation/trajectory/TutorialTrajectoryView.h"
@@ -104,7 +104,7 @@ void TutorialGameplayController::OnAddEvents() {
         balls->OnBallShotEvent.Add(this, &TutorialGameplayController::OnBallShot);
         _subscribedContainer = balls;
     }
-    if (TutorialGameBallModule* ball = TutorialFieldLookups::Ball()) {
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
         ball->OnBallPrepareRequestedEvent.Add(this, &TutorialGameplayController::OnBallPrepareRequested);
         ball->OnVelocityCalculatedEvent.Add(this, &TutorialGameplayController::OnVelocityCalculated);
         ball->OnSnapStateChangedEvent.Add(this, &TutorialGameplayController::OnSnapStateChanged);
@@ -112,7 +112,7 @@ void TutorialGameplayController::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
     }
-    if (TutorialStateManager* state = TutorialFieldLookups::State()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
         state->OnTutorialStepStartedEvent.Add(this, &TutorialGameplayController::OnTutorialStepStarted);
         state->OnTutorialFinishedEvent.Add(this, &TutorialGameplayController::OnTutorialFinished);
         _subscribedState = state;
@@ -166,7 +166,7 @@ void TutorialGameplayController::SetPointPositions(Platform::Vec2 initialVelocit
 void TutorialGameplayController::DrawGuideLine(Data::TutorialBallPoint point) {
     for (const TutorialSpawnAreaData& area : TutorialConfig::TUTORIAL_BALL_SPAWN_AREAS()) {
         if (area.BallPoint != point) continue;
-        TutorialGameBallModule* module = TutorialFieldLookups::Ball();
+        TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall();
         if (module == nullptr) {
             Core::Missing(OWNER, "DrawGuideLine", "TutorialGameBallModule");
             return;

@@ -10,10 +10,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "tutorial/application/scene/TutorialGameBallModule.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBall.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBallContainer.h"
-#include "tutorial/presentation/scene/gameplay/TutorialFieldLookups.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGroundContainer.h"
 #include "tutorial/presentation/scene/gameplay/TutorialHoop.h"
 #include "tutorial/presentation/scene/gameplay/TutorialShootLineContainer.h"
@@ -72,14 +72,14 @@ void TutorialGameplayView::OnHide() {
 
 void TutorialGameplayView::OnAddEvents() {
     OnRemoveEvents();
-    if (TutorialGameBallModule* ball = TutorialFieldLookups::Ball())
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall())
         ball->OnBallSpawnRequestedEvent.Add(this, &TutorialGameplayView::OnBallSpawnRequested);
     else
         Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
 }
 
 void TutorialGameplayView::OnRemoveEvents() {
-    if (TutorialGameBallModule* ball = TutorialFieldLookups::Ball())
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall())
         ball->OnBallSpawnRequestedEvent.Remove(this, &TutorialGameplayView::OnBallSpawnRequested);
 }
 
@@ -151,7 +151,7 @@ void TutorialGameplayView::Unlist(const TutorialBall* ball) {
 }
 
 void TutorialGameplayView::ReportMissed(const char* step) {
-    if (TutorialGameBallModule* module = TutorialFieldLookups::Ball())
+    if (TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall())
         module->BallMissed();
     else
         Core::Missing(OWNER, step, "TutorialGameBallModule");
@@ -239,7 +239,7 @@ void TutorialGameplayView::CheckBallPositionForScore(TutorialBall& ball, Tutoria
         const bool clean = IsCleanShot(ball);
         // The ball is off the list before anyone hears of the basket: it is never missed.
         Unlist(&ball);
-        if (TutorialGameBallModule* module = TutorialFieldLookups::Ball())
+        if (TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall())
             module->BallScored(false);
         else
             Core::Missing(OWNER, "CheckBallPositionForScore", "TutorialGameBallModule");

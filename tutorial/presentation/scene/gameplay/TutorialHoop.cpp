@@ -14,10 +14,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/tween/Tweens.h"
+#include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBall.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBallPoolBehaviour.h"
-#include "tutorial/presentation/scene/gameplay/TutorialFieldLookups.h"
 #include "tutorial/presentation/scene/gameplay/TutorialPoolContainer.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
 
@@ -49,7 +49,7 @@ void TutorialHoop::OnShow() {
           std::pair{_references.OutsideRimColliderEventDispatcher,
                     &TutorialHoop::OnOutsideRimCollisionEnter2D}})
         if (dispatcher != nullptr) dispatcher->OnCollisionEnter2DEvent.Add(this, handler);
-    if (TutorialStateManager* state = TutorialFieldLookups::State()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
         state->OnTutorialStepFinishedEvent.Add(this, &TutorialHoop::OnTutorialStepFinished);
         _subscribedState = state;
     } else {
