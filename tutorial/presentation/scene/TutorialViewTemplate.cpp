@@ -141,7 +141,7 @@ void BuildTutorialView(SceneObject& root) {
                                     GOLD, TutorialCoinBarUI::COIN_BAR_FLIP_ANIMATION);
     r.GemBar = BuildBar<TutorialGemBarUI>(canvasObject, "GemBar", {370.0f, -40.0f}, "ImgGem", "TxtGem", GEM,
                                           TutorialGemBarUI::GEM_BAR_FLIP_ANIMATION);
-    r.BtnSkip = BuildStepButton(canvasObject, "BtnSkip", {780.0f, 460.0f}, {260.0f, 100.0f}, "SKIP");
+    r.BtnSkip = BuildStepButton(canvasObject, "BtnSkip", {-790.0f, -440.0f}, {260.0f, 100.0f}, "SKIP");
     r.BtnTapToContinue = BuildStepButton(canvasObject, "BtnTapToContinue", {0.0f, -420.0f}, {620.0f, 110.0f},
                                          "TAP TO CONTINUE");
     // Takes every touch once the tutorial is over, so nothing is pressed on the way out.
