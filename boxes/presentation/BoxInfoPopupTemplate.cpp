@@ -35,17 +35,11 @@ constexpr float MODE_Y = -290.0f;
 constexpr Vec2 GEM_BUTTON_POSITION{-230.0f, -60.0f};
 constexpr Vec2 AD_PART_POSITION{230.0f, 0.0f};
 
-void RichBordered(Components::UI::BorderedTextUIComponent& text) {
-    for (const char* copy : {"Border", "Face"})
-        if (SceneObject* part = text.Object().FindChild(copy))
-            if (auto* widget = part->Get<Platform::Text>()) widget->SetRichText(true);
-}
-
 // The advert part of a mode: the progress over the advert button.
 SceneObject& AdPart(SceneObject& mode, const char* name, const char* button, const char* info,
                     Tessaly::UI::Controls::KButton*& btn, Platform::Text*& txt) {
     SceneObject& part = Screen::Rect(mode, name, AD_PART_POSITION, {BUTTON_SIZE.x, 240.0f})->Object();
-    txt = Widgets::TextIn(part, info, {0.0f, 40.0f}, {BUTTON_SIZE.x, 60.0f}, "0/0", 44.0f, Palette::CREAM);
+    txt = Screen::TextIn(part, info, {0.0f, 40.0f}, {BUTTON_SIZE.x, 60.0f}, "0/0", 44.0f, Palette::CREAM);
     btn = Widgets::ButtonWithDisable(part, button, {0.0f, -60.0f}, BUTTON_SIZE, Palette::ORANGE, "WATCH AD",
                                      Palette::NIGHT, "NO AD YET");
     return part;
@@ -59,36 +53,36 @@ void BuildBoxInfoPopup(SceneObject& root) {
     // Header.
     r.ImgTitleBorder = Screen::Box(panel, "ImgTitleBorder", {0.0f, 370.0f}, {1180.0f, 112.0f}, Palette::MIST);
     Screen::Box(r.ImgTitleBorder->Object(), "ImgTitleInner", {0.0f, 0.0f}, {1164.0f, 96.0f}, Palette::NIGHT);
-    r.TxtBoxName = Widgets::TextIn(r.ImgTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {1000.0f, 90.0f},
-                                   "", 58.0f, Palette::CREAM);
+    r.TxtBoxName = Screen::TextIn(r.ImgTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {1000.0f, 90.0f},
+                                  "", 58.0f, Palette::CREAM);
     r.TxtBoxName->SetRichText(true);
     r.BtnHide = Widgets::CloseButton(panel, {610.0f, 400.0f});
 
     r.ImgBox = Screen::Box(panel, "ImgBox", {-300.0f, 120.0f}, {380.0f, 320.0f}, Palette::ORANGE);
     r.TxtBoxRarity = Screen::Bordered(panel, "TxtBoxRarity", {-300.0f, -80.0f}, {460.0f, 70.0f}, "", 56.0f,
                                       Palette::CREAM);
-    RichBordered(*r.TxtBoxRarity);
+    r.TxtBoxRarity->SetRichText(true);
 
     r.BoxContainsInfoUI = BuildBoxContainsInfoUI(panel, {300.0f, 150.0f});
     SceneObject& count =
         Screen::Box(panel, "GoItemCount", {300.0f, -60.0f}, {420.0f, 90.0f}, Palette::NIGHT)->Object();
-    Widgets::TextIn(count, "LblItems", {-90.0f, 0.0f}, {220.0f, 60.0f}, "ITEMS", 40.0f, Palette::HINT);
+    Screen::TextIn(count, "LblItems", {-90.0f, 0.0f}, {220.0f, 60.0f}, "ITEMS", 40.0f, Palette::HINT);
     r.TxtItemCount =
-        Widgets::TextIn(count, "TxtItemCount", {100.0f, 0.0f}, {180.0f, 80.0f}, "0", 60.0f, Palette::CREAM);
+        Screen::TextIn(count, "TxtItemCount", {100.0f, 0.0f}, {180.0f, 80.0f}, "0", 60.0f, Palette::CREAM);
 
     // Unlock mode (box idle): the whole unlock time over the button.
     SceneObject& unlock = Screen::Rect(panel, "GoModeUnlock", {0.0f, MODE_Y}, {1200.0f, 260.0f})->Object();
     r.GoModeUnlock = &unlock;
-    r.TxtModeUnlockDuration = Widgets::TextIn(unlock, "TxtModeUnlockDuration", {0.0f, 45.0f}, {600.0f, 70.0f},
-                                              "", 54.0f, Palette::CREAM);
+    r.TxtModeUnlockDuration = Screen::TextIn(unlock, "TxtModeUnlockDuration", {0.0f, 45.0f}, {600.0f, 70.0f},
+                                             "", 54.0f, Palette::CREAM);
     r.BtnModeUnlock = Screen::Button(unlock, "BtnModeUnlock", {0.0f, -60.0f}, BUTTON_SIZE, Palette::GREEN,
                                      "UNLOCK", Palette::CREAM);
 
     // Open-now mode (box unlocking): time left, gem button, advert part.
     SceneObject& openNow = Screen::Rect(panel, "GoModeOpenNow", {0.0f, MODE_Y}, {1200.0f, 260.0f})->Object();
     r.GoModeOpenNow = &openNow;
-    r.TxtModeOpenNowDuration = Widgets::TextIn(openNow, "TxtModeOpenNowDuration", {-230.0f, 45.0f},
-                                               {400.0f, 70.0f}, "", 54.0f, Palette::CREAM);
+    r.TxtModeOpenNowDuration = Screen::TextIn(openNow, "TxtModeOpenNowDuration", {-230.0f, 45.0f},
+                                              {400.0f, 70.0f}, "", 54.0f, Palette::CREAM);
     const Widgets::GemButton openNowGem = Widgets::GemPriceButton(
         openNow, "BtnModeOpenNow", "TxtModeOpenNowPrice", GEM_BUTTON_POSITION, BUTTON_SIZE);
     r.BtnModeOpenNow = openNowGem.Button;
@@ -100,8 +94,8 @@ void BuildBoxInfoPopup(SceneObject& root) {
     // Force-open mode (another box unlocking): gem button, advert part.
     SceneObject& force = Screen::Rect(panel, "GoModeForceOpen", {0.0f, MODE_Y}, {1200.0f, 260.0f})->Object();
     r.GoModeForceOpen = &force;
-    Widgets::TextIn(force, "LblForceOpen", {-230.0f, 45.0f}, {400.0f, 70.0f}, "OPEN NOW", 46.0f,
-                    Palette::HINT);
+    Screen::TextIn(force, "LblForceOpen", {-230.0f, 45.0f}, {400.0f, 70.0f}, "OPEN NOW", 46.0f,
+                   Palette::HINT);
     const Widgets::GemButton forceGem = Widgets::GemPriceButton(
         force, "BtnModeForceOpen", "TxtModeForceOpenPrice", GEM_BUTTON_POSITION, BUTTON_SIZE);
     r.BtnModeForceOpen = forceGem.Button;
@@ -112,8 +106,8 @@ void BuildBoxInfoPopup(SceneObject& root) {
     for (SceneObject* mode : {&unlock, &openNow, &force}) mode->SetActive(false);
 
     Platform::Image* waiting = Screen::Cover(panel, "WaitingResponse", Palette::DIM, true);
-    Widgets::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-                    Palette::CREAM);
+    Screen::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
+                   Palette::CREAM);
     waiting->Object().SetActive(false);
     r.WaitingResponseArray = {&waiting->Object()};
 

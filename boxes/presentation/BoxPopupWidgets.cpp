@@ -25,20 +25,14 @@ void AddDisabledLook(KButton& button, Vec2 size, const char* disabledLabel) {
     SceneObject& normal = Screen::Fill(object, "Normal");
     if (SceneObject* label = object.FindChild("Label")) label->SetParent(&normal, false);
     Platform::Image* disable = Screen::Box(object, "Disable", {0.0f, 0.0f}, size, DISABLED);
-    TextIn(disable->Object(), "TxtDisabled", {0.0f, 0.0f}, {size.x - 40.0f, size.y - 20.0f}, disabledLabel,
-           size.y * 0.36f, Palette::MIST);
+    Screen::TextIn(disable->Object(), "TxtDisabled", {0.0f, 0.0f}, {size.x - 40.0f, size.y - 20.0f},
+                   disabledLabel, size.y * 0.36f, Palette::MIST);
     disable->Object().SetActive(false);
     button.SetContainers(&normal, &disable->Object());
     button.SetHasDisable(true);
 }
 
 }  // namespace
-
-Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                       const std::string& text, float fontSize, Platform::Color color) {
-    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
-                         Platform::TextAlign::Center);
-}
 
 KButton* ButtonWithDisable(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
                            Platform::Color color, const char* label, Platform::Color labelColor,

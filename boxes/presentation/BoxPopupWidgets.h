@@ -22,10 +22,6 @@ namespace Tessaly::Swishvale::Lobby::BoxPopupWidgets {
 inline constexpr Platform::Color GEM = Platform::Color::FromBytes(64, 200, 255);
 inline constexpr Platform::Color DISABLED = Platform::Color::FromBytes(96, 104, 128);
 
-// A one-line text in a rect of its own named `name` (the text widget is its child "Text").
-Platform::Text* TextIn(Platform::SceneObject& parent, const char* name, Platform::Vec2 position,
-                       Platform::Vec2 size, const std::string& text, float fontSize, Platform::Color color);
-
 // A KButton with a disabled look: its children "Normal" (the label) and "Disable" (a grey
 // cover saying `disabledLabel`), switched by KButton::SetDisable.
 Tessaly::UI::Controls::KButton* ButtonWithDisable(Platform::SceneObject& parent, const char* name,

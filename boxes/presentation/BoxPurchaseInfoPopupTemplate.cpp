@@ -36,9 +36,7 @@ SceneObject& RarityHolder(SceneObject& panel, const char* name, const char* text
     Screen::Box(holder, "ImgBadge", {0.0f, -34.0f}, {420.0f, 10.0f},
                 Utilities::KRarityColor::GetBoxRarityColor(rarity, false));
     field = Screen::Bordered(holder, text, {0.0f, 4.0f}, {400.0f, 70.0f}, "", 52.0f, Palette::CREAM);
-    for (const char* copy : {"Border", "Face"})
-        if (SceneObject* part = field->Object().FindChild(copy))
-            if (auto* widget = part->Get<Platform::Text>()) widget->SetRichText(true);
+    field->SetRichText(true);
     holder.SetActive(false);
     return holder;
 }
@@ -50,8 +48,8 @@ void BuildBoxPurchaseInfoPopup(SceneObject& root) {
 
     r.ImgTitleBorder = Screen::Box(panel, "ImgTitleBorder", {0.0f, 370.0f}, {1180.0f, 112.0f}, Palette::MIST);
     Screen::Box(r.ImgTitleBorder->Object(), "ImgTitleInner", {0.0f, 0.0f}, {1164.0f, 96.0f}, Palette::NIGHT);
-    r.TxtBoxName = Widgets::TextIn(r.ImgTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {1000.0f, 90.0f},
-                                   "", 58.0f, Palette::CREAM);
+    r.TxtBoxName = Screen::TextIn(r.ImgTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {1000.0f, 90.0f},
+                                  "", 58.0f, Palette::CREAM);
     r.TxtBoxName->SetRichText(true);
     r.BtnHide = Widgets::CloseButton(panel, {610.0f, 400.0f});
 
@@ -68,9 +66,9 @@ void BuildBoxPurchaseInfoPopup(SceneObject& root) {
     r.BoxContainsInfoUI = BuildBoxContainsInfoUI(panel, {300.0f, 150.0f});
     SceneObject& count =
         Screen::Box(panel, "GoItemCount", {300.0f, -60.0f}, {420.0f, 90.0f}, Palette::NIGHT)->Object();
-    Widgets::TextIn(count, "LblItems", {-90.0f, 0.0f}, {220.0f, 60.0f}, "ITEMS", 40.0f, Palette::HINT);
+    Screen::TextIn(count, "LblItems", {-90.0f, 0.0f}, {220.0f, 60.0f}, "ITEMS", 40.0f, Palette::HINT);
     r.TxtItemCount =
-        Widgets::TextIn(count, "TxtItemCount", {100.0f, 0.0f}, {180.0f, 80.0f}, "0", 60.0f, Palette::CREAM);
+        Screen::TextIn(count, "TxtItemCount", {100.0f, 0.0f}, {180.0f, 80.0f}, "0", 60.0f, Palette::CREAM);
 
     SceneObject& buttons =
         Screen::Rect(panel, "GoButtonsContainer", {0.0f, -300.0f}, {1200.0f, 240.0f})->Object();
@@ -78,13 +76,13 @@ void BuildBoxPurchaseInfoPopup(SceneObject& root) {
     SceneObject& price = Screen::Rect(buttons, "GoPrice", {0.0f, 50.0f}, {500.0f, 70.0f})->Object();
     Screen::Disc(price, "ImgGem", {-150.0f, 0.0f}, 26.0f, Widgets::GEM);
     r.TxtPurchasePrice =
-        Widgets::TextIn(price, "TxtPurchasePrice", {30.0f, 0.0f}, {320.0f, 70.0f}, "", 52.0f, Palette::CREAM);
+        Screen::TextIn(price, "TxtPurchasePrice", {30.0f, 0.0f}, {320.0f, 70.0f}, "", 52.0f, Palette::CREAM);
     r.BtnPurchase = Screen::Button(buttons, "BtnPurchase", {0.0f, -60.0f}, {420.0f, 130.0f}, Palette::GREEN,
                                    "BUY", Palette::CREAM);
 
     Platform::Image* waiting = Screen::Cover(panel, "WaitingResponse", Palette::DIM, true);
-    Widgets::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-                    Palette::CREAM);
+    Screen::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
+                   Palette::CREAM);
     waiting->Object().SetActive(false);
     r.WaitingResponse = &waiting->Object();
 

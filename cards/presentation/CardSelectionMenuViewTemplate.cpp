@@ -39,13 +39,6 @@ constexpr Vec2 GRID_CELL{150.0f, 200.0f};
 constexpr Vec2 GRID_SPACING{16.0f, 16.0f};
 constexpr int GRID_COLUMNS = 7;
 
-Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                       const std::string& text, float fontSize, Platform::Color color,
-                       TextAlign align = TextAlign::Center) {
-    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
-                         align);
-}
-
 CardSelectionMenuDeckItemSlot* BuildDeckSlot(SceneObject& row, int index, float x) {
     SceneObject& root =
         Screen::Rect(row, ("DeckItemSlot_" + std::to_string(index + 1)).c_str(), {x, 0.0f}, DECK_SLOT)
@@ -78,12 +71,12 @@ void BuildOpponentPanel(SceneObject& root, CardSelectionMenuView::SceneReference
             ->Object();
     r.AvatarContainer = &avatar;
     SceneObject& level = Screen::Rect(panel, "Level", {0.0f, -60.0f}, {360.0f, 64.0f})->Object();
-    TextIn(level, "LblLevel", {-80.0f, 0.0f}, {180.0f, 56.0f}, "LEVEL", 34.0f, Palette::HINT);
+    Screen::TextIn(level, "LblLevel", {-80.0f, 0.0f}, {180.0f, 56.0f}, "LEVEL", 34.0f, Palette::HINT);
     r.TxtOpponentLevel = Screen::Bordered(level, "TxtOpponentLevel", {100.0f, 0.0f}, {140.0f, 60.0f}, "0",
                                           46.0f, Palette::CREAM);
     SceneObject& streak =
         Screen::Box(panel, "WinStreak", {0.0f, -135.0f}, {360.0f, 64.0f}, Palette::ORANGE_DARK)->Object();
-    TextIn(streak, "LblWinStreak", {-80.0f, 0.0f}, {180.0f, 56.0f}, "STREAK", 34.0f, Palette::CREAM);
+    Screen::TextIn(streak, "LblWinStreak", {-80.0f, 0.0f}, {180.0f, 56.0f}, "STREAK", 34.0f, Palette::CREAM);
     r.TxtOpponentWinStreak = Screen::Bordered(streak, "TxtOpponentWinStreak", {100.0f, 0.0f}, {140.0f, 60.0f},
                                               "0", 44.0f, Palette::CREAM);
     const char* captions[] = {"1 PT", "2 PTS", "3 PTS"};
@@ -93,8 +86,9 @@ void BuildOpponentPanel(SceneObject& root, CardSelectionMenuView::SceneReference
                                         {0.0f, -210.0f - 75.0f * static_cast<float>(i)}, {360.0f, 64.0f},
                                         Palette::NIGHT_LIGHT)
                                 ->Object();
-        TextIn(stat, "LblPoints", {-80.0f, 0.0f}, {180.0f, 56.0f}, captions[i], 32.0f, Palette::HINT);
-        *points[i] = TextIn(stat, "TxtPoints", {100.0f, 0.0f}, {140.0f, 56.0f}, "0%", 40.0f, Palette::CREAM);
+        Screen::TextIn(stat, "LblPoints", {-80.0f, 0.0f}, {180.0f, 56.0f}, captions[i], 32.0f, Palette::HINT);
+        *points[i] =
+            Screen::TextIn(stat, "TxtPoints", {100.0f, 0.0f}, {140.0f, 56.0f}, "0%", 40.0f, Palette::CREAM);
     }
 }
 

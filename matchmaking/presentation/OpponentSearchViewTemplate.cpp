@@ -57,14 +57,6 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, Vec2 position, 
     return element;
 }
 
-// A one-line text of `size` at `position`: the label fills a rect of its own.
-Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                       const std::string& text, float fontSize, Color color,
-                       TextAlign align = TextAlign::Center) {
-    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
-                         align);
-}
-
 struct Side {
     SceneObject* Container = nullptr;
     SceneObject* NameContainer = nullptr;
@@ -101,12 +93,12 @@ Side BuildSide(SceneObject& root, const char* prefix, float x, bool withFee) {
         Screen::Box(character, "ImgCharacterBg", {0.0f, 20.0f}, {296.0f, 376.0f}, Palette::NIGHT_LIGHT);
     side.Panel.ImgCharacter =
         Screen::Box(character, "ImgCharacter", {0.0f, 30.0f}, {240.0f, 300.0f}, Palette::MIST);
-    side.Panel.TxtCharacterName =
-        TextIn(character, "TxtCharacterName", {0.0f, -205.0f}, {320.0f, 44.0f}, "", 34.0f, Palette::CREAM);
+    side.Panel.TxtCharacterName = Screen::TextIn(character, "TxtCharacterName", {0.0f, -205.0f},
+                                                 {320.0f, 44.0f}, "", 34.0f, Palette::CREAM);
 
     // Level, the three rates and the win streak on the inner half.
     SceneObject& level = Screen::Rect(block, "Level", {statX, 200.0f}, {300.0f, 70.0f})->Object();
-    TextIn(level, "LblLevel", {-70.0f, 0.0f}, {150.0f, 60.0f}, "LEVEL", 34.0f, Palette::HINT);
+    Screen::TextIn(level, "LblLevel", {-70.0f, 0.0f}, {150.0f, 60.0f}, "LEVEL", 34.0f, Palette::HINT);
     side.Panel.TxtLevel =
         Screen::Bordered(level, "TxtLevel", {80.0f, 0.0f}, {140.0f, 64.0f}, "0", 50.0f, Palette::CREAM);
     const char* captions[] = {"1 PT", "2 PTS", "3 PTS"};
@@ -116,12 +108,13 @@ Side BuildSide(SceneObject& root, const char* prefix, float x, bool withFee) {
         SceneObject& stat = Panel(block, name, {statX, 105.0f - 85.0f * static_cast<float>(i)},
                                   {300.0f, 70.0f}, Palette::NIGHT_LIGHT);
         side.Stats.push_back(&stat);
-        TextIn(stat, "LblPoints", {-70.0f, 0.0f}, {150.0f, 60.0f}, captions[i], 34.0f, Palette::HINT);
-        *points[i] = TextIn(stat, "TxtPoints", {80.0f, 0.0f}, {140.0f, 60.0f}, "0%", 44.0f, Palette::CREAM);
+        Screen::TextIn(stat, "LblPoints", {-70.0f, 0.0f}, {150.0f, 60.0f}, captions[i], 34.0f, Palette::HINT);
+        *points[i] =
+            Screen::TextIn(stat, "TxtPoints", {80.0f, 0.0f}, {140.0f, 60.0f}, "0%", 44.0f, Palette::CREAM);
     }
     SceneObject& streak = Panel(block, "WinStreak", {statX, -150.0f}, {300.0f, 70.0f}, Palette::ORANGE_DARK);
     side.WinStreak = &streak;
-    TextIn(streak, "LblWinStreak", {-60.0f, 0.0f}, {170.0f, 60.0f}, "STREAK", 34.0f, Palette::CREAM);
+    Screen::TextIn(streak, "LblWinStreak", {-60.0f, 0.0f}, {170.0f, 60.0f}, "STREAK", 34.0f, Palette::CREAM);
     side.Panel.TxtWinStreak =
         Screen::Bordered(streak, "TxtWinStreak", {90.0f, 0.0f}, {120.0f, 60.0f}, "0", 46.0f, Palette::CREAM);
 
@@ -160,8 +153,8 @@ Centre BuildCentre(SceneObject& root, Color rewardColor) {
     centre.Rewards =
         &Panel(root, "RewardsContainer", {0.0f, -110.0f}, {300.0f, 150.0f}, Palette::NIGHT_LIGHT);
     centre.Pool = &Panel(root, "TotalRewardPoolContainer", {0.0f, -230.0f}, {300.0f, 60.0f}, rewardColor);
-    TextIn(*centre.Pool, "LblTotalRewardPool", {0.0f, 0.0f}, {300.0f, 56.0f}, "REWARD POOL", 34.0f,
-           Palette::NIGHT);
+    Screen::TextIn(*centre.Pool, "LblTotalRewardPool", {0.0f, 0.0f}, {300.0f, 56.0f}, "REWARD POOL", 34.0f,
+                   Palette::NIGHT);
     return centre;
 }
 
@@ -171,7 +164,8 @@ void BuildSearching(const Side& opponent, SceneObject*& ball, SceneObject*& sear
     const Vec2 at = Platform::RectTransform::Of(*opponent.CharacterContainer).AnchoredPosition();
     ball = &Screen::Ball(block, "SearchBall", at + Vec2{0.0f, 60.0f}, 80.0f);
     searching = &Screen::Rect(block, "Searching", at + Vec2{0.0f, -90.0f}, {320.0f, 70.0f})->Object();
-    TextIn(*searching, "TxtSearching", {0.0f, 0.0f}, {320.0f, 64.0f}, "SEARCHING...", 40.0f, Palette::CREAM);
+    Screen::TextIn(*searching, "TxtSearching", {0.0f, 0.0f}, {320.0f, 64.0f}, "SEARCHING...", 40.0f,
+                   Palette::CREAM);
 }
 
 // What both screens are made of: the two sides, the centre column and the searching indicator.
@@ -236,7 +230,7 @@ void BuildNormalModeView(SceneObject& root) {
     counter.GoCoinRewardsContainer = &coinGroup;
     SceneObject& ringGroup = Screen::Fill(*centre.Rewards, "RingRewardsContainer");
     Screen::Disc(ringGroup, "ImgRing", {0.0f, 0.0f}, 56.0f, RING);
-    TextIn(ringGroup, "LblRing", {0.0f, -55.0f}, {300.0f, 40.0f}, "RINGS", 30.0f, Palette::CREAM);
+    Screen::TextIn(ringGroup, "LblRing", {0.0f, -55.0f}, {300.0f, 40.0f}, "RINGS", 30.0f, Palette::CREAM);
     ringGroup.SetActive(false);
     counter.GoRingRewardsContainer = &ringGroup;
     auto* rewards = centre.Rewards->AddBehaviour<OpponentSearchNormalModeRewardsUI>();

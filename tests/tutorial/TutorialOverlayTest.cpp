@@ -221,7 +221,9 @@ TEST_F(TutorialSceneInfoViewTest, TheBubbleBouncesAndRetypesOnlyWhenTheTextChang
             << "the bounce and the typing go together";
         if (bounced) retyped.push_back(id);
         // The bubble keeps the last text through steps without one.
-        if (step.ScenePartUIData.Allow) EXPECT_EQ(info->InfoText(), step.ScenePartUIData.Text);
+        if (step.ScenePartUIData.Allow) {
+            EXPECT_EQ(info->InfoText(), step.ScenePartUIData.Text);
+        }
         Seconds(3.0f);
         EXPECT_EQ(bubble->GetTransform().LocalScale(), (Platform::Vec3{1, 1, 1})) << "the punch ends at rest";
     }

@@ -31,6 +31,11 @@ void BorderedTextUIComponent::SetAlpha(float alpha) {
     if (Platform::Text* border = _textBorder.Get()) Extensions::KExtensions::SetAlpha(*border, alpha);
 }
 
+void BorderedTextUIComponent::SetRichText(bool rich) {
+    if (Platform::Text* face = _textFace.Get()) face->SetRichText(rich);
+    if (Platform::Text* border = _textBorder.Get()) border->SetRichText(rich);
+}
+
 void BorderedTextUIComponent::SetRescalability(bool isRescalable) {
     Platform::Text* border = _textBorder.Get();
     UIBehaviourEventHandler* handler = border ? border->Object().Get<UIBehaviourEventHandler>() : nullptr;

@@ -34,6 +34,8 @@ public:
     void SetBorderColor(std::string_view hexColor);
     // The alpha of both copies, face first; their colours stay.
     void SetAlpha(float alpha);
+    // Whether both copies read colour and size tags in their text.
+    void SetRichText(bool rich);
     // Detaches the size handler from the border's UIBehaviourEventHandler, then attaches it
     // again when `isRescalable`; nothing without that handler. The template's rescalable
     // flag is not changed: a text follows its size only with both.

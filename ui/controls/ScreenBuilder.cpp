@@ -80,6 +80,12 @@ SceneObject& ScreenBuilder::Ball(SceneObject& parent, const char* name, Vec2 pos
     return ball;
 }
 
+Platform::Text* ScreenBuilder::TextIn(SceneObject& parent, const char* name, Platform::Vec2 position,
+                                      Platform::Vec2 size, const std::string& text, float fontSize,
+                                      Color color, TextAlign align) {
+    return Label(Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color, align);
+}
+
 Platform::Text* ScreenBuilder::Label(SceneObject& parent, const char* name, const std::string& text,
                                      float fontSize, Color color, TextAlign align) {
     auto* label = Fill(parent, name).AddBehaviour<Platform::Text>();

@@ -67,6 +67,12 @@ public:
     // A one-line text filling its parent's rect; it takes no taps.
     static Platform::Text* Label(Platform::SceneObject& parent, const char* name, const std::string& text,
                                  float fontSize, Platform::Color color, Platform::TextAlign align);
+    // A one-line text in a rect of its own named `name` (the text widget is its child "Text"),
+    // so a template can keep, move and size the text by that name.
+    static Platform::Text* TextIn(Platform::SceneObject& parent, const char* name, Platform::Vec2 position,
+                                  Platform::Vec2 size, const std::string& text, float fontSize,
+                                  Platform::Color color,
+                                  Platform::TextAlign align = Platform::TextAlign::Center);
     // The bordered text: a dark copy ("Border") a few units down and right of the face copy
     // ("Face"), so the words stand out on any background.
     static Swishvale::Components::UI::BorderedTextUIComponent* Bordered(

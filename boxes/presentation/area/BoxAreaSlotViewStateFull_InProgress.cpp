@@ -105,11 +105,12 @@ void BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed(Core::KEventSend
 void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
     constexpr const char* STEP = "OnBtnSkipClicked";
     Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
-    if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER))
+    if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER)) {
         if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
             tutorial->CompleteBoxPartTutorialStep();
         else
             Core::Missing(OWNER, STEP, "TutorialManager");
+    }
     if (_boxData) BoxAreaSlotSupport::OpenBoxInfoPopup(OWNER, STEP, *_boxData);
 }
 

@@ -34,19 +34,12 @@ constexpr float OPENING_LENGTH = 0.8f;
 constexpr Platform::Color COIN = Platform::Color::FromBytes(250, 204, 60);
 constexpr Platform::Color DISABLED = Platform::Color::FromBytes(92, 98, 118);
 
-Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                       const std::string& text, float fontSize, Platform::Color color,
-                       TextAlign align = TextAlign::Center) {
-    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
-                         align);
-}
-
 // A card-sized overlay of `color`, hidden unless `shown`, that takes the taps on the card.
 SceneObject& Overlay(SceneObject& root, const char* name, Platform::Color color, const char* text,
                      bool shown) {
     Platform::Image* overlay = Screen::Box(root, name, {0.0f, 0.0f}, CARD, color);
     overlay->SetRaycastTarget(true);
-    TextIn(overlay->Object(), "Txt", {0.0f, 0.0f}, {400.0f, 80.0f}, text, 52.0f, Palette::CREAM);
+    Screen::TextIn(overlay->Object(), "Txt", {0.0f, 0.0f}, {400.0f, 80.0f}, text, 52.0f, Palette::CREAM);
     overlay->Object().SetActive(shown);
     return overlay->Object();
 }
@@ -57,7 +50,7 @@ UI::Controls::KButton* LookedButton(SceneObject& parent, const char* name, Vec2 
     UI::Controls::KButton* button = Screen::Button(parent, name, position, size, color, label, labelColor);
     SceneObject& normal = Screen::Fill(button->Object(), "Normal");
     Platform::Image* disable = Screen::Box(button->Object(), "Disable", {0.0f, 0.0f}, size, DISABLED);
-    TextIn(disable->Object(), "Label", {0.0f, 0.0f}, size, label, 44.0f, Palette::MIST);
+    Screen::TextIn(disable->Object(), "Label", {0.0f, 0.0f}, size, label, 44.0f, Palette::MIST);
     disable->Object().SetActive(false);
     button->SetContainers(&normal, &disable->Object());
     button->SetHasDisable(true);
@@ -94,11 +87,12 @@ void BuildNormalModeCourtView(SceneObject& root) {
         Screen::Bordered(body, "TxtCourtId", {0.0f, 300.0f}, {400.0f, 70.0f}, "Court", 56.0f, Palette::CREAM);
 
     SceneObject& xp = Screen::Rect(body, "GoXp", {0.0f, -10.0f}, {400.0f, 60.0f})->Object();
-    TextIn(xp, "LblXpWin", {-140.0f, 0.0f}, {120.0f, 60.0f}, "WIN XP", 30.0f, Palette::HINT);
-    r.TxtXpWinValue = TextIn(xp, "TxtXpWinValue", {-50.0f, 0.0f}, {80.0f, 60.0f}, "0", 36.0f, Palette::CREAM);
-    TextIn(xp, "LblXpLose", {60.0f, 0.0f}, {120.0f, 60.0f}, "LOSE XP", 30.0f, Palette::HINT);
+    Screen::TextIn(xp, "LblXpWin", {-140.0f, 0.0f}, {120.0f, 60.0f}, "WIN XP", 30.0f, Palette::HINT);
+    r.TxtXpWinValue =
+        Screen::TextIn(xp, "TxtXpWinValue", {-50.0f, 0.0f}, {80.0f, 60.0f}, "0", 36.0f, Palette::CREAM);
+    Screen::TextIn(xp, "LblXpLose", {60.0f, 0.0f}, {120.0f, 60.0f}, "LOSE XP", 30.0f, Palette::HINT);
     r.TxtXpLoseValue =
-        TextIn(xp, "TxtXpLoseValue", {160.0f, 0.0f}, {80.0f, 60.0f}, "0", 36.0f, Palette::CREAM);
+        Screen::TextIn(xp, "TxtXpLoseValue", {160.0f, 0.0f}, {80.0f, 60.0f}, "0", 36.0f, Palette::CREAM);
 
     SceneObject& coins =
         Screen::Rect(body, "GoCoinRewardContainer", {0.0f, -80.0f}, {400.0f, 70.0f})->Object();
@@ -106,17 +100,17 @@ void BuildNormalModeCourtView(SceneObject& root) {
     Screen::Disc(coins, "ImgCoin", {-150.0f, 0.0f}, 24.0f, COIN);
     r.TxtCoinRewardValue = Screen::Bordered(coins, "TxtCoinRewardValue", {-70.0f, 0.0f}, {120.0f, 60.0f}, "0",
                                             44.0f, Palette::CREAM);
-    TextIn(coins, "LblCrown", {60.0f, 0.0f}, {100.0f, 60.0f}, "CROWN", 28.0f, Palette::HINT);
+    Screen::TextIn(coins, "LblCrown", {60.0f, 0.0f}, {100.0f, 60.0f}, "CROWN", 28.0f, Palette::HINT);
     r.TxtCrownRewardValue = Screen::Bordered(coins, "TxtCrownRewardValue", {150.0f, 0.0f}, {80.0f, 60.0f},
                                              "0", 44.0f, Palette::CREAM);
     SceneObject& rings =
         Screen::Rect(body, "GoRingRewardContainer", {0.0f, -80.0f}, {400.0f, 70.0f})->Object();
     r.GoRingRewardContainer = &rings;
-    TextIn(rings, "LblRing", {0.0f, 0.0f}, {400.0f, 60.0f}, "RING REWARD", 36.0f, Palette::HINT);
+    Screen::TextIn(rings, "LblRing", {0.0f, 0.0f}, {400.0f, 60.0f}, "RING REWARD", 36.0f, Palette::HINT);
     rings.SetActive(false);
 
     SceneObject& fee = Screen::Rect(body, "GoEntranceCost", {0.0f, -160.0f}, {400.0f, 70.0f})->Object();
-    TextIn(fee, "LblEntry", {-120.0f, 0.0f}, {140.0f, 60.0f}, "ENTRY", 32.0f, Palette::HINT);
+    Screen::TextIn(fee, "LblEntry", {-120.0f, 0.0f}, {140.0f, 60.0f}, "ENTRY", 32.0f, Palette::HINT);
     Screen::Disc(fee, "ImgCoin", {-20.0f, 0.0f}, 24.0f, COIN);
     r.TxtEntranceCost =
         Screen::Bordered(fee, "TxtEntranceCost", {80.0f, 0.0f}, {160.0f, 64.0f}, "0", 52.0f, Palette::CREAM);
@@ -133,7 +127,7 @@ void BuildNormalModeCourtView(SceneObject& root) {
     Platform::Image* shade = Screen::Box(locked, "ImgLockShade", {0.0f, 0.0f}, CARD, Palette::DIM);
     shade->SetRaycastTarget(false);
     Screen::Box(locked, "ImgLock", {0.0f, 40.0f}, {120.0f, 140.0f}, Palette::MIST);
-    TextIn(locked, "LblUnlock", {-40.0f, -80.0f}, {200.0f, 60.0f}, "LEVEL", 40.0f, Palette::CREAM);
+    Screen::TextIn(locked, "LblUnlock", {-40.0f, -80.0f}, {200.0f, 60.0f}, "LEVEL", 40.0f, Palette::CREAM);
     r.TxtUnlockInfo = Screen::Bordered(locked, "TxtUnlockInfo", {80.0f, -80.0f}, {100.0f, 64.0f}, "0", 52.0f,
                                        Palette::ORANGE);
 

@@ -31,13 +31,6 @@ using Palette = UI::Controls::ScreenPalette;
 constexpr Color GEM = Color::FromBytes(64, 200, 255);
 constexpr Color GREY = Color::FromBytes(96, 104, 128);
 
-// A one-line text in a rect of its own, named after the field that keeps it.
-Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                       const std::string& text, float fontSize, Color color) {
-    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
-                         TextAlign::Center);
-}
-
 }  // namespace
 
 GameEndLastChanceUI* BuildGameEndLastChanceUI(SceneObject& parent) {
@@ -49,33 +42,31 @@ GameEndLastChanceUI* BuildGameEndLastChanceUI(SceneObject& parent) {
 
     r.ImgTitleFrame = Screen::Box(panel, "ImgTitleFrame", {0.0f, 330.0f}, {1100.0f, 110.0f}, Palette::MIST);
     Screen::Box(r.ImgTitleFrame->Object(), "ImgTitleInner", {0.0f, 0.0f}, {1084.0f, 94.0f}, Palette::NIGHT);
-    r.TxtBoxName = TextIn(r.ImgTitleFrame->Object(), "TxtBoxName", {0.0f, 0.0f}, {1060.0f, 90.0f}, "", 54.0f,
-                          Palette::CREAM);
+    r.TxtBoxName = Screen::TextIn(r.ImgTitleFrame->Object(), "TxtBoxName", {0.0f, 0.0f}, {1060.0f, 90.0f}, "",
+                                  54.0f, Palette::CREAM);
     r.TxtBoxName->SetRichText(true);
 
     r.ImgBox = Screen::Box(panel, "ImgBox", {-280.0f, 90.0f}, {320.0f, 280.0f}, Palette::ORANGE);
     r.TxtRarity =
         Screen::Bordered(panel, "TxtRarity", {-280.0f, -95.0f}, {440.0f, 70.0f}, "", 56.0f, Palette::CREAM);
-    for (const char* copy : {"Border", "Face"})
-        if (SceneObject* text = r.TxtRarity->Object().FindChild(copy))
-            if (auto* widget = text->Get<Platform::Text>()) widget->SetRichText(true);
+    r.TxtRarity->SetRichText(true);
 
     // What the box may hold: the contents list, and the total under it.
     r.BoxContainsInfoUI = Lobby::BuildBoxContainsInfoUI(panel, {280.0f, 120.0f});
     SceneObject& contents =
         Screen::Box(panel, "GoContents", {280.0f, -80.0f}, {420.0f, 80.0f}, Palette::NIGHT_LIGHT)->Object();
-    TextIn(contents, "LblTotal", {-140.0f, 0.0f}, {130.0f, 50.0f}, "UP TO", 34.0f, Palette::HINT);
-    r.TxtTotalItemAmount =
-        TextIn(contents, "TxtTotalItemAmount", {10.0f, 0.0f}, {170.0f, 76.0f}, "0", 64.0f, Palette::CREAM);
-    TextIn(contents, "LblItems", {145.0f, 0.0f}, {120.0f, 50.0f}, "ITEMS", 34.0f, Palette::HINT);
+    Screen::TextIn(contents, "LblTotal", {-140.0f, 0.0f}, {130.0f, 50.0f}, "UP TO", 34.0f, Palette::HINT);
+    r.TxtTotalItemAmount = Screen::TextIn(contents, "TxtTotalItemAmount", {10.0f, 0.0f}, {170.0f, 76.0f}, "0",
+                                          64.0f, Palette::CREAM);
+    Screen::TextIn(contents, "LblItems", {145.0f, 0.0f}, {120.0f, 50.0f}, "ITEMS", 34.0f, Palette::HINT);
 
     // Price and advert progress over their buttons.
     SceneObject& price = Screen::Rect(panel, "GoPrice", {-400.0f, -200.0f}, {300.0f, 60.0f})->Object();
     Screen::Disc(price, "ImgGem", {-70.0f, 0.0f}, 26.0f, GEM);
     r.TxtGemAmount =
-        TextIn(price, "TxtGemAmount", {40.0f, 0.0f}, {180.0f, 60.0f}, "0", 50.0f, Palette::CREAM);
-    r.TxtRequiredAdInfo =
-        TextIn(panel, "TxtRequiredAdInfo", {0.0f, -200.0f}, {300.0f, 60.0f}, "0/0", 50.0f, Palette::CREAM);
+        Screen::TextIn(price, "TxtGemAmount", {40.0f, 0.0f}, {180.0f, 60.0f}, "0", 50.0f, Palette::CREAM);
+    r.TxtRequiredAdInfo = Screen::TextIn(panel, "TxtRequiredAdInfo", {0.0f, -200.0f}, {300.0f, 60.0f}, "0/0",
+                                         50.0f, Palette::CREAM);
 
     r.BtnOpenNow = Screen::Button(panel, "BtnOpenNow", {-400.0f, -310.0f}, {370.0f, 120.0f}, Palette::GREEN,
                                   "OPEN NOW", Palette::CREAM);
@@ -85,7 +76,8 @@ GameEndLastChanceUI* BuildGameEndLastChanceUI(SceneObject& parent) {
     SceneObject& normal = Screen::Fill(r.BtnOpenWithAd->Object(), "Normal");
     Platform::Image* disable =
         Screen::Box(r.BtnOpenWithAd->Object(), "Disable", {0.0f, 0.0f}, {370.0f, 120.0f}, GREY);
-    TextIn(disable->Object(), "TxtNoAd", {0.0f, 0.0f}, {310.0f, 100.0f}, "NO AD YET", 44.0f, Palette::MIST);
+    Screen::TextIn(disable->Object(), "TxtNoAd", {0.0f, 0.0f}, {310.0f, 100.0f}, "NO AD YET", 44.0f,
+                   Palette::MIST);
     disable->Object().SetActive(false);
     r.BtnOpenWithAd->SetContainers(&normal, &disable->Object());
     r.BtnOpenWithAd->SetHasDisable(true);
@@ -93,8 +85,8 @@ GameEndLastChanceUI* BuildGameEndLastChanceUI(SceneObject& parent) {
                                      Palette::NIGHT_LIGHT, "LOSE THE BOX", Palette::CREAM);
 
     Platform::Image* waiting = Screen::Cover(root, "WaitingResponse", Palette::DIM, true);
-    TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-           Palette::CREAM);
+    Screen::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
+                   Palette::CREAM);
     waiting->Object().SetActive(false);
     r.WaitingResponse = &waiting->Object();
 

@@ -46,18 +46,11 @@ constexpr Vec2 SIDE_SIZE{440.0f, 600.0f};
 // Coin or ring icons flying to their counter after a win.
 constexpr int FLYING_ICONS = 4;
 
-Platform::Text* TextIn(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                       const std::string& text, float fontSize, Color color,
-                       TextAlign align = TextAlign::Center) {
-    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
-                         align);
-}
-
 // An icon and its amount side by side: a reward row or a count beside a player's name.
 BorderedText* Amount(SceneObject& row, const char* iconName, const char* icon, Color iconColor,
                      const char* textName, float fontSize) {
     Screen::Disc(row, iconName, {-70.0f, 0.0f}, 34.0f, iconColor);
-    TextIn(row, "Glyph", {-70.0f, 0.0f}, {68.0f, 60.0f}, icon, 34.0f, Palette::NIGHT);
+    Screen::TextIn(row, "Glyph", {-70.0f, 0.0f}, {68.0f, 60.0f}, icon, 34.0f, Palette::NIGHT);
     return Screen::Bordered(row, textName, {52.0f, 0.0f}, {170.0f, 70.0f}, "0", fontSize, Palette::CREAM,
                             TextAlign::Left);
 }
@@ -101,8 +94,8 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(
     // Scores: the player's on the left, as on the panels beside.
     SceneObject& scores = Screen::Rect(panel, "Scores", {0.0f, 215.0f}, {700.0f, 160.0f})->Object();
     animation.ScoreContainer = &scores;
-    TextIn(scores, "LblPlayer", {-190.0f, 62.0f}, {240.0f, 40.0f}, "YOU", 32.0f, Palette::HINT);
-    TextIn(scores, "LblOpponent", {190.0f, 62.0f}, {240.0f, 40.0f}, "RIVAL", 32.0f, Palette::HINT);
+    Screen::TextIn(scores, "LblPlayer", {-190.0f, 62.0f}, {240.0f, 40.0f}, "YOU", 32.0f, Palette::HINT);
+    Screen::TextIn(scores, "LblOpponent", {190.0f, 62.0f}, {240.0f, 40.0f}, "RIVAL", 32.0f, Palette::HINT);
     r.TxtPlayerScore =
         Screen::Bordered(scores, "TxtPlayerScore", {-190.0f, -15.0f}, {260.0f, 130.0f}, "0", 120.0f, WIN);
     r.TxtSeperator =
@@ -126,7 +119,7 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(
     SceneObject& title =
         Screen::Box(first, "RewardsTitleContainer", {0.0f, 62.0f}, {230.0f, 40.0f}, Palette::ORANGE)
             ->Object();
-    TextIn(title, "TxtRewardsTitle", {0.0f, 0.0f}, {220.0f, 36.0f}, "REWARDS", 28.0f, Palette::NIGHT);
+    Screen::TextIn(title, "TxtRewardsTitle", {0.0f, 0.0f}, {220.0f, 36.0f}, "REWARDS", 28.0f, Palette::NIGHT);
     animation.RewardsTitleContainer = &title;
     SceneObject& content = Screen::Fill(first, "RewardsContent");
     animation.CanvasGroupRewardsContainer = content.AddBehaviour<Platform::CanvasGroup>();
@@ -165,7 +158,7 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(
     SceneObject& star = Screen::Rect(xpBlock, "RtRewardsXpStar", {-70.0f, 0.0f}, {68.0f, 68.0f})->Object();
     animation.RtRewardsXpStar = &star;
     Screen::Disc(star, "ImgXp", {0.0f, 0.0f}, 34.0f, XP);
-    TextIn(star, "Glyph", {0.0f, 0.0f}, {68.0f, 60.0f}, "\u2605", 44.0f, Palette::CREAM);
+    Screen::TextIn(star, "Glyph", {0.0f, 0.0f}, {68.0f, 60.0f}, "\u2605", 44.0f, Palette::CREAM);
     r.TxtRewardXp = Screen::Bordered(xpBlock, "TxtRewardXp", {52.0f, 0.0f}, {170.0f, 70.0f}, "0", 64.0f,
                                      Palette::CREAM, TextAlign::Left);
 
@@ -180,21 +173,24 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(
     r.GoBoxContainer = &box;
     r.BoxTitleBorder = Screen::Box(box, "BoxTitleBorder", {0.0f, 100.0f}, {520.0f, 66.0f}, Palette::MIST);
     Screen::Box(r.BoxTitleBorder->Object(), "ImgTitleInner", {0.0f, 0.0f}, {508.0f, 54.0f}, Palette::NIGHT);
-    r.TxtBoxName = TextIn(r.BoxTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {500.0f, 56.0f}, "", 40.0f,
-                          Palette::CREAM);
+    r.TxtBoxName = Screen::TextIn(r.BoxTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {500.0f, 56.0f}, "",
+                                  40.0f, Palette::CREAM);
     r.TxtBoxName->SetRichText(true);
     r.BtnBox = Screen::Button(box, "BtnBox", {-130.0f, -35.0f}, {200.0f, 180.0f}, Palette::NIGHT_LIGHT, "",
                               Palette::CREAM);
     r.ImgBoxMask =
         Screen::Box(r.BtnBox->Object(), "ImgBoxMask", {0.0f, 0.0f}, {180.0f, 160.0f}, Palette::MIST);
     r.ImgBox = Screen::Box(r.BtnBox->Object(), "ImgBox", {0.0f, 0.0f}, {164.0f, 140.0f}, Palette::ORANGE);
-    r.TxtRarity = TextIn(box, "TxtRarity", {140.0f, -10.0f}, {300.0f, 60.0f}, "", 46.0f, Palette::CREAM);
+    r.TxtRarity =
+        Screen::TextIn(box, "TxtRarity", {140.0f, -10.0f}, {300.0f, 60.0f}, "", 46.0f, Palette::CREAM);
     r.TxtRarity->SetRichText(true);
-    TextIn(box, "LblTapToOpen", {140.0f, -70.0f}, {300.0f, 40.0f}, "TAP THE BOX", 28.0f, Palette::HINT);
+    Screen::TextIn(box, "LblTapToOpen", {140.0f, -70.0f}, {300.0f, 40.0f}, "TAP THE BOX", 28.0f,
+                   Palette::HINT);
     SceneObject& waiting = Screen::Fill(boxBlock, "GoWaitingResponse");
     r.GoWaitingResponse = &waiting;
     Screen::Ball(waiting, "ImgSpinner", {0.0f, 10.0f}, 44.0f);
-    TextIn(waiting, "TxtWaiting", {0.0f, -70.0f}, {400.0f, 50.0f}, "WAITING...", 38.0f, Palette::MIST);
+    Screen::TextIn(waiting, "TxtWaiting", {0.0f, -70.0f}, {400.0f, 50.0f}, "WAITING...", 38.0f,
+                   Palette::MIST);
     waiting.SetActive(false);
 
     auto* results = panel.AddBehaviour<GameEndScreenNormalModeGameResultsUI>();
@@ -287,8 +283,8 @@ GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildL
     if (SceneObject* shadow = root.FindChild("BtnPlayNextCourtShadow")) shadow->SetActive(false);
 
     Platform::Image* overlay = Screen::Cover(root, "PlayWaitingResponse", Palette::DIM, true);
-    TextIn(overlay->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-           Palette::CREAM);
+    Screen::TextIn(overlay->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
+                   Palette::CREAM);
     overlay->Object().SetActive(false);
     references.PlayWaitingResponse = &overlay->Object();
 
