@@ -23,8 +23,8 @@ namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 constexpr const char* OWNER = "LobbyView";
-constexpr const char* TUTORIAL_PARTS =
-    "TutorialArea, TutorialUIContainer, TutorialRewardPopupCurrencyAnimController";
+constexpr const char* TUTORIAL_OVERLAY = "TutorialArea, TutorialUIContainer";
+constexpr const char* REWARD_FLIGHT = "TutorialRewardPopupCurrencyAnimController";
 
 void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* layer, int order) {
     if (canvas == nullptr) return;
@@ -67,7 +67,8 @@ void LobbyView::OnShow() {
     SetBarPositions();
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Show();
     if (Lobby::ProfileBarUI* bar = _profileBarUI.Get()) bar->Show();
-    Core::Missing(OWNER, "OnShow", TUTORIAL_PARTS);
+    Core::Missing(OWNER, "OnShow", TUTORIAL_OVERLAY);
+    Core::Missing(OWNER, "OnShow", REWARD_FLIGHT);
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->Init();
     if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
         popups->SetContainer(PopupContainers());
@@ -100,7 +101,8 @@ void LobbyView::SetBarPositions() {
 }
 
 void LobbyView::OnHide() {
-    Core::Missing(OWNER, "OnHide", TUTORIAL_PARTS);
+    Core::Missing(OWNER, "OnHide", TUTORIAL_OVERLAY);
+    Core::Missing(OWNER, "OnHide", REWARD_FLIGHT);
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (::OverlayArea* overlay = _overlayArea.Get()) overlay->DeInit();
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Hide();
