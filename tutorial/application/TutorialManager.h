@@ -83,6 +83,10 @@ public:
     void OpenTutorialRewardPopup();
     bool AllowGiveTutorialScenePartRewards() const;
     void RequestTutorialScenePartRewards();
+    // The ticket of the scene-reward grant sent last and not yet granted, so a caller can tell
+    // this grant's failure from another feature's; none before the first request and after
+    // the grant.
+    std::optional<int> TutorialScenePartRewardsTicket() const { return _rewardGrantTicket; }
 
     // --- the Box part (its steps are not played yet: each call writes the skip line and
     // answers false) ---
