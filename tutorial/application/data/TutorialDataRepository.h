@@ -27,16 +27,33 @@ class TutorialDataRepository : public Tessaly::Data::KRepositorySingle<TutorialD
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // A scene reward record of nothing collected: {not given, "GO" 0, "GM" 0}.
+    static SceneTutorialRewardData NewSceneTutorialRewardData();
     // Gives the held collection the scene's reward record, {not given, "GO" 0, "GM" 0}, when
     // it has none.
     void InitializeSceneTutorialRewardData();
 
 protected:
-    // A saved file of another version. Older versions are not carried over yet: the shipped
-    // default is kept, as the framework does.
+    // A saved file of another version: "1.0", "3.0" and "4.0" run their one migration, a file
+    // without a version runs all three in that order and keeps the last result; any other
+    // version ("2.0", or one newer than the default) is kept as it was saved. May throw, which
+    // the framework reports as a failed load.
     std::shared_ptr<TutorialDataRepositoryCollection> OnUpdateDataCollection(
         std::shared_ptr<TutorialDataRepositoryCollection> local,
         std::shared_ptr<TutorialDataRepositoryCollection> persistent) override;
+    // Each builds the collection to keep from the default (`local`, whose records it changes
+    // in place) and the saved copy, and makes it the held collection. The first reads the old
+    // file itself, "Data/Common/Tutorial.json" of the data folder, and throws when it is
+    // missing or not a first-version file; it also marks "tutorial_begin" as sent.
+    std::shared_ptr<TutorialDataRepositoryCollection> UpdateFromv1Tov3(
+        const std::shared_ptr<TutorialDataRepositoryCollection>& local,
+        const std::shared_ptr<TutorialDataRepositoryCollection>& persistent);
+    std::shared_ptr<TutorialDataRepositoryCollection> UpdateFromv3Tov4(
+        const std::shared_ptr<TutorialDataRepositoryCollection>& local,
+        const std::shared_ptr<TutorialDataRepositoryCollection>& persistent);
+    std::shared_ptr<TutorialDataRepositoryCollection> UpdateFromv4Tov5(
+        const std::shared_ptr<TutorialDataRepositoryCollection>& local,
+        const std::shared_ptr<TutorialDataRepositoryCollection>& persistent);
     void OnInjectDataCollection(TutorialDataRepositoryCollection& collection) override;
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
 };
