@@ -128,14 +128,20 @@ TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
     // The lobby is up by 9 s; the court list scrolls back over 3 s after 1v1; the opponent is
     // found within 5 s of the court's Play, and before the part is complete there is no card
     // selection: the match scene is up well before 32 s.
+    // The blocker covers the lobby, so each of Play, 1v1 and Court 1's Play is tapped through
+    // the tutorial button lying over it.
     std::ostringstream script;
-    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
-           << "10.5 tap-object " << ONE_VS_ONE << "\n"
-           << "14.5 tap-object " << COURT_ONE_PLAY << "\n";
+    script << "9.5 tap-object " << TUTORIAL_BUTTON << "\n"
+           << "10.5 tap-object " << TUTORIAL_BUTTON << "\n"
+           << "14.5 tap-object " << TUTORIAL_BUTTON << "\n";
     GameRun run = game.RunHeadless(script.str(), {"--seconds", "32", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+    // The part finished with the match's start: the match scene's blocker is down.
+    ASSERT_TRUE(run.Shows("GameView/TutorialCanvas/TutorialArea")) << run.log;
+    EXPECT_FALSE(run.Shows("GameView/TutorialCanvas/TutorialArea/ImgClickBlocker"));
     EXPECT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
     EXPECT_TRUE(SceneLoaded(run, "04-Game")) << run.log;
 
@@ -153,15 +159,18 @@ TEST(TutorialProcessTest, AQuitBeforeTheSavePointStartsThePartOverAtItsFirstStep
     GameProcess game;
     SaveSceneRewardGranted(game);
     std::ostringstream quitAfterOneVsOne;
-    quitAfterOneVsOne << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
-                      << "10.5 tap-object " << ONE_VS_ONE << "\n";
-    ASSERT_EQ(game.RunHeadless(quitAfterOneVsOne.str(), {"--seconds", "11"}).status, 0);
+    quitAfterOneVsOne << "9.5 tap-object " << TUTORIAL_BUTTON << "\n"
+                      << "10.5 tap-object " << TUTORIAL_BUTTON << "\n";
+    GameRun quit = game.RunHeadless(quitAfterOneVsOne.str(), {"--seconds", "11"});
+    ASSERT_EQ(quit.status, 0) << quit.log;
+    EXPECT_FALSE(quit.Logged("tap-object: the object is covered")) << quit.log;
     EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7}));
+    EXPECT_TRUE(quit.Shows(TUTORIAL_BLOCKER)) << "the part runs: the blocker covers the lobby";
 
     // The next launch resumes at step 1: the Play button is a tutorial step again, and the
     // steps after it start over.
     GameRun again =
-        game.RunHeadless(std::string("9.5 tap-object ") + MENU_BAR_PLAY + "\n", {"--seconds", "10.5"});
+        game.RunHeadless(std::string("9.5 tap-object ") + TUTORIAL_BUTTON + "\n", {"--seconds", "10.5"});
     ASSERT_EQ(again.status, 0) << again.log;
     EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7, 6}));
     const nlohmann::json steps =
