@@ -29,10 +29,11 @@ constexpr Color BUBBLE = Color::FromBytes(255, 250, 240, 245);
 constexpr Color BUBBLE_EDGE = Color::FromBytes(255, 140, 40);
 constexpr Color ARROW = Color::FromBytes(255, 208, 64);
 
-// The bubble sits over the middle of the lobby, clear of the top bars and the menu bar.
-constexpr Vec2 BUBBLE_POSITION{0.0f, 150.0f};
-constexpr Vec2 BUBBLE_SIZE{1100.0f, 190.0f};
-constexpr float BUBBLE_FONT_SIZE = 54.0f;
+// The bubble sits high over the lobby (across the foot of the top bars), clear of the windows
+// around the menu bar's Play, the 1v1 button and the courts' Play buttons.
+constexpr Vec2 BUBBLE_POSITION{0.0f, 400.0f};
+constexpr Vec2 BUBBLE_SIZE{1100.0f, 150.0f};
+constexpr float BUBBLE_FONT_SIZE = 50.0f;
 // Letters per second of the bubble's text.
 constexpr float TYPING_SPEED = 45.0f;
 
