@@ -14,6 +14,8 @@
 #include "app/RepositoryContainer.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/render/PixelCheck.h"
+#include "platform/render/Screenshot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "platform/tween/Ease.h"
@@ -344,6 +346,35 @@ TEST_F(LobbyTutorialOverlayTest, ABoxStepsArrowSitsOnTheDimTarget) {
     EXPECT_FALSE(ArrowShown());
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(DimShown());
+}
+
+// Drawn: the dimming darkens the targets' canvas outside the window, the window shows the
+// target as it is, and the arrow stands bright over the dimming above its target.
+TEST_F(LobbyTutorialOverlayTest, ABoxStepIsDrawnWithTheTargetLitAndTheArrowOverTheDimming) {
+    PartStarted(TutorialPartId::Box);
+    Data::TutorialBoxPartStepData step;
+    step.BoxPartActionType = TutorialActionType::KButton;
+    step.BoxPartActionObjectData =
+        Data::TutorialActionObjectData{Data::TutorialActionObjectType::KButton, OTHER};
+    step.BoxPartAnimationData = Data::TutorialBoxPartAnimationData{true, OTHER};
+    step.BoxPartDimData = Data::TutorialDimData{true, false, OTHER, 200.0f, 200.0f};
+    Start(step);
+    for (int i = 0; i < 8; ++i) engine.Tick(FRAME);
+    const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
+    ASSERT_FALSE(shot.Empty());
+    Platform::Screenshot::Capture(Platform::Testing::ShotPath("lobby-tutorial-box-step.png"), 1920, 1080);
+
+    const DrawRect target = ScreenRect(other->Object());
+    const DrawRect dimmed = ScreenRect(play->Object());
+    using Platform::Testing::CountNear;
+    EXPECT_GT(CountNear(shot, {target.x + 5, target.y + 5, 20, 20}, Palette::ORANGE), 350)
+        << "the target is lit";
+    EXPECT_EQ(CountNear(shot, {dimmed.x + 5, dimmed.y + 5, 20, 20}, Palette::ORANGE), 0)
+        << "the rest is dimmed";
+    const Platform::Color arrow = Platform::Color::FromBytes(255, 208, 64);
+    const Vec2 centre = Centre(target);
+    EXPECT_GT(CountNear(shot, {centre.x - 40, centre.y + 80, 80, 140}, arrow), 1000)
+        << "the arrow above the target";
 }
 
 TEST_F(LobbyTutorialOverlayTest, TheBubbleTypesANewTextOnlyAndHidesWithoutText) {
