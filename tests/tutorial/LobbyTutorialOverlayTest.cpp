@@ -192,6 +192,10 @@ TEST_F(LobbyTutorialOverlayTest, AKButtonStepsButtonCoversItsTargetAndClicksIt) 
     int played = 0;
     play->AddOnClickListener([&played] { ++played; });
     play->SetInteractable(false);
+    // A view shown twice without being hidden between still clicks the target once per tap.
+    overlay.UIContainer->Init();
+    EXPECT_FALSE(ButtonShown());
+    Start(step);
     Ui().BtnTutorial()->Click();
     EXPECT_EQ(clicks, 1) << "the target's click, interactable or not";
     play->SetInteractable(true);
