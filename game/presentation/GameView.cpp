@@ -23,6 +23,8 @@
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "tutorial/presentation/lobby/TutorialArea.h"
+#include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupManager.h"
 
@@ -85,7 +87,8 @@ void GameView::OnShow() {
         Core::Missing(OWNER, "OnShow", "PopupManager");
     }
     Init();
-    Core::Missing(OWNER, "OnShow", "TutorialArea, TutorialUIContainer");
+    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->Init();
+    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->Init();
 }
 
 void GameView::ApplyCanvasSettings() {
@@ -145,7 +148,8 @@ void GameView::OnHide() {
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (GameplayCardControllerModule* hand = _gameplayCardControllerModule.Get()) hand->Hide();
     if (GameplaySettingsMenuUI* menu = _gameplaySettingsMenuUI.Get()) menu->Hide();
-    Core::Missing(OWNER, "OnHide", "TutorialArea, TutorialUIContainer");
+    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->DeInit();
+    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->DeInit();
 }
 
 void GameView::BtnQuitClicked() {

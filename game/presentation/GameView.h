@@ -17,6 +17,11 @@ namespace Tessaly::Swishvale::Application::Managers {
 class PopupArea;
 }
 
+namespace Tessaly::Swishvale::Tutorial {
+class TutorialArea;
+class TutorialUIContainer;
+}  // namespace Tessaly::Swishvale::Tutorial
+
 namespace Tessaly::Swishvale::Game {
 
 class GameHoopBlockActivationView;
@@ -55,8 +60,8 @@ public:
         Platform::SceneObject* LoadingOverlay = nullptr;
         Application::Managers::PopupArea* PopupArea = nullptr;
         std::vector<Platform::Transform*> PopupContainers;
-        Platform::SceneObject* TutorialArea = nullptr;
-        Platform::SceneObject* TutorialUIContainer = nullptr;
+        Tutorial::TutorialArea* TutorialArea = nullptr;
+        Tutorial::TutorialUIContainer* TutorialUIContainer = nullptr;
         Platform::Canvas* ScaleCanvas = nullptr;
         Platform::Canvas* PopupScaleCanvas = nullptr;
         Platform::Canvas* OverlayScaleCanvas = nullptr;
@@ -103,8 +108,8 @@ private:
     Platform::Weak<Platform::SceneObject> _loadingOverlay;
     Platform::Weak<Application::Managers::PopupArea> _popupArea;
     std::vector<Platform::Weak<Platform::SceneObject>> _popupContainerList;
-    Platform::Weak<Platform::SceneObject> _tutorialArea;
-    Platform::Weak<Platform::SceneObject> _tutorialUIContainer;
+    Platform::Weak<Tutorial::TutorialArea> _tutorialArea;
+    Platform::Weak<Tutorial::TutorialUIContainer> _tutorialUIContainer;
     Platform::Weak<Platform::Canvas> _scaleCanvas;
     Platform::Weak<Platform::Canvas> _popupScaleCanvas;
     Platform::Weak<Platform::Canvas> _overlayScaleCanvas;

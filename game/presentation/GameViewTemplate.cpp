@@ -13,6 +13,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/popups/ErrorPopup.h"
@@ -47,8 +48,8 @@ void BuildGameView(SceneObject& root) {
 
     r.Scoreboard = factory.PlaceView<ScoreboardView>(root);
 
-    SceneObject& game = Layer(root, "GameCanvas", GameView::CANVAS_SORTING_LAYER, GameView::SCALE_CANVAS_ORDER,
-                              r.ScaleCanvas);
+    SceneObject& game = Layer(root, "GameCanvas", GameView::CANVAS_SORTING_LAYER,
+                              GameView::SCALE_CANVAS_ORDER, r.ScaleCanvas);
     SceneObject* hand = root.CreateChild(GameplayCardControllerModule::OBJECT_NAME);
     r.CardHand = GameplayCardControllerModule::Build(*hand, game);
     r.HoopBlockActivation = factory.PlaceView<GameHoopBlockActivationView>(game);
@@ -60,8 +61,8 @@ void BuildGameView(SceneObject& root) {
     r.GameEnd = &gameEnd->Object();
     if (auto* canvas = gameEnd->Object().Get<Platform::Canvas>()) r.Canvases.push_back(canvas);
 
-    SceneObject& popups = Layer(root, "PopupCanvas", GameView::CANVAS_SORTING_LAYER, GameView::POPUP_CANVAS_ORDER,
-                                r.PopupScaleCanvas);
+    SceneObject& popups = Layer(root, "PopupCanvas", GameView::CANVAS_SORTING_LAYER,
+                                GameView::POPUP_CANVAS_ORDER, r.PopupScaleCanvas);
     SceneObject& area = Screen::Fill(popups, "PopupArea");
     r.PopupArea = area.AddBehaviour<Application::Managers::PopupArea>();
     Platform::Image* dim = Screen::Cover(area, "ImgOverlaySafeArea", Palette::DIM, true);
@@ -88,8 +89,10 @@ void BuildGameView(SceneObject& root) {
 
     SceneObject& tutorial = Layer(root, "TutorialCanvas", GameView::TUTORIAL_SORTING_LAYER,
                                   GameView::TUTORIAL_CANVAS_ORDER, r.TutorialScaleCanvas);
-    r.TutorialArea = &Screen::Fill(tutorial, "TutorialArea");
-    r.TutorialUIContainer = &Screen::Fill(tutorial, "TutorialUIContainer");
+    const Tutorial::TutorialOverlayLayout::Overlay tutorialOverlay =
+        Tutorial::TutorialOverlayLayout::Build(tutorial);
+    r.TutorialArea = tutorialOverlay.Area;
+    r.TutorialUIContainer = tutorialOverlay.UIContainer;
 
     root.AddBehaviour<GameView>()->SetSceneReferences(r);
 }

@@ -15,6 +15,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "tutorial/presentation/lobby/TutorialArea.h"
+#include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "ui/popups/OverlayArea.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupManager.h"
@@ -23,7 +25,6 @@ namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 constexpr const char* OWNER = "LobbyView";
-constexpr const char* TUTORIAL_OVERLAY = "TutorialArea, TutorialUIContainer";
 constexpr const char* REWARD_FLIGHT = "TutorialRewardPopupCurrencyAnimController";
 
 void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* layer, int order) {
@@ -50,6 +51,8 @@ void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _profileBarUI = r.ProfileBarUI;
     _popupScaleCanvas = r.PopupScaleCanvas;
     _tutorialScaleCanvas = r.TutorialScaleCanvas;
+    _tutorialArea = r.TutorialArea;
+    _tutorialUIContainer = r.TutorialUIContainer;
     _canvasList.clear();
     for (Platform::Canvas* canvas : r.Canvases) _canvasList.emplace_back(canvas);
     _storeBackgroundContainer = r.StoreBackgroundContainer;
@@ -67,7 +70,8 @@ void LobbyView::OnShow() {
     SetBarPositions();
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Show();
     if (Lobby::ProfileBarUI* bar = _profileBarUI.Get()) bar->Show();
-    Core::Missing(OWNER, "OnShow", TUTORIAL_OVERLAY);
+    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->Init();
+    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->Init();
     Core::Missing(OWNER, "OnShow", REWARD_FLIGHT);
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->Init();
     if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
@@ -101,7 +105,8 @@ void LobbyView::SetBarPositions() {
 }
 
 void LobbyView::OnHide() {
-    Core::Missing(OWNER, "OnHide", TUTORIAL_OVERLAY);
+    if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->DeInit();
+    if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->DeInit();
     Core::Missing(OWNER, "OnHide", REWARD_FLIGHT);
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (::OverlayArea* overlay = _overlayArea.Get()) overlay->DeInit();

@@ -24,6 +24,11 @@ class MatchmakingMenuView;
 
 class OverlayArea;
 
+namespace Tessaly::Swishvale::Tutorial {
+class TutorialArea;
+class TutorialUIContainer;
+}  // namespace Tessaly::Swishvale::Tutorial
+
 namespace Tessaly::Swishvale::Lobby {
 
 class HomeMenuView;
@@ -65,6 +70,9 @@ public:
         Lobby::ProfileBarUI* ProfileBarUI = nullptr;
         Platform::Canvas* PopupScaleCanvas = nullptr;
         Platform::Canvas* TutorialScaleCanvas = nullptr;
+        // The tutorial overlay on the tutorial layer.
+        Tutorial::TutorialArea* TutorialArea = nullptr;
+        Tutorial::TutorialUIContainer* TutorialUIContainer = nullptr;
         // Every other canvas of the lobby.
         std::vector<Platform::Canvas*> Canvases;
         Platform::SceneObject* StoreBackgroundContainer = nullptr;
@@ -81,6 +89,8 @@ public:
     Platform::SceneObject* StoreBackgroundContainer() const { return _storeBackgroundContainer.Get(); }
     Platform::Canvas* PopupScaleCanvas() const { return _popupScaleCanvas.Get(); }
     Platform::Canvas* TutorialScaleCanvas() const { return _tutorialScaleCanvas.Get(); }
+    Tutorial::TutorialArea* TutorialArea() const { return _tutorialArea.Get(); }
+    Tutorial::TutorialUIContainer* TutorialUIContainer() const { return _tutorialUIContainer.Get(); }
 
     // Activates or deactivates the backdrop behind the store.
     void SetStoreBackgroundState(bool active);
@@ -113,6 +123,8 @@ private:
     Platform::Weak<Lobby::ProfileBarUI> _profileBarUI;
     Platform::Weak<Platform::Canvas> _popupScaleCanvas;
     Platform::Weak<Platform::Canvas> _tutorialScaleCanvas;
+    Platform::Weak<Tutorial::TutorialArea> _tutorialArea;
+    Platform::Weak<Tutorial::TutorialUIContainer> _tutorialUIContainer;
     std::vector<Platform::Weak<Platform::Canvas>> _canvasList;
     Platform::Weak<Platform::SceneObject> _storeBackgroundContainer;
 };

@@ -13,6 +13,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/popups/ErrorPopup.h"
@@ -120,8 +121,11 @@ void BuildLobbyView(SceneObject& root) {
     r.ProfileBarUI = PlaceBar<ProfileBarUI>(profileBar);
 
     BuildPopupLayer(root, r);
-    Layer(root, "TutorialCanvas", LobbyView::TUTORIAL_SORTING_LAYER, LobbyView::TUTORIAL_CANVAS_ORDER,
-          r.TutorialScaleCanvas);
+    SceneObject& tutorial = Layer(root, "TutorialCanvas", LobbyView::TUTORIAL_SORTING_LAYER,
+                                  LobbyView::TUTORIAL_CANVAS_ORDER, r.TutorialScaleCanvas);
+    const Tutorial::TutorialOverlayLayout::Overlay overlay = Tutorial::TutorialOverlayLayout::Build(tutorial);
+    r.TutorialArea = overlay.Area;
+    r.TutorialUIContainer = overlay.UIContainer;
 
     root.AddBehaviour<LobbyView>()->SetSceneReferences(r);
 }

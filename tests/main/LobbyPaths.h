@@ -2,7 +2,7 @@
 
 // What the lobby's process tests tap, by path: the lobby opens on Home's main screen, the menu
 // bar's Play opens the play area, 1v1 the court menu, a court's Play the matchmaking tab with
-// its card selection.
+// its card selection; during the tutorial, the tutorial button over each of them.
 namespace Tessaly::Testing::LobbyPaths {
 
 inline constexpr const char* MENU_BAR = "LobbyView/MenuBarUIContainer/MenuBarUI";
@@ -21,5 +21,9 @@ inline constexpr const char* SLOW_MO =
     "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
 inline constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
 inline constexpr const char* POPUPS = "LobbyView/PopupCanvas/PopupContainer/";
+// While a tutorial part runs its blocker covers the lobby; the tutorial button lies over the
+// control the step asks for and is what a player taps.
+inline constexpr const char* TUTORIAL_BLOCKER = "LobbyView/TutorialCanvas/TutorialArea/ImgClickBlocker";
+inline constexpr const char* TUTORIAL_BUTTON = "LobbyView/TutorialCanvas/TutorialUIContainer/BtnTutorial";
 
 }  // namespace Tessaly::Testing::LobbyPaths

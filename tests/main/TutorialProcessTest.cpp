@@ -1,7 +1,8 @@
 // The tutorial through the built executable: a first launch opens the tutorial scene, where
 // three drags score the three baskets (or a skip ends it) and the lobby follows; a player whose
 // scene reward was granted is led from the lobby's Play button into the first match, which
-// completes the PlayNormalMode part and readies the Box part.
+// completes the PlayNormalMode part and readies the Box part; the lobby's first step dims all
+// but the Play button under the step's bubble.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
+#include "platform/render/PngFile.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -128,14 +131,20 @@ TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
     // The lobby is up by 9 s; the court list scrolls back over 3 s after 1v1; the opponent is
     // found within 5 s of the court's Play, and before the part is complete there is no card
     // selection: the match scene is up well before 32 s.
+    // The blocker covers the lobby, so each of Play, 1v1 and Court 1's Play is tapped through
+    // the tutorial button lying over it.
     std::ostringstream script;
-    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
-           << "10.5 tap-object " << ONE_VS_ONE << "\n"
-           << "14.5 tap-object " << COURT_ONE_PLAY << "\n";
+    script << "9.5 tap-object " << TUTORIAL_BUTTON << "\n"
+           << "10.5 tap-object " << TUTORIAL_BUTTON << "\n"
+           << "14.5 tap-object " << TUTORIAL_BUTTON << "\n";
     GameRun run = game.RunHeadless(script.str(), {"--seconds", "32", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+    // The part finished with the match's start: the match scene's blocker is down.
+    ASSERT_TRUE(run.Shows("GameView/TutorialCanvas/TutorialArea")) << run.log;
+    EXPECT_FALSE(run.Shows("GameView/TutorialCanvas/TutorialArea/ImgClickBlocker"));
     EXPECT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
     EXPECT_TRUE(SceneLoaded(run, "04-Game")) << run.log;
 
@@ -149,19 +158,78 @@ TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
     EXPECT_EQ(saved["TutorialData"]["BoxPartData"]["StepDataList"][0].value("State", -1), 1);
 }
 
+// The first lobby step as the player sees it: the screen darkened but for a window around the
+// menu bar's Play, which stands as bright as in a lobby without the tutorial, and the step's
+// text in dark letters on the light bubble.
+TEST(TutorialProcessTest, TheLobbysFirstStepDimsAllButPlayUnderItsBubble) {
+    GameProcess plain;
+    plain.SaveTutorialComplete();
+    const std::string plainPicture = plain.Folder().File("lobby-plain.png");
+    ASSERT_EQ(plain.RunHeadless("", {"--seconds", "10", "--screenshot", plainPicture}).status, 0);
+    GameProcess game;
+    SaveSceneRewardGranted(game);
+    const std::string picture = game.Folder().File("lobby-tutorial-step-1.png");
+    GameRun run = game.RunHeadless("", {"--seconds", "10", "--screenshot", picture});
+    ASSERT_EQ(run.status, 0) << run.log;
+    const Platform::PixelImage image = Platform::PngFile::Read(picture);
+    const Platform::PixelImage without = Platform::PngFile::Read(plainPicture);
+    ASSERT_FALSE(image.Empty());
+    ASSERT_FALSE(without.Empty());
+    ASSERT_TRUE(run.Shows(TUTORIAL_BLOCKER));
+
+    const nlohmann::json* play = run.Object(MENU_BAR_PLAY);
+    const nlohmann::json* connect = run.Object(std::string(TOP_BARS) + "ConnectBarUI/BtnConnect");
+    ASSERT_TRUE(play && connect);
+    auto at = [](const nlohmann::json& object, float dx, float dy) {
+        const auto& r = object.at("screenRect");
+        return std::pair<int, int>{static_cast<int>(r[0].get<float>() + dx),
+                                   static_cast<int>(r[1].get<float>() + dy)};
+    };
+    const auto [px, py] = at(*play, 12.0f, 75.0f);
+    EXPECT_LT(ColourDistance(image.Pixel(px, py), without.Pixel(px, py)), 12)
+        << "the window leaves Play as it is";
+    const auto [cx, cy] = at(*connect, 10.0f, 10.0f);
+    const Platform::Rgba lit = without.Pixel(cx, cy);
+    const Platform::Rgba dimmed = image.Pixel(cx, cy);
+    ASSERT_GT(lit.g, 80) << "the connect button is green";
+    EXPECT_LT(dimmed.g, lit.g / 2) << "everything outside the window is darkened";
+
+    const nlohmann::json* text = run.Object(
+        "LobbyView/TutorialCanvas/TutorialUIContainer/TutorialInfoView/Content/BubbleContainer/"
+        "TxtInfoRect/TxtInfo");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->value("text", std::string()), "Tap PLAY to find your first match!");
+    const auto& r = text->at("screenRect");
+    const auto [bx, by] = at(*text, -12.0f, 4.0f);
+    const Platform::Rgba bubble = image.Pixel(bx, by);
+    EXPECT_TRUE(bubble.r > 220 && bubble.g > 220 && bubble.b > 200) << "the bubble is light";
+    int dark = 0;
+    for (int y = static_cast<int>(r[1].get<float>());
+         y < static_cast<int>(r[1].get<float>() + r[3].get<float>()); ++y)
+        for (int x = static_cast<int>(r[0].get<float>());
+             x < static_cast<int>(r[0].get<float>() + r[2].get<float>()); ++x) {
+            const Platform::Rgba p = image.Pixel(x, y);
+            dark += p.r < 90 && p.g < 90 && p.b < 90 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 3000) << "the text is typed in dark letters";
+}
+
 TEST(TutorialProcessTest, AQuitBeforeTheSavePointStartsThePartOverAtItsFirstStep) {
     GameProcess game;
     SaveSceneRewardGranted(game);
     std::ostringstream quitAfterOneVsOne;
-    quitAfterOneVsOne << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
-                      << "10.5 tap-object " << ONE_VS_ONE << "\n";
-    ASSERT_EQ(game.RunHeadless(quitAfterOneVsOne.str(), {"--seconds", "11"}).status, 0);
+    quitAfterOneVsOne << "9.5 tap-object " << TUTORIAL_BUTTON << "\n"
+                      << "10.5 tap-object " << TUTORIAL_BUTTON << "\n";
+    GameRun quit = game.RunHeadless(quitAfterOneVsOne.str(), {"--seconds", "11"});
+    ASSERT_EQ(quit.status, 0) << quit.log;
+    EXPECT_FALSE(quit.Logged("tap-object: the object is covered")) << quit.log;
     EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7}));
+    EXPECT_TRUE(quit.Shows(TUTORIAL_BLOCKER)) << "the part runs: the blocker covers the lobby";
 
     // The next launch resumes at step 1: the Play button is a tutorial step again, and the
     // steps after it start over.
     GameRun again =
-        game.RunHeadless(std::string("9.5 tap-object ") + MENU_BAR_PLAY + "\n", {"--seconds", "10.5"});
+        game.RunHeadless(std::string("9.5 tap-object ") + TUTORIAL_BUTTON + "\n", {"--seconds", "10.5"});
     ASSERT_EQ(again.status, 0) << again.log;
     EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7, 6}));
     const nlohmann::json steps =
