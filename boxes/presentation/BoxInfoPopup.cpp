@@ -152,6 +152,10 @@ const Data::TimedBoxData& BoxInfoPopup::Box() const {
     const BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
     const Data::TimedBoxData* live =
         boxes != nullptr ? boxes->GetTimedBoxData(Data()->BoxData.ItemInstanceId) : nullptr;
+    // The tutorial box is no slot's box: the tutorial manager holds the live one.
+    if (live == nullptr && Data()->BoxData.Id == Application::Helpers::TutorialHelper::GetTutorialBoxId())
+        if (const auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+            live = tutorial->TutorialBoxData();
     return live != nullptr ? *live : Data()->BoxData;
 }
 
@@ -323,6 +327,12 @@ void BoxInfoPopup::RefreshOpenNowState() {
     if (!PriceCalculator::IsPriceRefreshSecond(seconds)) return;
     SetPrice(_references.TxtModeOpenNowPrice, PriceCalculator::CalculateUnlockingBoxGemPrice(seconds),
              nullptr);
+    if (Box().Id == Application::Helpers::TutorialHelper::GetTutorialBoxId()) {
+        auto* tutorial = Tutorial("RefreshOpenNowState");
+        SetUsable(_references.BtnModeOpenNow,
+                  tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox());
+        return;
+    }
     const BoxManager* boxes = Boxes("RefreshOpenNowState");
     SetUsable(_references.BtnModeOpenNow,
               boxes != nullptr && boxes->AllowSkipUnlockProcessWithHC(Box().ItemInstanceId));
@@ -358,6 +368,8 @@ void BoxInfoPopup::OnBtnModeUnlock() {
         if (tutorial != nullptr && tutorial->AllowStartUnlockProcessTutorialBox()) {
             tutorial->StartUnlockProcessTutorialBox();
             InitState();
+            // The popup being open, the unlock passed on to the open-now step.
+            SetUsable(_references.BtnModeOpenNow, tutorial->AllowSkipUnlockProcessTutorialBox());
         }
         return;
     }

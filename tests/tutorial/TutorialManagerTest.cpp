@@ -344,16 +344,16 @@ TEST_F(TutorialManagerTest, TheGrantPaysConfiguredPlusCollectedAndOnlyItsOwnAnsw
     EXPECT_EQ(lobby.LobbyMenu(), Lobby::LobbyMenu::Home);
 }
 
-TEST_F(TutorialManagerTest, TheBoxPartIsNotPlayedYetAndEveryOperationSaysSo) {
-    Begin();
+TEST_F(TutorialManagerTest, TheBoxPartWaitsForThePlayNormalModePartAndNoBoxStepRunsBeforeIt) {
     Platform::LogCapture log;
+    Begin();
     EXPECT_FALSE(tutorial->AllowStartBoxPartTutorial());
+    EXPECT_EQ(log.Count("TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
+              1);
     EXPECT_FALSE(tutorial->AllowStartUnlockProcessTutorialBox());
     EXPECT_FALSE(tutorial->AllowSkipUnlockProcessTutorialBox());
     EXPECT_FALSE(tutorial->AllowOpenTutorialBox());
-    tutorial->StartBoxPartTutorial();
-    tutorial->CompleteBoxPartTutorialStep();
-    EXPECT_EQ(Core::MissingLine::Count(log, "TutorialManager", "TutorialBoxPart"), 6);
+    EXPECT_EQ(Core::MissingLine::Count(log, "TutorialManager", "TutorialBoxPart"), 0);
     EXPECT_EQ(Box().State, TutorialPartState::Wait);
 }
 

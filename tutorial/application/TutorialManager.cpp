@@ -1,6 +1,9 @@
 #include "tutorial/application/TutorialManager.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppManagerContainer.h"
@@ -9,12 +12,16 @@
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFCommandParameters.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/application/data/BoxDataRepository.h"
+#include "boxes/application/data/BoxRewardData.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "framework/timing/DurationManagerEntityCompletedEventArgs.h"
 #include "framework/timing/KTimer.h"
 #include "framework/timing/KTimerService.h"
+#include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/RewardManager.h"
@@ -29,20 +36,23 @@
 #include "tutorial/application/TutorialRewardPopupData.h"
 #include "tutorial/application/data/TutorialConfigDataRepository.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
 
 constexpr const char* OWNER = "TutorialManager";
-// The Box part's operations come with the tutorial box's steps.
-constexpr const char* BOX_PART = "TutorialBoxPart";
 constexpr const char* REWARD_POPUP = "TutorialRewardPopup";
 constexpr const char* COIN = "GO";
 constexpr const char* GEM = "GM";
 // "tutorial_step" ids of the analytics step table.
 constexpr int STEP_CONGRATULATIONS_SCREEN = 5;
 constexpr int STEP_MATCHMAKING = 10;
+constexpr int STEP_UNLOCK_BUTTON_CLICK = 15;
+constexpr int STEP_BOX_UNLOCK_WITH_GEM = 16;
+constexpr int STEP_BOX_UNLOCK_WITH_TIME = 17;
+constexpr int STEP_BOX_OPENING = 18;
 
 using Data::TutorialPartState;
 using Data::TutorialStepState;
@@ -226,7 +236,24 @@ void TutorialManager::VerifyPlayNormalModeTutorialDataIntegrity() {
 }
 
 void TutorialManager::VerifyBoxTutorialDataIntegrity() {
-    Core::Missing(OWNER, "VerifyBoxTutorialDataIntegrity", BOX_PART);
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    Data::TutorialBoxPartData& part = *tutorial->BoxPartData;
+    if (part.State == TutorialPartState::InProgress) part.State = TutorialPartState::Ready;
+
+    std::vector<Data::TutorialBoxPartStepData>& steps = part.StepDataList;
+    const auto running =
+        std::ranges::find(steps, TutorialStepState::InProgress, &Data::TutorialBoxPartStepData::State);
+    if (running == steps.end()) return;
+    // Back to the last save point at or before the running step; the steps passed on the way
+    // are played again. Later steps keep their states.
+    for (auto step = running;; --step) {
+        if (step->IsSavePoint || step == steps.begin()) {
+            step->State = TutorialStepState::Ready;
+            return;
+        }
+        step->State = TutorialStepState::Wait;
+    }
 }
 
 // --- the PlayNormalMode part ---
@@ -476,42 +503,334 @@ void TutorialManager::GiveTutorialScenePartRewards() {
 
 // --- the Box part ---
 
+namespace {
+
+using Data::DurationEntityState;
+using Data::TutorialBoxPartStepId;
+using Prices = Application::Calculators::PriceCalculator;
+
+constexpr const char* BOX_INFO_POPUP = "BoxInfoPopup";
+
+// The gem price of skipping what is left of the tutorial box's countdown.
+int SkipPrice(const Data::TimedBoxData& box) {
+    return Prices::CalculateUnlockingBoxGemPrice(Prices::ToWholeSeconds(box.Duration));
+}
+
+bool IsBoxInfoPopupOpen(const char* step) {
+    PopupManager* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
+    if (popups == nullptr) {
+        Core::Missing(OWNER, step, "PopupManager");
+        return false;
+    }
+    return popups->IsPopupOpen(BOX_INFO_POPUP);
+}
+
+DurationManager* Clock(const char* step) {
+    DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
+    if (duration == nullptr) Core::Missing(OWNER, step, "DurationManager");
+    return duration;
+}
+
+void SaveBoxes() {
+    if (Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box()) boxes->Save();
+}
+
+}  // namespace
+
+Data::TutorialBoxPartStepData* TutorialManager::GetBoxPartStepData(int stepId) const {
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return nullptr;
+    for (Data::TutorialBoxPartStepData& step : tutorial->BoxPartData->StepDataList)
+        if (step.Id == stepId) return &step;
+    return nullptr;
+}
+
+bool TutorialManager::IsBoxStep(int stepId, TutorialStepState state) const {
+    const Data::TutorialBoxPartStepData* step = GetBoxPartStepData(stepId);
+    return step != nullptr && step->State == state;
+}
+
 bool TutorialManager::AllowStartBoxPartTutorial() {
-    Core::Missing(OWNER, "AllowStartBoxPartTutorial", BOX_PART);
+    const Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->PlayNormalModePartData ||
+        tutorial->PlayNormalModePartData->State != TutorialPartState::Complete) {
+        Platform::Log::Info(
+            "TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!");
+        return false;
+    }
+    if (tutorial->BoxPartData && tutorial->BoxPartData->State != TutorialPartState::Complete) {
+        Platform::Log::Info("TutorialManager.AllowStartBoxPartTutorial - true");
+        return true;
+    }
+    const std::string_view state =
+        tutorial->BoxPartData ? Platform::EnumName(tutorial->BoxPartData->State) : std::string_view("None");
+    Platform::Log::Info(
+        "TutorialManager.AllowStartBoxPartTutorial - false - TutorialData.BoxPartData.State: {0}", state);
     return false;
 }
+
 void TutorialManager::StartBoxPartTutorial() {
-    Core::Missing(OWNER, "StartBoxPartTutorial", BOX_PART);
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    std::vector<Data::TutorialBoxPartStepData>& steps = tutorial->BoxPartData->StepDataList;
+    const auto running =
+        std::ranges::find(steps, TutorialStepState::InProgress, &Data::TutorialBoxPartStepData::State);
+    if (running != steps.end()) running->State = TutorialStepState::Ready;
+
+    CheckBoxTutorialStepStateIntegrity();
+    CheckBoxTutorialStepIntegrity();
+
+    // The checks may have finished the part (the box is gone) or left nothing to run: the part
+    // is not marked running then, so nothing waits for a step that never starts.
+    tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData ||
+        tutorial->BoxPartData->State == TutorialPartState::Complete)
+        return;
+    const auto ready = std::ranges::find(tutorial->BoxPartData->StepDataList, TutorialStepState::Ready,
+                                         &Data::TutorialBoxPartStepData::State);
+    if (ready == tutorial->BoxPartData->StepDataList.end()) return;
+    const int readyId = ready->Id;
+
+    tutorial->BoxPartData->State = TutorialPartState::InProgress;
+    OnTutorialPartStartedEvent.Raise(this, TutorialPartStartedEventArgs(Common::TutorialPartId::Box));
+    // A handler may have moved on already; the list is read afresh.
+    if (IsBoxStep(readyId, TutorialStepState::Ready)) StartBoxPartTutorialStep(readyId);
 }
+
+void TutorialManager::StartBoxPartTutorialStep(int id) {
+    Data::TutorialBoxPartStepData* step = GetBoxPartStepData(id);
+    if (step == nullptr) return;
+    step->State = TutorialStepState::InProgress;
+    OnTutorialBoxPartStepStartedEvent.Raise(this, TutorialBoxPartStepStartedEventArgs(*step));
+}
+
+void TutorialManager::FinishBoxPartTutorialStep() {
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    for (Data::TutorialBoxPartStepData& step : tutorial->BoxPartData->StepDataList) {
+        if (step.State == TutorialStepState::InProgress) {
+            step.State = TutorialStepState::Complete;
+            OnTutorialBoxPartStepFinishedEvent.Raise(this, TutorialBoxPartStepFinishedEventArgs(step));
+            return;
+        }
+    }
+}
+
 void TutorialManager::CompleteBoxPartTutorialStep() {
-    Core::Missing(OWNER, "CompleteBoxPartTutorialStep", BOX_PART);
+    FinishBoxPartTutorialStep();
+    CheckBoxTutorialStepStateIntegrity();
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    // The state check finishes the part itself when the box is gone: it ends once.
+    if (tutorial->BoxPartData->State == TutorialPartState::Complete) return;
+    for (const Data::TutorialBoxPartStepData& step : tutorial->BoxPartData->StepDataList) {
+        if (step.State != TutorialStepState::Complete) {
+            StartBoxPartTutorialStep(step.Id);
+            SaveTutorial();
+            return;
+        }
+    }
+    FinishBoxPartTutorial();
 }
+
+void TutorialManager::CheckBoxTutorialStepStateIntegrity() {
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    const Data::TimedBoxData* box = TutorialBoxData();
+    const bool popupOpen = box != nullptr && IsBoxInfoPopupOpen("CheckBoxTutorialStepStateIntegrity");
+    const bool counting = box != nullptr && box->DurationState != DurationEntityState::Idle;
+    const bool counted = box != nullptr && box->DurationState == DurationEntityState::Completed;
+    auto done = [this](int id) { return IsBoxStep(id, TutorialStepState::Complete); };
+    auto set = [this](int id, TutorialStepState state) {
+        if (Data::TutorialBoxPartStepData* step = GetBoxPartStepData(id)) step->State = state;
+    };
+    // Step `id` Complete and the next one Ready when `reached` and `id` is not Complete yet.
+    auto advance = [&](int id, bool reached) {
+        if (!reached || done(id)) return;
+        set(id, TutorialStepState::Complete);
+        set(id + 1, TutorialStepState::Ready);
+    };
+
+    if (!done(TutorialBoxPartStepId::Step_1)) set(TutorialBoxPartStepId::Step_1, TutorialStepState::Ready);
+    advance(TutorialBoxPartStepId::Step_2, popupOpen);
+    advance(TutorialBoxPartStepId::Step_3, popupOpen);
+    advance(TutorialBoxPartStepId::Step_4, counting);
+    advance(TutorialBoxPartStepId::Step_5, popupOpen && done(TutorialBoxPartStepId::Step_4));
+    advance(TutorialBoxPartStepId::Step_6, popupOpen && done(TutorialBoxPartStepId::Step_5));
+    advance(TutorialBoxPartStepId::Step_7, counted && done(TutorialBoxPartStepId::Step_6));
+    advance(TutorialBoxPartStepId::Step_8, counted && done(TutorialBoxPartStepId::Step_7));
+    if (box == nullptr && !done(TutorialBoxPartStepId::Step_9)) FinishBoxPartTutorial();
+
+    tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    std::vector<Data::TutorialBoxPartStepData>& steps = tutorial->BoxPartData->StepDataList;
+    const auto lastComplete = std::ranges::find(steps.rbegin(), steps.rend(), TutorialStepState::Complete,
+                                                &Data::TutorialBoxPartStepData::State);
+    for (auto step = lastComplete; step != steps.rend(); ++step) step->State = TutorialStepState::Complete;
+    SaveTutorial();
+}
+
+void TutorialManager::CheckBoxTutorialStepIntegrity() {
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    Data::TimedBoxData* box = TutorialBoxData();
+    const bool popupOpen = box != nullptr && IsBoxInfoPopupOpen("CheckBoxTutorialStepIntegrity");
+    auto set = [this](int id, TutorialStepState state) {
+        if (Data::TutorialBoxPartStepData* step = GetBoxPartStepData(id)) step->State = state;
+    };
+    // Ready step `id` Complete and the next one Ready when `reached`.
+    auto advance = [&](int id, bool reached) {
+        if (!reached || !IsBoxStep(id, TutorialStepState::Ready)) return;
+        set(id, TutorialStepState::Complete);
+        set(id + 1, TutorialStepState::Ready);
+    };
+
+    if (!IsBoxStep(TutorialBoxPartStepId::Step_1, TutorialStepState::Complete)) {
+        set(TutorialBoxPartStepId::Step_1, TutorialStepState::Complete);
+        set(TutorialBoxPartStepId::Step_2, TutorialStepState::Ready);
+    }
+    advance(TutorialBoxPartStepId::Step_2, popupOpen);
+    advance(TutorialBoxPartStepId::Step_3, popupOpen);
+    advance(TutorialBoxPartStepId::Step_4, box != nullptr && box->DurationState != DurationEntityState::Idle);
+    advance(TutorialBoxPartStepId::Step_5, popupOpen);
+    advance(TutorialBoxPartStepId::Step_6, popupOpen);
+    advance(TutorialBoxPartStepId::Step_7,
+            box != nullptr && box->DurationState == DurationEntityState::Completed);
+    if (box != nullptr && IsBoxStep(TutorialBoxPartStepId::Step_8, TutorialStepState::Ready)) {
+        if (box->DurationState == DurationEntityState::InProgress) {
+            // The countdown runs again; a box the clock already counts is not added twice, which
+            // would count it down twice a second.
+            DurationManager* duration = Clock("CheckBoxTutorialStepIntegrity");
+            if (duration != nullptr && !duration->IsRegistered(*box)) duration->RegisterEntity(*box);
+        } else if (box->DurationState == DurationEntityState::Completed) {
+            advance(TutorialBoxPartStepId::Step_8, true);
+        }
+    }
+    if (box == nullptr && IsBoxStep(TutorialBoxPartStepId::Step_9, TutorialStepState::Ready))
+        set(TutorialBoxPartStepId::Step_9, TutorialStepState::Complete);
+    SaveTutorial();
+}
+
 bool TutorialManager::AllowStartUnlockProcessTutorialBox() {
-    Core::Missing(OWNER, "AllowStartUnlockProcessTutorialBox", BOX_PART);
-    return false;
+    return TutorialBoxData() != nullptr &&
+           IsBoxStep(TutorialBoxPartStepId::Step_4, TutorialStepState::InProgress);
 }
+
 void TutorialManager::StartUnlockProcessTutorialBox() {
-    Core::Missing(OWNER, "StartUnlockProcessTutorialBox", BOX_PART);
+    Data::TimedBoxData* box = TutorialBoxData();
+    if (box == nullptr) return;
+    // The tutorial box counts down on this device only; the backend is not asked.
+    if (DurationManager* duration = Clock("StartUnlockProcessTutorialBox")) duration->RegisterEntity(*box);
+    CompleteBoxPartTutorialStep();
+    Analytics::SendTutorialStep(OWNER, "StartUnlockProcessTutorialBox", STEP_UNLOCK_BUTTON_CLICK, "");
 }
+
 bool TutorialManager::AllowSkipUnlockProcessTutorialBox() {
-    Core::Missing(OWNER, "AllowSkipUnlockProcessTutorialBox", BOX_PART);
-    return false;
+    const Data::TimedBoxData* box = TutorialBoxData();
+    if (box == nullptr || !IsBoxStep(TutorialBoxPartStepId::Step_7, TutorialStepState::InProgress) ||
+        box->DurationState != DurationEntityState::InProgress)
+        return false;
+    CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
+    if (currency == nullptr) {
+        Core::Missing(OWNER, "AllowSkipUnlockProcessTutorialBox", "CurrencyManager");
+        return false;
+    }
+    return currency->AllowBuyWithGem(SkipPrice(*box));
 }
+
 void TutorialManager::SkipUnlockProcessTutorialBox() {
-    Core::Missing(OWNER, "SkipUnlockProcessTutorialBox", BOX_PART);
+    Data::TimedBoxData* box = TutorialBoxData();
+    if (box == nullptr) return;
+    // Completed at once, the time left kept: the open takes the price off the granted gems.
+    if (DurationManager* duration = Clock("SkipUnlockProcessTutorialBox")) duration->UnRegisterEntity(*box);
+    // The local balance only; the backend is charged through the open's smaller gem grant.
+    if (CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+        currency->DecreaseGem(SkipPrice(*box));
+    else
+        Core::Missing(OWNER, "SkipUnlockProcessTutorialBox", "CurrencyManager");
+    CompleteBoxPartTutorialStep();
+    Analytics::SendTutorialStep(OWNER, "SkipUnlockProcessTutorialBox", STEP_BOX_UNLOCK_WITH_GEM, "");
+    if (AllowOpenTutorialBox()) OpenTutorialBox();
 }
+
 bool TutorialManager::AllowOpenTutorialBox() {
-    Core::Missing(OWNER, "AllowOpenTutorialBox", BOX_PART);
-    return false;
+    return TutorialBoxData() != nullptr &&
+           IsBoxStep(TutorialBoxPartStepId::Step_9, TutorialStepState::InProgress);
 }
+
 void TutorialManager::OpenTutorialBox() {
-    Core::Missing(OWNER, "OpenTutorialBox", BOX_PART);
+    Data::TimedBoxData* box = TutorialBoxData();
+    if (box == nullptr) return;
+    BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    if (boxes == nullptr) return Core::Missing(OWNER, "OpenTutorialBox", "BoxManager");
+
+    Data::BoxRewardContent content = boxes->GetTutorialBoxRewardContents();
+    const std::vector<Data::BoxRewardData> rewards = boxes->CalculateBoxRewards(content);
+    Data::BoxRewardPopupDataContent shown;
+    shown.BoxId = box->ItemId;
+    for (const Data::BoxRewardData& reward : rewards) shown.BoxRewardDataList.push_back(reward.Copy());
+    Helpers::PopupHelper::ShowBoxRewardPopup({shown});
+
+    // A skipped countdown has time left: the skip's price comes off the granted gems. The local
+    // balance paid it at the skip already, so the reward list added locally keeps the full
+    // amount; a gem entry taken to 0 or below is left out of the grant by the box manager.
+    if (box->Duration > 0.0) {
+        const int price = SkipPrice(*box);
+        const auto gem = std::ranges::find(content.CurrencyRewardDataList, std::string(GEM),
+                                           &Data::BoxCurrencyRewardData::VCType);
+        if (gem != content.CurrencyRewardDataList.end()) gem->Amount -= price;
+    }
+
+    // Off the clock before the record goes, so the clock never counts a dropped record.
+    if (DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+        while (duration->IsRegistered(*box)) duration->UnRegisterEntity(*box);
+    if (Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Box())
+        repository->DataCollection()->TutorialBoxData.reset();
+    box = nullptr;
+
+    boxes->GiveBoxRewards(rewards, content);
+    SaveBoxes();
+    CompleteBoxPartTutorialStep();
+    Analytics::SendTutorialStep(OWNER, "OpenTutorialBox", STEP_BOX_OPENING, "");
+}
+
+void TutorialManager::FinishBoxPartTutorial() {
+    SetBoxPartCompleted();
+    OnTutorialPartFinishedEvent.Raise(this, TutorialPartFinishedEventArgs(Common::TutorialPartId::Box));
+}
+
+void TutorialManager::SetBoxPartCompleted() {
+    Data::TutorialData* tutorial = TutorialData();
+    if (tutorial == nullptr || !tutorial->BoxPartData) return;
+    tutorial->BoxPartData->State = TutorialPartState::Complete;
+    for (Data::TutorialBoxPartStepData& step : tutorial->BoxPartData->StepDataList)
+        step.State = TutorialStepState::Complete;
+    SaveTutorial();
+    WriteCloudData("SetBoxPartCompleted");
+    if (auto* firebase = Analytics::Firebase(OWNER, "SetBoxPartCompleted"))
+        firebase->TutorialComplete(
+            Infrastructure::Services::Analytics::FirebaseAnalyticEventData_TutorialComplete{});
 }
 
 void TutorialManager::OnDurationManagerEntityCompleted(Core::KEventSender,
                                                        const DurationManagerEntityCompletedEventArgs& e) {
-    if (e.Id != Helpers::TutorialHelper::GetTutorialBoxId()) return;
-    Core::Missing(OWNER, "OnDurationManagerEntityCompleted", BOX_PART);
+    const Data::TimedBoxData* box = TutorialBoxData();
+    if (box == nullptr || e.Id != box->Id) return;
+    // The countdown's end passes the steps that waited for it without their events.
+    for (int id :
+         {TutorialBoxPartStepId::Step_5, TutorialBoxPartStepId::Step_6, TutorialBoxPartStepId::Step_7}) {
+        Data::TutorialBoxPartStepData* step = GetBoxPartStepData(id);
+        Data::TutorialBoxPartStepData* next = GetBoxPartStepData(id + 1);
+        if (step == nullptr || step->State == TutorialStepState::Complete) continue;
+        step->State = TutorialStepState::Complete;
+        if (next != nullptr) next->State = TutorialStepState::InProgress;
+    }
+    const Data::TutorialData* tutorial = TutorialData();
+    if (IsBoxStep(TutorialBoxPartStepId::Step_8, TutorialStepState::Complete) || tutorial == nullptr ||
+        !tutorial->BoxPartData || tutorial->BoxPartData->State != TutorialPartState::InProgress)
+        return;
+    Analytics::SendTutorialStep(OWNER, "OnDurationManagerEntityCompleted", STEP_BOX_UNLOCK_WITH_TIME, "");
+    CompleteBoxPartTutorialStep();
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

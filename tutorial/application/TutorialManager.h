@@ -88,8 +88,9 @@ public:
     // the grant.
     std::optional<int> TutorialScenePartRewardsTicket() const { return _rewardGrantTicket; }
 
-    // --- the Box part (its steps are not played yet: each call writes the skip line and
-    // answers false) ---
+    // --- the Box part: the tutorial box from its first tap to its opening. The box views call
+    // each operation after its Allow check; the Allow checks answer false once the box is gone
+    // or while the step is not running ---
     bool AllowStartBoxPartTutorial();
     void StartBoxPartTutorial();
     void CompleteBoxPartTutorialStep();
@@ -112,6 +113,8 @@ private:
     // At begin: a part left InProgress restarts as Ready, resuming right after its last
     // Complete save point (the final step, the first match, is never replayed).
     void VerifyPlayNormalModeTutorialDataIntegrity();
+    // At begin: a Box part left InProgress restarts as Ready, back at the last save point at or
+    // before its running step.
     void VerifyBoxTutorialDataIntegrity();
     // A final step still Ready or InProgress is Complete; all Complete finishes the part.
     void CheckPlayNormalModeTutorialStepIntegrity();
@@ -121,6 +124,18 @@ private:
     void FinishPlayNormalModePartTutorial();
     void SetPlayNormalModePartCompleted();
     void GiveTutorialScenePartRewards();
+    // Brings the Box steps in line with the tutorial box and "BoxInfoPopup" (no step events);
+    // finishes the part when the box is gone before its last step. Saves.
+    void CheckBoxTutorialStepStateIntegrity();
+    // At part start only: Ready steps whose goal the box already shows are passed. Saves.
+    void CheckBoxTutorialStepIntegrity();
+    void StartBoxPartTutorialStep(int id);
+    void FinishBoxPartTutorialStep();
+    Data::TutorialBoxPartStepData* GetBoxPartStepData(int stepId) const;
+    // The first Box step of that id is in `state`; false without one.
+    bool IsBoxStep(int stepId, Data::TutorialStepState state) const;
+    void FinishBoxPartTutorial();
+    void SetBoxPartCompleted();
     // The live timer service's timer of TIMER_ID, or none (logged).
     void TakeTimer();
 

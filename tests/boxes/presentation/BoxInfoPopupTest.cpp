@@ -10,9 +10,12 @@
 
 #include "BoxPopupTestSupport.h"
 #include "backend/commands/PFCommandFunctionNames.h"
+#include "boxes/application/calculators/PriceCalculator.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManagerEntityCompletedEventArgs.h"
 #include "framework/utilities/KRarityColor.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -330,6 +333,52 @@ TEST_F(BoxPopupTest, WhileTheBoxTutorialRunsTheButtonsCarryTheTutorialNamesAndAd
     OpenInfo("counting");
     EXPECT_EQ(Info().BtnModeOpenNow->Object().Name(), "BtnModeOpenNow");
     EXPECT_TRUE(Shown(Info().GoOpenNowWithAdContainer));
+}
+
+// The tutorial box is no slot's box: the popup follows the tutorial's live box. Its unlock
+// (step 4) passes steps 5 and 6 while the popup is open, and open now is usable at once and
+// skips and opens the box through the tutorial.
+TEST_F(BoxPopupTest, TheTutorialBoxUnlockedInThePopupTurnsToOpenNowAndItsSkipGoesToTheTutorial) {
+    Data::TutorialBoxPartData& part =
+        *App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData;
+    App::RepositoryContainer::Instance()
+        .Tutorial()
+        ->DataCollection()
+        ->TutorialData.PlayNormalModePartData->State = Data::TutorialPartState::Complete;
+    part.State = Data::TutorialPartState::Ready;
+    Start();
+    auto* tutorial = Add<App::AppManagerSlot::Tutorial>();
+    ASSERT_NE(tutorial->TutorialBoxData(), nullptr);
+    tutorial->StartBoxPartTutorial();
+    tutorial->CompleteBoxPartTutorialStep();  // the box tapped
+
+    AfterTick();
+    auto data = std::make_shared<Data::BoxInfoPopupData>();
+    data->BoxData = *tutorial->TutorialBoxData();
+    Popups().Show(PopupManager::CreatePopupConfigData(BoxInfoPopup::POPUP_NAME, data, true));
+    Run(Tessaly::UI::PopupFrame::SHOW_LENGTH + FRAME);
+    ASSERT_TRUE(Application::Helpers::TutorialHelper::IsBoxStepInProgress(4, "test"))
+        << "step 3 passed on show";
+    EXPECT_EQ(info->State(), BoxState::Idle);
+
+    Tap(Info().BtnModeUnlock);
+    EXPECT_TRUE(FunctionsCalled().empty()) << "the tutorial box's unlock asks no backend";
+    EXPECT_TRUE(Application::Helpers::TutorialHelper::IsBoxStepInProgress(7, "test"));
+    EXPECT_EQ(info->State(), BoxState::InProgress);
+    EXPECT_TRUE(Shown(Info().GoModeOpenNow));
+    EXPECT_TRUE(Info().BtnModeOpenNow->Object().Get<Platform::Button>()->Interactable());
+    Run(2.0);
+    EXPECT_TRUE(Info().BtnModeOpenNow->Object().Get<Platform::Button>()->Interactable())
+        << "the price refreshes ask the tutorial, not the slots";
+
+    const int gems = currency->Gem().Value;
+    const int price = Application::Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(
+        Application::Calculators::PriceCalculator::ToWholeSeconds(tutorial->TutorialBoxData()->Duration));
+    Tap(Info().BtnModeOpenNow);
+    EXPECT_FALSE(IsOpen(BoxInfoPopup::POPUP_NAME));
+    EXPECT_EQ(currency->Gem().Value, gems - price);
+    EXPECT_EQ(tutorial->TutorialBoxData(), nullptr);
+    EXPECT_EQ(part.State, Data::TutorialPartState::Complete);
 }
 
 }  // namespace

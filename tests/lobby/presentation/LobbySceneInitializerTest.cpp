@@ -127,12 +127,12 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
     ASSERT_TRUE(CheckLines().empty());
     engine.Tick(FRAME);
     // A new player: the scene reward is not granted, so its popup is asked for and the part
-    // does not start; the Box part is not played yet.
+    // does not start, nor does the Box part, which waits for it.
     EXPECT_EQ(log.Count("TutorialManager.AllowStartPlayNormalModePartTutorial - "
                         "SceneTutorialRewardData.IsRewardGiven: False"),
               1);
-    const std::vector<std::string> tutorial = SkipLines("TutorialManager");
-    EXPECT_EQ(std::count(tutorial.begin(), tutorial.end(), "AllowStartBoxPartTutorial: TutorialBoxPart"), 1);
+    EXPECT_EQ(log.Count("TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
+              1);
     const std::vector<std::string> expected{
         "AllowForceDailyRewardsPopup: DailyRewardsManager",
         "AllowShowOfferPopup: OfferManager",
