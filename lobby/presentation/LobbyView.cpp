@@ -15,6 +15,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "ui/popups/OverlayArea.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupManager.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr const char* OWNER = "LobbyView";
 constexpr const char* TUTORIAL_OVERLAY = "TutorialArea, TutorialUIContainer";
-constexpr const char* REWARD_FLIGHT = "TutorialRewardPopupCurrencyAnimController";
 
 void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* layer, int order) {
     if (canvas == nullptr) return;
@@ -53,6 +53,7 @@ void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _canvasList.clear();
     for (Platform::Canvas* canvas : r.Canvases) _canvasList.emplace_back(canvas);
     _storeBackgroundContainer = r.StoreBackgroundContainer;
+    _tutorialRewardPopupCurrencyAnimController = r.TutorialRewardPopupCurrencyAnimController;
 }
 
 std::vector<Platform::Transform*> LobbyView::PopupContainers() const {
@@ -68,7 +69,7 @@ void LobbyView::OnShow() {
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Show();
     if (Lobby::ProfileBarUI* bar = _profileBarUI.Get()) bar->Show();
     Core::Missing(OWNER, "OnShow", TUTORIAL_OVERLAY);
-    Core::Missing(OWNER, "OnShow", REWARD_FLIGHT);
+    if (auto* flight = _tutorialRewardPopupCurrencyAnimController.Get()) flight->Init();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->Init();
     if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
         popups->SetContainer(PopupContainers());
@@ -102,7 +103,7 @@ void LobbyView::SetBarPositions() {
 
 void LobbyView::OnHide() {
     Core::Missing(OWNER, "OnHide", TUTORIAL_OVERLAY);
-    Core::Missing(OWNER, "OnHide", REWARD_FLIGHT);
+    if (auto* flight = _tutorialRewardPopupCurrencyAnimController.Get()) flight->DeInit();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (::OverlayArea* overlay = _overlayArea.Get()) overlay->DeInit();
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Hide();

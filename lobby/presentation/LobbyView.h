@@ -24,6 +24,10 @@ class MatchmakingMenuView;
 
 class OverlayArea;
 
+namespace Tessaly::Swishvale::Tutorial {
+class TutorialRewardPopupCurrencyAnimController;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class HomeMenuView;
@@ -68,6 +72,9 @@ public:
         // Every other canvas of the lobby.
         std::vector<Platform::Canvas*> Canvases;
         Platform::SceneObject* StoreBackgroundContainer = nullptr;
+        // On the root: the tutorial reward's coin and gem flight.
+        Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController =
+            nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -81,6 +88,9 @@ public:
     Platform::SceneObject* StoreBackgroundContainer() const { return _storeBackgroundContainer.Get(); }
     Platform::Canvas* PopupScaleCanvas() const { return _popupScaleCanvas.Get(); }
     Platform::Canvas* TutorialScaleCanvas() const { return _tutorialScaleCanvas.Get(); }
+    Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController() const {
+        return _tutorialRewardPopupCurrencyAnimController.Get();
+    }
 
     // Activates or deactivates the backdrop behind the store.
     void SetStoreBackgroundState(bool active);
@@ -115,6 +125,8 @@ private:
     Platform::Weak<Platform::Canvas> _tutorialScaleCanvas;
     std::vector<Platform::Weak<Platform::Canvas>> _canvasList;
     Platform::Weak<Platform::SceneObject> _storeBackgroundContainer;
+    Platform::Weak<Tutorial::TutorialRewardPopupCurrencyAnimController>
+        _tutorialRewardPopupCurrencyAnimController;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby
