@@ -31,7 +31,6 @@ constexpr float CARD_X = 210.0f;
 constexpr float CARD_Y = 10.0f;
 constexpr float AMOUNT_FONT = 84.0f;
 constexpr Color COIN = Color::FromBytes(255, 201, 40);
-constexpr Color COIN_FACE = Color::FromBytes(255, 226, 120);
 constexpr Color GEM = Color::FromBytes(64, 214, 255);
 
 // A card with its caption and an amount beside its currency icon ("ImgIcon").
@@ -44,7 +43,6 @@ ScalableIconTextUIComponent* RewardCard(SceneObject& panel, const char* name, fl
     Platform::Image* icon = coin
                                 ? Screen::Disc(amount, "ImgIcon", {-110.0f, 0.0f}, 44.0f, COIN)
                                 : Screen::Box(amount, "ImgIcon", {-110.0f, 0.0f}, {66.0f, 66.0f}, GEM, 45.0f);
-    if (coin) Screen::Disc(icon->Object(), "ImgIconFace", {0.0f, 0.0f}, 30.0f, COIN_FACE);
     BorderedTextUIComponent* text = Screen::Bordered(amount, "TxtValue", {50.0f, 0.0f}, {230.0f, 120.0f}, "",
                                                      AMOUNT_FONT, Palette::CREAM);
     auto* label = amount.AddBehaviour<ScalableIconTextUIComponent>();
