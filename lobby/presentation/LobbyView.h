@@ -38,8 +38,9 @@ class ProfileBarUI;
 // Matchmaking; the profile, settings, store, cards and Free TV views are not built), the
 // store's backdrop, the top bars and the bottom menu bar in their containers, the popup layer
 // with its area, its container of the scene's popups and the loading overlay, and the
-// tutorial layer. Showing it sets the layers up on the main camera and hands the popup
-// container to the popup manager; hiding it lets them go and hides both bars.
+// tutorial layer. Showing it sets the layers up on the main camera, hands the popup
+// container to the popup manager and lets the tutorial reward's coin and gem flight listen;
+// hiding it lets them go and hides both bars.
 class LobbyView : public Tessaly::Mvc::KView<LobbyModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "LobbyView"
