@@ -17,6 +17,7 @@
 #include "platform/widgets/Image.h"
 #include "tutorial/presentation/lobby/TutorialArea.h"
 #include "tutorial/presentation/lobby/TutorialUIContainer.h"
+#include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "ui/popups/OverlayArea.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupManager.h"
@@ -25,7 +26,6 @@ namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 constexpr const char* OWNER = "LobbyView";
-constexpr const char* REWARD_FLIGHT = "TutorialRewardPopupCurrencyAnimController";
 
 void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* layer, int order) {
     if (canvas == nullptr) return;
@@ -56,6 +56,7 @@ void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _canvasList.clear();
     for (Platform::Canvas* canvas : r.Canvases) _canvasList.emplace_back(canvas);
     _storeBackgroundContainer = r.StoreBackgroundContainer;
+    _tutorialRewardPopupCurrencyAnimController = r.TutorialRewardPopupCurrencyAnimController;
 }
 
 std::vector<Platform::Transform*> LobbyView::PopupContainers() const {
@@ -72,7 +73,7 @@ void LobbyView::OnShow() {
     if (Lobby::ProfileBarUI* bar = _profileBarUI.Get()) bar->Show();
     if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->Init();
     if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->Init();
-    Core::Missing(OWNER, "OnShow", REWARD_FLIGHT);
+    if (auto* flight = _tutorialRewardPopupCurrencyAnimController.Get()) flight->Init();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->Init();
     if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
         popups->SetContainer(PopupContainers());
@@ -107,7 +108,7 @@ void LobbyView::SetBarPositions() {
 void LobbyView::OnHide() {
     if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->DeInit();
     if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->DeInit();
-    Core::Missing(OWNER, "OnHide", REWARD_FLIGHT);
+    if (auto* flight = _tutorialRewardPopupCurrencyAnimController.Get()) flight->DeInit();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->DeInit();
     if (::OverlayArea* overlay = _overlayArea.Get()) overlay->DeInit();
     if (Lobby::MenuBarUI* bar = _menuBarUI.Get()) bar->Hide();

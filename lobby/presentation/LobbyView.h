@@ -26,6 +26,7 @@ class OverlayArea;
 
 namespace Tessaly::Swishvale::Tutorial {
 class TutorialArea;
+class TutorialRewardPopupCurrencyAnimController;
 class TutorialUIContainer;
 }  // namespace Tessaly::Swishvale::Tutorial
 
@@ -39,8 +40,9 @@ class ProfileBarUI;
 // Matchmaking; the profile, settings, store, cards and Free TV views are not built), the
 // store's backdrop, the top bars and the bottom menu bar in their containers, the popup layer
 // with its area, its container of the scene's popups and the loading overlay, and the
-// tutorial layer. Showing it sets the layers up on the main camera and hands the popup
-// container to the popup manager; hiding it lets them go and hides both bars.
+// tutorial layer. Showing it sets the layers up on the main camera, hands the popup
+// container to the popup manager and lets the tutorial reward's coin and gem flight listen;
+// hiding it lets them go and hides both bars.
 class LobbyView : public Tessaly::Mvc::KView<LobbyModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "LobbyView"
@@ -76,6 +78,9 @@ public:
         // Every other canvas of the lobby.
         std::vector<Platform::Canvas*> Canvases;
         Platform::SceneObject* StoreBackgroundContainer = nullptr;
+        // On the root: the tutorial reward's coin and gem flight.
+        Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController =
+            nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -91,6 +96,9 @@ public:
     Platform::Canvas* TutorialScaleCanvas() const { return _tutorialScaleCanvas.Get(); }
     Tutorial::TutorialArea* TutorialArea() const { return _tutorialArea.Get(); }
     Tutorial::TutorialUIContainer* TutorialUIContainer() const { return _tutorialUIContainer.Get(); }
+    Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController() const {
+        return _tutorialRewardPopupCurrencyAnimController.Get();
+    }
 
     // Activates or deactivates the backdrop behind the store.
     void SetStoreBackgroundState(bool active);
@@ -127,6 +135,8 @@ private:
     Platform::Weak<Tutorial::TutorialUIContainer> _tutorialUIContainer;
     std::vector<Platform::Weak<Platform::Canvas>> _canvasList;
     Platform::Weak<Platform::SceneObject> _storeBackgroundContainer;
+    Platform::Weak<Tutorial::TutorialRewardPopupCurrencyAnimController>
+        _tutorialRewardPopupCurrencyAnimController;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -14,6 +14,8 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
+#include "tutorial/presentation/lobby/TutorialRewardPopup.h"
+#include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/popups/ErrorPopup.h"
@@ -85,7 +87,11 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
     factory.PlaceView<BoxPurchaseInfoPopup>(container);
     factory.PlaceView<FreeBoxOpenOneMorePopup>(container);
     factory.PlaceView<BoxRewardPopup>(container);
+    auto* tutorialReward = factory.PlaceView<Tutorial::TutorialRewardPopup>(container);
     r.PopupContainers = {&container.GetTransform()};
+    // The tutorial reward's coins and gems fly over the popups to the top bar's counters.
+    r.TutorialRewardPopupCurrencyAnimController = Tutorial::TutorialRewardPopupCurrencyAnimController::Build(
+        root, popups, tutorialReward, r.ProfileBarUI);
 
     // The loading overlay the overlay manager switches, over the popups.
     SceneObject& overlayArea = Screen::Fill(popups, "OverlayArea");

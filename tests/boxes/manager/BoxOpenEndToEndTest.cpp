@@ -60,13 +60,15 @@ protected:
         backend = std::make_unique<BackendSim::BackendService>(options);
     }
 
-    // A player past the tutorial (its scenes and its box part), known to the backend.
+    // A player past the tutorial (its scenes, their reward and its box part), known to the backend.
     std::int64_t PlayerPastTheTutorial() {
         StartApp();
         EXPECT_TRUE(RunUntilScene("02-Tutorial"));
         auto& tutorial = RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
         tutorial.ScenePartState = Data::TutorialPartState::Complete;
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
+        RepositoryContainer::Instance().Tutorial()->DataCollection()->SceneTutorialRewardData->IsRewardGiven =
+            true;
         const auto account =
             backend->Store().FindAccountByPlayFabId(Backend::PlayFabLoginDataStore::PlayFabId());
         StopApp();

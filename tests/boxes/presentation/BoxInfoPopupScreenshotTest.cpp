@@ -46,11 +46,13 @@ protected:
 };
 
 TEST_F(BoxInfoPopupScreenshotTest, AnUnlockingBoxShowsItsTimeLeftAndGemPriceOverTheLobby) {
-    LoadLobby();
-    // A player past the Box tutorial: the buttons keep their own names.
+    // A player past the Box tutorial: the buttons keep their own names; the scene's reward was
+    // given, so the lobby opens no tutorial reward popup over the box's.
     App::RepositoryContainer& players = App::RepositoryContainer::Instance();
     players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
     players.Tutorial()->DataCollection()->TutorialData.BoxPartData->State = Data::TutorialPartState::Complete;
+    players.Tutorial()->DataCollection()->SceneTutorialRewardData->IsRewardGiven = true;
+    LoadLobby();
     auto* popups = managers->Get<App::AppManagerSlot::Popup>();
     ASSERT_TRUE(popups->IsRegistered(BoxInfoPopup::POPUP_NAME)) << "placed in the lobby's popup container";
 
