@@ -4,7 +4,6 @@
 // to the slot unlocked once the backend confirms, opens it and taps through the reward popup.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <map>
@@ -29,25 +28,6 @@ constexpr const char* REWARD_STEP = "LobbyView/PopupCanvas/PopupContainer/BoxRew
 constexpr int CLOCK_JUMP_SECONDS = 30000;
 // More taps than the popup has steps; the ones after it closed find nothing to tap.
 constexpr int REWARD_TAPS = 9;
-
-// The player's balances on the backend, by currency code.
-std::map<std::string, int> ServerBalances(const GameProcess& game) {
-    std::map<std::string, int> balances;
-    sqlite3* db = nullptr;
-    if (sqlite3_open(game.BackendDb().c_str(), &db) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        const char* sql =
-            "SELECT code, balance FROM currencies WHERE account_id = "
-            "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
-            while (sqlite3_step(statement) == SQLITE_ROW)
-                balances[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =
-                    sqlite3_column_int(statement, 1);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return balances;
-}
 
 std::string TextOf(const GameRun& run, const std::string& path) {
     const nlohmann::json* object = run.Object(path);
@@ -90,7 +70,7 @@ TEST(BoxSlotProcessTest, AWonBoxIsUnlockedInItsSlotOpenedAndItsRewardsReachTheTo
     EXPECT_TRUE(run.Shows(std::string(SLOT) + "EmptyState")) << run.log;
     EXPECT_FALSE(run.Shows("LobbyView/PopupCanvas/PopupContainer/BoxRewardPopup"));
     EXPECT_FALSE(run.Shows("LobbyView/PopupCanvas/PopupContainer/BoxInfoPopup"));
-    const std::map<std::string, int> server = ServerBalances(game);
+    const std::map<std::string, int> server = game.ServerBalances();
     ASSERT_TRUE(server.count("GO") && server.count("GM"));
     EXPECT_EQ(TextOf(run, std::string(TOP_BARS) + "CoinBarUI/TxtSoftCurrency/Face"), std::to_string(server.at("GO")));
     EXPECT_EQ(TextOf(run, std::string(TOP_BARS) + "GemBarUI/TxtGem/Face"), std::to_string(server.at("GM")));

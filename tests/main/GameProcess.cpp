@@ -1,5 +1,7 @@
 #include "main/GameProcess.h"
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -151,6 +153,24 @@ GameRun GameProcess::RunHeadless(const std::string& script, std::vector<std::str
     if (std::filesystem::exists(treeFile))
         run.tree = nlohmann::json::parse(ReadFile(treeFile), nullptr, false);
     return run;
+}
+
+std::map<std::string, int> GameProcess::ServerBalances() const {
+    std::map<std::string, int> balances;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(_backendDb.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        const char* sql =
+            "SELECT code, balance FROM currencies WHERE account_id = "
+            "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                balances[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =
+                    sqlite3_column_int(statement, 1);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return balances;
 }
 
 std::string ShotScript(double untilSeconds, double fromSeconds) {

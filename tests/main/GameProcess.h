@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // The analytics events the runs of this data folder logged, in order; only those named
     // `name` when one is given.
     std::vector<nlohmann::json> Analytics(const std::string& name = "") const;
+    // The player's balances on the backend, by currency code ("GO", "GM").
+    std::map<std::string, int> ServerBalances() const;
 
     // Runs headless with the script and the extra arguments; writes and reads the tree.
     GameRun RunHeadless(const std::string& script, std::vector<std::string> args = {});

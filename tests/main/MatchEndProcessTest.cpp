@@ -71,6 +71,9 @@ TEST(MatchEndProcessTest, AFreshPlayersFirstWinShowsTheTutorialBoxAndNoButton) {
                           "GameEndScreenGameResultsUI/GoRewardContainer/GoBoxRewardContainer/GoBoxContainer/"
                           "Btn_BoxSlot_TutorialBoxUnlock"))
         << "the tutorial box shows at once, its button under its tutorial name";
+    // Its arrival starts the box part: the overlay points at the box.
+    EXPECT_TRUE(run.Shows("GameView/TutorialCanvas/TutorialUIContainer/BtnTutorial")) << run.log;
+    EXPECT_TRUE(run.Shows("GameView/TutorialCanvas/TutorialArea/ImgClickBlocker"));
 }
 
 }  // namespace

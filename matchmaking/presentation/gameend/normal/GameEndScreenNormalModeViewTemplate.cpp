@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include "framework/core/MvcFactory.h"
@@ -6,6 +7,8 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -45,6 +48,28 @@ constexpr float SIDE_X = 690.0f;
 constexpr Vec2 SIDE_SIZE{440.0f, 600.0f};
 // Coin or ring icons flying to their counter after a win.
 constexpr int FLYING_ICONS = 4;
+
+// The box block's arrival: each time the block shows, its box pops in; the clip's end tells the
+// screen the box has arrived (the tutorial's box part starts then).
+constexpr const char* BOX_ARRIVE_STATE = "BoxArriveAnimation";
+constexpr float BOX_ARRIVE_LENGTH = 0.45f;
+
+UI::Views::AnimViewController* BoxArrival(SceneObject& boxBlock) {
+    auto clip = std::make_shared<Platform::AnimationClip>(BOX_ARRIVE_STATE, BOX_ARRIVE_LENGTH);
+    clip->AddFloatCurve("GoBoxContainer",
+                        Platform::AnimationCurve({{0.0f, 0.4f, 0.0f, 0.0f},
+                                                  {0.3f, 1.1f, 0.0f, 0.0f},
+                                                  {BOX_ARRIVE_LENGTH, 1.0f, 0.0f, 0.0f}}),
+                        Platform::AnimationClip::UniformScale())
+        .AddEvent(0.0f, UI::Views::AnimViewController::START_EVENT)
+        .AddEvent(BOX_ARRIVE_LENGTH, UI::Views::AnimViewController::END_EVENT);
+    auto* animator = boxBlock.AddBehaviour<Platform::AnimationPlayer>();
+    animator->AddState(BOX_ARRIVE_STATE, clip);
+    animator->SetDefaultState(BOX_ARRIVE_STATE);
+    auto* arrival = boxBlock.AddBehaviour<UI::Views::AnimViewController>();
+    arrival->SetAnimator(animator);
+    return arrival;
+}
 
 // An icon and its amount side by side: a reward row or a count beside a player's name.
 BorderedText* Amount(SceneObject& row, const char* iconName, const char* icon, Color iconColor,
@@ -168,8 +193,8 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(
     SceneObject& boxBlock =
         Screen::Rect(rewards, "GoBoxRewardContainer", {0.0f, -80.0f}, {680.0f, 270.0f})->Object();
     r.GoBoxRewardContainer = &boxBlock;
-    r.AnimViewControllerBoxContainer = boxBlock.AddBehaviour<UI::Views::AnimViewController>();
     SceneObject& box = Screen::Fill(boxBlock, "GoBoxContainer");
+    r.AnimViewControllerBoxContainer = BoxArrival(boxBlock);
     r.GoBoxContainer = &box;
     r.BoxTitleBorder = Screen::Box(box, "BoxTitleBorder", {0.0f, 100.0f}, {520.0f, 66.0f}, Palette::MIST);
     Screen::Box(r.BoxTitleBorder->Object(), "ImgTitleInner", {0.0f, 0.0f}, {508.0f, 54.0f}, Palette::NIGHT);

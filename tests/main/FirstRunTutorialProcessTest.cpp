@@ -1,0 +1,179 @@
+// The whole first-run tutorial through the built executable, every control reached the way a
+// player reaches it: the scene's three drags, the reward popup's claim, the lobby part through
+// the tutorial button over each control, the first match won by shots, and the box part on the
+// match-end screen (the box, its unlock, open now with gems or the countdown, the reward popup)
+// until Home returns to a lobby without the tutorial.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/GameProcess.h"
+#include "main/LobbyPaths.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+using namespace LobbyPaths;
+
+constexpr const char* TUTORIAL_FILE = "/Data/Common/Tutorial.json";
+constexpr const char* BOX_FILE = "/Data/Common/Box.json";
+constexpr const char* CURRENCY_FILE = "/Data/Common/Currency.json";
+constexpr const char* CLAIM = "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup/Panel/BtnClaim";
+constexpr const char* REWARD_POPUP = "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup";
+constexpr const char* MATCH_TUTORIAL_BUTTON = "GameView/TutorialCanvas/TutorialUIContainer/BtnTutorial";
+constexpr const char* BOX_INFO_POPUP = "GameView/PopupCanvas/PopupContainer/BoxInfoPopup";
+constexpr const char* BOX_REWARD_STEP = "GameView/PopupCanvas/PopupContainer/BoxRewardPopup/BtnStep";
+constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
+constexpr const char* LOBBY_SLOT_0_UNLOCK =
+    "LobbyView/HomeMenuView/MainContainer/BoxAreaView/BoxSlot_0/FullState/IdleState/Btn_BoxSlot_TutorialBoxUnlock";
+
+// Up to the match-end screen: the scene's drags (as in the scene's own test), the claim once
+// the popup is up, Play, 1v1 and, after the court list's 3 s scroll, court 1's Play through
+// the tutorial button; the match starts by 37 s and its 40 s are won by shots. The end screen
+// shows by 86 s, and the box part starts as its box lands.
+std::string UpToTheEndScreen() {
+    std::ostringstream script;
+    script << "5.0 drag 960 540 959 517 0.5\n"
+           << "9.0 drag 960 540 949 516 0.5\n"
+           << "15.0 drag 960 540 940 514 0.5\n"
+           << "23.0 tap-object " << CLAIM << "\n"
+           << "24.25 tap-object " << TUTORIAL_BUTTON << "\n"
+           << "25.25 tap-object " << TUTORIAL_BUTTON << "\n"
+           << "29.25 tap-object " << TUTORIAL_BUTTON << "\n"
+           << ShotScript(74.0, 40.0);
+    return script.str();
+}
+
+// The box on the end screen, then its info popup's unlock.
+std::string TheBoxAndItsUnlock() {
+    std::ostringstream script;
+    script << "87.0 tap-object " << MATCH_TUTORIAL_BUTTON << "\n"
+           << "88.5 tap-object " << MATCH_TUTORIAL_BUTTON << "\n";
+    return script.str();
+}
+
+// The box reward popup's steps, one a second from `from`; the taps after it closed find nothing.
+std::string TapThroughTheBoxRewards(double from) {
+    std::ostringstream script;
+    for (int i = 0; i < 6; ++i) script << from + i << " tap-object " << BOX_REWARD_STEP << "\n";
+    return script.str();
+}
+
+std::vector<int> TutorialSteps(const GameProcess& game) {
+    std::vector<int> ids;
+    for (const nlohmann::json& event : game.Analytics("tutorial_step")) {
+        const nlohmann::json id = AnalyticsParameter(event, "Step_Id");
+        ids.push_back(id.is_number() ? id.get<int>() : std::stoi(id.get<std::string>()));
+    }
+    return ids;
+}
+
+nlohmann::json Saved(const GameProcess& game, const char* file) {
+    return nlohmann::json::parse(ReadFile(game.DataDir() + file), nullptr, false);
+}
+
+void ExpectTheTutorialCompleteAndSaved(const GameProcess& game) {
+    const nlohmann::json saved = Saved(game, TUTORIAL_FILE);
+    ASSERT_FALSE(saved.is_discarded());
+    const nlohmann::json& tutorial = saved["TutorialData"];
+    EXPECT_EQ(tutorial.value("ScenePartState", -1), 3);
+    for (const char* part : {"PlayNormalModePartData", "BoxPartData"}) {
+        EXPECT_EQ(tutorial[part].value("State", -1), 3) << part;
+        for (const auto& step : tutorial[part]["StepDataList"]) EXPECT_EQ(step.value("State", -1), 3) << part;
+    }
+    EXPECT_TRUE(saved["SceneTutorialRewardData"].value("IsRewardGiven", false));
+    EXPECT_TRUE(Saved(game, BOX_FILE)["TutorialBoxData"].is_null()) << "the opened box is gone";
+    EXPECT_EQ(game.Analytics("tutorial_begin").size(), 1u);
+    EXPECT_EQ(game.Analytics("tutorial_complete").size(), 1u);
+}
+
+void ExpectLocalBalancesAsTheServers(const GameProcess& game) {
+    const nlohmann::json currency = Saved(game, CURRENCY_FILE);
+    const std::map<std::string, int> server = game.ServerBalances();
+    ASSERT_EQ(server.count("GO"), 1u);
+    ASSERT_EQ(server.count("GM"), 1u);
+    EXPECT_EQ(currency["CoinData"].value("Value", -1), server.at("GO"));
+    EXPECT_EQ(currency["GemData"].value("Value", -1), server.at("GM"));
+}
+
+TEST(FirstRunTutorialProcessTest, AFreshPlayerPlaysTheWholeTutorialByTapsAndOpensTheBoxWithGems) {
+    GameProcess game;
+    std::ostringstream script;
+    script << UpToTheEndScreen() << TheBoxAndItsUnlock()
+           // The popup stays open, so the slot's open-now and the popup's showing pass by
+           // themselves: the tutorial button lies over open now.
+           << "90.0 tap-object " << MATCH_TUTORIAL_BUTTON << "\n"
+           << TapThroughTheBoxRewards(91.0)
+           // The end screen's buttons show once the part is over.
+           << "97.5 tap-object " << END_HOME << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "103", "--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+    ASSERT_TRUE(run.Logged("winner Player")) << run.log;
+
+    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 13, 14, 15, 16, 18}));
+    ExpectTheTutorialCompleteAndSaved(game);
+    ExpectLocalBalancesAsTheServers(game);
+
+    EXPECT_EQ(run.Object("GameView"), nullptr) << "Home left the match scene";
+    EXPECT_TRUE(run.Shows("LobbyView/HomeMenuView/MainContainer")) << "the lobby opens on Home's main screen";
+    EXPECT_FALSE(run.Shows(TUTORIAL_BLOCKER));
+    EXPECT_FALSE(run.Shows(TUTORIAL_BUTTON));
+    EXPECT_FALSE(run.Shows(REWARD_POPUP));
+}
+
+TEST(FirstRunTutorialProcessTest, LeftAloneTheCountdownEndsTheUnlockAndATapOnTheBoxOpensIt) {
+    GameProcess game;
+    // The 10 s unlock started at 88.5 s runs out at 98.5 s; the tutorial button then lies over
+    // the box's open button.
+    std::ostringstream script;
+    script << UpToTheEndScreen() << TheBoxAndItsUnlock() << "100.0 tap-object " << MATCH_TUTORIAL_BUTTON
+           << "\n"
+           << TapThroughTheBoxRewards(101.0);
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "107", "--seed", "1"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+
+    // 17 at the countdown's end and again from the box's open button, which reports it first.
+    EXPECT_EQ(TutorialSteps(game),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 13, 14, 15, 17, 17, 18}));
+    ExpectTheTutorialCompleteAndSaved(game);
+    ExpectLocalBalancesAsTheServers(game);
+    EXPECT_FALSE(run.Shows(BOX_INFO_POPUP)) << "the countdown's end closed the info popup";
+    EXPECT_TRUE(run.Shows(END_HOME));
+
+    // Nothing was paid: the box's 5 gems (its fixed range) land on the end-match balance whole.
+    std::smatch endMatch;
+    ASSERT_TRUE(std::regex_search(run.log, endMatch, std::regex(R"(EndMatch_v5: OnRequest_Success: .*"GM":(\d+))")))
+        << run.log;
+    EXPECT_EQ(game.ServerBalances().at("GM"), std::stoi(endMatch[1]) + 5);
+}
+
+TEST(FirstRunTutorialProcessTest, AQuitBeforeTheBoxTapResumesAtTheBoxInItsLobbySlot) {
+    GameProcess game;
+    GameRun quit = game.RunHeadless(UpToTheEndScreen(), {"--seconds", "86.5", "--seed", "1"});
+    ASSERT_EQ(quit.status, 0) << quit.log;
+    ASSERT_TRUE(quit.Shows(MATCH_TUTORIAL_BUTTON)) << "the box part runs on the end screen";
+
+    GameRun again = game.RunHeadless("", {"--seconds", "12"});
+    ASSERT_EQ(again.status, 0) << again.log;
+    EXPECT_NE(again.Object("LobbyView"), nullptr) << again.log;
+    EXPECT_FALSE(again.Shows(REWARD_POPUP)) << "the scene's reward was granted before the match";
+    EXPECT_TRUE(again.Shows(LOBBY_SLOT_0_UNLOCK)) << "the tutorial box takes the first slot";
+    EXPECT_TRUE(again.Shows(TUTORIAL_BLOCKER));
+    EXPECT_TRUE(again.Shows(TUTORIAL_BUTTON));
+    const nlohmann::json steps = Saved(game, TUTORIAL_FILE)["TutorialData"]["BoxPartData"]["StepDataList"];
+    ASSERT_EQ(steps.size(), 9u);
+    EXPECT_EQ(steps[0].value("State", -1), 3);
+    EXPECT_EQ(steps[1].value("State", -1), 2) << "the box tap is the running step";
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing
