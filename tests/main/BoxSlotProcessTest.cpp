@@ -7,10 +7,9 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
@@ -22,7 +21,8 @@ using namespace LobbyPaths;
 
 constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
 constexpr const char* SLOT = "LobbyView/HomeMenuView/MainContainer/BoxAreaView/BoxSlot_0/";
-constexpr const char* INFO_UNLOCK = "LobbyView/PopupCanvas/PopupContainer/BoxInfoPopup/Panel/GoModeUnlock/BtnModeUnlock";
+constexpr const char* INFO_UNLOCK =
+    "LobbyView/PopupCanvas/PopupContainer/BoxInfoPopup/Panel/GoModeUnlock/BtnModeUnlock";
 constexpr const char* REWARD_STEP = "LobbyView/PopupCanvas/PopupContainer/BoxRewardPopup/BtnStep";
 // Longer than any box's unlock (the longest takes 8 hours).
 constexpr int CLOCK_JUMP_SECONDS = 30000;
@@ -72,7 +72,8 @@ TEST(BoxSlotProcessTest, AWonBoxIsUnlockedInItsSlotOpenedAndItsRewardsReachTheTo
     EXPECT_FALSE(run.Shows("LobbyView/PopupCanvas/PopupContainer/BoxInfoPopup"));
     const std::map<std::string, int> server = game.ServerBalances();
     ASSERT_TRUE(server.count("GO") && server.count("GM"));
-    EXPECT_EQ(TextOf(run, std::string(TOP_BARS) + "CoinBarUI/TxtSoftCurrency/Face"), std::to_string(server.at("GO")));
+    EXPECT_EQ(TextOf(run, std::string(TOP_BARS) + "CoinBarUI/TxtSoftCurrency/Face"),
+              std::to_string(server.at("GO")));
     EXPECT_EQ(TextOf(run, std::string(TOP_BARS) + "GemBarUI/TxtGem/Face"), std::to_string(server.at("GM")));
 }
 

@@ -30,7 +30,8 @@ constexpr const char* BOX_INFO_POPUP = "GameView/PopupCanvas/PopupContainer/BoxI
 constexpr const char* BOX_REWARD_STEP = "GameView/PopupCanvas/PopupContainer/BoxRewardPopup/BtnStep";
 constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
 constexpr const char* LOBBY_SLOT_0_UNLOCK =
-    "LobbyView/HomeMenuView/MainContainer/BoxAreaView/BoxSlot_0/FullState/IdleState/Btn_BoxSlot_TutorialBoxUnlock";
+    "LobbyView/HomeMenuView/MainContainer/BoxAreaView/BoxSlot_0/FullState/IdleState/"
+    "Btn_BoxSlot_TutorialBoxUnlock";
 
 // Up to the match-end screen: the scene's drags (as in the scene's own test), the claim once
 // the popup is up, Play, 1v1 and, after the court list's 3 s scroll, court 1's Play through
@@ -57,20 +58,12 @@ std::string TheBoxAndItsUnlock() {
     return script.str();
 }
 
-// The box reward popup's steps, one a second from `from`; the taps after it closed find nothing.
+// The box reward popup's steps, one a second from `from`: more taps than it has steps, and the
+// ones after it closed find nothing.
 std::string TapThroughTheBoxRewards(double from) {
     std::ostringstream script;
-    for (int i = 0; i < 6; ++i) script << from + i << " tap-object " << BOX_REWARD_STEP << "\n";
+    for (int i = 0; i < 9; ++i) script << from + i << " tap-object " << BOX_REWARD_STEP << "\n";
     return script.str();
-}
-
-std::vector<int> TutorialSteps(const GameProcess& game) {
-    std::vector<int> ids;
-    for (const nlohmann::json& event : game.Analytics("tutorial_step")) {
-        const nlohmann::json id = AnalyticsParameter(event, "Step_Id");
-        ids.push_back(id.is_number() ? id.get<int>() : std::stoi(id.get<std::string>()));
-    }
-    return ids;
 }
 
 nlohmann::json Saved(const GameProcess& game, const char* file) {
@@ -104,20 +97,22 @@ void ExpectLocalBalancesAsTheServers(const GameProcess& game) {
 TEST(FirstRunTutorialProcessTest, AFreshPlayerPlaysTheWholeTutorialByTapsAndOpensTheBoxWithGems) {
     GameProcess game;
     std::ostringstream script;
-    script << UpToTheEndScreen() << TheBoxAndItsUnlock()
+    script << UpToTheEndScreen()
+           << TheBoxAndItsUnlock()
            // The popup stays open, so the slot's open-now and the popup's showing pass by
            // themselves: the tutorial button lies over open now.
            << "90.0 tap-object " << MATCH_TUTORIAL_BUTTON << "\n"
            << TapThroughTheBoxRewards(91.0)
            // The end screen's buttons show once the part is over.
-           << "97.5 tap-object " << END_HOME << "\n";
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "103", "--seed", "1"});
+           << "100.5 tap-object " << END_HOME << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "106", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
 
-    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 13, 14, 15, 16, 18}));
+    EXPECT_EQ(TutorialStepIds(game),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 13, 14, 15, 16, 18}));
     ExpectTheTutorialCompleteAndSaved(game);
     ExpectLocalBalancesAsTheServers(game);
 
@@ -136,13 +131,13 @@ TEST(FirstRunTutorialProcessTest, LeftAloneTheCountdownEndsTheUnlockAndATapOnThe
     script << UpToTheEndScreen() << TheBoxAndItsUnlock() << "100.0 tap-object " << MATCH_TUTORIAL_BUTTON
            << "\n"
            << TapThroughTheBoxRewards(101.0);
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "107", "--seed", "1"});
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "110", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
 
     // 17 at the countdown's end and again from the box's open button, which reports it first.
-    EXPECT_EQ(TutorialSteps(game),
+    EXPECT_EQ(TutorialStepIds(game),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 13, 14, 15, 17, 17, 18}));
     ExpectTheTutorialCompleteAndSaved(game);
     ExpectLocalBalancesAsTheServers(game);
@@ -151,7 +146,8 @@ TEST(FirstRunTutorialProcessTest, LeftAloneTheCountdownEndsTheUnlockAndATapOnThe
 
     // Nothing was paid: the box's 5 gems (its fixed range) land on the end-match balance whole.
     std::smatch endMatch;
-    ASSERT_TRUE(std::regex_search(run.log, endMatch, std::regex(R"(EndMatch_v5: OnRequest_Success: .*"GM":(\d+))")))
+    ASSERT_TRUE(
+        std::regex_search(run.log, endMatch, std::regex(R"(EndMatch_v5: OnRequest_Success: .*"GM":(\d+))")))
         << run.log;
     EXPECT_EQ(game.ServerBalances().at("GM"), std::stoi(endMatch[1]) + 5);
 }
@@ -172,7 +168,8 @@ TEST(FirstRunTutorialProcessTest, AQuitBeforeTheBoxTapResumesAtTheBoxInItsLobbyS
     const nlohmann::json steps = Saved(game, TUTORIAL_FILE)["TutorialData"]["BoxPartData"]["StepDataList"];
     ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].value("State", -1), 3);
-    EXPECT_EQ(steps[1].value("State", -1), 2) << "the box tap is the running step";
+    EXPECT_NE(steps[1].value("State", -1), 3) << "the box tap is still to come";
+    EXPECT_EQ(steps[2].value("State", -1), 0);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "main/GameProcess.h"
 
-#include <sqlite3.h>
-
 #include <fcntl.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +224,15 @@ nlohmann::json AnalyticsParameter(const nlohmann::json& event, const std::string
     for (const auto& parameter : event.value("parameters", nlohmann::json::array()))
         if (parameter.value("name", std::string()) == name) return parameter.value("value", nlohmann::json());
     return nullptr;
+}
+
+std::vector<int> TutorialStepIds(const GameProcess& game) {
+    std::vector<int> ids;
+    for (const nlohmann::json& event : game.Analytics("tutorial_step")) {
+        const nlohmann::json id = AnalyticsParameter(event, "Step_Id");
+        ids.push_back(id.is_number() ? id.get<int>() : std::stoi(id.get<std::string>()));
+    }
+    return ids;
 }
 
 }  // namespace Tessaly::Testing

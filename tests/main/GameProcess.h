@@ -1,7 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -85,6 +85,8 @@ std::string ShotScript(double untilSeconds, double fromSeconds = 0.5);
 
 // The value of an analytics event's parameter of this name, or null without one.
 nlohmann::json AnalyticsParameter(const nlohmann::json& event, const std::string& name);
+// The "Step_Id"s of the "tutorial_step" events the game's runs sent, in order.
+std::vector<int> TutorialStepIds(const GameProcess& game);
 
 // Distance between two colours, channel by channel.
 int ColourDistance(Platform::Rgba a, Platform::Rgba b);

@@ -31,16 +31,6 @@ bool SceneLoaded(const GameRun& run, const std::string& scene) {
     return false;
 }
 
-// The "tutorial_step" ids the runs of this folder sent, in order.
-std::vector<int> TutorialSteps(const GameProcess& game) {
-    std::vector<int> ids;
-    for (const nlohmann::json& event : game.Analytics("tutorial_step")) {
-        const nlohmann::json id = AnalyticsParameter(event, "Step_Id");
-        ids.push_back(id.is_number() ? id.get<int>() : std::stoi(id.get<std::string>()));
-    }
-    return ids;
-}
-
 nlohmann::json SavedTutorial(const GameProcess& game) {
     return nlohmann::json::parse(ReadFile(game.DataDir() + TUTORIAL_FILE), nullptr, false);
 }
@@ -148,7 +138,7 @@ TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
     EXPECT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
     EXPECT_TRUE(SceneLoaded(run, "04-Game")) << run.log;
 
-    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7, 8, 9, 11, 10}));
+    EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7, 8, 9, 11, 10}));
     const nlohmann::json saved = SavedTutorial(game);
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_EQ(saved["TutorialData"]["PlayNormalModePartData"].value("State", -1), 3);
@@ -223,7 +213,7 @@ TEST(TutorialProcessTest, AQuitBeforeTheSavePointStartsThePartOverAtItsFirstStep
     GameRun quit = game.RunHeadless(quitAfterOneVsOne.str(), {"--seconds", "11"});
     ASSERT_EQ(quit.status, 0) << quit.log;
     EXPECT_FALSE(quit.Logged("tap-object: the object is covered")) << quit.log;
-    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7}));
+    EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7}));
     EXPECT_TRUE(quit.Shows(TUTORIAL_BLOCKER)) << "the part runs: the blocker covers the lobby";
 
     // The next launch resumes at step 1: the Play button is a tutorial step again, and the
@@ -231,7 +221,7 @@ TEST(TutorialProcessTest, AQuitBeforeTheSavePointStartsThePartOverAtItsFirstStep
     GameRun again =
         game.RunHeadless(std::string("9.5 tap-object ") + TUTORIAL_BUTTON + "\n", {"--seconds", "10.5"});
     ASSERT_EQ(again.status, 0) << again.log;
-    EXPECT_EQ(TutorialSteps(game), (std::vector<int>{6, 7, 6}));
+    EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7, 6}));
     const nlohmann::json steps =
         SavedTutorial(game)["TutorialData"]["PlayNormalModePartData"]["StepDataList"];
     ASSERT_EQ(steps.size(), 7u);

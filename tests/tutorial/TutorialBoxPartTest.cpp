@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TutorialManagerTestSupport.h"
 #include "boxes/manager/BoxManagerTestSupport.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
@@ -24,17 +25,6 @@ using Data::TutorialPartState;
 using Data::TutorialStepState;
 using Platform::Json;
 using Slot = App::AppManagerSlot;
-
-// Step states as one letter each, in list order: W(ait) R(eady) I(nProgress) C(omplete).
-std::string Letters(const std::vector<Data::TutorialBoxPartStepData>& steps) {
-    std::string letters;
-    for (const auto& step : steps) letters += "WRIC"[static_cast<int>(step.State)];
-    return letters;
-}
-void SetLetters(std::vector<Data::TutorialBoxPartStepData>& steps, const std::string& letters) {
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i].State = static_cast<TutorialStepState>(std::string("WRIC").find(letters[i]));
-}
 
 // The manager test's boxes, but the tutorial box unlocks in 100 s and always rolls 30 gold
 // and REWARD_GEMS gems; skipping costs one gem a second left.
@@ -76,18 +66,7 @@ protected:
 
     TutorialManager& Begin() {
         tutorial = Add<Slot::Tutorial>();
-        tutorial->OnTutorialPartStartedEvent.Add([this](Core::KEventSender, const auto& e) {
-            heard.push_back("part started " + std::to_string(static_cast<int>(e.PartId)));
-        });
-        tutorial->OnTutorialPartFinishedEvent.Add([this](Core::KEventSender, const auto& e) {
-            heard.push_back("part finished " + std::to_string(static_cast<int>(e.PartId)));
-        });
-        tutorial->OnTutorialBoxPartStepStartedEvent.Add([this](Core::KEventSender, const auto& e) {
-            heard.push_back("step started " + std::to_string(e.StepData.Id));
-        });
-        tutorial->OnTutorialBoxPartStepFinishedEvent.Add([this](Core::KEventSender, const auto& e) {
-            heard.push_back("step finished " + std::to_string(e.StepData.Id));
-        });
+        ListenToTutorial(*tutorial, heard);
         Platform::Analytics::ClearLoggedEvents();
         return *tutorial;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TutorialManagerTestSupport.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "lobby/ProgressionTestSupport.h"
@@ -34,17 +35,6 @@ using Slot = App::AppManagerSlot;
 constexpr const char* REWARD_REFUSED =
     "TutorialManager.AllowStartPlayNormalModePartTutorial - SceneTutorialRewardData.IsRewardGiven: False";
 
-// Step states as one letter each, in list order: W(ait) R(eady) I(nProgress) C(omplete).
-std::string Letters(const std::vector<Data::TutorialPlayNormalModePartStepData>& steps) {
-    std::string letters;
-    for (const auto& step : steps) letters += "WRIC"[static_cast<int>(step.State)];
-    return letters;
-}
-void SetLetters(std::vector<Data::TutorialPlayNormalModePartStepData>& steps, const std::string& letters) {
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i].State = static_cast<TutorialStepState>(std::string("WRIC").find(letters[i]));
-}
-
 // The shipped progress and a title-data reward of 100 coins and 10 gems; the analytics service
 // and the timer service in the service container; the currency, statistics and reward managers.
 // `heard` lists the tutorial's events in order ("part started 2", "step started 1").
@@ -56,10 +46,7 @@ protected:
             {"VCType":"GM","Amount":10}],"SceneTutorialScoreRewardData":{}})"));
         services = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
         services->SetSceneServices(nullptr, timers, nullptr);
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        services->Get<App::ServiceSlot::Analytic>()->Build();
-        services->Get<App::ServiceSlot::Analytic>()->Begin();
+        AddAnalyticService(*services);
         engine.Tick(FRAME);
         LoadRepositories();
         Add<Slot::Currency>();
@@ -70,21 +57,7 @@ protected:
     // The tutorial manager made, begun and registered over the progress as the test left it.
     TutorialManager& Begin() {
         tutorial = Add<Slot::Tutorial>();
-        tutorial->OnTutorialPartStartedEvent.Add([this](Core::KEventSender, const auto& e) {
-            heard.push_back("part started " + std::to_string(static_cast<int>(e.PartId)));
-        });
-        tutorial->OnTutorialPartFinishedEvent.Add([this](Core::KEventSender, const auto& e) {
-            heard.push_back("part finished " + std::to_string(static_cast<int>(e.PartId)));
-        });
-        tutorial->OnTutorialPlayNormalModePartStepStartedEvent.Add([this](Core::KEventSender, const auto& e) {
-            heard.push_back("step started " + std::to_string(e.StepData.Id));
-        });
-        tutorial->OnTutorialPlayNormalModePartStepFinishedEvent.Add(
-            [this](Core::KEventSender, const auto& e) {
-                heard.push_back("step finished " + std::to_string(e.StepData.Id));
-            });
-        tutorial->OnTutorialBoxInitialRewardsGivenEvent.Add(
-            [this](Core::KEventSender, const auto&) { heard.push_back("rewards given"); });
+        ListenToTutorial(*tutorial, heard);
         Platform::Analytics::ClearLoggedEvents();
         return *tutorial;
     }
@@ -348,8 +321,10 @@ TEST_F(TutorialManagerTest, TheBoxPartWaitsForThePlayNormalModePartAndNoBoxStepR
     Platform::LogCapture log;
     Begin();
     EXPECT_FALSE(tutorial->AllowStartBoxPartTutorial());
-    EXPECT_EQ(log.Count("TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
-              1);
+    EXPECT_EQ(
+        log.Count(
+            "TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
+        1);
     EXPECT_FALSE(tutorial->AllowStartUnlockProcessTutorialBox());
     EXPECT_FALSE(tutorial->AllowSkipUnlockProcessTutorialBox());
     EXPECT_FALSE(tutorial->AllowOpenTutorialBox());

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "TutorialManagerTestSupport.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/MvcFactory.h"
 #include "framework/timing/KTimer.h"
@@ -72,10 +73,7 @@ protected:
             {"VCType":"GM","Amount":10}],"SceneTutorialScoreRewardData":{}})"));
         services = SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
         services->SetSceneServices(nullptr, timers, nullptr);
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        services->Get<App::ServiceSlot::Analytic>()->Build();
-        services->Get<App::ServiceSlot::Analytic>()->Begin();
+        AddAnalyticService(*services);
         engine.Tick(FRAME);
         LoadRepositories();
         Add<Slot::Currency>();

@@ -111,8 +111,8 @@ TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsT
     EXPECT_TRUE(View().Visible());
     EXPECT_TRUE(sceneController->OnAppSceneChanged.HasHandlers());
 
-    // Shown before the packs go.
-    const int shown = LineOf("[LobbyView] - OnShow");
+    // Shown before the packs go: the view's showing shows the menu bar, which says so.
+    const int shown = LineOf("[MenuBarUI] - InitMissionsButtonClaimIndicatorState");
     const int released = LineOf("ReleaseAllResourcePacksExcept: Adapter is NULL");
     ASSERT_GE(shown, 0);
     ASSERT_GE(released, 0);

@@ -56,11 +56,11 @@ constexpr float BOX_ARRIVE_LENGTH = 0.45f;
 
 UI::Views::AnimViewController* BoxArrival(SceneObject& boxBlock) {
     auto clip = std::make_shared<Platform::AnimationClip>(BOX_ARRIVE_STATE, BOX_ARRIVE_LENGTH);
-    clip->AddFloatCurve("GoBoxContainer",
-                        Platform::AnimationCurve({{0.0f, 0.4f, 0.0f, 0.0f},
-                                                  {0.3f, 1.1f, 0.0f, 0.0f},
-                                                  {BOX_ARRIVE_LENGTH, 1.0f, 0.0f, 0.0f}}),
-                        Platform::AnimationClip::UniformScale())
+    clip->AddFloatCurve(
+            "GoBoxContainer",
+            Platform::AnimationCurve(
+                {{0.0f, 0.4f, 0.0f, 0.0f}, {0.3f, 1.1f, 0.0f, 0.0f}, {BOX_ARRIVE_LENGTH, 1.0f, 0.0f, 0.0f}}),
+            Platform::AnimationClip::UniformScale())
         .AddEvent(0.0f, UI::Views::AnimViewController::START_EVENT)
         .AddEvent(BOX_ARRIVE_LENGTH, UI::Views::AnimViewController::END_EVENT);
     auto* animator = boxBlock.AddBehaviour<Platform::AnimationPlayer>();
