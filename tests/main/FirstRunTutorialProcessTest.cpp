@@ -20,11 +20,9 @@ namespace {
 
 using namespace LobbyPaths;
 
-constexpr const char* TUTORIAL_FILE = "/Data/Common/Tutorial.json";
-constexpr const char* BOX_FILE = "/Data/Common/Box.json";
-constexpr const char* CURRENCY_FILE = "/Data/Common/Currency.json";
-constexpr const char* CLAIM = "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup/Panel/BtnClaim";
-constexpr const char* REWARD_POPUP = "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup";
+constexpr const char* TUTORIAL_FILE = "Data/Common/Tutorial";
+constexpr const char* BOX_FILE = "Data/Common/Box";
+constexpr const char* CURRENCY_FILE = "Data/Common/Currency";
 constexpr const char* MATCH_TUTORIAL_BUTTON = "GameView/TutorialCanvas/TutorialUIContainer/BtnTutorial";
 constexpr const char* BOX_INFO_POPUP = "GameView/PopupCanvas/PopupContainer/BoxInfoPopup";
 constexpr const char* BOX_REWARD_STEP = "GameView/PopupCanvas/PopupContainer/BoxRewardPopup/BtnStep";
@@ -42,7 +40,7 @@ std::string UpToTheEndScreen() {
     script << "5.0 drag 960 540 959 517 0.5\n"
            << "9.0 drag 960 540 949 516 0.5\n"
            << "15.0 drag 960 540 940 514 0.5\n"
-           << "23.0 tap-object " << CLAIM << "\n"
+           << "23.0 tap-object " << TUTORIAL_REWARD_CLAIM << "\n"
            << "24.25 tap-object " << TUTORIAL_BUTTON << "\n"
            << "25.25 tap-object " << TUTORIAL_BUTTON << "\n"
            << "29.25 tap-object " << TUTORIAL_BUTTON << "\n"
@@ -66,12 +64,8 @@ std::string TapThroughTheBoxRewards(double from) {
     return script.str();
 }
 
-nlohmann::json Saved(const GameProcess& game, const char* file) {
-    return nlohmann::json::parse(ReadFile(game.DataDir() + file), nullptr, false);
-}
-
 void ExpectTheTutorialCompleteAndSaved(const GameProcess& game) {
-    const nlohmann::json saved = Saved(game, TUTORIAL_FILE);
+    const nlohmann::json saved = game.Saved(TUTORIAL_FILE);
     ASSERT_FALSE(saved.is_discarded());
     const nlohmann::json& tutorial = saved["TutorialData"];
     EXPECT_EQ(tutorial.value("ScenePartState", -1), 3);
@@ -80,13 +74,13 @@ void ExpectTheTutorialCompleteAndSaved(const GameProcess& game) {
         for (const auto& step : tutorial[part]["StepDataList"]) EXPECT_EQ(step.value("State", -1), 3) << part;
     }
     EXPECT_TRUE(saved["SceneTutorialRewardData"].value("IsRewardGiven", false));
-    EXPECT_TRUE(Saved(game, BOX_FILE)["TutorialBoxData"].is_null()) << "the opened box is gone";
+    EXPECT_TRUE(game.Saved(BOX_FILE)["TutorialBoxData"].is_null()) << "the opened box is gone";
     EXPECT_EQ(game.Analytics("tutorial_begin").size(), 1u);
     EXPECT_EQ(game.Analytics("tutorial_complete").size(), 1u);
 }
 
 void ExpectLocalBalancesAsTheServers(const GameProcess& game) {
-    const nlohmann::json currency = Saved(game, CURRENCY_FILE);
+    const nlohmann::json currency = game.Saved(CURRENCY_FILE);
     const std::map<std::string, int> server = game.ServerBalances();
     ASSERT_EQ(server.count("GO"), 1u);
     ASSERT_EQ(server.count("GM"), 1u);
@@ -120,7 +114,7 @@ TEST(FirstRunTutorialProcessTest, AFreshPlayerPlaysTheWholeTutorialByTapsAndOpen
     EXPECT_TRUE(run.Shows("LobbyView/HomeMenuView/MainContainer")) << "the lobby opens on Home's main screen";
     EXPECT_FALSE(run.Shows(TUTORIAL_BLOCKER));
     EXPECT_FALSE(run.Shows(TUTORIAL_BUTTON));
-    EXPECT_FALSE(run.Shows(REWARD_POPUP));
+    EXPECT_FALSE(run.Shows(TUTORIAL_REWARD_POPUP));
 }
 
 TEST(FirstRunTutorialProcessTest, LeftAloneTheCountdownEndsTheUnlockAndATapOnTheBoxOpensIt) {
@@ -161,11 +155,11 @@ TEST(FirstRunTutorialProcessTest, AQuitBeforeTheBoxTapResumesAtTheBoxInItsLobbyS
     GameRun again = game.RunHeadless("", {"--seconds", "12"});
     ASSERT_EQ(again.status, 0) << again.log;
     EXPECT_NE(again.Object("LobbyView"), nullptr) << again.log;
-    EXPECT_FALSE(again.Shows(REWARD_POPUP)) << "the scene's reward was granted before the match";
+    EXPECT_FALSE(again.Shows(TUTORIAL_REWARD_POPUP)) << "the scene's reward was granted before the match";
     EXPECT_TRUE(again.Shows(LOBBY_SLOT_0_UNLOCK)) << "the tutorial box takes the first slot";
     EXPECT_TRUE(again.Shows(TUTORIAL_BLOCKER));
     EXPECT_TRUE(again.Shows(TUTORIAL_BUTTON));
-    const nlohmann::json steps = Saved(game, TUTORIAL_FILE)["TutorialData"]["BoxPartData"]["StepDataList"];
+    const nlohmann::json steps = game.Saved(TUTORIAL_FILE)["TutorialData"]["BoxPartData"]["StepDataList"];
     ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].value("State", -1), 3);
     EXPECT_NE(steps[1].value("State", -1), 3) << "the box tap is still to come";

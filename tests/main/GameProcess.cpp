@@ -154,6 +154,10 @@ GameRun GameProcess::RunHeadless(const std::string& script, std::vector<std::str
     return run;
 }
 
+nlohmann::json GameProcess::Saved(const std::string& file) const {
+    return nlohmann::json::parse(ReadFile(_dataDir + "/" + file + ".json"), nullptr, false);
+}
+
 std::map<std::string, int> GameProcess::ServerBalances() const {
     std::map<std::string, int> balances;
     sqlite3* db = nullptr;

@@ -56,6 +56,9 @@ public:
     // The analytics events the runs of this data folder logged, in order; only those named
     // `name` when one is given.
     std::vector<nlohmann::json> Analytics(const std::string& name = "") const;
+    // A player file of the data folder ("Data/Common/Tutorial"), parsed; discarded when it is
+    // missing or does not read.
+    nlohmann::json Saved(const std::string& file) const;
     // The player's balances on the backend, by currency code ("GO", "GM").
     std::map<std::string, int> ServerBalances() const;
 

@@ -21,6 +21,11 @@ inline constexpr const char* SLOW_MO =
     "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
 inline constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
 inline constexpr const char* POPUPS = "LobbyView/PopupCanvas/PopupContainer/";
+// The tutorial scene's reward, on the first lobby after the scene.
+inline constexpr const char* TUTORIAL_REWARD_POPUP =
+    "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup";
+inline constexpr const char* TUTORIAL_REWARD_CLAIM =
+    "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup/Panel/BtnClaim";
 // While a tutorial part runs its blocker covers the lobby; the tutorial button lies over the
 // control the step asks for and is what a player taps.
 inline constexpr const char* TUTORIAL_BLOCKER = "LobbyView/TutorialCanvas/TutorialArea/ImgClickBlocker";

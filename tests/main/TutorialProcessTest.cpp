@@ -23,7 +23,7 @@ namespace {
 
 using namespace LobbyPaths;
 
-constexpr const char* TUTORIAL_FILE = "/Data/Common/Tutorial.json";
+constexpr const char* TUTORIAL = "Data/Common/Tutorial";
 
 bool SceneLoaded(const GameRun& run, const std::string& scene) {
     for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
@@ -31,22 +31,18 @@ bool SceneLoaded(const GameRun& run, const std::string& scene) {
     return false;
 }
 
-nlohmann::json SavedTutorial(const GameProcess& game) {
-    return nlohmann::json::parse(ReadFile(game.DataDir() + TUTORIAL_FILE), nullptr, false);
-}
-
 // The shipped progress as it stands once the tutorial scene is done and its reward granted:
 // the Scene part Complete, the PlayNormalMode part and its first step Ready.
 void SaveSceneRewardGranted(const GameProcess& game) {
     nlohmann::json tutorial =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + TUTORIAL_FILE));
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/" + TUTORIAL + ".json"));
     tutorial["TutorialData"]["ScenePartState"] = 3;
     nlohmann::json& part = tutorial["TutorialData"]["PlayNormalModePartData"];
     part["State"] = 1;
     part["StepDataList"][0]["State"] = 1;
     tutorial["SceneTutorialRewardData"] = {{"IsRewardGiven", true}, {"RewardPairs", {{"GO", 0}, {"GM", 0}}}};
     std::filesystem::create_directories(game.DataDir() + "/Data/Common");
-    std::ofstream(game.DataDir() + TUTORIAL_FILE) << tutorial.dump();
+    std::ofstream(game.DataDir() + "/" + TUTORIAL + ".json") << tutorial.dump();
 }
 
 TEST(TutorialProcessTest, AFirstLaunchOpensTheTutorialSceneAndReportsTheBeginOnce) {
@@ -89,7 +85,7 @@ TEST(TutorialProcessTest, ThreeDragsScoreTheScenesBasketsAndTheLobbyFollows) {
 
     EXPECT_EQ(TutorialStepsWithSkip(game),
               (std::vector<std::string>{"1:False", "2:False", "3:False", "4:False"}));
-    const nlohmann::json saved = SavedTutorial(game);
+    const nlohmann::json saved = game.Saved(TUTORIAL);
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_EQ(saved["TutorialData"].value("ScenePartState", -1), 3);
     // 5, 10 and 20 coins by basket order with the shipped reward table; the assisted shots drop
@@ -112,7 +108,7 @@ TEST(TutorialProcessTest, ASkipInTheFirstScoringStepEndsTheSceneIntoTheLobby) {
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
     EXPECT_TRUE(SceneLoaded(run, "03-Lobby")) << run.log;
     EXPECT_EQ(TutorialStepsWithSkip(game), (std::vector<std::string>{"1:False", "2:True"}));
-    EXPECT_EQ(SavedTutorial(game)["TutorialData"].value("ScenePartState", -1), 3);
+    EXPECT_EQ(game.Saved(TUTORIAL)["TutorialData"].value("ScenePartState", -1), 3);
 }
 
 TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
@@ -139,7 +135,7 @@ TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
     EXPECT_TRUE(SceneLoaded(run, "04-Game")) << run.log;
 
     EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7, 8, 9, 11, 10}));
-    const nlohmann::json saved = SavedTutorial(game);
+    const nlohmann::json saved = game.Saved(TUTORIAL);
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_EQ(saved["TutorialData"]["PlayNormalModePartData"].value("State", -1), 3);
     for (const auto& step : saved["TutorialData"]["PlayNormalModePartData"]["StepDataList"])
@@ -223,7 +219,7 @@ TEST(TutorialProcessTest, AQuitBeforeTheSavePointStartsThePartOverAtItsFirstStep
     ASSERT_EQ(again.status, 0) << again.log;
     EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7, 6}));
     const nlohmann::json steps =
-        SavedTutorial(game)["TutorialData"]["PlayNormalModePartData"]["StepDataList"];
+        game.Saved(TUTORIAL)["TutorialData"]["PlayNormalModePartData"]["StepDataList"];
     ASSERT_EQ(steps.size(), 7u);
     EXPECT_EQ(steps[0].value("State", -1), 3);
     EXPECT_EQ(steps[1].value("State", -1), 3) << "the play area showed";

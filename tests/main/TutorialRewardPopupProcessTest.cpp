@@ -15,10 +15,7 @@ namespace {
 
 using namespace LobbyPaths;
 
-constexpr const char* POPUP = "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup";
-constexpr const char* CLAIM = "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup/Panel/BtnClaim";
 constexpr const char* FLIGHT = "LobbyView/PopupCanvas/TutorialRewardFlight/";
-constexpr const char* TUTORIAL_FILE = "/Data/Common/Tutorial.json";
 // The tap ends the aiming step with a miss; the skip ends the scene into the lobby.
 constexpr const char* SKIP_SCENE =
     "5.0 tap 960 540\n"
@@ -30,44 +27,43 @@ std::string FaceText(const GameRun& run, const std::string& path) {
     return face != nullptr ? face->value("text", std::string()) : std::string();
 }
 
-nlohmann::json SavedTutorial(const GameProcess& game) {
-    return nlohmann::json::parse(ReadFile(game.DataDir() + TUTORIAL_FILE), nullptr, false);
-}
-
 TEST(TutorialRewardPopupProcessTest, AFreshPlayerClaimsTheSceneRewardOnTheFirstLobby) {
     GameProcess game;
     // The lobby is up, and the popup with it, by 16 s; its automatic claim is 15 s after that,
     // so what lands before 20 s is the tap's.
     GameRun open = game.RunHeadless(SKIP_SCENE, {"--seconds", "16", "--seed", "1"});
     ASSERT_EQ(open.status, 0) << open.log;
-    ASSERT_TRUE(open.Shows(POPUP)) << open.log;
-    EXPECT_TRUE(open.Shows(CLAIM));
-    EXPECT_EQ(FaceText(open, std::string(POPUP) + "/Panel/GoldReward/Amount/TxtValue"), "100");
-    EXPECT_EQ(FaceText(open, std::string(POPUP) + "/Panel/GemReward/Amount/TxtValue"), "10");
+    ASSERT_TRUE(open.Shows(TUTORIAL_REWARD_POPUP)) << open.log;
+    EXPECT_TRUE(open.Shows(TUTORIAL_REWARD_CLAIM));
+    EXPECT_EQ(FaceText(open, std::string(TUTORIAL_REWARD_POPUP) + "/Panel/GoldReward/Amount/TxtValue"),
+              "100");
+    EXPECT_EQ(FaceText(open, std::string(TUTORIAL_REWARD_POPUP) + "/Panel/GemReward/Amount/TxtValue"), "10");
     const std::string coins = std::string(TOP_BARS) + "CoinBarUI/TxtSoftCurrency";
     const std::string gems = std::string(TOP_BARS) + "GemBarUI/TxtGem";
     const int coinsBefore = std::stoi(FaceText(open, coins));
     const int gemsBefore = std::stoi(FaceText(open, gems));
 
     GameProcess fresh;
-    GameRun claimed = fresh.RunHeadless(std::string(SKIP_SCENE) + "16.0 tap-object " + CLAIM + "\n",
-                                        {"--seconds", "20", "--seed", "1"});
+    GameRun claimed =
+        fresh.RunHeadless(std::string(SKIP_SCENE) + "16.0 tap-object " + TUTORIAL_REWARD_CLAIM + "\n",
+                          {"--seconds", "20", "--seed", "1"});
     ASSERT_EQ(claimed.status, 0) << claimed.log;
     EXPECT_FALSE(claimed.Logged("AddressSanitizer")) << claimed.log;
     EXPECT_FALSE(claimed.Logged("tap-object: no active object")) << claimed.log;
     EXPECT_EQ(claimed.CountLogged("RewardManager.RequestCommand_GrantVirtualCurrency"), 1) << claimed.log;
-    EXPECT_FALSE(claimed.Shows(POPUP)) << "the given reward closed it";
+    EXPECT_FALSE(claimed.Shows(TUTORIAL_REWARD_POPUP)) << "the given reward closed it";
     // The skip collected nothing in the scene: the configured 100 coins and 10 gems land.
     EXPECT_EQ(FaceText(claimed, coins), std::to_string(coinsBefore + 100));
     EXPECT_EQ(FaceText(claimed, gems), std::to_string(gemsBefore + 10));
-    const nlohmann::json saved = SavedTutorial(fresh);
+    const nlohmann::json saved = fresh.Saved("Data/Common/Tutorial");
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_TRUE(saved["SceneTutorialRewardData"].value("IsRewardGiven", false));
     // Landed and hidden again by then; in the air shortly after the tap.
     EXPECT_FALSE(claimed.Shows(FLIGHT + std::string("Coin_0")));
     GameProcess flying;
-    GameRun air = flying.RunHeadless(std::string(SKIP_SCENE) + "16.0 tap-object " + CLAIM + "\n",
-                                     {"--seconds", "16.8", "--seed", "1"});
+    GameRun air =
+        flying.RunHeadless(std::string(SKIP_SCENE) + "16.0 tap-object " + TUTORIAL_REWARD_CLAIM + "\n",
+                           {"--seconds", "16.8", "--seed", "1"});
     ASSERT_EQ(air.status, 0) << air.log;
     for (const char* kind : {"Coin_", "Gem_"})
         for (int i = 0; i < 5; ++i) EXPECT_TRUE(air.Shows(FLIGHT + (kind + std::to_string(i)))) << kind << i;

@@ -35,25 +35,10 @@ using Slot = App::AppManagerSlot;
 constexpr const char* REWARD_REFUSED =
     "TutorialManager.AllowStartPlayNormalModePartTutorial - SceneTutorialRewardData.IsRewardGiven: False";
 
-// The shipped progress and a title-data reward of 100 coins and 10 gems; the analytics service
-// and the timer service in the service container; the currency, statistics and reward managers.
-// `heard` lists the tutorial's events in order ("part started 2", "step started 1").
-class TutorialManagerTest : public ProgressionTest {
+// The scene reward's managers (TutorialRewardTest); `heard` lists the tutorial's events in
+// order ("part started 2", "step started 1").
+class TutorialManagerTest : public TutorialRewardTest {
 protected:
-    void SetUp() override {
-        ProgressionTest::SetUp();
-        title.Set("TutorialConfig", Json::parse(R"({"CurrencyRewardDataList":[{"VCType":"GO","Amount":100},
-            {"VCType":"GM","Amount":10}],"SceneTutorialScoreRewardData":{}})"));
-        services = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->SetSceneServices(nullptr, timers, nullptr);
-        AddAnalyticService(*services);
-        engine.Tick(FRAME);
-        LoadRepositories();
-        Add<Slot::Currency>();
-        Add<Slot::Stats>();
-        reward = Add<Slot::Reward>();
-    }
-
     // The tutorial manager made, begun and registered over the progress as the test left it.
     TutorialManager& Begin() {
         tutorial = Add<Slot::Tutorial>();
@@ -105,8 +90,6 @@ protected:
         return count;
     }
 
-    App::ServiceContainer* services = nullptr;
-    Application::Managers::RewardManager* reward = nullptr;
     TutorialManager* tutorial = nullptr;
     std::vector<std::string> heard;
 };

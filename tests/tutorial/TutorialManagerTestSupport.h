@@ -1,13 +1,18 @@
 #pragma once
 
 // What the lobby tutorial manager's tests share: step states written and read as one letter
-// each, the analytics service the manager reports to, and a log of the manager's events.
+// each, the managers the scene reward's grant goes through, and a log of the manager's events.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ServiceContainer.h"
+#include "lobby/ProgressionTestSupport.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/RewardManager.h"
+#include "lobby/application/StatsManager.h"
+#include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticService.h"
 #include "tutorial/application/TutorialManager.h"
 
@@ -26,13 +31,31 @@ void SetLetters(std::vector<Step>& steps, const std::string& letters) {
         steps[i].State = static_cast<Data::TutorialStepState>(std::string("WRIC").find(letters[i]));
 }
 
-// The analytics service, built and begun, in `services`.
-inline void AddAnalyticService(App::ServiceContainer& services) {
-    services.Set<App::ServiceSlot::Analytic>(
-        std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-    services.Get<App::ServiceSlot::Analytic>()->Build();
-    services.Get<App::ServiceSlot::Analytic>()->Begin();
-}
+// The shipped progress and a title-data scene reward of 100 coins and 10 gems; the timer and
+// the analytics service in the service container; the currency, statistics and reward managers.
+class TutorialRewardTest : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        title.Set("TutorialConfig",
+                  Platform::Json::parse(R"({"CurrencyRewardDataList":[{"VCType":"GO","Amount":100},
+            {"VCType":"GM","Amount":10}],"SceneTutorialScoreRewardData":{}})"));
+        services = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
+        services->SetSceneServices(nullptr, timers, nullptr);
+        services->Set<App::ServiceSlot::Analytic>(
+            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
+        services->Get<App::ServiceSlot::Analytic>()->Build();
+        services->Get<App::ServiceSlot::Analytic>()->Begin();
+        engine.Tick(FRAME);
+        LoadRepositories();
+        Add<App::AppManagerSlot::Currency>();
+        Add<App::AppManagerSlot::Stats>();
+        reward = Add<App::AppManagerSlot::Reward>();
+    }
+
+    App::ServiceContainer* services = nullptr;
+    Application::Managers::RewardManager* reward = nullptr;
+};
 
 // Appends the manager's events to `heard` in order: "part started 2", "step started 1" (of
 // either lobby part), "step finished 1", "part finished 1", "rewards given".

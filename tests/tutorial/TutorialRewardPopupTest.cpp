@@ -65,20 +65,10 @@ const Vec3 GEM_END{-6.0f, 3.0f, 0.0f};
 // reward, popup and tutorial managers; "TutorialRewardPopup" placed from its template in the
 // popup manager's container; and a flight over plain objects (the displays and counters at
 // fixed world points) listening to the popup.
-class TutorialRewardPopupTest : public ProgressionTest {
+class TutorialRewardPopupTest : public TutorialRewardTest {
 protected:
     void SetUp() override {
-        ProgressionTest::SetUp();
-        title.Set("TutorialConfig", Json::parse(R"({"CurrencyRewardDataList":[{"VCType":"GO","Amount":100},
-            {"VCType":"GM","Amount":10}],"SceneTutorialScoreRewardData":{}})"));
-        services = SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->SetSceneServices(nullptr, timers, nullptr);
-        AddAnalyticService(*services);
-        engine.Tick(FRAME);
-        LoadRepositories();
-        Add<Slot::Currency>();
-        Add<Slot::Stats>();
-        reward = Add<Slot::Reward>();
+        TutorialRewardTest::SetUp();
         auto* popups = Add<Slot::Popup>();
         SceneObject* container = SceneObject::Create("PopupContainer");
         popup = Mvc::MvcFactory::Instance().PlaceView<TutorialRewardPopup>(*container);
@@ -91,7 +81,7 @@ protected:
     void TearDown() override {
         Platform::BackendClient::SetNoAnswer(false);
         Platform::BackendClient::SetOffline(false);
-        ProgressionTest::TearDown();
+        TutorialRewardTest::TearDown();
     }
 
     // The flight with `coins` coin images and as many gem images, all hidden.
@@ -149,8 +139,6 @@ protected:
         return *App::RepositoryContainer::Instance().Tutorial()->DataCollection()->SceneTutorialRewardData;
     }
 
-    App::ServiceContainer* services = nullptr;
-    Application::Managers::RewardManager* reward = nullptr;
     Application::Managers::TutorialManager* tutorial = nullptr;
     TutorialRewardPopup* popup = nullptr;
     Flight* flight = nullptr;

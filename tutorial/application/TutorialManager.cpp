@@ -85,6 +85,19 @@ int ConfiguredAmount(const char* code) {
     return 0;
 }
 
+DurationManager* Clock(const char* step) {
+    DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
+    if (duration == nullptr) Core::Missing(OWNER, step, "DurationManager");
+    return duration;
+}
+
+// The tutorial box counts down on the duration clock; a box the clock holds already is not
+// added twice, which would count it down twice a second.
+void CountDown(Data::TimedBoxData& box, const char* step) {
+    DurationManager* duration = Clock(step);
+    if (duration != nullptr && !duration->IsRegistered(box)) duration->RegisterEntity(box);
+}
+
 }  // namespace
 
 TutorialManager::TutorialManager() = default;
@@ -139,10 +152,7 @@ void TutorialManager::OnBegin() {
     Data::TimedBoxData* box = TutorialBoxData();
     if (box != nullptr && (box->DurationState == Data::DurationEntityState::InProgress ||
                            box->DurationState == Data::DurationEntityState::Paused)) {
-        if (DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
-            duration->RegisterEntity(*box);
-        else
-            Core::Missing(OWNER, "OnBegin", "DurationManager");
+        CountDown(*box, "OnBegin");
     }
 }
 
@@ -525,12 +535,6 @@ bool IsBoxInfoPopupOpen(const char* step) {
     return popups->IsPopupOpen(BOX_INFO_POPUP);
 }
 
-DurationManager* Clock(const char* step) {
-    DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
-    if (duration == nullptr) Core::Missing(OWNER, step, "DurationManager");
-    return duration;
-}
-
 void SaveBoxes() {
     if (Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box()) boxes->Save();
 }
@@ -548,6 +552,10 @@ Data::TutorialBoxPartStepData* TutorialManager::GetBoxPartStepData(int stepId) c
 bool TutorialManager::IsBoxStep(int stepId, TutorialStepState state) const {
     const Data::TutorialBoxPartStepData* step = GetBoxPartStepData(stepId);
     return step != nullptr && step->State == state;
+}
+
+void TutorialManager::SetBoxStepState(int stepId, TutorialStepState state) {
+    if (Data::TutorialBoxPartStepData* step = GetBoxPartStepData(stepId)) step->State = state;
 }
 
 bool TutorialManager::AllowStartBoxPartTutorial() {
@@ -641,17 +649,15 @@ void TutorialManager::CheckBoxTutorialStepStateIntegrity() {
     const bool counting = box != nullptr && box->DurationState != DurationEntityState::Idle;
     const bool counted = box != nullptr && box->DurationState == DurationEntityState::Completed;
     auto done = [this](int id) { return IsBoxStep(id, TutorialStepState::Complete); };
-    auto set = [this](int id, TutorialStepState state) {
-        if (Data::TutorialBoxPartStepData* step = GetBoxPartStepData(id)) step->State = state;
-    };
     // Step `id` Complete and the next one Ready when `reached` and `id` is not Complete yet.
     auto advance = [&](int id, bool reached) {
         if (!reached || done(id)) return;
-        set(id, TutorialStepState::Complete);
-        set(id + 1, TutorialStepState::Ready);
+        SetBoxStepState(id, TutorialStepState::Complete);
+        SetBoxStepState(id + 1, TutorialStepState::Ready);
     };
 
-    if (!done(TutorialBoxPartStepId::Step_1)) set(TutorialBoxPartStepId::Step_1, TutorialStepState::Ready);
+    if (!done(TutorialBoxPartStepId::Step_1))
+        SetBoxStepState(TutorialBoxPartStepId::Step_1, TutorialStepState::Ready);
     advance(TutorialBoxPartStepId::Step_2, popupOpen);
     advance(TutorialBoxPartStepId::Step_3, popupOpen);
     advance(TutorialBoxPartStepId::Step_4, counting);
@@ -675,19 +681,16 @@ void TutorialManager::CheckBoxTutorialStepIntegrity() {
     if (tutorial == nullptr || !tutorial->BoxPartData) return;
     Data::TimedBoxData* box = TutorialBoxData();
     const bool popupOpen = box != nullptr && IsBoxInfoPopupOpen("CheckBoxTutorialStepIntegrity");
-    auto set = [this](int id, TutorialStepState state) {
-        if (Data::TutorialBoxPartStepData* step = GetBoxPartStepData(id)) step->State = state;
-    };
     // Ready step `id` Complete and the next one Ready when `reached`.
     auto advance = [&](int id, bool reached) {
         if (!reached || !IsBoxStep(id, TutorialStepState::Ready)) return;
-        set(id, TutorialStepState::Complete);
-        set(id + 1, TutorialStepState::Ready);
+        SetBoxStepState(id, TutorialStepState::Complete);
+        SetBoxStepState(id + 1, TutorialStepState::Ready);
     };
 
     if (!IsBoxStep(TutorialBoxPartStepId::Step_1, TutorialStepState::Complete)) {
-        set(TutorialBoxPartStepId::Step_1, TutorialStepState::Complete);
-        set(TutorialBoxPartStepId::Step_2, TutorialStepState::Ready);
+        SetBoxStepState(TutorialBoxPartStepId::Step_1, TutorialStepState::Complete);
+        SetBoxStepState(TutorialBoxPartStepId::Step_2, TutorialStepState::Ready);
     }
     advance(TutorialBoxPartStepId::Step_2, popupOpen);
     advance(TutorialBoxPartStepId::Step_3, popupOpen);
@@ -698,16 +701,13 @@ void TutorialManager::CheckBoxTutorialStepIntegrity() {
             box != nullptr && box->DurationState == DurationEntityState::Completed);
     if (box != nullptr && IsBoxStep(TutorialBoxPartStepId::Step_8, TutorialStepState::Ready)) {
         if (box->DurationState == DurationEntityState::InProgress) {
-            // The countdown runs again; a box the clock already counts is not added twice, which
-            // would count it down twice a second.
-            DurationManager* duration = Clock("CheckBoxTutorialStepIntegrity");
-            if (duration != nullptr && !duration->IsRegistered(*box)) duration->RegisterEntity(*box);
+            CountDown(*box, "CheckBoxTutorialStepIntegrity");
         } else if (box->DurationState == DurationEntityState::Completed) {
             advance(TutorialBoxPartStepId::Step_8, true);
         }
     }
     if (box == nullptr && IsBoxStep(TutorialBoxPartStepId::Step_9, TutorialStepState::Ready))
-        set(TutorialBoxPartStepId::Step_9, TutorialStepState::Complete);
+        SetBoxStepState(TutorialBoxPartStepId::Step_9, TutorialStepState::Complete);
     SaveTutorial();
 }
 
@@ -720,7 +720,7 @@ void TutorialManager::StartUnlockProcessTutorialBox() {
     Data::TimedBoxData* box = TutorialBoxData();
     if (box == nullptr) return;
     // The tutorial box counts down on this device only; the backend is not asked.
-    if (DurationManager* duration = Clock("StartUnlockProcessTutorialBox")) duration->RegisterEntity(*box);
+    CountDown(*box, "StartUnlockProcessTutorialBox");
     CompleteBoxPartTutorialStep();
     Analytics::SendTutorialStep(OWNER, "StartUnlockProcessTutorialBox", STEP_UNLOCK_BUTTON_CLICK, "");
 }
@@ -781,11 +781,8 @@ void TutorialManager::OpenTutorialBox() {
         if (gem != content.CurrencyRewardDataList.end()) gem->Amount -= price;
     }
 
-    // Off the clock before the record goes, so the clock never counts a dropped record.
-    if (DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
-        while (duration->IsRegistered(*box)) duration->UnRegisterEntity(*box);
     if (Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Box())
-        repository->DataCollection()->TutorialBoxData.reset();
+        repository->ClearTutorialBoxData();
     box = nullptr;
 
     boxes->GiveBoxRewards(rewards, content);

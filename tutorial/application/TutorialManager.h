@@ -134,6 +134,8 @@ private:
     Data::TutorialBoxPartStepData* GetBoxPartStepData(int stepId) const;
     // The first Box step of that id is in `state`; false without one.
     bool IsBoxStep(int stepId, Data::TutorialStepState state) const;
+    // Step `stepId` (its first record) takes `state`; nothing without such a step.
+    void SetBoxStepState(int stepId, Data::TutorialStepState state);
     void FinishBoxPartTutorial();
     void SetBoxPartCompleted();
     // The live timer service's timer of TIMER_ID, or none (logged).

@@ -197,6 +197,13 @@ std::optional<DefaultBoxData> BoxDataRepository::CreateDefaultBoxData(const Item
     return box;
 }
 
+void BoxDataRepository::ClearTutorialBoxData() {
+    BoxDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr || !collection->TutorialBoxData) return;
+    ReleaseFromClock(*collection->TutorialBoxData);
+    collection->TutorialBoxData.reset();
+}
+
 std::unique_ptr<TimedBoxData> BoxDataRepository::CreateTutorialBoxData() const {
     const BoxConfigDataRepository* configs = BoxConfig();
     if (configs == nullptr) {

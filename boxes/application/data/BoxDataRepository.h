@@ -50,6 +50,10 @@ public:
     // Nothing while no box configuration is loaded.
     std::unique_ptr<TimedBoxData> CreateTutorialBoxData() const;
 
+    // The opened tutorial box goes: off the duration clock first, so the clock never counts a
+    // dropped record. Does not save.
+    void ClearTutorialBoxData();
+
     // A new free box record copied from the player's read-only free box data; both dates at
     // the smallest date-time (available at once) without it. Does not save.
     void UpdateFreeBoxData();

@@ -3,8 +3,6 @@
 #include "app/AppManagerContainer.h"
 #include "framework/core/KMissing.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tweens.h"
-#include "platform/widgets/Typewriter.h"
 #include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Tutorial {
@@ -12,9 +10,7 @@ namespace Tessaly::Swishvale::Tutorial {
 using Application::Managers::TutorialManager;
 
 void TutorialInfoView::SetSceneReferences(const SceneReferences& references) {
-    _content = Platform::Weak<Platform::SceneObject>(references.Content);
-    _goBubbleContainer = Platform::Weak<Platform::SceneObject>(references.BubbleContainer);
-    _txtInfoAnimatorPlayer = Platform::Weak<Platform::Typewriter>(references.TxtInfoAnimatorPlayer);
+    _bubble.SetReferences(references.Content, references.BubbleContainer, references.TxtInfoAnimatorPlayer);
 }
 
 void TutorialInfoView::OnShow() {
@@ -39,31 +35,12 @@ void TutorialInfoView::OnHide() {
 void TutorialInfoView::OnTutorialPlayNormalModePartStepStarted(
     Core::KEventSender, const Application::Managers::TutorialPlayNormalModePartStepStartedEventArgs& e) {
     const bool allow = e.StepData.UITextData && e.StepData.UITextData->Allow;
-    if (Platform::SceneObject* content = _content.Get()) content->SetActive(allow);
-    // A step without text keeps the last one for the next step that has one.
-    if (!allow) return;
-    if (e.StepData.UITextData->Text == _infoText) return;
-    _infoText = e.StepData.UITextData->Text;
-    PlayBubbleBounceAnimation();
-    RefreshInfoText();
+    _bubble.ShowStepText(allow, allow ? e.StepData.UITextData->Text : std::string());
 }
 
 void TutorialInfoView::OnTutorialPartFinished(Core::KEventSender,
                                               const Application::Managers::TutorialPartFinishedEventArgs&) {
-    if (Platform::SceneObject* content = _content.Get()) content->SetActive(false);
-}
-
-void TutorialInfoView::RefreshInfoText() {
-    if (Platform::Typewriter* player = _txtInfoAnimatorPlayer.Get()) player->ShowText(_infoText);
-}
-
-void TutorialInfoView::PlayBubbleBounceAnimation() {
-    Platform::SceneObject* bubble = _goBubbleContainer.Get();
-    if (bubble == nullptr) return;
-    // A bounce still running is finished first, so this one starts from the resting scale.
-    Platform::Tweens::Kill(bubble, true);
-    const float s = BOUNCE_STRENGTH;
-    Platform::Tweens::PunchScale(bubble, {s, s, s}, BOUNCE_DURATION, BOUNCE_VIBRATO, BOUNCE_ELASTICITY);
+    _bubble.Hide();
 }
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -5,6 +5,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "tutorial/presentation/TutorialSpeechBubble.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -25,17 +26,11 @@ namespace Tessaly::Swishvale::Tutorial {
 // Box steps show no bubble.
 class TutorialInfoView : public Core::Behaviours::KBehaviour<> {
 public:
-    // The bubble's bounce: a punch of its scale.
-    static constexpr float BOUNCE_STRENGTH = 1.1f;
-    static constexpr float BOUNCE_DURATION = 0.2f;
-    static constexpr int BOUNCE_VIBRATO = 10;
-    static constexpr float BOUNCE_ELASTICITY = 1.0f;
-
     // Types the remembered text again / bounces the bubble.
-    void RefreshInfoText();
-    void PlayBubbleBounceAnimation();
+    void RefreshInfoText() { _bubble.RefreshInfoText(); }
+    void PlayBubbleBounceAnimation() { _bubble.PlayBubbleBounceAnimation(); }
 
-    const std::string& InfoText() const { return _infoText; }
+    const std::string& InfoText() const { return _bubble.InfoText(); }
 
     struct SceneReferences {
         Platform::SceneObject* Content = nullptr;
@@ -44,9 +39,9 @@ public:
     };
     // --- scene references, set by the overlay's layout ---
     void SetSceneReferences(const SceneReferences& references);
-    Platform::SceneObject* Content() const { return _content.Get(); }
-    Platform::SceneObject* BubbleContainer() const { return _goBubbleContainer.Get(); }
-    Platform::Typewriter* TxtInfoAnimatorPlayer() const { return _txtInfoAnimatorPlayer.Get(); }
+    Platform::SceneObject* Content() const { return _bubble.Content(); }
+    Platform::SceneObject* BubbleContainer() const { return _bubble.BubbleContainer(); }
+    Platform::Typewriter* TxtInfoAnimatorPlayer() const { return _bubble.TxtInfoAnimatorPlayer(); }
 
 protected:
     void OnSetData(const Core::Behaviours::KObject&) override {}
@@ -61,10 +56,7 @@ private:
     void OnTutorialPartFinished(Core::KEventSender sender,
                                 const Application::Managers::TutorialPartFinishedEventArgs& e);
 
-    Platform::Weak<Platform::SceneObject> _content;
-    Platform::Weak<Platform::SceneObject> _goBubbleContainer;
-    Platform::Weak<Platform::Typewriter> _txtInfoAnimatorPlayer;
-    std::string _infoText;
+    TutorialSpeechBubble _bubble;
     Platform::Weak<Application::Managers::TutorialManager> _subscribed;
 };
 

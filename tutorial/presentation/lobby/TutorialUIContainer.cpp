@@ -55,6 +55,11 @@ Vec2 ParentScale(const RectTransform& rect) {
     return {map.ScaleX() > 0.0f ? map.ScaleX() : 1.0f, map.ScaleY() > 0.0f ? map.ScaleY() : 1.0f};
 }
 
+// A step's target: the active scene object of that name, none for an empty name.
+SceneObject* FindTarget(const std::string& name) {
+    return name.empty() ? nullptr : SceneObject::Find(name);
+}
+
 void PlaceAt(RectTransform& rect, Vec2 local) {
     Platform::Transform& transform = rect.Object().GetTransform();
     transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
@@ -125,8 +130,7 @@ void TutorialUIContainer::ResetDim() {
 }
 
 SceneObject* TutorialUIContainer::GetActionObject(const Data::TutorialActionObjectData& data) {
-    if (data.Name.empty()) return nullptr;
-    return SceneObject::Find(data.Name);
+    return FindTarget(data.Name);
 }
 
 Vec2 TutorialUIContainer::CentreUnder(const RectTransform& rect, SceneObject& target) {
@@ -198,8 +202,7 @@ void TutorialUIContainer::OnTutorialBoxPartStepStarted(
         if (SceneObject* target = GetActionObject(*step.BoxPartActionObjectData)) CoverTarget(*target);
     if (step.BoxPartAnimationData && step.BoxPartAnimationData->AllowArrowAnim && step.BoxPartDimData) {
         SceneObject* arrow = _arrow.Get();
-        SceneObject* target =
-            step.BoxPartDimData->Name.empty() ? nullptr : SceneObject::Find(step.BoxPartDimData->Name);
+        SceneObject* target = FindTarget(step.BoxPartDimData->Name);
         if (arrow != nullptr && target != nullptr) {
             PlaceAt(RectTransform::Of(*arrow), CentreUnder(RectTransform::Of(*arrow), *target));
             arrow->SetActive(true);
@@ -229,7 +232,7 @@ void TutorialUIContainer::StepFinished() {
 
 void TutorialUIContainer::Dim(const Data::TutorialDimData* dim, const char* error) {
     if (dim == nullptr || !dim->IsActive) return ResetDim();
-    SceneObject* target = dim->Name.empty() ? nullptr : SceneObject::Find(dim->Name);
+    SceneObject* target = FindTarget(dim->Name);
     if (target == nullptr) {
         Platform::Log::Error("{0}{1}", OWNER, error);
         if (SceneObject* container = _goDimContainer.Get()) container->SetActive(false);

@@ -5,6 +5,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "tutorial/presentation/TutorialSpeechBubble.h"
 
 namespace Tessaly::Platform {
 class Routine;
@@ -24,11 +25,6 @@ struct TutorialScenePartStepStartedEventArgs;
 // and a tap-to-continue step shows the hint a moment after it starts.
 class TutorialSceneInfoView : public Core::Behaviours::KBehaviour<> {
 public:
-    // The bubble's bounce: a punch of its scale.
-    static constexpr float BOUNCE_STRENGTH = 1.1f;
-    static constexpr float BOUNCE_DURATION = 0.2f;
-    static constexpr int BOUNCE_VIBRATO = 10;
-    static constexpr float BOUNCE_ELASTICITY = 1.0f;
     // Game seconds from a tap-to-continue step's start to its hint.
     static constexpr float TAP_TO_CONTINUE_DELAY = 0.4f;
 
@@ -36,12 +32,12 @@ public:
     void OnTutorialFinished(Core::KEventSender sender, const TutorialScenePartFinishedEventArgs& e);
 
     // The text player types the text now shown.
-    void RefreshInfoText();
-    void PlayBubbleBounceAnimation();
+    void RefreshInfoText() { _bubble.RefreshInfoText(); }
+    void PlayBubbleBounceAnimation() { _bubble.PlayBubbleBounceAnimation(); }
     // Waits `delay` game seconds, then shows the hint when the step then current still asks.
     void PlayTapToContinueAnimation(float delay);
 
-    const std::string& InfoText() const { return _infoText; }
+    const std::string& InfoText() const { return _bubble.InfoText(); }
 
     struct SceneReferences {
         Platform::SceneObject* Content = nullptr;
@@ -51,10 +47,10 @@ public:
     };
     // --- scene references, set by the screen's template ---
     void SetSceneReferences(const SceneReferences& references);
-    Platform::SceneObject* Content() const { return _content.Get(); }
-    Platform::SceneObject* BubbleContainer() const { return _goBubbleContainer.Get(); }
+    Platform::SceneObject* Content() const { return _bubble.Content(); }
+    Platform::SceneObject* BubbleContainer() const { return _bubble.BubbleContainer(); }
     Platform::SceneObject* TapToContinueContainer() const { return _goTapToContinueContainer.Get(); }
-    Platform::Typewriter* TxtInfoAnimatorPlayer() const { return _txtInfoAnimatorPlayer.Get(); }
+    Platform::Typewriter* TxtInfoAnimatorPlayer() const { return _bubble.TxtInfoAnimatorPlayer(); }
 
 protected:
     void OnSetData(const Core::Behaviours::KObject&) override {}
@@ -65,12 +61,9 @@ protected:
 private:
     Platform::Routine TapToContinueRoutine(float delay);
 
-    Platform::Weak<Platform::SceneObject> _content;
-    Platform::Weak<Platform::SceneObject> _goBubbleContainer;
+    TutorialSpeechBubble _bubble;
     Platform::Weak<Platform::SceneObject> _goTapToContinueContainer;
-    Platform::Weak<Platform::Typewriter> _txtInfoAnimatorPlayer;
     bool _allowShowTapToContinue = false;
-    std::string _infoText;
     Platform::Weak<TutorialStateManager> _subscribedState;
 };
 
