@@ -52,6 +52,11 @@ class CharacterCardPackConfigDataRepository
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // The first pack of that id; none when no pack has it or nothing is loaded.
+    const CharacterCardPackConfigData* GetCharacterCardPackConfigData(const std::string& id) const;
+    // None while nothing is loaded.
+    const Data::TutorialCharacterCardPackConfigData* GetTutorialCharacterCardPackConfigData() const;
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
     // The packs and the tutorial pack of title data "CharacterCardPackConfig_v2".

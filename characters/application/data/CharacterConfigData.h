@@ -60,6 +60,11 @@ struct CharacterLevelUpRequirementsConfigData {
 };
 
 struct CharacterPeriodConfigData {
+    // The first boost row of the card; none when the period does not boost it.
+    const CharacterPowerUpCardBoostConfigData* GetCharacterPowerUpCardBoostConfigData(Common::CardId cardId) const;
+    // The cost of reaching `level` of the period; none below 1 or past the list.
+    const CharacterLevelUpRequirementsConfigData* GetCharacterLevelUpRequirementsConfigData(int level) const;
+
     Common::CharacterPeriod Period = Common::CharacterPeriod::Default;
     int TotalLevelAmount = 0;
     std::vector<CharacterPowerUpCardBoostConfigData> CharacterPowerUpCardBoostConfigDataList;
@@ -84,6 +89,10 @@ struct CharacterConfigData {
     int UnlockLevel = 0;
     std::vector<CharacterPeriodConfigData> CharacterPeriodConfigDataList;
     TESSALY_JSON_FIELDS(Id, CardId, Name, Type, UnlockLevel, CharacterPeriodConfigDataList)
+
+    // The first period record of `period` in list order; none when the character lacks it
+    // (always none for None and Default).
+    const CharacterPeriodConfigData* GetCharacterPeriodConfigData(Common::CharacterPeriod period) const;
 };
 
 struct CharacterPurchaseRequirementsConfigData {

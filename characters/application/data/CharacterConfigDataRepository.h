@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "characters/application/data/CharacterConfigData.h"
@@ -21,6 +22,15 @@ class CharacterConfigDataRepository
     : public Tessaly::Data::KRepositorySingle<CharacterConfigDataRepositoryCollection> {
 public:
     using KRepositorySingle::KRepositorySingle;
+
+    // The first config of that id; none when no config has it or nothing is loaded.
+    const DefaultCharacterConfigData* GetDefaultCharacterConfigData(const std::string& characterId) const;
+    const PremiumCharacterConfigData* GetPremiumCharacterConfigData(const std::string& characterId) const;
+    // Empty while nothing is loaded.
+    const std::vector<DefaultCharacterConfigData>& DefaultCharacterConfigDataList() const;
+    const std::vector<PremiumCharacterConfigData>& PremiumCharacterConfigDataList() const;
+    // The player level at which characters open; 0 while nothing is loaded.
+    int RequiredLevelToUnlock() const;
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }

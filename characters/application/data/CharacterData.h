@@ -9,10 +9,22 @@
 #include "platform/json/JsonCodec.h"
 
 // The player's ball characters. `Type` and the link to the configuration are never stored:
-// the character feature sets them from the configuration when it links the records.
+// the Character repository sets them from the configuration when it links the records (and
+// the match code for the opponent's generated character).
 namespace Tessaly::Swishvale::Data {
 
 struct CharacterData {
+    // The player level reaches the configured unlock level; false while unlinked. Ownership,
+    // purchase and period are the caller's business.
+    bool IsUnlocked(int playerLevel) const;
+    // Takes the type and links the record to the configuration of its id and type.
+    void Link(CharacterType type);
+    bool IsLinked() const { return _linked; }
+    // The linked configuration, looked up in the live character configuration each time, so a
+    // reloaded configuration never leaves a stale link; none while unlinked or when no
+    // configuration of this id and type exists.
+    const CharacterConfigData* ConfigData() const;
+
     std::string Id;
     // Store and inventory item id of the character's card.
     std::string CardId;
@@ -32,14 +44,23 @@ struct CharacterData {
         visit("TotalLevel", self.TotalLevel);
         visit("IsCharacterMaxed", self.IsCharacterMaxed);
     }
+
+private:
+    bool _linked = false;
 };
 
 struct DefaultCharacterData : CharacterData {
+    // The linked configuration as the default kind; none while unlinked.
+    const DefaultCharacterConfigData* GetConfigData() const;
+
     bool IsPurchased = false;
     TESSALY_JSON_FIELDS_WITH_BASE(CharacterData, IsPurchased)
 };
 
 struct PremiumCharacterData : CharacterData {
+    // The linked configuration as the premium kind; none while unlinked.
+    const PremiumCharacterConfigData* GetConfigData() const;
+
     // The character's cards the player holds.
     int CardCount = 0;
     TESSALY_JSON_FIELDS_WITH_BASE(CharacterData, CardCount)

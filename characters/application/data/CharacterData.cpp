@@ -1,0 +1,45 @@
+#include "characters/application/data/CharacterData.h"
+
+#include "app/ConfigRepositoryContainer.h"
+#include "characters/application/data/CharacterConfigDataRepository.h"
+
+namespace Tessaly::Swishvale::Data {
+namespace {
+
+const CharacterConfigDataRepository* CharacterConfig() {
+    return App::ConfigRepositoryContainer::Instance().CharacterConfig();
+}
+
+}  // namespace
+
+bool CharacterData::IsUnlocked(int playerLevel) const {
+    const CharacterConfigData* config = ConfigData();
+    return config != nullptr && playerLevel >= config->UnlockLevel;
+}
+
+void CharacterData::Link(CharacterType type) {
+    Type = type;
+    _linked = true;
+}
+
+const CharacterConfigData* CharacterData::ConfigData() const {
+    if (!_linked) return nullptr;
+    const CharacterConfigDataRepository* config = CharacterConfig();
+    if (config == nullptr) return nullptr;
+    if (Type == CharacterType::Premium) return config->GetPremiumCharacterConfigData(Id);
+    return config->GetDefaultCharacterConfigData(Id);
+}
+
+const DefaultCharacterConfigData* DefaultCharacterData::GetConfigData() const {
+    if (!IsLinked() || Type != CharacterType::Default) return nullptr;
+    const CharacterConfigDataRepository* config = CharacterConfig();
+    return config != nullptr ? config->GetDefaultCharacterConfigData(Id) : nullptr;
+}
+
+const PremiumCharacterConfigData* PremiumCharacterData::GetConfigData() const {
+    if (!IsLinked() || Type != CharacterType::Premium) return nullptr;
+    const CharacterConfigDataRepository* config = CharacterConfig();
+    return config != nullptr ? config->GetPremiumCharacterConfigData(Id) : nullptr;
+}
+
+}  // namespace Tessaly::Swishvale::Data
