@@ -222,8 +222,9 @@ void Own(Record& record, const Character& character) {
     MoveTo(record, character, CharacterPeriods::ROOKIE, 1);
 }
 
-// A record per configured character (made once), the first default equipped when none is,
-// every premium card count read from its card item. Records of characters no longer
+// A record per configured character (made once), a default owned when it is free or its card
+// is held, the first default equipped when none is, every premium card count read from its
+// card item. Records of characters no longer
 // configured stay as they are.
 void BringUpToDate(CloudFunctionContext& context, const CharacterRules& rules, State& state) {
     for (const Character& character : rules.Defaults()) {
@@ -233,7 +234,10 @@ void BringUpToDate(CloudFunctionContext& context, const CharacterRules& rules, S
             record = &state.Defaults.back();
         }
         record->CardId = character.CardId;
-        if (!character.PriceCurrency && !record->Purchased) Own(*record, character);
+        // A priced character is owned once the store sold its card, also when the purchase
+        // state's answer was lost on the way.
+        if (!record->Purchased && (!character.PriceCurrency || Holds(context, character.CardId)))
+            Own(*record, character);
     }
     for (const Character& character : rules.Premiums()) {
         Record* record = FindRecord(state.Premiums, character.Id);
@@ -470,7 +474,8 @@ CloudFunctionResult IncreaseCard(CloudFunctionContext& context, const Json& para
 }  // namespace
 
 void AddCharacterFunctions(BackendService& service) {
-    auto random = std::make_shared<Platform::Random>(Platform::Random::Derive());
+    // Made at the first roll, so a service that rolls no pack leaves the shared stream as it was.
+    auto random = std::make_shared<std::optional<Platform::Random>>();
     const int maxAmount = service.Options().maxGrantAmount;
     service.RegisterFunction(INITIALIZE, Initialize);
     service.RegisterFunction(UPDATE_EQUIPPED, UpdateEquipped);
@@ -482,7 +487,8 @@ void AddCharacterFunctions(BackendService& service) {
         return LevelUp(context, parameters, false);
     });
     service.RegisterFunction(OPEN_CARD_PACK, [random](CloudFunctionContext& context, const Json& parameters) {
-        return OpenCardPack(context, parameters, *random);
+        if (!*random) random->emplace(Platform::Random::Derive());
+        return OpenCardPack(context, parameters, **random);
     });
     service.RegisterFunction(OPEN_TUTORIAL_CARD_PACK, OpenTutorialCardPack);
     service.RegisterFunction(INCREASE_CARD,

@@ -12,8 +12,9 @@ class BackendService;
 //
 // Every function first brings the state up to the configuration: a record per configured
 // character is made once (a free default character owned at Rookie 1, a priced one not owned,
-// a premium character not owned), the first default character is equipped when none is, and
-// every premium character's CardCount is read from its card item. Every reply carries
+// a premium character not owned), a priced default whose card item is held is owned (the
+// store sold it), the first default character is equipped when none is, and every premium
+// character's CardCount is read from its card item. Every reply carries
 // {"UserData": <the state>} besides the fields named below.
 //
 // - "Characters_Initialize_v2" (no parameters): the state.
@@ -22,7 +23,8 @@ class BackendService;
 //   Reply: EquippedCharacterId.
 // - "Characters_UpdateDefaultCharacterPurchaseState_v3" {CharacterId}: a default character
 //   bought in the store; 403 unless its card item is in the inventory. Owned at Rookie 1; a
-//   character owned already stays as it is. Reply: CharacterId, VirtualCurrency {"GO", "GM"}.
+//   character owned already stays as it is, so asking again is no error. Reply: CharacterId, VirtualCurrency
+//   {"GO", "GM"}.
 // - "Characters_LevelUp_v3" (premium) and "Characters_LevelUpDefault_v3" {CharacterId}: the
 //   next level's requirement (CharacterRules::NextStep) is checked, then taken: cards from the
 //   character's card item (premium only) and coins "GO". Cards short: 403; coins short: 402; a
@@ -40,8 +42,8 @@ class BackendService;
 //   after a lost answer is no error.
 // - "Characters_IncreaseCard_v3" {CharacterId, CardCount 1..maxGrantAmount}: adds cards to a
 //   premium character (403 for any other). Reply: RewardedCards {cardId: amount}.
-// The rolls draw from a generator of the service, derived from the shared one when the
-// service is made, so a seeded run rolls the same packs.
+// The rolls draw from a generator of the service, derived from the shared one at the first
+// roll, so a seeded run rolls the same packs.
 void AddCharacterFunctions(BackendService& service);
 
 }  // namespace Tessaly::BackendSim

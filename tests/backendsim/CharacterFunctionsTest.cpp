@@ -278,6 +278,8 @@ TEST_F(CharacterFunctionsTest, ADefaultCharacterIsOwnedOnceItsCardWasBoughtInThe
         {"Price", 2500},
         {"StoreId", "store_character"}},
        player.Ticket);
+    EXPECT_EQ(DefaultOf(Succeeds(INITIALIZE), "sam")["IsPurchased"], true)
+        << "the card proves the purchase, also when the purchase state's answer is lost";
     const Json reply = Succeeds(PURCHASE_STATE, Id("sam"));
     EXPECT_EQ(reply["CharacterId"], "sam");
     EXPECT_EQ(reply["VirtualCurrency"], (Json{{"GO", 500}, {"GM", 10}}));
@@ -368,7 +370,6 @@ TEST_F(CharacterFunctionsTest, ACharacterClimbsItsPeriodsAndIsMaxedAtTheLastLeve
 
 TEST_F(CharacterFunctionsTest, ALevelUpOfACharacterThatCannotRiseIsRefused) {
     SetCoins(100'000);
-    Give("character_sam", 1);  // in the inventory, but the purchase was never confirmed
     struct Case {
         const char* label;
         const char* function;
