@@ -110,6 +110,7 @@ TEST_F(AppLaunchTest, TheLaunchReportsItsSessionBalancesAndTimedStepsToAnalytics
                                   "PlayFabReadOnlyDataInitializer", "ConfigRepositoryInitializer",
                                   "ConfigDataConfiguratorInitializer", "RepositoryContainerInitializer",
                                   "PlayFabCloudDataWriteInitializer", "PlayFabCloudDataReadInitializer",
+                                  "DataProcessorInitializer", "InventoryProcessorInitializer",
                                   "AppManagerInitializer", "Player_Id", "Session_Id"}));
     const double elapsed = std::get<double>(*ParameterValue(*complete, "Elapsed_Time"));
     EXPECT_GT(elapsed, 0.5) << "the seconds from the launch to the first scene's load";
@@ -180,6 +181,81 @@ TEST_F(AppLaunchTest, ARetryGoesOnFromTheFirstMissingStep) {
     for (const auto& [step, seconds] : durations) steps.push_back(step);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "PlayFabCatalogInitializer"), 1);
     EXPECT_EQ(steps.at(3), "PlayFabCatalogInitializer");
+}
+
+bool NoServerViewShown() {
+    InitView* view = InitView::Instance();
+    Platform::SceneObject* part = view ? view->Object().FindChild("NoServerConnectionView") : nullptr;
+    return part != nullptr && part->ActiveInHierarchy();
+}
+
+TEST_F(AppLaunchTest, AFailedInventoryReadStopsOnTheNoServerViewAndItsRetryGoesOnFromThere) {
+    StartApp([] {
+        Platform::BackendClient::FailNextCalls(
+            Platform::BackendError::Make(Platform::BackendErrorCode::InternalServerError, "down"), 1,
+            "GetUserInventory");
+    });
+    ASSERT_TRUE(RunUntil(NoServerViewShown, 30.0));
+    RunFor(1.0);
+    EXPECT_EQ(CurrentScene(), "01-Init");
+    EXPECT_THAT(LoggedProgress(), ::testing::Not(::testing::Contains(FloatEq(0.9f))));
+
+    RetryFromNoServerView();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    EXPECT_EQ(SentCount("GetUserInventory"), 2);
+    std::vector<float> progress = LoggedProgress();
+    ASSERT_GE(progress.size(), 3u);
+    EXPECT_THAT(std::vector<float>(progress.end() - 3, progress.end()),
+                ElementsAre(FloatEq(0.85f), FloatEq(0.9f), FloatEq(1.0f)));
+}
+
+// The local backend, except that one cloud function gets an error reply while `failing` holds.
+class FailingFunctionTransport : public Platform::IBackendTransport {
+public:
+    FailingFunctionTransport(Platform::IBackendTransport& backend, std::string functionName)
+        : _backend(backend), _functionName(std::move(functionName)) {}
+
+    bool failing = true;
+    int sent = 0;
+
+    Platform::BackendCallResult Call(std::string_view callName, const Platform::Json& request,
+                                     const std::string& session) override {
+        if (callName == "ExecuteFunction" && request.value("FunctionName", "") == _functionName) {
+            ++sent;
+            if (failing)
+                return Platform::BackendCallResult::Failure(
+                    Platform::BackendError::Make(Platform::BackendErrorCode::InternalServerError, "down"));
+        }
+        return _backend.Call(callName, request, session);
+    }
+
+private:
+    Platform::IBackendTransport& _backend;
+    std::string _functionName;
+};
+
+class AppLaunchFailingFunctionTest : public AppLaunchTest {
+protected:
+    // The app goes before the transport it talks through.
+    ~AppLaunchFailingFunctionTest() override { StopApp(); }
+
+    FailingFunctionTransport noAds{*backend, "NoAdsReward_Initialize"};
+};
+
+TEST_F(AppLaunchFailingFunctionTest, ALaunchRequestThatKeepsFailingStopsOnTheNoServerViewUntilARetry) {
+    StartApp([this] { Platform::BackendClient::SetTransport(&noAds); });
+    ASSERT_TRUE(RunUntil(NoServerViewShown, 30.0));
+    EXPECT_EQ(noAds.sent, 4) << "the first send and three re-sends";
+    RunFor(5.0);
+    EXPECT_EQ(noAds.sent, 4) << "then it waits for the player";
+    EXPECT_THAT(LoggedProgress(), ::testing::Not(::testing::Contains(FloatEq(0.85f))));
+
+    noAds.failing = false;
+    RetryFromNoServerView();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    EXPECT_EQ(noAds.sent, 5);
+    EXPECT_EQ(SentCount("GetUserInventory"), 1);
+    EXPECT_THAT(LoggedProgress(), ::testing::IsSupersetOf({FloatEq(0.85f), FloatEq(0.9f)}));
 }
 
 // The local backend, until the first cloud write: from that call on the backend still
