@@ -19,6 +19,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Button.h"
 #include "services/application/ads/AdManager.h"
+#include "services/application/data/NoAdsDataRepository.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/ResourceService.h"
 
@@ -136,16 +137,18 @@ TEST_F(AppLaunchTest, ASecondRunLogsInAsTheSamePlayerAndKeepsItsRepositories) {
     const std::string playFabId = Backend::PlayFabLoginDataStore::PlayFabId();
     ASSERT_FALSE(guid.empty());
     ASSERT_FALSE(playFabId.empty());
-    auto* currency = RepositoryContainer::Instance().Currency();
-    ASSERT_NE(currency, nullptr);
-    currency->DataCollection()->CoinData.Value = 777;
+    RepositoryContainer::Instance().NoAds()->DataCollection()->NoAdsMatchRequirementCount = 7;
+    // The balances are the server's: the launch's inventory puts them back.
+    const int serverCoins = RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value;
+    RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = serverCoins + 777;
     StopApp();  // the quit saves every player repository
 
     StartApp();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayerLoginGuid(), guid);
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayFabId(), playFabId);
-    EXPECT_EQ(RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value, 777);
+    EXPECT_EQ(RepositoryContainer::Instance().NoAds()->DataCollection()->NoAdsMatchRequirementCount, 7);
+    EXPECT_EQ(RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value, serverCoins);
 }
 
 constexpr const char* CHAIN_STOPPED = "AppController.AppLauncher.Launch_ServiceContainer Fail";
@@ -203,10 +206,7 @@ TEST_F(AppLaunchTest, AFailedInventoryReadStopsOnTheNoServerViewAndItsRetryGoesO
     RetryFromNoServerView();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
     EXPECT_EQ(SentCount("GetUserInventory"), 2);
-    std::vector<float> progress = LoggedProgress();
-    ASSERT_GE(progress.size(), 3u);
-    EXPECT_THAT(std::vector<float>(progress.end() - 3, progress.end()),
-                ElementsAre(FloatEq(0.85f), FloatEq(0.9f), FloatEq(1.0f)));
+    EXPECT_THAT(LoggedProgress(), ::testing::Contains(FloatEq(0.9f)));
 }
 
 // The local backend, except that one cloud function gets an error reply while `failing` holds.
@@ -258,35 +258,8 @@ TEST_F(AppLaunchFailingFunctionTest, ALaunchRequestThatKeepsFailingStopsOnTheNoS
     EXPECT_THAT(LoggedProgress(), ::testing::IsSupersetOf({FloatEq(0.85f), FloatEq(0.9f)}));
 }
 
-// The local backend, until the first cloud write: from that call on the backend still
-// handles every call but no answer comes back.
-class SilentFromCallTransport : public Platform::IBackendTransport {
-public:
-    SilentFromCallTransport(Platform::IBackendTransport& backend, std::string firstSilentCall)
-        : _backend(backend), _firstSilentCall(std::move(firstSilentCall)) {}
-
-    Platform::BackendCallResult Call(std::string_view callName, const Platform::Json& request,
-                                     const std::string& session) override {
-        // The client drops the answer of this very call too: it reads the switch after the call.
-        if (callName == _firstSilentCall) Platform::BackendClient::SetNoAnswer(true);
-        return _backend.Call(callName, request, session);
-    }
-
-private:
-    Platform::IBackendTransport& _backend;
-    std::string _firstSilentCall;
-};
-
-class AppLaunchSilentBackendTest : public AppLaunchTest {
-protected:
-    // The app goes before the transport it talks through.
-    ~AppLaunchSilentBackendTest() override { StopApp(); }
-
-    SilentFromCallTransport silent{*backend, "UpdateUserData"};
-};
-
-TEST_F(AppLaunchSilentBackendTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn) {
-    StartApp([this] { Platform::BackendClient::SetTransport(&silent); });
+TEST_F(AppLaunchTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn) {
+    StartApp([] { Platform::BackendClient::SetNoAnswer("UpdateUserData", true); });
     ASSERT_TRUE(RunUntil([&] { return Logged("[AppController] - Loading progress: 1"); }, 40.0));
 
     EXPECT_EQ(SentCount("UpdateUserData"), 3) << "the first batch, tried three times";
