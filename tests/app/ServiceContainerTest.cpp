@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -334,12 +335,17 @@ TEST_F(ServiceContainerTest, RetryReRequestsExactlyTheFirstMissingStep) {
     EXPECT_EQ(launchContinued, 3) << "through the store's first report";
 
     // The launch chain's inventory step failed after the four flags were set: only the
-    // inventory is asked again.
+    // inventory is asked again, through the inventory processor.
     calls.calls.clear();
     Platform::LogCapture log;
     container.RetryConnection();
     EXPECT_TRUE(Requests().empty());
-    EXPECT_EQ(Core::MissingLine::Count(log, "InventoryProcessor"), 1);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const Platform::LogLine& line) {
+                                        return line.text.find("InventoryProcessor: RequestInventory") !=
+                                               std::string::npos;
+                                    }),
+              1);
     IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED = true;
     log.Clear();
     container.RetryConnection();

@@ -31,14 +31,15 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
     ASSERT_TRUE(shown.Logged("winner Player")) << shown.log;
     EXPECT_TRUE(shown.Shows(std::string(SCREEN) + "BtnHome"));
     EXPECT_TRUE(shown.Shows(std::string(SCREEN) + "BtnPlayAgain"));
-    const std::string boxBlock = std::string(SCREEN) + "GameEndScreenGameResultsUI/GoRewardContainer/GoBoxRewardContainer/";
+    const std::string boxBlock =
+        std::string(SCREEN) + "GameEndScreenGameResultsUI/GoRewardContainer/GoBoxRewardContainer/";
     EXPECT_TRUE(shown.Shows(boxBlock + "GoBoxContainer/BtnBox")) << "the reply named the won box";
     EXPECT_FALSE(shown.Shows(boxBlock + "GoWaitingResponse"));
 
     GameProcess again;
     again.SaveTutorialComplete();
-    GameRun home = again.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + SCREEN + "BtnHome\n",
-                                     {"--match", "1", "--seconds", "66"});
+    GameRun home = again.RunHeadless(ShotScript(SHOTS_UNTIL) + "64.0 tap-object " + SCREEN + "BtnHome\n",
+                                     {"--match", "1", "--seconds", "68"});
     ASSERT_EQ(home.status, 0) << home.log;
     EXPECT_FALSE(home.Logged("tap-object: no active object")) << home.log;
     EXPECT_EQ(home.Object("GameView"), nullptr) << "the match scene is gone";
@@ -48,8 +49,8 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
 TEST(MatchEndProcessTest, PlayAgainPaysTheCourtsFeeOnceMoreAndGoesToTheLobbyForTheRematch) {
     GameProcess game;
     game.SaveTutorialComplete();
-    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + SCREEN + "BtnPlayAgain\n",
-                                   {"--match", "1", "--seconds", "66"});
+    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "64.0 tap-object " + SCREEN + "BtnPlayAgain\n",
+                                   {"--match", "1", "--seconds", "68"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
