@@ -170,6 +170,10 @@ void CharacterDataRepository::InjectCharacterUserData(const CharacterUserData* s
         record->IsCharacterMaxed = server.IsCharacterMaxed;
         record->CardCount = server.CardCount;
         record->CardId = server.CardId;
+        if (config == nullptr || config->GetPremiumCharacterConfigData(server.Id) == nullptr) {
+            Platform::Log::Warning("[{0}] - InjectCharacterUserData: no configuration of the premium character {1}",
+                                   ClassName(), server.Id);
+        }
     }
     Save();
 }
