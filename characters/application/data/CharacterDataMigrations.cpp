@@ -38,7 +38,8 @@ std::shared_ptr<CharacterDataRepositoryCollection> FromV1(const CharacterConfigD
 
     for (const DefaultCharacterConfigData& characterConfig : config.DefaultCharacterConfigDataList()) {
         DefaultCharacterData record;
-        if (const DefaultCharacterData* kept = SavedWithId(old.DefaultCharacterDataList, characterConfig.Id)) {
+        if (const DefaultCharacterData* kept =
+                SavedWithId(old.DefaultCharacterDataList, characterConfig.Id)) {
             record = *kept;
             record.IsCharacterMaxed = false;
             if (record.IsPurchased) {
@@ -60,7 +61,8 @@ std::shared_ptr<CharacterDataRepositoryCollection> FromV1(const CharacterConfigD
 
     for (const PremiumCharacterConfigData& characterConfig : config.PremiumCharacterConfigDataList()) {
         PremiumCharacterData record;
-        if (const PremiumCharacterData* kept = SavedWithId(old.PremiumCharacterDataList, characterConfig.Id)) {
+        if (const PremiumCharacterData* kept =
+                SavedWithId(old.PremiumCharacterDataList, characterConfig.Id)) {
             record = *kept;
         } else {
             record.Id = characterConfig.Id;
@@ -103,12 +105,14 @@ std::shared_ptr<CharacterDataRepositoryCollection> CharacterDataRepository::OnUp
                         version, local->Version.value_or(""));
     if (!version.empty() && version != "1.0") return saved;
 
-    const CharacterConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().CharacterConfig();
+    const CharacterConfigDataRepository* config =
+        App::ConfigRepositoryContainer::Instance().CharacterConfig();
     if (config == nullptr || config->DataCollection() == nullptr) {
         // Migrating without the configuration would drop every record: keep the old file,
         // which migrates at a later load.
-        Platform::Log::Warning("[{0}] - OnUpdateDataCollection: no character configuration; the saved file is kept",
-                               ClassName());
+        Platform::Log::Warning(
+            "[{0}] - OnUpdateDataCollection: no character configuration; the saved file is kept",
+            ClassName());
         return saved;
     }
     return FromV1(*config, *local, *saved);
