@@ -108,7 +108,9 @@ TEST_F(CharacterConfigDataTest, LookUpsGiveTheFirstMatchAndNoneOutsideTheLists) 
         const CharacterLevelUpRequirementsConfigData* cost =
             allStar->GetCharacterLevelUpRequirementsConfigData(c.level);
         ASSERT_EQ(cost != nullptr, c.cards.has_value());
-        if (cost != nullptr) EXPECT_EQ(cost->CardAmount, *c.cards);
+        if (cost != nullptr) {
+            EXPECT_EQ(cost->CardAmount, *c.cards);
+        }
     }
 }
 

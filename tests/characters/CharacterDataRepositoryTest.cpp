@@ -217,7 +217,7 @@ TEST_F(CharacterDataRepositoryTest, TheServersDataReplacesTheLocalValuesButAFree
              "CardCount": 2}]})");
     ASSERT_TRUE(server.Ok()) << server.error->Text();
     Characters().CharacterItemViewLockAnimationMap()->at("free") = false;
-    Characters().InjectCharacterUserData(&*server);
+    Characters().InjectCharacterUserData(&*server.value);
 
     const CharacterUserData& data = *Characters().UserData();
     EXPECT_EQ(data.EquippedCharacterId, "star");

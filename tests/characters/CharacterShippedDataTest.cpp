@@ -162,9 +162,11 @@ TEST_F(CharacterShippedDataTest, TheCatalogueAndTheStoresSellWhatTheConfiguratio
         EXPECT_FALSE(item->contains("Consumable"));
         EXPECT_EQ(item->at("VirtualCurrencyPrices").at(price.VCType), price.Amount);
         ASSERT_EQ(sold.count(config.CardId), 1u);
-        for (const Json& entry : store.at("Store"))
-            if (entry.at("ItemId") == config.CardId)
+        for (const Json& entry : store.at("Store")) {
+            if (entry.at("ItemId") == config.CardId) {
                 EXPECT_EQ(entry.at("VirtualCurrencyPrices").at(price.VCType), price.Amount);
+            }
+        }
     }
     EXPECT_EQ(priced, static_cast<int>(sold.size())) << "the store sells the priced defaults alone";
 
