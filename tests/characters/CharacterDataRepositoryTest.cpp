@@ -132,7 +132,7 @@ TEST_F(CharacterDataRepositoryTest, OnlyFilesOfVersionOneOrWithoutOneMigrateOthe
     for (const Case& c : std::vector<Case>{{"1.0", true}, {"", true}, {std::nullopt, true}, {"1.5", false}}) {
         SCOPED_TRACE("saved version " + c.version.value_or("(absent)"));
         Tessaly::Testing::ContainerTestFolders fresh;
-        Tessaly::Data::KTitleData::SetSource(&title);
+        Fresh(fresh);
         CharacterDataRepositoryCollection& collection = Load(OldFile(c.version));
         const CharacterUserData& data = collection.UserData;
         const AnimationMap& map = collection.CharacterItemViewLockAnimationMap;
@@ -317,7 +317,7 @@ TEST_F(CharacterDataRepositoryTest, TheInventoryGivesTheCardCountsOfCharacterCar
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tessaly::Testing::ContainerTestFolders fresh;
-        Tessaly::Data::KTitleData::SetSource(&title);
+        Fresh(fresh);
         Platform::LogCapture lines;
         Load();
         Characters().GetPremiumCharacterData("star")->CardCount = 3;

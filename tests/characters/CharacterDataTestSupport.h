@@ -16,6 +16,7 @@
 #include "platform/json/Json.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Swishvale::Data::Testing {
 
@@ -77,12 +78,27 @@ inline Platform::Json SmallCharacterConfig() {
                  "CharacterLevelUpRequirementsConfigDataList": [{"CardAmount": 3, "GoldAmount": 30}]}]}]})");
 }
 
-// The real shipped defaults in a fresh data folder, the small character configuration as title
-// data, and the launch's order: the configuration repositories, then the player's.
+// Ships the real defaults into the folders, but a "Character" file holding only its version
+// (the shipped one names the shipped characters).
+inline void ShipVersionOnlyCharacterFile(const Tessaly::Testing::ContainerTestFolders& folders) {
+    Platform::TextAssets::SetRoot("");
+    folders.ShipAllBut("Data/Common/Character");
+    folders.Ship("Data/Common/Character", R"({"Version": "2.0"})");
+}
+
+// The real shipped defaults (with a version-only "Character" file) in a fresh data folder, the
+// small character configuration as title data, and the launch's order: the configuration
+// repositories, then the player's.
 class CharacterDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ShipVersionOnlyCharacterFile(folders);
         title.Set("CharacterConfig_v4", SmallCharacterConfig());
+        Tessaly::Data::KTitleData::SetSource(&title);
+    }
+    // A fresh data folder inside a case loop, set up the same way.
+    void Fresh(const Tessaly::Testing::ContainerTestFolders& fresh) {
+        ShipVersionOnlyCharacterFile(fresh);
         Tessaly::Data::KTitleData::SetSource(&title);
     }
     void TearDown() override { Tessaly::Data::KTitleData::SetSource(nullptr); }

@@ -217,8 +217,20 @@ TEST_F(CharacterShippedDataTest, AFirstStartWithTheShippedFilesHasEveryConfigure
     }
     for (const auto& config : Characters().PremiumCharacterConfigDataList())
         EXPECT_NE(characters.GetPremiumCharacterData(config.Id), nullptr) << config.Id;
+    // Until the server's character data arrives the player plays the first default at Rookie 1.
     EXPECT_EQ(characters.UserData()->EquippedCharacterId,
               Characters().DefaultCharacterConfigDataList().front().Id);
+    const DefaultCharacterData& equipped =
+        *characters.GetDefaultCharacterData(characters.UserData()->EquippedCharacterId);
+    EXPECT_TRUE(equipped.IsPurchased);
+    EXPECT_EQ(equipped.ActivePeriod, CharacterPeriod::Rookie);
+    EXPECT_EQ(equipped.PeriodLevel, 1);
+    EXPECT_EQ(equipped.TotalLevel, 1);
+    EXPECT_EQ(characters.UserData()->DefaultCharacterDataList.size(),
+              Characters().DefaultCharacterConfigDataList().size())
+        << "the shipped records are the configured ones";
+    EXPECT_EQ(characters.UserData()->PremiumCharacterDataList.size(),
+              Characters().PremiumCharacterConfigDataList().size());
 }
 
 }  // namespace
