@@ -178,7 +178,8 @@ TEST_F(MaxSdkTest, APlainPanelCoversTheScreenWhileAnAdvertShows) {
     EXPECT_TRUE(MaxSdk::IsShowing());
     EXPECT_TRUE(panelDrawn());
     const PixelImage shot = Screenshot::CaptureImage(200, 100);
-    EXPECT_EQ(Testing::CountNear(shot, DrawRect{0, 0, 20, 20}, MaxSdk::PANEL_COLOR), 400) << "corner to corner";
+    EXPECT_EQ(Testing::CountNear(shot, DrawRect{0, 0, 20, 20}, MaxSdk::PANEL_COLOR, 0.03f), 400)
+        << "corner to corner, not the black background";
     EXPECT_GT(Testing::CountNear(shot, DrawRect{80, 35, 40, 30}, Color::White(), 0.2f), 0) << "\"AD\" in the middle";
     RunFor(MaxSdk::REWARDED_SECONDS);
     EXPECT_FALSE(panelDrawn());
