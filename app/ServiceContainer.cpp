@@ -20,6 +20,7 @@
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "services/infrastructure/ads/AdService.h"
 #include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::App {
