@@ -102,7 +102,8 @@ TEST_F(GameAnalyticsAnalyticModuleTest, EveryRefusalNamesItsReason) {
     // What the stand-in was asked, in order.
     std::vector<std::string> calls;
     std::ifstream in(GameAnalytics::LogFilePath());
-    for (std::string line; std::getline(in, line);) calls.push_back(nlohmann::json::parse(line)["call"]);
+    for (std::string line; std::getline(in, line);)
+        calls.push_back(nlohmann::json::parse(line)["call"].get<std::string>());
     EXPECT_EQ(calls, (std::vector<std::string>{"SetBuildAllPlatforms", "SetCustomId", "Initialize"}));
 }
 
