@@ -400,7 +400,7 @@ TEST_F(NormalModeMatchEndTest, ALossSendsBothEventsFirstWithTheWinXpAndAddsOnlyT
     Distribute(Match(Common::UserType::Enemy, 7, 3));
 
     ASSERT_EQ(EventNames(), (Strings{"Game_Play_End_Pt_Shot", "Game_Play_End", "Player_Stats"}));
-    EXPECT_EQ(AttributionTokens(), Strings{"u2n5xa"}) << "the attribution's match end";
+    EXPECT_EQ(AttributionTokens(), (Strings{"s4g7pk", "u2n5xa"})) << "the fixture's match start, then its end";
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "CountOf1Pt"), Int(3));
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "RatioOf1Pt"), Real(static_cast<double>(1.0f * 100.0f / 3.0f)));
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "RatioOf2Pt"), Real(0.0)) << "shots taken, none in";
