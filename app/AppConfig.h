@@ -14,6 +14,21 @@ namespace Tessaly::Swishvale::App {
 enum class AdjustSdkEnvironment : int { Sandbox = 0, Production = 1 };
 TESSALY_ENUM_NAMES(AdjustSdkEnvironment, Sandbox, Production)
 
+// The attribution SDK's event tokens (6 lower-case letters and digits each), one per event.
+struct AdjustEventTokenConfig {
+    std::string CourtUnlock2;
+    std::string CourtUnlock3;
+    std::string CourtUnlock4;
+    std::string GamePlayStart;
+    std::string GamePlayEnd;
+    std::string TutorialBegin;
+    std::string TutorialEnd;
+    std::string InAppPurchase;
+
+    TESSALY_JSON_FIELDS(CourtUnlock2, CourtUnlock3, CourtUnlock4, GamePlayStart, GamePlayEnd, TutorialBegin,
+                        TutorialEnd, InAppPurchase)
+};
+
 // The per-build switches of the app, read from the shipped "AppConfig" text asset
 // (data/AppConfig.json, which also holds the backend's title ids). Absent keys keep the
 // defaults below.
@@ -25,6 +40,9 @@ struct AppConfig : Core::App::KAppConfig {
     // Initialise the debug panel at each launch.
     bool SRDebugEnable = false;
     AdjustSdkEnvironment AdjustEnvironment = AdjustSdkEnvironment::Production;
+    // The attribution SDK's app token (12 lower-case letters and digits); never logged.
+    std::string AdjustAppToken;
+    AdjustEventTokenConfig AdjustEventTokens;
     // Session recording; off makes every recording call do nothing.
     bool SmartLookEnable = false;
     bool GameAnalyticsEnable = false;
@@ -42,9 +60,9 @@ struct AppConfig : Core::App::KAppConfig {
     static AppConfig Load();
     static std::optional<AppConfig> Parse(const std::string& text, std::string* error = nullptr);
 
-    TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, SmartLookEnable, GameAnalyticsEnable,
-                        AdvertyTestMode, MaxSdkKey, MaxRewardedAdUnitId, MaxInterstitialAdUnitId,
-                        AdvertyApiKey)
+    TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, AdjustAppToken, AdjustEventTokens,
+                        SmartLookEnable, GameAnalyticsEnable, AdvertyTestMode, MaxSdkKey, MaxRewardedAdUnitId,
+                        MaxInterstitialAdUnitId, AdvertyApiKey)
 };
 
 }  // namespace Tessaly::Swishvale::App
