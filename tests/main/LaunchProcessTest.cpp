@@ -111,6 +111,31 @@ TEST(LaunchProcessTest, TheLaunchAppliesTheServersDataAndInventoryBeforeTheManag
     ASSERT_EQ(complete.size(), 1u);
     EXPECT_TRUE(AnalyticsParameter(complete[0], "DataProcessorInitializer").is_number());
     EXPECT_TRUE(AnalyticsParameter(complete[0], "InventoryProcessorInitializer").is_number());
+
+    // The server's characters are on the device: one record per configured character.
+    const nlohmann::json characters = game.Saved("Data/Common/Character")["UserData"];
+    std::set<std::string> ids;
+    for (const char* list : {"DefaultCharacterDataList", "PremiumCharacterDataList"})
+        for (const auto& record : characters.value(list, nlohmann::json::array()))
+            ids.insert(record.value("Id", std::string()));
+    EXPECT_EQ(ids, (std::set<std::string>{"rookie_ray", "skyhook_sam", "blaze", "frost", "titan"}))
+        << characters.dump();
+    EXPECT_EQ(characters.value("EquippedCharacterId", std::string()), "rookie_ray");
+}
+
+TEST(LaunchProcessTest, ASecondLaunchUploadsNoCoinsAndStartsNoFreeBox) {
+    GameProcess game;
+    GameRun first = game.RunHeadless("", {"--seconds", "6"});
+    ASSERT_EQ(first.status, 0) << first.log;
+    EXPECT_EQ(first.CountLogged("FreeBoxAction_Initialize_v2: Request"), 1) << first.log;
+
+    GameRun second = game.RunHeadless("", {"--seconds", "6"});
+    ASSERT_EQ(second.status, 0) << second.log;
+    EXPECT_TRUE(second.Logged("[AppController] - Loading progress: 0.9")) << second.log;
+    EXPECT_FALSE(second.Logged("InventoryVCAction_UpdateVirtualCurrency: Request")) << second.log;
+    EXPECT_FALSE(second.Logged("FreeBoxAction_Initialize_v2: Request")) << second.log;
+    // The characters are asked for at every launch.
+    EXPECT_EQ(second.CountLogged("Characters_Initialize_v2: Request"), 1);
 }
 
 TEST(LaunchProcessTest, TheForceUpdateButtonOpensTheStoreAndQuits) {
