@@ -7,7 +7,7 @@
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 
 // The analytics event names the game sends (those of the launch, session, loading, backend
-// retry, asset download, match start, menu clicks, lobby screens and advert buttons).
+// retry, asset download, match start, menu clicks, lobby screens, advert buttons and characters).
 class FirebaseAnalyticEventName {
 public:
     FirebaseAnalyticEventName() = delete;
@@ -46,6 +46,8 @@ public:
     static constexpr const char* TutorialComplete = "tutorial_complete";
     static constexpr const char* ScreenOpen = "Screen_Open";
     static constexpr const char* AdClick = "ad_click";
+    static constexpr const char* CharacterUnlocked = "Character_Unlocked";
+    static constexpr const char* CharacterUpgrade = "Character_Upgraded";
 
     // The card-choice event of one card: "Card_Choose_" and the card's name
     // (Card_Choose_SlowMo); each card has its own event name.

@@ -413,4 +413,25 @@ void FirebaseAnalyticModule::AdClick(const FirebaseAnalyticEventData_AdClick& da
                                   });
 }
 
+void FirebaseAnalyticModule::CharacterUnlocked(const FirebaseAnalyticEventData_CharacterUnlocked& data) {
+    SendEventData(data.EventName, {
+                                      {"Name", data.Name},
+                                      {"Level", data.Level},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", data.WinRatio},
+                                      {"Soft_Currency", data.SoftCurrency},
+                                  });
+}
+
+void FirebaseAnalyticModule::CharacterUpgrade(const FirebaseAnalyticEventData_CharacterUpgrade& data) {
+    SendEventData(data.EventName, {
+                                      {"Name", data.Name},
+                                      {"Char_Level", data.CharLevel},
+                                      {"Level", data.Level},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", data.WinRatio},
+                                      {"Soft_Currency", data.SoftCurrency},
+                                  });
+}
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

@@ -106,6 +106,10 @@ public:
     void ScreenOpen(const FirebaseAnalyticEventData_ScreenOpen& data);
     // "Button", then the level, card count and balances as 64-bit integers.
     void AdClick(const FirebaseAnalyticEventData_AdClick& data);
+    // "Name", "Level", "Match_Count", "Win_Ratio", "Soft_Currency".
+    void CharacterUnlocked(const FirebaseAnalyticEventData_CharacterUnlocked& data);
+    // "Name", "Char_Level", "Level", "Match_Count", "Win_Ratio", "Soft_Currency".
+    void CharacterUpgrade(const FirebaseAnalyticEventData_CharacterUpgrade& data);
 
 private:
     void SendFreeBoxClaimed(const FirebaseAnalyticEventData_FreeBoxClaimed& data);
