@@ -4,6 +4,7 @@
 #include "backendsim/BackendService.h"
 #include "backendsim/BoxSkipFunctions.h"
 #include "backendsim/BoxUnlockFunctions.h"
+#include "backendsim/CharacterFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
 #include "backendsim/FreeBoxFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
@@ -21,6 +22,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddBoxUnlockFunctions(service);
     AddBoxSkipFunctions(service);
     AddFreeBoxFunctions(service);
+    AddCharacterFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -13,8 +13,18 @@ namespace Tessaly::BackendSim {
 namespace {
 
 constexpr const char* GRANT_VIRTUAL_CURRENCY = "InventoryVCAction_GrantVirtualCurrency";
+constexpr const char* UPDATE_VIRTUAL_CURRENCY = "InventoryVCAction_UpdateVirtualCurrency";
 constexpr const char* GOLD = "GO";
 constexpr const char* GEM = "GM";
+
+// {"VirtualCurrency": [{"VirtualCurrency": "GO", "Amount": ...}, {"VirtualCurrency": "GM", ...}]}:
+// the server's balances of both currencies.
+CloudFunctionResult AnswerBalances(CloudFunctionContext& context) {
+    Json balances = Json::array();
+    for (const char* code : {GOLD, GEM})
+        balances.push_back({{"VirtualCurrency", code}, {"Amount", context.Balance(code)}});
+    return CloudFunctionResult::Success({{"VirtualCurrency", std::move(balances)}});
+}
 
 struct GrantItem {
     std::string Code;
@@ -66,10 +76,28 @@ CloudFunctionResult GrantVirtualCurrency(CloudFunctionContext& context, const Js
                                              "The grant could not be kept");
         }
     }
-    Json balances = Json::array();
-    for (const char* code : {GOLD, GEM})
-        balances.push_back({{"VirtualCurrency", code}, {"Amount", context.Balance(code)}});
-    return CloudFunctionResult::Success({{"VirtualCurrency", std::move(balances)}});
+    return AnswerBalances(context);
+}
+
+// {"VirtualCurrencies": [{"VirtualCurrency": "GO" | "GM", "Amount": 0 or more}, ...]}: the
+// balances a device kept before it had a server. The server's balances are the only ones, so
+// nothing of the list is taken over (a device could claim any amount); the reply is the
+// server's balances, which the device then adopts. A list of the wrong shape is refused.
+CloudFunctionResult UpdateVirtualCurrency(CloudFunctionContext& context, const Json& parameters) {
+    FunctionParameters in(parameters);
+    const Json& list = in.Array("VirtualCurrencies");
+    if (!in.Ok()) return in.Fail();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        FunctionParameters item(list[i]);
+        item.OneOf("VirtualCurrency", {GOLD, GEM});
+        item.Int("Amount", 0);
+        if (!item.Ok()) {
+            return CloudFunctionResult::Fail(
+                CloudFunctionStatus::BAD_PARAMETERS,
+                "Bad parameters: VirtualCurrencies[" + std::to_string(i) + "]: " + item.Problem());
+        }
+    }
+    return AnswerBalances(context);
 }
 
 }  // namespace
@@ -80,6 +108,7 @@ void AddCurrencyFunctions(BackendService& service) {
                              [maxAmount](CloudFunctionContext& context, const Json& parameters) {
                                  return GrantVirtualCurrency(context, parameters, maxAmount);
                              });
+    service.RegisterFunction(UPDATE_VIRTUAL_CURRENCY, UpdateVirtualCurrency);
 }
 
 }  // namespace Tessaly::BackendSim

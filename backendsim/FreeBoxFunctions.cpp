@@ -12,6 +12,7 @@
 namespace Tessaly::BackendSim {
 namespace {
 
+constexpr const char* INITIALIZE = "FreeBoxAction_Initialize_v2";
 constexpr const char* REFRESH_TIMER = "FreeBoxAction_RefreshTimer_v2";
 constexpr const char* FREE_BOX_DATA = "FreeBoxData";
 constexpr std::int64_t MS_PER_SECOND = 1000;
@@ -49,6 +50,16 @@ std::optional<Period> ReadPeriod(CloudFunctionContext& context) {
     return Period{*start, *end};
 }
 
+// The first period, both dates now, so the first free box is due at once. A player with a
+// period already (a second device, a reinstall, a retry) keeps it unchanged.
+CloudFunctionResult Initialize(CloudFunctionContext& context, const Json&) {
+    if (std::optional<Period> current = ReadPeriod(context))
+        return CloudFunctionResult::Success(current->ToJson(), "The free box was initialised before");
+    const Period first{context.NowMs(), context.NowMs()};
+    context.SetReadOnlyData(FREE_BOX_DATA, first.ToJson().dump());
+    return CloudFunctionResult::Success(first.ToJson());
+}
+
 CloudFunctionResult RefreshTimer(CloudFunctionContext& context, const Json&) {
     std::optional<BoxRules> rules = BoxRules::Read(context);
     std::optional<std::int64_t> duration = rules ? rules->FreeBoxDurationSeconds() : std::nullopt;
@@ -72,6 +83,7 @@ CloudFunctionResult RefreshTimer(CloudFunctionContext& context, const Json&) {
 }  // namespace
 
 void AddFreeBoxFunctions(BackendService& service) {
+    service.RegisterFunction(INITIALIZE, Initialize);
     service.RegisterFunction(REFRESH_TIMER, RefreshTimer);
 }
 

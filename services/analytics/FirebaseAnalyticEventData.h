@@ -13,8 +13,7 @@
 #include "services/analytics/FirebaseAnalyticEventName.h"
 #include "services/analytics/PlayStartStateId.h"
 
-// The records of the analytics events of the launch, the session, loading, the backend's
-// retries, the asset download, the match start and the menu clicks. Each adds to
+// The records of the game's analytics events. Each adds to
 // AnalyticEventData only what its event sends; FirebaseAnalyticModule has one operation per
 // record that turns it into the event's parameters.
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
@@ -406,6 +405,430 @@ struct FirebaseAnalyticEventData_AdClick : AnalyticEventData {
     float WinRatio = 0.0f;
 };
 
+// --- Launch, profile and cards ---
+
+// "Loading_Time_Exceed": no feature sends it. No parameters of its own.
+struct FirebaseAnalyticEventData_LoadingTimeExceed : AnalyticEventData {
+    FirebaseAnalyticEventData_LoadingTimeExceed() {
+        EventName = FirebaseAnalyticEventName::LoadingTimeExceed;
+    }
+};
+
+// "Avatar_Icon_Click": the profile's selected avatar changed.
+struct FirebaseAnalyticEventData_ScreenProfileAvatarIconClick : AnalyticEventData {
+    FirebaseAnalyticEventData_ScreenProfileAvatarIconClick() {
+        EventName = FirebaseAnalyticEventName::ProfileScreenAvatarIconClicked;
+    }
+
+    std::string AvatarId;
+};
+
+// "Balls_Icon_Click": no feature sends it.
+struct FirebaseAnalyticEventData_ScreenProfileBallsIconClick : AnalyticEventData {
+    FirebaseAnalyticEventData_ScreenProfileBallsIconClick() {
+        EventName = FirebaseAnalyticEventName::ProfileScreenBallsIconClicked;
+    }
+
+    std::string Balls_Id;
+};
+
+// "Avatar_Name_Change_Click": the name input was selected. No parameters of its own.
+struct FirebaseAnalyticEventData_ScreenProfileAvatarNameChangeClick : AnalyticEventData {
+    FirebaseAnalyticEventData_ScreenProfileAvatarNameChangeClick() {
+        EventName = FirebaseAnalyticEventName::ProfileScreenAvatarNameChangeClicked;
+    }
+};
+
+// "Avatar_Name_Change_Complete": a profile name was saved.
+struct FirebaseAnalyticEventData_ScreenProfileAvatarNameChangeComplete : AnalyticEventData {
+    FirebaseAnalyticEventData_ScreenProfileAvatarNameChangeComplete() {
+        EventName = FirebaseAnalyticEventName::ProfileScreenAvatarNameChangeCompleted;
+    }
+
+    std::string AvatarName;
+    std::string AvatarNameOld;
+};
+
+// "CardBurn_Burn": a card burn succeeded; how many cards of each rarity went, and the gems.
+struct FirebaseAnalyticEventData_CardBurnBurn : AnalyticEventData {
+    FirebaseAnalyticEventData_CardBurnBurn() { EventName = FirebaseAnalyticEventName::CardBurn_Burn; }
+
+    int Common_Burn = 0;
+    int Rare_Burn = 0;
+    int Epic_Burn = 0;
+    int Earn_Gem = 0;
+};
+
+// "DezaZevor_Enter": the player entered the card-reveal game.
+struct FirebaseAnalyticEventData_DezaZevorEnter : AnalyticEventData {
+    FirebaseAnalyticEventData_DezaZevorEnter() { EventName = FirebaseAnalyticEventName::DezaZevorEnter; }
+
+    int Level = 0;
+    int MatchCount = 0;
+    // Percent of the career matches won; sent as a double.
+    float WinRatio = 0.0f;
+    // Whole days since registration; a 64-bit integer here, unlike the match events' double.
+    std::int64_t RegistrationDay = 0;
+    int SoftCurrency = 0;
+    // A FirebaseAnalyticDezaZevorEnterState value.
+    std::string EnterState;
+};
+
+// "DezaZevor_Reward": a card-reveal game finished.
+struct FirebaseAnalyticEventData_DezaZevorReward : AnalyticEventData {
+    FirebaseAnalyticEventData_DezaZevorReward() { EventName = FirebaseAnalyticEventName::DezaZevorReward; }
+
+    int DerodRound = 0;
+    int DerodRare = 0;
+    int DerodEpic = 0;
+    int DerodGemSpent = 0;
+    int DerodFoulCount = 0;
+};
+
+// --- Records without an event: no operation and no sender ---
+
+struct FirebaseAnalyticEventData_Tutorial : AnalyticEventData {};
+
+struct FirebaseAnalyticEventData_TutorialScored : AnalyticEventData {
+    bool Skip = false;
+    bool CleanShot = false;
+    int ShotCount = 0;
+};
+
+struct FirebaseAnalyticEventData_TutorialSkippable : AnalyticEventData {
+    bool Skip = false;
+};
+
+// --- Free box advert and store ---
+
+// "FreeBox_Ad_Clicked": a rewarded advert of the free box's open-one-more placement was
+// clicked.
+struct FirebaseAnalyticEventData_FreeBoxAdClicked : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeBoxAdClicked() { EventName = FirebaseAnalyticEventName::FreeBoxAdClicked; }
+
+    int Level = 0;
+    int BalanceGold = 0;
+    int BalanceGem = 0;
+};
+
+// "Gold_Purchase": a gold product of the store was bought.
+struct FirebaseAnalyticEventData_GoldPurchase : AnalyticEventData {
+    FirebaseAnalyticEventData_GoldPurchase() { EventName = FirebaseAnalyticEventName::GoldPurchase; }
+
+    // The store product id.
+    std::string ProductName;
+    int PriceGem = 0;
+    int AmountGold = 0;
+    int BalanceGold = 0;
+    int BalanceGem = 0;
+};
+
+// "Box_OpenedStore": a box bought in the store was opened (sent before its "Box_Purchase").
+struct FirebaseAnalyticEventData_BoxOpenedStore : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxOpenedStore() { EventName = FirebaseAnalyticEventName::BoxOpenedStore; }
+
+    // The store product id.
+    std::string BoxName;
+    int PriceGem = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    // Sent with the prefix "Earn_".
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+};
+
+// "Box_Purchase": the same purchase, with the balances after it.
+struct FirebaseAnalyticEventData_BoxPurchase : AnalyticEventData {
+    FirebaseAnalyticEventData_BoxPurchase() { EventName = FirebaseAnalyticEventName::BoxPurchase; }
+
+    // The store product id.
+    std::string BoxName;
+    int PriceGem = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    int BalanceGold = 0;
+    int BalanceGem = 0;
+    // Sent with the prefix "Earn_".
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+};
+
+// "SeasonPass_Purchased".
+struct FirebaseAnalyticEventData_SeasonPassPurchased : AnalyticEventData {
+    FirebaseAnalyticEventData_SeasonPassPurchased() {
+        EventName = FirebaseAnalyticEventName::SeasonPassPurchased;
+    }
+
+    int Level = 0;
+    double WinRatio = 0.0;
+    int MatchCount = 0;
+    int SPTier = 0;
+    int Seniority = 0;
+};
+
+// --- Account linking ---
+
+// What every linking event sends.
+struct FirebaseAnalyticEventData_LoginConnect : AnalyticEventData {
+    int Level = 0;
+    // "Profile".
+    std::string FromScreen;
+    // The login platform's name, "Facebook" or "Apple".
+    std::string Method;
+};
+
+// "Connect_Started": the player started linking an account.
+struct FirebaseAnalyticEventData_LoginConnectStarted : FirebaseAnalyticEventData_LoginConnect {
+    FirebaseAnalyticEventData_LoginConnectStarted() {
+        EventName = FirebaseAnalyticEventName::LoginConnectStarted;
+    }
+};
+
+// "Connect_Failed": linking failed.
+struct FirebaseAnalyticEventData_LoginConnectFailed : FirebaseAnalyticEventData_LoginConnect {
+    FirebaseAnalyticEventData_LoginConnectFailed() {
+        EventName = FirebaseAnalyticEventName::LoginConnectFailed;
+    }
+};
+
+// "Connect_Tried": no feature sends it.
+struct FirebaseAnalyticEventData_LoginConnectTried : FirebaseAnalyticEventData_LoginConnect {
+    FirebaseAnalyticEventData_LoginConnectTried() {
+        EventName = FirebaseAnalyticEventName::LoginConnectTried;
+    }
+};
+
+// "Connect_Completed": linking succeeded.
+struct FirebaseAnalyticEventData_LoginConnectCompleted : FirebaseAnalyticEventData_LoginConnect {
+    static constexpr const char* TypeSignUp = "SignUp";
+    static constexpr const char* TypeNewProfile = "NewProfile";
+    static constexpr const char* TypeOldProfile = "OldProfile";
+
+    FirebaseAnalyticEventData_LoginConnectCompleted() {
+        EventName = FirebaseAnalyticEventName::LoginConnectCompleted;
+    }
+
+    // TypeSignUp, TypeNewProfile or TypeOldProfile.
+    std::string Type;
+    // The restored account's level; only an "OldProfile" link sends it, every other type 0.
+    int OldLevel = 0;
+};
+
+// --- The Free TV reward ladder ---
+// "Leverage" is the ladder's rung as an ordinal text ("1st", "2nd", ...), "Card_Type" a
+// CardRarity name, "Currency_Type" "Gold" or "Gem".
+
+// "CurrencyReward_Ad_Clicked".
+struct FirebaseAnalyticEventData_FreeTVCurrencyRewardAdClicked : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVCurrencyRewardAdClicked() {
+        EventName = FirebaseAnalyticEventName::FreeTVCurrencyRewardClicked;
+    }
+
+    int Level = 0;
+    std::string CurrencyType;
+    int TotalGold = 0;
+    int TotalGem = 0;
+    std::string Leverage;
+    double GainRatio = 0.0;
+    double Countdown = 0.0;
+};
+
+// "CurrencyReward_Ad_Claimed".
+struct FirebaseAnalyticEventData_FreeTVCurrencyRewardAdClaimed : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVCurrencyRewardAdClaimed() {
+        EventName = FirebaseAnalyticEventName::FreeTVCurrencyRewardClaimed;
+    }
+
+    int Level = 0;
+    std::string CurrencyType;
+    int EarnCurrency = 0;
+    std::string Leverage;
+    double GainRatio = 0.0;
+    double Countdown = 0.0;
+};
+
+// "CardReward_Ad_Clicked".
+struct FirebaseAnalyticEventData_FreeTVCardRewardAdClicked : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVCardRewardAdClicked() {
+        EventName = FirebaseAnalyticEventName::FreeTVCardRewardClicked;
+    }
+
+    int Level = 0;
+    int TotalCommonCard = 0;
+    int TotalRareCard = 0;
+    int TotalEpicCard = 0;
+    std::string Leverage;
+    double GainRatio = 0.0;
+    std::string CardType;
+};
+
+// "CardReward_Ad_Claimed".
+struct FirebaseAnalyticEventData_FreeTVCardRewardAdClaimed : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVCardRewardAdClaimed() {
+        EventName = FirebaseAnalyticEventName::FreeTVCardRewardClaimed;
+    }
+
+    int Level = 0;
+    std::string Leverage;
+    double GainRatio = 0.0;
+    std::string CardType;
+    // The cards granted, sent with the prefix "Earn_".
+    FirebaseAnalyticEventData_CardCountInfo CardCountInfo;
+};
+
+// "BoxReward_Ad_Clicked"; also sent from the watch-and-win popup.
+struct FirebaseAnalyticEventData_FreeTVBoxRewardAdClicked : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVBoxRewardAdClicked() {
+        EventName = FirebaseAnalyticEventName::FreeTVBoxRewardClicked;
+    }
+
+    int Level = 0;
+    int TotalGold = 0;
+    int TotalGem = 0;
+};
+
+// "BoxReward_Ad_Claimed".
+struct FirebaseAnalyticEventData_FreeTVBoxRewardAdClaimed : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVBoxRewardAdClaimed() {
+        EventName = FirebaseAnalyticEventName::FreeTVBoxRewardClaimed;
+    }
+
+    int Level = 0;
+    int EarnGem = 0;
+    int EarnGold = 0;
+    std::string BoxName;
+    std::string Leverage;
+    // None: no card parameters (the event is still sent).
+    std::optional<FirebaseAnalyticEventData_CardCountInfo> CardCountInfo;
+};
+
+// "CharacterCardPackReward_Ad_Clicked".
+struct FirebaseAnalyticEventData_FreeTVCharacterCardPackRewardAdClicked : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVCharacterCardPackRewardAdClicked() {
+        EventName = FirebaseAnalyticEventName::FreeTVCharacterCardPackRewardClicked;
+    }
+
+    int Level = 0;
+    int TotalGold = 0;
+    int TotalGem = 0;
+};
+
+// "CharacterCardPackReward_Ad_Claimed": the character card pack was granted.
+struct FirebaseAnalyticEventData_FreeTVCharacterCardPackRewardAdClaimed : AnalyticEventData {
+    FirebaseAnalyticEventData_FreeTVCharacterCardPackRewardAdClaimed() {
+        EventName = FirebaseAnalyticEventName::FreeTVCharacterCardPackRewardClaimed;
+    }
+
+    int Level = 0;
+    // Its sender leaves it unset (empty), and then it is not sent.
+    std::string Leverage;
+};
+
+// --- Adverts ---
+
+// "ad_impression": one advert impression the advert service reported.
+struct FirebaseAnalyticEventData_AdImpression : AnalyticEventData {
+    FirebaseAnalyticEventData_AdImpression() { EventName = FirebaseAnalyticEventName::AdImpression; }
+
+    std::string AdFormat;
+    std::string AdPlatform;
+    std::string AdUnitName;
+    std::string AdSource;
+    std::string Currency;
+    // The impression's revenue in Currency.
+    double Value = 0.0;
+    std::string Placement;
+    std::string Precision;
+};
+
+// --- Passes and daily rewards ---
+
+// "SeasonPass_Reward_Claimed".
+struct FirebaseAnalyticEventData_SeasonPassRewardClaimed : AnalyticEventData {
+    FirebaseAnalyticEventData_SeasonPassRewardClaimed() {
+        EventName = FirebaseAnalyticEventName::SeasonPassRewardClaimed;
+    }
+
+    int RewardClaimedTier = 0;
+    // "Premium" or "Free".
+    std::string RewardType;
+    int CurrentTier = 0;
+};
+
+// "DailyPass_Reward_Claimed": one claimed tier.
+struct FirebaseAnalyticEventData_DailyPassRewardClaimed : AnalyticEventData {
+    FirebaseAnalyticEventData_DailyPassRewardClaimed() {
+        EventName = FirebaseAnalyticEventName::DailyPassRewardClaimed;
+    }
+
+    // The daily pass type's name.
+    std::string PassType;
+    int Level = 0;
+    int CurrentTier = 0;
+    int RewardClaimedTier = 0;
+};
+
+// "Login_Reward_Claimed": a day's login reward was granted.
+struct FirebaseAnalyticEventData_DailyRewardsClaimed : AnalyticEventData {
+    FirebaseAnalyticEventData_DailyRewardsClaimed() {
+        EventName = FirebaseAnalyticEventName::DailyRewardsClaimed;
+    }
+
+    int Level = 0;
+    // The claimed day's id.
+    std::string Tier;
+    // Whole days left.
+    int RemainingDay = 0;
+};
+
+// --- Blacktop ---
+
+// "Blacktop_Enter": the tournament was activated.
+struct FirebaseAnalyticEventData_BlacktopEnter : AnalyticEventData {
+    FirebaseAnalyticEventData_BlacktopEnter() { EventName = FirebaseAnalyticEventName::BlacktopEnter; }
+
+    int Level = 0;
+    std::string CourtId;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    double RegistrationDay = 0.0;
+    double SoftCurrency = 0.0;
+};
+
+// One court's line of the last tournament's rewards.
+struct FirebaseAnalyticEventData_BlacktopCourtRewardInfo {
+    std::string CourtId;
+    int RewardAmount = 0;
+    int Crown = 0;
+};
+
+// "Blacktop_Reward": the rewards of the last tournament were shown.
+struct FirebaseAnalyticEventData_BlacktopReward : AnalyticEventData {
+    FirebaseAnalyticEventData_BlacktopReward() { EventName = FirebaseAnalyticEventName::BlacktopReward; }
+
+    int Level = 0;
+    int BalanceGem = 0;
+    // Sent after the fixed parameters, in list order, as "Blacktop_Court_<id>_Reward" then
+    // "Blacktop_Court_<id>_Crown" per court; an empty list adds nothing.
+    std::vector<FirebaseAnalyticEventData_BlacktopCourtRewardInfo> CourtRewardInfoList;
+};
+
+// --- Characters, timed events, prediction ---
+
+// "Character_Selected": equipping a character succeeded.
+struct FirebaseAnalyticEventData_CharacterSelected : AnalyticEventData {
+    FirebaseAnalyticEventData_CharacterSelected() {
+        EventName = FirebaseAnalyticEventName::CharacterSelected;
+    }
+
+    // The character's configured name.
+    std::string Name;
+    int CharLevel = 0;
+    // The player's level.
+    int Level = 0;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    int SoftCurrency = 0;
+};
+
 // "Character_Unlocked": a default character was bought, sent by the character manager.
 struct FirebaseAnalyticEventData_CharacterUnlocked : AnalyticEventData {
     FirebaseAnalyticEventData_CharacterUnlocked() {
@@ -437,6 +860,36 @@ struct FirebaseAnalyticEventData_CharacterUpgrade : AnalyticEventData {
     double WinRatio = 0.0;
     // The coin balance after the level-up.
     int SoftCurrency = 0;
+};
+
+// "Event_With_Leaderboard_Finished": a timed leaderboard event was deactivated.
+struct FirebaseAnalyticEventData_EventWithLeaderboardFinished : AnalyticEventData {
+    FirebaseAnalyticEventData_EventWithLeaderboardFinished() {
+        EventName = FirebaseAnalyticEventName::EventWithLeaderboardFinished;
+    }
+
+    // "KingsCup" or "GOAT"; sent as "Event_Name".
+    std::string EventFeatureName;
+    int Level = 0;
+    int MatchCountDuringEvent = 0;
+    double WinRatioDuringEvent = 0.0;
+    int UserEndStat = 0;
+    int UserEndPosition = 0;
+    int AnchorAIEndStat = 0;
+    int AnchorAIEndPosition = 0;
+};
+
+// "Prediction": the prediction service answered.
+struct FirebaseAnalyticEventData_AppNavaPredictionResponse : AnalyticEventData {
+    FirebaseAnalyticEventData_AppNavaPredictionResponse() {
+        EventName = FirebaseAnalyticEventName::AppNavaPredictionResponse;
+    }
+
+    // "ltv2" for the lifetime-value tag, "cv" for the conversion value.
+    std::string ModelName;
+    // The returned value, sent as "Model_Value".
+    std::string Value;
+    std::int64_t RequestTime = 0;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

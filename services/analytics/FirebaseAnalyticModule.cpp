@@ -90,6 +90,17 @@ void FirebaseAnalyticModule::SendEventData(const std::string& eventName, Paramet
     Analytics::LogEvent(eventName, parameters);
 }
 
+void FirebaseAnalyticModule::AppendIfSet(ParameterList& parameters, const char* name,
+                                         const std::string& text) {
+    if (!text.empty()) parameters.emplace_back(name, text);
+}
+
+void FirebaseAnalyticModule::AppendEarnedCards(ParameterList& parameters,
+                                               const FirebaseAnalyticEventData_CardCountInfo& cards) {
+    ParameterList earned = cards.CreateParameterList("Earn_");
+    parameters.insert(parameters.end(), earned.begin(), earned.end());
+}
+
 void FirebaseAnalyticModule::SessionStart(const FirebaseAnalyticEventData_Session& data) {
     SendEventData(data.EventName, {});
 }
@@ -252,8 +263,7 @@ void FirebaseAnalyticModule::BoxOpenedOnlyTime(const FirebaseAnalyticEventData_B
         {"Box_Name", data.BoxName}, {"Price_Gem", data.PriceGem}, {"Open_Time", data.OpenTime},
         {"Earn_Gem", data.EarnGem}, {"Earn_Gold", data.EarnGold},
     };
-    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
-    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    AppendEarnedCards(parameters, data.CardCountInfo);
     SendEventData(data.EventName, std::move(parameters));
 }
 
@@ -263,8 +273,7 @@ void FirebaseAnalyticModule::BoxOpenedTimeSkip(const FirebaseAnalyticEventData_B
         {"Open_Time", data.OpenTime}, {"Remaining_Time", data.RemainingTime}, {"Earn_Gem", data.EarnGem},
         {"Earn_Gold", data.EarnGold},
     };
-    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
-    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    AppendEarnedCards(parameters, data.CardCountInfo);
     SendEventData(data.EventName, std::move(parameters));
 }
 
@@ -276,8 +285,7 @@ void FirebaseAnalyticModule::BoxOpenedLocked(const FirebaseAnalyticEventData_Box
         {"Earn_Gem", data.EarnGem},
         {"Earn_Gold", data.EarnGold},
     };
-    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
-    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    AppendEarnedCards(parameters, data.CardCountInfo);
     SendEventData(data.EventName, std::move(parameters));
 }
 
@@ -288,8 +296,7 @@ void FirebaseAnalyticModule::BoxOpenedFullSlot(const FirebaseAnalyticEventData_B
         {"Earn_Gem", data.EarnGem},
         {"Earn_Gold", data.EarnGold},
     };
-    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
-    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    AppendEarnedCards(parameters, data.CardCountInfo);
     SendEventData(data.EventName, std::move(parameters));
 }
 
@@ -310,8 +317,7 @@ void FirebaseAnalyticModule::SendFreeBoxClaimed(const FirebaseAnalyticEventData_
         {"Balance_Gold", data.BalanceGold},
         {"Balance_Gem", data.BalanceGem},
     };
-    ParameterList cards = data.CardCountInfo.CreateParameterList("Earn_");
-    parameters.insert(parameters.end(), cards.begin(), cards.end());
+    AppendEarnedCards(parameters, data.CardCountInfo);
     SendEventData(data.EventName, std::move(parameters));
 }
 
@@ -327,17 +333,19 @@ void FirebaseAnalyticModule::CardUsed(const FirebaseAnalyticEventData_CardUsed& 
 }
 
 void FirebaseAnalyticModule::TutorialBegin(const FirebaseAnalyticEventData_TutorialBegin& data) {
+    Platform::Log::Info("FirebaseAnalyticModule: TutorialBegin: {0}", data.EventName);
     SendEventData(data.EventName, {});
 }
 
 void FirebaseAnalyticModule::TutorialComplete(const FirebaseAnalyticEventData_TutorialComplete& data) {
+    Platform::Log::Info("FirebaseAnalyticModule: TutorialComplete: {0}", data.EventName);
     SendEventData(data.EventName, {});
 }
 
 void FirebaseAnalyticModule::TutorialStep(const FirebaseAnalyticEventData_TutorialStep& data) {
     Platform::Log::Info("FirebaseAnalyticModule: TutorialStep: {0}", data.EventName);
     ParameterList parameters{{"Step_Name", data.StepName}, {"Step_Id", data.StepId}};
-    if (!data.Skip.empty()) parameters.push_back({"Skip", data.Skip});
+    AppendIfSet(parameters, "Skip", data.Skip);
     SendEventData(data.EventName, std::move(parameters));
 }
 
@@ -410,27 +418,6 @@ void FirebaseAnalyticModule::AdClick(const FirebaseAnalyticEventData_AdClick& da
                                       {"Total_Crown", data.TotalCrown},
                                       {"Match_Count", data.MatchCount},
                                       {"Win_Ratio", static_cast<double>(data.WinRatio)},
-                                  });
-}
-
-void FirebaseAnalyticModule::CharacterUnlocked(const FirebaseAnalyticEventData_CharacterUnlocked& data) {
-    SendEventData(data.EventName, {
-                                      {"Name", data.Name},
-                                      {"Level", data.Level},
-                                      {"Match_Count", data.MatchCount},
-                                      {"Win_Ratio", data.WinRatio},
-                                      {"Soft_Currency", data.SoftCurrency},
-                                  });
-}
-
-void FirebaseAnalyticModule::CharacterUpgrade(const FirebaseAnalyticEventData_CharacterUpgrade& data) {
-    SendEventData(data.EventName, {
-                                      {"Name", data.Name},
-                                      {"Char_Level", data.CharLevel},
-                                      {"Level", data.Level},
-                                      {"Match_Count", data.MatchCount},
-                                      {"Win_Ratio", data.WinRatio},
-                                      {"Soft_Currency", data.SoftCurrency},
                                   });
 }
 

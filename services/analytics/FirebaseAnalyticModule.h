@@ -106,12 +106,67 @@ public:
     void ScreenOpen(const FirebaseAnalyticEventData_ScreenOpen& data);
     // "Button", then the level, card count and balances as 64-bit integers.
     void AdClick(const FirebaseAnalyticEventData_AdClick& data);
+
+    // --- launch, profile and cards ---
+    void LoadingTimeExceed(const FirebaseAnalyticEventData_LoadingTimeExceed& data);
+    void ProfileScreenAvatarIconClicked(const FirebaseAnalyticEventData_ScreenProfileAvatarIconClick& data);
+    void ProfileScreenBallsIconClicked(const FirebaseAnalyticEventData_ScreenProfileBallsIconClick& data);
+    void ProfileScreenAvatarNameChangeClicked(
+        const FirebaseAnalyticEventData_ScreenProfileAvatarNameChangeClick& data);
+    void ProfileScreenAvatarNameChangeCompleted(
+        const FirebaseAnalyticEventData_ScreenProfileAvatarNameChangeComplete& data);
+    void CardBurnBurn(const FirebaseAnalyticEventData_CardBurnBurn& data);
+    // "Win_Ratio" as a double, "Registration_Day" as a 64-bit integer.
+    void DezaZevorEnter(const FirebaseAnalyticEventData_DezaZevorEnter& data);
+    void DezaZevorReward(const FirebaseAnalyticEventData_DezaZevorReward& data);
+
+    // --- boxes, store, rewards, adverts and progression ---
+    void FreeBoxAdClicked(const FirebaseAnalyticEventData_FreeBoxAdClicked& data);
+    void GoldPurchase(const FirebaseAnalyticEventData_GoldPurchase& data);
+    // Both end with the cards granted ("Earn_Card_SlowMo").
+    void BoxOpenedStore(const FirebaseAnalyticEventData_BoxOpenedStore& data);
+    void BoxPurchase(const FirebaseAnalyticEventData_BoxPurchase& data);
+    void SeasonPassPurchased(const FirebaseAnalyticEventData_SeasonPassPurchased& data);
+    // "Level", "FromScreen", "Method".
+    void LoginConnectStarted(const FirebaseAnalyticEventData_LoginConnectStarted& data);
+    void LoginConnectFailed(const FirebaseAnalyticEventData_LoginConnectFailed& data);
+    void LoginConnectTried(const FirebaseAnalyticEventData_LoginConnectTried& data);
+    // Then "Type" and "Old_Level", which is 0 for any type but "OldProfile".
+    void LoginConnectCompleted(const FirebaseAnalyticEventData_LoginConnectCompleted& data);
+    void FreeTVCurrencyRewardsAdClicked(const FirebaseAnalyticEventData_FreeTVCurrencyRewardAdClicked& data);
+    void FreeTVCurrencyRewardsAdClaimed(const FirebaseAnalyticEventData_FreeTVCurrencyRewardAdClaimed& data);
+    void FreeTVCardRewardsAdClicked(const FirebaseAnalyticEventData_FreeTVCardRewardAdClicked& data);
+    void FreeTVCardRewardsAdClaimed(const FirebaseAnalyticEventData_FreeTVCardRewardAdClaimed& data);
+    void FreeTVBoxRewardsAdClicked(const FirebaseAnalyticEventData_FreeTVBoxRewardAdClicked& data);
+    // The cards only when the record carries a card block.
+    void FreeTVBoxRewardsAdClaimed(const FirebaseAnalyticEventData_FreeTVBoxRewardAdClaimed& data);
+    void FreeTVCharacterCardPackRewardsAdClicked(
+        const FirebaseAnalyticEventData_FreeTVCharacterCardPackRewardAdClicked& data);
+    // "Leverage" only when set.
+    void FreeTVCharacterCardPackRewardsAdClaimed(
+        const FirebaseAnalyticEventData_FreeTVCharacterCardPackRewardAdClaimed& data);
+    void AdImpression(const FirebaseAnalyticEventData_AdImpression& data);
+    void SeasonPassRewardClaimed(const FirebaseAnalyticEventData_SeasonPassRewardClaimed& data);
+    void DailyPassRewardClaimed(const FirebaseAnalyticEventData_DailyPassRewardClaimed& data);
+    void DailyRewardsClaimed(const FirebaseAnalyticEventData_DailyRewardsClaimed& data);
+    void BlacktopEnter(const FirebaseAnalyticEventData_BlacktopEnter& data);
+    // "Level", "Balance_Gem", then per court in list order its reward and then its crowns.
+    void BlacktopReward(const FirebaseAnalyticEventData_BlacktopReward& data);
+    void CharacterSelected(const FirebaseAnalyticEventData_CharacterSelected& data);
     // "Name", "Level", "Match_Count", "Win_Ratio", "Soft_Currency".
     void CharacterUnlocked(const FirebaseAnalyticEventData_CharacterUnlocked& data);
     // "Name", "Char_Level", "Level", "Match_Count", "Win_Ratio", "Soft_Currency".
     void CharacterUpgrade(const FirebaseAnalyticEventData_CharacterUpgrade& data);
+    void EventWithLeaderboardFinished(const FirebaseAnalyticEventData_EventWithLeaderboardFinished& data);
+    void AppPredictionResponse(const FirebaseAnalyticEventData_AppNavaPredictionResponse& data);
 
 private:
+    // Adds the text parameter only when it is set: an unset (empty) text is not sent at all.
+    static void AppendIfSet(ParameterList& parameters, const char* name, const std::string& text);
+    // Adds the cards counted above 0 with the prefix "Earn_".
+    static void AppendEarnedCards(ParameterList& parameters,
+                                  const FirebaseAnalyticEventData_CardCountInfo& cards);
+    void SendLoginConnect(const FirebaseAnalyticEventData_LoginConnect& data);
     void SendFreeBoxClaimed(const FirebaseAnalyticEventData_FreeBoxClaimed& data);
     void OnDependencyCheck(Platform::AnalyticsDependencyStatus status);
     void OnInstanceId(const std::string& instanceId);

@@ -16,6 +16,7 @@ constexpr const char* OPEN_WAITING = "InventoryItemAction_OpenWithHardCurrency_v
 constexpr const char* OPEN_SLOT_FULL = "InventoryItemAction_SlotFullBoxOpenWithHardCurrency_v2";
 constexpr const char* SKIP_WITH_AD = "InventoryItem_SkipUnlockProcessWithAd";
 constexpr const char* REFRESH_FREE_BOX = "FreeBoxAction_RefreshTimer_v2";
+constexpr const char* INITIALIZE_FREE_BOX = "FreeBoxAction_Initialize_v2";
 
 constexpr std::int64_t HOUR_MS = 3'600'000;
 
@@ -197,6 +198,25 @@ TEST_F(BoxSkipFunctionsTest, TheFreeBoxRenewsWithoutARecordAndThenOnlyFromItsEnd
     EXPECT_EQ(Succeeds(REFRESH_FREE_BOX, Json::object()), (Json{{"IsSuccess", true},
                                                                 {"StartDate", iso(START_MS + 4 * HOUR_MS)},
                                                                 {"EndDate", iso(START_MS + 8 * HOUR_MS)}}));
+}
+
+TEST_F(BoxSkipFunctionsTest, TheFreeBoxStartsDueOnceAndLaterStartsKeepItsPeriod) {
+    const auto iso = [](std::int64_t ms) { return Platform::DateTime::FromUnixMs(ms).ToIso8601(); };
+    const Json first = {{"StartDate", iso(START_MS)}, {"EndDate", iso(START_MS)}};
+    EXPECT_EQ(Succeeds(INITIALIZE_FREE_BOX, Json::object()), first);
+    std::optional<DataEntry> kept =
+        service->Store().DataEntryOf(DataScope::ReadOnly, AccountId(), "FreeBoxData");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(Json::parse(kept->Value), first);
+
+    At(HOUR_MS);
+    EXPECT_EQ(Succeeds(INITIALIZE_FREE_BOX, Json::object()), first) << "a second start changes nothing";
+    // The free box is due: the renewal starts its period at once.
+    Json renewed = Succeeds(REFRESH_FREE_BOX, Json::object());
+    EXPECT_EQ(renewed["IsSuccess"], true);
+    EXPECT_EQ(Succeeds(INITIALIZE_FREE_BOX, Json::object()),
+              (Json{{"StartDate", iso(START_MS + HOUR_MS)}, {"EndDate", iso(START_MS + 5 * HOUR_MS)}}))
+        << "nor does one after a renewal";
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 
 #include "backendsim/BackendFixture.h"
 
-// "InventoryVCAction_GrantVirtualCurrency" on the local backend.
+// "InventoryVCAction_GrantVirtualCurrency" and the launch-time balance upload on the local backend.
 namespace Tessaly::BackendSim::Testing {
 namespace {
 
 constexpr const char* GRANT = "InventoryVCAction_GrantVirtualCurrency";
+constexpr const char* UPLOAD = "InventoryVCAction_UpdateVirtualCurrency";
 
 class CurrencyFunctionsTest : public BackendFixture {
 protected:
@@ -84,6 +85,25 @@ TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
     ASSERT_EQ(reply["Status"], "Success") << reply.dump();
     EXPECT_EQ(reply["Data"]["VirtualCurrency"][0]["Amount"], 100 + limit);
     EXPECT_EQ(reply["Data"]["VirtualCurrency"][1]["Amount"], std::numeric_limits<int>::max());
+}
+
+TEST_F(CurrencyFunctionsTest, TheBalanceUploadAdoptsNothingAndAnswersTheServersBalances) {
+    const Player player = LogIn("device-1");  // 100 GO, 10 GM
+    const Json servers = {{{"VirtualCurrency", "GO"}, {"Amount", 100}},
+                          {{"VirtualCurrency", "GM"}, {"Amount", 10}}};
+    for (const Json& items :
+         {Json::array({Item("GO", 250)}), Json::array({Item("GO", 0), Item("GM", 99'999)}), Json::array()}) {
+        Json reply = Function(player, UPLOAD, Grants(items));
+        ASSERT_EQ(reply["Status"], "Success") << items.dump() << ": " << reply.dump();
+        EXPECT_EQ(reply["Data"]["VirtualCurrency"], servers) << items.dump();
+        EXPECT_EQ(Balances(player), (Json{{"GM", 10}, {"GO", 100}})) << items.dump();
+    }
+    for (const Json& parameters :
+         {Json::object(), Grants(Item("GO", 5)), Grants(Json::array({Item("XX", 5)})),
+          Grants(Json::array({Item("GO", -1)})), Grants(Json::array({Item("GO", "5")}))}) {
+        Json reply = Function(player, UPLOAD, parameters);
+        EXPECT_EQ(reply["StatusCode"], CloudFunctionStatus::BAD_PARAMETERS) << parameters.dump();
+    }
 }
 
 }  // namespace
