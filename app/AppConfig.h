@@ -14,6 +14,21 @@ namespace Tessaly::Swishvale::App {
 enum class AdjustSdkEnvironment : int { Sandbox = 0, Production = 1 };
 TESSALY_ENUM_NAMES(AdjustSdkEnvironment, Sandbox, Production)
 
+// The attribution SDK's event tokens (6 lower-case letters and digits each), one per event.
+struct AdjustEventTokenConfig {
+    std::string CourtUnlock2;
+    std::string CourtUnlock3;
+    std::string CourtUnlock4;
+    std::string GamePlayStart;
+    std::string GamePlayEnd;
+    std::string TutorialBegin;
+    std::string TutorialEnd;
+    std::string InAppPurchase;
+
+    TESSALY_JSON_FIELDS(CourtUnlock2, CourtUnlock3, CourtUnlock4, GamePlayStart, GamePlayEnd, TutorialBegin,
+                        TutorialEnd, InAppPurchase)
+};
+
 // The per-build switches of the app, read from the shipped "AppConfig" text asset
 // (data/AppConfig.json, which also holds the backend's title ids). Absent keys keep the
 // defaults below.
@@ -25,19 +40,29 @@ struct AppConfig : Core::App::KAppConfig {
     // Initialise the debug panel at each launch.
     bool SRDebugEnable = false;
     AdjustSdkEnvironment AdjustEnvironment = AdjustSdkEnvironment::Production;
+    // The attribution SDK's app token (12 lower-case letters and digits); never logged.
+    std::string AdjustAppToken;
+    AdjustEventTokenConfig AdjustEventTokens;
     // Session recording; off makes every recording call do nothing.
     bool SmartLookEnable = false;
     bool GameAnalyticsEnable = false;
     // Sandbox mode of the in-scene adverts.
     bool AdvertyTestMode = false;
+    // The mediation SDK's app key and its two advert units (rewarded, interstitial).
+    std::string MaxSdkKey;
+    std::string MaxRewardedAdUnitId;
+    std::string MaxInterstitialAdUnitId;
+    // The in-scene advert SDK's app key.
+    std::string AdvertyApiKey;
 
     // The shipped configuration; a missing or unreadable asset is logged and gives the
     // defaults.
     static AppConfig Load();
     static std::optional<AppConfig> Parse(const std::string& text, std::string* error = nullptr);
 
-    TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, SmartLookEnable, GameAnalyticsEnable,
-                        AdvertyTestMode)
+    TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, AdjustAppToken, AdjustEventTokens,
+                        SmartLookEnable, GameAnalyticsEnable, AdvertyTestMode, MaxSdkKey, MaxRewardedAdUnitId,
+                        MaxInterstitialAdUnitId, AdvertyApiKey)
 };
 
 }  // namespace Tessaly::Swishvale::App

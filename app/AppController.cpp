@@ -13,6 +13,8 @@
 #include "app/TransitionView.h"
 #include "app/init/AppLoadingView.h"
 #include "backend/PlayFabService.h"
+#include "backend/processors/DataProcessor.h"
+#include "backend/processors/InventoryProcessor.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KLayerFactory.h"
@@ -357,8 +359,8 @@ void AppController::ResetApp() {
 
 void AppController::DeInitLayers() {
     // The launch-time processors stop listening to the backend before the services end.
-    Core::Missing("AppController", "DeInitLayers", "DataProcessor");
-    Core::Missing("AppController", "DeInitLayers", "InventoryProcessor");
+    Backend::DataProcessor::Instance().DeInit();
+    Backend::InventoryProcessor::Instance().DeInit();
     _applicationLayer->DeInit();
     _dataLayer->DeInit();
     _infrastructureLayer->DeInit();

@@ -10,6 +10,8 @@
 #include "app/ServiceContainer.h"
 #include "app/configurator/ConfigDataConfigurator.h"
 #include "backend/PlayFabService.h"
+#include "backend/processors/DataProcessor.h"
+#include "backend/processors/InventoryProcessor.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 
@@ -130,19 +132,46 @@ void AppLauncher::Launch_LeaderboardDataProcessor() {
 }
 
 void AppLauncher::Launch_DataProcessor() {
-    // The launch-time data processor comes with the backend's launch processors; without it
-    // there is nothing to process and the chain goes on as after its call back. No duration
-    // is recorded for a step that did not run.
-    Core::Missing("AppController", "AppLauncher.Launch_DataProcessor", "DataProcessor");
+    const Platform::DateTime start = Platform::DateTime::UtcNow();
+    Platform::Weak<AppController> controller(&_controller);
+    Backend::DataProcessor::Instance().Launch(
+        [controller, start] {
+            if (AppLauncher* launcher = LiveLauncher(controller)) launcher->OnDataProcessed(start);
+        },
+        // An entry whose re-sends ran out: the view's retry reaches the processor through
+        // the service container.
+        [controller] {
+            if (AppController* live = controller.Get()) live->ShowNoServerConnectionView();
+        });
+}
+
+void AppLauncher::OnDataProcessed(const Platform::DateTime& start) {
+    _controller.AddServiceInitDuration("DataProcessorInitializer", _controller.CalculateElapsedTime(start));
     _controller.SetLoadingProcessInfo(0.85f);
     Launch_InventoryProcessor();
 }
 
 void AppLauncher::Launch_InventoryProcessor() {
-    // Likewise the inventory processor: nothing to process, no duration, the chain goes on.
-    Core::Missing("AppController", "AppLauncher.Launch_InventoryProcessor", "InventoryProcessor");
+    const Platform::DateTime start = Platform::DateTime::UtcNow();
+    Platform::Weak<AppController> controller(&_controller);
+    Backend::InventoryProcessor::Instance().Launch([controller, start](bool success) {
+        if (AppLauncher* launcher = LiveLauncher(controller)) launcher->OnInventoryProcessed(start, success);
+    });
+}
+
+void AppLauncher::OnInventoryProcessed(const Platform::DateTime& start, bool success) {
+    // The processor calls back on every inventory read until it is de-initialised; once the
+    // launch went on, a later read is no step of it.
+    if (!_onLaunchReady) return;
+    _controller.AddServiceInitDuration("InventoryProcessorInitializer",
+                                       _controller.CalculateElapsedTime(start));
+    if (!success) {
+        // The view's retry asks the inventory processor again.
+        _controller.ShowNoServerConnectionView();
+        return;
+    }
     _controller.SetLoadingProcessInfo(0.9f);
-    if (_onLaunchReady) _onLaunchReady();
+    std::exchange(_onLaunchReady, nullptr)();
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -16,7 +16,9 @@ class AppController;
 //
 // A backend start-up step that failed stops the chain on the no-server view, whose retry
 // runs the service container's continuation again; an outdated app stops it on the
-// force-update view (the backend shows it; the continuation never runs).
+// force-update view (the backend shows it; the continuation never runs). The two processors
+// stop it on the same no-server view: the data processor when a request keeps failing, the
+// inventory processor when the inventory cannot be read; the retry goes on from there.
 class AppLauncher {
 public:
     explicit AppLauncher(AppController& controller) : _controller(controller) {}
@@ -38,6 +40,9 @@ private:
     // The service container's continuation: the backend half has ended, well or not.
     void OnServiceContainerLaunched();
     void OnCloudDataWritten(const Platform::DateTime& writeStart, bool success);
+    // The processors called back; `start` is when their step began.
+    void OnDataProcessed(const Platform::DateTime& start);
+    void OnInventoryProcessed(const Platform::DateTime& start, bool success);
 
     AppController& _controller;
     std::function<void()> _onLaunchReady;

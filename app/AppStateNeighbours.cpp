@@ -123,7 +123,8 @@ void AppStateNeighbours::Game::SendGameplayStart(const FirebaseAnalyticEventData
         analytic->FirebaseAnalyticModule()->GameplayStart(record);
     else
         Core::Missing("AppStateManager", "GameplayStart", "AnalyticService");
-    Core::Missing("AppStateManager", "GamePlayStart", "AdjustAnalyticModule");
+    if (auto* adjust = Infrastructure::Services::Analytics::AnalyticService::Adjust("AppStateManager", "GamePlayStart"))
+        adjust->GamePlayStart();
 }
 
 void AppStateNeighbours::Game::LoadResourcePack(const std::string& scene, const std::string& courtId,

@@ -8,6 +8,8 @@
 #include "app/IPlayFabStartUp.h"
 #include "backend/PlayFabService.h"
 #include "backend/api/PFCommandTimerSource.h"
+#include "backend/processors/DataProcessor.h"
+#include "backend/processors/InventoryProcessor.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
@@ -18,6 +20,7 @@
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "services/infrastructure/ads/AdService.h"
 #include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::App {
@@ -183,10 +186,12 @@ void ServiceContainer::RetryConnection() {
         return request(&IPlayFabStartUp::RequestCatalog);
     if (!IPlayFabStartUp::PLAYFAB_PLAYER_READONLYDATA_INITIALIZED)
         return request(&IPlayFabStartUp::RequestPlayerReadOnlyData);
-    if (!IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED) {
-        // The inventory processor comes with the backend subsystem; the no-server view stays.
-        Core::Missing("ServiceContainer", "RetryConnection", "InventoryProcessor");
-    }
+    // The launch's processors come after the four steps: the data processor first, when it
+    // waits for the player after its re-sends ran out, then the inventory.
+    if (Backend::DataProcessor& data = Backend::DataProcessor::Instance(); data.IsWaitingForRetry())
+        return data.RetryNotReady();
+    if (!IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED)
+        Backend::InventoryProcessor::Instance().RequestInventory();
 }
 
 }  // namespace Tessaly::Swishvale::App

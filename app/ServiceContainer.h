@@ -82,7 +82,8 @@ public:
     // The backend found the app older than the published minimum: the force-update popup.
     void InitializeForceUpdate() override;
     // The no-server view's retry: re-requests the first step whose flag is false (login,
-    // title data, catalogue, read-only data, inventory); nothing when all are set.
+    // title data, catalogue, read-only data); after those, the data processor's requests
+    // when it waits for a retry, else the inventory; nothing when all are set.
     void RetryConnection();
 
     bool HasStoreServiceLaunched() const { return _hasStoreServiceLaunched; }

@@ -198,8 +198,9 @@ void LevelManager::SendCourtUnlocked() {
         module->CourtUnlocked(data);
     else
         Core::Missing(OWNER, "LevelUp", "AnalyticService");
-    // The attribution SDK's court-unlock event (its own token per court) has no module here yet.
-    Core::Missing(OWNER, "LevelUp", "AdjustAnalyticModule");
+    // The attribution's court-unlock event: its own token per court, none for the others.
+    if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "LevelUp"))
+        adjust->CourtUnlock(court->Id);
 }
 
 void LevelManager::ResetLevel() {

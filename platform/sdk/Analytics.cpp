@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/random/Random.h"
+#include "platform/sdk/JsonLines.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Engine.h"
@@ -65,29 +66,6 @@ std::string EventLine(const AnalyticsEvent& event) {
     line["name"] = event.name;
     line["parameters"] = std::move(parameters);
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-// Appends one line. An earlier line cut short (a crash in mid-write) gets its line break
-// first, so it cannot swallow this one; complete earlier lines are never touched.
-void AppendLine(const std::string& path, const std::string& line) {
-    bool needsBreak = false;
-    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
-        if (std::fseek(in, -1, SEEK_END) == 0) {
-            const int last = std::fgetc(in);
-            needsBreak = last != EOF && last != '\n';
-        }
-        std::fclose(in);
-    }
-    std::FILE* out = std::fopen(path.c_str(), "ab");
-    if (out == nullptr) {
-        Log::Error("[Analytics] - LogEvent: cannot open {0} for appending", path);
-        return;
-    }
-    const std::string text = (needsBreak ? "\n" : "") + line + "\n";
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    const bool flushed = std::fflush(out) == 0;
-    std::fclose(out);
-    if (!written || !flushed) Log::Error("[Analytics] - LogEvent: writing {0} failed", path);
 }
 
 }  // namespace
@@ -151,7 +129,7 @@ void Analytics::LogEvent(const std::string& name, const std::vector<AnalyticsPar
     State& state = TheState();
     if (!state.collectionEnabled) return;
     state.events.push_back(AnalyticsEvent{name, parameters});
-    AppendLine(LogFilePath(), EventLine(state.events.back()));
+    JsonLines::Append(LogFilePath(), EventLine(state.events.back()));
 }
 
 const std::vector<AnalyticsEvent>& Analytics::LoggedEvents() {

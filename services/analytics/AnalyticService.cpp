@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticService.h"
 
+#include "app/AppConfig.h"
+#include "app/AppController.h"
 #include "app/IAppController.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
@@ -10,6 +12,17 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+namespace {
+
+// The running app's build settings; without the root controller (a test of the service
+// alone) the shipped configuration.
+App::AppConfig BuildSettings() {
+    if (const App::AppController* controller = App::AppController::Instance()) return controller->AppConfig();
+    return App::AppConfig::Load();
+}
+
+}  // namespace
+
 void AnalyticService::OnBegin() {
     const Platform::DateTime start = Platform::DateTime::UtcNow();
     Init();
@@ -23,11 +36,17 @@ void AnalyticService::OnBegin() {
 
 void AnalyticService::Init() {
     // The order of the SDKs is fixed: Facebook, Firebase, Adjust, GameAnalytics.
-    Core::Missing("AnalyticService", "Init", "FacebookAnalyticModule");
+    const App::AppConfig settings = BuildSettings();
+    _facebookAnalyticModule = std::make_unique<Analytics::FacebookAnalyticModule>();
+    _facebookAnalyticModule->Init();
     _firebaseAnalyticModule = std::make_unique<Analytics::FirebaseAnalyticModule>();
     _firebaseAnalyticModule->Init();
-    Core::Missing("AnalyticService", "Init", "AdjustAnalyticModule");
-    Core::Missing("AnalyticService", "Init", "GameAnalyticsAnalyticModule");
+    _adjustAnalyticModule = std::make_unique<Analytics::AdjustAnalyticModule>(
+        settings.AdjustAppToken, settings.AdjustEnvironment, settings.AdjustEventTokens);
+    _adjustAnalyticModule->Init();
+    _gameAnalyticsAnalyticModule =
+        std::make_unique<Analytics::GameAnalyticsAnalyticModule>(settings.GameAnalyticsEnable);
+    _gameAnalyticsAnalyticModule->Init();
 }
 
 void AnalyticService::PlayFabServiceRetry(const Backend::PlayFabServiceRetryEventData& data) {
@@ -50,6 +69,16 @@ Analytics::FirebaseAnalyticModule* AnalyticService::Firebase(const char* owner, 
         return nullptr;
     }
     return analytic->FirebaseAnalyticModule();
+}
+
+Analytics::AdjustAnalyticModule* AnalyticService::Adjust(const char* owner, const char* step) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    if (analytic == nullptr || analytic->AdjustAnalyticModule() == nullptr) {
+        Core::Missing(owner, step, "AdjustAnalyticModule");
+        return nullptr;
+    }
+    return analytic->AdjustAnalyticModule();
 }
 
 void AnalyticService::SendTutorialStep(const char* owner, const char* step, int stepId, const char* skip) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "services/infrastructure/ads/AdService.h"
 #include "ui/assets/ResourceService.h"
 
 using namespace Tessaly;
@@ -262,11 +264,12 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     ASSERT_NE(container.Get<ServiceSlot::Haptic>(), nullptr);
     ASSERT_NE(container.Get<ServiceSlot::PlayFab>(), nullptr) << "the backend service exists";
     ASSERT_NE(container.Get<ServiceSlot::Analytic>(), nullptr) << "the analytics service exists";
+    ASSERT_NE(container.Get<ServiceSlot::Ad>(), nullptr) << "the advert service exists";
     EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
-    for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "AdService",
-                                "StoreService", "SmartLookService"})
+    for (const char* missing :
+         {"ResourceService", "NativeMobileNotificationService", "StoreService", "SmartLookService"})
         EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a
@@ -334,12 +337,17 @@ TEST_F(ServiceContainerTest, RetryReRequestsExactlyTheFirstMissingStep) {
     EXPECT_EQ(launchContinued, 3) << "through the store's first report";
 
     // The launch chain's inventory step failed after the four flags were set: only the
-    // inventory is asked again.
+    // inventory is asked again, through the inventory processor.
     calls.calls.clear();
     Platform::LogCapture log;
     container.RetryConnection();
     EXPECT_TRUE(Requests().empty());
-    EXPECT_EQ(Core::MissingLine::Count(log, "InventoryProcessor"), 1);
+    EXPECT_EQ(std::ranges::count_if(log.Lines(),
+                                    [](const Platform::LogLine& line) {
+                                        return line.text.find("InventoryProcessor: RequestInventory") !=
+                                               std::string::npos;
+                                    }),
+              1);
     IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED = true;
     log.Clear();
     container.RetryConnection();

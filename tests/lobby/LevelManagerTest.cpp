@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/Attribution.h"
 #include "services/analytics/AnalyticService.h"
 
 namespace Tessaly::Swishvale::Testing {
@@ -238,7 +239,9 @@ TEST_F(LevelManagerTest, CourtUnlockedGoesOnlyWithAnalyticsAllowedForACourtOfThe
                                                {"Court_Id", std::string("2")},
                                                {"Best_Score", std::int64_t{0}},
                                                {"Soft_Currency", 321.0}}));
-    EXPECT_EQ(Core::MissingLine::Count(log, "LevelManager", "AdjustAnalyticModule"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "LevelManager", "AdjustAnalyticModule"), 0);
+    ASSERT_EQ(Platform::Attribution::TrackedEvents().size(), 1u) << "court 2's attribution, once";
+    EXPECT_EQ(Platform::Attribution::TrackedEvents()[0].EventToken, "w6q1ty");
 }
 
 // --- the level as the card managers read it ---

@@ -93,6 +93,26 @@ TEST(LaunchProcessTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn
     EXPECT_FALSE(game.Analytics("Loading_Complete").empty());
 }
 
+TEST(LaunchProcessTest, TheLaunchAppliesTheServersDataAndInventoryBeforeTheManagersStart) {
+    GameProcess game;
+    GameRun run = game.RunHeadless("", {"--seconds", "6"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    auto at = [&](const std::string& text) { return run.log.find(text); };
+    const std::size_t data = at("[AppController] - Loading progress: 0.85");
+    const std::size_t inventory = at("[AppController] - Loading progress: 0.9");
+    const std::size_t managers = at("[AppController] - Loading progress: 1");
+    ASSERT_NE(managers, std::string::npos) << run.log;
+    EXPECT_LT(at("DataProcessor: OnRequestSuccess_InitializeCharacters"), data);
+    EXPECT_LT(data, at("InventoryProcessor: OnPlayFabInventoryGathered: IsSuccess: true"));
+    EXPECT_LT(at("InventoryProcessor: OnPlayFabInventoryGathered: IsSuccess: true"), inventory);
+    EXPECT_LT(inventory, managers);
+
+    const std::vector<nlohmann::json> complete = game.Analytics("Loading_Complete");
+    ASSERT_EQ(complete.size(), 1u);
+    EXPECT_TRUE(AnalyticsParameter(complete[0], "DataProcessorInitializer").is_number());
+    EXPECT_TRUE(AnalyticsParameter(complete[0], "InventoryProcessorInitializer").is_number());
+}
+
 TEST(LaunchProcessTest, TheForceUpdateButtonOpensTheStoreAndQuits) {
     GameProcess game;
     std::string content = game.CopyBackendContent();

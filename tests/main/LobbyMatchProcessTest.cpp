@@ -79,10 +79,13 @@ TEST(LobbyMatchProcessTest, OneVsOneCourtOnesPlayACardAndDoneLeadIntoTheMatch) {
 TEST(LobbyMatchProcessTest, WithoutTheCourtsFeePlayOpensTheNotEnoughCoinsPopup) {
     GameProcess game;
     PrepareLobbyPlayer(game);
-    const nlohmann::json currency = {
-        {"Version", "1.0"}, {"CoinData", {{"Value", 0}}}, {"GemData", {{"Value", 0}}}};
-    std::ofstream(game.DataDir() + "/Data/Common/Currency.json") << currency.dump();
-    GameRun run = game.RunHeadless(CourtOneScript(), {"--seconds", "14", "--seed", "3"});
+    // The balances are the server's: a backend that opens accounts without coins.
+    const std::string content = game.CopyBackendContent();
+    std::ofstream(content + "/Currencies.json")
+        << R"([{"CurrencyCode": "GO", "DisplayName": "Coins", "InitialDeposit": 0},
+        {"CurrencyCode": "GM", "DisplayName": "Gems", "InitialDeposit": 0}])";
+    GameRun run =
+        game.RunHeadless(CourtOneScript(), {"--seconds", "14", "--seed", "3", "--backend-content", content});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(run.Shows(COIN_POPUP)) << run.log;
     EXPECT_FALSE(run.Logged("MatchmakingManager.StartMatchmaking")) << "no request is made";

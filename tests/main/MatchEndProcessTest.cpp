@@ -13,6 +13,9 @@ namespace {
 constexpr const char* SCREEN = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/";
 // The shots stop before the end screen shows, so no drag lands on its buttons.
 constexpr double SHOTS_UNTIL = 50.0;
+// The end screen's buttons take taps once its result animations and popup delay are over.
+constexpr const char* BUTTONS_READY = "68.0";
+constexpr const char* RUN_SECONDS = "72";
 
 bool InScene(const GameRun& run, const std::string& name) {
     if (!run.tree.contains("scenes")) return false;
@@ -31,16 +34,18 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
     ASSERT_TRUE(shown.Logged("winner Player")) << shown.log;
     EXPECT_TRUE(shown.Shows(std::string(SCREEN) + "BtnHome"));
     EXPECT_TRUE(shown.Shows(std::string(SCREEN) + "BtnPlayAgain"));
-    const std::string boxBlock = std::string(SCREEN) + "GameEndScreenGameResultsUI/GoRewardContainer/GoBoxRewardContainer/";
+    const std::string boxBlock =
+        std::string(SCREEN) + "GameEndScreenGameResultsUI/GoRewardContainer/GoBoxRewardContainer/";
     EXPECT_TRUE(shown.Shows(boxBlock + "GoBoxContainer/BtnBox")) << "the reply named the won box";
     EXPECT_FALSE(shown.Shows(boxBlock + "GoWaitingResponse"));
 
     GameProcess again;
     again.SaveTutorialComplete();
-    GameRun home = again.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + SCREEN + "BtnHome\n",
-                                     {"--match", "1", "--seconds", "66"});
+    GameRun home = again.RunHeadless(ShotScript(SHOTS_UNTIL) + BUTTONS_READY + " tap-object " + SCREEN + "BtnHome\n",
+                                     {"--match", "1", "--seconds", RUN_SECONDS});
     ASSERT_EQ(home.status, 0) << home.log;
     EXPECT_FALSE(home.Logged("tap-object: no active object")) << home.log;
+    EXPECT_FALSE(home.Logged("tap-object: the object is covered")) << home.log;
     EXPECT_EQ(home.Object("GameView"), nullptr) << "the match scene is gone";
     EXPECT_TRUE(InScene(home, "03-Lobby")) << home.tree.dump().substr(0, 400);
 }
@@ -48,10 +53,11 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
 TEST(MatchEndProcessTest, PlayAgainPaysTheCourtsFeeOnceMoreAndGoesToTheLobbyForTheRematch) {
     GameProcess game;
     game.SaveTutorialComplete();
-    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + SCREEN + "BtnPlayAgain\n",
-                                   {"--match", "1", "--seconds", "66"});
+    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + BUTTONS_READY + " tap-object " + SCREEN + "BtnPlayAgain\n",
+                                   {"--match", "1", "--seconds", RUN_SECONDS});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
     EXPECT_EQ(run.CountLogged("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch"), 2)
         << "the first match and the rematch";

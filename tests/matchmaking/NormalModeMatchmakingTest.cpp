@@ -31,6 +31,7 @@
 #include "platform/playfab/BackendClient.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/Attribution.h"
 #include "services/analytics/AnalyticService.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
@@ -59,6 +60,11 @@ constexpr const char* END = Names::PFCommandFunctionNames::MatchmakingAction_End
 // events in order.
 class NormalModeMatchmakingTest : public ProgressionTest {
 protected:
+    static Strings AttributionTokens() {
+        Strings tokens;
+        for (const auto& event : Platform::Attribution::TrackedEvents()) tokens.push_back(event.EventToken);
+        return tokens;
+    }
     void SetUp() override {
         ProgressionTest::SetUp();
         Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
@@ -229,6 +235,7 @@ TEST_F(NormalModeMatchmakingTest, AnAllowedEntryCallsEnterAndStartsTheMatchWithT
     EXPECT_EQ(Param("Game_Play_Start", "Player_Start_State"), Text("CourtPlay"));
     EXPECT_EQ(Param("Game_Play_Start", "Soft_Currency"), Real(475.0));
     EXPECT_EQ(Param("Game_Play_Start", "Game_Mode"), Text("NormalMode"));
+    EXPECT_EQ(AttributionTokens(), Strings{"s4g7pk"}) << "the attribution's match start";
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(Application::Helpers::CourtHelper::NormalModeTargetCourtId(), "1");
     // Outside the lobby there is no lobby manager to switch.
@@ -393,6 +400,7 @@ TEST_F(NormalModeMatchEndTest, ALossSendsBothEventsFirstWithTheWinXpAndAddsOnlyT
     Distribute(Match(Common::UserType::Enemy, 7, 3));
 
     ASSERT_EQ(EventNames(), (Strings{"Game_Play_End_Pt_Shot", "Game_Play_End", "Player_Stats"}));
+    EXPECT_EQ(AttributionTokens(), (Strings{"s4g7pk", "u2n5xa"})) << "the fixture's match start, then its end";
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "CountOf1Pt"), Int(3));
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "RatioOf1Pt"), Real(static_cast<double>(1.0f * 100.0f / 3.0f)));
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "RatioOf2Pt"), Real(0.0)) << "shots taken, none in";

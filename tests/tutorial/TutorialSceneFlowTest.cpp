@@ -11,6 +11,7 @@
 
 #include "TutorialSceneTestSupport.h"
 #include "framework/core/KMissing.h"
+#include "platform/sdk/Attribution.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "tutorial/application/scene/TutorialConfig.h"
@@ -62,6 +63,12 @@ protected:
             if (step == id) return time;
         return -1.0;
     }
+    // The attribution events tracked so far, by token.
+    static std::vector<std::string> AttributionTokens() {
+        std::vector<std::string> tokens;
+        for (const auto& event : Platform::Attribution::TrackedEvents()) tokens.push_back(event.EventToken);
+        return tokens;
+    }
     static bool ScenePartCompleted() {
         return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Scene, "test");
     }
@@ -102,6 +109,7 @@ TEST_F(TutorialSceneFlowTest, WithoutSkipEveryStepRunsInOrderAndTheScenePartIsSa
     players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
     EXPECT_TRUE(ScenePartCompleted());
     EXPECT_FALSE(input->AllowUpdateShootInputs()) << "input is off for good once the part ends";
+    EXPECT_EQ(AttributionTokens(), (std::vector<std::string>{"j8r3ce", "z1y6vb"})) << "begin, then end";
 }
 
 TEST_F(TutorialSceneFlowTest, TheClosingPauseLastsFourSecondsAndNoMore) {
@@ -135,6 +143,7 @@ TEST_F(TutorialSceneFlowTest, ASkipReportsItsGroupAndNothingLateCompletesAStep) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Platform::Analytics::ClearLoggedEvents();
+        Platform::Attribution::Reset();
         started.clear();
         finished.clear();
         ends.clear();
@@ -183,6 +192,7 @@ TEST_F(TutorialSceneFlowTest, ASkipReportsItsGroupAndNothingLateCompletesAStep) 
         EXPECT_EQ(Step(), c.skipIn);
         EXPECT_EQ(finished, finishedAtSkip);
         EXPECT_EQ(ends, std::vector<bool>{true}) << "a second skip ends nothing again";
+        EXPECT_EQ(AttributionTokens(), (std::vector<std::string>{"j8r3ce", "z1y6vb"})) << "one end";
         EXPECT_EQ(TutorialSteps(), c.analytics);
         EXPECT_EQ(spawns, spawnsAtSkip) << "no ball is spawned after the end";
     }

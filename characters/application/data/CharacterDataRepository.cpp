@@ -24,7 +24,8 @@ T* FirstWithId(std::vector<T>& list, const std::string& id) {
 
 template <typename T>
 T* FirstWithCardId(std::vector<T>& list, const std::string& cardId) {
-    auto found = std::find_if(list.begin(), list.end(), [&cardId](const T& entry) { return entry.CardId == cardId; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [&cardId](const T& entry) { return entry.CardId == cardId; });
     return found != list.end() ? &*found : nullptr;
 }
 
@@ -71,8 +72,9 @@ PremiumCharacterData* CharacterDataRepository::GetPremiumCharacterData(const std
 void CharacterDataRepository::OnInjectDataCollection(CharacterDataRepositoryCollection& collection) {
     const CharacterConfigDataRepository* config = CharacterConfig();
     if (config == nullptr) {
-        Platform::Log::Warning("[{0}] - OnInjectDataCollection: no character configuration; the records stay unlinked",
-                               ClassName());
+        Platform::Log::Warning(
+            "[{0}] - OnInjectDataCollection: no character configuration; the records stay unlinked",
+            ClassName());
         return;
     }
     CharacterUserData& data = collection.UserData;
@@ -120,8 +122,8 @@ void CharacterDataRepository::InjectCharacterUserData(const CharacterUserData* s
     CharacterDataRepositoryCollection* collection = DataCollection();
     if (serverData == nullptr) return;
     if (collection == nullptr) {
-        Platform::Log::Warning("[{0}] - InjectCharacterUserData: nothing loaded; the server's data is dropped",
-                               ClassName());
+        Platform::Log::Warning(
+            "[{0}] - InjectCharacterUserData: nothing loaded; the server's data is dropped", ClassName());
         return;
     }
     CharacterUserData& data = collection->UserData;
@@ -147,8 +149,9 @@ void CharacterDataRepository::InjectCharacterUserData(const CharacterUserData* s
         const DefaultCharacterConfigData* characterConfig =
             config != nullptr ? config->GetDefaultCharacterConfigData(server.Id) : nullptr;
         if (characterConfig == nullptr) {
-            Platform::Log::Warning("[{0}] - InjectCharacterUserData: no configuration of the default character {1}",
-                                   ClassName(), server.Id);
+            Platform::Log::Warning(
+                "[{0}] - InjectCharacterUserData: no configuration of the default character {1}", ClassName(),
+                server.Id);
         } else if (!characterConfig->CharacterPurchaseRequirementsConfigData) {
             record->IsPurchased = true;
             collection->CharacterItemViewLockAnimationMap[server.Id] = true;
@@ -170,20 +173,28 @@ void CharacterDataRepository::InjectCharacterUserData(const CharacterUserData* s
         record->IsCharacterMaxed = server.IsCharacterMaxed;
         record->CardCount = server.CardCount;
         record->CardId = server.CardId;
+        if (config == nullptr || config->GetPremiumCharacterConfigData(server.Id) == nullptr) {
+            Platform::Log::Warning(
+                "[{0}] - InjectCharacterUserData: no configuration of the premium character {1}", ClassName(),
+                server.Id);
+        }
     }
     Save();
 }
 
-void CharacterDataRepository::UpdateCharactersWithInventoryCharacterCards(const std::vector<ItemInstance>& inventory) {
+void CharacterDataRepository::UpdateCharactersWithInventoryCharacterCards(
+    const std::vector<ItemInstance>& inventory) {
     if (DataCollection() == nullptr) {
-        Platform::Log::Warning("[{0}] - UpdateCharactersWithInventoryCharacterCards: nothing loaded", ClassName());
+        Platform::Log::Warning("[{0}] - UpdateCharactersWithInventoryCharacterCards: nothing loaded",
+                               ClassName());
         return;
     }
     for (const ItemInstance& item : inventory) {
         if (item.ItemClass.value_or("") != CHARACTER_CARD_ITEM_CLASS) continue;
         if (!UpdateDefaultCharacterCountData(item) && !UpdatePremiumCharacterCountData(item)) {
-            Platform::Log::Info("[{0}] - UpdateCharactersWithInventoryCharacterCards: no character has the card {1}",
-                                ClassName(), item.ItemId);
+            Platform::Log::Info(
+                "[{0}] - UpdateCharactersWithInventoryCharacterCards: no character has the card {1}",
+                ClassName(), item.ItemId);
         }
     }
     Save();
@@ -191,7 +202,8 @@ void CharacterDataRepository::UpdateCharactersWithInventoryCharacterCards(const 
 
 bool CharacterDataRepository::UpdateDefaultCharacterCountData(const ItemInstance& item) {
     CharacterUserData* data = UserData();
-    DefaultCharacterData* record = data != nullptr ? FirstWithCardId(data->DefaultCharacterDataList, item.ItemId) : nullptr;
+    DefaultCharacterData* record =
+        data != nullptr ? FirstWithCardId(data->DefaultCharacterDataList, item.ItemId) : nullptr;
     if (record == nullptr) return false;
     // An item without a count counts as one.
     record->IsPurchased = item.RemainingUses.value_or(1) > 0;
@@ -200,7 +212,8 @@ bool CharacterDataRepository::UpdateDefaultCharacterCountData(const ItemInstance
 
 bool CharacterDataRepository::UpdatePremiumCharacterCountData(const ItemInstance& item) {
     CharacterUserData* data = UserData();
-    PremiumCharacterData* record = data != nullptr ? FirstWithCardId(data->PremiumCharacterDataList, item.ItemId) : nullptr;
+    PremiumCharacterData* record =
+        data != nullptr ? FirstWithCardId(data->PremiumCharacterDataList, item.ItemId) : nullptr;
     if (record == nullptr) return false;
     record->CardCount = item.RemainingUses.value_or(1);
     return true;

@@ -93,7 +93,8 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
     // 1. to 3. read the experience, level, coins and streak from before the match's updates.
     SendGameplayEndAnalytics(matchType, gameStatsData);
     // 4. and 5.
-    Core::Missing(OWNER, "DistributeGameData", "AdjustAnalyticModule (attribution)");
+    if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "DistributeGameData"))
+        adjust->GamePlayEnd();
     Core::Missing(OWNER, "IncreaseNoAdsMatchRequirementCount", "NoAdsManager (no-ads)");
     // 6.
     if (StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())

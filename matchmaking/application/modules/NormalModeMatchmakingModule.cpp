@@ -321,7 +321,8 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
     Core::Missing(OWNER, "StartMatchmaking", "CharacterManager");
     if (Analytics::FirebaseAnalyticModule* firebase = Firebase("GameplayStart"))
         firebase->GameplayStart(start);
-    Core::Missing(OWNER, "GamePlayStart", "AdjustAnalyticModule (attribution)");
+    if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "GamePlayStart"))
+        adjust->GamePlayStart();
     // The lobby's matchmaking menu runs the opponent search and loads the match.
     Lobby::LobbyManagerContainer* lobby = Lobby::LobbyManagerContainer::Instance();
     if (Managers::LobbyManager* manager = lobby != nullptr ? lobby->Lobby() : nullptr)

@@ -19,6 +19,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Button.h"
 #include "services/application/ads/AdManager.h"
+#include "services/application/data/NoAdsDataRepository.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/ResourceService.h"
 
@@ -110,6 +111,7 @@ TEST_F(AppLaunchTest, TheLaunchReportsItsSessionBalancesAndTimedStepsToAnalytics
                                   "PlayFabReadOnlyDataInitializer", "ConfigRepositoryInitializer",
                                   "ConfigDataConfiguratorInitializer", "RepositoryContainerInitializer",
                                   "PlayFabCloudDataWriteInitializer", "PlayFabCloudDataReadInitializer",
+                                  "DataProcessorInitializer", "InventoryProcessorInitializer",
                                   "AppManagerInitializer", "Player_Id", "Session_Id"}));
     const double elapsed = std::get<double>(*ParameterValue(*complete, "Elapsed_Time"));
     EXPECT_GT(elapsed, 0.5) << "the seconds from the launch to the first scene's load";
@@ -135,16 +137,18 @@ TEST_F(AppLaunchTest, ASecondRunLogsInAsTheSamePlayerAndKeepsItsRepositories) {
     const std::string playFabId = Backend::PlayFabLoginDataStore::PlayFabId();
     ASSERT_FALSE(guid.empty());
     ASSERT_FALSE(playFabId.empty());
-    auto* currency = RepositoryContainer::Instance().Currency();
-    ASSERT_NE(currency, nullptr);
-    currency->DataCollection()->CoinData.Value = 777;
+    RepositoryContainer::Instance().NoAds()->DataCollection()->NoAdsMatchRequirementCount = 7;
+    // The balances are the server's: the launch's inventory puts them back.
+    const int serverCoins = RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value;
+    RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = serverCoins + 777;
     StopApp();  // the quit saves every player repository
 
     StartApp();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayerLoginGuid(), guid);
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayFabId(), playFabId);
-    EXPECT_EQ(RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value, 777);
+    EXPECT_EQ(RepositoryContainer::Instance().NoAds()->DataCollection()->NoAdsMatchRequirementCount, 7);
+    EXPECT_EQ(RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value, serverCoins);
 }
 
 constexpr const char* CHAIN_STOPPED = "AppController.AppLauncher.Launch_ServiceContainer Fail";
@@ -182,35 +186,80 @@ TEST_F(AppLaunchTest, ARetryGoesOnFromTheFirstMissingStep) {
     EXPECT_EQ(steps.at(3), "PlayFabCatalogInitializer");
 }
 
-// The local backend, until the first cloud write: from that call on the backend still
-// handles every call but no answer comes back.
-class SilentFromCallTransport : public Platform::IBackendTransport {
+bool NoServerViewShown() {
+    InitView* view = InitView::Instance();
+    Platform::SceneObject* part = view ? view->Object().FindChild("NoServerConnectionView") : nullptr;
+    return part != nullptr && part->ActiveInHierarchy();
+}
+
+TEST_F(AppLaunchTest, AFailedInventoryReadStopsOnTheNoServerViewAndItsRetryGoesOnFromThere) {
+    StartApp([] {
+        Platform::BackendClient::FailNextCalls(
+            Platform::BackendError::Make(Platform::BackendErrorCode::InternalServerError, "down"), 1,
+            "GetUserInventory");
+    });
+    ASSERT_TRUE(RunUntil(NoServerViewShown, 30.0));
+    RunFor(1.0);
+    EXPECT_EQ(CurrentScene(), "01-Init");
+    EXPECT_THAT(LoggedProgress(), ::testing::Not(::testing::Contains(FloatEq(0.9f))));
+
+    RetryFromNoServerView();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    EXPECT_EQ(SentCount("GetUserInventory"), 2);
+    EXPECT_THAT(LoggedProgress(), ::testing::Contains(FloatEq(0.9f)));
+}
+
+// The local backend, except that one cloud function gets an error reply while `failing` holds.
+class FailingFunctionTransport : public Platform::IBackendTransport {
 public:
-    SilentFromCallTransport(Platform::IBackendTransport& backend, std::string firstSilentCall)
-        : _backend(backend), _firstSilentCall(std::move(firstSilentCall)) {}
+    FailingFunctionTransport(Platform::IBackendTransport& backend, std::string functionName)
+        : _backend(backend), _functionName(std::move(functionName)) {}
+
+    bool failing = true;
+    int sent = 0;
 
     Platform::BackendCallResult Call(std::string_view callName, const Platform::Json& request,
                                      const std::string& session) override {
-        // The client drops the answer of this very call too: it reads the switch after the call.
-        if (callName == _firstSilentCall) Platform::BackendClient::SetNoAnswer(true);
+        if (callName == "ExecuteFunction" && request.value("FunctionName", "") == _functionName) {
+            ++sent;
+            if (failing)
+                return Platform::BackendCallResult::Failure(
+                    Platform::BackendError::Make(Platform::BackendErrorCode::InternalServerError, "down"));
+        }
         return _backend.Call(callName, request, session);
     }
 
 private:
     Platform::IBackendTransport& _backend;
-    std::string _firstSilentCall;
+    std::string _functionName;
 };
 
-class AppLaunchSilentBackendTest : public AppLaunchTest {
+class AppLaunchFailingFunctionTest : public AppLaunchTest {
 protected:
     // The app goes before the transport it talks through.
-    ~AppLaunchSilentBackendTest() override { StopApp(); }
+    ~AppLaunchFailingFunctionTest() override { StopApp(); }
 
-    SilentFromCallTransport silent{*backend, "UpdateUserData"};
+    FailingFunctionTransport noAds{*backend, "NoAdsReward_Initialize"};
 };
 
-TEST_F(AppLaunchSilentBackendTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn) {
-    StartApp([this] { Platform::BackendClient::SetTransport(&silent); });
+TEST_F(AppLaunchFailingFunctionTest, ALaunchRequestThatKeepsFailingStopsOnTheNoServerViewUntilARetry) {
+    StartApp([this] { Platform::BackendClient::SetTransport(&noAds); });
+    ASSERT_TRUE(RunUntil(NoServerViewShown, 30.0));
+    EXPECT_EQ(noAds.sent, 4) << "the first send and three re-sends";
+    RunFor(5.0);
+    EXPECT_EQ(noAds.sent, 4) << "then it waits for the player";
+    EXPECT_THAT(LoggedProgress(), ::testing::Not(::testing::Contains(FloatEq(0.85f))));
+
+    noAds.failing = false;
+    RetryFromNoServerView();
+    ASSERT_TRUE(RunUntilScene("02-Tutorial"));
+    EXPECT_EQ(noAds.sent, 5);
+    EXPECT_EQ(SentCount("GetUserInventory"), 1);
+    EXPECT_THAT(LoggedProgress(), ::testing::IsSupersetOf({FloatEq(0.85f), FloatEq(0.9f)}));
+}
+
+TEST_F(AppLaunchTest, ACloudWriteThatIsNeverAnsweredTimesOutAndTheLaunchGoesOn) {
+    StartApp([] { Platform::BackendClient::SetNoAnswer("UpdateUserData", true); });
     ASSERT_TRUE(RunUntil([&] { return Logged("[AppController] - Loading progress: 1"); }, 40.0));
 
     EXPECT_EQ(SentCount("UpdateUserData"), 3) << "the first batch, tried three times";

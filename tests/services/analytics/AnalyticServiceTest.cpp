@@ -8,6 +8,8 @@
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/Facebook.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/infrastructure/AudioService.h"
@@ -32,9 +34,13 @@ TEST_F(AnalyticServiceTest, BeginMakesTheModuleAndReportsItsStartUpTime) {
         ASSERT_NE(service.FirebaseAnalyticModule(), nullptr);
         EXPECT_FALSE(service.FirebaseAnalyticModule()->PlayerId().empty());
         EXPECT_TRUE(log.Contains("OnInit: FirebaseAnalyticModule: Started"));
-        for (const char* missing :
-             {"FacebookAnalyticModule", "AdjustAnalyticModule", "GameAnalyticsAnalyticModule"})
-            EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService", missing), 1) << missing;
+        ASSERT_NE(service.AdjustAnalyticModule(), nullptr);
+        ASSERT_NE(service.GameAnalyticsAnalyticModule(), nullptr);
+        EXPECT_EQ(Platform::Facebook::InitCount(), 1);
+        EXPECT_EQ(Platform::Attribution::StartCount(), 1);
+        EXPECT_TRUE(log.Contains("AllowInit[False] - GameAnalytics is not enabled!")) << "the shipped build";
+        engine.Tick(0.02f);
+        EXPECT_EQ(Platform::Facebook::ActivateAppCount(), 1) << "once the SDK has initialised";
         if (withController) {
             ASSERT_EQ(controller->durations.size(), 1u);
             EXPECT_EQ(controller->durations[0].first, "AnalyticServiceInitializer");
@@ -46,6 +52,10 @@ TEST_F(AnalyticServiceTest, BeginMakesTheModuleAndReportsItsStartUpTime) {
         service.ReBegin();
         service.End();
         EXPECT_EQ(service.FirebaseAnalyticModule(), module) << "lives for the whole run";
+        EXPECT_EQ(Platform::Attribution::StartCount(), 1) << "nothing starts again";
+        EXPECT_EQ(Platform::Facebook::ActivateAppCount(), 1);
+        Platform::Attribution::Reset();
+        Platform::Facebook::Reset();
     }
 }
 
@@ -170,7 +180,9 @@ TEST_F(AnalyticWiringTest, TheAppStateManagersMatchStartGoesThroughTheContainers
     EXPECT_EQ(Events()[0].parameters[0], (Platform::AnalyticsParameter{"Game_Id", "m1"}));
     EXPECT_EQ(Events()[0].parameters[12], (Platform::AnalyticsParameter{"Player_Start_State", "Rematch"}));
     EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService"), 0);
-    EXPECT_EQ(Core::MissingLine::Count(log, "AdjustAnalyticModule"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AdjustAnalyticModule"), 0);
+    ASSERT_EQ(Platform::Attribution::TrackedEvents().size(), 1u);
+    EXPECT_EQ(Platform::Attribution::TrackedEvents()[0].EventToken, "s4g7pk") << "the match start's token";
     container.DeInit();
 }
 

@@ -92,7 +92,7 @@ bool TutorialStateManager::CurrentActionIs(TutorialScenePartActionType action) c
 
 void TutorialStateManager::StartTutorial() {
     _partState = TutorialPartState::InProgress;
-    Core::Missing(OWNER, "StartTutorial", "AdjustAnalyticModule");
+    if (auto* adjust = AnalyticService::Adjust(OWNER, "StartTutorial")) adjust->TutorialBegin();
     KExtensions::Raise(OnTutorialStartedEvent, this, TutorialScenePartStartedEventArgs{});
     StartTutorialStep(FIRST_STEP_ID);
 }
@@ -168,7 +168,7 @@ void TutorialStateManager::FinishTutorial(bool skipped) {
     if (_partState == TutorialPartState::Complete) return;
     _skipped = skipped;
     _partState = TutorialPartState::Complete;
-    Core::Missing(OWNER, "FinishTutorial", "AdjustAnalyticModule");
+    if (auto* adjust = AnalyticService::Adjust(OWNER, "FinishTutorial")) adjust->TutorialEnd();
     if (skipped) {
         if (const int analyticStepId = SkippedAnalyticStepId(_currentScenePartStepId); analyticStepId != 0)
             AnalyticService::SendTutorialStep(OWNER, "FinishTutorial", analyticStepId, "True");

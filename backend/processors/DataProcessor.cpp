@@ -1,0 +1,494 @@
+#include "backend/processors/DataProcessor.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "app/RepositoryContainer.h"
+#include "backend/commands/PFC_Characters_Initialize.h"
+#include "backend/commands/PFC_FreeBoxInitialize.h"
+#include "backend/commands/PFC_GetFreeTVRewardData.h"
+#include "backend/commands/PFC_InitializeNoAdsReward.h"
+#include "backend/commands/PFC_UpdateVirtualCurrency.h"
+#include "backend/commands/PFCommandFunctionNames.h"
+#include "backend/commands/PlayFabCommandManager.h"
+#include "backend/playerdata/PlayFabPlayerDataStore.h"
+#include "backend/playerdata/PlayFabServiceModulePlayerData.h"
+#include "boxes/application/BoxManager.h"
+#include "boxes/application/data/BoxDataRepository.h"
+#include "characters/application/data/CharacterDataRepository.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
+#include "lobby/application/data/PlayerProfileDataRepository.h"
+#include "platform/core/Log.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/time/Engine.h"
+#include "services/application/data/NoAdsDataRepository.h"
+
+namespace Tessaly::Swishvale::Backend {
+namespace {
+
+namespace Cloud = Infrastructure::Backend;
+using Names = Cloud::PFCommandFunctionNames;
+using Log = Platform::Log;
+
+constexpr const char* OWNER = "DataProcessor";
+constexpr const char* AVATAR_LOG = "PlayFabService.PlayFabServiceModulePlayerData.";
+constexpr const char* FREEBOX_INITIALIZED = Application::Managers::BoxManager::FREEBOX_INITIALIZED_PREFS_KEY;
+
+Platform::SettingsStore& Settings() {
+    return Platform::SettingsStore::Shared();
+}
+
+// The reply of the command's last accepted answer; nullptr before the first.
+template <typename TCommand>
+const typename TCommand::ResponseType* LastResponse(const TCommand* command) {
+    return command != nullptr && command->Response() ? &*command->Response() : nullptr;
+}
+
+// A reply the server answered with Success and data: the only kind that is applied.
+template <typename TResponse>
+bool IsApplicable(const TResponse* response) {
+    return response != nullptr && response->Status == Cloud::PFCommandResponseState::Success &&
+           response->Data;
+}
+
+}  // namespace
+
+DataProcessor& DataProcessor::Instance() {
+    static DataProcessor instance;
+    return instance;
+}
+
+DataProcessor::DataProcessor() = default;
+DataProcessor::~DataProcessor() = default;
+
+// --- life cycle ---
+
+void DataProcessor::Launch(std::function<void()> onLaunchReady, std::function<void()> onLaunchStalled) {
+    RemoveEvents();
+    _onLaunchReady = std::move(onLaunchReady);
+    _onLaunchStalled = std::move(onLaunchStalled);
+    _isReady = false;
+    _isRunning = true;
+    ++_runSerial;
+
+    _command_UpdateAvatarUrl = std::make_unique<PFCommand_UpdateAvatarUrl>();
+    _command_UpdateAvatarUrl->Begin();
+    const Cloud::PlayFabCommandManager& commands = Cloud::PlayFabCommandManager::Instance();
+    _command_UpdateVirtualCurrency =
+        commands.GetCommand<Cloud::PFC_UpdateVirtualCurrency>(Names::InventoryVCAction_UpdateVirtualCurrency);
+    _command_FreeBoxInitialize =
+        commands.GetCommand<Cloud::PFC_FreeBoxInitialize>(Names::FreeBoxAction_FreeBoxInitialize);
+    _command_FreeTVReward_GetRewardData =
+        commands.GetCommand<Cloud::PFC_GetFreeTVRewardData>(Names::FreeTVReward_GetRewardData);
+    _command_InitializeNoAdsReward =
+        commands.GetCommand<Cloud::PFC_InitializeNoAdsReward>(Names::NoAdsReward_Initialize);
+    _command_InitializeCharacters =
+        commands.GetCommand<Cloud::PFC_Characters_Initialize>(Names::Characters_Initialize);
+    AddEvents();
+
+    _commandDataList.clear();
+    auto add = [this](const char* name, void (DataProcessor::*request)()) {
+        DataProcessorCommandData entry;
+        entry.RequestFunctionName = name;
+        entry.RequestAction = [this, request] { (this->*request)(); };
+        _commandDataList.push_back(std::move(entry));
+    };
+    add(Names::InventoryVCAction_UpdateVirtualCurrency, &DataProcessor::RequestCommand_UpdateVirtualCurrency);
+    add(Names::FreeBoxAction_FreeBoxInitialize, &DataProcessor::RequestCommand_FreeBoxInitialize);
+    add(Names::FreeTVReward_GetRewardData, &DataProcessor::RequestCommand_FreeTVRewardsGetRewardData);
+    add(Names::NoAdsReward_Initialize, &DataProcessor::RequestCommand_InitializeNoAdsReward);
+    add(Names::Characters_Initialize, &DataProcessor::RequestCommand_InitializeCharacters);
+
+    if (Settings().GetInt(PlayFabServiceModulePlayerData::TITLE_AVATARNAME_SET, 0) != 0)
+        DataIntegrity();
+    else
+        RequestCommand_UpdateAvatarUrl();
+}
+
+void DataProcessor::DeInit() {
+    _isReady = false;
+    _isRunning = false;
+    ++_runSerial;
+    RemoveEvents();
+}
+
+void DataProcessor::AddEvents() {
+    if (_command_UpdateAvatarUrl) {
+        _command_UpdateAvatarUrl->OnRequestSuccessEvent.Add(this,
+                                                            &DataProcessor::OnRequestSuccess_UpdateAvatarUrl);
+        _command_UpdateAvatarUrl->OnRequestFailEvent.Add(this, &DataProcessor::OnRequestFail_UpdateAvatarUrl);
+        _command_UpdateAvatarUrl->OnRequestTimeOutEvent.Add(this,
+                                                            &DataProcessor::OnRequestTimeOut_UpdateAvatarUrl);
+    }
+    auto subscribe = [this](auto* command, auto success, auto fail) {
+        if (command == nullptr) return;
+        command->OnRequestSuccessEvent.Add(this, success);
+        command->OnRequestFailEvent.Add(this, fail);
+    };
+    subscribe(_command_UpdateVirtualCurrency, &DataProcessor::OnRequestSuccess_UpdateVirtualCurrency,
+              &DataProcessor::OnRequestFail_UpdateVirtualCurrency);
+    subscribe(_command_FreeBoxInitialize, &DataProcessor::OnRequestSuccess_FreeBoxInitialize,
+              &DataProcessor::OnRequestFail_FreeBoxInitialize);
+    subscribe(_command_FreeTVReward_GetRewardData,
+              &DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData,
+              &DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData);
+    subscribe(_command_InitializeNoAdsReward, &DataProcessor::OnRequestSuccess_InitializeNoAdsReward,
+              &DataProcessor::OnRequestFail_InitializeNoAdsReward);
+    subscribe(_command_InitializeCharacters, &DataProcessor::OnRequestSuccess_InitializeCharacters,
+              &DataProcessor::OnRequestFail_InitializeCharacters);
+}
+
+void DataProcessor::RemoveEvents() {
+    if (_command_UpdateAvatarUrl) {
+        _command_UpdateAvatarUrl->OnRequestSuccessEvent.Remove(
+            this, &DataProcessor::OnRequestSuccess_UpdateAvatarUrl);
+        _command_UpdateAvatarUrl->OnRequestFailEvent.Remove(this,
+                                                            &DataProcessor::OnRequestFail_UpdateAvatarUrl);
+        _command_UpdateAvatarUrl->OnRequestTimeOutEvent.Remove(
+            this, &DataProcessor::OnRequestTimeOut_UpdateAvatarUrl);
+    }
+    auto unsubscribe = [this](auto* command, auto success, auto fail) {
+        if (command == nullptr) return;
+        command->OnRequestSuccessEvent.Remove(this, success);
+        command->OnRequestFailEvent.Remove(this, fail);
+    };
+    unsubscribe(_command_UpdateVirtualCurrency, &DataProcessor::OnRequestSuccess_UpdateVirtualCurrency,
+                &DataProcessor::OnRequestFail_UpdateVirtualCurrency);
+    unsubscribe(_command_FreeBoxInitialize, &DataProcessor::OnRequestSuccess_FreeBoxInitialize,
+                &DataProcessor::OnRequestFail_FreeBoxInitialize);
+    unsubscribe(_command_FreeTVReward_GetRewardData,
+                &DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData,
+                &DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData);
+    unsubscribe(_command_InitializeNoAdsReward, &DataProcessor::OnRequestSuccess_InitializeNoAdsReward,
+                &DataProcessor::OnRequestFail_InitializeNoAdsReward);
+    unsubscribe(_command_InitializeCharacters, &DataProcessor::OnRequestSuccess_InitializeCharacters,
+                &DataProcessor::OnRequestFail_InitializeCharacters);
+}
+
+// --- state ---
+
+const DataProcessorCommandData* DataProcessor::GetCommandDataState(
+    const std::string& requestFunctionName) const {
+    auto found = std::ranges::find(_commandDataList, requestFunctionName,
+                                   &DataProcessorCommandData::RequestFunctionName);
+    return found != _commandDataList.end() ? &*found : nullptr;
+}
+
+DataProcessorCommandData* DataProcessor::FindEntry(const std::string& requestFunctionName) {
+    return const_cast<DataProcessorCommandData*>(GetCommandDataState(requestFunctionName));
+}
+
+bool DataProcessor::AllowReady() const {
+    if (_isReady) return false;
+    return std::ranges::all_of(_commandDataList, &DataProcessorCommandData::IsReady);
+}
+
+bool DataProcessor::IsWaitingForRetry() const {
+    return _isRunning && !_isReady &&
+           std::ranges::any_of(_commandDataList, &DataProcessorCommandData::IsWaitingForRetry);
+}
+
+void DataProcessor::RetryNotReady() {
+    if (!IsWaitingForRetry()) return;
+    Log::Info("{0}: RetryNotReady", OWNER);
+    // Collected first: a request may answer (or be refused) inside its own send.
+    std::vector<std::function<void()>> requests;
+    for (DataProcessorCommandData& entry : _commandDataList) {
+        if (!entry.IsWaitingForRetry) continue;
+        entry.IsWaitingForRetry = false;
+        entry.ResendCount = 0;
+        requests.push_back(entry.RequestAction);
+    }
+    for (const std::function<void()>& request : requests) request();
+}
+
+void DataProcessor::SetReady(const std::string& requestFunctionName,
+                             std::shared_ptr<const Cloud::PFCommandResponseData> data) {
+    DataProcessorCommandData* entry = FindEntry(requestFunctionName);
+    if (entry == nullptr) return;
+    entry->IsReady = true;
+    entry->Data = std::move(data);
+    entry->ResendCount = 0;
+    entry->IsWaitingForRetry = false;
+    if (AllowReady()) Ready();
+}
+
+void DataProcessor::Ready() {
+    _isReady = true;
+    if (_onLaunchReady) _onLaunchReady();
+}
+
+void DataProcessor::OnEntryFailed(const std::string& requestFunctionName) {
+    DataProcessorCommandData* entry = FindEntry(requestFunctionName);
+    if (entry == nullptr) return;
+    entry->IsReady = false;
+    entry->Data = nullptr;
+    // After the callback the launch is over: the feature that sent the request handles it.
+    if (_isReady || !_isRunning) return;
+    if (entry->ResendCount >= RESEND_COUNT_MAX) {
+        if (entry->IsWaitingForRetry) return;
+        // One stall report per wait: entries giving up while the view shows join that wait.
+        const bool alreadyWaiting = IsWaitingForRetry();
+        entry->IsWaitingForRetry = true;
+        Log::Warning("{0}: {1} failed {2} times in a row; the launch waits for a retry", OWNER,
+                     requestFunctionName, RESEND_COUNT_MAX + 1);
+        if (!alreadyWaiting && _onLaunchStalled) _onLaunchStalled();
+        return;
+    }
+    ++entry->ResendCount;
+    if (!Platform::Engine::HasCurrent()) return Core::Missing(OWNER, "OnEntryFailed", "Engine");
+    const std::uint64_t run = _runSerial;
+    Platform::Engine::Current().CallLater(
+        Platform::WeakAny(this), RESEND_DELAY_SECONDS,
+        [this, run, requestFunctionName] {
+            if (run != _runSerial || _isReady) return;
+            DataProcessorCommandData* again = FindEntry(requestFunctionName);
+            if (again == nullptr || again->IsReady || again->IsWaitingForRetry) return;
+            std::function<void()> request = again->RequestAction;
+            request();
+        },
+        true);
+}
+
+// --- avatar ---
+
+void DataProcessor::RequestCommand_UpdateAvatarUrl() {
+    const Data::PlayerProfileDataRepository* profile = App::RepositoryContainer::Instance().PlayerProfile();
+    if (profile == nullptr || profile->DataCollection() == nullptr) {
+        // Without the avatar the server keeps what it has; the next launch tries again.
+        Core::Missing(OWNER, "RequestCommand_UpdateAvatarUrl", "PlayerProfileDataRepository");
+        return DataIntegrity();
+    }
+    PFCommand_UpdateAvatarUrlRequestData data;
+    data.ImageUrl = profile->DataCollection()->PlayerProfileData.AvatarId;
+    _command_UpdateAvatarUrl->Request(PFCommand_UpdateAvatarUrl::RequestModel{data}, true);
+}
+
+void DataProcessor::OnRequestSuccess_UpdateAvatarUrl(Core::KEventSender,
+                                                     const PFCommand_UpdateAvatarUrl::SuccessEventArgs&) {
+    Log::Info("{0}OnRequestSuccess_UpdateAvatarUrl", AVATAR_LOG);
+    Settings().SetInt(PlayFabServiceModulePlayerData::TITLE_AVATARNAME_SET, 1);
+    DataIntegrity();
+}
+
+void DataProcessor::OnRequestFail_UpdateAvatarUrl(Core::KEventSender,
+                                                  const PFCommand_UpdateAvatarUrl::FailEventArgs&) {
+    Log::Info("{0}OnRequestFail_UpdateAvatarUrl", AVATAR_LOG);
+    DataIntegrity();
+}
+
+void DataProcessor::OnRequestTimeOut_UpdateAvatarUrl(Core::KEventSender,
+                                                     const PFCommand_UpdateAvatarUrl::TimeOutEventArgs&) {
+    Log::Info("{0}OnRequestTimeOut_UpdateAvatarUrl", AVATAR_LOG);
+    DataIntegrity();
+}
+
+// --- data integrity ---
+
+void DataProcessor::DataIntegrity() {
+    if (!_isRunning) return;
+    // Collected first: an entry that needs no request becomes ready inside the loop.
+    std::vector<std::function<void()>> requests;
+    for (const DataProcessorCommandData& entry : _commandDataList) requests.push_back(entry.RequestAction);
+    for (const std::function<void()>& request : requests) request();
+}
+
+// --- 1: coin upload ---
+
+void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
+    const char* name = Names::InventoryVCAction_UpdateVirtualCurrency;
+    if (Settings().GetInt(PF_VC_INTEGRITY_COMPLETED, 0) != 0) return SetReady(name);
+    const Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency();
+    if (currency == nullptr || currency->DataCollection() == nullptr) {
+        // Nothing to compare: the upload stays due for the next launch.
+        Core::Missing(OWNER, "RequestCommand_UpdateVirtualCurrency", "CurrencyDataRepository");
+        return SetReady(name);
+    }
+    const int coins = currency->DataCollection()->CoinData.Value;
+    if (coins == 0) {
+        Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
+        return SetReady(name);
+    }
+    if (_command_UpdateVirtualCurrency == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_UpdateVirtualCurrency", "PFC_UpdateVirtualCurrency");
+        return SetReady(name);
+    }
+    Cloud::UpdateVirtualCurrencyRequestData parameters;
+    Cloud::UpdateVirtualCurrencyRewardRequestData coin;
+    coin.VirtualCurrency = "GO";
+    coin.Amount = coins;
+    parameters.VirtualCurrencies.push_back(coin);
+    _command_UpdateVirtualCurrency->RequestWithoutTimer(parameters, false);
+}
+
+void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, const SuccessArgs&) {
+    Log::Info("{0}.OnRequestSuccess_UpdateVirtualCurrency", OWNER);
+    const auto* response = LastResponse(_command_UpdateVirtualCurrency);
+    // A refused upload is not done: the next launch sends it again.
+    if (!IsApplicable(response)) return SetReady(Names::InventoryVCAction_UpdateVirtualCurrency);
+    if (Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency()) {
+        std::map<std::string, int> balances;
+        for (const Cloud::PFVirtualCurrencyData& balance : response->Data->VirtualCurrency)
+            balances[balance.VirtualCurrency] = balance.Amount;
+        currency->UpdateVirtualCurrencies(balances);
+    } else {
+        Core::Missing(OWNER, "OnRequestSuccess_UpdateVirtualCurrency", "CurrencyDataRepository");
+    }
+    Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
+    SetReady(Names::InventoryVCAction_UpdateVirtualCurrency,
+             std::make_shared<Cloud::PFC_UpdateVirtualCurrencyResponseData>(*response->Data));
+}
+
+void DataProcessor::OnRequestFail_UpdateVirtualCurrency(Core::KEventSender, const FailArgs&) {
+    Log::Info("{0}.OnRequestFail_UpdateVirtualCurrency", OWNER);
+    OnEntryFailed(Names::InventoryVCAction_UpdateVirtualCurrency);
+}
+
+// --- 2: free box ---
+
+void DataProcessor::RequestCommand_FreeBoxInitialize() {
+    const char* name = Names::FreeBoxAction_FreeBoxInitialize;
+    if (PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData != nullptr) {
+        Settings().SetInt(FREEBOX_INITIALIZED, 1);
+        return SetReady(name);
+    }
+    if (_command_FreeBoxInitialize == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_FreeBoxInitialize", "PFC_FreeBoxInitialize");
+        Settings().SetInt(FREEBOX_INITIALIZED, 0);
+        return SetReady(name);
+    }
+    _command_FreeBoxInitialize->RequestWithoutTimer(false);
+}
+
+void DataProcessor::OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const SuccessArgs&) {
+    Log::Info("{0}.OnRequestSuccess_FreeBoxInitialize", OWNER);
+    const auto* response = LastResponse(_command_FreeBoxInitialize);
+    if (!IsApplicable(response)) {
+        // No server record: the free box is not offered until a launch gets one.
+        Settings().SetInt(FREEBOX_INITIALIZED, 0);
+        return SetReady(Names::FreeBoxAction_FreeBoxInitialize);
+    }
+    const Cloud::PFC_FreeBoxInitializeResponseData& data = *response->Data;
+    Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box();
+    if (boxes != nullptr && boxes->DataCollection() != nullptr)
+        boxes->DataCollection()->FreeBoxData = Data::FreeBoxData{data.StartDate, data.EndDate};
+    else
+        Core::Missing(OWNER, "OnRequestSuccess_FreeBoxInitialize", "BoxDataRepository");
+    auto record = std::make_shared<PlayFabFreeBoxPlayerReadOnlyData>();
+    record->StartDate = data.StartDate;
+    record->EndDate = data.EndDate;
+    PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData = std::move(record);
+    Settings().SetInt(FREEBOX_INITIALIZED, 1);
+    SetReady(Names::FreeBoxAction_FreeBoxInitialize);
+}
+
+void DataProcessor::OnRequestFail_FreeBoxInitialize(Core::KEventSender, const FailArgs&) {
+    Log::Info("{0}.OnRequestFail_FreeBoxInitialize", OWNER);
+    Settings().SetInt(FREEBOX_INITIALIZED, 0);
+    OnEntryFailed(Names::FreeBoxAction_FreeBoxInitialize);
+}
+
+// --- 3: Free TV ---
+
+void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
+    if (_command_FreeTVReward_GetRewardData == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_FreeTVRewardsGetRewardData", "PFC_GetFreeTVRewardData");
+        return SetReady(Names::FreeTVReward_GetRewardData);
+    }
+    _command_FreeTVReward_GetRewardData->RequestWithoutTimer(false);
+}
+
+void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSender, const SuccessArgs&) {
+    Log::Info("{0}.OnRequestSuccess_FreeTVRewardsGetRewardData", OWNER);
+    const auto* response = LastResponse(_command_FreeTVReward_GetRewardData);
+    if (IsApplicable(response)) {
+        const Cloud::PFC_GetFreeTVRewardDataResponseData& data = *response->Data;
+        auto record = std::make_shared<PlayFabFreeTVRewardsPlayerReadOnlyData>();
+        record->Gem = data.Gem.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
+        record->Gold = data.Gold.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
+        record->CommonCard = data.CommonCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
+        record->RareCard = data.RareCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
+        record->EpicCard = data.EpicCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
+        record->BoxRewardsData = data.BoxRewardsData.value_or(Cloud::PlayFabPlayerFreeTVBoxRewardData{});
+        record->CharacterCardPackRewards = data.CharacterCardPackRewards;
+        PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData = std::move(record);
+        // The Free TV repository rebuilds its ladder from the record once it can.
+        Core::Missing(OWNER, "OnRequestSuccess_FreeTVRewardsGetRewardData",
+                      "FreeTVRewardDataRepository.CreateFreeTVRewardData");
+    }
+    SetReady(Names::FreeTVReward_GetRewardData);
+}
+
+void DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData(Core::KEventSender, const FailArgs&) {
+    Log::Info("{0}.OnRequestFail_FreeTVRewardsGetRewardData", OWNER);
+    OnEntryFailed(Names::FreeTVReward_GetRewardData);
+}
+
+// --- 4: no-ads reward ---
+
+void DataProcessor::RequestCommand_InitializeNoAdsReward() {
+    Log::Info("{0}.RequestCommand_InitializeNoAdsReward", OWNER);
+    if (_command_InitializeNoAdsReward == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
+        return SetReady(Names::NoAdsReward_Initialize);
+    }
+    _command_InitializeNoAdsReward->Request(false);
+}
+
+void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, const SuccessArgs&) {
+    Log::Info("{0}.OnRequestSuccess_InitializeNoAdsReward", OWNER);
+    const auto* response = LastResponse(_command_InitializeNoAdsReward);
+    if (IsApplicable(response)) {
+        Data::NoAdsDataRepository* noAds = App::RepositoryContainer::Instance().NoAds();
+        if (noAds != nullptr && noAds->DataCollection() != nullptr) {
+            Data::NoAdsDataRepositoryCollection& collection = *noAds->DataCollection();
+            collection.StartDate = response->Data->StartDate;
+            collection.EndDate = response->Data->EndDate;
+            collection.NoAdsRewardGiven = response->Data->NoAdsRewardGiven;
+            noAds->Save();
+        } else {
+            Core::Missing(OWNER, "OnRequestSuccess_InitializeNoAdsReward", "NoAdsDataRepository");
+        }
+    }
+    SetReady(Names::NoAdsReward_Initialize);
+}
+
+void DataProcessor::OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&) {
+    Log::Info("{0}.OnRequestFail_InitializeNoAdsReward", OWNER);
+    OnEntryFailed(Names::NoAdsReward_Initialize);
+}
+
+// --- 5: characters ---
+
+void DataProcessor::RequestCommand_InitializeCharacters() {
+    Log::Info("{0}: RequestCommand_InitializeCharacters", OWNER);
+    if (_command_InitializeCharacters == nullptr) {
+        Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
+        return SetReady(Names::Characters_Initialize);
+    }
+    _command_InitializeCharacters->Request(false);
+}
+
+void DataProcessor::OnRequestSuccess_InitializeCharacters(Core::KEventSender, const SuccessArgs&) {
+    Log::Info("{0}: OnRequestSuccess_InitializeCharacters", OWNER);
+    const auto* response = LastResponse(_command_InitializeCharacters);
+    if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
+        Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
+    } else if (response != nullptr && response->Data) {
+        if (Data::CharacterDataRepository* characters = App::RepositoryContainer::Instance().Character())
+            characters->InjectCharacterUserData(response->Data->UserData ? &*response->Data->UserData
+                                                                         : nullptr);
+        else
+            Core::Missing(OWNER, "OnRequestSuccess_InitializeCharacters", "CharacterDataRepository");
+    }
+    SetReady(Names::Characters_Initialize);
+}
+
+void DataProcessor::OnRequestFail_InitializeCharacters(Core::KEventSender, const FailArgs&) {
+    Log::Error("{0}: OnRequestFail_InitializeCharacters", OWNER);
+    OnEntryFailed(Names::Characters_Initialize);
+}
+
+}  // namespace Tessaly::Swishvale::Backend

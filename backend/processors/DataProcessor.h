@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/api/PFCommand_UpdateAvatarUrl.h"
+#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFCommandResponse.h"
+#include "framework/core/KEventHandler.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/ProcessReset.h"
+
+namespace Tessaly::Swishvale::Infrastructure::Backend {
+class PFC_UpdateVirtualCurrency;
+class PFC_FreeBoxInitialize;
+class PFC_GetFreeTVRewardData;
+class PFC_InitializeNoAdsReward;
+class PFC_Characters_Initialize;
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend
+
+namespace Tessaly::Swishvale::Backend {
+
+// One request of the data processor and how far it got.
+struct DataProcessorCommandData {
+    // The function name of the entry's command (a PFCommandFunctionNames value).
+    std::string RequestFunctionName;
+    // Sends the entry's request (or finds it needs none and marks the entry ready).
+    std::function<void()> RequestAction;
+    bool IsReady = false;
+    // The reply data the entry keeps; only the coin upload keeps one.
+    std::shared_ptr<const Infrastructure::Backend::PFCommandResponseData> Data;
+    // Re-sends after failures since the entry was last answered or retried by the player.
+    int ResendCount = 0;
+    // The re-sends ran out: the entry waits for the player's retry.
+    bool IsWaitingForRetry = false;
+
+    bool HasData() const { return Data != nullptr; }
+};
+
+// Brings the player's local state and the server together once per launch: tells the server
+// the avatar, uploads the local coin balance once per installation, and sends the launch
+// requests of the free box, Free TV, the no-ads reward and the characters, applying each
+// answer to the player's repositories. When all five entries have their answer it calls the
+// launcher back, once per launch.
+//
+// A failed request is sent again RESEND_DELAY_SECONDS later (on the engine's clock, unscaled),
+// at most RESEND_COUNT_MAX times in a row; then the entry waits and the launcher's stall
+// callback shows the no-server view, whose retry (through the service container) calls
+// RetryNotReady. A Fail reply is an answer: nothing of it is applied, and the entry is ready.
+//
+// The five commands are the registry's shared objects: replies other features ask for later
+// reach these handlers too and are applied again (no second callback); their failures after
+// the callback are only logged. Main thread only.
+class DataProcessor : public Platform::Trackable {
+public:
+    static constexpr int RESEND_COUNT_MAX = 3;
+    static constexpr float RESEND_DELAY_SECONDS = 1.0f;
+    // Settings keys (int, 0 or 1): the one-time coin upload is done.
+    static constexpr const char* PF_VC_INTEGRITY_COMPLETED = "PF_VC_Integrity_Completed";
+
+    static DataProcessor& Instance();
+
+    DataProcessor();
+    ~DataProcessor() override;
+    DataProcessor(const DataProcessor&) = delete;
+    DataProcessor& operator=(const DataProcessor&) = delete;
+
+    // Starts a run: `onLaunchReady` when every entry has its answer, `onLaunchStalled` each
+    // time an entry's re-sends run out.
+    void Launch(std::function<void()> onLaunchReady, std::function<void()> onLaunchStalled);
+    // Ends the run: no reply is handled any more, a pending re-send is dropped.
+    void DeInit();
+
+    // The first entry of that function name; nullptr for none.
+    const DataProcessorCommandData* GetCommandDataState(const std::string& requestFunctionName) const;
+    // True when the callback is still to be made and every entry is ready.
+    bool AllowReady() const;
+    // The run is waiting for the player: an entry's re-sends ran out before the callback.
+    bool IsWaitingForRetry() const;
+    // The player's retry: every entry waiting for it is sent again, with its re-sends anew.
+    void RetryNotReady();
+
+    const std::vector<DataProcessorCommandData>& CommandDataList() const { return _commandDataList; }
+
+private:
+    void AddEvents();
+    void RemoveEvents();
+
+    // --- avatar ---
+    void RequestCommand_UpdateAvatarUrl();
+    void OnRequestSuccess_UpdateAvatarUrl(Core::KEventSender,
+                                          const PFCommand_UpdateAvatarUrl::SuccessEventArgs&);
+    void OnRequestFail_UpdateAvatarUrl(Core::KEventSender, const PFCommand_UpdateAvatarUrl::FailEventArgs&);
+    void OnRequestTimeOut_UpdateAvatarUrl(Core::KEventSender,
+                                          const PFCommand_UpdateAvatarUrl::TimeOutEventArgs&);
+
+    // --- the entries ---
+    void DataIntegrity();
+    void RequestCommand_UpdateVirtualCurrency();
+    void RequestCommand_FreeBoxInitialize();
+    void RequestCommand_FreeTVRewardsGetRewardData();
+    void RequestCommand_InitializeNoAdsReward();
+    void RequestCommand_InitializeCharacters();
+
+    using SuccessArgs = Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
+    using FailArgs = Infrastructure::Backend::OnCommandRequestFailEventArgs;
+    void OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_UpdateVirtualCurrency(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_FreeBoxInitialize(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_FreeTVRewardsGetRewardData(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InitializeCharacters(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InitializeCharacters(Core::KEventSender, const FailArgs&);
+
+    DataProcessorCommandData* FindEntry(const std::string& requestFunctionName);
+    // The entry has its answer (with the data it keeps); then the ready check.
+    void SetReady(const std::string& requestFunctionName,
+                  std::shared_ptr<const Infrastructure::Backend::PFCommandResponseData> data = nullptr);
+    // The entry's request failed: not ready, then a later re-send or the wait for the player.
+    void OnEntryFailed(const std::string& requestFunctionName);
+    void Ready();
+
+    std::function<void()> _onLaunchReady;
+    std::function<void()> _onLaunchStalled;
+    std::vector<DataProcessorCommandData> _commandDataList;
+    Infrastructure::Backend::PFC_UpdateVirtualCurrency* _command_UpdateVirtualCurrency = nullptr;
+    Infrastructure::Backend::PFC_FreeBoxInitialize* _command_FreeBoxInitialize = nullptr;
+    Infrastructure::Backend::PFC_GetFreeTVRewardData* _command_FreeTVReward_GetRewardData = nullptr;
+    Infrastructure::Backend::PFC_InitializeNoAdsReward* _command_InitializeNoAdsReward = nullptr;
+    Infrastructure::Backend::PFC_Characters_Initialize* _command_InitializeCharacters = nullptr;
+    std::unique_ptr<PFCommand_UpdateAvatarUrl> _command_UpdateAvatarUrl;
+    bool _isReady = false;
+    bool _isRunning = false;
+    // Counts runs, so a re-send put off by an earlier run never fires in a later one.
+    std::uint64_t _runSerial = 0;
+
+    static inline const Platform::ProcessReset::Registrar _processReset{
+        "DataProcessor", [] {
+            DataProcessor& processor = Instance();
+            processor.DeInit();
+            processor._commandDataList.clear();
+            processor._onLaunchReady = nullptr;
+            processor._onLaunchStalled = nullptr;
+        }};
+};
+
+}  // namespace Tessaly::Swishvale::Backend

@@ -1,0 +1,126 @@
+#include "backend/processors/InventoryProcessor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "backend/PlayFabService.h"
+#include "boxes/application/data/BoxDataRepository.h"
+#include "characters/application/data/CharacterDataRepository.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
+#include "lobby/application/data/PlayerProfileDataRepository.h"
+#include "platform/core/Log.h"
+#include "services/application/data/NoAdsDataRepository.h"
+
+namespace Tessaly::Swishvale::Backend {
+namespace {
+
+constexpr const char* OWNER = "InventoryProcessor";
+
+PlayFabService* LivePlayFab() {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    return services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
+}
+
+App::RepositoryContainer& Repositories() {
+    return App::RepositoryContainer::Instance();
+}
+
+}  // namespace
+
+InventoryProcessor& InventoryProcessor::Instance() {
+    static InventoryProcessor instance;
+    return instance;
+}
+
+void InventoryProcessor::Launch(std::function<void(bool)> onLaunchReady) {
+    _onLaunchReady = std::move(onLaunchReady);
+    DeInit();
+    PlayFabService* service = LivePlayFab();
+    if (service == nullptr) {
+        Core::Missing(OWNER, "Launch", "PlayFabService");
+        return Report(false);
+    }
+    _service = Platform::Weak<PlayFabService>(service);
+    service->OnPlayFabInventoryGatheredEvent.Add(this, &InventoryProcessor::OnPlayFabInventoryGathered);
+    RequestInventory();
+}
+
+void InventoryProcessor::RequestInventory() {
+    PlayFabService* service = LivePlayFab();
+    if (service == nullptr) {
+        Core::Missing(OWNER, "RequestInventory", "PlayFabService");
+        return Report(false);
+    }
+    Platform::Log::Info("{0}: RequestInventory", OWNER);
+    service->RequestUserInventory();
+}
+
+void InventoryProcessor::DeInit() {
+    if (PlayFabService* service = _service.Get())
+        service->OnPlayFabInventoryGatheredEvent.Remove(this,
+                                                        &InventoryProcessor::OnPlayFabInventoryGathered);
+    _service = {};
+}
+
+void InventoryProcessor::OnPlayFabInventoryGathered(Core::KEventSender,
+                                                    const PlayFabInventoryGatheredEventArgs& e) {
+    Platform::Log::Info("{0}: OnPlayFabInventoryGathered: IsSuccess: {1}", OWNER, e.IsSuccess);
+    if (!e.IsSuccess) return Report(false);
+    InitVirtualCurrencyInventory(e.VirtualCurrency);
+    InitBoxInventory(e.Inventory);
+    InitCharacterCardInventory(e.Inventory);
+    InitNoAdsInventory(e.Inventory);
+    Report(true);
+}
+
+void InventoryProcessor::Report(bool success) {
+    // A copy: the launcher's handling may launch the processor again.
+    std::function<void(bool)> callback = _onLaunchReady;
+    if (callback) callback(success);
+}
+
+// --- apply steps ---
+
+void InventoryProcessor::InitVirtualCurrencyInventory(const std::map<std::string, int>& virtualCurrency) {
+    if (Data::CurrencyDataRepository* currency = Repositories().Currency())
+        currency->UpdateVirtualCurrencies(virtualCurrency);
+    else
+        Core::Missing(OWNER, "InitVirtualCurrencyInventory", "CurrencyDataRepository");
+}
+
+void InventoryProcessor::InitBoxInventory(const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
+    // The box manager begins after the launch and puts a counting box on the clock then.
+    if (Data::BoxDataRepository* boxes = Repositories().Box())
+        boxes->CreateInventoryBoxItems(inventory);
+    else
+        Core::Missing(OWNER, "InitBoxInventory", "BoxDataRepository");
+}
+
+void InventoryProcessor::InitCharacterCardInventory(
+    const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
+    if (Data::CharacterDataRepository* characters = Repositories().Character())
+        characters->UpdateCharactersWithInventoryCharacterCards(inventory);
+    else
+        Core::Missing(OWNER, "InitCharacterCardInventory", "CharacterDataRepository");
+}
+
+void InventoryProcessor::InitNoAdsInventory(const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
+    const bool bought = std::ranges::any_of(inventory, [](const Platform::PlayFab::ItemInstance& item) {
+        return item.ItemClass == NO_ADS_ITEM_CLASS;
+    });
+    if (!bought) return;
+    // Set only, never cleared here.
+    if (Data::PlayerProfileDataRepository* profile = Repositories().PlayerProfile())
+        profile->SetPlayerValuableState(true);
+    else
+        Core::Missing(OWNER, "InitNoAdsInventory", "PlayerProfileDataRepository");
+    if (Data::NoAdsDataRepository* noAds = Repositories().NoAds())
+        noAds->SetNoAdsPurchasedState(true);
+    else
+        Core::Missing(OWNER, "InitNoAdsInventory", "NoAdsDataRepository");
+}
+
+}  // namespace Tessaly::Swishvale::Backend
