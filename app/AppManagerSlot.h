@@ -9,6 +9,7 @@ class AIManager;
 class BoxManager;
 class AdManager;
 class CardManager;
+class CharacterManager;
 class CourtManager;
 class CurrencyManager;
 class DeckManager;
@@ -104,5 +105,6 @@ TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationMan
 TESSALY_SLOT(AppManagerSlot::Box, false, Application::Managers::BoxManager)
 TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::MatchmakingManager)
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
+TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
 
 }  // namespace Tessaly::Swishvale::App

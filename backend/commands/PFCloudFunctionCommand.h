@@ -32,11 +32,15 @@ public:
     using RequestData = TRequestData;
     using ResponseDataType = TResponseData;
     using PFCommandRequestBase::Request;
+    using PFCommandRequestBase::RequestOnce;
     using PFCommandRequestBase::RequestWithoutTimer;
 
     // The sends with the command's parameter record, written with its members' names.
     void Request(const TRequestData& functionParams, bool forceUpdateData) {
         PFCommandRequestBase::Request(Platform::JsonCodec::Write(functionParams), forceUpdateData);
+    }
+    void RequestOnce(const TRequestData& functionParams, bool forceUpdateData) {
+        PFCommandRequestBase::RequestOnce(Platform::JsonCodec::Write(functionParams), forceUpdateData);
     }
     void RequestWithoutTimer(const TRequestData& functionParams, bool forceUpdateData) {
         PFCommandRequestBase::RequestWithoutTimer(Platform::JsonCodec::Write(functionParams),

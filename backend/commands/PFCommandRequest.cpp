@@ -58,6 +58,16 @@ void PFCommandRequestBase::Request(bool forceUpdateData) {
 
 void PFCommandRequestBase::Request(const Json& functionParams, bool forceUpdateData) {
     if (PutOffIfInsideFailureEvent(functionParams, forceUpdateData, SendKind::Timed)) return;
+    SendTimed(functionParams, forceUpdateData, REQUEST_TRY_COUNT_MAX);
+}
+
+void PFCommandRequestBase::RequestOnce(const Json& functionParams, bool forceUpdateData) {
+    if (PutOffIfInsideFailureEvent(functionParams, forceUpdateData, SendKind::TimedOnce)) return;
+    SendTimed(functionParams, forceUpdateData, 1);
+}
+
+void PFCommandRequestBase::SendTimed(const Json& functionParams, bool forceUpdateData, int tryCountMax) {
+    _tryCountMax = tryCountMax;
     _forceUpdateData = forceUpdateData;
     _functionParams = ParameterObject(functionParams);
     if (!Swishvale::Backend::PlayFabService::IsRequestAllowed()) return Refuse();
@@ -100,6 +110,8 @@ bool PFCommandRequestBase::PutOffIfInsideFailureEvent(const Json& functionParams
         [this, functionParams, forceUpdateData, kind] {
             if (kind == SendKind::Timed) {
                 Request(functionParams, forceUpdateData);
+            } else if (kind == SendKind::TimedOnce) {
+                RequestOnce(functionParams, forceUpdateData);
             } else {
                 RequestWithoutTimer(functionParams, forceUpdateData);
             }
@@ -259,8 +271,8 @@ void PFCommandRequestBase::FailRequest(const BackendError& error, bool endTimedR
 void PFCommandRequestBase::OnTimerStop() {
     // Only a waiting request times out; a stop after its end is the end's own.
     if (_state != PFCommandRequestState::Waiting) return;
-    if (_requestCounter < REQUEST_TRY_COUNT_MAX) {
-        Request(_functionParams, _forceUpdateData);
+    if (_requestCounter < _tryCountMax) {
+        SendTimed(_functionParams, _forceUpdateData, _tryCountMax);
         return;
     }
     _requestCounter = 0;

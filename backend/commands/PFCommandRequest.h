@@ -31,6 +31,8 @@ namespace Tessaly::Swishvale::Infrastructure::Backend {
 // A timed send (Request) waits REQUEST_TIMEOUT seconds per try, on a framework timer named
 // after the function that ticks every REQUEST_TIMER_TICK seconds, and tries again while
 // fewer than REQUEST_TRY_COUNT_MAX tries went unanswered; an error reply is never retried.
+// A single-try send (RequestOnce) is timed the same way but never tried again: for a
+// function that spends, a second try after a lost answer would spend twice.
 // An untimed send (RequestWithoutTimer) goes out once and waits as long as it takes.
 //
 // Every send ends in exactly one of the two events (unless a later send of the same command
@@ -80,6 +82,8 @@ public:
     // The timed send, with {} or with the caller's JSON object (null counts as {}).
     void Request(bool forceUpdateData) override;
     void Request(const Platform::Json& functionParams, bool forceUpdateData) override;
+    // The timed send with one try: its time-out ends the request with the failure event.
+    void RequestOnce(const Platform::Json& functionParams, bool forceUpdateData);
     // The untimed send: no try counter, no time-out, no retry.
     void RequestWithoutTimer(bool forceUpdateData);
     void RequestWithoutTimer(const Platform::Json& functionParams, bool forceUpdateData);
@@ -107,11 +111,12 @@ protected:
     virtual void UpdateData() = 0;
 
 private:
-    enum class SendKind { Timed, Untimed };
+    enum class SendKind { Timed, TimedOnce, Untimed };
 
     bool PutOffIfInsideFailureEvent(const Platform::Json& functionParams, bool forceUpdateData,
                                     SendKind kind);
     void Refuse();
+    void SendTimed(const Platform::Json& functionParams, bool forceUpdateData, int tryCountMax);
     void Send(SendKind kind);
     void AcceptReply(const Platform::PlayFab::ExecuteFunctionResult& result);
     void FailRequest(const Platform::BackendError& error, bool endTimedRequest);
@@ -129,6 +134,8 @@ private:
     Platform::Weak<Tessaly::Services::Timer::KTimerService> _timerOwner;
     Platform::EventToken _timerStopToken = 0;
     int _requestCounter = 0;
+    // Tries the current timed request may make.
+    int _tryCountMax = REQUEST_TRY_COUNT_MAX;
     int _failEventDepth = 0;
 };
 

@@ -829,6 +829,39 @@ struct FirebaseAnalyticEventData_CharacterSelected : AnalyticEventData {
     int SoftCurrency = 0;
 };
 
+// "Character_Unlocked": a default character was bought, sent by the character manager.
+struct FirebaseAnalyticEventData_CharacterUnlocked : AnalyticEventData {
+    FirebaseAnalyticEventData_CharacterUnlocked() {
+        EventName = FirebaseAnalyticEventName::CharacterUnlocked;
+    }
+
+    // The character's configured name.
+    std::string Name;
+    // The player's level.
+    int Level = 0;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    // The coin balance after the purchase.
+    int SoftCurrency = 0;
+};
+
+// "Character_Upgraded": a character (a default one included) levelled up, sent by the
+// character manager.
+struct FirebaseAnalyticEventData_CharacterUpgrade : AnalyticEventData {
+    FirebaseAnalyticEventData_CharacterUpgrade() { EventName = FirebaseAnalyticEventName::CharacterUpgrade; }
+
+    // The character's configured name.
+    std::string Name;
+    // The character's TotalLevel after the level-up.
+    int CharLevel = 0;
+    // The player's level.
+    int Level = 0;
+    int MatchCount = 0;
+    double WinRatio = 0.0;
+    // The coin balance after the level-up.
+    int SoftCurrency = 0;
+};
+
 // "Event_With_Leaderboard_Finished": a timed leaderboard event was deactivated.
 struct FirebaseAnalyticEventData_EventWithLeaderboardFinished : AnalyticEventData {
     FirebaseAnalyticEventData_EventWithLeaderboardFinished() {

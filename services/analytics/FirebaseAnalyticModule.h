@@ -153,6 +153,10 @@ public:
     // "Level", "Balance_Gem", then per court in list order its reward and then its crowns.
     void BlacktopReward(const FirebaseAnalyticEventData_BlacktopReward& data);
     void CharacterSelected(const FirebaseAnalyticEventData_CharacterSelected& data);
+    // "Name", "Level", "Match_Count", "Win_Ratio", "Soft_Currency".
+    void CharacterUnlocked(const FirebaseAnalyticEventData_CharacterUnlocked& data);
+    // "Name", "Char_Level", "Level", "Match_Count", "Win_Ratio", "Soft_Currency".
+    void CharacterUpgrade(const FirebaseAnalyticEventData_CharacterUpgrade& data);
     void EventWithLeaderboardFinished(const FirebaseAnalyticEventData_EventWithLeaderboardFinished& data);
     void AppPredictionResponse(const FirebaseAnalyticEventData_AppNavaPredictionResponse& data);
 

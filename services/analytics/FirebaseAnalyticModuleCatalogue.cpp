@@ -317,6 +317,27 @@ void FirebaseAnalyticModule::CharacterSelected(const FirebaseAnalyticEventData_C
                                   });
 }
 
+void FirebaseAnalyticModule::CharacterUnlocked(const FirebaseAnalyticEventData_CharacterUnlocked& data) {
+    SendEventData(data.EventName, {
+                                      {"Name", data.Name},
+                                      {"Level", data.Level},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", data.WinRatio},
+                                      {"Soft_Currency", data.SoftCurrency},
+                                  });
+}
+
+void FirebaseAnalyticModule::CharacterUpgrade(const FirebaseAnalyticEventData_CharacterUpgrade& data) {
+    SendEventData(data.EventName, {
+                                      {"Name", data.Name},
+                                      {"Char_Level", data.CharLevel},
+                                      {"Level", data.Level},
+                                      {"Match_Count", data.MatchCount},
+                                      {"Win_Ratio", data.WinRatio},
+                                      {"Soft_Currency", data.SoftCurrency},
+                                  });
+}
+
 void FirebaseAnalyticModule::EventWithLeaderboardFinished(
     const FirebaseAnalyticEventData_EventWithLeaderboardFinished& data) {
     SendEventData(data.EventName, {

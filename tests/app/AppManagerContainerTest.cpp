@@ -12,6 +12,7 @@
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "lobby/application/CourtManager.h"
@@ -253,12 +254,12 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
 
     // The built managers.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::AI,      AppManagerSlot::Currency,      AppManagerSlot::Deck,
-        AppManagerSlot::Reward,  AppManagerSlot::Level,         AppManagerSlot::Court,
-        AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
-        AppManagerSlot::Overlay, AppManagerSlot::Card,          AppManagerSlot::Duration,
-        AppManagerSlot::Box,     AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
-        AppManagerSlot::Tutorial,
+        AppManagerSlot::AI,       AppManagerSlot::Currency,      AppManagerSlot::Deck,
+        AppManagerSlot::Reward,   AppManagerSlot::Level,         AppManagerSlot::Court,
+        AppManagerSlot::Stats,    AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
+        AppManagerSlot::Overlay,  AppManagerSlot::Card,          AppManagerSlot::Duration,
+        AppManagerSlot::Box,      AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
+        AppManagerSlot::Tutorial, AppManagerSlot::Character,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

@@ -286,6 +286,26 @@ TEST_F(PFCommandRequestTest, ThreeUnansweredTriesEndInTheTimeOut) {
     EXPECT_EQ(heard.failures, 1);
 }
 
+// A function that spends may have spent when its answer is lost: one try, then the time-out.
+// The next ordinary send of the same command has its three tries again.
+TEST_F(PFCommandRequestTest, ASingleTrySendTimesOutWithoutASecondTryAndLeavesTheNextSendItsTries) {
+    Heard& heard = Listen(refresh);
+    BackendClient::SetNoAnswer(true);
+    refresh.RequestOnce(Json::object(), false);
+    Run(4.5);
+    EXPECT_EQ(heard.failures, 0);
+    Run(1.0);
+    ASSERT_EQ(heard.failures, 1);
+    EXPECT_EQ(heard.LastError().ErrorMessage, REFRESH + ": OnRequestTimer_Stop");
+    Run(10.0);
+    EXPECT_EQ(FunctionCalls().size(), 1u);
+
+    refresh.Request(false);
+    Run(15.5);
+    EXPECT_EQ(FunctionCalls().size(), 4u);
+    EXPECT_EQ(heard.failures, 2);
+}
+
 TEST_F(PFCommandRequestTest, AnAnswerDuringTheThirdTryIsAccepted) {
     Heard& heard = Listen(refresh);
     // Every try is answered, 12 s late: the first answer comes during the third try.
