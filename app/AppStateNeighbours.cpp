@@ -4,6 +4,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/DeckManager.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameStateManager.h"
@@ -109,9 +110,11 @@ PlayerFigures AppStateNeighbours::Game::ReadPlayerFigures() {
         figures.Coins = currency->Coin().Value;
     else
         add("CurrencyManager");
-    // The equipped character's name comes from the character manager, not built yet.
-    add("CharacterManager");
-    Core::Missing("AppStateManager", "ReadPlayerFigures", missing);
+    if (const auto* characters = AppManagerContainer::Find<AppManagerSlot::Character>())
+        figures.CharacterName = characters->EquippedCharacterName();
+    else
+        add("CharacterManager");
+    if (!missing.empty()) Core::Missing("AppStateManager", "ReadPlayerFigures", missing);
     return figures;
 }
 
@@ -123,7 +126,8 @@ void AppStateNeighbours::Game::SendGameplayStart(const FirebaseAnalyticEventData
         analytic->FirebaseAnalyticModule()->GameplayStart(record);
     else
         Core::Missing("AppStateManager", "GameplayStart", "AnalyticService");
-    if (auto* adjust = Infrastructure::Services::Analytics::AnalyticService::Adjust("AppStateManager", "GamePlayStart"))
+    if (auto* adjust =
+            Infrastructure::Services::Analytics::AnalyticService::Adjust("AppStateManager", "GamePlayStart"))
         adjust->GamePlayStart();
 }
 

@@ -9,9 +9,11 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 
@@ -254,27 +256,42 @@ float CardManager::GetCardDuration(CardId cardId, UserType userType) const {
     return config->Duration + GetCharacterCardBoostValue(cardId, userType);
 }
 
-float CardManager::GetCharacterCardBoostValue(CardId, UserType userType) const {
+float CardManager::GetCharacterCardBoostValue(CardId cardId, UserType userType) const {
+    const CharacterManager* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    if (characters == nullptr) {
+        Core::Missing("CardManager", "GetCharacterCardBoostValue", "CharacterManager");
+        return 0.0f;
+    }
     switch (userType) {
         case UserType::Player:
-            // CharacterManager.GetEquippedCharacterCurrentDurationBoostValue(card)
-            Core::Missing("CardManager", "GetCharacterCardBoostValue", "CharacterManager");
-            return 0.0f;
-        case UserType::Enemy:
-            // OpponentManager's generated opponent's CharacterData, then
-            // CharacterManager.GetCharacterCurrentDurationBoostValue(that character, card);
-            // without an opponent there is no boost.
-            Core::Missing("CardManager", "GetCharacterCardBoostValue", "OpponentManager");
-            return 0.0f;
+            return characters->GetEquippedCharacterCurrentDurationBoostValue(cardId);
+        case UserType::Enemy: {
+            // The generated opponent's character; without an opponent there is no boost.
+            const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+            if (opponents == nullptr) {
+                Core::Missing("CardManager", "GetCharacterCardBoostValue", "OpponentManager");
+                return 0.0f;
+            }
+            const Data::OpponentInfo* opponent = opponents->OpponentInfo();
+            if (opponent == nullptr || opponent->CharacterData == nullptr) return 0.0f;
+            return characters->GetCharacterCurrentDurationBoostValue(*opponent->CharacterData, cardId);
+        }
     }
     return 0.0f;
 }
 
-bool CardManager::DoesCardHaveCharacterSynergy(const std::string&, CardId) const {
-    // CharacterManager.GetCharacterData(character id), its config's period config for the
-    // character's ActivePeriod, and that period's boost config for the card.
-    Core::Missing("CardManager", "DoesCardHaveCharacterSynergy", "CharacterManager");
-    return false;
+bool CardManager::DoesCardHaveCharacterSynergy(const std::string& characterId, CardId cardId) const {
+    const CharacterManager* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    if (characters == nullptr) {
+        Core::Missing("CardManager", "DoesCardHaveCharacterSynergy", "CharacterManager");
+        return false;
+    }
+    // The character's active period boosts the card.
+    const Data::CharacterData* character = characters->GetCharacterData(characterId);
+    const Data::CharacterConfigData* config = character != nullptr ? character->ConfigData() : nullptr;
+    const Data::CharacterPeriodConfigData* period =
+        config != nullptr ? config->GetCharacterPeriodConfigData(character->ActivePeriod) : nullptr;
+    return period != nullptr && period->GetCharacterPowerUpCardBoostConfigData(cardId) != nullptr;
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

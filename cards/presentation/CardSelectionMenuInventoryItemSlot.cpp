@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "app/AppManagerContainer.h"
+#include "cards/application/CardManager.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/json/EnumNames.h"
@@ -18,6 +22,16 @@ namespace {
 
 using State = CardSelectionMenuInventoryItemSlotState;
 using Provider = Infrastructure::Services::SpriteResourceProvider;
+
+// None without the character manager (logged) or before one is equipped.
+const Data::CharacterData* EquippedCharacter() {
+    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    if (characters == nullptr) {
+        Core::Missing("CardSelectionMenuInventoryItemSlot", "EquippedCharacter", "CharacterManager");
+        return nullptr;
+    }
+    return characters->EquippedCharacterData();
+}
 
 void SetShown(Platform::SceneObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
@@ -74,8 +88,12 @@ void CardSelectionMenuInventoryItemSlot::InitImages() {
     const Platform::Color rarity = Utilities::KRarityColor::GetCardRarityColor(config.Rarity);
     if (Platform::Image* frame = _references.ImgRarityFrame) frame->SetColor(rarity);
     if (Platform::Image* glow = _references.ImgSynergyGlow) glow->SetColor(rarity);
-    // The character picture is the equipped character's; without the character manager it
-    // stays as the template drew it (the grid logs that once per build).
+    // The equipped character's picture; without one the template's stays.
+    if (const Data::CharacterData* equipped = EquippedCharacter())
+        if (const Data::CharacterConfigData* character = equipped->ConfigData())
+            Provider::SetPicture(
+                _references.ImgCharacter,
+                Provider::GetCharacterMedium(character->Name, Data::CharacterEmotionType::Idle));
 }
 
 void CardSelectionMenuInventoryItemSlot::SetCardCount() {
@@ -96,9 +114,11 @@ void CardSelectionMenuInventoryItemSlot::SetState() {
     SetShown(_references.InfoContainer, false);
     SetShown(_references.LockContainer, false);
 
-    // The synergy needs the equipped character, which the character manager holds: without
-    // it no card shows a synergy.
-    const bool synergy = false;
+    // The equipped character's current period boosts this card.
+    const Data::CharacterData* equipped = EquippedCharacter();
+    const auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    const bool synergy = equipped != nullptr && cards != nullptr &&
+                         cards->DoesCardHaveCharacterSynergy(equipped->Id, Data()->CardConfigData.Id);
     SetShown(_references.CharacterContainer, synergy);
     SetShown(_references.SynergyGlowContainer, synergy);
 

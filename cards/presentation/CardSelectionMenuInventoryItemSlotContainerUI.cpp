@@ -129,8 +129,6 @@ void CardSelectionMenuInventoryItemSlotContainerUI::InitInventoryCardSlots() {
     Application::Managers::CardManager* cards = Cards("InitInventoryCardSlots");
     Platform::SceneObject* container = _cardContainer.Get();
     if (cards == nullptr || container == nullptr) return;
-    // The cells' character picture and synergy glow follow the equipped character.
-    Core::Missing(OWNER, "InitInventoryCardSlots", "CharacterManager");
     CardSelectionMenuInventoryItemSlot::TEMPLATE.Register();
     for (const CardConfigData& config : GetArrangedCardConfigDataList()) {
         const CardData* stack = FindStack(*cards, config.Id);

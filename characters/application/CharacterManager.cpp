@@ -258,6 +258,20 @@ Data::CharacterData* CharacterManager::EquippedCharacterData() const {
     return GetDefaultCharacterData(*_equippedCharacterId);
 }
 
+std::shared_ptr<Data::CharacterData> CharacterManager::CopyOfEquippedCharacterData() const {
+    if (!_equippedCharacterId) return nullptr;
+    if (_equippedCharacterType == CharacterType::Premium) {
+        const Data::PremiumCharacterData* premium = GetPremiumCharacterData(*_equippedCharacterId);
+        return premium != nullptr ? std::make_shared<Data::PremiumCharacterData>(*premium) : nullptr;
+    }
+    const Data::DefaultCharacterData* owned = GetDefaultCharacterData(*_equippedCharacterId);
+    return owned != nullptr ? std::make_shared<Data::DefaultCharacterData>(*owned) : nullptr;
+}
+
+std::string CharacterManager::EquippedCharacterName() const {
+    return _equippedCharacterId ? GetCharacterName(*_equippedCharacterId) : std::string();
+}
+
 Data::CharacterUserData* CharacterManager::CharacterUserData() const {
     Data::CharacterDataRepository* repository = Characters();
     return repository != nullptr ? repository->UserData() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,11 @@ public:
     // The equipped character's record, looked up afresh by id and type on each call; none
     // before begin found one. It changes only at begin and after an equip reply.
     Data::CharacterData* EquippedCharacterData() const;
+    // A copy of the equipped record, of its own kind and linked, for the screens' models that
+    // outlive the next merge; none while nothing is equipped.
+    std::shared_ptr<Data::CharacterData> CopyOfEquippedCharacterData() const;
+    // The equipped character's configured name; empty while nothing is equipped.
+    std::string EquippedCharacterName() const;
     // Set once the tutorial pack was asked for; never saved.
     bool OpenTutorialCharacterCardPackRequested = false;
     // Set by the tutorial pack's success reply, cleared when its popup is asked for.

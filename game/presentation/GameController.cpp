@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "backend/login/PlayFabLoginDataStore.h"
+#include "characters/application/CharacterManager.h"
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
@@ -28,11 +29,11 @@
 #include "game/presentation/scoreboard/ScoreboardModel.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
-#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
@@ -79,7 +80,8 @@ void GameController::InitializeScoreboard() {
     ScoreboardView* scoreboard = view != nullptr ? view->Scoreboard() : nullptr;
     if (scoreboard == nullptr) return;
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    _scoreboardController = factory.CreateController<ScoreboardController>(ScoreboardController::CreateMatchModel(), scoreboard);
+    _scoreboardController =
+        factory.CreateController<ScoreboardController>(ScoreboardController::CreateMatchModel(), scoreboard);
 }
 
 void GameController::InitializeGameEnd() {
@@ -109,7 +111,10 @@ void GameController::InitializeGameEnd() {
         model->PlayerLevelData = &level->PlayerLevelData();
     if (auto* statsManager = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
         model->PlayerStatsData = &statsManager->Stats();
-    Core::Missing(OWNER, "InitializeGameEnd", "CharacterManager (equipped and opponent characters)");
+    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
+    else
+        Core::Missing(OWNER, "InitializeGameEnd", "CharacterManager");
     _gameEndController = factory.CreateController<Matchmaking::GameEndController>(model, gameEndView);
 }
 
@@ -188,7 +193,8 @@ void GameController::OnHide() {
 void GameController::OnAddEvents() {
     OnRemoveEvents();
     if (GameAnimationController* animations = GameAnimationController::Instance()) {
-        animations->GameResultAnimationsFinishedEvent.Add(this, &GameController::OnGameResultAnimationsFinished);
+        animations->GameResultAnimationsFinishedEvent.Add(this,
+                                                          &GameController::OnGameResultAnimationsFinished);
         _animations = Platform::Weak<GameAnimationController>(animations);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
@@ -209,9 +215,11 @@ void GameController::OnAddEvents() {
 
 void GameController::OnRemoveEvents() {
     if (GameAnimationController* animations = _animations.Get())
-        animations->GameResultAnimationsFinishedEvent.Remove(this, &GameController::OnGameResultAnimationsFinished);
+        animations->GameResultAnimationsFinishedEvent.Remove(this,
+                                                             &GameController::OnGameResultAnimationsFinished);
     if (auto* popups = _popups.Get()) popups->OnHidePopupEvent.Remove(this, &GameController::OnPopupHidden);
-    if (GameStateManager* state = _state.Get()) state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
+    if (GameStateManager* state = _state.Get())
+        state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
     _animations = {};
     _popups = {};
     _state = {};
@@ -220,7 +228,13 @@ void GameController::OnRemoveEvents() {
 void GameController::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs&) {
     if (GameView* view = View())
         if (GameplaySettingsMenuUI* menu = view->SettingsMenu()) menu->Hide();
-    Core::Missing(OWNER, "OnTurnFinished", "CharacterManager (tutorial character card pack)");
+    // The match's experience and any level-up are in by now: the tutorial character card
+    // pack goes out in the match that reaches the characters' level.
+    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>()) {
+        if (characters->AllowGiveTutorialCharacterCardPack()) characters->GiveTutorialCharacterCardPack();
+    } else {
+        Core::Missing(OWNER, "OnTurnFinished", "CharacterManager (tutorial character card pack)");
+    }
     LogResult();
 }
 
@@ -255,12 +269,15 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
     auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helper::GetCurrentMatchLeaderboardStatisticsConfig();
-    std::optional<std::vector<Data::LeaderboardEntryData>> entries = Helper::GetCurrentMatchLeaderboardEntryDataList();
+    std::optional<std::vector<Data::LeaderboardEntryData>> entries =
+        Helper::GetCurrentMatchLeaderboardEntryDataList();
     // Nothing to show, or nowhere to show it: waiting for that popup to close would keep the
     // match-end screen away for good, so the interstitial follows at once.
-    if (!statistic || !entries || popups == nullptr || !popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP)) {
+    if (!statistic || !entries || popups == nullptr ||
+        !popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP)) {
         Platform::Log::Info(
-            "[GameController] - ShowGameEndLeaderboardResultsPopup: (Statistic: {0}, Entries: {1}, Popup: {2}), "
+            "[GameController] - ShowGameEndLeaderboardResultsPopup: (Statistic: {0}, Entries: {1}, Popup: "
+            "{2}), "
             "skipped",
             statistic.has_value(), entries.has_value(),
             popups != nullptr && popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP));
@@ -279,14 +296,15 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
     }
     data->RewardDataList = Helper::GetCurrentMatchLeaderboardRewardDataList();
     data->StatReward = statistic->Value;
-    auto request = Application::Managers::PopupManager::CreatePopupConfigData(GAME_END_LEADERBOARD_RESULTS_POPUP,
-                                                                              data, false);
+    auto request = Application::Managers::PopupManager::CreatePopupConfigData(
+        GAME_END_LEADERBOARD_RESULTS_POPUP, data, false);
     if (popups->IsPopupOpen())
         popups->AddPopupToQueue(request, false);
     else
         popups->Show(request);
     if (AllowRequestGetMatchEndLeaderboard())
-        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup", "LeaderboardManager (match-end leaderboard)");
+        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup",
+                      "LeaderboardManager (match-end leaderboard)");
 }
 
 bool GameController::AllowRequestGetMatchEndLeaderboard() const {
@@ -310,9 +328,10 @@ bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {
     Core::Missing(OWNER, "AllowShowInterstitialAd", "AdManager (interstitials)");
     const bool permission = false;
     const bool available = false;
-    Platform::Log::Info("[GameController] - AllowShowInterstitialAd: (Placement: {0}, Permission: {1}, "
-                        "Available: {2})",
-                        Platform::EnumName(placement), permission, available);
+    Platform::Log::Info(
+        "[GameController] - AllowShowInterstitialAd: (Placement: {0}, Permission: {1}, "
+        "Available: {2})",
+        Platform::EnumName(placement), permission, available);
     return permission && available;
 }
 

@@ -7,6 +7,7 @@
 #include "app/AppStateManager.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "characters/application/CharacterManager.h"
 #include "common/TutorialPartId.h"
 #include "framework/audio/AudioHelper.h"
 #include "framework/core/KMissing.h"
@@ -58,7 +59,10 @@ void GameSceneInitializer::OnCreate() {
 void GameSceneInitializer::CreateGameController() {
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     auto model = factory.CreateModel<GameModel>();
-    Core::Missing(OWNER, "CreateGameController", "CharacterManager (equipped character)");
+    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
+    else
+        Core::Missing(OWNER, "CreateGameController", "CharacterManager");
     if (auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>()) {
         if (const Data::OpponentInfo* opponent = opponents->OpponentInfo())
             model->OpponentCharacterData = opponent->CharacterData;

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbySceneDataStore.h"
@@ -170,9 +172,15 @@ void LobbyManager::OnBegin() {
 void LobbyManager::OnRegister() {
     // Both reopen a popup of theirs when the store closes.
     Core::Missing(OWNER, "OnRegister", "DezaZevorManager (store listener)");
-    Core::Missing(OWNER, "OnRegister", "CharacterManager (store listener)");
+    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        OnStoreStateChangedEvent.Add(characters, &CharacterManager::OnStoreStateChanged);
+    else
+        Core::Missing(OWNER, "OnRegister", "CharacterManager (store listener)");
 }
 
-void LobbyManager::OnUnRegister() {}
+void LobbyManager::OnUnRegister() {
+    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        OnStoreStateChangedEvent.Remove(characters, &CharacterManager::OnStoreStateChanged);
+}
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "lobby/application/LevelManager.h"
@@ -36,7 +37,10 @@ std::shared_ptr<Matchmaking::MatchmakingMenuModel> LobbyMenuModels::CreateMatchm
     } else {
         Core::Missing(OWNER, STEP, "PlayerProfileManager");
     }
-    Core::Missing(OWNER, STEP, "CharacterManager (equipped character)");
+    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
+    else
+        Core::Missing(OWNER, STEP, "CharacterManager");
     if (const auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
         model->PlayerLevel = level->Level();
     else

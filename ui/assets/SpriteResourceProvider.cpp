@@ -6,6 +6,7 @@
 #include "backend/data/PlayFabDataStore.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
+#include "platform/widgets/Image.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -17,6 +18,12 @@ using Common::LeaderboardType;
 using Common::MatchType;
 using Platform::EnumName;
 using Platform::Log;
+
+void SpriteResourceProvider::SetPicture(Platform::Image* image, const Sprite& sprite) {
+    if (image == nullptr || !sprite) return;
+    image->SetSprite(sprite->name);
+    image->SetColor(sprite->color);
+}
 
 SpriteResourceProvider::Sprite SpriteResourceProvider::Find(const std::string& spriteName,
                                                             const char* mainKey) {
@@ -207,7 +214,8 @@ namespace {
 template <typename TProducts>
 int PackNumber(const TProducts& products, int amount, bool inRange) {
     for (std::size_t i = 0; i < products.size(); ++i)
-        if (inRange ? products[i].Amount >= amount : products[i].Amount == amount) return static_cast<int>(i) + 1;
+        if (inRange ? products[i].Amount >= amount : products[i].Amount == amount)
+            return static_cast<int>(i) + 1;
     return inRange ? 1 : 0;
 }
 

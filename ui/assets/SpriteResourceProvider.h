@@ -16,6 +16,10 @@
 #include "platform/json/EnumNames.h"
 #include "ui/assets/MainKey.h"
 
+namespace Tessaly::Platform {
+class Image;
+}  // namespace Tessaly::Platform
+
 namespace Tessaly::Swishvale::Infrastructure::Services {
 
 class ResourceService;
@@ -35,6 +39,10 @@ public:
     using Sprite = std::shared_ptr<const Platform::Sprite>;
 
     SpriteResourceProvider() = delete;
+
+    // Puts a loaded sprite with its tint on the image; without one (its group not loaded) the
+    // image keeps its template look.
+    static void SetPicture(Platform::Image* image, const Sprite& sprite);
 
     // --- avatars, balls, courts, leaderboards ---
     static Sprite GetAvatarSprite(const std::string& id);

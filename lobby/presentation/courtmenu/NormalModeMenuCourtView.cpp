@@ -38,13 +38,6 @@ using Slot = App::AppManagerSlot;
 
 constexpr const char* OWNER = "NormalModeMenuCourtView";
 
-void SetPicture(Platform::Image* image, const SpriteResourceProvider::Sprite& sprite) {
-    // Without the court's art (its group not loaded) the template's placeholder stays.
-    if (image == nullptr || !sprite) return;
-    image->SetSprite(sprite->name);
-    image->SetColor(sprite->color);
-}
-
 // Every image of the subtree, the root's own included.
 void ForEachImage(Platform::SceneObject& root, const std::function<void(Platform::Image&)>& visit) {
     if (Platform::Image* image = root.Get<Platform::Image>()) visit(*image);
@@ -121,10 +114,14 @@ void NormalModeMenuCourtView::SetWatchAdAvailable(bool available) {
 void NormalModeMenuCourtView::InitImages() {
     if (!_model) return;
     const std::string& id = _model->Id();
-    SetPicture(_references.ImgCup, SpriteResourceProvider::GetNormalModeCourtCupSprite(id));
-    SetPicture(_references.ImgBackground, SpriteResourceProvider::GetNormalModeCourtBackgroundSprite(id));
-    SetPicture(_references.ImgCourtMask, SpriteResourceProvider::GetNormalModeCourtMask(id));
-    SetPicture(_references.ImageCourtMaskNoGlow, SpriteResourceProvider::GetNormalModeCourtMaskNoGlow(id));
+    SpriteResourceProvider::SetPicture(_references.ImgCup,
+                                       SpriteResourceProvider::GetNormalModeCourtCupSprite(id));
+    SpriteResourceProvider::SetPicture(_references.ImgBackground,
+                                       SpriteResourceProvider::GetNormalModeCourtBackgroundSprite(id));
+    SpriteResourceProvider::SetPicture(_references.ImgCourtMask,
+                                       SpriteResourceProvider::GetNormalModeCourtMask(id));
+    SpriteResourceProvider::SetPicture(_references.ImageCourtMaskNoGlow,
+                                       SpriteResourceProvider::GetNormalModeCourtMaskNoGlow(id));
 }
 
 void NormalModeMenuCourtView::InitContainers() {

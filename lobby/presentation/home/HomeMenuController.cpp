@@ -37,7 +37,6 @@ constexpr const char* MAIN_SCREEN_PARTS =
     "HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
     "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, SeasonPassManager, "
-    "CharacterManager, "
     "DailyRewardsManager";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";

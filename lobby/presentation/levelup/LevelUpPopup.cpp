@@ -45,13 +45,6 @@ void SetActive(const Platform::Weak<Platform::SceneObject>& object, bool active)
     if (Platform::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-// A loaded sprite with its tint; without one the image keeps its template look.
-void SetPicture(Platform::Image* image, const SpriteResourceProvider::Sprite& sprite) {
-    if (image == nullptr || !sprite) return;
-    image->SetSprite(sprite->name);
-    image->SetColor(sprite->color);
-}
-
 }  // namespace
 
 std::string LevelUpPopup::GetTimeLeftText(const Platform::DateTime& endDate, const Platform::DateTime& now) {
@@ -191,7 +184,8 @@ void LevelUpPopup::InitCourt() {
     const Data::CourtConfigInfoData* court = courts->GetLastUnlockedCourtConfigInfoData();
     if (court == nullptr) return;
     _lastUnlockedCourtConfigInfoData = *court;
-    SetPicture(_imgCourt.Get(), SpriteResourceProvider::GetLevelUpPopupCourtImages(court->Id));
+    SpriteResourceProvider::SetPicture(_imgCourt.Get(),
+                                       SpriteResourceProvider::GetLevelUpPopupCourtImages(court->Id));
     if (auto* text = _txtCourt.Get()) text->SetText("COURT " + court->Id);
 }
 
@@ -231,8 +225,9 @@ void LevelUpPopup::InitGemReward() {
 }
 
 void LevelUpPopup::InitCharacterCardPack() {
-    SetPicture(_imgCharacterCardPack.Get(),
-               SpriteResourceProvider::GetCharacterCardPack(Common::CharacterCardPackRarity::Common));
+    SpriteResourceProvider::SetPicture(
+        _imgCharacterCardPack.Get(),
+        SpriteResourceProvider::GetCharacterCardPack(Common::CharacterCardPackRarity::Common));
 }
 
 // --- pages ---

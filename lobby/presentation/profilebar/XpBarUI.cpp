@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LevelManager.h"
@@ -12,6 +13,7 @@
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
+#include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -60,8 +62,15 @@ void XpBarUI::InitSliders() {
 }
 
 void XpBarUI::InitImages() {
-    // The medium sprite of the equipped character's config Name, emotion Idle.
-    Core::Missing(OWNER, "InitImages", "CharacterManager (EquippedCharacterData)");
+    // The medium picture of the equipped character, emotion Idle.
+    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    if (characters == nullptr) return Core::Missing(OWNER, "InitImages", "CharacterManager");
+    const Data::CharacterData* equipped = characters->EquippedCharacterData();
+    const Data::CharacterConfigData* config = equipped != nullptr ? equipped->ConfigData() : nullptr;
+    if (config == nullptr) return;
+    using Provider = Infrastructure::Services::SpriteResourceProvider;
+    Provider::SetPicture(_references.ImgCharacter,
+                         Provider::GetCharacterMedium(config->Name, Data::CharacterEmotionType::Idle));
 }
 
 void XpBarUI::AddEvents() {
@@ -72,8 +81,11 @@ void XpBarUI::AddEvents() {
         level->OnXpValueChangedEvent.Add(this, &XpBarUI::OnXpValueChanged);
         level->OnLevelIncreasedEvent.Add(this, &XpBarUI::OnLevelIncreased);
     }
-    // The avatar again and its "Button_Click" animation when the equipped character changes.
-    Core::Missing(OWNER, "AddEvents", "CharacterManager (OnUpdateEquippedCharacterSucceededEvent)");
+    // The avatar again when the equipped character changes.
+    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        characters->OnUpdateEquippedCharacterSucceededEvent.Add(this, &XpBarUI::OnEquippedCharacterUpdated);
+    else
+        Core::Missing(OWNER, "AddEvents", "CharacterManager");
 }
 
 void XpBarUI::RemoveEvents() {
@@ -82,6 +94,14 @@ void XpBarUI::RemoveEvents() {
         level->OnXpValueChangedEvent.Remove(this, &XpBarUI::OnXpValueChanged);
         level->OnLevelIncreasedEvent.Remove(this, &XpBarUI::OnLevelIncreased);
     }
+    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        characters->OnUpdateEquippedCharacterSucceededEvent.Remove(this,
+                                                                   &XpBarUI::OnEquippedCharacterUpdated);
+}
+
+void XpBarUI::OnEquippedCharacterUpdated(Core::KEventSender,
+                                         const Application::Managers::EquippedCharacterUpdatedEventArgs&) {
+    InitImages();
 }
 
 void XpBarUI::OnXpValueChanged(Core::KEventSender, const Application::Managers::XpValueChangedEventArgs&) {

@@ -19,6 +19,7 @@ class KButton;
 namespace Tessaly::Swishvale::Application::Managers {
 struct XpValueChangedEventArgs;
 struct LevelIncreasedEventArgs;
+struct EquippedCharacterUpdatedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::Lobby {
@@ -63,6 +64,8 @@ private:
     void RemoveEvents();
     void OnXpValueChanged(Core::KEventSender, const Application::Managers::XpValueChangedEventArgs&);
     void OnLevelIncreased(Core::KEventSender, const Application::Managers::LevelIncreasedEventArgs&);
+    void OnEquippedCharacterUpdated(Core::KEventSender,
+                                    const Application::Managers::EquippedCharacterUpdatedEventArgs&);
 
     SceneReferences _references;
 };

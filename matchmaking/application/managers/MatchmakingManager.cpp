@@ -5,6 +5,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -93,7 +94,8 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
     // 1. to 3. read the experience, level, coins and streak from before the match's updates.
     SendGameplayEndAnalytics(matchType, gameStatsData);
     // 4. and 5.
-    if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "DistributeGameData"))
+    if (Analytics::AdjustAnalyticModule* adjust =
+            Analytics::AnalyticService::Adjust(OWNER, "DistributeGameData"))
         adjust->GamePlayEnd();
     Core::Missing(OWNER, "IncreaseNoAdsMatchRequirementCount", "NoAdsManager (no-ads)");
     // 6.
@@ -156,7 +158,10 @@ void MatchmakingManager::SendGameplayEndAnalytics(MatchType matchType,
         end.WinStreak = statsManager->Stats().RecentData.WinStreak;
     end.Court_Id = courtId;
     end.OpponentPlayerId = "AI";
-    Core::Missing(OWNER, "DistributeGameData", "CharacterManager");
+    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        end.CharacterName = characters->EquippedCharacterName();
+    else
+        Core::Missing(OWNER, "DistributeGameData", "CharacterManager");
     if (firebase != nullptr) firebase->GameplayEnd(end);
 }
 

@@ -244,7 +244,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
         auto character = std::make_shared<Data::DefaultCharacterData>();
         character->Id = config.Id;
         character->CardId = config.CardId;
-        character->Type = Data::CharacterType::Default;
+        character->Link(Data::CharacterType::Default);
         character->IsPurchased = true;
         character->ActivePeriod = CharacterPeriod::Rookie;
         character->PeriodLevel = character->TotalLevel = 1;
@@ -295,7 +295,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
         }
         character->Id = config.Id;
         character->CardId = config.CardId;
-        character->Type = Data::CharacterType::Premium;
+        character->Link(Data::CharacterType::Premium);
         info.CharacterData = std::move(character);
         info.CharacterConfigData = std::make_shared<Data::PremiumCharacterConfigData>(config);
         return;
@@ -313,7 +313,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
     }
     character->Id = config->Id;
     character->CardId = config->CardId;
-    character->Type = Data::CharacterType::Premium;
+    character->Link(Data::CharacterType::Premium);
     character->ActivePeriod = selection.Period;
     const auto& periods = config->CharacterPeriodConfigDataList;
     const auto period =

@@ -15,6 +15,7 @@
 #include "backend/commands/PlayFabCommandManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -318,7 +319,10 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
         _withAd ? Analytics::PlayStartStateId::AdWatch : Analytics::PlayStartStateId::CourtPlay;
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
         start.SoftCurrency = currency->Coin().Value;
-    Core::Missing(OWNER, "StartMatchmaking", "CharacterManager");
+    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        start.CharacterName = characters->EquippedCharacterName();
+    else
+        Core::Missing(OWNER, "StartMatchmaking", "CharacterManager");
     if (Analytics::FirebaseAnalyticModule* firebase = Firebase("GameplayStart"))
         firebase->GameplayStart(start);
     if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "GamePlayStart"))
@@ -401,7 +405,8 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
         if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
             if (const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData(data.ItemId)) {
                 gained.OpenTime = config->UnlockDuration;
-                gained.PriceGem = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration);
+                gained.PriceGem =
+                    Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration);
             }
         } else {
             Core::Missing(OWNER, "OnRequestSuccess_MatchmakingAction_EndMatch", "BoxManager");

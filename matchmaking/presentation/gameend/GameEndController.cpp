@@ -96,8 +96,7 @@ void GameEndController::CreateGameEndScreenNormalModeController() {
     auto model = factory.CreateModel<GameEndScreenNormalModeModel>();
     model->GameStatsData = _model->GameStatsData;
     model->PlayerProfileData = _model->PlayerProfileData;
-    // The equipped character comes from the character manager (not built; the match screen
-    // notes it when it fills this screen's model).
+    model->PlayerCharacterData = _model->PlayerCharacterData;
     model->PlayerLevelData = _model->PlayerLevelData;
     model->PlayerStatsData = _model->PlayerStatsData;
     if (const Data::OpponentInfo* opponent = _model->OpponentProfileData) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
+#include "characters/application/data/CharacterData.h"
 #include "common/MatchType.h"
 #include "common/UserType.h"
 #include "framework/core/KModel.h"
@@ -32,6 +34,8 @@ public:
     std::optional<Data::GameplayModeConfigData> GameplayModeConfigData;
     const Data::GameStatsData* GameStatsData = nullptr;
     const Data::PlayerProfileData* PlayerProfileData = nullptr;
+    // A copy of the equipped character's record as the match started.
+    std::shared_ptr<const Data::CharacterData> PlayerCharacterData;
     // The generated opponent: its profile and character travel together in one record.
     const Data::OpponentInfo* OpponentProfileData = nullptr;
     const Data::PlayerLevelData* PlayerLevelData = nullptr;

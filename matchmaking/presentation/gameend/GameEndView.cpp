@@ -8,6 +8,7 @@
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigData.h"
 #include "game/application/data/GameStatsData.h"
@@ -321,7 +322,11 @@ LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
         Core::Missing(OWNER, "GetLevelUpPopupPanels", "BoxManager");
     if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
         panels.AllowShowGemReward = levels->GetLevelUpGemRewardConfigData(level).has_value();
-    Core::Missing(OWNER, "GetLevelUpPopupPanels", "CharacterManager (tutorial character card pack)");
+    // The tutorial character card pack asked for at this match's end, its reply in.
+    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+        panels.AllowCharacterCardPackReward = characters->AllowShowTutorialCharacterCardPackRewardsUI();
+    else
+        Core::Missing(OWNER, "GetLevelUpPopupPanels", "CharacterManager (tutorial character card pack)");
     return panels;
 }
 
@@ -337,7 +342,11 @@ void GameEndView::ShowDailyPassPopup() {
 }
 
 void GameEndView::ShowTutorialCharacterCardPackRewards() {
-    Core::Missing(OWNER, "ShowTutorialCharacterCardPackRewards", "CharacterManager");
+    auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
+    if (characters == nullptr)
+        return Core::Missing(OWNER, "ShowTutorialCharacterCardPackRewards", "CharacterManager");
+    if (characters->AllowShowTutorialCharacterCardPackRewardsUI())
+        characters->ShowTutorialCharacterCardPackRewardsUI();
 }
 
 bool GameEndView::ShowOrQueuePopup(const std::string& popupName, Core::Behaviours::KObject data,
