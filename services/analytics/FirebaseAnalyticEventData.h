@@ -406,4 +406,25 @@ struct FirebaseAnalyticEventData_AdClick : AnalyticEventData {
     float WinRatio = 0.0f;
 };
 
+// "FreeBox_Ad_Clicked": the advert of the free box's open-one-more offer was clicked.
+struct FirebaseAnalyticEventData_FreeBoxAdClicked : AnalyticEventData {
+    int Level = 0;
+    int BalanceGold = 0;
+    int BalanceGem = 0;
+};
+
+// "ad_impression": one paid impression of a rewarded or interstitial advert.
+struct FirebaseAnalyticEventData_AdImpression : AnalyticEventData {
+    std::string AdFormat;
+    std::string AdPlatform;
+    std::string AdUnitName;
+    // The network that served the advert.
+    std::string AdSource;
+    std::string Currency;
+    // The revenue, in Currency.
+    double Value = 0.0;
+    std::string Placement;
+    std::string Precision;
+};
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

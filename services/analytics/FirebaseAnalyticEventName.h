@@ -46,6 +46,8 @@ public:
     static constexpr const char* TutorialComplete = "tutorial_complete";
     static constexpr const char* ScreenOpen = "Screen_Open";
     static constexpr const char* AdClick = "ad_click";
+    static constexpr const char* FreeBoxAdClicked = "FreeBox_Ad_Clicked";
+    static constexpr const char* AdImpression = "ad_impression";
 
     // The card-choice event of one card: "Card_Choose_" and the card's name
     // (Card_Choose_SlowMo); each card has its own event name.

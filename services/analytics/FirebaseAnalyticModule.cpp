@@ -413,4 +413,25 @@ void FirebaseAnalyticModule::AdClick(const FirebaseAnalyticEventData_AdClick& da
                                   });
 }
 
+void FirebaseAnalyticModule::FreeBoxAdClicked(const FirebaseAnalyticEventData_FreeBoxAdClicked& data) {
+    SendEventData(data.EventName, {
+                                      {"Level", data.Level},
+                                      {"Balance_Gold", data.BalanceGold},
+                                      {"Balance_Gem", data.BalanceGem},
+                                  });
+}
+
+void FirebaseAnalyticModule::AdImpression(const FirebaseAnalyticEventData_AdImpression& data) {
+    SendEventData(data.EventName, {
+                                      {"ad_format", data.AdFormat},
+                                      {"ad_platform", data.AdPlatform},
+                                      {"ad_unit_name", data.AdUnitName},
+                                      {"ad_source", data.AdSource},
+                                      {"currency", data.Currency},
+                                      {"value", data.Value},
+                                      {"placement", data.Placement},
+                                      {"precision", data.Precision},
+                                  });
+}
+
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

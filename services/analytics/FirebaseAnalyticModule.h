@@ -106,6 +106,10 @@ public:
     void ScreenOpen(const FirebaseAnalyticEventData_ScreenOpen& data);
     // "Button", then the level, card count and balances as 64-bit integers.
     void AdClick(const FirebaseAnalyticEventData_AdClick& data);
+    // "Level", "Balance_Gold", "Balance_Gem".
+    void FreeBoxAdClicked(const FirebaseAnalyticEventData_FreeBoxAdClicked& data);
+    // The revenue as the double "value", the rest as texts.
+    void AdImpression(const FirebaseAnalyticEventData_AdImpression& data);
 
 private:
     void SendFreeBoxClaimed(const FirebaseAnalyticEventData_FreeBoxClaimed& data);

@@ -258,7 +258,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Stats,   AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
         AppManagerSlot::Overlay, AppManagerSlot::Card,          AppManagerSlot::Duration,
         AppManagerSlot::Box,     AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
-        AppManagerSlot::Tutorial,
+        AppManagerSlot::Tutorial, AppManagerSlot::NoAds,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
