@@ -30,6 +30,12 @@ struct AppConfig : Core::App::KAppConfig {
     bool GameAnalyticsEnable = false;
     // Sandbox mode of the in-scene adverts.
     bool AdvertyTestMode = false;
+    // The mediation SDK's app key and its two advert units (rewarded, interstitial).
+    std::string MaxSdkKey;
+    std::string MaxRewardedAdUnitId;
+    std::string MaxInterstitialAdUnitId;
+    // The in-scene advert SDK's app key.
+    std::string AdvertyApiKey;
 
     // The shipped configuration; a missing or unreadable asset is logged and gives the
     // defaults.
@@ -37,7 +43,7 @@ struct AppConfig : Core::App::KAppConfig {
     static std::optional<AppConfig> Parse(const std::string& text, std::string* error = nullptr);
 
     TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, SmartLookEnable, GameAnalyticsEnable,
-                        AdvertyTestMode)
+                        AdvertyTestMode, MaxSdkKey, MaxRewardedAdUnitId, MaxInterstitialAdUnitId, AdvertyApiKey)
 };
 
 }  // namespace Tessaly::Swishvale::App
