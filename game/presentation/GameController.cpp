@@ -28,11 +28,11 @@
 #include "game/presentation/scoreboard/ScoreboardModel.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
-#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
@@ -42,6 +42,7 @@
 #include "platform/json/EnumNames.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "services/application/ads/AdManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -79,7 +80,8 @@ void GameController::InitializeScoreboard() {
     ScoreboardView* scoreboard = view != nullptr ? view->Scoreboard() : nullptr;
     if (scoreboard == nullptr) return;
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    _scoreboardController = factory.CreateController<ScoreboardController>(ScoreboardController::CreateMatchModel(), scoreboard);
+    _scoreboardController =
+        factory.CreateController<ScoreboardController>(ScoreboardController::CreateMatchModel(), scoreboard);
 }
 
 void GameController::InitializeGameEnd() {
@@ -188,7 +190,8 @@ void GameController::OnHide() {
 void GameController::OnAddEvents() {
     OnRemoveEvents();
     if (GameAnimationController* animations = GameAnimationController::Instance()) {
-        animations->GameResultAnimationsFinishedEvent.Add(this, &GameController::OnGameResultAnimationsFinished);
+        animations->GameResultAnimationsFinishedEvent.Add(this,
+                                                          &GameController::OnGameResultAnimationsFinished);
         _animations = Platform::Weak<GameAnimationController>(animations);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
@@ -209,9 +212,11 @@ void GameController::OnAddEvents() {
 
 void GameController::OnRemoveEvents() {
     if (GameAnimationController* animations = _animations.Get())
-        animations->GameResultAnimationsFinishedEvent.Remove(this, &GameController::OnGameResultAnimationsFinished);
+        animations->GameResultAnimationsFinishedEvent.Remove(this,
+                                                             &GameController::OnGameResultAnimationsFinished);
     if (auto* popups = _popups.Get()) popups->OnHidePopupEvent.Remove(this, &GameController::OnPopupHidden);
-    if (GameStateManager* state = _state.Get()) state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
+    if (GameStateManager* state = _state.Get())
+        state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
     _animations = {};
     _popups = {};
     _state = {};
@@ -255,12 +260,15 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
     auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helper::GetCurrentMatchLeaderboardStatisticsConfig();
-    std::optional<std::vector<Data::LeaderboardEntryData>> entries = Helper::GetCurrentMatchLeaderboardEntryDataList();
+    std::optional<std::vector<Data::LeaderboardEntryData>> entries =
+        Helper::GetCurrentMatchLeaderboardEntryDataList();
     // Nothing to show, or nowhere to show it: waiting for that popup to close would keep the
     // match-end screen away for good, so the interstitial follows at once.
-    if (!statistic || !entries || popups == nullptr || !popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP)) {
+    if (!statistic || !entries || popups == nullptr ||
+        !popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP)) {
         Platform::Log::Info(
-            "[GameController] - ShowGameEndLeaderboardResultsPopup: (Statistic: {0}, Entries: {1}, Popup: {2}), "
+            "[GameController] - ShowGameEndLeaderboardResultsPopup: (Statistic: {0}, Entries: {1}, Popup: "
+            "{2}), "
             "skipped",
             statistic.has_value(), entries.has_value(),
             popups != nullptr && popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP));
@@ -279,14 +287,15 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
     }
     data->RewardDataList = Helper::GetCurrentMatchLeaderboardRewardDataList();
     data->StatReward = statistic->Value;
-    auto request = Application::Managers::PopupManager::CreatePopupConfigData(GAME_END_LEADERBOARD_RESULTS_POPUP,
-                                                                              data, false);
+    auto request = Application::Managers::PopupManager::CreatePopupConfigData(
+        GAME_END_LEADERBOARD_RESULTS_POPUP, data, false);
     if (popups->IsPopupOpen())
         popups->AddPopupToQueue(request, false);
     else
         popups->Show(request);
     if (AllowRequestGetMatchEndLeaderboard())
-        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup", "LeaderboardManager (match-end leaderboard)");
+        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup",
+                      "LeaderboardManager (match-end leaderboard)");
 }
 
 bool GameController::AllowRequestGetMatchEndLeaderboard() const {
@@ -306,24 +315,32 @@ void GameController::IncreaseWinCountAfterLastUnlockableCourt() {
 bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {
     const App::AppController* app = App::AppController::Instance();
     if (app != nullptr && app->OnReset()) return false;
-    // The advert manager does not show interstitials yet: neither allowed nor available.
-    Core::Missing(OWNER, "AllowShowInterstitialAd", "AdManager (interstitials)");
-    const bool permission = false;
-    const bool available = false;
-    Platform::Log::Info("[GameController] - AllowShowInterstitialAd: (Placement: {0}, Permission: {1}, "
-                        "Available: {2})",
-                        Platform::EnumName(placement), permission, available);
+    auto* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
+    if (ads == nullptr) Core::Missing(OWNER, "AllowShowInterstitialAd", "AdManager");
+    const bool permission = ads != nullptr && ads->AllowShowInterstitialVideo();
+    const bool available = ads != nullptr && ads->IsInterstitialVideoAvailable(placement);
+    Platform::Log::Info(
+        "[GameController] - AllowShowInterstitialAd: (Placement: {0}, Permission: {1}, "
+        "Available: {2})",
+        Platform::EnumName(placement), permission, available);
     return permission && available;
 }
 
 void GameController::ShowInterstitialAd(AdPlacementName placement) {
-    GameView* view = View();
-    if (view != nullptr) view->SetLoadingOverlayState(true);
-    // The advert manager shows no interstitials yet; with nothing to wait for, the overlay goes
-    // and the match-end screen follows at once, as after a finished or closed advert.
-    if (AllowShowInterstitialAd(placement))
-        Core::Missing(OWNER, "ShowInterstitialAd", "AdManager (interstitials)");
-    if (view != nullptr) view->SetLoadingOverlayState(false);
+    if (GameView* view = View()) view->SetLoadingOverlayState(true);
+    if (!AllowShowInterstitialAd(placement)) {
+        OnInterstitialAdEnded();
+        return;
+    }
+    // The advert closes on a later frame, maybe after the match scene has gone.
+    auto ended = [self = Platform::Weak<GameController>(this)] {
+        if (GameController* controller = self.Get()) controller->OnInterstitialAdEnded();
+    };
+    App::AppManagerContainer::Find<App::AppManagerSlot::Ad>()->ShowInterstitialVideo(placement, ended, ended);
+}
+
+void GameController::OnInterstitialAdEnded() {
+    if (GameView* view = View()) view->SetLoadingOverlayState(false);
     ShowGameEnd();
 }
 
