@@ -18,6 +18,7 @@
 #include "platform/render/Fonts.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/sdk/MaxSdk.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
@@ -92,6 +93,13 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
             BackendClient::SetNoAnswer(callName, !answering);
     };
     hooks.reachability = [](bool online) { BackendClient::SetOffline(!online); };
+    hooks.advert = [](const std::string& what) {
+        if (what == "fill" || what == "no-fill") return MaxSdk::SetFill(what == "fill");
+        if (what == "watch") return MaxSdk::QueueOutcome(MaxAdOutcome::Watch);
+        if (what == "skip") return MaxSdk::QueueOutcome(MaxAdOutcome::Skip);
+        if (what == "fail") return MaxSdk::QueueOutcome(MaxAdOutcome::Fail);
+        if (what == "click") return MaxSdk::QueueOutcome(MaxAdOutcome::Click);
+    };
     return hooks;
 }
 

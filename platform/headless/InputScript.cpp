@@ -26,12 +26,18 @@ const std::map<std::string, Action>& Actions() {
         {"tap", Action::Tap},         {"tap-object", Action::TapObject}, {"drag", Action::Drag},
         {"pause", Action::Pause},     {"resume", Action::Resume},     {"quit", Action::Quit},
         {"clock", Action::Clock},     {"offline", Action::Offline},   {"online", Action::Online},
-        {"no-answer", Action::NoAnswer}, {"answer", Action::Answer},
+        {"no-answer", Action::NoAnswer}, {"answer", Action::Answer}, {"ad", Action::Ad},
     };
     return actions;
 }
 
 bool ReadPoint(std::istringstream& in, Vec2& p) { return static_cast<bool>(in >> p.x >> p.y); }
+
+bool ReadAdvertStep(std::istringstream& in, std::string& what) {
+    static const char* const words[] = {"fill", "no-fill", "watch", "skip", "fail", "click"};
+    if (!(in >> what)) return false;
+    return std::any_of(std::begin(words), std::end(words), [&what](const char* word) { return what == word; });
+}
 
 }  // namespace
 
@@ -69,6 +75,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             case Action::Clock: ok = static_cast<bool>(in >> step.seconds); break;
             case Action::NoAnswer:
             case Action::Answer: in >> step.path; break;  // optional: one backend call by name
+            case Action::Ad: ok = ReadAdvertStep(in, step.path); break;
             default: break;
         }
         if (!ok || step.time < 0 || step.duration < 0) {
@@ -209,6 +216,7 @@ void InputScript::Apply(double now, const Hooks& hooks) {
             case Action::Online: if (hooks.reachability) hooks.reachability(true); break;
             case Action::NoAnswer: if (hooks.backendAnswers) hooks.backendAnswers(false, step.path); break;
             case Action::Answer: if (hooks.backendAnswers) hooks.backendAnswers(true, step.path); break;
+            case Action::Ad: if (hooks.advert) hooks.advert(step.path); break;
         }
     }
 }

@@ -25,6 +25,8 @@ namespace Tessaly::Platform {
 //   5.0  offline | online          internet reachability
 //   6.0  no-answer | answer        the backend drops (or again gives) its replies
 //   6.5  no-answer UpdateUserData  the same for one backend call, by its name
+//   7.0  ad no-fill | ad fill      the advert network answers loads with no advert (or again fills)
+//   7.5  ad watch | ad skip | ad fail | ad click   how the next shown advert goes (default watch)
 //
 // Times are seconds of unscaled frame time from the start of the run. Steps at time 0 apply
 // before the first scene loads (a tap-object at 0 finds nothing yet). A tap-object on an
@@ -32,7 +34,7 @@ namespace Tessaly::Platform {
 // another target at its centre taps there all the same and warns, naming what it hit.
 struct InputStep {
     enum class Action { Press, Move, Release, Tap, TapObject, Drag, Pause, Resume, Quit, Clock, Offline, Online,
-                        NoAnswer, Answer };
+                        NoAnswer, Answer, Ad };
     double time = 0.0;
     Action action = Action::Tap;
     Vec2 from;
@@ -40,7 +42,8 @@ struct InputStep {
     double duration = 0.0;
     double seconds = 0.0;
     std::string text;  // the step as written, without its time, for the log
-    std::string path;  // tap-object: the object; no-answer and answer: the call name, if any
+    std::string path;  // tap-object: the object; no-answer and answer: the call name, if any;
+                       // ad: fill, no-fill, watch, skip, fail or click
 };
 
 class InputScript {
@@ -60,6 +63,8 @@ public:
         std::function<void(bool online)> reachability;
         // `callName` empty: every call.
         std::function<void(bool answering, const std::string& callName)> backendAnswers;
+        // `what`: "fill", "no-fill", "watch", "skip", "fail" or "click".
+        std::function<void(const std::string& what)> advert;
     };
 
     // Feeds every step due by `now` (unscaled seconds) into the current engine's pointer

@@ -1,7 +1,9 @@
 #include "platform/render/Drawable.h"
 
 #include <algorithm>
+#include <map>
 
+#include "platform/render/ScreenOverlay.h"
 #include "platform/time/Engine.h"
 
 namespace Tessaly::Platform {
@@ -35,8 +37,28 @@ std::vector<Drawable*> DrawRegistry::Sorted() const {
     return sorted;
 }
 
+namespace {
+
+std::map<std::string, ScreenOverlay::Recorder>& Overlays() {
+    static std::map<std::string, ScreenOverlay::Recorder> overlays;
+    return overlays;
+}
+
+}  // namespace
+
+void ScreenOverlay::Set(const std::string& name, Recorder record) {
+    Overlays()[name] = std::move(record);
+}
+
+void ScreenOverlay::RecordAll(DrawList& list) {
+    for (const auto& [name, record] : Overlays())
+        if (record) record(list);
+}
+
+// The screen overlays go over everything.
 void DrawRegistry::RecordFrame(DrawList& list) const {
     for (Drawable* d : Sorted()) d->Draw(list);
+    ScreenOverlay::RecordAll(list);
 }
 
 }  // namespace Tessaly::Platform

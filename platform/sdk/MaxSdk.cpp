@@ -7,6 +7,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScreenOverlay.h"
 #include "platform/sdk/SdkLog.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Engine.h"
@@ -53,6 +55,17 @@ MaxAdCallbacks& Callbacks(Kind kind) {
 }
 
 const ProcessReset::Registrar resetMaxSdk{"MaxSdk", [] { MaxSdk::Reset(); }};
+
+// While an advert is on screen a plain dark panel with "AD" covers the whole frame.
+void RecordPanel(DrawList& list) {
+    if (!TheState().showing) return;
+    const Vec2 screen = Camera::ScreenSize();
+    const Vec2 centre{screen.x * 0.5f, screen.y * 0.5f};
+    list.Rect(DrawSpace::Screen, centre, screen, MaxSdk::PANEL_COLOR).source = "MaxSdk/Panel";
+    list.Text(DrawSpace::Screen, centre, screen, "AD", screen.y * 0.12f, Color::White()).source = "MaxSdk/Panel";
+}
+
+const bool panelSet = (ScreenOverlay::Set("MaxSdk", RecordPanel), true);
 
 // Runs `action` after `seconds` of unscaled frame time, unless the stand-in was reset
 // meanwhile. Without a frame loop no answer can come.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Event.h"
 #include "platform/json/EnumNames.h"
 
@@ -109,6 +110,8 @@ public:
     static constexpr const char* STAND_IN_PRECISION = "estimated";
     static constexpr const char* FORMAT_REWARDED = "REWARDED";
     static constexpr const char* FORMAT_INTERSTITIAL = "INTER";
+    // The panel that covers the screen while an advert shows.
+    static constexpr Color PANEL_COLOR{0.08f, 0.08f, 0.1f, 1.0f};
 
     // --- the SDK's calls ---
     static void SetSdkKey(const std::string& sdkKey);

@@ -262,11 +262,12 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     ASSERT_NE(container.Get<ServiceSlot::Haptic>(), nullptr);
     ASSERT_NE(container.Get<ServiceSlot::PlayFab>(), nullptr) << "the backend service exists";
     ASSERT_NE(container.Get<ServiceSlot::Analytic>(), nullptr) << "the analytics service exists";
+    ASSERT_NE(container.Get<ServiceSlot::Ad>(), nullptr) << "the advert service exists";
     EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
-    for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "AdService",
-                                "StoreService", "SmartLookService"})
+    for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "StoreService",
+                                "SmartLookService"})
         EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a

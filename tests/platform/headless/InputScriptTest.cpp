@@ -112,6 +112,22 @@ TEST(InputScriptTest, BackendAnswersMayNameOneCall) {
     EXPECT_EQ(seen[1], std::make_pair(true, std::string()));
 }
 
+TEST(InputScriptTest, AdvertStepsNameTheFillOrTheNextAdvertsOutcome) {
+    std::string error;
+    auto script = InputScript::Parse("0 ad no-fill\n0 ad fill\n0 ad watch\n0 ad skip\n0 ad fail\n0 ad click\n", error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> seen;
+    InputScript::Hooks hooks;
+    hooks.advert = [&](const std::string& what) { seen.push_back(what); };
+    Engine engine;
+    script->Apply(0.0, hooks);
+    EXPECT_EQ(seen, (std::vector<std::string>{"no-fill", "fill", "watch", "skip", "fail", "click"}));
+    for (const char* bad : {"0 ad", "0 ad later"}) {
+        EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("bad arguments for 'ad'"), std::string::npos) << error;
+    }
+}
+
 TEST(InputScriptTest, LoadsOnlyRegularFilesOfScriptSize) {
     Tessaly::Platform::Testing::TempFolder folder;
     folder.Write("script.txt", "1 quit\n");
