@@ -24,6 +24,7 @@ using namespace LobbyPaths;
 const std::string COURT_ONE_WATCH_AD =
     "LobbyView/HomeMenuView/PlayAreaMenuView/NormalModeMenuView/ScrollRectCourt/CourtContainer/Court_1/"
     "BtnWatchAd";
+const std::string END_SCREEN_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
 // The watch-advert button is pressed at 12.5 s; a rewarded advert lasts 15 s.
 constexpr double PRESSED_AT = 12.5;
 constexpr double REWARDED_LENGTH = 15.0;
@@ -65,6 +66,20 @@ std::vector<std::string> NetworkShows(const GameProcess& game) {
         if (name.rfind("Show", 0) == 0) shows.push_back(name + " " + call.value("placement", std::string()));
     }
     return shows;
+}
+
+// Seconds from the headless run's start (12:00:00 on its clock) to the network's first show.
+double FirstShowSeconds(const GameProcess& game) {
+    std::istringstream lines(ReadFile(game.DataDir() + "/Ads.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json call = nlohmann::json::parse(line, nullptr, false);
+        if (call.is_discarded() || call.value("call", std::string()).rfind("Show", 0) != 0) continue;
+        const std::string time = call.value("time", std::string());  // "2026-01-01T12:00:54.1000000Z"
+        if (time.size() < 19) return -1.0;
+        return (std::stoi(time.substr(11, 2)) - 12) * 3600.0 + std::stoi(time.substr(14, 2)) * 60.0 +
+               std::stod(time.substr(17, time.size() - 18));
+    }
+    return -1.0;
 }
 
 void ExpectCleanRun(const GameRun& run) {
@@ -118,12 +133,16 @@ TEST(AdvertProcessTest, AScreenshotMidAdvertShowsTheAdvertsPanel) {
     EXPECT_TRUE(game.Analytics("Game_Play_Start").empty()) << "still watching";
     const Platform::PixelImage image = Platform::PngFile::Read(picture);
     ASSERT_FALSE(image.Empty());
-    // The panel covers the whole screen: the corners and the middle are all its colour.
-    const Platform::Rgba middle = image.Pixel(image.width / 2, image.height / 4);
-    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{image.width - 3, 2}, std::pair{2, image.height - 3},
-                               std::pair{image.width - 3, image.height - 3}})
-        EXPECT_LT(ColourDistance(image.Pixel(x, y), middle), 10) << x << "," << y;
-    EXPECT_LT(middle.r + middle.g + middle.b, 3 * 80) << "a dark panel over the lobby";
+    // The stand-in's plain dark panel covers the whole screen, lobby and all.
+    const Platform::Rgba panel{20, 20, 26, 255};
+    for (const auto& [x, y] :
+         {std::pair{2, 2}, std::pair{image.width - 3, 2}, std::pair{2, image.height - 3},
+          std::pair{image.width - 3, image.height - 3}, std::pair{image.width / 2, image.height / 4}})
+        EXPECT_LT(ColourDistance(image.Pixel(x, y), panel), 12) << x << "," << y;
+    EXPECT_GT(
+        LightPixels(image, nlohmann::json::array({image.width / 2 - 150, image.height / 2 - 100, 300, 200})),
+        100)
+        << "its \"AD\" in the middle";
 }
 
 TEST(AdvertProcessTest, ASkippedOrFailedAdvertStartsNoMatchAndLeavesTheCourtMenuUsable) {
@@ -141,24 +160,36 @@ TEST(AdvertProcessTest, ASkippedOrFailedAdvertStartsNoMatchAndLeavesTheCourtMenu
 }
 
 TEST(AdvertProcessTest, ALossAtTheCareerMatchThresholdShowsTheLossInterstitialBeforeTheEndScreen) {
-    GameProcess game;
-    game.SaveTutorialComplete();
     // The shipped threshold is 3 career matches.
-    nlohmann::json stats =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json"));
-    stats["StatsData"]["CareerData"]["TotalMatchCount"] = 3;
-    std::ofstream(game.DataDir() + "/Data/Common/Stats.json") << stats.dump();
-
+    auto prepare = [](const GameProcess& game) {
+        game.SaveTutorialComplete();
+        nlohmann::json stats =
+            nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json"));
+        stats["StatsData"]["CareerData"]["TotalMatchCount"] = 3;
+        std::ofstream(game.DataDir() + "/Data/Common/Stats.json") << stats.dump();
+    };
     // No shot: the opponent wins.
+    GameProcess game;
+    prepare(game);
     GameRun run = game.RunHeadless("", {"--match", "1", "--seconds", "70"});
     ExpectCleanRun(run);
     ASSERT_TRUE(run.Logged("winner Enemy")) << run.log;
     EXPECT_TRUE(run.Logged("Placement: GAME_END_LOSE, Permission: true, Available: true")) << run.log;
-    const std::size_t shown = At(run, "[KAdService]: ShowInterstitial (PlacementName: GAME_END_LOSE)");
-    ASSERT_NE(shown, std::string::npos) << run.log;
+    EXPECT_TRUE(run.Logged("[KAdService]: ShowInterstitial (PlacementName: GAME_END_LOSE)")) << run.log;
     EXPECT_EQ(NetworkShows(game), std::vector<std::string>{"ShowInterstitial GAME_END_LOSE"});
-    EXPECT_TRUE(run.Shows("GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome"))
-        << "the end screen after the advert";
+    EXPECT_TRUE(run.Shows(END_SCREEN_HOME)) << "the end screen after the advert";
+
+    // The same run stopped halfway through the interstitial (headless runs repeat exactly):
+    // the advert is up and the end screen is not.
+    const double shownAt = FirstShowSeconds(game);
+    ASSERT_GT(shownAt, 0.0);
+    GameProcess again;
+    prepare(again);
+    GameRun halfway = again.RunHeadless("", {"--match", "1", "--seconds", std::to_string(shownAt + 2.5)});
+    ExpectCleanRun(halfway);
+    EXPECT_EQ(NetworkShows(again), std::vector<std::string>{"ShowInterstitial GAME_END_LOSE"});
+    EXPECT_FALSE(halfway.Logged("OnInterstitialClosed")) << halfway.log;
+    EXPECT_FALSE(halfway.Shows(END_SCREEN_HOME));
 }
 
 }  // namespace
