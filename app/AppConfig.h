@@ -43,7 +43,8 @@ struct AppConfig : Core::App::KAppConfig {
     static std::optional<AppConfig> Parse(const std::string& text, std::string* error = nullptr);
 
     TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, SmartLookEnable, GameAnalyticsEnable,
-                        AdvertyTestMode, MaxSdkKey, MaxRewardedAdUnitId, MaxInterstitialAdUnitId, AdvertyApiKey)
+                        AdvertyTestMode, MaxSdkKey, MaxRewardedAdUnitId, MaxInterstitialAdUnitId,
+                        AdvertyApiKey)
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -16,9 +16,9 @@
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
-#include "services/infrastructure/ads/AdService.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "services/infrastructure/ads/AdService.h"
 #include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::App {

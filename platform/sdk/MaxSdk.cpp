@@ -62,7 +62,8 @@ void RecordPanel(DrawList& list) {
     const Vec2 screen = Camera::ScreenSize();
     const Vec2 centre{screen.x * 0.5f, screen.y * 0.5f};
     list.Rect(DrawSpace::Screen, centre, screen, MaxSdk::PANEL_COLOR).source = "MaxSdk/Panel";
-    list.Text(DrawSpace::Screen, centre, screen, "AD", screen.y * 0.12f, Color::White()).source = "MaxSdk/Panel";
+    list.Text(DrawSpace::Screen, centre, screen, "AD", screen.y * 0.12f, Color::White()).source =
+        "MaxSdk/Panel";
 }
 
 const bool panelSet = (ScreenOverlay::Set("MaxSdk", RecordPanel), true);

@@ -31,6 +31,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "services/infrastructure/ads/AdService.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;

@@ -19,6 +19,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "services/infrastructure/ads/AdService.h"
 #include "ui/assets/ResourceService.h"
 
 using namespace Tessaly;
@@ -266,8 +267,8 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
-    for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "StoreService",
-                                "SmartLookService"})
+    for (const char* missing :
+         {"ResourceService", "NativeMobileNotificationService", "StoreService", "SmartLookService"})
         EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a

@@ -17,8 +17,9 @@ TEST(KAdAdapterTest, AShowAsksItsAllowHookAndShowsOnlyWhenAllowed) {
         bool allow;
         std::vector<std::string> calls;
     };
-    for (const Case& c : {Case{true, {"OnAllowShowRewardedVideo:P", "OnShowRewardedAd:P",
-                                      "OnAllowShowInterstitialAd:P", "OnShowInterstitialAd:P"}},
+    for (const Case& c : {Case{true,
+                               {"OnAllowShowRewardedVideo:P", "OnShowRewardedAd:P",
+                                "OnAllowShowInterstitialAd:P", "OnShowInterstitialAd:P"}},
                           Case{false, {"OnAllowShowRewardedVideo:P", "OnAllowShowInterstitialAd:P"}}}) {
         RecordingAdAdapter adapter;
         adapter.allow = c.allow;
@@ -55,8 +56,8 @@ TEST(KAdAdapterTest, LifeCycleAndPauseRunOneHookEach) {
     adapter.AddEvents();
     adapter.RemoveEvents();
     adapter.End();
-    EXPECT_EQ(adapter.calls, (std::vector<std::string>{"OnBuild", "OnBegin", "OnReBegin", "OnPause:1", "OnAddEvents",
-                                                       "OnRemoveEvents", "OnEnd"}));
+    EXPECT_EQ(adapter.calls, (std::vector<std::string>{"OnBuild", "OnBegin", "OnReBegin", "OnPause:1",
+                                                       "OnAddEvents", "OnRemoveEvents", "OnEnd"}));
 }
 
 TEST(KAdAdapterTest, ARaiseHandsEverySubscriberTheOneRecordInOrder) {
@@ -65,7 +66,8 @@ TEST(KAdAdapterTest, ARaiseHandsEverySubscriberTheOneRecordInOrder) {
     std::vector<std::pair<int, const KAdServiceInterstitialLoadFailEventArgs*>> heard;
     for (int subscriber : {1, 2}) {
         adapter.OnInterstitialLoadFailEvent.Add(
-            [&heard, &adapter, subscriber](Core::KEventSender sender, const KAdServiceInterstitialLoadFailEventArgs& e) {
+            [&heard, &adapter, subscriber](Core::KEventSender sender,
+                                           const KAdServiceInterstitialLoadFailEventArgs& e) {
                 EXPECT_EQ(sender, &adapter);
                 EXPECT_EQ(e.Error, "NoFill");
                 EXPECT_EQ(e.Description, "none");

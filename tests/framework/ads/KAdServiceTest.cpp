@@ -35,7 +35,9 @@ protected:
     void OnRewardedVideoStarted() override {}
     void OnRewardedVideoEnded() override {}
     void OnRewardedVideoClosed() override { hooks.push_back("OnRewardedVideoClosed"); }
-    void OnRewardedVideoSuccess(const std::string& p) override { hooks.push_back("OnRewardedVideoSuccess:" + p); }
+    void OnRewardedVideoSuccess(const std::string& p) override {
+        hooks.push_back("OnRewardedVideoSuccess:" + p);
+    }
     void OnRewardedVideoFailed() override {}
     void OnRewardedVideoClicked(const std::string&) override {}
     void OnInterstitialReady() override { hooks.push_back("OnInterstitialReady"); }
@@ -74,7 +76,8 @@ TEST(KAdServiceTest, EveryRequestOfAKindWithoutAnAdapterIsRefusedWithTheNotFound
         TestAdService service;
         Platform::LogCapture log;
         EXPECT_FALSE(c.request(service)) << c.operation;
-        EXPECT_EQ(log.Count("]-[TestAdService]: " + std::string(c.operation) + " - Adapter couldn't be found!"), 1)
+        EXPECT_EQ(
+            log.Count("]-[TestAdService]: " + std::string(c.operation) + " - Adapter couldn't be found!"), 1)
             << c.operation;
     }
 }
@@ -88,14 +91,17 @@ TEST(KAdServiceTest, TheShowLinesComeBeforeTheNotFoundLineAndTheInterstitialOneI
     std::vector<std::string> lines;
     for (const auto& line : log.Lines()) lines.push_back(line.text);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_NE(lines[0].find("]-[TestAdService]: ShowRewardedVideo (PlacementName: ENTER_COURT)"), std::string::npos);
+    EXPECT_NE(lines[0].find("]-[TestAdService]: ShowRewardedVideo (PlacementName: ENTER_COURT)"),
+              std::string::npos);
     EXPECT_EQ(lines[0].front(), '[') << "the UTC time first";
-    EXPECT_NE(lines[1].find("]-[TestAdService]: ShowRewardedVideo - Adapter couldn't be found!"), std::string::npos);
+    EXPECT_NE(lines[1].find("]-[TestAdService]: ShowRewardedVideo - Adapter couldn't be found!"),
+              std::string::npos);
     EXPECT_NE(lines[2].find("AllowShowRewardedVideo - Adapter couldn't be found!"), std::string::npos)
         << "an allow question logs only the not-found line";
     EXPECT_EQ(lines[3], "[KAdService]: ShowInterstitial (PlacementName: GAME_END_WIN)")
         << "whatever the running class";
-    EXPECT_NE(lines[4].find("]-[TestAdService]: ShowInterstitial - Adapter couldn't be found!"), std::string::npos);
+    EXPECT_NE(lines[4].find("]-[TestAdService]: ShowInterstitial - Adapter couldn't be found!"),
+              std::string::npos);
 }
 
 TEST(KAdServiceTest, RequestsReachTheirKindsAdapterAndAnswerTheAllowHook) {
@@ -108,7 +114,8 @@ TEST(KAdServiceTest, RequestsReachTheirKindsAdapterAndAnswerTheAllowHook) {
     EXPECT_FALSE(service.ShowInterstitial("B"));
     service.LoadInterstitial();
     EXPECT_EQ(rewarded.calls, (std::vector<std::string>{"OnAllowShowRewardedVideo:A", "OnShowRewardedAd:A"}));
-    EXPECT_EQ(interstitial.calls, (std::vector<std::string>{"OnAllowShowInterstitialAd:B", "OnLoadInterstitialAd"}))
+    EXPECT_EQ(interstitial.calls,
+              (std::vector<std::string>{"OnAllowShowInterstitialAd:B", "OnLoadInterstitialAd"}))
         << "a refused show shows nothing; a load asks no allow hook";
 }
 
@@ -176,9 +183,10 @@ TEST(KAdServiceTest, AnAdapterEventIsLoggedHookedThenRaisedAgainByTheService) {
         [&](Core::KEventSender, const KAdServiceInterstitialShowFailEventArgs& e) {
             heard.push_back(e.Error + "/" + e.Description);
         });
-    service.OnEmbeddedAdShowFailEvent.Add([&](Core::KEventSender, const KAdServiceEmbeddedAdShowFailEventArgs& e) {
-        heard.push_back(e.Error + "/" + e.Description);
-    });
+    service.OnEmbeddedAdShowFailEvent.Add(
+        [&](Core::KEventSender, const KAdServiceEmbeddedAdShowFailEventArgs& e) {
+            heard.push_back(e.Error + "/" + e.Description);
+        });
     max.RaiseOnRewardedVideoSuccessEvent("ENTER_COURT");
     max.RaiseOnInterstitialShowFailEvent("AdDisplayFailed", "gone");
     embedded.RaiseOnEmbeddedAdShowFailEvent("E", "D");

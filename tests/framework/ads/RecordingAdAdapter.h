@@ -26,7 +26,9 @@ protected:
     void OnBegin() override { calls.push_back("OnBegin"); }
     void OnReBegin() override { calls.push_back("OnReBegin"); }
     void OnEnd() override { calls.push_back("OnEnd"); }
-    void OnPause(bool isPaused) override { calls.push_back(std::string("OnPause:") + (isPaused ? "1" : "0")); }
+    void OnPause(bool isPaused) override {
+        calls.push_back(std::string("OnPause:") + (isPaused ? "1" : "0"));
+    }
     void OnShowRewardedAd(const std::string& p) override { calls.push_back("OnShowRewardedAd:" + p); }
     bool OnAllowShowRewardedVideo(const std::string& p) override {
         calls.push_back("OnAllowShowRewardedVideo:" + p);

@@ -114,7 +114,8 @@ TEST(InputScriptTest, BackendAnswersMayNameOneCall) {
 
 TEST(InputScriptTest, AdvertStepsNameTheFillOrTheNextAdvertsOutcome) {
     std::string error;
-    auto script = InputScript::Parse("0 ad no-fill\n0 ad fill\n0 ad watch\n0 ad skip\n0 ad fail\n0 ad click\n", error);
+    auto script =
+        InputScript::Parse("0 ad no-fill\n0 ad fill\n0 ad watch\n0 ad skip\n0 ad fail\n0 ad click\n", error);
     ASSERT_TRUE(script) << error;
     std::vector<std::string> seen;
     InputScript::Hooks hooks;

@@ -12,12 +12,12 @@
 #include "platform/json/EnumNames.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/Screenshot.h"
 #include "platform/sdk/MaxSdk.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/time/Engine.h"
-#include "platform/render/PixelCheck.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/time/Engine.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -34,7 +34,8 @@ protected:
         MaxSdk::OnSdkInitializedEvent().Add([this] { Note("initialized"); });
         for (MaxAdCallbacks* kind : {&MaxSdk::Rewarded(), &MaxSdk::Interstitial()}) {
             const std::string prefix = kind == &MaxSdk::Rewarded() ? "rewarded " : "inter ";
-            kind->OnAdLoadedEvent.Add([this, prefix](const std::string&, const MaxAdInfo&) { Note(prefix + "loaded"); });
+            kind->OnAdLoadedEvent.Add(
+                [this, prefix](const std::string&, const MaxAdInfo&) { Note(prefix + "loaded"); });
             kind->OnAdLoadFailedEvent.Add([this, prefix](const std::string&, const MaxErrorInfo& e) {
                 Note(prefix + "load failed " + std::string(EnumName(e.Code)));
             });
@@ -45,10 +46,10 @@ protected:
             kind->OnAdDisplayedEvent.Add([this, prefix](const std::string&, const MaxAdInfo& info) {
                 Note(prefix + "displayed " + info.Placement);
             });
-            kind->OnAdClickedEvent.Add([this, prefix](const std::string&, const MaxAdInfo&) { Note(prefix + "clicked"); });
-            kind->OnAdReceivedRewardEvent.Add([this, prefix](const std::string&, const MaxReward&, const MaxAdInfo&) {
-                Note(prefix + "reward");
-            });
+            kind->OnAdClickedEvent.Add(
+                [this, prefix](const std::string&, const MaxAdInfo&) { Note(prefix + "clicked"); });
+            kind->OnAdReceivedRewardEvent.Add([this, prefix](const std::string&, const MaxReward&,
+                                                             const MaxAdInfo&) { Note(prefix + "reward"); });
             kind->OnAdRevenuePaidEvent.Add([this, prefix](const std::string&, const MaxAdInfo& info) {
                 revenue.push_back(info);
                 Note(prefix + "revenue");
@@ -114,14 +115,25 @@ TEST_F(MaxSdkTest, AShowPlaysTheQueuedOutcomeWithTheAppPausedFromDisplayToJustBe
         double length;  // from the show to the hidden callback
     };
     const std::vector<Case> cases = {
-        {true, {}, {"paused", "rewarded displayed PLACE", "rewarded reward", "rewarded revenue", "resumed",
-                    "rewarded hidden"}, MaxSdk::REWARDED_SECONDS},
-        {true, {MaxAdOutcome::Skip}, {"paused", "rewarded displayed PLACE", "resumed", "rewarded hidden"}, 0.0},
+        {true,
+         {},
+         {"paused", "rewarded displayed PLACE", "rewarded reward", "rewarded revenue", "resumed",
+          "rewarded hidden"},
+         MaxSdk::REWARDED_SECONDS},
+        {true,
+         {MaxAdOutcome::Skip},
+         {"paused", "rewarded displayed PLACE", "resumed", "rewarded hidden"},
+         0.0},
         {true, {MaxAdOutcome::Fail}, {"rewarded display failed AdDisplayFailed"}, -1.0},
-        {true, {MaxAdOutcome::Click}, {"paused", "rewarded displayed PLACE", "rewarded clicked", "rewarded reward",
-                                       "rewarded revenue", "resumed", "rewarded hidden"}, MaxSdk::REWARDED_SECONDS},
-        {false, {MaxAdOutcome::Watch}, {"paused", "inter displayed PLACE", "inter revenue", "resumed",
-                                        "inter hidden"}, MaxSdk::INTERSTITIAL_SECONDS},
+        {true,
+         {MaxAdOutcome::Click},
+         {"paused", "rewarded displayed PLACE", "rewarded clicked", "rewarded reward", "rewarded revenue",
+          "resumed", "rewarded hidden"},
+         MaxSdk::REWARDED_SECONDS},
+        {false,
+         {MaxAdOutcome::Watch},
+         {"paused", "inter displayed PLACE", "inter revenue", "resumed", "inter hidden"},
+         MaxSdk::INTERSTITIAL_SECONDS},
         {false, {MaxAdOutcome::Skip}, {"paused", "inter displayed PLACE", "resumed", "inter hidden"}, 0.0},
     };
     for (const Case& c : cases) {
@@ -136,7 +148,8 @@ TEST_F(MaxSdkTest, AShowPlaysTheQueuedOutcomeWithTheAppPausedFromDisplayToJustBe
         const std::string name = std::string(c.rewarded ? "rewarded " : "inter ") +
                                  std::string(EnumName(c.queued.empty() ? MaxAdOutcome::Watch : c.queued[0]));
         EXPECT_EQ(timeline, c.timeline) << name;
-        if (c.length >= 0) EXPECT_NEAR(hiddenAt - shownAt, c.length + FRAME, 1e-6) << name << ": shown a frame on";
+        if (c.length >= 0)
+            EXPECT_NEAR(hiddenAt - shownAt, c.length + FRAME, 1e-6) << name << ": shown a frame on";
         EXPECT_FALSE(engine.IsPaused()) << name;
         EXPECT_FALSE(MaxSdk::IsShowing()) << name;
     }
@@ -180,7 +193,8 @@ TEST_F(MaxSdkTest, APlainPanelCoversTheScreenWhileAnAdvertShows) {
     const PixelImage shot = Screenshot::CaptureImage(200, 100);
     EXPECT_EQ(Testing::CountNear(shot, DrawRect{0, 0, 20, 20}, MaxSdk::PANEL_COLOR, 0.03f), 400)
         << "corner to corner, not the black background";
-    EXPECT_GT(Testing::CountNear(shot, DrawRect{80, 35, 40, 30}, Color::White(), 0.2f), 0) << "\"AD\" in the middle";
+    EXPECT_GT(Testing::CountNear(shot, DrawRect{80, 35, 40, 30}, Color::White(), 0.2f), 0)
+        << "\"AD\" in the middle";
     RunFor(MaxSdk::REWARDED_SECONDS);
     EXPECT_FALSE(panelDrawn());
 }

@@ -91,9 +91,10 @@ TEST_F(AdServiceTest, ALoadFailureIsReportedAndRetriedAtOnce) {
     std::vector<std::string> interstitialFails;
     service.OnRewardedVideoFailedEvent.Add(
         [&](Core::KEventSender, const Ev::KAdServiceRewardedVideoFailedEventArgs&) { ++rewardedFailed; });
-    service.OnInterstitialLoadFailEvent.Add([&](Core::KEventSender, const Ev::KAdServiceInterstitialLoadFailEventArgs& e) {
-        interstitialFails.push_back(e.Error + "/" + e.Description);
-    });
+    service.OnInterstitialLoadFailEvent.Add(
+        [&](Core::KEventSender, const Ev::KAdServiceInterstitialLoadFailEventArgs& e) {
+            interstitialFails.push_back(e.Error + "/" + e.Description);
+        });
     MaxSdk::SetFill(false);
     service.Build();
     service.Begin();
@@ -111,39 +112,49 @@ TEST_F(AdServiceTest, AWatchedRewardedAdvertPaysThenAsksTheNextLoadBeforeTheClos
     BeginAndLoad();
     std::vector<std::string> heard;
     service.OnRewardedVideoOpenedEvent.Add(
-        [&](Core::KEventSender, const Ev::KAdServiceRewardedVideoOpenedEventArgs&) { heard.push_back("opened"); });
-    service.OnRewardedVideoSuccessEvent.Add([&](Core::KEventSender, const Ev::KAdServiceRewardedVideoSuccessEventArgs& e) {
-        heard.push_back("success " + e.PlacementName);
-    });
-    service.OnAdImpressionSuccessEvent.Add([&](Core::KEventSender, const Ev::KAdServiceAdImpressionSuccessEventArgs& e) {
-        const auto* data = std::any_cast<AdImpressionData>(&e.Data);
-        ASSERT_NE(data, nullptr);
-        heard.push_back("impression " + data->Currency + " " + data->AdPlatform + " " + data->AdFormat + " " +
-                        data->Placement + " " + data->AdUnit);
-    });
-    service.OnRewardedVideoClosedEvent.Add([&](Core::KEventSender, const Ev::KAdServiceRewardedVideoClosedEventArgs&) {
-        heard.push_back("closed after load " + std::to_string(Calls("LoadRewardedAd")));
-    });
+        [&](Core::KEventSender, const Ev::KAdServiceRewardedVideoOpenedEventArgs&) {
+            heard.push_back("opened");
+        });
+    service.OnRewardedVideoSuccessEvent.Add(
+        [&](Core::KEventSender, const Ev::KAdServiceRewardedVideoSuccessEventArgs& e) {
+            heard.push_back("success " + e.PlacementName);
+        });
+    service.OnAdImpressionSuccessEvent.Add(
+        [&](Core::KEventSender, const Ev::KAdServiceAdImpressionSuccessEventArgs& e) {
+            const auto* data = std::any_cast<AdImpressionData>(&e.Data);
+            ASSERT_NE(data, nullptr);
+            heard.push_back("impression " + data->Currency + " " + data->AdPlatform + " " + data->AdFormat +
+                            " " + data->Placement + " " + data->AdUnit);
+        });
+    service.OnRewardedVideoClosedEvent.Add(
+        [&](Core::KEventSender, const Ev::KAdServiceRewardedVideoClosedEventArgs&) {
+            heard.push_back("closed after load " + std::to_string(Calls("LoadRewardedAd")));
+        });
     EXPECT_TRUE(service.ShowRewardedVideo("ENTER_COURT"));
     RunFor(FRAME + MaxSdk::REWARDED_SECONDS);
-    EXPECT_EQ(heard, (std::vector<std::string>{"opened", "success ENTER_COURT",
-                                               "impression USD AppLovinMax REWARDED ENTER_COURT a1b2c3d4e5f60718",
-                                               "closed after load 2"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"opened", "success ENTER_COURT",
+                                        "impression USD AppLovinMax REWARDED ENTER_COURT a1b2c3d4e5f60718",
+                                        "closed after load 2"}));
     EXPECT_FALSE(service.AllowShowRewardedVideo("ENTER_COURT")) << "used up; the next one is loading";
 }
 
 TEST_F(AdServiceTest, AnInterstitialPaysOneImpressionAndItsDisplayFailureReloads) {
     BeginAndLoad();
     std::vector<std::string> heard;
-    service.OnAdImpressionSuccessEvent.Add([&](Core::KEventSender, const Ev::KAdServiceAdImpressionSuccessEventArgs& e) {
-        const auto& data = std::any_cast<const AdImpressionData&>(e.Data);
-        heard.push_back("impression " + data.Currency + " " + data.AdPlatform + " " + data.AdFormat);
-    });
+    service.OnAdImpressionSuccessEvent.Add(
+        [&](Core::KEventSender, const Ev::KAdServiceAdImpressionSuccessEventArgs& e) {
+            const auto& data = std::any_cast<const AdImpressionData&>(e.Data);
+            heard.push_back("impression " + data.Currency + " " + data.AdPlatform + " " + data.AdFormat);
+        });
     service.OnInterstitialClosedEvent.Add(
-        [&](Core::KEventSender, const Ev::KAdServiceInterstitialClosedEventArgs&) { heard.push_back("closed"); });
-    service.OnInterstitialShowFailEvent.Add([&](Core::KEventSender, const Ev::KAdServiceInterstitialShowFailEventArgs& e) {
-        heard.push_back("show failed " + e.Error);
-    });
+        [&](Core::KEventSender, const Ev::KAdServiceInterstitialClosedEventArgs&) {
+            heard.push_back("closed");
+        });
+    service.OnInterstitialShowFailEvent.Add(
+        [&](Core::KEventSender, const Ev::KAdServiceInterstitialShowFailEventArgs& e) {
+            heard.push_back("show failed " + e.Error);
+        });
     EXPECT_TRUE(service.ShowInterstitial("GAME_END_WIN"));
     RunFor(FRAME + MaxSdk::INTERSTITIAL_SECONDS);
     EXPECT_EQ(heard, (std::vector<std::string>{"impression USD AppLovinMax INTER", "closed"}));

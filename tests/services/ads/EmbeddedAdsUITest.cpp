@@ -18,7 +18,8 @@ TEST(EmbeddedAdsUITest, EachUnitGetsTheDefaultSpriteAtItsOwnPositionWhenTheScene
         *root, {{"AdBoard_A", {-3.0f, 2.0f}}, {"AdBoard_B", {0.0f, 2.0f}}, {"AdBoard_C", {3.0f, 2.0f}}});
     const std::vector<Platform::AdvertyInPlayUnit*> units = ui->InPlayUnits();
     ASSERT_EQ(units.size(), 3u);
-    for (Platform::AdvertyInPlayUnit* unit : units) EXPECT_EQ(unit->Renderer()->Sprite(), "") << "not before the start";
+    for (Platform::AdvertyInPlayUnit* unit : units)
+        EXPECT_EQ(unit->Renderer()->Sprite(), "") << "not before the start";
     engine.Tick(0.1f);
     EXPECT_EQ(units[0]->Renderer()->Sprite(), "AdBoard_A");
     EXPECT_EQ(units[1]->Renderer()->Sprite(), "AdBoard_B");
