@@ -429,7 +429,37 @@ void AdManager::OnInterstitialClicked(Core::KEventSender,
     Platform::Log::Info("[{0}] - AdManager.OnInterstitialClicked", Now());
 }
 
-// --- in-scene adverts: logged only ---
+// --- in-scene adverts ---
+
+void AdManager::LoadEmbeddedAd() {
+    LogStep("LoadEmbeddedAd");
+    if (AdService* service = Service("LoadEmbeddedAd")) service->LoadEmbeddedAd();
+}
+
+bool AdManager::AllowShowEmbeddedAd() {
+    LogStep("AllowShowEmbeddedAd");
+    AdService* service = Service("AllowShowEmbeddedAd");
+    return service != nullptr && service->AllowLoadEmbeddedAd("");
+}
+
+bool AdManager::IsEmbeddedAdAvailable() {
+    LogStep("IsEmbeddedAdAvailable");
+    if (!Platform::Device::IsInternetReachable()) {
+        LogStep("IsEmbeddedAdAvailable - No Internet");
+        return false;
+    }
+    AdService* service = Service("IsEmbeddedAdAvailable");
+    return service != nullptr && service->AllowShowEmbeddedAd("");
+}
+
+void AdManager::ShowEmbeddedAd(Callback onEmbeddedAdSuccess, Callback onEmbeddedAdClosed) {
+    LogStep("ShowEmbeddedAd");
+    _onEmbeddedAdSuccess = std::move(onEmbeddedAdSuccess);
+    _onEmbeddedAdClosed = std::move(onEmbeddedAdClosed);
+    if (!IsEmbeddedAdAvailable()) return;
+    LogStep("IsEmbeddedAdAvailable: true");
+    if (AdService* service = Service("ShowEmbeddedAd")) service->ShowEmbeddedAd("");
+}
 
 void AdManager::OnEmbeddedAdReady(Core::KEventSender,
                                   const FrameworkAds::KAdServiceEmbeddedAdReadyEventArgs&) {

@@ -87,6 +87,14 @@ public:
                                Callback onInterstitialVideoClosed);
     void LoadInterstitialVideo();
 
+    // --- in-scene adverts (no caller: the in-scene network refuses every request, so nothing
+    // shows and the callbacks never run) ---
+    void LoadEmbeddedAd();
+    bool AllowShowEmbeddedAd();
+    // False without network.
+    bool IsEmbeddedAdAvailable();
+    void ShowEmbeddedAd(Callback onEmbeddedAdSuccess, Callback onEmbeddedAdClosed);
+
     // With no advert showing: the kind's success callback when the reward was earned, else
     // its closed one.
     void CheckRewardedVideoResult();
@@ -164,6 +172,8 @@ private:
     Callback _onRewardedVideoClosed;
     Callback _onInterstitialVideoSuccess;
     Callback _onInterstitialVideoClosed;
+    Callback _onEmbeddedAdSuccess;
+    Callback _onEmbeddedAdClosed;
     bool _initialMusicSettings = false;
     bool _initialMusicCourt = false;
     bool _initialSfx = false;
