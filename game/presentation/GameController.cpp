@@ -28,11 +28,11 @@
 #include "game/presentation/scoreboard/ScoreboardModel.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
-#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
@@ -80,8 +80,7 @@ void GameController::InitializeScoreboard() {
     ScoreboardView* scoreboard = view != nullptr ? view->Scoreboard() : nullptr;
     if (scoreboard == nullptr) return;
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    _scoreboardController =
-        factory.CreateController<ScoreboardController>(ScoreboardController::CreateMatchModel(), scoreboard);
+    _scoreboardController = factory.CreateController<ScoreboardController>(ScoreboardController::CreateMatchModel(), scoreboard);
 }
 
 void GameController::InitializeGameEnd() {
@@ -190,8 +189,7 @@ void GameController::OnHide() {
 void GameController::OnAddEvents() {
     OnRemoveEvents();
     if (GameAnimationController* animations = GameAnimationController::Instance()) {
-        animations->GameResultAnimationsFinishedEvent.Add(this,
-                                                          &GameController::OnGameResultAnimationsFinished);
+        animations->GameResultAnimationsFinishedEvent.Add(this, &GameController::OnGameResultAnimationsFinished);
         _animations = Platform::Weak<GameAnimationController>(animations);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
@@ -212,11 +210,9 @@ void GameController::OnAddEvents() {
 
 void GameController::OnRemoveEvents() {
     if (GameAnimationController* animations = _animations.Get())
-        animations->GameResultAnimationsFinishedEvent.Remove(this,
-                                                             &GameController::OnGameResultAnimationsFinished);
+        animations->GameResultAnimationsFinishedEvent.Remove(this, &GameController::OnGameResultAnimationsFinished);
     if (auto* popups = _popups.Get()) popups->OnHidePopupEvent.Remove(this, &GameController::OnPopupHidden);
-    if (GameStateManager* state = _state.Get())
-        state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
+    if (GameStateManager* state = _state.Get()) state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
     _animations = {};
     _popups = {};
     _state = {};
@@ -260,15 +256,12 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
     auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helper::GetCurrentMatchLeaderboardStatisticsConfig();
-    std::optional<std::vector<Data::LeaderboardEntryData>> entries =
-        Helper::GetCurrentMatchLeaderboardEntryDataList();
+    std::optional<std::vector<Data::LeaderboardEntryData>> entries = Helper::GetCurrentMatchLeaderboardEntryDataList();
     // Nothing to show, or nowhere to show it: waiting for that popup to close would keep the
     // match-end screen away for good, so the interstitial follows at once.
-    if (!statistic || !entries || popups == nullptr ||
-        !popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP)) {
+    if (!statistic || !entries || popups == nullptr || !popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP)) {
         Platform::Log::Info(
-            "[GameController] - ShowGameEndLeaderboardResultsPopup: (Statistic: {0}, Entries: {1}, Popup: "
-            "{2}), "
+            "[GameController] - ShowGameEndLeaderboardResultsPopup: (Statistic: {0}, Entries: {1}, Popup: {2}), "
             "skipped",
             statistic.has_value(), entries.has_value(),
             popups != nullptr && popups->IsRegistered(GAME_END_LEADERBOARD_RESULTS_POPUP));
@@ -287,15 +280,14 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
     }
     data->RewardDataList = Helper::GetCurrentMatchLeaderboardRewardDataList();
     data->StatReward = statistic->Value;
-    auto request = Application::Managers::PopupManager::CreatePopupConfigData(
-        GAME_END_LEADERBOARD_RESULTS_POPUP, data, false);
+    auto request = Application::Managers::PopupManager::CreatePopupConfigData(GAME_END_LEADERBOARD_RESULTS_POPUP,
+                                                                              data, false);
     if (popups->IsPopupOpen())
         popups->AddPopupToQueue(request, false);
     else
         popups->Show(request);
     if (AllowRequestGetMatchEndLeaderboard())
-        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup",
-                      "LeaderboardManager (match-end leaderboard)");
+        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup", "LeaderboardManager (match-end leaderboard)");
 }
 
 bool GameController::AllowRequestGetMatchEndLeaderboard() const {
