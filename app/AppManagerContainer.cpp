@@ -26,6 +26,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
+#include "services/application/ads/NoAdsManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"

@@ -22,6 +22,7 @@ class PopupManager;
 class RewardManager;
 class StatsManager;
 class MatchmakingManager;
+class NoAdsManager;
 class TutorialManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -104,6 +105,7 @@ TESSALY_SLOT(AppManagerSlot::Card, false, Application::Managers::CardManager)
 TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)
 TESSALY_SLOT(AppManagerSlot::Box, false, Application::Managers::BoxManager)
 TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::MatchmakingManager)
+TESSALY_SLOT(AppManagerSlot::NoAds, false, Application::Managers::NoAdsManager)
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
 

@@ -42,6 +42,7 @@
 #include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "services/infrastructure/ads/EmbeddedAdsUI.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialSceneInitializer.h"
@@ -130,6 +131,10 @@ void BuildGame(Platform::Scene& scene) {
     Game::PoolContainer::Place(scene, Game::PoolContainer::DefaultBallPoolData(),
                                Game::PoolContainer::DefaultCardPoolData());
     Mvc::MvcFactory::Instance().PlaceView<Game::GameAnimationController>(scene);
+    // The in-scene advert surface: a board on the front of the court's floor, over the floor.
+    Infrastructure::Services::Ads::EmbeddedAdsUI::Place(
+        *scene.CreateObject("EmbeddedAds"), {{"Image_EmbeddedAd_Default", {0.0f, -5.5f}, {6.0f, 0.7f}}}, {},
+        1);
     scene.CreateObject("GameSceneInitializer")->AddBehaviour<Game::GameSceneInitializer>();
 }
 

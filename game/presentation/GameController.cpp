@@ -43,6 +43,7 @@
 #include "platform/json/EnumNames.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "services/application/ads/AdManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -324,10 +325,10 @@ void GameController::IncreaseWinCountAfterLastUnlockableCourt() {
 bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {
     const App::AppController* app = App::AppController::Instance();
     if (app != nullptr && app->OnReset()) return false;
-    // The advert manager does not show interstitials yet: neither allowed nor available.
-    Core::Missing(OWNER, "AllowShowInterstitialAd", "AdManager (interstitials)");
-    const bool permission = false;
-    const bool available = false;
+    auto* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
+    if (ads == nullptr) Core::Missing(OWNER, "AllowShowInterstitialAd", "AdManager");
+    const bool permission = ads != nullptr && ads->AllowShowInterstitialVideo();
+    const bool available = ads != nullptr && ads->IsInterstitialVideoAvailable(placement);
     Platform::Log::Info(
         "[GameController] - AllowShowInterstitialAd: (Placement: {0}, Permission: {1}, "
         "Available: {2})",
@@ -336,13 +337,20 @@ bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {
 }
 
 void GameController::ShowInterstitialAd(AdPlacementName placement) {
-    GameView* view = View();
-    if (view != nullptr) view->SetLoadingOverlayState(true);
-    // The advert manager shows no interstitials yet; with nothing to wait for, the overlay goes
-    // and the match-end screen follows at once, as after a finished or closed advert.
-    if (AllowShowInterstitialAd(placement))
-        Core::Missing(OWNER, "ShowInterstitialAd", "AdManager (interstitials)");
-    if (view != nullptr) view->SetLoadingOverlayState(false);
+    if (GameView* view = View()) view->SetLoadingOverlayState(true);
+    if (!AllowShowInterstitialAd(placement)) {
+        OnInterstitialAdEnded();
+        return;
+    }
+    // The advert closes on a later frame, maybe after the match scene has gone.
+    auto ended = [self = Platform::Weak<GameController>(this)] {
+        if (GameController* controller = self.Get()) controller->OnInterstitialAdEnded();
+    };
+    App::AppManagerContainer::Find<App::AppManagerSlot::Ad>()->ShowInterstitialVideo(placement, ended, ended);
+}
+
+void GameController::OnInterstitialAdEnded() {
+    if (GameView* view = View()) view->SetLoadingOverlayState(false);
     ShowGameEnd();
 }
 

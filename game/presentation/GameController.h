@@ -56,6 +56,8 @@ public:
     // The loading overlay, then the interstitial when one may be shown; the match-end screen
     // follows when the advert ends, or at once when none may be shown.
     void ShowInterstitialAd(Common::AdPlacementName placement);
+    // The interstitial closed (or none was shown): the overlay goes, the match-end screen comes.
+    void OnInterstitialAdEnded();
     // On a win: the leaderboard results of the current match. Without the court's statistic,
     // its entries or the popup itself, the interstitial follows at once.
     void ShowGameEndLeaderboardResultsPopup();

@@ -31,6 +31,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
+#include "services/application/ads/NoAdsManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"
@@ -259,7 +260,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Stats,    AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
         AppManagerSlot::Overlay,  AppManagerSlot::Card,          AppManagerSlot::Duration,
         AppManagerSlot::Box,      AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
-        AppManagerSlot::Tutorial, AppManagerSlot::Character,
+        AppManagerSlot::Tutorial, AppManagerSlot::Character, AppManagerSlot::NoAds,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

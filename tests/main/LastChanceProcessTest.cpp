@@ -72,8 +72,8 @@ TEST(LastChanceProcessTest, WithEverySlotTakenATapOnTheWonBoxOpensTheLastChanceO
     EXPECT_TRUE(run.Shows(std::string(OFFER) + "/Panel/BtnOpenWithAd"));
     EXPECT_TRUE(run.Shows(std::string(OFFER) + "/Panel/BtnLoseTheBox"));
     EXPECT_FALSE(run.Shows(std::string(OFFER) + "/WaitingResponse"));
-    // No advert network yet: the advert button takes its disabled look.
-    EXPECT_TRUE(run.Shows(std::string(OFFER) + "/Panel/BtnOpenWithAd/Disable"));
+    // The advert network has a rewarded advert ready: the advert button is live.
+    EXPECT_FALSE(run.Shows(std::string(OFFER) + "/Panel/BtnOpenWithAd/Disable"));
     EXPECT_TRUE(run.Shows(std::string(GAME_END) + "ResultScreen")) << "over the result screen";
 }
 

@@ -1,10 +1,142 @@
 #include "services/application/ads/AdManager.h"
 
+#include <any>
+#include <utility>
+
+#include "app/AppManagerContainer.h"
+#include "app/ConfigRepositoryContainer.h"
 #include "app/IAppController.h"
+#include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "lobby/application/StatsManager.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/json/EnumNames.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/time/DateTime.h"
+#include "services/analytics/AdjustAnalyticModule.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticEventData.h"
+#include "services/analytics/FirebaseAnalyticEventName.h"
+#include "services/application/ads/NoAdsManager.h"
+#include "services/application/data/AdConfigDataRepository.h"
+#include "services/infrastructure/AudioService.h"
+#include "services/infrastructure/ads/AdImpressionData.h"
+#include "services/infrastructure/ads/AdService.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
+namespace {
+
+namespace FrameworkAds = Tessaly::Services::Ads;
+namespace Analytics = Infrastructure::Services::Analytics;
+using Common::AdPlacementName;
+using Slot = App::AppManagerSlot;
+
+constexpr const char* OWNER = "AdManager";
+
+// The three switches an open advert silences, with their bit in the saved setting.
+constexpr const char* MUSIC = "Music";
+constexpr const char* MUSIC_COURT = "MusicCourt";
+constexpr const char* SFX = "Sfx";
+constexpr int MUSIC_BIT = 1;
+constexpr int MUSIC_COURT_BIT = 2;
+constexpr int SFX_BIT = 4;
+
+std::string Now() {
+    return Platform::DateTime::UtcNow().ToString("MM/dd/yyyy HH:mm:ss");
+}
+
+// "[<UTC>]-[AdManager]: " + step, as the in-scene advert lines read.
+void LogStep(const char* step) {
+    Platform::Log::Info("[{0}]-[{1}]: {2}", Now(), OWNER, step);
+}
+
+Tessaly::Services::Audio::KAudioService* Audio(const char* step) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr;
+    if (audio == nullptr) Core::Missing(OWNER, step, "AudioService");
+    return audio;
+}
+
+void Run(const AdManager::Callback& callback) {
+    if (callback) callback();
+}
+
+}  // namespace
+
+AdManager::AdService* AdManager::Service(const char* step) {
+    App::ServiceContainer* services = App::ServiceContainer::Instance();
+    AdService* service = services ? services->Get<App::ServiceSlot::Ad>() : nullptr;
+    if (service == nullptr) Core::Missing(OWNER, step, "AdService");
+    return service;
+}
+
+// --- life cycle ---
+
+void AdManager::OnBegin() {
+    // An advert open when the app was killed left the switches off: put them back.
+    if (Platform::SettingsStore::Shared().HasKey(SAVED_AUDIO_SETTINGS)) RestoreAudio();
+    AdService* service = Service("OnBegin");
+    _adService = service ? Platform::Weak<AdService>(service) : Platform::Weak<AdService>();
+    LoadInterstitialVideo();
+}
+
+void AdManager::OnRegister() {
+    AdService* service = _adService.Get();
+    if (service == nullptr) return;
+    service->OnAdImpressionSuccessEvent.Add(this, &AdManager::OnAdImpressionSuccess);
+    service->OnRewardedVideoSuccessEvent.Add(this, &AdManager::OnRewardedVideoSuccess);
+    service->OnRewardedVideoOpenedEvent.Add(this, &AdManager::OnRewardedVideoOpened);
+    service->OnRewardedVideoClosedEvent.Add(this, &AdManager::OnRewardedVideoClosed);
+    service->OnRewardedVideoStateChangedEvent.Add(this, &AdManager::OnRewardedVideoStateChanged);
+    service->OnRewardedVideoClickedEvent.Add(this, &AdManager::OnRewardedVideoClicked);
+    // Heard only to end an advert that fails to display (the event also reports load failures).
+    service->OnRewardedVideoFailedEvent.Add(this, &AdManager::OnRewardedVideoFailed);
+    service->OnInterstitialReadyEvent.Add(this, &AdManager::OnInterstitialReady);
+    service->OnInterstitialLoadFailEvent.Add(this, &AdManager::OnInterstitialLoadFail);
+    service->OnInterstitialOpenedEvent.Add(this, &AdManager::OnInterstitialOpened);
+    service->OnInterstitialClosedEvent.Add(this, &AdManager::OnInterstitialClosed);
+    service->OnInterstitialShowSuccessEvent.Add(this, &AdManager::OnInterstitialShowSuccess);
+    service->OnInterstitialShowFailEvent.Add(this, &AdManager::OnInterstitialShowFail);
+    service->OnInterstitialClickedEvent.Add(this, &AdManager::OnInterstitialClicked);
+    service->OnEmbeddedAdReadyEvent.Add(this, &AdManager::OnEmbeddedAdReady);
+    service->OnEmbeddedAdLoadFailEvent.Add(this, &AdManager::OnEmbeddedAdLoadFail);
+    service->OnEmbeddedAdShowFailEvent.Add(this, &AdManager::OnEmbeddedAdShowFail);
+    service->OnEmbeddedAdSuccessEvent.Add(this, &AdManager::OnEmbeddedAdSuccess);
+}
+
+void AdManager::OnUnRegister() {
+    AdService* service = _adService.Get();
+    if (service == nullptr) return;
+    service->OnAdImpressionSuccessEvent.Remove(this, &AdManager::OnAdImpressionSuccess);
+    service->OnRewardedVideoSuccessEvent.Remove(this, &AdManager::OnRewardedVideoSuccess);
+    service->OnRewardedVideoOpenedEvent.Remove(this, &AdManager::OnRewardedVideoOpened);
+    service->OnRewardedVideoClosedEvent.Remove(this, &AdManager::OnRewardedVideoClosed);
+    service->OnRewardedVideoStateChangedEvent.Remove(this, &AdManager::OnRewardedVideoStateChanged);
+    service->OnRewardedVideoClickedEvent.Remove(this, &AdManager::OnRewardedVideoClicked);
+    service->OnRewardedVideoFailedEvent.Remove(this, &AdManager::OnRewardedVideoFailed);
+    service->OnInterstitialReadyEvent.Remove(this, &AdManager::OnInterstitialReady);
+    service->OnInterstitialLoadFailEvent.Remove(this, &AdManager::OnInterstitialLoadFail);
+    service->OnInterstitialOpenedEvent.Remove(this, &AdManager::OnInterstitialOpened);
+    service->OnInterstitialClosedEvent.Remove(this, &AdManager::OnInterstitialClosed);
+    service->OnInterstitialShowSuccessEvent.Remove(this, &AdManager::OnInterstitialShowSuccess);
+    service->OnInterstitialShowFailEvent.Remove(this, &AdManager::OnInterstitialShowFail);
+    service->OnInterstitialClickedEvent.Remove(this, &AdManager::OnInterstitialClicked);
+    service->OnEmbeddedAdReadyEvent.Remove(this, &AdManager::OnEmbeddedAdReady);
+    service->OnEmbeddedAdLoadFailEvent.Remove(this, &AdManager::OnEmbeddedAdLoadFail);
+    service->OnEmbeddedAdShowFailEvent.Remove(this, &AdManager::OnEmbeddedAdShowFail);
+    service->OnEmbeddedAdSuccessEvent.Remove(this, &AdManager::OnEmbeddedAdSuccess);
+}
+
+void AdManager::OnAppPause(bool paused) {
+    if (AdService* service = _adService.Get()) service->OnApplicationPause(paused);
+}
+
+// --- the app around a full-screen advert ---
 
 void AdManager::OnFullScreenAdShowing() {
     _activationState = AdActivationState::Enabled;
@@ -12,39 +144,383 @@ void AdManager::OnFullScreenAdShowing() {
     if (App::IAppController* controller = App::IAppController::Instance())
         controller->ExitApp(false);
     else
-        Core::Missing("AdManager", "OnFullScreenAdShowing", "AppController");
+        Core::Missing(OWNER, "ExitApp", "AppController");
     _onAdShowing = true;
 }
 
 void AdManager::OnFullScreenAdClosed() {
+    // First: the enter handling returns at once while an advert is showing.
     _onAdShowing = false;
-    _activationState = AdActivationState::Disabled;
     if (App::IAppController* controller = App::IAppController::Instance())
         controller->EnterApp(true);
     else
-        Core::Missing("AdManager", "OnFullScreenAdClosed", "AppController");
+        Core::Missing(OWNER, "EnterApp", "AppController");
+    _activationState = AdActivationState::Disabled;
 }
 
-// --- rewarded adverts: no advert network yet, so never one ready ---
+void AdManager::BeginShow(ShownKind kind, AdPlacementName placement) {
+    _isSuccess = false;
+    _opened = false;
+    if (kind == ShownKind::Rewarded)
+        Platform::Log::Info("AdManager.ShowRewardVideoAd: ExitApp");
+    else
+        Platform::Log::Info("[{0}] - AdManager.ShowInterstitialVideo: ExitApp", Now());
+    _currentAdPlacementName = placement;
+    _shownKind = kind;
+    OnFullScreenAdShowing();
 
-bool AdManager::IsRewardedVideoAvailable(Common::AdPlacementName) {
-    Core::Missing("AdManager", "IsRewardedVideoAvailable", "AdvertNetwork");
-    return false;
+    const std::string name(Platform::EnumName(placement));
+    AdService* service = Service(kind == ShownKind::Rewarded ? "ShowRewardVideoAd" : "ShowInterstitialVideo");
+    const bool asked = service != nullptr && (kind == ShownKind::Rewarded ? service->ShowRewardedVideo(name)
+                                                                          : service->ShowInterstitial(name));
+    // Refused after the checks passed: nothing will open or close, so it ends here.
+    if (!asked && _shownKind == kind) {
+        Platform::Log::Warning("[{0}]-[{1}]: the show of {2} was refused, the advert ends without reward",
+                               Now(), OWNER, name);
+        EndShow();
+    }
+}
+
+void AdManager::OnFullScreenAdOpened() {
+    _onAdShowing = true;
+    _opened = true;
+    SaveAndMuteAudio();
+}
+
+void AdManager::EndShow() {
+    const ShownKind kind = _shownKind;
+    _shownKind = ShownKind::None;
+    _opened = false;
+    OnFullScreenAdClosed();
+    // Nothing to put back when the advert never opened.
+    RestoreAudio();
+    if (kind == ShownKind::Rewarded)
+        Run(_isSuccess ? _onRewardedVideoSuccess : _onRewardedVideoClosed);
+    else
+        Run(_isSuccess ? _onInterstitialVideoSuccess : _onInterstitialVideoClosed);
+}
+
+void AdManager::SaveAndMuteAudio() {
+    Tessaly::Services::Audio::KAudioService* audio = Audio("OnAdOpened");
+    if (audio == nullptr) return;
+    Platform::SettingsStore& store = Platform::SettingsStore::Shared();
+    // A second open of one advert must not save the silenced switches over the player's.
+    if (!store.HasKey(SAVED_AUDIO_SETTINGS)) {
+        _initialMusicSettings = audio->GetAudioSettings(MUSIC);
+        _initialMusicCourt = audio->GetAudioSettings(MUSIC_COURT);
+        _initialSfx = audio->GetAudioSettings(SFX);
+        store.SetInt(SAVED_AUDIO_SETTINGS, (_initialMusicSettings ? MUSIC_BIT : 0) |
+                                               (_initialMusicCourt ? MUSIC_COURT_BIT : 0) |
+                                               (_initialSfx ? SFX_BIT : 0));
+    }
+    audio->SetAudioSettings(MUSIC, false);
+    audio->SetAudioSettings(MUSIC_COURT, false);
+    audio->SetAudioSettings(SFX, false);
+}
+
+void AdManager::RestoreAudio() {
+    Platform::SettingsStore& store = Platform::SettingsStore::Shared();
+    if (!store.HasKey(SAVED_AUDIO_SETTINGS)) return;
+    Tessaly::Services::Audio::KAudioService* audio = Audio("RestoreAudio");
+    if (audio == nullptr) return;
+    const int saved = store.GetInt(SAVED_AUDIO_SETTINGS);
+    _initialMusicSettings = (saved & MUSIC_BIT) != 0;
+    _initialMusicCourt = (saved & MUSIC_COURT_BIT) != 0;
+    _initialSfx = (saved & SFX_BIT) != 0;
+    audio->SetAudioSettings(MUSIC, _initialMusicSettings);
+    audio->SetAudioSettings(MUSIC_COURT, _initialMusicCourt);
+    audio->SetAudioSettings(SFX, _initialSfx);
+    store.DeleteKey(SAVED_AUDIO_SETTINGS);
+}
+
+// --- rewarded ---
+
+bool AdManager::IsRewardedVideoAvailable(AdPlacementName placement) {
+    if (!Platform::Device::IsInternetReachable()) return false;
+    AdService* service = Service("IsRewardedVideoAvailable");
+    return service != nullptr && service->AllowShowRewardedVideo(std::string(Platform::EnumName(placement)));
 }
 
 void AdManager::LoadRewardedVideo() {
-    Core::Missing("AdManager", "LoadRewardedVideo", "AdvertNetwork");
+    if (AdService* service = Service("LoadRewardedVideo")) service->LoadRewardedVideo();
 }
 
-void AdManager::ShowRewardVideoAd(Common::AdPlacementName, Callback, Callback) {
-    // Nothing is ready to show, so neither callback runs.
-    Core::Missing("AdManager", "ShowRewardVideoAd", "AdvertNetwork");
+void AdManager::ShowRewardVideoAd(AdPlacementName placement, Callback onRewardedVideoSuccess,
+                                  Callback onRewardedVideoClosed) {
+    Platform::Log::Info("AdManager.ShowRewardVideoAd - AdPlacementName: {0}", Platform::EnumName(placement));
+    _onRewardedVideoSuccess = std::move(onRewardedVideoSuccess);
+    _onRewardedVideoClosed = std::move(onRewardedVideoClosed);
+    _activationState = AdActivationState::Enabled;
+    // Refused: no callback runs and the state stays Enabled until the next advert event.
+    if (!Platform::Device::IsInternetReachable()) return;
+    AdService* service = Service("ShowRewardVideoAd");
+    if (service == nullptr || !service->AllowShowRewardedVideo(std::string(Platform::EnumName(placement))))
+        return;
+    BeginShow(ShownKind::Rewarded, placement);
+}
+
+void AdManager::OnRewardedVideoOpened(Core::KEventSender,
+                                      const FrameworkAds::KAdServiceRewardedVideoOpenedEventArgs&) {
+    OnFullScreenAdOpened();
+}
+
+void AdManager::OnRewardedVideoSuccess(Core::KEventSender,
+                                       const FrameworkAds::KAdServiceRewardedVideoSuccessEventArgs&) {
+    _isSuccess = true;
+    _activationState = AdActivationState::Disabled;
+    // Reported after the close: the closed callback has run already, the reward follows.
+    if (!_onAdShowing) Run(_onRewardedVideoSuccess);
+}
+
+void AdManager::OnRewardedVideoClosed(Core::KEventSender,
+                                      const FrameworkAds::KAdServiceRewardedVideoClosedEventArgs&) {
+    Platform::Log::Info("[{0}] - {1} - {2}", Now(), OWNER, "OnRewardedVideoClosed");
+    // A close of an advert this manager is not showing (one already ended by a display
+    // failure) would run a second callback.
+    if (_shownKind != ShownKind::Rewarded) return;
+    EndShow();
+}
+
+void AdManager::OnRewardedVideoFailed(Core::KEventSender,
+                                      const FrameworkAds::KAdServiceRewardedVideoFailedEventArgs&) {
+    // Between the show and the open the failure is the display of this advert; otherwise it
+    // is a load failure, which the adapter retries by itself.
+    if (_shownKind != ShownKind::Rewarded || _opened) return;
+    Platform::Log::Warning("[{0}]-[{1}]: the rewarded advert failed to display, it ends without reward",
+                           Now(), OWNER);
+    EndShow();
+}
+
+void AdManager::OnRewardedVideoStateChanged(
+    Core::KEventSender, const FrameworkAds::KAdServiceRewardedVideoStateChangedEventArgs& e) {
+    RaiseRewardedAdStateChanged(e.Available);
+}
+
+void AdManager::OnRewardedVideoClicked(Core::KEventSender,
+                                       const FrameworkAds::KAdServiceRewardedVideoClickedEventArgs& e) {
+    if (e.PlacementName != Platform::EnumName(AdPlacementName::FREE_BOX_OPEN_ONE_MORE)) return;
+    Analytics::FirebaseAnalyticModule* firebase =
+        Analytics::AnalyticService::Firebase(OWNER, "OnRewardedVideoClicked");
+    if (firebase == nullptr) return;
+    Analytics::FirebaseAnalyticEventData_FreeBoxAdClicked data;
+    data.EventName = Analytics::FirebaseAnalyticEventName::FreeBoxAdClicked;
+    if (auto* level = App::AppManagerContainer::Find<Slot::Level>())
+        data.Level = level->Level();
+    else
+        Core::Missing(OWNER, "OnRewardedVideoClicked", "LevelManager");
+    if (auto* currency = App::AppManagerContainer::Find<Slot::Currency>()) {
+        data.BalanceGem = currency->Gem().Value;
+        data.BalanceGold = currency->Coin().Value;
+    } else {
+        Core::Missing(OWNER, "OnRewardedVideoClicked", "CurrencyManager");
+    }
+    firebase->FreeBoxAdClicked(data);
 }
 
 void AdManager::RaiseRewardedAdStateChanged(bool isAvailable) {
     RewardedAdStateChangedEventArgs args;
     args.IsAvailable = isAvailable;
     Extensions::KExtensions::Raise(OnRewardedAdStateChangedEvent, this, args);
+}
+
+void AdManager::CheckRewardedVideoResult() {
+    if (_onAdShowing) return;
+    Run(_isSuccess ? _onRewardedVideoSuccess : _onRewardedVideoClosed);
+}
+
+// --- interstitial ---
+
+bool AdManager::AllowShowInterstitialVideo() {
+    constexpr const char* STEP = "AllowShowInterstitialVideo";
+    const NoAdsManager* noAds = App::AppManagerContainer::Find<Slot::NoAds>();
+    if (noAds == nullptr) {
+        Core::Missing(OWNER, STEP, "NoAdsManager");
+        return false;
+    }
+    if (noAds->IsNoAdsRewardActive() || noAds->GetNoAdsPurchasedState()) return false;
+
+    const StatsManager* stats = App::AppManagerContainer::Find<Slot::Stats>();
+    Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().AdConfig();
+    if (stats == nullptr || config == nullptr || config->DataCollection() == nullptr) {
+        Core::Missing(OWNER, STEP, stats == nullptr ? "StatsManager" : "AdConfigDataRepository");
+        return false;
+    }
+    if (stats->Stats().CareerData.TotalMatchCount <
+        config->DataCollection()->InterstitialAdsConfig.MatchCount)
+        return false;
+
+    PlayerProfileManager* profile = App::AppManagerContainer::Find<Slot::PlayerProfile>();
+    if (profile == nullptr) {
+        Core::Missing(OWNER, STEP, "PlayerProfileManager");
+        return false;
+    }
+    return !profile->GetPlayerValuableState();
+}
+
+bool AdManager::IsInterstitialVideoAvailable(AdPlacementName placement) {
+    Platform::Log::Info("AdManager.IsInterstitialVideoAvailable");
+    if (!Platform::Device::IsInternetReachable()) {
+        Platform::Log::Info("AdManager.IsInterstitialVideoAvailable - No Internet");
+        return false;
+    }
+    AdService* service = Service("IsInterstitialVideoAvailable");
+    return service != nullptr && service->AllowShowInterstitial(std::string(Platform::EnumName(placement)));
+}
+
+void AdManager::ShowInterstitialVideo(AdPlacementName placement, Callback onInterstitialVideoSuccess,
+                                      Callback onInterstitialVideoClosed) {
+    Platform::Log::Info("[{0}] - AdManager.ShowInterstitialVideo - AdPlacementName: {1}", Now(),
+                        Platform::EnumName(placement));
+    _onInterstitialVideoSuccess = std::move(onInterstitialVideoSuccess);
+    _onInterstitialVideoClosed = std::move(onInterstitialVideoClosed);
+    _activationState = AdActivationState::Enabled;
+    if (!IsInterstitialVideoAvailable(placement)) return;
+    BeginShow(ShownKind::Interstitial, placement);
+}
+
+void AdManager::LoadInterstitialVideo() {
+    Platform::Log::Info("[{0}] - AdManager.LoadInterstitialVideo", Now());
+    if (AdService* service = Service("LoadInterstitialVideo")) service->LoadInterstitial();
+}
+
+void AdManager::CheckInterstitialVideoResult() {
+    if (_onAdShowing) return;
+    Run(_isSuccess ? _onInterstitialVideoSuccess : _onInterstitialVideoClosed);
+}
+
+void AdManager::OnInterstitialOpened(Core::KEventSender,
+                                     const FrameworkAds::KAdServiceInterstitialOpenedEventArgs&) {
+    OnFullScreenAdOpened();
+}
+
+void AdManager::OnInterstitialClosed(Core::KEventSender,
+                                     const FrameworkAds::KAdServiceInterstitialClosedEventArgs&) {
+    if (_shownKind != ShownKind::Interstitial) return;
+    EndShow();
+    LoadInterstitialVideo();
+}
+
+void AdManager::OnInterstitialShowSuccess(Core::KEventSender,
+                                          const FrameworkAds::KAdServiceInterstitialSuccessEventArgs&) {
+    _isSuccess = true;
+    _activationState = AdActivationState::Disabled;
+    if (!_onAdShowing) Run(_onInterstitialVideoSuccess);
+    LoadInterstitialVideo();
+}
+
+void AdManager::OnInterstitialShowFail(Core::KEventSender,
+                                       const FrameworkAds::KAdServiceInterstitialShowFailEventArgs&) {
+    Platform::Log::Info("[{0}] - AdManager.OnInterstitialShowFail", Now());
+    // The interstitial being shown will never open or close: it ends here.
+    if (_shownKind == ShownKind::Interstitial && !_opened) EndShow();
+}
+
+void AdManager::OnInterstitialReady(Core::KEventSender,
+                                    const FrameworkAds::KAdServiceInterstitialReadyEventArgs&) {
+    Platform::Log::Info("[{0}] - AdManager.OnInterstitialReady", Now());
+}
+
+void AdManager::OnInterstitialLoadFail(Core::KEventSender,
+                                       const FrameworkAds::KAdServiceInterstitialLoadFailEventArgs&) {
+    Platform::Log::Info("[{0}] - AdManager.OnInterstitialLoadFail", Now());
+}
+
+void AdManager::OnInterstitialClicked(Core::KEventSender,
+                                      const FrameworkAds::KAdServiceInterstitialClickedEventArgs&) {
+    Platform::Log::Info("[{0}] - AdManager.OnInterstitialClicked", Now());
+}
+
+// --- in-scene adverts ---
+
+void AdManager::LoadEmbeddedAd() {
+    LogStep("LoadEmbeddedAd");
+    if (AdService* service = Service("LoadEmbeddedAd")) service->LoadEmbeddedAd();
+}
+
+bool AdManager::AllowShowEmbeddedAd() {
+    LogStep("AllowShowEmbeddedAd");
+    AdService* service = Service("AllowShowEmbeddedAd");
+    return service != nullptr && service->AllowLoadEmbeddedAd("");
+}
+
+bool AdManager::IsEmbeddedAdAvailable() {
+    LogStep("IsEmbeddedAdAvailable");
+    if (!Platform::Device::IsInternetReachable()) {
+        LogStep("IsEmbeddedAdAvailable - No Internet");
+        return false;
+    }
+    AdService* service = Service("IsEmbeddedAdAvailable");
+    return service != nullptr && service->AllowShowEmbeddedAd("");
+}
+
+void AdManager::ShowEmbeddedAd(Callback onEmbeddedAdSuccess, Callback onEmbeddedAdClosed) {
+    LogStep("ShowEmbeddedAd");
+    _onEmbeddedAdSuccess = std::move(onEmbeddedAdSuccess);
+    _onEmbeddedAdClosed = std::move(onEmbeddedAdClosed);
+    if (!IsEmbeddedAdAvailable()) return;
+    LogStep("IsEmbeddedAdAvailable: true");
+    if (AdService* service = Service("ShowEmbeddedAd")) service->ShowEmbeddedAd("");
+}
+
+void AdManager::OnEmbeddedAdReady(Core::KEventSender,
+                                  const FrameworkAds::KAdServiceEmbeddedAdReadyEventArgs&) {
+    LogStep("OnEmbeddedAdReady");
+}
+
+void AdManager::OnEmbeddedAdLoadFail(Core::KEventSender,
+                                     const FrameworkAds::KAdServiceEmbeddedAdLoadFailEventArgs&) {
+    LogStep("OnEmbeddedAdLoadFail");
+}
+
+void AdManager::OnEmbeddedAdShowFail(Core::KEventSender,
+                                     const FrameworkAds::KAdServiceEmbeddedAdShowFailEventArgs&) {
+    LogStep("OnEmbeddedAdShowFail");
+}
+
+void AdManager::OnEmbeddedAdSuccess(Core::KEventSender,
+                                    const FrameworkAds::KAdServiceEmbeddedAdSuccessEventArgs&) {
+    LogStep("OnEmbeddedAdSuccess");
+}
+
+// --- paid impressions ---
+
+void AdManager::OnAdImpressionSuccess(Core::KEventSender,
+                                      const FrameworkAds::KAdServiceAdImpressionSuccessEventArgs& e) {
+    Platform::Log::Info("[{0}] - AdManager.OnAdImpressionSuccess", Now());
+    using Infrastructure::Services::Ads::AdImpressionData;
+    const AdImpressionData* impression = std::any_cast<AdImpressionData>(&e.Data);
+    if (impression == nullptr) return;
+    Platform::Log::Info(
+        "[{0}] - AdManager.OnAdImpressionSuccess: (AdFormat: {1}, AdPlatform: {2}, AdNetwork: {3}, Currency: "
+        "{4}, "
+        "Revenue: {5}, Placement: {6}, Precision: {7})",
+        Now(), impression->AdFormat, impression->AdPlatform, impression->AdNetwork, impression->Currency,
+        impression->Revenue, impression->Placement, impression->Precision);
+
+    if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "OnAdImpressionSuccess")) {
+        Analytics::AdjustAdRevenueEventData revenue;
+        revenue.Revenue = impression->Revenue;
+        revenue.Placement = impression->Placement;
+        revenue.Unit = impression->AdUnit;
+        revenue.Network = impression->AdNetwork;
+        revenue.Currency = impression->Currency;
+        adjust->AdRevenue(revenue);
+    }
+
+    Analytics::FirebaseAnalyticModule* firebase =
+        Analytics::AnalyticService::Firebase(OWNER, "OnAdImpressionSuccess");
+    if (firebase == nullptr) return;
+    Analytics::FirebaseAnalyticEventData_AdImpression data;
+    data.EventName = Analytics::FirebaseAnalyticEventName::AdImpression;
+    data.AdFormat = impression->AdFormat;
+    data.AdPlatform = impression->AdPlatform;
+    data.AdSource = impression->AdNetwork;
+    data.AdUnitName = impression->AdUnit;
+    data.Currency = impression->Currency;
+    data.Value = impression->Revenue;
+    data.Placement = impression->Placement;
+    data.Precision = impression->Precision;
+    firebase->AdImpression(data);
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -1,10 +1,12 @@
-// The rewarded-advert seam of the advert manager while no advert network exists: every
-// question is answered "no advert" with one skip line, and a show runs neither callback.
+// The rewarded-advert seam of the advert manager while the service container holds no advert
+// service: every question is answered "no advert" with one skip line, and a show runs neither
+// callback.
 
 #include <gtest/gtest.h>
 
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
@@ -18,9 +20,10 @@ public:
     void Report(bool available) { RaiseRewardedAdStateChanged(available); }
 };
 
-TEST(AdManagerRewardedTest, WithoutANetworkThereIsNoAdvertAndAShowCallsBackNeitherWay) {
+TEST(AdManagerRewardedTest, WithoutTheAdvertServiceThereIsNoAdvertAndAShowCallsBackNeitherWay) {
     Platform::Engine engine;
     Platform::LogCapture log;
+    Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     auto* ads = Platform::SceneObject::Create("AdManager")->AddBehaviour<AdManager>();
 
     EXPECT_FALSE(ads->IsRewardedVideoAvailable(Common::AdPlacementName::MATCHEND_OPEN_SLOTFULL_BOX));
@@ -30,7 +33,7 @@ TEST(AdManagerRewardedTest, WithoutANetworkThereIsNoAdvertAndAShowCallsBackNeith
         Common::AdPlacementName::MATCHEND_OPEN_SLOTFULL_BOX, [&] { ++calls; }, [&] { ++calls; });
     engine.Tick(0.1f);
     EXPECT_EQ(calls, 0) << "no advert showed, so none closed";
-    EXPECT_EQ(Core::MissingLine::Count(log, "AdManager", "AdvertNetwork"), 3) << "one line a call";
+    EXPECT_EQ(Core::MissingLine::Count(log, "AdManager", "AdService"), 3) << "one line a call";
     EXPECT_FALSE(ads->OnAdShowing());
 }
 
