@@ -3,8 +3,8 @@
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/JsonLines.h"
 #include "platform/sdk/MaxSdk.h"
-#include "platform/sdk/SdkLog.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -39,7 +39,7 @@ void Adverty::Init(const AdvertyUserData& userData, bool localFeatures) {
     fields["ageSegment"] = std::string(EnumName(userData.AgeSegment));
     fields["gender"] = std::string(EnumName(userData.Gender));
     fields["localFeatures"] = localFeatures;
-    SdkLog::Append(MaxSdk::LOG_FILE_NAME, fields);
+    JsonLines::AppendRecord(MaxSdk::LOG_FILE_NAME, fields);
 }
 
 bool Adverty::IsInitialized() {

@@ -9,7 +9,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenOverlay.h"
-#include "platform/sdk/SdkLog.h"
+#include "platform/sdk/JsonLines.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Engine.h"
 
@@ -91,7 +91,7 @@ void Record(const char* name, const std::string& adUnitId = {}, const std::strin
     fields["call"] = name;
     if (!adUnitId.empty()) fields["adUnitId"] = adUnitId;
     if (!placement.empty()) fields["placement"] = placement;
-    SdkLog::Append(MaxSdk::LOG_FILE_NAME, fields);
+    JsonLines::AppendRecord(MaxSdk::LOG_FILE_NAME, fields);
 }
 
 MaxAdInfo InfoOf(Kind kind, const std::string& adUnitId, const std::string& placement) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -120,6 +121,11 @@ TEST(AdvertProcessTest, CourtOnesWatchedAdvertStartsTheMatchOnceTheAdvertHasRun)
     const std::vector<nlohmann::json> starts = game.Analytics("Game_Play_Start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
+    // And the attribution's match-start event, with its token.
+    EXPECT_TRUE(run.Logged("AdjustAnalyticModule - SendEvent: GamePlayStart")) << run.log;
+    std::ifstream attribution(game.DataDir() + "/Attribution.jsonl");
+    const std::string lines((std::istreambuf_iterator<char>(attribution)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("\"s4g7pk\""), std::string::npos) << lines;
 }
 
 TEST(AdvertProcessTest, AScreenshotMidAdvertShowsTheAdvertsPanel) {
