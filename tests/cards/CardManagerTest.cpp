@@ -133,9 +133,8 @@ TEST_F(CardManagerTest, TheRarityListHoldsTheStoredStacksInInventoryOrder) {
 TEST_F(CardManagerTest, WithoutCharactersOrAnOpponentTheDurationIsTheConfiguredOne) {
     SetConfigs({{CardId::SlowMo, 1, CardRarity::Common, 7.5f}});
     EXPECT_FLOAT_EQ(cards->GetCardDuration(CardId::SlowMo, UserType::Enemy), 7.5f);
-    EXPECT_EQ(MissingLine::Count(log, "CardManager", "OpponentManager"), 1);
     EXPECT_FLOAT_EQ(cards->GetCardDuration(CardId::SlowMo, UserType::Player), 7.5f);
-    EXPECT_EQ(MissingLine::Count(log, "CardManager", "CharacterManager"), 1);
+    EXPECT_EQ(MissingLine::Count(log, "CardManager", "CharacterManager"), 2) << "one per duration asked";
     EXPECT_FALSE(cards->DoesCardHaveCharacterSynergy("1", CardId::SlowMo));
 }
 

@@ -127,15 +127,16 @@ TEST(LaunchProcessTest, ASecondLaunchUploadsNoCoinsAndStartsNoFreeBox) {
     GameProcess game;
     GameRun first = game.RunHeadless("", {"--seconds", "6"});
     ASSERT_EQ(first.status, 0) << first.log;
-    EXPECT_EQ(first.CountLogged("FreeBoxAction_Initialize_v2: Request"), 1) << first.log;
+    // Untimed sends log their replies only.
+    EXPECT_EQ(first.CountLogged("FreeBoxAction_Initialize_v2: OnRequest_Success: jsonResult"), 1) << first.log;
 
     GameRun second = game.RunHeadless("", {"--seconds", "6"});
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_TRUE(second.Logged("[AppController] - Loading progress: 0.9")) << second.log;
-    EXPECT_FALSE(second.Logged("InventoryVCAction_UpdateVirtualCurrency: Request")) << second.log;
-    EXPECT_FALSE(second.Logged("FreeBoxAction_Initialize_v2: Request")) << second.log;
+    EXPECT_FALSE(second.Logged("InventoryVCAction_UpdateVirtualCurrency: OnRequest")) << second.log;
+    EXPECT_FALSE(second.Logged("FreeBoxAction_Initialize_v2: OnRequest")) << second.log;
     // The characters are asked for at every launch.
-    EXPECT_EQ(second.CountLogged("Characters_Initialize_v2: Request"), 1);
+    EXPECT_EQ(second.CountLogged("Characters_Initialize_v2: OnRequest_Success: jsonResult"), 1);
 }
 
 TEST(LaunchProcessTest, TheForceUpdateButtonOpensTheStoreAndQuits) {

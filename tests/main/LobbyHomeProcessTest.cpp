@@ -46,7 +46,8 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     PrepareLevelOnePlayer(game);
     // The lobby is up by 9 s; the opponent is found within 5 s of Play and the card selection
     // waits up to 6 s for Done; the lost match ends before 75 s and its level-up popup is up by
-    // 82 s. Two claims pass its card and gem pages, home loads the lobby again.
+    // 82 s. Level 2 opens the characters: three claims pass its card, gem and character-pack
+    // pages, home loads the lobby again.
     std::ostringstream script;
     script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
            << "10.5 tap-object " << ONE_VS_ONE << "\n"
@@ -55,8 +56,9 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
            << "23.5 tap-object " << DONE << "\n"
            << "82.0 tap-object " << CLAIM << "\n"
            << "84.0 tap-object " << CLAIM << "\n"
-           << "86.0 tap-object " << END_HOME << "\n";
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "93", "--seed", "3"});
+           << "86.0 tap-object " << CLAIM << "\n"
+           << "88.0 tap-object " << END_HOME << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "95", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
@@ -70,6 +72,16 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     ASSERT_FALSE(level.is_discarded());
     EXPECT_EQ(level["PlayerLevelData"].value("Level", 0), 2);
     EXPECT_FALSE(run.Shows("GameView/PopupCanvas/PopupContainer/LevelUpPopup"));
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+
+    // The match that reached the characters' level gave the tutorial character card pack.
+    EXPECT_TRUE(run.Logged("CharacterManager - GiveTutorialCharacterCardPack")) << run.log;
+    const nlohmann::json characters = game.Saved("Data/Common/Character")["UserData"];
+    EXPECT_TRUE(characters.value("HasInitialPackOpened", false)) << characters.dump();
+    int tutorialCards = 0;
+    for (const auto& premium : characters.value("PremiumCharacterDataList", nlohmann::json::array()))
+        if (premium.value("CardId", std::string()) == "character_blaze") tutorialCards = premium.value("CardCount", 0);
+    EXPECT_EQ(tutorialCards, 5) << characters.dump();
 
     // Back on Home's main screen with the bar and the main screen's top bars.
     EXPECT_TRUE(run.Shows(MENU_BAR)) << run.log;

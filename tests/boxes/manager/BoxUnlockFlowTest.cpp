@@ -257,7 +257,7 @@ TEST_F(BoxUnlockFlowTest, AnOpenRemovesTheBoxRaisesItsEventBeforeTheBalancesThen
     EXPECT_EQ(currency->Coin().Value, 5000) << "then the backend's balance";
     EXPECT_EQ(currency->Gem().Value, 20);
     EXPECT_EQ(cards->GetTotalPlayerCardCount(), cardsBefore + 3);
-    EXPECT_EQ(Core::MissingLine::Count(log, "PlayFabService"), 1) << "the cloud upload is asked";
+    EXPECT_EQ(Core::MissingLine::Count(log, "BoxManager", "PlayFabService"), 1) << "the cloud upload is asked";
 
     const auto opened = Sent("Box_OpenedOnlyTime");
     ASSERT_GE(opened.size(), 5u);

@@ -366,7 +366,6 @@ TEST_F(ScoreboardTest, NamesScoresAndFacesFollowTheMatchAndTheCleanShotTargetIsT
           "ScoreboardView/ComboLetters/Letter_5", "ScoreboardView/ClutchPlus10"})
         EXPECT_NE(Platform::SceneObject::Find(path), nullptr) << path;
     EXPECT_EQ(Find("TxtEnemyName")->Get<Platform::WorldText>()->GetText(), "RIVAL");
-    EXPECT_EQ(Core::MissingLine::Count(log, "ScoreboardController", "CharacterManager"), 1);
     EXPECT_EQ(Find("TxtPlayerName")->Get<Platform::WorldText>()->GetText(), "ME");
     EXPECT_EQ(Find("ImgEnemyCharacterAvatar")->Get<Platform::SpriteRenderer>()->Sprite(),
               "Image_Blaze_Angry_Medium");

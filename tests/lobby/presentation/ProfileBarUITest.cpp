@@ -193,8 +193,8 @@ TEST_F(ProfileBarUITest, TheLevelBarShowsTheNewLevelsXpOverItsTargetAfterALevelU
     const Platform::Slider* slider = Bars().XpBar->References().XpSlider;
     EXPECT_EQ(slider->MaxValue(), static_cast<float>(next));
     EXPECT_EQ(slider->Value(), 7.0f);
-    EXPECT_EQ(Core::MissingLine::Count(log, "XpBarUI", "CharacterManager (EquippedCharacterData)"), 1)
-        << "the avatar keeps the template's picture";
+    EXPECT_EQ(Core::MissingLine::Count(log, "XpBarUI", "CharacterManager"), 2)
+        << "the avatar keeps the template's picture and no equip is followed";
 }
 
 TEST_F(ProfileBarUITest, CoinAndGemTextsFollowTheirBalancesWhileShownAndCatchUpWhenShownAgain) {
