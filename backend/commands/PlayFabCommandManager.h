@@ -85,10 +85,18 @@ public:
     // The command whose function name is exactly this (case counts, the version suffix
     // too); nullptr for any other name.
     IPFCommandRequest* GetCommand(std::string_view functionName) const;
+    static void LogWrongClass(std::string_view owner, std::string_view functionName);
     // The same, as the command's own class; nullptr when the name is not of that class.
     template <typename TCommand>
     TCommand* GetCommand(std::string_view functionName) const {
         return dynamic_cast<TCommand*>(GetCommand(functionName));
+    }
+    // A manager's begin: the command of that class into `field`; a command of another class
+    // under the name is a wiring fault, logged as an error for `owner` (the field stays empty).
+    template <typename TCommand>
+    void TakeCommand(TCommand*& field, std::string_view functionName, std::string_view owner) const {
+        field = GetCommand<TCommand>(functionName);
+        if (field == nullptr && GetCommand(functionName) != nullptr) LogWrongClass(owner, functionName);
     }
 
     // GetCommand, then its timed send with {} or with the parameters; returns the command.

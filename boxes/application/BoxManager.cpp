@@ -154,10 +154,7 @@ BoxManager::~BoxManager() = default;
 void BoxManager::OnBegin() {
     const Backend::PlayFabCommandManager& commands = Backend::PlayFabCommandManager::Instance();
     auto take = [&commands]<typename TCommand>(TCommand*& field, const char* functionName) {
-        field = commands.GetCommand<TCommand>(functionName);
-        // A command of another class under the name is a wiring fault, not a missing part.
-        if (field == nullptr && commands.GetCommand(functionName) != nullptr)
-            Log::Error("[{0}] - OnBegin: the command of {1} is of another class", OWNER, functionName);
+        commands.TakeCommand(field, functionName, OWNER);
     };
     using Names = Backend::PFCommandFunctionNames;
     take(_command_InventoryAction_AllowStartUnlockProcess, Names::InventoryAction_AllowStartUnlockProcess);
