@@ -54,6 +54,12 @@ struct AppConfig : Core::App::KAppConfig {
     std::string MaxInterstitialAdUnitId;
     // The in-scene advert SDK's app key.
     std::string AdvertyApiKey;
+    // The session-recording project key (40 lower-case hexadecimal digits); never logged.
+    std::string SmartLookApiKey;
+    // The lifetime-value prediction service: its endpoint (https) and its secret key (32
+    // letters and digits), which goes only into the request's body, never into a log or record.
+    std::string AppNavaPredictionUrl;
+    std::string AppNavaPredictionSecretKey;
 
     // The shipped configuration; a missing or unreadable asset is logged and gives the
     // defaults.
@@ -62,7 +68,8 @@ struct AppConfig : Core::App::KAppConfig {
 
     TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, AdjustAppToken, AdjustEventTokens,
                         SmartLookEnable, GameAnalyticsEnable, AdvertyTestMode, MaxSdkKey, MaxRewardedAdUnitId,
-                        MaxInterstitialAdUnitId, AdvertyApiKey)
+                        MaxInterstitialAdUnitId, AdvertyApiKey, SmartLookApiKey, AppNavaPredictionUrl,
+                        AppNavaPredictionSecretKey)
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -1,5 +1,6 @@
 // The game executable: a window when there is a display, or the same game loop headless.
 
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -20,7 +21,10 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/AppNava.h"
 #include "platform/sdk/MaxSdk.h"
+#include "platform/sdk/MobileNotifications.h"
+#include "platform/sdk/PlayReview.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
@@ -37,6 +41,7 @@ const std::vector<RunOptions::Declared> GAME_OPTIONS = {
     {"--backend-db", "FILE", "the local backend's database (default: beside the data folder)"},
     {"--backend-content", "DIR", "the local backend's published content (default: data/backend)"},
     {"--match", "COURT", "start a match on this court once the launch reaches its first scene"},
+    {"--country", "CC", "the country the local backend sees new accounts in (two letters, e.g. US)"},
 };
 
 // The --match entry of this run, when asked for.
@@ -44,6 +49,12 @@ std::optional<Swishvale::Main::MatchEntry> MatchOption(const RunOptions& options
     if (auto it = options.extra.find("--match"); it != options.extra.end())
         return Swishvale::Main::MatchEntry(it->second);
     return std::nullopt;
+}
+
+// Two capital letters, as the backend's locations name countries.
+bool IsCountryCode(const std::string& code) {
+    return code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+           std::isupper(static_cast<unsigned char>(code[1]));
 }
 
 // Headless runs without --frames or --seconds stop after this much frame time.
@@ -100,6 +111,9 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
         if (what == "fail") return MaxSdk::QueueOutcome(MaxAdOutcome::Fail);
         if (what == "click") return MaxSdk::QueueOutcome(MaxAdOutcome::Click);
     };
+    hooks.notifications = [](bool available) { MobileNotifications::SetAvailable(available); };
+    hooks.prediction = [](const std::string& answer) { AppNava::SetAnswer(answer); };
+    hooks.review = [](bool failing) { PlayReview::SetFailing(failing); };
     return hooks;
 }
 
@@ -200,6 +214,14 @@ int main(int argc, char** argv) {
         backendOptions.databasePath = it->second;
     if (auto it = options->extra.find("--backend-content"); it != options->extra.end())
         backendOptions.contentFolder = it->second;
+    if (auto it = options->extra.find("--country"); it != options->extra.end()) {
+        if (!IsCountryCode(it->second)) {
+            std::fprintf(stderr, "swishvale: --country takes two capital letters (e.g. US), not '%s'\n",
+                         it->second.c_str());
+            return 2;
+        }
+        backendOptions.countryCode = it->second;
+    }
     BackendSim::BackendService backend(backendOptions);
     BackendClient::SetTransport(&backend);
     int status = options->headless ? RunHeadless(*options) : RunWindow(*options);

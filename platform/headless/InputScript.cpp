@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 
@@ -27,16 +28,18 @@ const std::map<std::string, Action>& Actions() {
         {"pause", Action::Pause},     {"resume", Action::Resume},     {"quit", Action::Quit},
         {"clock", Action::Clock},     {"offline", Action::Offline},   {"online", Action::Online},
         {"no-answer", Action::NoAnswer}, {"answer", Action::Answer}, {"ad", Action::Ad},
+        {"notifications", Action::Notifications}, {"prediction", Action::Prediction},
+        {"review", Action::Review},
     };
     return actions;
 }
 
 bool ReadPoint(std::istringstream& in, Vec2& p) { return static_cast<bool>(in >> p.x >> p.y); }
 
-bool ReadAdvertStep(std::istringstream& in, std::string& what) {
-    static const char* const words[] = {"fill", "no-fill", "watch", "skip", "fail", "click"};
+// One word of `words`.
+bool ReadWord(std::istringstream& in, std::string& what, std::initializer_list<const char*> words) {
     if (!(in >> what)) return false;
-    return std::any_of(std::begin(words), std::end(words), [&what](const char* word) { return what == word; });
+    return std::any_of(words.begin(), words.end(), [&what](const char* word) { return what == word; });
 }
 
 }  // namespace
@@ -75,7 +78,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             case Action::Clock: ok = static_cast<bool>(in >> step.seconds); break;
             case Action::NoAnswer:
             case Action::Answer: in >> step.path; break;  // optional: one backend call by name
-            case Action::Ad: ok = ReadAdvertStep(in, step.path); break;
+            case Action::Ad: ok = ReadWord(in, step.path, {"fill", "no-fill", "watch", "skip", "fail", "click"}); break;
+            case Action::Notifications: ok = ReadWord(in, step.path, {"on", "off"}); break;
+            case Action::Prediction: ok = static_cast<bool>(in >> step.path); break;
+            case Action::Review: ok = ReadWord(in, step.path, {"ok", "fail"}); break;
             default: break;
         }
         if (!ok || step.time < 0 || step.duration < 0) {
@@ -217,6 +223,11 @@ void InputScript::Apply(double now, const Hooks& hooks) {
             case Action::NoAnswer: if (hooks.backendAnswers) hooks.backendAnswers(false, step.path); break;
             case Action::Answer: if (hooks.backendAnswers) hooks.backendAnswers(true, step.path); break;
             case Action::Ad: if (hooks.advert) hooks.advert(step.path); break;
+            case Action::Notifications:
+                if (hooks.notifications) hooks.notifications(step.path == "on");
+                break;
+            case Action::Prediction: if (hooks.prediction) hooks.prediction(step.path); break;
+            case Action::Review: if (hooks.review) hooks.review(step.path == "fail"); break;
         }
     }
 }

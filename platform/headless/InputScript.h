@@ -27,6 +27,9 @@ namespace Tessaly::Platform {
 //   6.5  no-answer UpdateUserData  the same for one backend call, by its name
 //   7.0  ad no-fill | ad fill      the advert network answers loads with no advert (or again fills)
 //   7.5  ad watch | ad skip | ad fail | ad click   how the next shown advert goes (default watch)
+//   8.0  notifications off | on   the phone's local notifications are unavailable (or again there)
+//   8.5  prediction Valuable | prediction fail     what the prediction service answers next
+//   9.0  review fail | review ok  the in-app review answers its flow requests with an error (or a ticket)
 //
 // Times are seconds of unscaled frame time from the start of the run. Steps at time 0 apply
 // before the first scene loads (a tap-object at 0 finds nothing yet). A tap-object on an
@@ -34,7 +37,7 @@ namespace Tessaly::Platform {
 // another target at its centre taps there all the same and warns, naming what it hit.
 struct InputStep {
     enum class Action { Press, Move, Release, Tap, TapObject, Drag, Pause, Resume, Quit, Clock, Offline, Online,
-                        NoAnswer, Answer, Ad };
+                        NoAnswer, Answer, Ad, Notifications, Prediction, Review };
     double time = 0.0;
     Action action = Action::Tap;
     Vec2 from;
@@ -43,7 +46,8 @@ struct InputStep {
     double seconds = 0.0;
     std::string text;  // the step as written, without its time, for the log
     std::string path;  // tap-object: the object; no-answer and answer: the call name, if any;
-                       // ad: fill, no-fill, watch, skip, fail or click
+                       // ad: fill, no-fill, watch, skip, fail or click; notifications: on or
+                       // off; prediction: a tag or fail; review: ok or fail
 };
 
 class InputScript {
@@ -65,6 +69,10 @@ public:
         std::function<void(bool answering, const std::string& callName)> backendAnswers;
         // `what`: "fill", "no-fill", "watch", "skip", "fail" or "click".
         std::function<void(const std::string& what)> advert;
+        std::function<void(bool available)> notifications;
+        // `answer`: the tag the service gives, or "fail" for a connection error.
+        std::function<void(const std::string& answer)> prediction;
+        std::function<void(bool failing)> review;
     };
 
     // Feeds every step due by `now` (unscaled seconds) into the current engine's pointer

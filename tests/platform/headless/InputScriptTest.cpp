@@ -129,6 +129,27 @@ TEST(InputScriptTest, AdvertStepsNameTheFillOrTheNextAdvertsOutcome) {
     }
 }
 
+TEST(InputScriptTest, OutsideServiceStepsReachTheirHooks) {
+    std::string error;
+    auto script = InputScript::Parse(
+        "0 notifications off\n0 notifications on\n0 prediction Valuable\n0 prediction fail\n"
+        "0 review fail\n0 review ok\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> seen;
+    InputScript::Hooks hooks;
+    hooks.notifications = [&](bool available) { seen.push_back(available ? "on" : "off"); };
+    hooks.prediction = [&](const std::string& answer) { seen.push_back(answer); };
+    hooks.review = [&](bool failing) { seen.push_back(failing ? "review fail" : "review ok"); };
+    Engine engine;
+    script->Apply(0.0, hooks);
+    EXPECT_EQ(seen, (std::vector<std::string>{"off", "on", "Valuable", "fail", "review fail", "review ok"}));
+    for (const char* bad : {"0 notifications", "0 notifications maybe", "0 prediction", "0 review later"}) {
+        EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("bad arguments"), std::string::npos) << error;
+    }
+}
+
 TEST(InputScriptTest, LoadsOnlyRegularFilesOfScriptSize) {
     Tessaly::Platform::Testing::TempFolder folder;
     folder.Write("script.txt", "1 quit\n");
