@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 
+#include "app/AppController.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TextAssets.h"
 
@@ -25,6 +26,11 @@ AppConfig AppConfig::Load() {
         return {};
     }
     return *config;
+}
+
+AppConfig AppConfig::Current() {
+    if (const AppController* controller = AppController::Instance()) return controller->AppConfig();
+    return Load();
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -64,6 +64,9 @@ struct AppConfig : Core::App::KAppConfig {
     // The shipped configuration; a missing or unreadable asset is logged and gives the
     // defaults.
     static AppConfig Load();
+    // The running app's configuration: the root controller's, or without one (a test of a
+    // service alone) the shipped one.
+    static AppConfig Current();
     static std::optional<AppConfig> Parse(const std::string& text, std::string* error = nullptr);
 
     TESSALY_JSON_FIELDS(TitleId, SRDebugEnable, AdjustEnvironment, AdjustAppToken, AdjustEventTokens,

@@ -21,6 +21,7 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/AdService.h"
+#include "services/infrastructure/recording/SmartLookService.h"
 #include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::App {
@@ -139,8 +140,10 @@ void ServiceContainer::InitializePlayFabServiceLoginModule() {
 
 void ServiceContainer::OnPlayFabServiceReady() {
     if (IPlayFabStartUp::AreStartUpStepsDone()) {
-        // The session recording's user id comes with the session-recording subsystem.
-        Core::Missing("ServiceContainer", "OnPlayFabServiceReady", "SmartLookService");
+        if (auto* smartLook = Get<Slot::SmartLook>())
+            smartLook->SetUserIdentifier();
+        else
+            Core::Missing("ServiceContainer", "OnPlayFabServiceReady", "SmartLookService");
         InitializeStoreServiceNativeModule();
         return;
     }
@@ -180,10 +183,8 @@ void ServiceContainer::RetryConnection() {
         OnPlayFabServiceReady();
     };
     if (!IPlayFabStartUp::PLAYFAB_LOGIN_SUCCESS) return request(&IPlayFabStartUp::Login);
-    if (!IPlayFabStartUp::PLAYFAB_TITLEDATA_INITIALIZED)
-        return request(&IPlayFabStartUp::RequestTitleData);
-    if (!IPlayFabStartUp::PLAYFAB_CATALOG_INITIALIZED)
-        return request(&IPlayFabStartUp::RequestCatalog);
+    if (!IPlayFabStartUp::PLAYFAB_TITLEDATA_INITIALIZED) return request(&IPlayFabStartUp::RequestTitleData);
+    if (!IPlayFabStartUp::PLAYFAB_CATALOG_INITIALIZED) return request(&IPlayFabStartUp::RequestCatalog);
     if (!IPlayFabStartUp::PLAYFAB_PLAYER_READONLYDATA_INITIALIZED)
         return request(&IPlayFabStartUp::RequestPlayerReadOnlyData);
     // The launch's processors come after the four steps: the data processor first, when it

@@ -15,6 +15,7 @@ class PlayFabService;
 namespace Tessaly::Swishvale::Infrastructure::Services {
 class AudioService;
 class ResourceService;
+class SmartLookService;
 class TimerService;
 }  // namespace Tessaly::Swishvale::Infrastructure::Services
 
@@ -64,5 +65,6 @@ TESSALY_SLOT(ServiceSlot::Analytic, false, Infrastructure::Services::Analytics::
 TESSALY_SLOT(ServiceSlot::PlayFab, false, Backend::PlayFabService)
 TESSALY_SLOT(ServiceSlot::Ad, false, Infrastructure::Services::Ads::AdService)
 TESSALY_SLOT(ServiceSlot::Haptic, false, Tessaly::Services::Haptic::HapticService)
+TESSALY_SLOT(ServiceSlot::SmartLook, false, Infrastructure::Services::SmartLookService)
 
 }  // namespace Tessaly::Swishvale::App

@@ -117,7 +117,8 @@ FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetMenuButtonClickEven
 
 FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetStoreButtonClickEventData(
     const std::string& buttonName) {
-    return MenuButtonClickRecord("GetStoreButtonClickEventData", buttonName, STORE_SCREEN, {});
+    return MenuButtonClickRecord("GetStoreButtonClickEventData", buttonName,
+                                 FirebaseAnalyticHelper::GetStoreScreenParameterValue(), {});
 }
 
 FirebaseAnalyticEventData_AdClick AnalyticHelper::GetAdClickEventData(const std::string& buttonName) {

@@ -11,9 +11,6 @@ class AnalyticHelper {
 public:
     AnalyticHelper() = delete;
 
-    // The "From" of a record sent from the store.
-    static constexpr const char* STORE_SCREEN = "Store";
-
     // A new "Menu_Button_Click" record for the button, read at the moment of the call: the
     // lobby's current screen ("From"), the level, the balances, the crown statistic, the
     // career figures and the owned card count. A part not there leaves its figures 0 (the

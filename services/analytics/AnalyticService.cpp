@@ -12,17 +12,6 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
-namespace {
-
-// The running app's build settings; without the root controller (a test of the service
-// alone) the shipped configuration.
-App::AppConfig BuildSettings() {
-    if (const App::AppController* controller = App::AppController::Instance()) return controller->AppConfig();
-    return App::AppConfig::Load();
-}
-
-}  // namespace
-
 void AnalyticService::OnBegin() {
     const Platform::DateTime start = Platform::DateTime::UtcNow();
     Init();
@@ -36,7 +25,7 @@ void AnalyticService::OnBegin() {
 
 void AnalyticService::Init() {
     // The order of the SDKs is fixed: Facebook, Firebase, Adjust, GameAnalytics.
-    const App::AppConfig settings = BuildSettings();
+    const App::AppConfig settings = App::AppConfig::Current();
     _facebookAnalyticModule = std::make_unique<Analytics::FacebookAnalyticModule>();
     _facebookAnalyticModule->Init();
     _firebaseAnalyticModule = std::make_unique<Analytics::FirebaseAnalyticModule>();

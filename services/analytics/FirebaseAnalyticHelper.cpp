@@ -103,6 +103,10 @@ std::string FirebaseAnalyticHelper::GetScreenParameterValue(LobbyMenu lobbyMenu,
     return ErrorScreen;
 }
 
+std::string FirebaseAnalyticHelper::GetStoreScreenParameterValue() {
+    return StoreScreen;
+}
+
 std::string FirebaseAnalyticHelper::CourtWatchAdButtonClick(const std::string& courtId) {
     return "Court_" + courtId + "_WatchAd";
 }

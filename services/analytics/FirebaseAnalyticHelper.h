@@ -37,12 +37,64 @@ public:
     // The name of a state without one: the character menu, or a value outside its enum.
     static constexpr const char* ErrorScreen = "Error";
 
+    // The names of the lobby's buttons, bars and tiles ("Menu_Button_Name"); a court's
+    // watch-advert button names itself with CourtWatchAdButtonClick.
+    static constexpr const char* ButtonHome = "Home";
+    static constexpr const char* ButtonSettings = "Settings";
+    static constexpr const char* ButtonProfile = "Profile";
+    static constexpr const char* ButtonCards = "Cards";
+    static constexpr const char* ButtonStore = "Store";
+    static constexpr const char* ButtonMissions = "Missions";
+    static constexpr const char* ButtonFreeTv = "Free_Tv";
+    static constexpr const char* ButtonLevelBar = "Level_Bar";
+    static constexpr const char* ButtonGoldBar = "Gold_Bar";
+    static constexpr const char* ButtonGemBar = "Gem_Bar";
+    static constexpr const char* ButtonConnectBar = "Connect_Bar";
+    static constexpr const char* ButtonNewsBar = "News_Bar";
+    static constexpr const char* ButtonDailyRewards = "DailyRewards_Bar";
+    static constexpr const char* ButtonPlay = "Play";
+    static constexpr const char* ButtonRanking = "Ranking";
+    static constexpr const char* ButtonMegaDeal = "MegaDeal";
+    static constexpr const char* ButtonSeasonPass = "Season_Pass";
+    static constexpr const char* ButtonCharacters = "Characters";
+    static constexpr const char* ButtonWeekly = "Weekly";
+    static constexpr const char* Button1v1 = "1v1";
+    static constexpr const char* ButtonBlacktop = "Blacktop";
+    static constexpr const char* ButtonPlayoffs = "Playoffs";
+    static constexpr const char* ButtonWithFriends = "With_Friends";
+    static constexpr const char* ButtonTraining = "Training";
+    static constexpr const char* ButtonEvents = "Events";
+    static constexpr const char* ButtonWhatsapp = "Whatsapp";
+    static constexpr const char* ButtonMail = "Mail";
+    static constexpr const char* ButtonTelegram = "Telegram";
+    static constexpr const char* ButtonInstagram = "Instagram";
+    static constexpr const char* ButtonTwitter = "Twitter";
+    static constexpr const char* ButtonYoutube = "Youtube";
+    static constexpr const char* ButtonFacebook = "Facebook";
+    static constexpr const char* ButtonDiscord = "Discord";
+    static constexpr const char* ButtonBoxSlotEmpty = "Box_Slot_Empty";
+    static constexpr const char* ButtonLastWeekResult = "Last_Week_Result";
+    static constexpr const char* ButtonRewardsTable = "Rewards_Table";
+    static constexpr const char* ButtonCardBurn = "CardBurn";
+    static constexpr const char* ButtonDezaZevor = "DezaZevor";
+    static constexpr const char* ButtonBlacktopReturn = "BlacktopReturn";
+    static constexpr const char* ButtonPlayAreaCasinoRoyale = "PlayAreaCasinoRoyale";
+    static constexpr const char* ButtonPlayAreaWorldTour = "PlayAreaWorldTour";
+    static constexpr const char* ButtonPlayAreaKingsCup = "PlayAreaKingsCup";
+    static constexpr const char* ButtonPlayAreaGOAT = "PlayAreaGOAT";
+    static constexpr const char* ButtonEventsCasinoRoyale = "EventsCasinoRoyale";
+    static constexpr const char* ButtonEventsWorldTour = "EventsWorldTour";
+    static constexpr const char* ButtonEventsKingsCup = "EventsKingsCup";
+    static constexpr const char* ButtonEventsGOAT = "EventsGOAT";
+
     // The screen name of a navigation state. The top menu decides; only the sub-menu of that
     // tab is read (Home reads HomeMenu, and PlayAreaMenu or EventsMenu under it).
     static std::string GetScreenParameterValue(Lobby::LobbyMenu lobbyMenu, Lobby::HomeMenu homeMenu,
                                                Lobby::MatchmakingMenu matchmakingMenu,
                                                Lobby::PlayAreaMenu playAreaMenu, Lobby::CardsMenu cardsMenu,
                                                Lobby::EventsMenu eventsMenu);
+    // The store's screen name, "Store".
+    static std::string GetStoreScreenParameterValue();
     // The click name of a court's watch-advert button: "Court_" + id + "_WatchAd".
     static std::string CourtWatchAdButtonClick(const std::string& courtId);
 

@@ -32,6 +32,7 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/AdService.h"
+#include "services/infrastructure/recording/SmartLookService.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;
@@ -65,8 +66,7 @@ protected:
     template <ServiceSlot S>
     void Record(ServiceContainer& services) {
         services.SetMaker<S>([this] {
-            return std::make_unique<RecordingService<SlotType<S>>>(calls,
-                                                                      std::string(Platform::EnumName(S)));
+            return std::make_unique<RecordingService<SlotType<S>>>(calls, std::string(Platform::EnumName(S)));
         });
     }
 
@@ -78,9 +78,12 @@ protected:
 
     // The init scene's app-wide objects, kept across scene loads.
     static inline const std::multiset<std::string> KEPT_OBJECTS = {
-        "AppController",      "ServiceContainer", "AppManagerContainer", "ConfigDataConfigurator",
-        "AppSceneController", "TransitionView",   "LoadingView",         "CurrencyAnimationUI",
-        "AppPoolContainer",   "KMono",            "EventSystemContainer"};
+        "AppController",       "ServiceContainer",
+        "AppManagerContainer", "ConfigDataConfigurator",
+        "AppSceneController",  "TransitionView",
+        "LoadingView",         "CurrencyAnimationUI",
+        "AppPoolContainer",    "KMono",
+        "EventSystemContainer"};
     std::multiset<std::string> PersistentNames() {
         std::multiset<std::string> names;
         for (Platform::SceneObject* object : engine.Scenes().PersistentObjects())
@@ -159,7 +162,8 @@ TEST_F(AppRestartTest, TheRestartEndsServicesOnceManagersTwiceAndLoadsTheInitSce
     EXPECT_EQ(TransitionView::Instance(), transition);
     EXPECT_EQ(scenes->CurrentAppScene(), AppSceneName::Reset) << "until the next launch's first scene change";
     EXPECT_EQ(PersistentNames(), KEPT_OBJECTS) << "no copies left behind";
-    EXPECT_EQ(Platform::EventSystem::All().size(), 1u) << "the init scene's second event system went with its container";
+    EXPECT_EQ(Platform::EventSystem::All().size(), 1u)
+        << "the init scene's second event system went with its container";
     EXPECT_EQ(Core::KMono::Instance(), mono);
 }
 

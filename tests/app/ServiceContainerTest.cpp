@@ -9,10 +9,12 @@
 #include "app/IPlayFabStartUp.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
+#include "backend/login/PlayFabLoginDataStore.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/Smartlook.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
@@ -21,6 +23,7 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/AdService.h"
+#include "services/infrastructure/recording/SmartLookService.h"
 #include "ui/assets/ResourceService.h"
 
 using namespace Tessaly;
@@ -268,8 +271,7 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
-    for (const char* missing :
-         {"ResourceService", "NativeMobileNotificationService", "StoreService", "SmartLookService"})
+    for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "StoreService"})
         EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a
@@ -313,10 +315,28 @@ TEST_F(ServiceContainerTest, AFailedLoginContinuesTheLaunchAndRetryLogsInAgainTh
     EXPECT_EQ(Requests(),
               (Strings{"Login", "Login", "RequestTitleData", "RequestCatalog", "RequestPlayerReadOnlyData"}));
     EXPECT_TRUE(IPlayFabStartUp::AreStartUpStepsDone());
-    EXPECT_EQ(Core::MissingLine::Count(log, "SmartLookService"), 1) << "no session-recording user id yet";
+    EXPECT_EQ(Core::MissingLine::Count(log, "SmartLookService"), 0) << "the recording's user id is set";
     EXPECT_EQ(Core::MissingLine::Count(log, "StoreService"), 1) << "no store module yet";
     EXPECT_TRUE(container.HasStoreServiceLaunched());
     EXPECT_EQ(launchContinued, 2);
+}
+
+TEST_F(ServiceContainerTest, AnEnabledRecordingStartsAtBeginAndGetsThePlayerIdOnceTheChainIsReady) {
+    using Swishvale::Infrastructure::Services::SmartLookService;
+    ServiceContainer& container = MakeContainer();
+    RecordPlainServices(container);
+    container.SetMaker<ServiceSlot::SmartLook>([] {
+        return std::make_unique<SmartLookService>(SmartLookService::Settings{true, "project-key"});
+    });
+    engine.Tick(0.02f);
+    container.Init();
+    Swishvale::Backend::PlayFabLoginDataStore::SetPlayFabId("5C0FFEE5");
+
+    container.Launch(onLaunchReady);
+    EXPECT_EQ(Platform::Smartlook::SetupCount(), 1) << "set up once, when the services begin";
+    EXPECT_TRUE(container.Get<ServiceSlot::SmartLook>()->IsRecording());
+    EXPECT_TRUE(IPlayFabStartUp::AreStartUpStepsDone());
+    EXPECT_EQ(Platform::Smartlook::UserIdentifier(), "5C0FFEE5");
 }
 
 TEST_F(ServiceContainerTest, RetryReRequestsExactlyTheFirstMissingStep) {
@@ -420,7 +440,7 @@ TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
                        Swishvale::Backend::PlayFabService*>);
     static_assert(std::is_same_v<decltype(std::declval<const ServiceContainer&>().Get<ServiceSlot::Audio>()),
                                  AudioService*>);
-    static_assert(!CanGet<ServiceSlot::SmartLook>, "a slot not built yet has nothing to read");
+    static_assert(!CanGet<ServiceSlot::Store>, "a slot not built yet has nothing to read");
 }
 
 TEST_F(ServiceContainerTest, AServiceSetByATestStaysThroughCreationAndIsWalked) {

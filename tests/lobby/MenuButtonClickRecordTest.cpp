@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionTestSupport.h"
+#include "app/Config.h"
+#include "backend/data/PlayFabDataStore.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/StatsManager.h"
@@ -48,6 +50,28 @@ TEST_F(MenuButtonClickRecordTest, TheRecordCarriesTheLevelBalancesAndCareerFigur
     EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticHelper", "LobbyManager"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticHelper", "CardManager"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticHelper", "LevelManager"), 0);
+}
+
+TEST_F(MenuButtonClickRecordTest, ANewPlayerReportsZerosAndAStoreClickComesFromTheStore) {
+    using Infrastructure::Services::Analytics::AnalyticHelper;
+    LoadRepositories();
+    Add<Slot::Level>();
+    Add<Slot::Currency>();
+    Add<Slot::Stats>();
+    const auto fresh = AnalyticHelper::GetMenuButtonClickEventData("Home");
+    EXPECT_EQ(fresh.MatchCount, 0);
+    EXPECT_DOUBLE_EQ(fresh.WinRatio, 0.0) << "no match: no division by zero";
+    EXPECT_EQ(fresh.AverageScore, 0);
+    EXPECT_EQ(fresh.TotalCrown, 0) << "no crown statistic gathered at login";
+
+    Backend::PlayFabDataStore::Statistics = {{App::Config::LEADERBOARD_STATISTICS_CROWN, 17, 0}};
+    Platform::LogCapture log;
+    const auto store = AnalyticHelper::GetStoreButtonClickEventData("Store");
+    EXPECT_EQ(store.From, "Store");
+    EXPECT_EQ(store.MenuButtonName, "Store");
+    EXPECT_EQ(store.TotalCrown, 17);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticHelper", "LobbyManager"), 0)
+        << "the lobby's menus are not read";
 }
 
 }  // namespace

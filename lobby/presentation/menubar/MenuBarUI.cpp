@@ -398,7 +398,7 @@ void MenuBarUI::SendMenuButtonClick(const char* step, const std::string& buttonN
 
 void MenuBarUI::OnBtnHomeMenuClicked() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHomeMenuClicked");
-    SendMenuButtonClick("OnBtnHomeMenuClicked", "Home");
+    SendMenuButtonClick("OnBtnHomeMenuClicked", Analytics::FirebaseAnalyticHelper::ButtonHome);
     MenuBarUIBtnAnimation(TARGET_HOME);
     if (LobbyManager* lobby = LobbyManagerOf())
         lobby->ChangeLobbyMenu(LobbyMenu::Home);
@@ -408,7 +408,7 @@ void MenuBarUI::OnBtnHomeMenuClicked() {
 
 void MenuBarUI::OnBtnSettingsClicked() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnSettingsClicked");
-    SendMenuButtonClick("OnBtnSettingsClicked", "Settings");
+    SendMenuButtonClick("OnBtnSettingsClicked", Analytics::FirebaseAnalyticHelper::ButtonSettings);
     MenuBarUIBtnAnimation(TARGET_SETTINGS);
     if (LobbyManager* lobby = LobbyManagerOf())
         lobby->ChangeLobbyMenu(LobbyMenu::Settings);
@@ -418,7 +418,7 @@ void MenuBarUI::OnBtnSettingsClicked() {
 
 void MenuBarUI::OnBtnCardsClicked() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnCardsClicked");
-    SendMenuButtonClick("OnBtnCardsClicked", "Cards");
+    SendMenuButtonClick("OnBtnCardsClicked", Analytics::FirebaseAnalyticHelper::ButtonCards);
     MenuBarUIBtnAnimation(TARGET_CARDS);
     if (LobbyManager* lobby = LobbyManagerOf())
         lobby->ChangeLobbyMenu(LobbyMenu::Cards);
@@ -428,7 +428,7 @@ void MenuBarUI::OnBtnCardsClicked() {
 
 void MenuBarUI::OnBtnFreeTvClicked() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnFreeTvClicked");
-    SendMenuButtonClick("OnBtnFreeTvClicked", "Free_Tv");
+    SendMenuButtonClick("OnBtnFreeTvClicked", Analytics::FirebaseAnalyticHelper::ButtonFreeTv);
     MenuBarUIBtnAnimation(TARGET_FREE_TV);
     if (LobbyManager* lobby = LobbyManagerOf())
         lobby->ChangeLobbyMenu(LobbyMenu::FreeTv);
@@ -437,7 +437,7 @@ void MenuBarUI::OnBtnFreeTvClicked() {
 }
 
 void MenuBarUI::OnBtnRankingClicked() {
-    SendMenuButtonClick("OnBtnRankingClicked", "Ranking");
+    SendMenuButtonClick("OnBtnRankingClicked", Analytics::FirebaseAnalyticHelper::ButtonRanking);
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnRankingClicked");
     LobbyManager* lobby = LobbyManagerOf();
     if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnRankingClicked", "LobbyManager");
@@ -449,7 +449,7 @@ void MenuBarUI::OnBtnRankingClicked() {
 }
 
 void MenuBarUI::OnBtnPlayClicked() {
-    SendMenuButtonClick("OnBtnPlayClicked", "Play");
+    SendMenuButtonClick("OnBtnPlayClicked", Analytics::FirebaseAnalyticHelper::ButtonPlay);
     if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnPlayClicked")) return;
     if (Application::Helpers::TutorialHelper::IsPlayNormalModeStepInProgress(TUTORIAL_PLAY_STEP, OWNER)) {
         Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(
@@ -471,7 +471,8 @@ void MenuBarUI::OnBtnShopClicked() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnShopClicked");
     if (Analytics::FirebaseAnalyticModule* module =
             Analytics::AnalyticService::Firebase(OWNER, "OnBtnShopClicked"))
-        module->MenuButtonClick(Analytics::AnalyticHelper::GetStoreButtonClickEventData("Store"));
+        module->MenuButtonClick(Analytics::AnalyticHelper::GetStoreButtonClickEventData(
+            Analytics::FirebaseAnalyticHelper::ButtonStore));
     if (LobbyManager* lobby = LobbyManagerOf())
         lobby->ShowStore();
     else
@@ -479,7 +480,7 @@ void MenuBarUI::OnBtnShopClicked() {
 }
 
 void MenuBarUI::OnBtnMissionsClicked() {
-    SendMenuButtonClick("OnBtnMissionsClicked", "Missions");
+    SendMenuButtonClick("OnBtnMissionsClicked", Analytics::FirebaseAnalyticHelper::ButtonMissions);
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnMissionsClicked");
     // The tasks popup's own record type comes with the popup; a plain popup record stands in.
     Application::Helpers::PopupHelper::ShowOrAddToQueue(

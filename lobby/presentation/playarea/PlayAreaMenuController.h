@@ -8,6 +8,7 @@
 #include "lobby/application/LobbyMenu.h"
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -24,7 +25,8 @@ class PlayAreaMenuTrainingButtonController;
 // hidden with one skip line each time their page is set up.
 class PlayAreaMenuController : public Tessaly::Mvc::KController<PlayAreaMenuModel, PlayAreaMenuView> {
 public:
-    static constexpr const char* BTN_NORMAL_MODE = "1v1";
+    static constexpr const char* BTN_NORMAL_MODE =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Button1v1;
 
     PlayAreaMenuController();
     ~PlayAreaMenuController() override;

@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -13,7 +14,8 @@ namespace Tessaly::Swishvale::Lobby {
 class PlayAreaMenuTrainingButtonController
     : public Tessaly::Mvc::KController<PlayAreaMenuTrainingButtonModel, PlayAreaMenuTrainingButtonView> {
 public:
-    static constexpr const char* BUTTON_NAME = "Training";
+    static constexpr const char* BUTTON_NAME =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonTraining;
 
     void OnBtnTrainingClicked(Core::KEventSender sender, const Core::KEventArgs& e);
 

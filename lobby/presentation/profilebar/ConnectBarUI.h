@@ -2,6 +2,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::UI::Controls {
 class KButton;
@@ -14,7 +15,8 @@ namespace Tessaly::Swishvale::Lobby {
 class ConnectBarUI : public Core::Behaviours::KBehaviour<> {
 public:
     static constexpr const char* OBJECT_NAME = "ConnectBarUI";
-    static constexpr const char* BTN_NAME = "Connect_Bar";
+    static constexpr const char* BTN_NAME =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonConnectBar;
 
     // Raised with the bar as sender after the profile was opened.
     Core::KEventHandler<> OnBtnConnectClickedEvent;

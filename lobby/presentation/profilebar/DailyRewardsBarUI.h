@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/KBehaviour.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::UI::Controls {
 class KButton;
@@ -13,7 +14,8 @@ namespace Tessaly::Swishvale::Lobby {
 class DailyRewardsBarUI : public Core::Behaviours::KBehaviour<> {
 public:
     static constexpr const char* OBJECT_NAME = "DailyRewardsBarUI";
-    static constexpr const char* BTN_NAME = "DailyRewards_Bar";
+    static constexpr const char* BTN_NAME =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonDailyRewards;
 
     struct SceneReferences {
         UI::Controls::KButton* BtnDailyRewards = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/presentation/profilebar/StoreShortcutBarUI.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -8,7 +9,8 @@ namespace Tessaly::Swishvale::Lobby {
 class GemBarUI : public StoreShortcutBarUI {
 public:
     static constexpr const char* OBJECT_NAME = "GemBarUI";
-    static constexpr const char* BTN_NAME = "Gem_Bar";
+    static constexpr const char* BTN_NAME =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonGemBar;
 
     struct SceneReferences {
         BorderedText* TxtGem = nullptr;

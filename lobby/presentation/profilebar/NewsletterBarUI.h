@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/KBehaviour.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -18,7 +19,8 @@ namespace Tessaly::Swishvale::Lobby {
 class NewsletterBarUI : public Core::Behaviours::KBehaviour<> {
 public:
     static constexpr const char* OBJECT_NAME = "NewsletterBarUI";
-    static constexpr const char* BTN_NAME = "News_Bar";
+    static constexpr const char* BTN_NAME =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonNewsBar;
 
     struct SceneReferences {
         // Never written: the badge shows no count.

@@ -2,6 +2,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -32,7 +33,8 @@ public:
     using BorderedText = Components::UI::BorderedTextUIComponent;
     static constexpr const char* OBJECT_NAME = "XpBarUI";
     static constexpr const char* XP_FORMAT = "{0}/{1}";
-    static constexpr const char* BTN_NAME = "Level_Bar";
+    static constexpr const char* BTN_NAME =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonLevelBar;
 
     struct SceneReferences {
         UI::Controls::KButton* BtnProfile = nullptr;

@@ -11,12 +11,6 @@ namespace {
 
 using Tessaly::Services::Ads::KAdType;
 
-// The running app's configuration; without a root controller (tests), the shipped one.
-App::AppConfig CurrentAppConfig() {
-    if (App::AppController* controller = App::AppController::Instance()) return controller->AppConfig();
-    return App::AppConfig::Load();
-}
-
 }  // namespace
 
 AdService::AdService() = default;
@@ -39,7 +33,7 @@ void AdService::LoadRewardedVideo() {
 
 void AdService::OnBuild() {
     LogLifeCycle("OnBuild");
-    const App::AppConfig config = CurrentAppConfig();
+    const App::AppConfig config = App::AppConfig::Current();
     _maxAdapter = std::make_unique<AppLovinMaxAdAdapter>();
     _maxAdapter->MAX_SDK_KEY = config.MaxSdkKey;
     _maxAdapter->REWARDED_AD_UNIT_ID = config.MaxRewardedAdUnitId;
