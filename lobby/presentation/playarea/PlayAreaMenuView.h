@@ -7,6 +7,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "platform/routines/Routine.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -30,8 +31,10 @@ public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "PlayAreaMenuView"
     static constexpr const char* BTN_NORMAL_MODE_NAME = "Btn_PlayAreaMenu_1vs1";
     static constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
-    static constexpr const char* PLAYOFFS = "Playoffs";
-    static constexpr const char* WITH_FRIENDS = "With_Friends";
+    static constexpr const char* PLAYOFFS =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonPlayoffs;
+    static constexpr const char* WITH_FRIENDS =
+        Infrastructure::Services::Analytics::FirebaseAnalyticHelper::ButtonWithFriends;
 
     // Sender the view, empty arguments; raised only when somebody listens.
     Core::KEventHandler<> OnBtnNormalModeClickedEvent;
