@@ -8,7 +8,9 @@ namespace Tessaly::Services::Notifications {
 using Platform::MobileNotifications;
 using Platform::MobileNotificationStatus;
 
-std::string KNativeMobileNotification::ClassName() const { return Ads::KAdAdapter::ShortClassName(this); }
+std::string KNativeMobileNotification::ClassName() const {
+    return Ads::KAdAdapter::ShortClassName(this);
+}
 
 void KNativeMobileNotification::Send() {
     // Only a notification the service added has an identifier to schedule under.

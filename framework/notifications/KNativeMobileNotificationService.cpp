@@ -7,10 +7,13 @@
 
 namespace Tessaly::Services::Notifications {
 
-std::string KNativeMobileNotificationService::ClassName() const { return Ads::KAdAdapter::ShortClassName(this); }
+std::string KNativeMobileNotificationService::ClassName() const {
+    return Ads::KAdAdapter::ShortClassName(this);
+}
 
-void KNativeMobileNotificationService::AddNotification(std::unique_ptr<KNativeMobileNotification> notification,
-                                                       std::optional<KNativeMobileNotificationConfigData> configData) {
+void KNativeMobileNotificationService::AddNotification(
+    std::unique_ptr<KNativeMobileNotification> notification,
+    std::optional<KNativeMobileNotificationConfigData> configData) {
     if (!configData) {
         Platform::Log::Info("[" + ClassName() + "] - AddNotification: Fail. Can't add. ConfigData is NULL");
         return;
@@ -26,7 +29,8 @@ void KNativeMobileNotificationService::AddNotification(std::unique_ptr<KNativeMo
     }
     notification->SetConfigData(std::move(configData));
     _notificationList.push_back(std::move(notification));
-    Platform::Log::Info("[{0}] - AddNotification: Success (Count: {1})", ClassName(), _notificationList.size());
+    Platform::Log::Info("[{0}] - AddNotification: Success (Count: {1})", ClassName(),
+                        _notificationList.size());
 }
 
 KNativeMobileNotification* KNativeMobileNotificationService::GetNotification(int id) const {

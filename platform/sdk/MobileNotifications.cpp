@@ -68,9 +68,11 @@ void Record(const char* call, nlohmann::ordered_json members) {
     JsonLines::AppendRecord(MobileNotifications::LOG_FILE_NAME, line);
 }
 
-nlohmann::ordered_json Described(int id, const MobileNotification& notification, const std::string& channelId) {
-    const DateTime fire = notification.FireTime.Kind() == DateTimeKind::Utc ? notification.FireTime.ToLocalTime()
-                                                                            : notification.FireTime;
+nlohmann::ordered_json Described(int id, const MobileNotification& notification,
+                                 const std::string& channelId) {
+    const DateTime fire = notification.FireTime.Kind() == DateTimeKind::Utc
+                              ? notification.FireTime.ToLocalTime()
+                              : notification.FireTime;
     return {{"id", id},
             {"channel", channelId},
             {"title", notification.Title},
@@ -103,7 +105,8 @@ int MobileNotifications::Post(const MobileNotification& notification, const std:
     return id;
 }
 
-void MobileNotifications::Update(int id, const MobileNotification& notification, const std::string& channelId) {
+void MobileNotifications::Update(int id, const MobileNotification& notification,
+                                 const std::string& channelId) {
     auto it = TheState().kept.find(id);
     if (!Available() || it == TheState().kept.end()) return;
     it->second = Entry{channelId, notification, false};
@@ -131,13 +134,20 @@ MobileNotificationStatus MobileNotifications::Status(int id) {
     if (!Available()) return MobileNotificationStatus::Unavailable;
     auto it = TheState().kept.find(id);
     if (it == TheState().kept.end()) return MobileNotificationStatus::Unknown;
-    return IsDue(it->second.notification) ? MobileNotificationStatus::Delivered : MobileNotificationStatus::Scheduled;
+    return IsDue(it->second.notification) ? MobileNotificationStatus::Delivered
+                                          : MobileNotificationStatus::Scheduled;
 }
 
-Event<const MobileNotificationReceived&>& MobileNotifications::Received() { return ReceivedEvent(); }
+Event<const MobileNotificationReceived&>& MobileNotifications::Received() {
+    return ReceivedEvent();
+}
 
-void MobileNotifications::SetAvailable(bool available) { TheState().available = available; }
-bool MobileNotifications::Available() { return TheState().available; }
+void MobileNotifications::SetAvailable(bool available) {
+    TheState().available = available;
+}
+bool MobileNotifications::Available() {
+    return TheState().available;
+}
 
 void MobileNotifications::DeliverDue() {
     if (!Available()) return;
@@ -151,7 +161,9 @@ void MobileNotifications::DeliverDue() {
     for (const MobileNotificationReceived& received : due) ReceivedEvent().Raise(received);
 }
 
-const std::vector<MobileNotificationChannel>& MobileNotifications::Channels() { return TheState().channels; }
+const std::vector<MobileNotificationChannel>& MobileNotifications::Channels() {
+    return TheState().channels;
+}
 
 std::vector<MobileNotificationReceived> MobileNotifications::Kept() {
     std::vector<MobileNotificationReceived> kept;
@@ -159,7 +171,9 @@ std::vector<MobileNotificationReceived> MobileNotifications::Kept() {
     return kept;
 }
 
-std::string MobileNotifications::LogFilePath() { return DataFolder::Join(LOG_FILE_NAME); }
+std::string MobileNotifications::LogFilePath() {
+    return DataFolder::Join(LOG_FILE_NAME);
+}
 
 void MobileNotifications::Reset() {
     TheState() = State{};

@@ -33,7 +33,8 @@ struct MobileNotificationChannel {
     bool EnableVibration = false;
     // milliseconds off and on; empty: none
     std::vector<long> VibrationPattern;
-    MobileNotificationLockScreenVisibility LockScreenVisibility = MobileNotificationLockScreenVisibility::Private;
+    MobileNotificationLockScreenVisibility LockScreenVisibility =
+        MobileNotificationLockScreenVisibility::Private;
 };
 
 // One notification as it is posted; every option not named here is the phone's default.

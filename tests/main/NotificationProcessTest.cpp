@@ -43,23 +43,25 @@ TEST(NotificationProcessTest, LeavingTheLobbyPostsTheTwelveRemindersAndComingBac
             channels.push_back(call.value("channel", std::string()));
         } else if (name == "Post") {
             EXPECT_TRUE(afterPosts.empty()) << "a post after the cancels began: " << call.dump();
-            posts.push_back(std::to_string(call.value("id", 0)) + " " + call.value("channel", std::string()) + " " +
-                            std::to_string(call.value("delay", 0)));
+            posts.push_back(std::to_string(call.value("id", 0)) + " " + call.value("channel", std::string()) +
+                            " " + std::to_string(call.value("delay", 0)));
         } else if (!posts.empty()) {
-            afterPosts.push_back(name + (call.contains("id") ? " " + std::to_string(call.value("id", 0)) : ""));
+            afterPosts.push_back(name +
+                                 (call.contains("id") ? " " + std::to_string(call.value("id", 0)) : ""));
         }
     }
     EXPECT_EQ(channels, (std::vector<std::string>{"CloseSessionMin", "CloseSessionDay"}));
-    EXPECT_EQ(posts, (std::vector<std::string>{
-                         "1 CloseSessionMin 300", "2 CloseSessionMin 7200", "3 CloseSessionMin 14400",
-                         "4 CloseSessionDay 86400", "5 CloseSessionDay 172800", "6 CloseSessionDay 259200",
-                         "7 CloseSessionDay 432000", "8 CloseSessionDay 604800", "10 CloseSessionDay 1296000",
-                         "11 CloseSessionDay 2592000", "12 CloseSessionDay 3888000", "13 CloseSessionDay 5184000"}))
+    EXPECT_EQ(posts,
+              (std::vector<std::string>{
+                  "1 CloseSessionMin 300", "2 CloseSessionMin 7200", "3 CloseSessionMin 14400",
+                  "4 CloseSessionDay 86400", "5 CloseSessionDay 172800", "6 CloseSessionDay 259200",
+                  "7 CloseSessionDay 432000", "8 CloseSessionDay 604800", "10 CloseSessionDay 1296000",
+                  "11 CloseSessionDay 2592000", "12 CloseSessionDay 3888000", "13 CloseSessionDay 5184000"}))
         << run.log;
     std::vector<std::string> cancels;
     for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 9})
-        for (const std::string& step : {"Cancel " + std::to_string(id), "CancelDisplayed " + std::to_string(id),
-                                        std::string("CancelAll")})
+        for (const std::string& step : {"Cancel " + std::to_string(id),
+                                        "CancelDisplayed " + std::to_string(id), std::string("CancelAll")})
             cancels.push_back(step);
     EXPECT_EQ(afterPosts, cancels);
     EXPECT_EQ(run.CountLogged("(NotificationStatus: Unknown)"), 12);

@@ -8,18 +8,18 @@ namespace Tessaly::Swishvale::Infrastructure::Services::Notifications {
 struct NativeMobileNotificationConfig {
     NativeMobileNotificationConfig() = delete;
 
-    static constexpr int MakeItRain_Duration = 300;         // 5 min
-    static constexpr int CoachAnnouncing_Duration = 7200;   // 2 h
-    static constexpr int Sos_Duration = 14400;              // 4 h
-    static constexpr int Rivals_Duration = 86400;           // 1 day
-    static constexpr int NewKid_Duration = 172800;          // 2 days
-    static constexpr int KingHoops_Duration = 259200;       // 3 days
-    static constexpr int NeverQuit_Duration = 432000;       // 5 days
-    static constexpr int Champion_Duration = 604800;        // 7 days
-    static constexpr int Needed_Duration = 1296000;         // 15 days
-    static constexpr int GotBalls_Duration = 2592000;       // 30 days
-    static constexpr int Score_Duration = 3888000;          // 45 days
-    static constexpr int SixtyDays_Duration = 5184000;      // 60 days
+    static constexpr int MakeItRain_Duration = 300;        // 5 min
+    static constexpr int CoachAnnouncing_Duration = 7200;  // 2 h
+    static constexpr int Sos_Duration = 14400;             // 4 h
+    static constexpr int Rivals_Duration = 86400;          // 1 day
+    static constexpr int NewKid_Duration = 172800;         // 2 days
+    static constexpr int KingHoops_Duration = 259200;      // 3 days
+    static constexpr int NeverQuit_Duration = 432000;      // 5 days
+    static constexpr int Champion_Duration = 604800;       // 7 days
+    static constexpr int Needed_Duration = 1296000;        // 15 days
+    static constexpr int GotBalls_Duration = 2592000;      // 30 days
+    static constexpr int Score_Duration = 3888000;         // 45 days
+    static constexpr int SixtyDays_Duration = 5184000;     // 60 days
 
     static constexpr bool MakeItRain_TestMode = false;
     static constexpr bool CoachAnnouncing_TestMode = false;

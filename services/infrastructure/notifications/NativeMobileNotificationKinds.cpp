@@ -1,9 +1,10 @@
 #include "services/infrastructure/notifications/NativeMobileNotificationKinds.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fmt/format.h>
 #include <string>
 
 #include "app/AppManagerContainer.h"
@@ -31,41 +32,68 @@ struct KindRow {
 const std::array<KindRow, 13> KINDS{{
     {{Id::MakeItRain, "You are making it rain!", "Hey come back we just started to warm up",
       R"({"title": "MakeItRain"})"},
-     Config::MakeItRain_Duration, Config::MakeItRain_TestMode, Config::MakeItRain_DurationTest},
+     Config::MakeItRain_Duration,
+     Config::MakeItRain_TestMode,
+     Config::MakeItRain_DurationTest},
     {{Id::CoachAnnouncing, "Head Coach Announcing", "We need you! Come here and take it to the rack",
       R"({"title": "CoachAnnouncing"})"},
-     Config::CoachAnnouncing_Duration, Config::CoachAnnouncing_TestMode, Config::CoachAnnouncing_DurationTest},
+     Config::CoachAnnouncing_Duration,
+     Config::CoachAnnouncing_TestMode,
+     Config::CoachAnnouncing_DurationTest},
     {{Id::Sos, "PLEASE HELP", "Fans are too loud, police may arrive any second!", R"({"title": "SOS"})"},
-     Config::Sos_Duration, Config::Sos_TestMode, Config::Sos_DurationTest},
+     Config::Sos_Duration,
+     Config::Sos_TestMode,
+     Config::Sos_DurationTest},
     {{Id::Rivals, "Fierce rivals are waiting for you!", "We know that you can knock the bottom out",
       R"({"title": "Rivals"})"},
-     Config::Rivals_Duration, Config::Rivals_TestMode, Config::Rivals_DurationTest},
+     Config::Rivals_Duration,
+     Config::Rivals_TestMode,
+     Config::Rivals_DurationTest},
     {{Id::NewKid, "Hey New kid in town!", "I guess there will be lessons to give!", R"({"title": "NewKid"})"},
-     Config::NewKid_Duration, Config::NewKid_TestMode, Config::NewKid_DurationTest},
+     Config::NewKid_Duration,
+     Config::NewKid_TestMode,
+     Config::NewKid_DurationTest},
     {{Id::KingHoops, "The king of hoops!",
       "There are dozens of baskets to be scored out there on the courts just waiting for you",
       R"({"title": "KingHoops"})"},
-     Config::KingHoops_Duration, Config::KingHoops_TestMode, Config::KingHoops_DurationTest},
+     Config::KingHoops_Duration,
+     Config::KingHoops_TestMode,
+     Config::KingHoops_DurationTest},
     // The apostrophe is the typographic one, U+2018.
-    {{Id::NeverQuit, "Winners never quit!", "Come back and show\u2018em what you got", R"({"title": "NeverQuit"})"},
-     Config::NeverQuit_Duration, Config::NeverQuit_TestMode, Config::NeverQuit_DurationTest},
+    {{Id::NeverQuit, "Winners never quit!", "Come back and show\u2018em what you got",
+      R"({"title": "NeverQuit"})"},
+     Config::NeverQuit_Duration,
+     Config::NeverQuit_TestMode,
+     Config::NeverQuit_DurationTest},
     {{Id::Champion, "Hey we miss you champion", "Your fans just waiting for you to come out of hiding",
       R"({"title": "Champion"})"},
-     Config::Champion_Duration, Config::Champion_TestMode, Config::Champion_DurationTest},
+     Config::Champion_Duration,
+     Config::Champion_TestMode,
+     Config::Champion_DurationTest},
     // The text ends with a blank.
-    {{Id::BoxOpen, "Your box is ready!", "You can collect your rewards now ", R"({"title": "BoxOpen"})"}, 0,
-     Config::BoxOpen_TestMode, Config::BoxOpen_DurationTest},
-    {{Id::Needed, "You are needed", "Come and win your rivals", R"({"title": "Needed"})"}, Config::Needed_Duration,
-     Config::Needed_TestMode, Config::Needed_DurationTest},
+    {{Id::BoxOpen, "Your box is ready!", "You can collect your rewards now ", R"({"title": "BoxOpen"})"},
+     0,
+     Config::BoxOpen_TestMode,
+     Config::BoxOpen_DurationTest},
+    {{Id::Needed, "You are needed", "Come and win your rivals", R"({"title": "Needed"})"},
+     Config::Needed_Duration,
+     Config::Needed_TestMode,
+     Config::Needed_DurationTest},
     {{Id::GotBalls, "You have got balls!!", "Why don't jump on the court and beat your opponents?",
       R"({"title": "GotBalls"})"},
-     Config::GotBalls_Duration, Config::GotBalls_TestMode, Config::GotBalls_DurationTest},
+     Config::GotBalls_Duration,
+     Config::GotBalls_TestMode,
+     Config::GotBalls_DurationTest},
     {{Id::Score, "Time to jump on the court and score", "All opponents are ready. Let's play.",
       R"({"title": "Score"})"},
-     Config::Score_Duration, Config::Score_TestMode, Config::Score_DurationTest},
+     Config::Score_Duration,
+     Config::Score_TestMode,
+     Config::Score_DurationTest},
     {{Id::SixtyDays, "60 more days passed", "You are a master player. Come and make your show on the courts.",
       R"({"title": "SixtyDays"})"},
-     Config::SixtyDays_Duration, Config::SixtyDays_TestMode, Config::SixtyDays_DurationTest},
+     Config::SixtyDays_Duration,
+     Config::SixtyDays_TestMode,
+     Config::SixtyDays_DurationTest},
 }};
 
 const KindRow& Row(int kindId) {
@@ -78,13 +106,16 @@ const KindRow& Row(int kindId) {
 std::string SpanText(double seconds) {
     const std::int64_t whole = static_cast<std::int64_t>(std::floor(seconds));
     const std::int64_t days = whole / 86400;
-    const std::string clock = fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    const std::string clock =
+        fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
     return days > 0 ? fmt::format("{}.{}", days, clock) : clock;
 }
 
 }  // namespace
 
-const NativeMobileNotificationContent& NativeMobileNotification::Content(int kindId) { return Row(kindId).content; }
+const NativeMobileNotificationContent& NativeMobileNotification::Content(int kindId) {
+    return Row(kindId).content;
+}
 
 std::optional<double> NativeMobileNotification::Delay() const {
     const KindRow& row = Row(_kindId);
@@ -128,7 +159,8 @@ void NativeMobileNotification::OnSendInit() {
     notification.IntentData = content.IntentData;
     OnSend(notification);
     Platform::Log::Info(text + Platform::Log::Format(" (FireTime: {0}) (FireTimeSpan: {1})",
-                                                     fireTime.ToString("MM/dd/yyyy HH:mm:ss"), SpanText(span)));
+                                                     fireTime.ToString("MM/dd/yyyy HH:mm:ss"),
+                                                     SpanText(span)));
 }
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Notifications

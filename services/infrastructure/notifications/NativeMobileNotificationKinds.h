@@ -41,7 +41,7 @@ private:
 };
 
 #define SWISHVALE_NOTIFICATION_KIND(Kind)                                                                 \
-    class NativeMobileNotification_##Kind final : public NativeMobileNotification {                      \
+    class NativeMobileNotification_##Kind final : public NativeMobileNotification {                       \
     public:                                                                                               \
         NativeMobileNotification_##Kind() : NativeMobileNotification(NativeMobileNotificationId::Kind) {} \
     };

@@ -29,10 +29,13 @@ void NativeMobileNotificationService::OnBuild() {
     Platform::MobileNotifications::RegisterChannel(Channel(Category::CloseSessionMin));
     Platform::MobileNotifications::RegisterChannel(Channel(Category::CloseSessionDay));
 
-    auto add = [this](std::unique_ptr<Tessaly::Services::Notifications::KNativeMobileNotification> kind, int id,
-                      const char* category) { AddNotification(std::move(kind), {{id, category}}); };
+    auto add = [this](std::unique_ptr<Tessaly::Services::Notifications::KNativeMobileNotification> kind,
+                      int id, const char* category) {
+        AddNotification(std::move(kind), {{id, category}});
+    };
     add(std::make_unique<NativeMobileNotification_MakeItRain>(), Id::MakeItRain, Category::CloseSessionMin);
-    add(std::make_unique<NativeMobileNotification_CoachAnnouncing>(), Id::CoachAnnouncing, Category::CloseSessionMin);
+    add(std::make_unique<NativeMobileNotification_CoachAnnouncing>(), Id::CoachAnnouncing,
+        Category::CloseSessionMin);
     add(std::make_unique<NativeMobileNotification_Sos>(), Id::Sos, Category::CloseSessionMin);
     add(std::make_unique<NativeMobileNotification_Rivals>(), Id::Rivals, Category::CloseSessionDay);
     add(std::make_unique<NativeMobileNotification_NewKid>(), Id::NewKid, Category::CloseSessionDay);

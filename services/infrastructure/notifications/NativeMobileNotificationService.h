@@ -10,7 +10,8 @@ namespace Tessaly::Swishvale::Infrastructure::Services::Notifications {
 // The game's local notifications (`NativeMobileNotification` of the service container): its
 // build registers the two channels and adds the thirteen kinds. The root controller sends
 // them all when the app is left and clears them when it comes back, in ORDER.
-class NativeMobileNotificationService : public Tessaly::Services::Notifications::KNativeMobileNotificationService {
+class NativeMobileNotificationService
+    : public Tessaly::Services::Notifications::KNativeMobileNotificationService {
 public:
     // The identifiers in the order they are added, sent and cleared: the box reminder last.
     static constexpr std::array<int, 13> ORDER{

@@ -58,7 +58,8 @@ protected:
         for (int id : {1, 2}) {
             auto kind = std::make_unique<MinuteKind>();
             kinds.push_back(kind.get());
-            service.AddNotification(std::move(kind), KNativeMobileNotificationConfigData{id, "CloseSessionMin"});
+            service.AddNotification(std::move(kind),
+                                    KNativeMobileNotificationConfigData{id, "CloseSessionMin"});
         }
     }
 
@@ -92,7 +93,8 @@ TEST_F(KNativeMobileNotificationTest, TwoSendsPostOnceAndAClearRemovesAllButLets
     EXPECT_TRUE(MobileNotifications::Kept().empty()) << "the other kind's notification went too";
     service.Send(1);
     service.Send(2);
-    EXPECT_EQ(Calls(), std::vector<std::string>{"1 Kind 1 build 2"}) << "kind 2 stays sent until it is cleared";
+    EXPECT_EQ(Calls(), std::vector<std::string>{"1 Kind 1 build 2"})
+        << "kind 2 stays sent until it is cleared";
 
     // A kind that did not build its notification stays unsent and tries again.
     service.Clear(2);
@@ -132,8 +134,10 @@ TEST_F(KNativeMobileNotificationTest, TheSendFollowsThePhonesStatusAndAlwaysCoun
          },
          MobileNotificationStatus::Delivered,
          {}},
-        {"unavailable: nothing", [] { MobileNotifications::SetAvailable(false); },
-         MobileNotificationStatus::Unavailable, {}},
+        {"unavailable: nothing",
+         [] { MobileNotifications::SetAvailable(false); },
+         MobileNotificationStatus::Unavailable,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +170,8 @@ TEST_F(KNativeMobileNotificationTest, AReceivedNotificationIsLoggedOnceHoweverOf
 }
 
 TEST_F(KNativeMobileNotificationTest, TheServiceRefusesATakenIdentifierAMissingConfigAndUnknownIdentifiers) {
-    service.AddNotification(std::make_unique<MinuteKind>(), KNativeMobileNotificationConfigData{4, "CloseSessionDay"});
+    service.AddNotification(std::make_unique<MinuteKind>(),
+                            KNativeMobileNotificationConfigData{4, "CloseSessionDay"});
     log.Clear();
     auto second = std::make_unique<MinuteKind>();
     MinuteKind* refused = second.get();

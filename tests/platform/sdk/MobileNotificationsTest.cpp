@@ -78,7 +78,8 @@ TEST_F(MobileNotificationsTest, APostIsScheduledUntilItsLocalFireTimeThenDeliver
     EXPECT_EQ(MobileNotifications::Status(1), MobileNotificationStatus::Unavailable);
     EXPECT_EQ(MobileNotifications::Post(InSeconds(60), "CloseSessionMin", 2), -1);
     MobileNotifications::SetAvailable(true);
-    EXPECT_EQ(MobileNotifications::Status(2), MobileNotificationStatus::Unknown) << "nothing was posted while off";
+    EXPECT_EQ(MobileNotifications::Status(2), MobileNotificationStatus::Unknown)
+        << "nothing was posted while off";
 }
 
 TEST_F(MobileNotificationsTest, CancelsRemoveByStateAndAnUpdateReachesOnlyAKeptIdentifier) {
@@ -118,8 +119,8 @@ TEST_F(MobileNotificationsTest, EveryOperationButTheStatusIsOneLineWithTheLocalF
     const std::vector<nlohmann::json> lines = Lines();
     std::vector<std::string> calls;
     for (const nlohmann::json& line : lines) calls.push_back(line.value("call", ""));
-    EXPECT_EQ(calls, (std::vector<std::string>{"RegisterChannel", "Post", "Update", "Cancel", "CancelDisplayed",
-                                               "CancelAll"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"RegisterChannel", "Post", "Update", "Cancel",
+                                               "CancelDisplayed", "CancelAll"}));
     EXPECT_EQ(lines[0]["channel"], "CloseSessionMin");
     EXPECT_EQ(lines[0]["importance"], 3);
     EXPECT_EQ(lines[1]["id"], 9);

@@ -19,8 +19,8 @@ namespace Tessaly::Swishvale::Testing {
 namespace {
 
 using Infrastructure::Services::Notifications::NativeMobileNotificationService;
-using Platform::MobileNotifications;
 using Platform::MobileNotificationReceived;
+using Platform::MobileNotifications;
 
 struct Expected {
     int id;
@@ -39,22 +39,24 @@ const std::vector<Expected> REMINDERS{
      R"({"title": "CoachAnnouncing"})"},
     {3, "CloseSessionMin", 14400, "PLEASE HELP", "Fans are too loud, police may arrive any second!",
      R"({"title": "SOS"})"},
-    {4, "CloseSessionDay", 86400, "Fierce rivals are waiting for you!", "We know that you can knock the bottom out",
-     R"({"title": "Rivals"})"},
+    {4, "CloseSessionDay", 86400, "Fierce rivals are waiting for you!",
+     "We know that you can knock the bottom out", R"({"title": "Rivals"})"},
     {5, "CloseSessionDay", 172800, "Hey New kid in town!", "I guess there will be lessons to give!",
      R"({"title": "NewKid"})"},
     {6, "CloseSessionDay", 259200, "The king of hoops!",
      "There are dozens of baskets to be scored out there on the courts just waiting for you",
      R"({"title": "KingHoops"})"},
-    {7, "CloseSessionDay", 432000, "Winners never quit!", "Come back and show\xE2\x80\x98" "em what you got",
+    {7, "CloseSessionDay", 432000, "Winners never quit!",
+     "Come back and show\xE2\x80\x98"
+     "em what you got",
      R"({"title": "NeverQuit"})"},
-    {8, "CloseSessionDay", 604800, "Hey we miss you champion", "Your fans just waiting for you to come out of hiding",
-     R"({"title": "Champion"})"},
+    {8, "CloseSessionDay", 604800, "Hey we miss you champion",
+     "Your fans just waiting for you to come out of hiding", R"({"title": "Champion"})"},
     {10, "CloseSessionDay", 1296000, "You are needed", "Come and win your rivals", R"({"title": "Needed"})"},
-    {11, "CloseSessionDay", 2592000, "You have got balls!!", "Why don't jump on the court and beat your opponents?",
-     R"({"title": "GotBalls"})"},
-    {12, "CloseSessionDay", 3888000, "Time to jump on the court and score", "All opponents are ready. Let's play.",
-     R"({"title": "Score"})"},
+    {11, "CloseSessionDay", 2592000, "You have got balls!!",
+     "Why don't jump on the court and beat your opponents?", R"({"title": "GotBalls"})"},
+    {12, "CloseSessionDay", 3888000, "Time to jump on the court and score",
+     "All opponents are ready. Let's play.", R"({"title": "Score"})"},
     {13, "CloseSessionDay", 5184000, "60 more days passed",
      "You are a master player. Come and make your show on the courts.", R"({"title": "SixtyDays"})"},
 };
@@ -97,14 +99,16 @@ TEST_F(NativeMobileNotificationServiceTest, TheBuildRegistersTwoQuietChannelsAnd
         EXPECT_EQ(channels[i].Importance, Platform::MobileNotificationImportance::Default);
         EXPECT_FALSE(channels[i].CanBypassDnd || channels[i].CanShowBadge || channels[i].EnableLights ||
                      channels[i].EnableVibration);
-        EXPECT_EQ(channels[i].LockScreenVisibility, Platform::MobileNotificationLockScreenVisibility::Private);
+        EXPECT_EQ(channels[i].LockScreenVisibility,
+                  Platform::MobileNotificationLockScreenVisibility::Private);
     }
     EXPECT_EQ(notifications.Count(), 13u);
     EXPECT_EQ(notifications.GetNotification(9)->ClassName(), "NativeMobileNotification_BoxOpen");
     EXPECT_EQ(notifications.GetNotification(9)->ConfigData()->Category, "CloseSessionMin");
 }
 
-TEST_F(NativeMobileNotificationServiceTest, LeavingWithNoBoxUnlockingPostsTheTwelveRemindersAndNoBoxReminder) {
+TEST_F(NativeMobileNotificationServiceTest,
+       LeavingWithNoBoxUnlockingPostsTheTwelveRemindersAndNoBoxReminder) {
     Start({TimedBoxItem("idle-1")});
     SendAll();
     EXPECT_EQ(MobileNotifications::Kept().size(), 12u);
@@ -122,14 +126,17 @@ TEST_F(NativeMobileNotificationServiceTest, LeavingWithNoBoxUnlockingPostsTheTwe
         EXPECT_EQ(kept->Notification.SmallIcon, "icon_notif_small");
         EXPECT_EQ(kept->Notification.LargeIcon, "icon_notif_large");
     }
-    EXPECT_TRUE(log.Contains("[NativeMobileNotification_MakeItRain] - OnSend: (Id: 1) (FireTime: "
-                             "01/01/2026 12:05:00) (FireTimeSpan: 00:05:00)"))
+    EXPECT_TRUE(
+        log.Contains("[NativeMobileNotification_MakeItRain] - OnSend: (Id: 1) (FireTime: "
+                     "01/01/2026 12:05:00) (FireTimeSpan: 00:05:00)"))
         << "the local clock reads UTC in this test";
-    EXPECT_TRUE(log.Contains("[NativeMobileNotification_SixtyDays] - OnSend: (Id: 13) (FireTime: 03/02/2026 "
-                             "12:00:00) (FireTimeSpan: 60.00:00:00)"));
+    EXPECT_TRUE(
+        log.Contains("[NativeMobileNotification_SixtyDays] - OnSend: (Id: 13) (FireTime: 03/02/2026 "
+                     "12:00:00) (FireTimeSpan: 60.00:00:00)"));
 }
 
-TEST_F(NativeMobileNotificationServiceTest, ABoxWithHalfAnHourLeftIsRemindedOfThirtyMinutesLaterOnTheMinuteChannel) {
+TEST_F(NativeMobileNotificationServiceTest,
+       ABoxWithHalfAnHourLeftIsRemindedOfThirtyMinutesLaterOnTheMinuteChannel) {
     Start({TimedBoxItem("idle-1"), TimedBoxItem("counting-2", "1", START_MS + 1'800'000)});
     SendAll();
     const MobileNotificationReceived* box = Kept(9);
@@ -159,7 +166,8 @@ TEST_F(NativeMobileNotificationServiceTest, NothingIsScheduledWhileAnAdvertShows
     SendAll();
     EXPECT_TRUE(MobileNotifications::Kept().empty());
     EXPECT_EQ(log.Count(" (Return -> OnAdShowing!)\n"), 13);
-    EXPECT_TRUE(log.Contains("[NativeMobileNotification_Rivals] - OnSend: (Id: 4) (Return -> OnAdShowing!)\n"));
+    EXPECT_TRUE(
+        log.Contains("[NativeMobileNotification_Rivals] - OnSend: (Id: 4) (Return -> OnAdShowing!)\n"));
     EXPECT_FALSE(notifications.GetNotification(4)->Sent()) << "sent at the next exit";
 }
 
