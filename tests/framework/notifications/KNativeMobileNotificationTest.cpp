@@ -167,6 +167,13 @@ TEST_F(KNativeMobileNotificationTest, AReceivedNotificationIsLoggedOnceHoweverOf
     EXPECT_EQ(log.Count("[[MinuteKind] - OnNotificationReceived (Id: 1) (Title: Kind 1 build 2) (Body: text) "
                         "(Channel: CloseSessionMin)"),
               1);
+
+    // Heard once, then no more: the next delivery (kind 2's) is logged by kind 2 alone.
+    service.Send(2);
+    Platform::Clock::Jump(61.0);
+    MobileNotifications::DeliverDue();
+    EXPECT_EQ(log.Count("OnNotificationReceived (Id: 2)"), 1);
+    EXPECT_EQ(log.Count("OnNotificationReceived"), 2);
 }
 
 TEST_F(KNativeMobileNotificationTest, TheServiceRefusesATakenIdentifierAMissingConfigAndUnknownIdentifiers) {
