@@ -30,6 +30,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
+#include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
@@ -319,25 +320,40 @@ void AppController::EnterApp(bool onAdShowing) {
 bool AppController::AllowSendNotifications() const {
     ServiceContainer* services = ServiceContainer::Instance();
     AppManagerContainer* managers = AppManagerContainer::Instance();
-    return services != nullptr && services->At(ServiceSlot::NativeMobileNotification) != nullptr &&
+    return services != nullptr && services->Get<ServiceSlot::NativeMobileNotification>() != nullptr &&
            managers != nullptr && managers->IsAllManagersReady();
 }
 
 bool AppController::AllowClearNotifications() const {
     ServiceContainer* services = ServiceContainer::Instance();
-    return services != nullptr && services->At(ServiceSlot::NativeMobileNotification) != nullptr;
+    return services != nullptr && services->Get<ServiceSlot::NativeMobileNotification>() != nullptr;
 }
 
-// The notification service, with its ids and their order (1 to 8, 10 to 13, then 9), comes with
-// the notifications; until the container holds one, nothing is scheduled or cleared.
+// Every kind, the box reminder last. The exit handling has already returned while an advert
+// shows, and runs this only once the player repositories are ready.
 void AppController::SendNotifications() {
-    if (!AllowSendNotifications())
-        Core::Missing("AppController", "SendNotifications", "NativeMobileNotificationService");
+    if (!AllowSendNotifications()) {
+        if (!AllowClearNotifications())
+            Core::Missing("AppController", "SendNotifications", "NativeMobileNotificationService");
+        else
+            Platform::Log::Info("[AppController] - SendNotifications: Return -> the managers are not ready");
+        return;
+    }
+    auto* notifications = ServiceContainer::Instance()->Get<ServiceSlot::NativeMobileNotification>();
+    for (int id : Infrastructure::Services::Notifications::NativeMobileNotificationService::ORDER)
+        notifications->Send(id);
 }
 
+// The first clear already removes every notification of the app; each lets its kind be sent
+// again at the next exit.
 void AppController::ClearNotifications() {
-    if (!AllowClearNotifications())
+    if (!AllowClearNotifications()) {
         Core::Missing("AppController", "ClearNotifications", "NativeMobileNotificationService");
+        return;
+    }
+    auto* notifications = ServiceContainer::Instance()->Get<ServiceSlot::NativeMobileNotification>();
+    for (int id : Infrastructure::Services::Notifications::NativeMobileNotificationService::ORDER)
+        notifications->Clear(id);
 }
 
 // --- restart ---

@@ -21,6 +21,7 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/AdService.h"
+#include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "services/infrastructure/recording/SmartLookService.h"
 #include "ui/assets/ResourceService.h"
 

@@ -27,6 +27,10 @@ namespace Tessaly::Swishvale::Infrastructure::Services::Ads {
 class AdService;
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Ads
 
+namespace Tessaly::Swishvale::Infrastructure::Services::Notifications {
+class NativeMobileNotificationService;
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Notifications
+
 namespace Tessaly::Swishvale::App {
 
 // The ten services of the service container, numbered in its walk order (the order of
@@ -55,14 +59,16 @@ struct SlotStandIn<ServiceSlot> {
     using Type = NotBuiltService;
 };
 
-// The built services (see SlotOf); every other slot (NativeMobileNotification, Store,
-// SmartLook) holds NotBuiltService and stays empty. Adding a service is its row here (and its
-// header in the container's source, where the default maker makes it).
+// The built services (see SlotOf); the other slot (Store) holds NotBuiltService and stays
+// empty. Adding a service is its row here (and its header in the container's source, where
+// the default maker makes it).
 TESSALY_SLOT(ServiceSlot::Resource, true, Infrastructure::Services::ResourceService)
 TESSALY_SLOT(ServiceSlot::Timer, true, Infrastructure::Services::TimerService)
 TESSALY_SLOT(ServiceSlot::Audio, true, Infrastructure::Services::AudioService)
 TESSALY_SLOT(ServiceSlot::Analytic, false, Infrastructure::Services::Analytics::AnalyticService)
 TESSALY_SLOT(ServiceSlot::PlayFab, false, Backend::PlayFabService)
+TESSALY_SLOT(ServiceSlot::NativeMobileNotification, false,
+             Infrastructure::Services::Notifications::NativeMobileNotificationService)
 TESSALY_SLOT(ServiceSlot::Ad, false, Infrastructure::Services::Ads::AdService)
 TESSALY_SLOT(ServiceSlot::Haptic, false, Tessaly::Services::Haptic::HapticService)
 TESSALY_SLOT(ServiceSlot::SmartLook, false, Infrastructure::Services::SmartLookService)

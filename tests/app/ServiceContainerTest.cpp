@@ -23,6 +23,7 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/AdService.h"
+#include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "services/infrastructure/recording/SmartLookService.h"
 #include "ui/assets/ResourceService.h"
 
@@ -268,11 +269,15 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     ASSERT_NE(container.Get<ServiceSlot::PlayFab>(), nullptr) << "the backend service exists";
     ASSERT_NE(container.Get<ServiceSlot::Analytic>(), nullptr) << "the analytics service exists";
     ASSERT_NE(container.Get<ServiceSlot::Ad>(), nullptr) << "the advert service exists";
+    ASSERT_NE(container.Get<ServiceSlot::NativeMobileNotification>(), nullptr) << "the notifications exist";
+    EXPECT_EQ(container.Get<ServiceSlot::NativeMobileNotification>()->Count(), 13u) << "built with its kinds";
     EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
-    for (const char* missing : {"ResourceService", "NativeMobileNotificationService", "StoreService"})
+    for (const char* missing : {"ResourceService", "StoreService"})
         EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
+    for (const char* built : {"NativeMobileNotificationService", "SmartLookService"})
+        EXPECT_EQ(Core::MissingLine::Count(log, built), 0) << built;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a
     // failed login and stops later on the no-server view because the flags are not set.
