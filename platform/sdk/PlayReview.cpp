@@ -90,9 +90,15 @@ std::shared_ptr<PlayReviewOperation> PlayReview::LaunchReviewFlow(const PlayRevi
     return operation;
 }
 
-void PlayReview::SetFailing(bool failing) { TheState().failing = failing; }
-bool PlayReview::Failing() { return TheState().failing; }
-const std::vector<PlayReviewCall>& PlayReview::Calls() { return TheState().calls; }
+void PlayReview::SetFailing(bool failing) {
+    TheState().failing = failing;
+}
+bool PlayReview::Failing() {
+    return TheState().failing;
+}
+const std::vector<PlayReviewCall>& PlayReview::Calls() {
+    return TheState().calls;
+}
 
 void PlayReview::Reset() {
     const unsigned generation = TheState().generation + 1;

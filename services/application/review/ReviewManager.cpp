@@ -65,7 +65,8 @@ bool ReviewManager::AllowShowReviewPopupHomeScreen() const {
 }
 
 bool ReviewManager::AllowShowReviewPopupGameEndScreen() const {
-    if (!Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode, OWNER)) return false;
+    if (!Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode, OWNER))
+        return false;
     const Data::ReviewData* review = Review("AllowShowReviewPopupGameEndScreen");
     if (review == nullptr || review->IsRatePopupSubmitBtnClicked) return false;
     return AllowNewCardUnlocked() || AllowNewCourtUnlocked();
@@ -87,7 +88,8 @@ bool ReviewManager::AllowNewCourtUnlocked() const {
         return false;
     }
     const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
-    return last != nullptr && last->CourtEntryRequirementsConfig.RequiredLevel == Helpers::PlayerLevel::Current() &&
+    return last != nullptr &&
+           last->CourtEntryRequirementsConfig.RequiredLevel == Helpers::PlayerLevel::Current() &&
            last->IsPlayable();
 }
 
@@ -105,7 +107,8 @@ void ReviewManager::RatePopupSubmitBtnSuccess() {
 
 void ReviewManager::IncreaseWinCountAfterLastUnlockableCourt() {
     Data::ReviewData* review = Review("IncreaseWinCountAfterLastUnlockableCourt");
-    if (review == nullptr || review->WinCountAfterLastUnlockableCourt >= WIN_COUNT_TO_SHOW_HOME_SCREEN) return;
+    if (review == nullptr || review->WinCountAfterLastUnlockableCourt >= WIN_COUNT_TO_SHOW_HOME_SCREEN)
+        return;
     ++review->WinCountAfterLastUnlockableCourt;
     Save("IncreaseWinCountAfterLastUnlockableCourt");
 }

@@ -1,10 +1,10 @@
 #include "services/presentation/review/RatePopup.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "app/AppManagerContainer.h"
 #include "framework/core/KMissing.h"
@@ -60,7 +60,9 @@ void RatePopup::OnShow() {
     AddEvents();
 }
 
-void RatePopup::OnHide() { RemoveEvents(); }
+void RatePopup::OnHide() {
+    RemoveEvents();
+}
 
 void RatePopup::Init() {
     Log::Info("{0}: Init", OWNER);
@@ -89,7 +91,8 @@ void RatePopup::OnAddEvents() {
         hide->AddOnClickListener([self] {
             if (RatePopup* popup = self.Get()) popup->OnBtnHideClick();
         });
-    if (Platform::Slider* slider = _slider.Get()) slider->ValueChanged.Add(this, &RatePopup::OnSliderValueChanged);
+    if (Platform::Slider* slider = _slider.Get())
+        slider->ValueChanged.Add(this, &RatePopup::OnSliderValueChanged);
     if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
         duration->OnDurationManagerTimerTickedEvent.Add(this, &RatePopup::OnDurationManagerTimerTicked);
         _durationManager = duration;
@@ -132,7 +135,8 @@ Platform::Routine RatePopup::ShowAndroidInAppReviewRoutine() {
     // A ticket used by an earlier launch is gone: wait for a fresh one as for the first.
     while (_waitingReviewInfo || !_playReviewInfo) co_await Platform::NextFrame();
     if (_nativeReviewManager == nullptr) co_return;
-    std::shared_ptr<Platform::PlayReviewOperation> launch = _nativeReviewManager->LaunchReviewFlow(*_playReviewInfo);
+    std::shared_ptr<Platform::PlayReviewOperation> launch =
+        _nativeReviewManager->LaunchReviewFlow(*_playReviewInfo);
     co_await Platform::WaitUntil([&launch] { return launch->IsDone; });
     _playReviewInfo.reset();
     if (launch->Error != Platform::ReviewErrorCode::NoError) {
@@ -154,12 +158,23 @@ void RatePopup::SelectPoint(int point) {
 void RatePopup::SetAvatarImage(int point) {
     SpriteResourceProvider::Sprite (*sprite)(const std::string&) = nullptr;
     switch (point) {
-        case 1: sprite = &SpriteResourceProvider::GetRateOnePointAvatarSprite; break;
-        case 2: sprite = &SpriteResourceProvider::GetRateTwoPointAvatarSprite; break;
-        case 3: sprite = &SpriteResourceProvider::GetRateThreePointAvatarSprite; break;
-        case 4: sprite = &SpriteResourceProvider::GetRateFourPointAvatarSprite; break;
-        case 5: sprite = &SpriteResourceProvider::GetRateFivePointAvatarSprite; break;
-        default: throw std::out_of_range(fmt::format("Not expected rate value: {0}", point));
+        case 1:
+            sprite = &SpriteResourceProvider::GetRateOnePointAvatarSprite;
+            break;
+        case 2:
+            sprite = &SpriteResourceProvider::GetRateTwoPointAvatarSprite;
+            break;
+        case 3:
+            sprite = &SpriteResourceProvider::GetRateThreePointAvatarSprite;
+            break;
+        case 4:
+            sprite = &SpriteResourceProvider::GetRateFourPointAvatarSprite;
+            break;
+        case 5:
+            sprite = &SpriteResourceProvider::GetRateFivePointAvatarSprite;
+            break;
+        default:
+            throw std::out_of_range(fmt::format("Not expected rate value: {0}", point));
     }
     auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
     if (profile == nullptr) return Core::Missing(OWNER, "SetAvatarImage", "PlayerProfileManager");
@@ -177,7 +192,9 @@ void RatePopup::SetBalls(int point) {
     }
 }
 
-void RatePopup::OnBallClicked(int point) { SelectPoint(point); }
+void RatePopup::OnBallClicked(int point) {
+    SelectPoint(point);
+}
 
 void RatePopup::OnSliderValueChanged(float value) {
     SelectPoint(static_cast<int>(value));

@@ -34,7 +34,9 @@ bool RatePopupBallUI::IsSelected() const {
     return icon != nullptr && icon->ActiveSelf();
 }
 
-void RatePopupBallUI::OnClick() { OnClickEvent.Raise(_point); }
+void RatePopupBallUI::OnClick() {
+    OnClickEvent.Raise(_point);
+}
 
 void RatePopupBallUI::OnDestroy() {
     if (UI::Controls::KButton* btn = _btn.Get()) btn->RemoveOnClickListener();

@@ -51,7 +51,8 @@ Tessaly::UI::Controls::KButton* ShadowlessButton(SceneObject& parent, const std:
 RatePopupBallUI* BallUI(SceneObject& row, int point) {
     const std::string name = "Ball_" + std::to_string(point);
     const float x = (static_cast<float>(point) - 3.0f) * BALL_SPACING;
-    Tessaly::UI::Controls::KButton* button = ShadowlessButton(row, name, {x, 0.0f}, BALL_BUTTON_SIZE, CLEAR, "");
+    Tessaly::UI::Controls::KButton* button =
+        ShadowlessButton(row, name, {x, 0.0f}, BALL_BUTTON_SIZE, CLEAR, "");
     SceneObject& object = button->Object();
     Platform::Image* bg = Screen::Disc(object, "ImgBg", {0.0f, 0.0f}, BALL_RADIUS + 6.0f, Palette::MIST);
     Screen::Disc(bg->Object(), "Hole", {0.0f, 0.0f}, BALL_RADIUS - 2.0f, Palette::NIGHT_LIGHT);
@@ -88,8 +89,8 @@ Platform::AnimationPlayer* InfoContainer(SceneObject& panel) {
 
 // A whole-number slider from 1 to 5 with a handle, starting on 5.
 Platform::Slider* RateSlider(SceneObject& panel) {
-    Platform::Slider* slider = Screen::ProgressSlider(panel, "Slider", {-40.0f, -185.0f}, {760.0f, 28.0f},
-                                                      Palette::ORANGE);
+    Platform::Slider* slider =
+        Screen::ProgressSlider(panel, "Slider", {-40.0f, -185.0f}, {760.0f, 28.0f}, Palette::ORANGE);
     Platform::RectTransform* handle = Platform::RectTransform::Create(slider->Object(), "Handle");
     handle->SetSizeDelta({44.0f, 64.0f});
     auto* knob = handle->Object().AddBehaviour<Platform::Image>();
@@ -108,18 +109,20 @@ void BuildRatePopup(SceneObject& root) {
     SceneObject& panel = *frame.Panel;
     RatePopup::SceneReferences r;
 
-    Screen::Box(panel, "ImgTopRim", {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, {PANEL_SIZE.x, 12.0f}, Palette::ORANGE);
+    Screen::Box(panel, "ImgTopRim", {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, {PANEL_SIZE.x, 12.0f},
+                Palette::ORANGE);
     Screen::Bordered(panel, "TxtTitle", {0.0f, 310.0f}, {900.0f, 100.0f}, "RATE US", 76.0f, Palette::ORANGE);
     r.ImgAvatar = Screen::Box(panel, "ImgAvatar", {-330.0f, 130.0f}, {230.0f, 230.0f}, Palette::CREAM);
     r.InfoContainerAnimator = InfoContainer(panel);
 
-    SceneObject& row = Screen::Rect(panel, "BallContainer", {0.0f, BALL_ROW_Y}, {PANEL_SIZE.x, 160.0f})->Object();
+    SceneObject& row =
+        Screen::Rect(panel, "BallContainer", {0.0f, BALL_ROW_Y}, {PANEL_SIZE.x, 160.0f})->Object();
     for (int point = RatePopup::MIN_POINT; point <= RatePopup::MAX_POINT; ++point)
         r.Balls.push_back(BallUI(row, point));
 
     r.Slider = RateSlider(panel);
-    r.TxtSliderAmount = Screen::TextIn(panel, "TxtSliderAmount", {420.0f, -185.0f}, {100.0f, 70.0f}, "5", 56.0f,
-                                       Palette::CREAM);
+    r.TxtSliderAmount = Screen::TextIn(panel, "TxtSliderAmount", {420.0f, -185.0f}, {100.0f, 70.0f}, "5",
+                                       56.0f, Palette::CREAM);
     r.BtnRate = Screen::Button(panel, "BtnRate", {0.0f, -300.0f}, {420.0f, 110.0f}, Palette::GREEN, "RATE",
                                Palette::CREAM);
     r.BtnHide = ShadowlessButton(panel, "BtnHide", {PANEL_SIZE.x / 2.0f - 70.0f, PANEL_SIZE.y / 2.0f - 70.0f},
