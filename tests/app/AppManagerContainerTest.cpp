@@ -261,6 +261,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Overlay,  AppManagerSlot::Card,          AppManagerSlot::Duration,
         AppManagerSlot::Box,      AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
         AppManagerSlot::Tutorial, AppManagerSlot::Character, AppManagerSlot::NoAds,
+        AppManagerSlot::Review,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

@@ -11,8 +11,10 @@
 #include "framework/timing/DurationManager.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/PlayerProfileManager.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -137,8 +139,10 @@ Platform::Routine RatePopup::ShowAndroidInAppReviewRoutine() {
     if (_nativeReviewManager == nullptr) co_return;
     std::shared_ptr<Platform::PlayReviewOperation> launch =
         _nativeReviewManager->LaunchReviewFlow(*_playReviewInfo);
-    co_await Platform::WaitUntil([&launch] { return launch->IsDone; });
+    // A ticket serves one launch: dropped now, since hiding the popup ends this routine before
+    // the launch ends.
     _playReviewInfo.reset();
+    co_await Platform::WaitUntil([&launch] { return launch->IsDone; });
     if (launch->Error != Platform::ReviewErrorCode::NoError) {
         Log::Error("{0}", Platform::EnumName(launch->Error));
         co_return;

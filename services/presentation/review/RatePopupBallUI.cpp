@@ -1,6 +1,8 @@
 #include "services/presentation/review/RatePopupBallUI.h"
 
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "ui/controls/KButton.h"
 

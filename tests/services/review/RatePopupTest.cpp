@@ -52,10 +52,11 @@ protected:
         ASSERT_TRUE(popups->Show(
             Application::Managers::PopupManager::CreatePopupConfigData(RatePopup::POPUP_NAME, {}, false)));
     }
-    // Opened, and the frame that brings the review-flow ticket.
+    // Opened, and the two frames that bring the review-flow ticket: the client answers on the
+    // next frame, after the popup's routine has looked.
     void OpenWithTicket() {
         Open();
-        Run(0.1);
+        Run(0.2);
         ASSERT_TRUE(popup->HasReviewInfo());
     }
     void Tick() { duration->OnDurationManagerTimerTickedEvent.Raise(duration, Core::KEventArgs::Empty()); }
@@ -69,6 +70,12 @@ protected:
         std::vector<bool> filled;
         for (const auto& ball : popup->Balls()) filled.push_back(ball.Get()->IsSelected());
         return filled;
+    }
+    // Log lines that read exactly `text`.
+    int Lines(const std::string& text) const {
+        int count = 0;
+        for (const Platform::LogLine& line : log.Lines()) count += line.text == text ? 1 : 0;
+        return count;
     }
     bool Shown() const { return popup->Object().ActiveSelf(); }
     bool HideButtonShown() const { return popup->HideButton()->Object().ActiveSelf(); }
@@ -96,9 +103,9 @@ TEST_F(RatePopupTest, ItOpensOnFiveWithTheCountStartedAgainAndAsksForTheTicket) 
     for (const char* line :
          {"RatePopup: Init", "RatePopup: InitNativeReviewManager: Started", "RatePopup: RequestFlow: Started",
           "RatePopup: InitNativeReviewManager: Finished"})
-        EXPECT_EQ(log.Count(line), 1) << line;
+        EXPECT_EQ(Lines(line), 1) << line;
     EXPECT_FALSE(popup->HasReviewInfo()) << "the ticket comes a frame later";
-    Run(0.1);
+    Run(0.2);
     EXPECT_TRUE(popup->HasReviewInfo());
     EXPECT_FALSE(popup->WaitingReviewInfo());
     EXPECT_EQ(log.Count("RatePopup: RequestFlow: Finished"), 1);
@@ -148,32 +155,39 @@ struct SubmitCase {
 };
 
 TEST_F(RatePopupTest, ASubmitIsStoredWhateverTheRatingAndLaunchesTheReviewAboveThreeWithTheTicket) {
+    // One popup object for all, in this order: a ticket it got stays until a launch uses it.
     const std::vector<SubmitCase> cases{
-        {"3 opens no review", 3, false, true, 0},       {"4 with the ticket", 4, false, true, 1},
-        {"5 with the ticket", 5, false, true, 1},       {"5 before the ticket came", 5, false, false, 0},
+        {"5 before the ticket came", 5, false, false, 0},
         {"5 after a failed request", 5, true, true, 0},
+        {"3 opens no review", 3, false, true, 0},
+        {"4 with the ticket", 4, false, true, 1},
+        {"5 after a failed request, the last ticket used", 5, true, true, 0},
+        {"5 with the ticket", 5, false, true, 1},
     };
     for (const SubmitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayReview::Reset();
         PlayReview::SetFailing(c.failing);
         Review().IsRatePopupSubmitBtnClicked = false;
         submits = 0;
+        const int before = Launches();
         Open();
-        if (c.waitTicket) Run(0.1);
+        if (c.waitTicket) Run(0.2);
         if (c.point != 5) Press(Ball(c.point)->Button());
         popup->OnBtnRateClick();
         // The launch is asked at the submit itself, before the popup hides.
-        EXPECT_EQ(Launches(), c.launches);
+        EXPECT_EQ(Launches() - before, c.launches);
         EXPECT_FALSE(Shown());
         EXPECT_EQ(submits, 1);
         EXPECT_TRUE(SavedReview().value("IsRatePopupSubmitBtnClicked", false));
         EXPECT_FALSE(review->AllowShowReviewButton());
         Run(0.5);
-        EXPECT_EQ(Launches(), c.launches) << "nothing launches once the popup is gone";
+        EXPECT_EQ(Launches() - before, c.launches) << "nothing launches once the popup is gone";
     }
-    EXPECT_EQ(log.Count("RatePopup: OnBtnRateClick: Android"), 4);
-    EXPECT_EQ(log.Count("RatePopup: RequestFlow: Error: ErrorRequestingFlow"), 1);
+    EXPECT_EQ(log.Count("RatePopup: OnBtnRateClick: Android"), 5);
+    EXPECT_EQ(log.Count("RatePopup: RequestFlow: Error: ErrorRequestingFlow"), 2);
+    for (const Platform::PlayReviewCall& call : PlayReview::Calls())
+        if (call.Name == PlayReview::LAUNCH_CALL)
+            EXPECT_EQ(call.Error, Platform::ReviewErrorCode::NoError) << "no launch with a used ticket";
 }
 
 // A later show whose request fails still launches with the ticket the first show got.
@@ -182,7 +196,7 @@ TEST_F(RatePopupTest, ATicketFromAnEarlierShowServesALaterSubmit) {
     popup->OnBtnHideClick();
     PlayReview::SetFailing(true);
     Open();
-    Run(0.1);
+    Run(0.2);
     ASSERT_EQ(log.Count("RatePopup: RequestFlow: Error: ErrorRequestingFlow"), 1);
     popup->OnBtnRateClick();
     ASSERT_EQ(Launches(), 1);

@@ -6,7 +6,10 @@
 
 #include "app/AppController.h"
 #include "app/RepositoryContainer.h"
+#include "cards/application/CardManager.h"
+#include "framework/timing/DurationManager.h"
 #include "lobby/ProgressionTestSupport.h"
+#include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "lobby/application/data/LevelDataRepository.h"
