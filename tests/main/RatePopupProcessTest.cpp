@@ -62,6 +62,9 @@ TEST(RatePopupProcessTest, TheLobbyStartShowsThePopupAfterTenWins) {
     ASSERT_TRUE(run.Shows(RATE_POPUP)) << run.log;
     EXPECT_TRUE(run.Shows(BALLS + "2/ImgIcon"));
     EXPECT_FALSE(run.Shows(BALLS + "3/ImgIcon")) << "the balls above the rating are empty";
+    const nlohmann::json* amount = run.Object(RATE_POPUP + "/Panel/TxtSliderAmount/Text");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->value("text", ""), "2") << "the slider follows the ball";
     EXPECT_EQ(game.Saved("Data/Common/Review")["ReviewData"].value("WinCountAfterLastUnlockableCourt", -1), 0)
         << "showing starts the count again";
     EXPECT_EQ(ReviewCalls(game, "RequestReviewFlow").size(), 1u);
@@ -71,9 +74,9 @@ TEST(RatePopupProcessTest, TheLobbyStartShowsThePopupAfterTenWins) {
     // its dark hole there.
     const Platform::Rgba orange{255, 138, 31, 255};
     auto quarter = [&](int point) {
-        const nlohmann::json* bg = run.Object(BALLS + std::to_string(point) + "/ImgBg");
-        EXPECT_NE(bg, nullptr);
-        const nlohmann::json& rect = bg->at("screenRect");
+        const nlohmann::json* ball = run.Object(BALLS + std::to_string(point));
+        EXPECT_NE(ball, nullptr);
+        const nlohmann::json& rect = ball->at("screenRect");
         return image.Pixel(static_cast<int>(rect[0].get<float>() + rect[2].get<float>() * 0.3f),
                            static_cast<int>(rect[1].get<float>() + rect[3].get<float>() * 0.3f));
     };
@@ -95,7 +98,7 @@ TEST(RatePopupProcessTest, ASubmitIsStoredAndFourOrFiveLaunchTheReview) {
             game.Saved("Data/Common/Review")["ReviewData"].value("IsRatePopupSubmitBtnClicked", false));
         const std::vector<nlohmann::json> launches = ReviewCalls(game, "LaunchReviewFlow");
         ASSERT_EQ(launches.size(), point > 3 ? 1u : 0u) << run.log;
-        if (!launches.empty()) EXPECT_EQ(launches[0].value("error", ""), "NoError");
+        for (const nlohmann::json& launch : launches) EXPECT_EQ(launch.value("error", ""), "NoError");
     }
 }
 
