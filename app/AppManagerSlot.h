@@ -23,6 +23,7 @@ class RewardManager;
 class StatsManager;
 class MatchmakingManager;
 class NoAdsManager;
+class ReviewManager;
 class TutorialManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -108,5 +109,6 @@ TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::Matchmak
 TESSALY_SLOT(AppManagerSlot::NoAds, false, Application::Managers::NoAdsManager)
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
+TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager)
 
 }  // namespace Tessaly::Swishvale::App

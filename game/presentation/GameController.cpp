@@ -44,6 +44,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/AdManager.h"
+#include "services/application/review/ReviewManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -319,7 +320,10 @@ void GameController::IncreaseWinCountAfterLastUnlockableCourt() {
         return Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "CourtManager");
     const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
     if (last == nullptr || last->IsPlayable()) return;
-    Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "ReviewManager");
+    if (auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>())
+        review->IncreaseWinCountAfterLastUnlockableCourt();
+    else
+        Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "ReviewManager");
 }
 
 bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {

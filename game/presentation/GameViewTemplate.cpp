@@ -13,6 +13,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "services/presentation/review/RatePopup.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -77,6 +78,7 @@ void BuildGameView(SceneObject& root) {
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);
     factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(container);
+    factory.PlaceView<Review::RatePopup>(container);
     r.PopupContainers = {&container.GetTransform()};
 
     SceneObject& overlay = Layer(root, "OverlayCanvas", GameView::CANVAS_SORTING_LAYER,

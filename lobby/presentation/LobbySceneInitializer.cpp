@@ -15,6 +15,7 @@
 #include "lobby/presentation/LobbyView.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "services/application/review/ReviewManager.h"
 #include "services/infrastructure/AudioService.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/assets/ResourceService.h"
@@ -192,8 +193,9 @@ void LobbySceneInitializer::ShowInitialOfferPopup() {
 }
 
 bool LobbySceneInitializer::AllowShowReviewPopupHomeScreen() {
-    Core::Missing(OWNER, "AllowShowReviewPopupHomeScreen", "ReviewManager");
-    return false;
+    auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
+    if (review == nullptr) Core::Missing(OWNER, "AllowShowReviewPopupHomeScreen", "ReviewManager");
+    return review != nullptr && review->AllowShowReviewPopupHomeScreen();
 }
 
 void LobbySceneInitializer::ShowRatePopup() {

@@ -13,6 +13,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "services/presentation/review/RatePopup.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopup.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
@@ -88,6 +89,7 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
     factory.PlaceView<FreeBoxOpenOneMorePopup>(container);
     factory.PlaceView<BoxRewardPopup>(container);
     auto* tutorialReward = factory.PlaceView<Tutorial::TutorialRewardPopup>(container);
+    factory.PlaceView<Review::RatePopup>(container);
     r.PopupContainers = {&container.GetTransform()};
     // The tutorial reward's coins and gems fly over the popups to the top bar's counters.
     r.TutorialRewardPopupCurrencyAnimController = Tutorial::TutorialRewardPopupCurrencyAnimController::Build(

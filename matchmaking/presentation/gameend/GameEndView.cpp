@@ -29,6 +29,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/application/review/ReviewManager.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
@@ -292,13 +293,18 @@ void GameEndView::ShowProfileNamePopup() {
 }
 
 int GameEndView::MinLevelToShowGameEndRatePopup() const {
-    Core::Missing(OWNER, "MinLevelToShowGameEndRatePopup", "ReviewManager");
-    return 0;
+    auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
+    if (review == nullptr) {
+        Core::Missing(OWNER, "MinLevelToShowGameEndRatePopup", "ReviewManager");
+        return 0;
+    }
+    return review->MinLevelToShowGameEndRatePopup();
 }
 
 bool GameEndView::AllowShowReviewPopupGameEndScreen() const {
-    Core::Missing(OWNER, "AllowShowReviewPopupGameEndScreen", "ReviewManager");
-    return false;
+    auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
+    if (review == nullptr) Core::Missing(OWNER, "AllowShowReviewPopupGameEndScreen", "ReviewManager");
+    return review != nullptr && review->AllowShowReviewPopupGameEndScreen();
 }
 
 LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {

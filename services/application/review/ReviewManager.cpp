@@ -1,0 +1,130 @@
+#include "services/application/review/ReviewManager.h"
+
+#include <algorithm>
+
+#include "app/AppController.h"
+#include "app/AppManagerContainer.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
+#include "cards/application/CardManager.h"
+#include "framework/core/KMissing.h"
+#include "game/application/data/CourtConfigData.h"
+#include "lobby/application/CourtManager.h"
+#include "lobby/application/LobbySceneDataStore.h"
+#include "lobby/application/PlayerLevel.h"
+#include "services/application/data/RateConfigDataRepository.h"
+#include "services/application/data/ReviewDataRepository.h"
+#include "tutorial/application/TutorialHelper.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+namespace {
+
+constexpr const char* OWNER = "ReviewManager";
+
+Data::ReviewDataRepository* Repository(const char* step) {
+    Data::ReviewDataRepository* repository = App::RepositoryContainer::Instance().Review();
+    if (repository == nullptr || repository->DataCollection() == nullptr) {
+        Core::Missing(OWNER, step, "ReviewDataRepository");
+        return nullptr;
+    }
+    return repository;
+}
+
+// The player's review record, or nullptr after the skip line.
+Data::ReviewData* Review(const char* step) {
+    Data::ReviewDataRepository* repository = Repository(step);
+    return repository != nullptr ? &repository->DataCollection()->ReviewData : nullptr;
+}
+
+void Save(const char* step) {
+    if (Data::ReviewDataRepository* repository = Repository(step)) repository->Save();
+}
+
+}  // namespace
+
+int ReviewManager::MinLevelToShowGameEndRatePopup() const {
+    const Data::RateConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().RateConfig();
+    if (config == nullptr || config->DataCollection() == nullptr) {
+        Core::Missing(OWNER, "MinLevelToShowGameEndRatePopup", "RateConfigDataRepository");
+        return 0;
+    }
+    return config->DataCollection()->MinLevelToShowGameEndRatePopup;
+}
+
+bool ReviewManager::AllowShowReviewPopupHomeScreen() const {
+    const Data::ReviewData* review = Review("AllowShowReviewPopupHomeScreen");
+    if (review == nullptr || review->IsRatePopupSubmitBtnClicked) return false;
+    const App::AppController* app = App::AppController::Instance();
+    if (app == nullptr) {
+        Core::Missing(OWNER, "AllowShowReviewPopupHomeScreen", "AppController");
+        return false;
+    }
+    return app->ActiveAppState() == App::AppState::Lobby &&
+           Lobby::LobbySceneDataStore::InitialLobbyMenu == Lobby::LobbyMenu::Home &&
+           review->WinCountAfterLastUnlockableCourt == WIN_COUNT_TO_SHOW_HOME_SCREEN;
+}
+
+bool ReviewManager::AllowShowReviewPopupGameEndScreen() const {
+    if (!Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode, OWNER))
+        return false;
+    const Data::ReviewData* review = Review("AllowShowReviewPopupGameEndScreen");
+    if (review == nullptr || review->IsRatePopupSubmitBtnClicked) return false;
+    return AllowNewCardUnlocked() || AllowNewCourtUnlocked();
+}
+
+bool ReviewManager::AllowNewCardUnlocked() const {
+    const CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    if (cards == nullptr) {
+        Core::Missing(OWNER, "AllowNewCardUnlocked", "CardManager");
+        return false;
+    }
+    return !cards->GetListOfCardsEqualToPlayerLevel().empty();
+}
+
+bool ReviewManager::AllowNewCourtUnlocked() const {
+    const CourtManager* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
+    if (courts == nullptr) {
+        Core::Missing(OWNER, "AllowNewCourtUnlocked", "CourtManager");
+        return false;
+    }
+    const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
+    return last != nullptr &&
+           last->CourtEntryRequirementsConfig.RequiredLevel == Helpers::PlayerLevel::Current() &&
+           last->IsPlayable();
+}
+
+bool ReviewManager::AllowShowReviewButton() const {
+    const Data::ReviewData* review = Review("AllowShowReviewButton");
+    return review != nullptr && !review->IsRatePopupSubmitBtnClicked;
+}
+
+void ReviewManager::RatePopupSubmitBtnSuccess() {
+    Data::ReviewData* review = Review("RatePopupSubmitBtnSuccess");
+    if (review == nullptr) return;
+    review->IsRatePopupSubmitBtnClicked = true;
+    Save("RatePopupSubmitBtnSuccess");
+}
+
+void ReviewManager::IncreaseWinCountAfterLastUnlockableCourt() {
+    Data::ReviewData* review = Review("IncreaseWinCountAfterLastUnlockableCourt");
+    if (review == nullptr || review->WinCountAfterLastUnlockableCourt >= WIN_COUNT_TO_SHOW_HOME_SCREEN)
+        return;
+    ++review->WinCountAfterLastUnlockableCourt;
+    Save("IncreaseWinCountAfterLastUnlockableCourt");
+}
+
+void ReviewManager::ResetWinCountAfterLastUnlockableCourt() {
+    Data::ReviewData* review = Review("ResetWinCountAfterLastUnlockableCourt");
+    if (review == nullptr) return;
+    review->WinCountAfterLastUnlockableCourt = 0;
+    Save("ResetWinCountAfterLastUnlockableCourt");
+}
+
+void ReviewManager::ShowReviewPopupSuccess() {
+    Data::ReviewData* review = Review("ShowReviewPopupSuccess");
+    if (review == nullptr) return;
+    review->IsReviewPopupShow = true;
+    Save("ShowReviewPopupSuccess");
+}
+
+}  // namespace Tessaly::Swishvale::Application::Managers

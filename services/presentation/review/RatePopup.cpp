@@ -1,0 +1,246 @@
+#include "services/presentation/review/RatePopup.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
+#include "framework/timing/DurationManager.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "services/application/review/ReviewManager.h"
+#include "services/presentation/review/RatePopupBallUI.h"
+#include "ui/assets/SpriteResourceProvider.h"
+#include "ui/controls/KButton.h"
+
+namespace Tessaly::Swishvale::Review {
+namespace {
+
+using Application::Managers::DurationManager;
+using Application::Managers::ReviewManager;
+using Infrastructure::Services::SpriteResourceProvider;
+using Platform::Log;
+
+constexpr const char* OWNER = "RatePopup";
+
+ReviewManager* Manager(const char* step) {
+    ReviewManager* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
+    if (review == nullptr) Core::Missing(OWNER, step, "ReviewManager");
+    return review;
+}
+
+}  // namespace
+
+void RatePopup::SetSceneReferences(const SceneReferences& r) {
+    _ballUIList.clear();
+    for (RatePopupBallUI* ball : r.Balls) _ballUIList.emplace_back(ball);
+    _btnRate = r.BtnRate;
+    _btnHide = r.BtnHide;
+    _slider = r.Slider;
+    _txtSliderAmount = r.TxtSliderAmount;
+    _imgAvatar = r.ImgAvatar;
+    _infoContainerAnimator = r.InfoContainerAnimator;
+}
+
+// --- show and hide ---
+
+void RatePopup::OnShow() {
+    _hideButtonShowDuration = HIDE_BUTTON_SHOW_DURATION;
+    SetHideButtonActive(false);
+    if (ReviewManager* review = Manager("OnShow")) review->ResetWinCountAfterLastUnlockableCourt();
+    Init();
+    AddEvents();
+}
+
+void RatePopup::OnHide() {
+    RemoveEvents();
+}
+
+void RatePopup::Init() {
+    Log::Info("{0}: Init", OWNER);
+    SelectPoint(MAX_POINT);
+    InitNativeReviewManager();
+}
+
+void RatePopup::InitNativeReviewManager() {
+    Log::Info("{0}: InitNativeReviewManager: Started", OWNER);
+    _nativeReviewManager = std::make_unique<Platform::PlayReview>();
+    StartRoutine(RequestFlowRoutine());
+    Log::Info("{0}: InitNativeReviewManager: Finished", OWNER);
+}
+
+void RatePopup::OnAddEvents() {
+    // A second show without a hide between must not answer anything twice.
+    OnRemoveEvents();
+    for (const auto& weak : _ballUIList)
+        if (RatePopupBallUI* ball = weak.Get()) ball->OnClickEvent.Add(this, &RatePopup::OnBallClicked);
+    const Platform::Weak<RatePopup> self(this);
+    if (UI::Controls::KButton* rate = _btnRate.Get())
+        rate->AddOnClickListener([self] {
+            if (RatePopup* popup = self.Get()) popup->OnBtnRateClick();
+        });
+    if (UI::Controls::KButton* hide = _btnHide.Get())
+        hide->AddOnClickListener([self] {
+            if (RatePopup* popup = self.Get()) popup->OnBtnHideClick();
+        });
+    if (Platform::Slider* slider = _slider.Get())
+        slider->ValueChanged.Add(this, &RatePopup::OnSliderValueChanged);
+    if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
+        duration->OnDurationManagerTimerTickedEvent.Add(this, &RatePopup::OnDurationManagerTimerTicked);
+        _durationManager = duration;
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "DurationManager");
+    }
+    _subscribed = true;
+}
+
+void RatePopup::OnRemoveEvents() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    for (const auto& weak : _ballUIList)
+        if (RatePopupBallUI* ball = weak.Get()) ball->OnClickEvent.Remove(this, &RatePopup::OnBallClicked);
+    // Each add put one press handler on a button; take off only the ones this popup added.
+    if (UI::Controls::KButton* rate = _btnRate.Get()) rate->RemoveOnClickListener();
+    if (UI::Controls::KButton* hide = _btnHide.Get()) hide->RemoveOnClickListener();
+    if (Platform::Slider* slider = _slider.Get())
+        slider->ValueChanged.Remove(this, &RatePopup::OnSliderValueChanged);
+    RemoveCountdown();
+}
+
+// --- the review client ---
+
+Platform::Routine RatePopup::RequestFlowRoutine() {
+    Log::Info("{0}: RequestFlow: Started", OWNER);
+    std::shared_ptr<Platform::PlayReviewRequestOperation> request = _nativeReviewManager->RequestReviewFlow();
+    co_await Platform::WaitUntil([&request] { return request->IsDone; });
+    if (request->Error != Platform::ReviewErrorCode::NoError || !request->Result) {
+        Log::Error("{0}: RequestFlow: Error: {1}", OWNER, Platform::EnumName(request->Error));
+        co_return;
+    }
+    _playReviewInfo = request->Result;
+    _waitingReviewInfo = false;
+    Log::Info("{0}: RequestFlow: Finished", OWNER);
+}
+
+Platform::Routine RatePopup::ShowAndroidInAppReviewRoutine() {
+    Log::Info("{0}: ShowAndroidInAppReview: Started", OWNER);
+    // A ticket used by an earlier launch is gone: wait for a fresh one as for the first.
+    while (_waitingReviewInfo || !_playReviewInfo) co_await Platform::NextFrame();
+    if (_nativeReviewManager == nullptr) co_return;
+    std::shared_ptr<Platform::PlayReviewOperation> launch =
+        _nativeReviewManager->LaunchReviewFlow(*_playReviewInfo);
+    // A ticket serves one launch: dropped now, since hiding the popup ends this routine before
+    // the launch ends.
+    _playReviewInfo.reset();
+    co_await Platform::WaitUntil([&launch] { return launch->IsDone; });
+    if (launch->Error != Platform::ReviewErrorCode::NoError) {
+        Log::Error("{0}", Platform::EnumName(launch->Error));
+        co_return;
+    }
+    Log::Info("{0}: ShowAndroidInAppReview: Finished", OWNER);
+}
+
+// --- the rating ---
+
+void RatePopup::SelectPoint(int point) {
+    _point = point;
+    if (Platform::Slider* slider = _slider.Get()) slider->SetValue(static_cast<float>(point));
+    SetAvatarImage(point);
+    SetBalls(point);
+}
+
+void RatePopup::SetAvatarImage(int point) {
+    SpriteResourceProvider::Sprite (*sprite)(const std::string&) = nullptr;
+    switch (point) {
+        case 1:
+            sprite = &SpriteResourceProvider::GetRateOnePointAvatarSprite;
+            break;
+        case 2:
+            sprite = &SpriteResourceProvider::GetRateTwoPointAvatarSprite;
+            break;
+        case 3:
+            sprite = &SpriteResourceProvider::GetRateThreePointAvatarSprite;
+            break;
+        case 4:
+            sprite = &SpriteResourceProvider::GetRateFourPointAvatarSprite;
+            break;
+        case 5:
+            sprite = &SpriteResourceProvider::GetRateFivePointAvatarSprite;
+            break;
+        default:
+            throw std::out_of_range(fmt::format("Not expected rate value: {0}", point));
+    }
+    auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
+    if (profile == nullptr) return Core::Missing(OWNER, "SetAvatarImage", "PlayerProfileManager");
+    SpriteResourceProvider::SetPicture(_imgAvatar.Get(), sprite(profile->PlayerProfileData().AvatarId));
+}
+
+void RatePopup::SetBalls(int point) {
+    for (const auto& weak : _ballUIList) {
+        RatePopupBallUI* ball = weak.Get();
+        if (ball == nullptr) continue;
+        if (ball->Point() <= point)
+            ball->Select();
+        else
+            ball->UnSelect();
+    }
+}
+
+void RatePopup::OnBallClicked(int point) {
+    SelectPoint(point);
+}
+
+void RatePopup::OnSliderValueChanged(float value) {
+    SelectPoint(static_cast<int>(value));
+    if (Platform::Text* amount = _txtSliderAmount.Get()) amount->SetText(fmt::format("{0}", value));
+    if (Platform::AnimationPlayer* animator = _infoContainerAnimator.Get())
+        animator->SetBool(IsValueEqualZero, _point == MIN_POINT);
+}
+
+// --- the hide button ---
+
+void RatePopup::SetHideButtonActive(bool active) {
+    if (UI::Controls::KButton* hide = _btnHide.Get()) hide->Object().SetActive(active);
+}
+
+void RatePopup::OnDurationManagerTimerTicked(Core::KEventSender, const Core::KEventArgs&) {
+    if (_hideButtonShowDuration-- > 1) return;
+    RemoveCountdown();
+    SetHideButtonActive(true);
+}
+
+void RatePopup::RemoveCountdown() {
+    if (DurationManager* duration = _durationManager.Get())
+        duration->OnDurationManagerTimerTickedEvent.Remove(this, &RatePopup::OnDurationManagerTimerTicked);
+    _durationManager = nullptr;
+}
+
+// --- the buttons ---
+
+void RatePopup::OnBtnRateClick() {
+    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    if (_point > REVIEW_MIN_EXCLUSIVE_POINT) {
+        Log::Info("{0}: OnBtnRateClick: Android", OWNER);
+        StartRoutine(ShowAndroidInAppReviewRoutine());
+    }
+    if (ReviewManager* review = Manager("OnBtnRateClick")) review->RatePopupSubmitBtnSuccess();
+    if (OnBtnSubmitClickedEvent.HasHandlers()) OnBtnSubmitClickedEvent.Raise(this, Core::KEventArgs::Empty());
+    Hide();
+}
+
+void RatePopup::OnBtnHideClick() {
+    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    Hide();
+}
+
+}  // namespace Tessaly::Swishvale::Review
