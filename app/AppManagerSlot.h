@@ -23,6 +23,7 @@ class RewardManager;
 class StatsManager;
 class MatchmakingManager;
 class NoAdsManager;
+class SkAdNetworkManager;
 class TutorialManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -106,6 +107,7 @@ TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationMan
 TESSALY_SLOT(AppManagerSlot::Box, false, Application::Managers::BoxManager)
 TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::MatchmakingManager)
 TESSALY_SLOT(AppManagerSlot::NoAds, false, Application::Managers::NoAdsManager)
+TESSALY_SLOT(AppManagerSlot::SkAdNetwork, false, Application::Managers::SkAdNetworkManager)
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
 

@@ -32,6 +32,7 @@
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
 #include "services/application/ads/NoAdsManager.h"
+#include "services/application/prediction/SkAdNetworkManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"
@@ -261,6 +262,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Overlay,  AppManagerSlot::Card,          AppManagerSlot::Duration,
         AppManagerSlot::Box,      AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
         AppManagerSlot::Tutorial, AppManagerSlot::Character, AppManagerSlot::NoAds,
+        AppManagerSlot::SkAdNetwork,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
