@@ -44,21 +44,23 @@ public:
         const std::int64_t frame = engine.FrameCount();
         const double now = engine.UnscaledTime() + DUE_EPSILON;
         std::vector<std::pair<HttpClient::Callback, HttpResult>> due;
-        std::erase_if(_pending, [&](Pending& pending) {
-            if (pending.frameSent >= frame) return false;
+        std::vector<Pending> waiting;
+        for (Pending& pending : _pending) {
             std::optional<HttpResult> result;
-            {
+            if (pending.frameSent < frame) {
                 std::lock_guard lock(pending.transfer->mutex);
                 result = std::move(pending.transfer->result);
             }
-            if (!result && pending.deadline > now) return false;
-            if (!result) {
+            if (!result && pending.frameSent < frame && pending.deadline <= now) {
                 result = HttpResult::Failure(fmt::format("timed out after {0} s", pending.timeoutSeconds));
                 result->TimedOut = true;
             }
-            due.emplace_back(std::move(pending.done), std::move(*result));
-            return true;
-        });
+            if (result)
+                due.emplace_back(std::move(pending.done), std::move(*result));
+            else
+                waiting.push_back(std::move(pending));
+        }
+        _pending = std::move(waiting);
         // Callbacks may post again; those wait for a later frame.
         for (auto& [done, result] : due)
             if (done) done(result);

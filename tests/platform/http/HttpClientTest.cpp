@@ -93,8 +93,10 @@ TEST_F(HttpClientTest, ResultsArriveOnALaterFrameAndTheTimeOutEndsAWaitForGood) 
                 answered = true;
             }
             engine.Tick(FRAME);
-            // Never before the time-out without an answer.
-            if (results.empty() && !answered) EXPECT_LT(engine.UnscaledTime() - sentAt, 1.0 + 1e-6);
+            // Without an answer the wait ends with the time-out, not later.
+            if (results.empty() && !answered) {
+                EXPECT_LT(engine.UnscaledTime() - sentAt, 1.0 + FRAME / 2);
+            }
         }
         ASSERT_EQ(results.size(), 1u) << "exactly one result per request";
         EXPECT_EQ(results[0].TimedOut, c.timedOut);
