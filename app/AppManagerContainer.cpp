@@ -27,6 +27,7 @@
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
 #include "services/application/ads/NoAdsManager.h"
+#include "services/application/prediction/SkAdNetworkManager.h"
 #include "services/application/review/ReviewManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"

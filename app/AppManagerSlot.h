@@ -24,6 +24,7 @@ class StatsManager;
 class MatchmakingManager;
 class NoAdsManager;
 class ReviewManager;
+class SkAdNetworkManager;
 class TutorialManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -107,6 +108,7 @@ TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationMan
 TESSALY_SLOT(AppManagerSlot::Box, false, Application::Managers::BoxManager)
 TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::MatchmakingManager)
 TESSALY_SLOT(AppManagerSlot::NoAds, false, Application::Managers::NoAdsManager)
+TESSALY_SLOT(AppManagerSlot::SkAdNetwork, false, Application::Managers::SkAdNetworkManager)
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
 TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager)

@@ -32,6 +32,7 @@
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
 #include "services/application/ads/NoAdsManager.h"
+#include "services/application/prediction/SkAdNetworkManager.h"
 #include "services/application/review/ReviewManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
@@ -263,6 +264,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Box,      AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
         AppManagerSlot::Tutorial, AppManagerSlot::Character, AppManagerSlot::NoAds,
         AppManagerSlot::Review,
+        AppManagerSlot::SkAdNetwork,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

@@ -23,12 +23,15 @@
 #include "game/presentation/hoop/HoopController.h"
 #include "game/presentation/hoop/HoopSideContainer.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/StatsManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
+#include "services/application/data/AdConfigDataRepository.h"
+#include "services/application/prediction/SkAdNetworkManager.h"
 #include "services/infrastructure/AudioService.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -508,8 +511,19 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
             matchmaking->DistributeGameData(appState->CurrentGameplayModeConfigData()->MatchType,
                                             stats->GameStats());
     }
-    // The lifetime-value tag is asked for when the career count meets the interstitial's.
-    Core::Missing(OWNER, "FinishTurn", "SkAdNetworkManager");
+    // The lifetime-value tag is asked for once, when the career count (this match counted)
+    // meets the interstitial adverts' match count.
+    const auto* careerStats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
+    const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().AdConfig();
+    if (careerStats == nullptr || adConfig == nullptr || adConfig->DataCollection() == nullptr) {
+        Core::Missing(OWNER, "FinishTurn", careerStats == nullptr ? "StatsManager" : "AdConfigDataRepository");
+    } else if (careerStats->Stats().CareerData.TotalMatchCount ==
+               adConfig->DataCollection()->InterstitialAdsConfig.MatchCount) {
+        if (auto* skAdNetwork = App::AppManagerContainer::Find<App::AppManagerSlot::SkAdNetwork>())
+            skAdNetwork->GetLTVTag();
+        else
+            Core::Missing(OWNER, "FinishTurn", "SkAdNetworkManager");
+    }
 
     state->FinishTurn(didBuzzerBeaterActivated);
     RefreshShootInputs("FinishTurn");

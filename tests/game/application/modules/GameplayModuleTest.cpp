@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,8 +36,10 @@
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
+#include "lobby/application/data/StatsDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/scene/SceneObject.h"
+#include "services/application/data/AdConfigDataRepository.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -363,6 +366,26 @@ TEST_F(GameplayModuleTest, ADecidedMatchFillsTheStatisticsHandsThemOnThenEndsThe
     // Only the player's two wins of a normal match feed the leaderboard entry and the tasks.
     EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "LeaderboardManager"), 2);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "TasksManager"), 2);
+}
+
+TEST_F(GameplayModuleTest, OnlyTheMatchThatBringsTheCareerCountToTheInterstitialsCountAsksForTheValueTag) {
+    App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
+    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Stats()));
+    const int matchCount =
+        App::ConfigRepositoryContainer::Instance().AdConfig()->DataCollection()->InterstitialAdsConfig.MatchCount;
+    ASSERT_GT(matchCount, 0);
+    // The recording matchmaking does not count the match: the count is set as it stands after it.
+    for (int careerAfter : {matchCount - 1, matchCount, matchCount + 1}) {
+        SCOPED_TRACE(careerAfter);
+        repositories.Stats()->DataCollection()->StatsData.CareerData.TotalMatchCount = careerAfter;
+        Platform::LogCapture asked;
+        state->ChangeState(GameState::Playing);
+        score->Init();
+        gameplay->FinishTurn(false);
+        const auto requests = std::ranges::count_if(asked.Lines(), [](const auto& l) { return l.text == "GetLTV"; });
+        EXPECT_EQ(requests, careerAfter == matchCount ? 1 : 0);
+    }
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "SkAdNetworkManager"), 0);
 }
 
 TEST_F(GameplayModuleTest, ALevelScoreAtTheDecisionIsAWinForTheOpponentOnlyWhenTheMatchIsEndedAnyway) {
