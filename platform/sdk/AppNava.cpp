@@ -39,7 +39,7 @@ public:
         record["body"] = RecordedBody(request.Body);
         record["answer"] = state.answer;
         state.requests.push_back(record);
-        JsonLines::AppendRecord(AppNava::RECORD_FILE, record);
+        JsonLines::AppendRecord(AppNava::LOG_FILE_NAME, record);
 
         if (state.answer == AppNava::FAIL) return complete(HttpResult::Failure(AppNava::CONNECTION_ERROR));
         nlohmann::ordered_json reply;

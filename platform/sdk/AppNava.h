@@ -13,7 +13,7 @@ namespace Tessaly::Platform {
 // reaches its caller on the next frame) with status 200 and
 //     {"requestResult": 1, "requestResultMessage": "...", "tag": <the answer>}
 // or, while the answer is "fail", with a connection error. Each request is recorded, as a
-// line of RECORD_FILE in the data folder and in memory: its address, its header names and
+// line of LOG_FILE_NAME in the data folder and in memory: its address, its header names and
 // its body without the secret key ("x-api-key"), which is never written anywhere.
 class AppNava {
 public:
@@ -30,7 +30,7 @@ public:
 
     static constexpr const char* DEFAULT_TAG = "Worthless";
     static constexpr const char* FAIL = "fail";
-    static constexpr const char* RECORD_FILE = "prediction.jsonl";
+    static constexpr const char* LOG_FILE_NAME = "Prediction.jsonl";
     static constexpr const char* SECRET_KEY_MEMBER = "x-api-key";
     static constexpr const char* CONNECTION_ERROR = "Cannot connect to destination host";
 };

@@ -63,13 +63,13 @@ struct MobileNotificationReceived {
 // (or from DeliverDue).
 //
 // Every operation but the status question is appended as one JSON line to
-// "notifications.jsonl" of the data folder, e.g.
+// "Notifications.jsonl" of the data folder, e.g.
 //   {"time":"...","call":"Post","id":1,"channel":"CloseSessionMin","title":"...","text":"...",
 //    "fireTime":"2026-01-01T12:05:00.0000000+00:00","delay":300}
 // with the delay in whole seconds from the post to the fire time. Main thread only.
 class MobileNotifications {
 public:
-    static constexpr const char* LOG_FILE_NAME = "notifications.jsonl";
+    static constexpr const char* LOG_FILE_NAME = "Notifications.jsonl";
 
     // --- the phone's calls ---
     // A channel of the same id is replaced.

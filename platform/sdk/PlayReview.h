@@ -45,13 +45,13 @@ struct PlayReviewCall {
 // flow answers on the next frame with a fresh ticket, or with ErrorRequestingFlow while
 // failing; launching a flow with a ticket the client gave and nobody launched yet completes
 // on the next frame, any other ticket ends with ErrorLaunchingFlow. Every request and launch
-// is kept in memory and appended as one JSON line to "review.jsonl" in the data folder, e.g.
+// is kept in memory and appended as one JSON line to "Review.jsonl" in the data folder, e.g.
 //   {"time":"...","sdk":"PlayReview","call":"LaunchReviewFlow","ticket":1,"error":"NoError"}
 // Answers run on the current Engine's frame loop (unscaled); without one none comes. A reset
 // drops the answers still on their way. Main thread only; one process-wide state.
 class PlayReview {
 public:
-    static constexpr const char* LOG_FILE_NAME = "review.jsonl";
+    static constexpr const char* LOG_FILE_NAME = "Review.jsonl";
     static constexpr const char* REQUEST_CALL = "RequestReviewFlow";
     static constexpr const char* LAUNCH_CALL = "LaunchReviewFlow";
 

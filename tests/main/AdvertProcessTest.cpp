@@ -59,10 +59,7 @@ std::vector<std::string> PlayStartStates(const GameProcess& game) {
 // The shows the advert network's stand-in was asked for ("ShowRewardedAd ENTER_COURT"), in order.
 std::vector<std::string> NetworkShows(const GameProcess& game) {
     std::vector<std::string> shows;
-    std::istringstream lines(ReadFile(game.DataDir() + "/Ads.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        const nlohmann::json call = nlohmann::json::parse(line, nullptr, false);
-        if (call.is_discarded()) continue;
+    for (const nlohmann::json& call : game.Records("Ads.jsonl")) {
         const std::string name = call.value("call", std::string());
         if (name.rfind("Show", 0) == 0) shows.push_back(name + " " + call.value("placement", std::string()));
     }
@@ -71,10 +68,8 @@ std::vector<std::string> NetworkShows(const GameProcess& game) {
 
 // Seconds from the headless run's start (12:00:00 on its clock) to the network's first show.
 double FirstShowSeconds(const GameProcess& game) {
-    std::istringstream lines(ReadFile(game.DataDir() + "/Ads.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        const nlohmann::json call = nlohmann::json::parse(line, nullptr, false);
-        if (call.is_discarded() || call.value("call", std::string()).rfind("Show", 0) != 0) continue;
+    for (const nlohmann::json& call : game.Records("Ads.jsonl")) {
+        if (call.value("call", std::string()).rfind("Show", 0) != 0) continue;
         const std::string time = call.value("time", std::string());  // "2026-01-01T12:00:54.1000000Z"
         if (time.size() < 19) return -1.0;
         return (std::stoi(time.substr(11, 2)) - 12) * 3600.0 + std::stoi(time.substr(14, 2)) * 60.0 +

@@ -213,15 +213,20 @@ int LightPixels(const Platform::PixelImage& image, const nlohmann::json& screenR
     return light;
 }
 
-std::vector<nlohmann::json> GameProcess::Analytics(const std::string& name) const {
-    std::vector<nlohmann::json> events;
-    std::istringstream lines(ReadFile(_dataDir + "/Analytics.jsonl"));
+std::vector<nlohmann::json> GameProcess::Records(const std::string& fileName, const std::string& key,
+                                                 const std::string& value) const {
+    std::vector<nlohmann::json> records;
+    std::istringstream lines(ReadFile(_dataDir + "/" + fileName));
     for (std::string line; std::getline(lines, line);) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_discarded()) continue;
-        if (name.empty() || event.value("name", std::string()) == name) events.push_back(std::move(event));
+        nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+        if (record.is_discarded() || !record.is_object()) continue;
+        if (key.empty() || record.value(key, std::string()) == value) records.push_back(std::move(record));
     }
-    return events;
+    return records;
+}
+
+std::vector<nlohmann::json> GameProcess::Analytics(const std::string& name) const {
+    return name.empty() ? Records("Analytics.jsonl") : Records("Analytics.jsonl", "name", name);
 }
 
 nlohmann::json AnalyticsParameter(const nlohmann::json& event, const std::string& name) {

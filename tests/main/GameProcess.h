@@ -53,6 +53,11 @@ public:
     // a test may publish something else (passed with --backend-content).
     std::string CopyBackendContent();
 
+    // The JSON lines an SDK stand-in wrote into this file of the data folder ("Ads.jsonl"),
+    // in order, lines that do not read dropped; only those whose text member `key` is `value`
+    // when a key is given.
+    std::vector<nlohmann::json> Records(const std::string& fileName, const std::string& key = "",
+                                        const std::string& value = "") const;
     // The analytics events the runs of this data folder logged, in order; only those named
     // `name` when one is given.
     std::vector<nlohmann::json> Analytics(const std::string& name = "") const;

@@ -16,13 +16,7 @@ namespace {
 
 // The stand-in's lines of the run, in order.
 std::vector<nlohmann::json> PhoneCalls(const GameProcess& game) {
-    std::vector<nlohmann::json> calls;
-    std::istringstream lines(ReadFile(game.DataDir() + "/notifications.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        const nlohmann::json call = nlohmann::json::parse(line, nullptr, false);
-        if (!call.is_discarded()) calls.push_back(call);
-    }
-    return calls;
+    return game.Records("Notifications.jsonl");
 }
 
 TEST(NotificationProcessTest, LeavingTheLobbyPostsTheTwelveRemindersAndComingBackCancelsThem) {

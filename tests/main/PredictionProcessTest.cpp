@@ -19,11 +19,7 @@ const std::vector<std::string> ARGS = {"--seconds", "8", "--country", "US"};
 
 // The stand-in's records of the prediction requests, in order.
 std::vector<nlohmann::json> PredictionRequests(const GameProcess& game) {
-    std::vector<nlohmann::json> requests;
-    std::istringstream lines(ReadFile(game.DataDir() + "/prediction.jsonl"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) requests.push_back(nlohmann::json::parse(line, nullptr, false));
-    return requests;
+    return game.Records("Prediction.jsonl");
 }
 
 std::string SavedTag(const GameProcess& game) {
@@ -67,7 +63,7 @@ TEST(PredictionProcessTest, TheSecondLaunchAsksOnceAndStoresTheAnswerInTheAppSta
         nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/AppConfig.json"))
             .value("AppNavaPredictionSecretKey", "");
     ASSERT_FALSE(secret.empty());
-    for (const std::string& text : {first.log, second.log, ReadFile(game.DataDir() + "/prediction.jsonl")})
+    for (const std::string& text : {first.log, second.log, ReadFile(game.DataDir() + "/Prediction.jsonl")})
         EXPECT_EQ(text.find(secret), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 // The rating popup through the built executable: a player past the tutorial with 10 wins
 // counted since the last court opened meets "RatePopup" when the lobby starts; a ball and the
 // rate button store the submit in "Review", and a rating of 4 or 5 launches the store's
-// review (the stand-in's review.jsonl), a 3 does not.
+// review (the stand-in's Review.jsonl), a 3 does not.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -37,13 +37,7 @@ void PrepareTenWins(const GameProcess& game) {
 }
 
 std::vector<nlohmann::json> ReviewCalls(const GameProcess& game, const std::string& call) {
-    std::vector<nlohmann::json> calls;
-    std::istringstream lines(ReadFile(game.DataDir() + "/review.jsonl"));
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
-        if (!record.is_discarded() && record.value("call", "") == call) calls.push_back(record);
-    }
-    return calls;
+    return game.Records("Review.jsonl", "call", call);
 }
 
 void ExpectCleanRun(const GameRun& run) {

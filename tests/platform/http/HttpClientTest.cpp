@@ -135,7 +135,7 @@ TEST_F(HttpClientTest, WithoutATransportThePredictionStandInAnswersAndNeverRecor
     EXPECT_EQ(record.at("url"), "http://127.0.0.1:1/ltv");
     EXPECT_EQ(record.at("headers"), nlohmann::ordered_json::parse(R"(["Content-Type","Accept"])"));
     EXPECT_EQ(record.at("body"), nlohmann::ordered_json::parse(R"({"user_pseudo_id":"u1","tag":"ltv2"})"));
-    const std::string lines = folder.Read(AppNava::RECORD_FILE);
+    const std::string lines = folder.Read(AppNava::LOG_FILE_NAME);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
     EXPECT_EQ(lines.find("Vr8nKq2LmXt5PwZ9bHc4JdF7gYs1NeR6"), std::string::npos);
     EXPECT_EQ(lines.find("x-api-key"), std::string::npos);
@@ -144,7 +144,7 @@ TEST_F(HttpClientTest, WithoutATransportThePredictionStandInAnswersAndNeverRecor
     HttpRequest odd = Request();
     odd.Body = "x-api-key=Vr8nKq2LmXt5PwZ9bHc4JdF7gYs1NeR6";
     Post(odd);
-    EXPECT_EQ(folder.Read(AppNava::RECORD_FILE).find("Vr8n"), std::string::npos);
+    EXPECT_EQ(folder.Read(AppNava::LOG_FILE_NAME).find("Vr8n"), std::string::npos);
 }
 
 // A server on a free loopback port; `handle` answers its POSTs to /ltv on the server's thread.

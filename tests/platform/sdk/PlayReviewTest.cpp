@@ -1,6 +1,6 @@
 // The in-app review client's stand-in: a request answers on the next frame with a fresh
 // ticket, or an error while failing; a launch with a ticket given and not used completes on
-// the next frame, any other ticket fails; every call lands in review.jsonl; a reset drops the
+// the next frame, any other ticket fails; every call lands in Review.jsonl; a reset drops the
 // answers on their way.
 
 #include <gtest/gtest.h>
