@@ -121,7 +121,8 @@ TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsT
 }
 
 // The checks run one frame after the first, once: the tutorial's go to the tutorial manager,
-// the seven whose parts are not built say so, in their order.
+// the five whose parts are not built say so, in their order; the no-ads
+// checks go to the no-ads manager.
 TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrder) {
     LoadLobby();
     ASSERT_TRUE(CheckLines().empty());
@@ -137,8 +138,6 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
         "AllowForceDailyRewardsPopup: DailyRewardsManager",
         "AllowShowOfferPopup: OfferManager",
         "AllowShowReviewPopupHomeScreen: ReviewManager",
-        "AllowShowNoAdsRewardPopup: NoAdsManager",
-        "AllowShowNoAdsRewardEndPopup: NoAdsManager",
         "ShowSeasonPassReminderPopup: SeasonPassManager",
         "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopManager",
     };
