@@ -5,7 +5,9 @@
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
+#include "platform/widgets/Button.h"
 #include "services/application/data/NoAdsDataRepository.h"
 #include "ui/controls/KButton.h"
 

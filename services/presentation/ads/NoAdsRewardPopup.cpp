@@ -4,7 +4,9 @@
 
 #include "app/AppManagerContainer.h"
 #include "framework/core/KMissing.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
+#include "platform/widgets/Button.h"
 #include "services/application/ads/NoAdsManager.h"
 #include "ui/controls/KButton.h"
 

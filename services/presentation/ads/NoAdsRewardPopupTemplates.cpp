@@ -1,5 +1,7 @@
 #include "boxes/presentation/BoxPopupWidgets.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/application/ads/NoAdsManager.h"

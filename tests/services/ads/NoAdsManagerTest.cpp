@@ -119,34 +119,40 @@ TEST_F(NoAdsManagerTest, OfflineTheClaimOnlyLogsAndThePeriodCanBeOfferedAgain) {
     EXPECT_EQ(Sent(GIVE), 0);
     EXPECT_EQ(log.Count("NoAdsManager.OnRequestFail_GiveNoAdsReward"), 1);
     EXPECT_EQ(errorPopup->shown, nullptr);
+    // The profile's read from the local backend, which knows no country, has cleared it.
+    Profile().CountryCode = "US";
     EXPECT_TRUE(noAds->AllowShowNoAdsRewardPopup());
 }
 
 // With the end an hour ahead the timer stops an hour later; on the lobby's Home tab the end
 // popup shows at once, on another tab it waits for the next lobby start or match end.
 TEST_F(NoAdsManagerTest, AtThePeriodsEndTheEndPopupShowsAtOnceOnlyOnTheLobbysHome) {
+    engine.SetAdvanceClockWithFrames(true);
     for (Lobby::LobbyMenu menu : {Lobby::LobbyMenu::Home, Lobby::LobbyMenu::Cards}) {
         SCOPED_TRACE(static_cast<int>(menu));
         Granted(3600.0);
         NoAds().NoAdsRewardEndPopupShown = false;
-        if (noAds == nullptr) Start();
         // The timer follows the stored dates from the begin.
-        noAds->Begin();
+        NoAdsManager manager;
+        manager.Build();
+        manager.Begin();
+        manager.Register();
         ASSERT_TRUE(Timer()->IsWorking());
         InLobby(menu);
         engine.RunFor(3599.0, 1.0f);
-        EXPECT_FALSE(noAds->IsWaitingNoAdsRewardEndPopup());
-        EXPECT_TRUE(noAds->IsNoAdsRewardActive());
+        EXPECT_FALSE(manager.IsWaitingNoAdsRewardEndPopup());
+        EXPECT_TRUE(manager.IsNoAdsRewardActive());
         engine.RunFor(2.0, 1.0f);
         EXPECT_FALSE(Timer()->IsWorking());
-        EXPECT_TRUE(noAds->IsWaitingNoAdsRewardEndPopup());
-        EXPECT_FALSE(noAds->IsNoAdsRewardActive());
+        EXPECT_TRUE(manager.IsWaitingNoAdsRewardEndPopup());
+        EXPECT_FALSE(manager.IsNoAdsRewardActive());
         Settle();
         const bool onHome = menu == Lobby::LobbyMenu::Home;
         EXPECT_EQ(Popups().IsPopupOpen("NoAdsRewardEndPopup"), onHome);
         EXPECT_EQ(NoAds().NoAdsRewardEndPopupShown, onHome);
-        EXPECT_EQ(noAds->AllowShowNoAdsRewardEndPopup(), !onHome) << "once shown, never again";
+        EXPECT_EQ(manager.AllowShowNoAdsRewardEndPopup(), !onHome) << "once shown, never again";
         Popups().HideAll();
+        manager.UnRegister();
     }
 }
 

@@ -14,17 +14,22 @@
 #include "framework/core/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "lobby/ProgressionTestSupport.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "lobby/application/data/StatsDataRepository.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "services/application/ads/NoAdsManager.h"
 #include "services/application/data/AdConfigDataRepository.h"
 #include "services/application/data/NoAdsDataRepository.h"
+#include "services/infrastructure/AudioContent.h"
 #include "services/infrastructure/AudioService.h"
 #include "services/presentation/ads/NoAdsRewardEndPopup.h"
 #include "services/presentation/ads/NoAdsRewardPopup.h"
@@ -55,6 +60,8 @@ protected:
         Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
         services = object->AddBehaviour<App::ServiceContainer>();
         audio = object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
+        audio->SetContent(Infrastructure::Services::AudioContent::Create());
+        audio->Build();  // makes the sources of the content
         services->SetSceneServices(nullptr, timers, audio);
 
         LoadRepositories();
@@ -62,14 +69,14 @@ protected:
         skad->LTVRequestIncludedCountryCodes = {"US", "GB"};
         skad->RegularInterstitialIncludedAdCountryCodes = {"FR"};
         Backend::PlayFabTitleDataStore::PlayFabSKADConfigTitleData = skad;
+        Add<App::AppManagerSlot::Level>();
+        Add<App::AppManagerSlot::Stats>();
+        Add<App::AppManagerSlot::PlayerProfile>();
+        // After the managers' begin, which settles the files they read.
         AdConfig().InterstitialAdsConfig = {5, 3};
         Career().TotalMatchCount = 3;
         Profile().CountryCode = "US";
         App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = 5;
-
-        Add<App::AppManagerSlot::Level>();
-        Add<App::AppManagerSlot::Stats>();
-        Add<App::AppManagerSlot::PlayerProfile>();
         errorPopup = AddPopupsWithErrorPopup();
         Platform::SceneObject& container = *errorPopup->Object().Parent();
         offer = Mvc::MvcFactory::Instance().PlaceView<Ads::NoAdsRewardPopup>(container);
