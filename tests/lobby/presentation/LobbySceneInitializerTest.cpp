@@ -162,7 +162,7 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
     LoadLobby();
     engine.Tick(FRAME);
     const std::vector<std::string> checks = CheckLines();
-    ASSERT_EQ(checks.size(), 8u);
+    ASSERT_EQ(checks.size(), 6u);
     EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
 }
 
