@@ -8,6 +8,7 @@
 #include "backendsim/CurrencyFunctions.h"
 #include "backendsim/FreeBoxFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
+#include "backendsim/NoAdsFunctions.h"
 #include "backendsim/ProfileFunctions.h"
 
 namespace Tessaly::BackendSim {
@@ -23,6 +24,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddBoxSkipFunctions(service);
     AddFreeBoxFunctions(service);
     AddCharacterFunctions(service);
+    AddNoAdsFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

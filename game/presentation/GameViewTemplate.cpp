@@ -13,6 +13,8 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "services/presentation/ads/NoAdsRewardEndPopup.h"
+#include "services/presentation/ads/NoAdsRewardPopup.h"
 #include "services/presentation/review/RatePopup.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -74,6 +76,8 @@ void BuildGameView(SceneObject& root) {
     factory.PlaceView<Lobby::BoxRewardPopup>(container);
     factory.PlaceView<Lobby::BoxInfoPopup>(container);
     factory.PlaceView<Lobby::LevelUpPopup>(container);
+    factory.PlaceView<Ads::NoAdsRewardPopup>(container);
+    factory.PlaceView<Ads::NoAdsRewardEndPopup>(container);
     factory.PlaceView<Common::Presentation::ErrorPopup>(container,
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);

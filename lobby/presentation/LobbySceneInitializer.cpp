@@ -15,6 +15,7 @@
 #include "lobby/presentation/LobbyView.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "services/application/ads/NoAdsManager.h"
 #include "services/application/review/ReviewManager.h"
 #include "services/infrastructure/AudioService.h"
 #include "tutorial/application/TutorialManager.h"
@@ -203,22 +204,32 @@ void LobbySceneInitializer::ShowRatePopup() {
         Application::Managers::PopupManager::CreatePopupConfigData(RATE_POPUP, {}, false));
 }
 
+namespace {
+
+Application::Managers::NoAdsManager* NoAds(const char* step) {
+    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
+    if (noAds == nullptr) Core::Missing(OWNER, step, "NoAdsManager");
+    return noAds;
+}
+
+}  // namespace
+
 bool LobbySceneInitializer::AllowShowNoAdsRewardPopup() {
-    Core::Missing(OWNER, "AllowShowNoAdsRewardPopup", "NoAdsManager");
-    return false;
+    auto* noAds = NoAds("AllowShowNoAdsRewardPopup");
+    return noAds != nullptr && noAds->AllowShowNoAdsRewardPopup();
 }
 
 void LobbySceneInitializer::ShowNoAdsRewardPopup() {
-    Core::Missing(OWNER, "ShowNoAdsRewardPopup", "NoAdsManager");
+    if (auto* noAds = NoAds("ShowNoAdsRewardPopup")) noAds->ShowNoAdsRewardPopup();
 }
 
 bool LobbySceneInitializer::AllowShowNoAdsRewardEndPopup() {
-    Core::Missing(OWNER, "AllowShowNoAdsRewardEndPopup", "NoAdsManager");
-    return false;
+    auto* noAds = NoAds("AllowShowNoAdsRewardEndPopup");
+    return noAds != nullptr && noAds->AllowShowNoAdsRewardEndPopup();
 }
 
 void LobbySceneInitializer::ShowNoAdsRewardEndPopup() {
-    Core::Missing(OWNER, "ShowNoAdsRewardEndPopup", "NoAdsManager");
+    if (auto* noAds = NoAds("ShowNoAdsRewardEndPopup")) noAds->ShowNoAdsRewardEndPopup();
 }
 
 void LobbySceneInitializer::ShowSeasonPassReminderPopup() {

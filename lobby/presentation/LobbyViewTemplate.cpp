@@ -13,6 +13,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "services/presentation/ads/NoAdsRewardEndPopup.h"
+#include "services/presentation/ads/NoAdsRewardPopup.h"
 #include "services/presentation/review/RatePopup.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopup.h"
@@ -84,6 +86,8 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
                                                         Common::Presentation::ErrorPopupTemplate::TEMPLATE);
     factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);
     factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(container);
+    factory.PlaceView<Ads::NoAdsRewardPopup>(container);
+    factory.PlaceView<Ads::NoAdsRewardEndPopup>(container);
     factory.PlaceView<BoxInfoPopup>(container);
     factory.PlaceView<BoxPurchaseInfoPopup>(container);
     factory.PlaceView<FreeBoxOpenOneMorePopup>(container);

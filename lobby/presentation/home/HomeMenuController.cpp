@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
+#include "services/application/ads/NoAdsManager.h"
 #include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -104,14 +105,23 @@ void HomeMenuController::OnAddEvents() {
         lobby->OnHomeMenuChangedEvent.Add(this, &HomeMenuController::OnHomeMenuChanged);
     else
         Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
-    // The season-pass menu's activate and hide buttons, the new season and the claimed no-ads
-    // end popup come through the public handlers once their sources exist.
-    Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController, SeasonPassManager, NoAdsManager");
+    // The season-pass menu's activate and hide buttons and the new season come through the
+    // public handlers once their sources exist.
+    Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController, SeasonPassManager");
+    if (auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>()) {
+        noAds->OnNoAdsRewardEndClaimedEvent.Add(this, &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
+        _noAds = Platform::Weak<Application::Managers::NoAdsManager>(noAds);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
+    }
 }
 
 void HomeMenuController::OnRemoveEvents() {
     if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
         lobby->OnHomeMenuChangedEvent.Remove(this, &HomeMenuController::OnHomeMenuChanged);
+    if (auto* noAds = _noAds.Get())
+        noAds->OnNoAdsRewardEndClaimedEvent.Remove(this, &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
+    _noAds = {};
 }
 
 void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuChangedEventArgs&) {
@@ -192,6 +202,11 @@ void HomeMenuController::OnNoAdsRewardEndClaimed() {
     if (UI::Views::ViewsNeighbours::Current().IsStoreInitialized()) return ShowStore(STEP);
     // The line names the season-pass handler, as the game has always logged it.
     Platform::Log::Info(STORE_NOT_INITIALIZED);
+}
+
+void HomeMenuController::OnNoAdsRewardEndClaimedEvent(Core::KEventSender,
+                                                      const Application::Managers::NoAdsRewardEndClaimedEventArgs&) {
+    OnNoAdsRewardEndClaimed();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -7,6 +7,12 @@
 #include "lobby/application/LobbyMenu.h"
 #include "lobby/presentation/home/HomeMenuModel.h"
 #include "lobby/presentation/home/HomeMenuView.h"
+#include "platform/core/Lifetime.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+class NoAdsManager;
+struct NoAdsRewardEndClaimedEventArgs;
+}  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -59,9 +65,13 @@ private:
     // Hides every part of Home; `mainContainer` deactivates the main screen too.
     void HideInnerMVCs(const char* step, bool mainContainer);
     void ShowMainScreen();
+    void OnNoAdsRewardEndClaimedEvent(Core::KEventSender sender,
+                                      const Application::Managers::NoAdsRewardEndClaimedEventArgs& e);
 
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
+    // Where OnAddEvents subscribed, so OnRemoveEvents leaves that very one.
+    Platform::Weak<Application::Managers::NoAdsManager> _noAds;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -15,6 +15,7 @@
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticService.h"
+#include "services/application/ads/NoAdsManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -97,7 +98,10 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
     if (Analytics::AdjustAnalyticModule* adjust =
             Analytics::AnalyticService::Adjust(OWNER, "DistributeGameData"))
         adjust->GamePlayEnd();
-    Core::Missing(OWNER, "IncreaseNoAdsMatchRequirementCount", "NoAdsManager (no-ads)");
+    if (NoAdsManager* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>())
+        noAds->IncreaseNoAdsMatchRequirementCount();
+    else
+        Core::Missing(OWNER, "DistributeGameData", "NoAdsManager");
     // 6.
     if (StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
         stats->DistributeGameData(gameStatsData);

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/NoConnectionView.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
@@ -20,11 +21,13 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
+#include "services/application/ads/NoAdsManager.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
+#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -196,7 +199,12 @@ void GameEndController::OnAddEvents() {
         _matchmaking = Platform::Weak<Application::Managers::MatchmakingManager>(matchmaking);
     }
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassManager");
-    Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
+    if (auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>()) {
+        noAds->OnNoAdsRewardEndClaimedEvent.Add(this, &GameEndController::OnNoAdsRewardEndClaimedEvent);
+        _noAds = Platform::Weak<Application::Managers::NoAdsManager>(noAds);
+    } else {
+        Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
+    }
     Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
         boxes->OnBoxInstantOpenSucceededEvent.Add(this, &GameEndController::OnBoxInstantOpenSucceededEvent);
@@ -226,10 +234,13 @@ void GameEndController::OnRemoveEvents() {
     if (auto* boxes = _boxes.Get())
         boxes->OnBoxInstantOpenSucceededEvent.Remove(this,
                                                      &GameEndController::OnBoxInstantOpenSucceededEvent);
+    if (auto* noAds = _noAds.Get())
+        noAds->OnNoAdsRewardEndClaimedEvent.Remove(this, &GameEndController::OnNoAdsRewardEndClaimedEvent);
     _popups = {};
     _menu = {};
     _matchmaking = {};
     _boxes = {};
+    _noAds = {};
 }
 
 // --- menus ---
@@ -272,11 +283,15 @@ void GameEndController::OnStoreMenuBtnHideClicked() {
 }
 
 void GameEndController::OnNoAdsRewardEndClaimed() {
-    if (!Platform::Device::IsInternetReachable()) {
-        Core::Missing(OWNER, "OnNoAdsRewardEndClaimed", "NoConnectionView");
-        return;
-    }
-    // The store is never initialised yet: nothing happens.
+    constexpr const char* STEP = "OnNoAdsRewardEndClaimed";
+    if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
+    if (Tessaly::UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
+        GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Store);
+}
+
+void GameEndController::OnNoAdsRewardEndClaimedEvent(Core::KEventSender,
+                                                     const Application::Managers::NoAdsRewardEndClaimedEventArgs&) {
+    OnNoAdsRewardEndClaimed();
 }
 
 void GameEndController::OnEndMatchRequestSucceeded(Core::KEventSender, const Core::KEventArgs&) {

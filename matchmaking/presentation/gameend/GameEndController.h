@@ -16,8 +16,10 @@ namespace Tessaly::Swishvale::Application::Managers {
 class BoxManager;
 class GameEndMenuManager;
 class MatchmakingManager;
+class NoAdsManager;
 class PopupManager;
 struct GameEndMenuChangedEventArgs;
+struct NoAdsRewardEndClaimedEventArgs;
 struct OnPopupHideEventArgs;
 struct OnPopupShowEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
@@ -86,6 +88,8 @@ private:
     void OnResultBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnResultLastChanceUIShowRequested(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnBoxInstantOpenSucceededEvent(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnNoAdsRewardEndClaimedEvent(Core::KEventSender sender,
+                                      const Application::Managers::NoAdsRewardEndClaimedEventArgs& e);
 
     std::unique_ptr<GameEndScreenNormalModeController> _gameEndScreenNormalModeController;
     std::unique_ptr<GameEndHudController> _gameEndHudController;
@@ -99,6 +103,7 @@ private:
     Platform::Weak<Application::Managers::GameEndMenuManager> _menu;
     Platform::Weak<Application::Managers::MatchmakingManager> _matchmaking;
     Platform::Weak<Application::Managers::BoxManager> _boxes;
+    Platform::Weak<Application::Managers::NoAdsManager> _noAds;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

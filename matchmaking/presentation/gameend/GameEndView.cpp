@@ -29,6 +29,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/application/ads/NoAdsManager.h"
 #include "services/application/review/ReviewManager.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
@@ -258,22 +259,32 @@ bool GameEndView::IsBoxTutorialCompleted() const {
     return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
 }
 
+namespace {
+
+Application::Managers::NoAdsManager* NoAds(const char* step) {
+    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
+    if (noAds == nullptr) Core::Missing(OWNER, step, "NoAdsManager");
+    return noAds;
+}
+
+}  // namespace
+
 bool GameEndView::AllowShowNoAdsRewardPopup() const {
-    Core::Missing(OWNER, "AllowShowNoAdsRewardPopup", "NoAdsManager");
-    return false;
+    auto* noAds = NoAds("AllowShowNoAdsRewardPopup");
+    return noAds != nullptr && noAds->AllowShowNoAdsRewardPopup();
 }
 
 bool GameEndView::AllowShowNoAdsRewardEndPopup() const {
-    Core::Missing(OWNER, "AllowShowNoAdsRewardEndPopup", "NoAdsManager");
-    return false;
+    auto* noAds = NoAds("AllowShowNoAdsRewardEndPopup");
+    return noAds != nullptr && noAds->AllowShowNoAdsRewardEndPopup();
 }
 
 void GameEndView::ShowNoAdsRewardPopup() {
-    Core::Missing(OWNER, "ShowNoAdsRewardPopup", "NoAdsManager");
+    if (auto* noAds = NoAds("ShowNoAdsRewardPopup")) noAds->ShowNoAdsRewardPopup();
 }
 
 void GameEndView::ShowNoAdsRewardEndPopup() {
-    Core::Missing(OWNER, "ShowNoAdsRewardEndPopup", "NoAdsManager");
+    if (auto* noAds = NoAds("ShowNoAdsRewardEndPopup")) noAds->ShowNoAdsRewardEndPopup();
 }
 
 bool GameEndView::AllowShowProfileNamePopup() const {

@@ -1,26 +1,112 @@
 #pragma once
 
+#include <memory>
+
+#include "backend/commands/PFCommandEventArgs.h"
+#include "framework/core/KEventArgs.h"
+#include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+
+namespace Tessaly::Services::Timer {
+class KTimer;
+}
+namespace Tessaly::Swishvale::Infrastructure::Backend {
+class PFC_InitializeNoAdsReward;
+class PFC_GiveNoAdsReward;
+}  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Application::Managers {
 
-// The no-ads state of the player, `NoAds` of the app manager container: whether the free
-// no-ads period granted by the backend is running and whether the no-ads product was bought.
-// Both are read straight from the "NoAds" player repository; while it is not loaded, each
-// answers false with one skip line. The free period's offer, timer and popups are not here yet.
+// Raised when the end popup's claim button is pressed; carries nothing.
+struct NoAdsRewardEndClaimedEventArgs : Core::KEventArgs {};
+
+// The no-ads state of the player, `NoAds` of the app manager container: the bought no-ads
+// product (a permanent flag) and the free no-ads period the backend grants once per player.
+// Everything is read straight from the "NoAds" player repository; while it is not loaded, each
+// question answers false (or 0) with one skip line.
+//
+// The manager offers the period ("NoAdsRewardPopup") to a player with enough career matches in
+// a listed country, claims it from the backend, runs the timer "NoAdsManager" to the period's
+// end while the app runs, and then waits to show the end popup ("NoAdsRewardEndPopup") once,
+// never to a valuable player. A period that ended while the app was closed is picked up at the
+// next begin.
 class NoAdsManager : public Core::Managers::KManager {
 public:
+    static constexpr const char* TIMER_ID = "NoAdsManager";
+    static constexpr const char* NO_ADS_REWARD_POPUP = "NoAdsRewardPopup";
+    static constexpr const char* NO_ADS_REWARD_END_POPUP = "NoAdsRewardEndPopup";
+
+    NoAdsManager();
+    ~NoAdsManager() override;
+
+    Core::KEventHandler<NoAdsRewardEndClaimedEventArgs> OnNoAdsRewardEndClaimedEvent;
+
+    bool IsNoAdsRewardGiven() const;
+    bool IsNoAdsRewardEndPopupShown() const;
     // The free period was granted and its end date (UTC) is still ahead.
     bool IsNoAdsRewardActive() const;
+    int NoAdsMatchRequirementCount() const;
+
+    // Not granted yet, career matches at least the interstitial config's MatchCount, and the
+    // profile's country in the prediction list or, failing that, the regular interstitial list.
+    bool AllowShowNoAdsRewardPopup() const;
+    // Queued with history.
+    void ShowNoAdsRewardPopup();
+    // Waiting for it, granted, ended (UTC), not shown yet and the player not valuable.
+    bool AllowShowNoAdsRewardEndPopup() const;
+    // Queued with history; its claim raises OnNoAdsRewardEndClaimedEvent.
+    void ShowNoAdsRewardEndPopup();
+
+    // The period has not been granted yet.
+    bool AllowGiveNoAdsReward() const;
+    // Sends "NoAdsReward_Give" with the command's timer and retries.
+    void GiveNoAdsReward();
+    // Sends "NoAdsReward_Initialize" once, without timer (the launch's data processor sends its
+    // own; nothing in the game calls this).
+    void RequestCommand_InitializeNoAdsReward();
+
+    // Neither saves.
+    void SetNoAdsPurchasedState(bool state);
     bool GetNoAdsPurchasedState() const;
+
+    // A finished match at a player level at or above the interstitial config's Level counts
+    // one (not saved here).
+    void IncreaseNoAdsMatchRequirementCount();
+
+    // The end popup's claim.
+    void OnNoAdsRewardEndClaimed();
+
+    // For tests and the debug panel: whether the end popup waits for its occasion.
+    bool IsWaitingNoAdsRewardEndPopup() const { return _waitingNoAdsRewardEndPopup; }
 
 protected:
     void OnBuild() override {}
-    void OnBegin() override {}
+    void OnBegin() override;
     void OnReBegin() override {}
-    void OnRegister() override {}
-    void OnUnRegister() override {}
+    void OnRegister() override;
+    void OnUnRegister() override;
     void OnEnd() override {}
+
+private:
+    using SuccessArgs = Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
+    using FailArgs = Infrastructure::Backend::OnCommandRequestFailEventArgs;
+
+    void Init();
+    // 1 s ticks up to the stored end date, no repeat.
+    void StartTimer();
+    // The timer reached its target (or was stopped with its event).
+    void OnTimerStop(Tessaly::Services::Timer::KTimer& timer, float elapsed);
+
+    void OnRequestSuccess_GiveNoAdsReward(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_GiveNoAdsReward(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, const SuccessArgs&);
+    void OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&);
+
+    bool _waitingNoAdsRewardEndPopup = false;
+    // Shared with the timer service, which advances it.
+    std::shared_ptr<Tessaly::Services::Timer::KTimer> _timer;
+    Infrastructure::Backend::PFC_InitializeNoAdsReward* _command_InitializeNoAdsReward = nullptr;
+    Infrastructure::Backend::PFC_GiveNoAdsReward* _command_GiveNoAdsReward = nullptr;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -20,6 +20,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/widgets/Canvas.h"
 #include "services/analytics/AnalyticService.h"
+#include "services/application/ads/NoAdsManager.h"
 #include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
@@ -233,20 +234,23 @@ TEST_F(LobbyRootTest, TheSeasonPassActivateButtonStopsAtTheMissingConnectionStor
     EXPECT_FALSE(Shown(TOAST));
 }
 
+// The claim reaches Home through the no-ads manager's event.
 TEST_F(LobbyRootTest, TheClaimedNoAdsEndPopupOpensTheStoreOnceItIsInitialised) {
     LoadLobby();
+    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
+    ASSERT_NE(noAds, nullptr);
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);
-    Home().OnNoAdsRewardEndClaimed();
+    noAds->OnNoAdsRewardEndClaimed();
     EXPECT_TRUE(Shown(TOAST));
     EXPECT_FALSE(Lobby().StoreVisibilityState());
 
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-    Home().OnNoAdsRewardEndClaimed();
-    EXPECT_TRUE(log.Contains(STORE_NOT_INITIALIZED));
+    noAds->OnNoAdsRewardEndClaimed();
+    EXPECT_EQ(log.Count(STORE_NOT_INITIALIZED), 1);
     EXPECT_FALSE(Lobby().StoreVisibilityState());
 
     UI::Views::ViewsNeighbours::Set(std::make_unique<StoreNeighbours>());
-    Home().OnNoAdsRewardEndClaimed();
+    noAds->OnNoAdsRewardEndClaimed();
     EXPECT_TRUE(Lobby().StoreVisibilityState());
     EXPECT_TRUE(StoreBackgroundShown());
     EXPECT_FALSE(MenuBarShown());

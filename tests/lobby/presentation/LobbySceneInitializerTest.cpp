@@ -121,8 +121,8 @@ TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsT
 }
 
 // The checks run one frame after the first, once: the tutorial's go to the tutorial manager,
-// the six whose parts are not built say so, in their order (the review manager answers its
-// own: no player files are loaded here).
+// the four whose parts are not built say so, in their order (the review and no-ads managers
+// answer their own: no player files are loaded here).
 TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrder) {
     LoadLobby();
     ASSERT_TRUE(CheckLines().empty());
@@ -137,8 +137,6 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
     const std::vector<std::string> expected{
         "AllowForceDailyRewardsPopup: DailyRewardsManager",
         "AllowShowOfferPopup: OfferManager",
-        "AllowShowNoAdsRewardPopup: NoAdsManager",
-        "AllowShowNoAdsRewardEndPopup: NoAdsManager",
         "ShowSeasonPassReminderPopup: SeasonPassManager",
         "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopManager",
     };
@@ -163,7 +161,7 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
     LoadLobby();
     engine.Tick(FRAME);
     const std::vector<std::string> checks = CheckLines();
-    ASSERT_EQ(checks.size(), 7u);
+    ASSERT_EQ(checks.size(), 5u);
     EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
 }
 

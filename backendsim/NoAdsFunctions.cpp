@@ -1,0 +1,91 @@
+#include "backendsim/NoAdsFunctions.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "backendsim/BackendService.h"
+#include "platform/core/Log.h"
+#include "platform/time/DateTime.h"
+
+namespace Tessaly::BackendSim {
+namespace {
+
+constexpr const char* GIVE = "NoAdsReward_Give";
+constexpr const char* INITIALIZE = "NoAdsReward_Initialize";
+constexpr const char* NO_ADS_REWARD_DATA = "NoAdsRewardData";
+constexpr const char* AD_CONFIG = "AdConfig_v3";
+constexpr std::int64_t MS_PER_SECOND = 1000;
+
+// The player's period as the replies carry it; before the first give, not given with the
+// default dates.
+struct NoAdsPeriod {
+    bool Given = false;
+    Platform::DateTime StartDate;
+    Platform::DateTime EndDate;
+
+    Json ToJson() const {
+        return {{"NoAdsRewardGiven", Given},
+                {"StartDate", StartDate.ToIso8601()},
+                {"EndDate", EndDate.ToIso8601()}};
+    }
+};
+
+// The stored period; none before the first give. A record that does not read (the server
+// wrote it) is logged and counts as none.
+std::optional<NoAdsPeriod> ReadPeriod(CloudFunctionContext& context) {
+    std::optional<std::string> text = context.InternalData(NO_ADS_REWARD_DATA);
+    if (!text) return std::nullopt;
+    const Json json = Json::parse(*text, nullptr, false);
+    auto date = [&json](const char* key) -> std::optional<Platform::DateTime> {
+        const Json value = json.is_object() ? json.value(key, Json()) : Json();
+        return value.is_string() ? Platform::DateTime::ParseIso8601(value.get<std::string>()) : std::nullopt;
+    };
+    const Json given = json.is_object() ? json.value("NoAdsRewardGiven", Json()) : Json();
+    std::optional<Platform::DateTime> start = date("StartDate");
+    std::optional<Platform::DateTime> end = date("EndDate");
+    if (!given.is_boolean() || !start || !end) {
+        Platform::Log::Warning("[NoAdsFunctions] - ReadPeriod: unreadable {0}", NO_ADS_REWARD_DATA);
+        return std::nullopt;
+    }
+    return NoAdsPeriod{given.get<bool>(), *start, *end};
+}
+
+// NoAdsConfig.Duration of "AdConfig_v3" in seconds; none when missing or not above 0.
+std::optional<std::int64_t> DurationSeconds(const CloudFunctionContext& context) {
+    std::optional<std::string> text = context.TitleData(AD_CONFIG);
+    const Json config = text ? Json::parse(*text, nullptr, false) : Json();
+    const Json noAds = config.is_object() ? config.value("NoAdsConfig", Json()) : Json();
+    const Json duration = noAds.is_object() ? noAds.value("Duration", Json()) : Json();
+    if (!duration.is_number_integer() || duration.get<std::int64_t>() <= 0) return std::nullopt;
+    return duration.get<std::int64_t>();
+}
+
+// The one period of the player: started at the first call, kept unchanged afterwards.
+CloudFunctionResult Give(CloudFunctionContext& context, const Json&) {
+    if (std::optional<NoAdsPeriod> stored = ReadPeriod(context); stored && stored->Given)
+        return CloudFunctionResult::Success(stored->ToJson(), "The no-ads reward was given before");
+    std::optional<std::int64_t> duration = DurationSeconds(context);
+    if (!duration) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
+                                         "The no-ads reward's duration is not configured");
+    }
+    const std::int64_t now = context.NowMs();
+    const NoAdsPeriod period{true, Platform::DateTime::FromUnixMs(now),
+                             Platform::DateTime::FromUnixMs(now + *duration * MS_PER_SECOND)};
+    context.SetInternalData(NO_ADS_REWARD_DATA, period.ToJson().dump());
+    return CloudFunctionResult::Success(period.ToJson());
+}
+
+CloudFunctionResult Initialize(CloudFunctionContext& context, const Json&) {
+    return CloudFunctionResult::Success(ReadPeriod(context).value_or(NoAdsPeriod{}).ToJson());
+}
+
+}  // namespace
+
+void AddNoAdsFunctions(BackendService& service) {
+    service.RegisterFunction(INITIALIZE, Initialize);
+    service.RegisterFunction(GIVE, Give);
+}
+
+}  // namespace Tessaly::BackendSim
