@@ -78,13 +78,6 @@ double FirstShowSeconds(const GameProcess& game) {
     return -1.0;
 }
 
-void ExpectCleanRun(const GameRun& run) {
-    ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
-    EXPECT_FALSE(run.Logged("tap-object: the object is off screen")) << run.log;
-}
-
 TEST(AdvertProcessTest, CourtOnesWatchedAdvertStartsTheMatchOnceTheAdvertHasRun) {
     GameProcess game;
     PrepareLobbyPlayer(game);

@@ -1,5 +1,7 @@
 #include "main/GameProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -104,6 +106,14 @@ void GameProcess::SavePlayerLevel(int level, int xp) const {
     levels["PlayerLevelData"]["Xp"] = xp;
     std::filesystem::create_directories(_dataDir + "/Data/Common");
     std::ofstream(_dataDir + "/Data/Common/Level.json") << levels.dump();
+}
+
+void GameProcess::SaveCareerMatches(int matches) const {
+    nlohmann::json stats =
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json"));
+    stats["StatsData"]["CareerData"]["TotalMatchCount"] = matches;
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/Stats.json") << stats.dump();
 }
 
 std::string GameProcess::Executable() {
@@ -211,6 +221,13 @@ int LightPixels(const Platform::PixelImage& image, const nlohmann::json& screenR
             if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
         }
     return light;
+}
+
+void ExpectCleanRun(const GameRun& run) {
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is off screen")) << run.log;
 }
 
 std::vector<nlohmann::json> GameProcess::Records(const std::string& fileName, const std::string& key,

@@ -31,6 +31,10 @@ struct GameRun {
     std::vector<std::string> KeptRoots() const;
 };
 
+// The run ended by itself with status 0, without a sanitizer report, and every tap-object
+// found its object on screen.
+void ExpectCleanRun(const GameRun& run);
+
 // Runs the real `swishvale` executable as a player would meet it: a fresh data folder and
 // backend database of its own, an --input script, and the log, the scene tree and the data
 // folder to look at afterwards. Runs are headless unless asked otherwise.
@@ -48,6 +52,8 @@ public:
     // Saves the shipped level file with the player at this level and experience (its deck
     // size and hints follow the level).
     void SavePlayerLevel(int level, int xp = 0) const;
+    // Saves the shipped statistics file with this many career matches played.
+    void SaveCareerMatches(int matches) const;
 
     // Copies the shipped backend content into the run's own folder and returns its path, so
     // a test may publish something else (passed with --backend-content).

@@ -25,11 +25,7 @@ constexpr const char* NO_ADS_FILE = "Data/Common/NoAds";
 // Past the tutorial, with 3 career matches (the shipped interstitial MatchCount).
 void PreparePlayer(const GameProcess& game) {
     game.SaveTutorialComplete();
-    nlohmann::json stats =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json"));
-    stats["StatsData"]["CareerData"]["TotalMatchCount"] = 3;
-    std::filesystem::create_directories(game.DataDir() + "/Data/Common");
-    std::ofstream(game.DataDir() + "/Data/Common/Stats.json") << stats.dump();
+    game.SaveCareerMatches(3);
 }
 
 // The period the server keeps for the player, or null before any.
@@ -47,12 +43,6 @@ nlohmann::json ServerPeriod(const GameProcess& game) {
     }
     sqlite3_close(db);
     return period;
-}
-
-void ExpectCleanRun(const GameRun& run) {
-    ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
 }
 
 TEST(NoAdsProcessTest, TheLobbyOffersTheFreePeriodAndItsClaimStoresTheServersDates) {

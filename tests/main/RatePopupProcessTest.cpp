@@ -40,12 +40,6 @@ std::vector<nlohmann::json> ReviewCalls(const GameProcess& game, const std::stri
     return game.Records("Review.jsonl", "call", call);
 }
 
-void ExpectCleanRun(const GameRun& run) {
-    ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
-}
-
 TEST(RatePopupProcessTest, TheLobbyStartShowsThePopupAfterTenWins) {
     GameProcess game;
     PrepareTenWins(game);
