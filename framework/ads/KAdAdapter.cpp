@@ -17,12 +17,6 @@ void RaiseIfHeard(Core::KEventHandler<TArgs>& event, KAdAdapter* sender, Values&
 
 }  // namespace
 
-std::string KAdAdapter::ShortClassName(const Platform::Trackable* object) {
-    const std::string name = Extensions::KExtensions::SenderText(object);
-    const std::size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
 bool KAdAdapter::ShowRewardedVideo(const std::string& placementName) {
     if (!OnAllowShowRewardedVideo(placementName)) return false;
     OnShowRewardedAd(placementName);

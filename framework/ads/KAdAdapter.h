@@ -6,6 +6,7 @@
 #include "framework/ads/IKAdAdapter.h"
 #include "framework/ads/KAdServiceEventArgs.h"
 #include "framework/core/KEventHandler.h"
+#include "framework/core/KExtensions.h"
 #include "platform/core/Lifetime.h"
 
 namespace Tessaly::Services::Ads {
@@ -107,9 +108,7 @@ public:
     void RaiseOnEmbeddedAdShowFailEvent(const std::string& error, const std::string& description);
 
     // The running adapter's class name without its namespace, for log lines.
-    std::string ClassName() const { return ShortClassName(this); }
-    // The class name of any trackable object without its namespace.
-    static std::string ShortClassName(const Platform::Trackable* object);
+    std::string ClassName() const { return Extensions::KExtensions::ShortClassName(this); }
 
 protected:
     // The service routes its requests to the hooks directly.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/KExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/time/DateTime.h"
 
@@ -23,7 +24,7 @@ void RaiseAgain(Core::KEventHandler<TArgs>& event, KAdService* sender, const TAr
 KAdService::~KAdService() = default;
 
 std::string KAdService::ClassName() const {
-    return KAdAdapter::ShortClassName(this);
+    return Extensions::KExtensions::ShortClassName(this);
 }
 
 void KAdService::LogStep(const std::string& step) const {

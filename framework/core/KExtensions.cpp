@@ -65,6 +65,13 @@ std::string KExtensions::SenderText(const Platform::Trackable* sender) {
     return type;
 }
 
+std::string KExtensions::ShortClassName(const Platform::Trackable* object) {
+    if (object == nullptr) return {};
+    const std::string name = TypeName(typeid(*object));
+    const std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
 Platform::Transform& KExtensions::Clear(Platform::Transform& transform) {
     // Destruction waits for the end of the frame, so the child list stays whole meanwhile.
     for (const auto& child : transform.Owner().Children()) Platform::SceneObject::Destroy(child.get());

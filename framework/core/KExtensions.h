@@ -24,7 +24,7 @@ class Graphic;
 class SpriteRenderer;
 class WorldText;
 class LineRenderer;
-}
+}  // namespace Tessaly::Platform
 
 namespace Tessaly::Extensions {
 
@@ -54,6 +54,9 @@ public:
     // A sender's text form for log lines: "Name (Type)" for a scene behaviour, the type's
     // name for anything else, the empty text for none.
     static std::string SenderText(const Platform::Trackable* sender);
+    // An object's class name without its namespace ("AdService"), for log lines; the empty
+    // text for none.
+    static std::string ShortClassName(const Platform::Trackable* object);
 
     // --- child objects ---
     // Destroys every direct child's object (at the end of the frame); returns `transform`.

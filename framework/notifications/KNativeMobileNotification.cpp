@@ -1,6 +1,6 @@
 #include "framework/notifications/KNativeMobileNotification.h"
 
-#include "framework/ads/KAdAdapter.h"
+#include "framework/core/KExtensions.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Services::Notifications {
@@ -9,7 +9,7 @@ using Platform::MobileNotifications;
 using Platform::MobileNotificationStatus;
 
 std::string KNativeMobileNotification::ClassName() const {
-    return Ads::KAdAdapter::ShortClassName(this);
+    return Extensions::KExtensions::ShortClassName(this);
 }
 
 void KNativeMobileNotification::Send() {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "framework/ads/KAdAdapter.h"
+#include "framework/core/KExtensions.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Services::Notifications {
 
 std::string KNativeMobileNotificationService::ClassName() const {
-    return Ads::KAdAdapter::ShortClassName(this);
+    return Extensions::KExtensions::ShortClassName(this);
 }
 
 void KNativeMobileNotificationService::AddNotification(

@@ -132,6 +132,15 @@ TEST(KExtensionsRaiseTest, AHandlerWhoseOwnerDiedCountsAsNoListener) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Handler is NULL"));
 }
 
+TEST(KExtensionsTextTest, ShortClassNameDropsTheNamespaceForObjectsAndBehaviours) {
+    ScoreManager manager;
+    EXPECT_EQ(KExtensions::ShortClassName(&manager), "ScoreManager");
+    Platform::Engine engine;
+    Hoop* hoop = Platform::SceneObject::Create("LeftHoop")->AddBehaviour<Hoop>();
+    EXPECT_EQ(KExtensions::ShortClassName(hoop), "Hoop") << "the class, not the object's name";
+    EXPECT_EQ(KExtensions::ShortClassName(nullptr), "");
+}
+
 TEST(KExtensionsTextTest, AddOrdinal) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "1st"},     {2, "2nd"},     {3, "3rd"},       {4, "4th"},   {11, "11th"},   {12, "12th"},
