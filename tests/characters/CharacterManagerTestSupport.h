@@ -124,15 +124,7 @@ protected:
         ProgressionTest::SetUp();
         title.Set("CharacterConfig_v4", CharacterFixtureConfig());
         title.Set("CharacterCardPackConfig_v2", CardPackFixtureConfig());
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        services->SetSceneServices(nullptr, timers, nullptr);
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        auto* analytic = services->Get<App::ServiceSlot::Analytic>();
-        analytic->Build();
-        analytic->Begin();
-        engine.Tick(FRAME);
+        services = AddServicesWithAnalytics();
 
         // As the launch does: the configuration first, so the Character repository's load
         // makes and links a record per configured character.

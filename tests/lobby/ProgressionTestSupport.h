@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "ui/popups/CapturePopup.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
 #include "backend/commands/CommandTestSupport.h"
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
@@ -21,6 +21,8 @@
 #include "lobby/application/RewardManager.h"
 #include "platform/json/Json.h"
 #include "platform/scene/SceneObject.h"
+#include "services/analytics/AnalyticService.h"
+#include "ui/popups/CapturePopup.h"
 #include "ui/popups/ErrorPopupData.h"
 #include "ui/popups/KPopup.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
@@ -71,6 +73,21 @@ protected:
         manager->Register();
         added.push_back(manager);
         return manager;
+    }
+
+    // A service container with the frame loop's timer service and a built, begun analytics
+    // service; one frame runs, so the analytics SDK has answered its dependency check.
+    App::ServiceContainer* AddServicesWithAnalytics() {
+        auto* services =
+            Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
+        services->SetSceneServices(nullptr, timers, nullptr);
+        services->Set<App::ServiceSlot::Analytic>(
+            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
+        auto* analytic = services->Get<App::ServiceSlot::Analytic>();
+        analytic->Build();
+        analytic->Begin();
+        engine.Tick(FRAME);
+        return services;
     }
 
     // The popup manager in its slot over a container holding only the error popup, which

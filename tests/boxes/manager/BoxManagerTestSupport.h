@@ -98,15 +98,7 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         title.Set("BoxConfig_v4", ManagerBoxConfig());
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        services = object->AddBehaviour<App::ServiceContainer>();
-        services->SetSceneServices(nullptr, timers, nullptr);
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        auto* analytic = services->Get<App::ServiceSlot::Analytic>();
-        analytic->Build();
-        analytic->Begin();
-        engine.Tick(FRAME);
+        services = AddServicesWithAnalytics();
 
         LoadRepositories();
         App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =

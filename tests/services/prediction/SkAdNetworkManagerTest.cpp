@@ -58,13 +58,7 @@ protected:
         Platform::Clock::SetManual(NOW_MS);
         Platform::Device::SetInternetReachability(
             Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        services = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->SetSceneServices(nullptr, timers, nullptr);
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        services->Get<App::ServiceSlot::Analytic>()->Build();
-        services->Get<App::ServiceSlot::Analytic>()->Begin();
-        engine.Tick(FRAME);  // the analytics SDK answers its dependency check
+        services = AddServicesWithAnalytics();
         Platform::HttpClient::SetTransport(&transport);
         auto skad = std::make_shared<Backend::PlayFabSKADConfigTitleData>();
         skad->PredictionId_IOS = 101;
