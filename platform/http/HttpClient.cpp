@@ -1,7 +1,5 @@
 #include "platform/http/HttpClient.h"
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -52,8 +50,7 @@ public:
                 result = std::move(pending.transfer->result);
             }
             if (!result && pending.frameSent < frame && pending.deadline <= now) {
-                result = HttpResult::Failure(fmt::format("timed out after {0} s", pending.timeoutSeconds));
-                result->TimedOut = true;
+                result = HttpResult::TimeOut(pending.timeoutSeconds);
             }
             if (result)
                 due.emplace_back(std::move(pending.done), std::move(*result));

@@ -14,7 +14,8 @@ namespace Tessaly::Platform {
 //
 // The time-out is the client's own: once `TimeoutSeconds` of unscaled frame time have passed
 // since the send without a result, the callback gets a time-out failure and a reply that
-// arrives later is dropped. A callback dies with its engine: when the engine goes first, it
+// arrives later is dropped. The network transport gives up by the same time-out in real time,
+// with the same failure. A callback dies with its engine: when the engine goes first, it
 // never runs. Capture weak references (Weak<T>) to anything the callback touches.
 class HttpClient {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +20,9 @@ struct HttpRequest {
     std::string Body;
     // Seconds from the send until the request counts as failed when no reply has come.
     double TimeoutSeconds = 15.0;
+    // A reply whose body (its declared length, or what arrives after any decompression) would
+    // pass this many bytes fails, and none of its body is kept.
+    std::size_t MaxReplyBytes = 1024 * 1024;
 };
 
 // How one request ended: a reply (any status) or no reply at all.
@@ -37,6 +43,9 @@ struct HttpResult {
         return {std::nullopt, false, status, std::move(body)};
     }
     static HttpResult Failure(std::string error) { return {std::move(error), false, 0, {}}; }
+    static HttpResult TimeOut(double timeoutSeconds) {
+        return {fmt::format("timed out after {0} s", timeoutSeconds), true, 0, {}};
+    }
 };
 
 }  // namespace Tessaly::Platform

@@ -15,7 +15,8 @@ public:
     virtual ~IHttpTransport() = default;
     // Starts the request and returns. `complete` runs exactly once, on any thread, possibly
     // before Send returns; it only hands the result over, the client delivers it on the main
-    // loop. The transport must never throw.
+    // loop. A transport that reads from outside the process keeps to the request's time-out
+    // and reply limit. The transport must never throw.
     virtual void Send(const HttpRequest& request, Completion complete) = 0;
 };
 

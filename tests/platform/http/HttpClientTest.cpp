@@ -10,11 +10,11 @@
 #include <future>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpLibTransport.h"
+#include "platform/http/LoopbackServer.h"
 #include "platform/sdk/AppNava.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TempFolder.h"
@@ -147,27 +147,7 @@ TEST_F(HttpClientTest, WithoutATransportThePredictionStandInAnswersAndNeverRecor
     EXPECT_EQ(folder.Read(AppNava::LOG_FILE_NAME).find("Vr8n"), std::string::npos);
 }
 
-// A server on a free loopback port; `handle` answers its POSTs to /ltv on the server's thread.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(httplib::Server::Handler handle) {
-        _server.Post("/ltv", std::move(handle));
-        port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        // A stop before the accept loop runs would be missed, and the join would wait forever.
-        while (port > 0 && !_server.is_running()) std::this_thread::yield();
-    }
-    ~LoopbackServer() {
-        _server.stop();
-        _thread.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/ltv"; }
-    int port = -1;
-
-private:
-    httplib::Server _server;
-    std::thread _thread;
-};
+using Testing::LoopbackServer;
 
 TEST_F(HttpClientTest, TheRealTransportPostsTheHeadersOnceEachAndTheBodyAsGiven) {
     // What the server saw, written on its thread and read after the transport is idle.
