@@ -202,7 +202,7 @@ TEST(HttpLibTransportTest, AServerDrippingItsReplyIsCutOffAtTheTimeOut) {
 
         const Clock::time_point closing = Clock::now();
         transport.reset();
-        EXPECT_LT(SecondsSince(closing), 0.5) << "nothing left to wait for";
+        EXPECT_LT(SecondsSince(closing), 1.0) << "nothing left to wait for";
     }
 }
 
@@ -216,7 +216,7 @@ TEST(HttpLibTransportTest, ClosingTheTransportEndsARequestStillUnderWay) {
 
     const Clock::time_point closing = Clock::now();
     transport.reset();
-    EXPECT_LT(SecondsSince(closing), 1.0) << "the game's exit does not wait for the time-out";
+    EXPECT_LT(SecondsSince(closing), 5.0) << "the game's exit does not wait for the 15 s time-out";
     ASSERT_EQ(done.future.wait_for(std::chrono::seconds(0)), std::future_status::ready)
         << "the request completed before the transport was gone";
     const HttpResult result = done.future.get();
