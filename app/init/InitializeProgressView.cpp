@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,12 @@ void InitializeProgressView::InitSlider() {
 }
 
 void InitializeProgressView::SetLoadingProcessInfo(float processValue) {
+    // The bar never runs backwards. A download reports its own fraction, which fills the part
+    // of the bar that was still empty when the download began.
+    if (_state == InitializationState::Downloading)
+        processValue = _downloadStartValue + (1.0f - _downloadStartValue) * processValue;
+    processValue = std::max(processValue, _targetLoadingProcessValue);
+    _targetLoadingProcessValue = processValue;
     const float duration = processValue == 1.0f ? COMPLETE_TWEEN_SECONDS : PROGRESS_TWEEN_SECONDS;
     if (_progressTween) _progressTween->Kill();
     // No ease is named: the tween runner's default (out-quadratic) applies.
@@ -92,6 +99,7 @@ void InitializeProgressView::ApplyProgress(float value) {
 }
 
 void InitializeProgressView::SetDownloadStateLoadingProcessInfo() {
+    if (_state != InitializationState::Downloading) _downloadStartValue = _targetLoadingProcessValue;
     _state = InitializationState::Downloading;
     ApplyStateVisibility();
 }

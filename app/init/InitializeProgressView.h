@@ -53,7 +53,8 @@ public:
     void InitSlider();
     // Tweens the stored progress from where it stands to `processValue` (0 to 1), ending
     // exactly on it. A new target replaces a tween still running, so an older, slower tween
-    // never writes over a newer value.
+    // never writes over a newer value. A value below an earlier one holds the bar where it is;
+    // in the download look the value is the download's fraction of the bar still empty.
     void SetLoadingProcessInfo(float processValue);
     // The download look: caption hidden, speed and loading label shown. The bar and the
     // stored progress stay.
@@ -88,6 +89,10 @@ private:
     Platform::Weak<BorderedText> _txtHint;
 
     float _currentLoadingProcessValue = 0.0f;
+    // The highest value asked for; the bar tweens towards it.
+    float _targetLoadingProcessValue = 0.0f;
+    // Where the bar stood when the download look began.
+    float _downloadStartValue = 0.0f;
     int _currentHintIndex = 0;
     float _elapsedTime = 0.0f;
     InitializationState _state = InitializationState::Initialization;

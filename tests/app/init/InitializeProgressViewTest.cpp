@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "InitSceneTestSupport.h"
 #include "app/init/InitViewConfig.h"
@@ -50,19 +52,19 @@ TEST_F(InitializeProgressViewTest, TheStartUpLookShowsTheTruncatedPercentageTheB
 }
 
 TEST_F(InitializeProgressViewTest, ProgressToOneTakesATenthOfASecondAndKeepsTheLastCaption) {
+    // Any target but 1 takes 0.2 s, out-quadratic: three quarters of the way at half time.
+    progress->SetLoadingProcessInfo(0.8f);
+    engine.RunFor(0.1, FRAME);
+    const float halfway = progress->CurrentLoadingProcessValue();
+    EXPECT_NEAR(halfway, 0.8f * 0.75f, 0.05f);
+    engine.RunFor(0.11, FRAME);
+    EXPECT_EQ(Percentage(), "80%");
+
     Progress(0.9f);
     progress->SetLoadingProcessInfo(1.0f);
     engine.RunFor(0.11, FRAME);
     EXPECT_EQ(Percentage(), "100%");
     EXPECT_EQ(Caption(), "Controlling the balls...") << "no row holds 100 %";
-
-    // Any other target takes 0.2 s, out-quadratic: three quarters of the way at half time.
-    progress->SetLoadingProcessInfo(0.2f);
-    engine.RunFor(0.1, FRAME);
-    const float halfway = progress->CurrentLoadingProcessValue();
-    EXPECT_NEAR(halfway, 1.0f - 0.8f * 0.75f, 0.05f);
-    engine.RunFor(0.11, FRAME);
-    EXPECT_EQ(Percentage(), "20%");
 }
 
 TEST_F(InitializeProgressViewTest, ANewTargetReplacesTheRunningTween) {
@@ -90,12 +92,11 @@ TEST_F(InitializeProgressViewTest, TheDownloadLookKeepsTheBarHidesTheCaptionAndS
     EXPECT_TRUE(Shown("InitializeProgressView/TxtDownloadSpeed"));
     EXPECT_TRUE(Shown("InitializeProgressView/TxtLoading"));
 
-    // The first download value tweens the bar from where it stood; the caption is left alone.
+    // A download that begins on a full bar keeps it full; the caption is left alone.
     progress->SetLoadingProcessInfo(0.25f);
-    engine.Tick(FRAME);
-    EXPECT_GT(slider->Value(), 0.85f) << "from the full bar, not from 0";
     engine.RunFor(0.3, FRAME);
-    EXPECT_EQ(Percentage(), "25%");
+    EXPECT_EQ(Percentage(), "100%");
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
     EXPECT_EQ(Caption(), "Controlling the balls...");
 
     loading->SetDownloadSpeedLoadingProcessInfo(2500000.0f / 1000000.0f);
@@ -104,15 +105,42 @@ TEST_F(InitializeProgressViewTest, TheDownloadLookKeepsTheBarHidesTheCaptionAndS
     EXPECT_EQ(TextOf("InitializeProgressView/TxtDownloadSpeed"), "0.00 mb/s");
 }
 
+TEST_F(InitializeProgressViewTest, TheShownPercentageNeverRunsBackwards) {
+    // The launch's steps, a late lower step, then a download whose fractions fill what is left
+    // of the bar, one of them reported out of order.
+    std::vector<int> shown;
+    auto watch = [&](float value, double seconds) {
+        progress->SetLoadingProcessInfo(value);
+        for (double t = 0; t < seconds; t += FRAME) {
+            engine.Tick(FRAME);
+            shown.push_back(std::stoi(Percentage()));
+        }
+    };
+    watch(0.5f, 0.3);
+    watch(0.9f, 0.3);
+    watch(0.6f, 0.3);
+    EXPECT_EQ(Percentage(), "90%");
+
+    loading->SetStateToDownload();
+    watch(0.5f, 0.3);
+    EXPECT_EQ(Percentage(), "95%");
+    watch(0.25f, 0.3);
+    EXPECT_EQ(Percentage(), "95%");
+    watch(1.0f, 0.3);
+    EXPECT_EQ(Percentage(), "100%");
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
+
 TEST_F(InitializeProgressViewTest, InitEmptiesTheBarKeepsTheValueAndLooksUpTheCaptionOnlyInTheStartUpLook) {
     Progress(0.5f);
     loading->SetStateToDownload();
     Progress(0.9f);
     ASSERT_EQ(Caption(), "Cleaning the court...");
+    const float value = progress->CurrentLoadingProcessValue();
 
     progress->Init(InitializationState::Downloading);
     EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
-    EXPECT_FLOAT_EQ(progress->CurrentLoadingProcessValue(), 0.9f);
+    EXPECT_FLOAT_EQ(progress->CurrentLoadingProcessValue(), value);
     EXPECT_EQ(Caption(), "Cleaning the court...");
     EXPECT_FALSE(Shown("InitializeProgressView/TxtProgressInfo"));
 
