@@ -89,17 +89,29 @@ void DataProcessor::Launch(std::function<void()> onLaunchReady, std::function<vo
     AddEvents();
 
     _commandDataList.clear();
-    auto add = [this](const char* name, void (DataProcessor::*request)()) {
+    auto add = [this](const char* name, void (DataProcessor::*request)(),
+                      void (DataProcessor::*fail)(Core::KEventSender, const FailArgs&)) {
         DataProcessorCommandData entry;
         entry.RequestFunctionName = name;
         entry.RequestAction = [this, request] { (this->*request)(); };
+        entry.NoAnswerAction = [this, fail, name] {
+            FailArgs args;
+            args.Error = Platform::BackendError::Make(Platform::BackendErrorCode::ConnectionError,
+                                                      std::string(name) + ": no answer");
+            (this->*fail)(nullptr, args);
+        };
         _commandDataList.push_back(std::move(entry));
     };
-    add(Names::InventoryVCAction_UpdateVirtualCurrency, &DataProcessor::RequestCommand_UpdateVirtualCurrency);
-    add(Names::FreeBoxAction_FreeBoxInitialize, &DataProcessor::RequestCommand_FreeBoxInitialize);
-    add(Names::FreeTVReward_GetRewardData, &DataProcessor::RequestCommand_FreeTVRewardsGetRewardData);
-    add(Names::NoAdsReward_Initialize, &DataProcessor::RequestCommand_InitializeNoAdsReward);
-    add(Names::Characters_Initialize, &DataProcessor::RequestCommand_InitializeCharacters);
+    add(Names::InventoryVCAction_UpdateVirtualCurrency, &DataProcessor::RequestCommand_UpdateVirtualCurrency,
+        &DataProcessor::OnRequestFail_UpdateVirtualCurrency);
+    add(Names::FreeBoxAction_FreeBoxInitialize, &DataProcessor::RequestCommand_FreeBoxInitialize,
+        &DataProcessor::OnRequestFail_FreeBoxInitialize);
+    add(Names::FreeTVReward_GetRewardData, &DataProcessor::RequestCommand_FreeTVRewardsGetRewardData,
+        &DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData);
+    add(Names::NoAdsReward_Initialize, &DataProcessor::RequestCommand_InitializeNoAdsReward,
+        &DataProcessor::OnRequestFail_InitializeNoAdsReward);
+    add(Names::Characters_Initialize, &DataProcessor::RequestCommand_InitializeCharacters,
+        &DataProcessor::OnRequestFail_InitializeCharacters);
 
     if (Settings().GetInt(PlayFabServiceModulePlayerData::TITLE_AVATARNAME_SET, 0) != 0)
         DataIntegrity();
@@ -212,6 +224,7 @@ void DataProcessor::SetReady(const std::string& requestFunctionName,
     entry->Data = std::move(data);
     entry->ResendCount = 0;
     entry->IsWaitingForRetry = false;
+    ++entry->AnswerWaitSerial;
     if (AllowReady()) Ready();
 }
 
@@ -225,6 +238,7 @@ void DataProcessor::OnEntryFailed(const std::string& requestFunctionName) {
     if (entry == nullptr) return;
     entry->IsReady = false;
     entry->Data = nullptr;
+    ++entry->AnswerWaitSerial;
     // After the callback the launch is over: the feature that sent the request handles it.
     if (_isReady || !_isRunning) return;
     if (entry->ResendCount >= RESEND_COUNT_MAX) {
@@ -250,6 +264,36 @@ void DataProcessor::OnEntryFailed(const std::string& requestFunctionName) {
             request();
         },
         true);
+}
+
+void DataProcessor::SendAwaitingAnswer(const std::string& requestFunctionName,
+                                       const std::function<void()>& send) {
+    DataProcessorCommandData* entry = FindEntry(requestFunctionName);
+    // Before the send: a refusal fails the entry inside it, which ends this wait.
+    if (entry != nullptr && _isRunning && !_isReady) {
+        const std::uint64_t serial = ++entry->AnswerWaitSerial;
+        if (Platform::Engine::HasCurrent()) {
+            const std::uint64_t run = _runSerial;
+            Platform::Engine::Current().CallLater(
+                Platform::WeakAny(this), ANSWER_WAIT_SECONDS,
+                [this, run, requestFunctionName, serial] {
+                    if (run == _runSerial) OnNoAnswer(requestFunctionName, serial);
+                },
+                true);
+        } else {
+            Core::Missing(OWNER, "SendAwaitingAnswer", "Engine");
+        }
+    }
+    send();
+}
+
+void DataProcessor::OnNoAnswer(const std::string& requestFunctionName, std::uint64_t serial) {
+    const DataProcessorCommandData* entry = FindEntry(requestFunctionName);
+    if (entry == nullptr || entry->AnswerWaitSerial != serial || entry->IsReady || _isReady) return;
+    Log::Warning("{0}: {1}: no answer after {2} s", OWNER, requestFunctionName, ANSWER_WAIT_SECONDS);
+    // A copy: the entry may not outlive its own handling.
+    std::function<void()> fail = entry->NoAnswerAction;
+    if (fail) fail();
 }
 
 // --- avatar ---
@@ -320,7 +364,9 @@ void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
     coin.VirtualCurrency = "GO";
     coin.Amount = coins;
     parameters.VirtualCurrencies.push_back(coin);
-    _command_UpdateVirtualCurrency->RequestWithoutTimer(parameters, false);
+    SendAwaitingAnswer(name, [this, &parameters] {
+        _command_UpdateVirtualCurrency->RequestWithoutTimer(parameters, false);
+    });
 }
 
 void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, const SuccessArgs&) {
@@ -359,7 +405,7 @@ void DataProcessor::RequestCommand_FreeBoxInitialize() {
         Settings().SetInt(FREEBOX_INITIALIZED, 0);
         return SetReady(name);
     }
-    _command_FreeBoxInitialize->RequestWithoutTimer(false);
+    SendAwaitingAnswer(name, [this] { _command_FreeBoxInitialize->RequestWithoutTimer(false); });
 }
 
 void DataProcessor::OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const SuccessArgs&) {
@@ -397,7 +443,8 @@ void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
         Core::Missing(OWNER, "RequestCommand_FreeTVRewardsGetRewardData", "PFC_GetFreeTVRewardData");
         return SetReady(Names::FreeTVReward_GetRewardData);
     }
-    _command_FreeTVReward_GetRewardData->RequestWithoutTimer(false);
+    SendAwaitingAnswer(Names::FreeTVReward_GetRewardData,
+                       [this] { _command_FreeTVReward_GetRewardData->RequestWithoutTimer(false); });
 }
 
 void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSender, const SuccessArgs&) {

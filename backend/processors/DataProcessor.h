@@ -8,6 +8,7 @@
 
 #include "backend/api/PFCommand_UpdateAvatarUrl.h"
 #include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFCommandRequest.h"
 #include "backend/commands/PFCommandResponse.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
@@ -36,6 +37,11 @@ struct DataProcessorCommandData {
     int ResendCount = 0;
     // The re-sends ran out: the entry waits for the player's retry.
     bool IsWaitingForRetry = false;
+    // The entry's failure handling, for an untimed send whose answer never comes.
+    std::function<void()> NoAnswerAction;
+    // Counts the entry's sends and outcomes, so a wait for an answer that came, or for a
+    // send overtaken by a later one, ends without effect.
+    std::uint64_t AnswerWaitSerial = 0;
 
     bool HasData() const { return Data != nullptr; }
 };
@@ -50,6 +56,9 @@ struct DataProcessorCommandData {
 // at most RESEND_COUNT_MAX times in a row; then the entry waits and the launcher's stall
 // callback shows the no-server view, whose retry (through the service container) calls
 // RetryNotReady. A Fail reply is an answer: nothing of it is applied, and the entry is ready.
+// The untimed sends have no time-out of their own: an answer that has not come
+// ANSWER_WAIT_SECONDS after the send is taken as a failure, so a silent backend never holds
+// the launch.
 //
 // The five commands are the registry's shared objects: replies other features ask for later
 // reach these handlers too and are applied again (no second callback); their failures after
@@ -58,6 +67,10 @@ class DataProcessor : public Platform::Trackable {
 public:
     static constexpr int RESEND_COUNT_MAX = 3;
     static constexpr float RESEND_DELAY_SECONDS = 1.0f;
+    // Unscaled seconds an untimed send waits for its answer: as long as a timed send's tries.
+    static constexpr float ANSWER_WAIT_SECONDS =
+        Infrastructure::Backend::PFCommandRequestBase::REQUEST_TRY_COUNT_MAX *
+        static_cast<float>(Infrastructure::Backend::PFCommandRequestBase::REQUEST_TIMEOUT);
     // Settings keys (int, 0 or 1): the one-time coin upload is done.
     static constexpr const char* PF_VC_INTEGRITY_COMPLETED = "PF_VC_Integrity_Completed";
 
@@ -124,6 +137,10 @@ private:
                   std::shared_ptr<const Infrastructure::Backend::PFCommandResponseData> data = nullptr);
     // The entry's request failed: not ready, then a later re-send or the wait for the player.
     void OnEntryFailed(const std::string& requestFunctionName);
+    // Sends an entry's untimed request and starts the wait for its answer.
+    void SendAwaitingAnswer(const std::string& requestFunctionName, const std::function<void()>& send);
+    // The answer wait ran out: the entry's own failure handling, as for an error reply.
+    void OnNoAnswer(const std::string& requestFunctionName, std::uint64_t serial);
     void Ready();
 
     std::function<void()> _onLaunchReady;

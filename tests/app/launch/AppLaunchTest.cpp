@@ -11,13 +11,11 @@
 #include "app/AppStateDataRepository.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
-#include "app/init/InitView.h"
 #include "app/launch/AppLaunchTestFixture.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "platform/playfab/IBackendTransport.h"
 #include "platform/storage/SettingsStore.h"
-#include "platform/widgets/Button.h"
 #include "services/application/ads/AdManager.h"
 #include "services/application/data/NoAdsDataRepository.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
@@ -31,19 +29,6 @@ using ::testing::FloatEq;
 
 class AppLaunchTest : public AppLaunchTestFixture {
 protected:
-    Platform::SceneObject* InitViewPart(const std::string& path) const {
-        InitView* view = InitView::Instance();
-        return view ? view->Object().FindChild(path) : nullptr;
-    }
-    // The no-server view shows; a press on its Retry (the button calls back 0.1 s later).
-    void RetryFromNoServerView() {
-        Platform::SceneObject* view = InitViewPart("NoServerConnectionView");
-        ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(view->ActiveInHierarchy());
-        view->FindChild("Panel/BtnRetry")->Get<Platform::Button>()->Click();
-        RunFor(0.2);
-        EXPECT_FALSE(view->ActiveSelf());
-    }
     bool ForceUpdateShown() const {
         Platform::SceneObject* view = InitViewPart("ForceUpdateView");
         return view != nullptr && view->ActiveInHierarchy();
@@ -186,19 +171,13 @@ TEST_F(AppLaunchTest, ARetryGoesOnFromTheFirstMissingStep) {
     EXPECT_EQ(steps.at(3), "PlayFabCatalogInitializer");
 }
 
-bool NoServerViewShown() {
-    InitView* view = InitView::Instance();
-    Platform::SceneObject* part = view ? view->Object().FindChild("NoServerConnectionView") : nullptr;
-    return part != nullptr && part->ActiveInHierarchy();
-}
-
 TEST_F(AppLaunchTest, AFailedInventoryReadStopsOnTheNoServerViewAndItsRetryGoesOnFromThere) {
     StartApp([] {
         Platform::BackendClient::FailNextCalls(
             Platform::BackendError::Make(Platform::BackendErrorCode::InternalServerError, "down"), 1,
             "GetUserInventory");
     });
-    ASSERT_TRUE(RunUntil(NoServerViewShown, 30.0));
+    ASSERT_TRUE(RunUntil([&] { return NoServerViewShown(); }, 30.0));
     RunFor(1.0);
     EXPECT_EQ(CurrentScene(), "01-Init");
     EXPECT_THAT(LoggedProgress(), ::testing::Not(::testing::Contains(FloatEq(0.9f))));
@@ -244,7 +223,7 @@ protected:
 
 TEST_F(AppLaunchFailingFunctionTest, ALaunchRequestThatKeepsFailingStopsOnTheNoServerViewUntilARetry) {
     StartApp([this] { Platform::BackendClient::SetTransport(&noAds); });
-    ASSERT_TRUE(RunUntil(NoServerViewShown, 30.0));
+    ASSERT_TRUE(RunUntil([&] { return NoServerViewShown(); }, 30.0));
     EXPECT_EQ(noAds.sent, 4) << "the first send and three re-sends";
     RunFor(5.0);
     EXPECT_EQ(noAds.sent, 4) << "then it waits for the player";

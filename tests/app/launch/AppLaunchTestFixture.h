@@ -9,20 +9,22 @@
 
 #include "app/AppController.h"
 #include "app/AppScenes.h"
+#include "app/init/InitView.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/device/Device.h"
 #include "platform/playfab/BackendClient.h"
 #include "platform/random/Random.h"
-#include "platform/sdk/Analytics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
+#include "platform/widgets/Button.h"
 
 namespace Tessaly::Swishvale::App::Testing {
 
@@ -76,10 +78,11 @@ protected:
         return scene ? scene->Name() : "";
     }
 
-    // Runs frames until `done` holds or `seconds` of frame time have passed; true when it held.
+    // Runs frames of `frameSeconds` until `done` holds or `seconds` of frame time have passed;
+    // true when it held.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         const double end = engine->UnscaledTime() + seconds;
-        while (!done() && engine->UnscaledTime() < end) engine->Tick(FRAME);
+        while (!done() && engine->UnscaledTime() < end) engine->Tick(frameSeconds);
         return done();
     }
     bool RunUntilScene(const std::string& scene, double seconds = 30.0) {
@@ -87,6 +90,25 @@ protected:
     }
     void RunFor(double seconds) {
         RunUntil([] { return false; }, seconds);
+    }
+
+    // A part of the init scene's view ("NoServerConnectionView"), or nullptr.
+    Platform::SceneObject* InitViewPart(const std::string& path) const {
+        InitView* view = InitView::Instance();
+        return view ? view->Object().FindChild(path) : nullptr;
+    }
+    bool NoServerViewShown() const {
+        Platform::SceneObject* view = InitViewPart("NoServerConnectionView");
+        return view != nullptr && view->ActiveInHierarchy();
+    }
+    // The no-server view shows; a press on its Retry (the button calls back 0.1 s later).
+    void RetryFromNoServerView() {
+        Platform::SceneObject* view = InitViewPart("NoServerConnectionView");
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->ActiveInHierarchy());
+        view->FindChild("Panel/BtnRetry")->Get<Platform::Button>()->Click();
+        RunFor(0.2);
+        EXPECT_FALSE(view->ActiveSelf());
     }
 
     // The loading progress values the launch logged, in order.
@@ -111,7 +133,8 @@ protected:
     // The names of the analytics events sent since the app started, in order.
     static std::vector<std::string> AnalyticsEventNames() {
         std::vector<std::string> names;
-        for (const Platform::AnalyticsEvent& event : Platform::Analytics::LoggedEvents()) names.push_back(event.name);
+        for (const Platform::AnalyticsEvent& event : Platform::Analytics::LoggedEvents())
+            names.push_back(event.name);
         return names;
     }
     static const Platform::AnalyticsEvent* FindAnalyticsEvent(const std::string& name) {
@@ -126,6 +149,8 @@ protected:
         return false;
     }
 
+    // The frame time RunUntil ticks with; a test of long waits may take longer frames.
+    float frameSeconds = FRAME;
     Platform::LogCapture log;
     Platform::Testing::TempFolder folder;
     std::unique_ptr<BackendSim::BackendService> backend;

@@ -293,6 +293,76 @@ TEST_F(DataProcessorTest, AnEntryThatKeepsFailingIsSentAgainThreeTimesThenWaitsF
     }
 }
 
+// A backend that takes the requests but never answers: the timed entries time out after their
+// three tries, the untimed ones after the same wait, and each goes through its three re-sends
+// to the wait for the player; a retry while still silent ends there again, one after the
+// backend answers again finishes the run.
+TEST_F(DataProcessorTest, AnAnswerThatNeverComesFailsEveryEntryIntoItsResendsThenTheWaitForTheRetry) {
+    Currency().CoinData.Value = 250;  // the coin upload and the free box are due too
+    struct Entry {
+        const char* name;
+        const char* failLine;
+        int sendsPerTry;  // a timed send makes three tries
+    };
+    const Entry entries[] = {
+        {COINS, "DataProcessor.OnRequestFail_UpdateVirtualCurrency", 1},
+        {FREE_BOX, "DataProcessor.OnRequestFail_FreeBoxInitialize", 1},
+        {FREE_TV, "DataProcessor.OnRequestFail_FreeTVRewardsGetRewardData", 1},
+        {NO_ADS, "DataProcessor.OnRequestFail_InitializeNoAdsReward", 3},
+        {CHARACTERS, "DataProcessor: OnRequestFail_InitializeCharacters", 3},
+    };
+    // Four waits of 15 s, a second apart.
+    constexpr double UNTIL_STALL =
+        4 * DataProcessor::ANSWER_WAIT_SECONDS + 3 * DataProcessor::RESEND_DELAY_SECONDS;
+    Platform::BackendClient::SetNoAnswer(true);
+
+    Launch();
+    Run(UNTIL_STALL - 2.0);
+    EXPECT_EQ(stalled, 0);
+    Run(4.0);
+    EXPECT_EQ(stalled, 1);
+    EXPECT_EQ(ready, 0);
+    EXPECT_TRUE(DataProcessor::Instance().IsWaitingForRetry());
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(LoggedCount(entry.failLine), 4) << "the first send and three re-sends";
+        EXPECT_EQ(failing->sentAt[entry.name].size(), 4u * entry.sendsPerTry);
+        EXPECT_TRUE(DataProcessor::Instance().GetCommandDataState(entry.name)->IsWaitingForRetry);
+    }
+    EXPECT_EQ(LoggedCount("DataProcessor: FreeBoxAction_Initialize_v2: no answer after 15 s"), 4);
+    EXPECT_EQ(Settings().GetInt("FreeBoxInitialized", -1), 0);
+
+    DataProcessor::Instance().RetryNotReady();
+    Run(UNTIL_STALL + 2.0);
+    EXPECT_EQ(stalled, 2) << "the retry met the same silence";
+    EXPECT_EQ(ready, 0);
+
+    Platform::BackendClient::SetNoAnswer(false);
+    DataProcessor::Instance().RetryNotReady();
+    Run(1.0);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(Settings().GetInt(INTEGRITY, 0), 1);
+    EXPECT_EQ(Settings().GetInt("FreeBoxInitialized", -1), 1);
+    // No wait of the silent sends is left to fail an answered entry later.
+    Run(DataProcessor::ANSWER_WAIT_SECONDS + 1.0);
+    EXPECT_EQ(LoggedCount("no answer after"), 8 * 3);
+    EXPECT_EQ(stalled, 2);
+}
+
+// An answer slower than one try but within the wait is the entry's answer: no failure, no
+// re-send.
+TEST_F(DataProcessorTest, ASlowAnswerWithinTheWaitIsNoFailure) {
+    Currency().CoinData.Value = 250;
+    Platform::BackendClient::SetLatency(Platform::BackendCallNames::EXECUTE_FUNCTION,
+                                        DataProcessor::ANSWER_WAIT_SECONDS - 3.0f);
+    Launch();
+    Run(DataProcessor::ANSWER_WAIT_SECONDS);
+    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(Logged("OnRequestFail_"));
+    EXPECT_FALSE(Logged("no answer after"));
+    for (const char* name : {COINS, FREE_BOX, FREE_TV}) EXPECT_EQ(failing->sentAt[name].size(), 1u) << name;
+}
+
 TEST_F(DataProcessorTest, ARunThatEndsDropsItsPendingResend) {
     GiveFreeBoxRecord();
     Settings().SetInt(INTEGRITY, 1);
