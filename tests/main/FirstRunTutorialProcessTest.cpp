@@ -1,8 +1,8 @@
 // The whole first-run tutorial through the built executable, every control reached the way a
-// player reaches it: the scene's three drags, the reward popup's claim, the lobby part through
-// the tutorial button over each control, the first match won by shots, and the box part on the
-// match-end screen (the box, its unlock, open now with gems or the countdown, the reward popup)
-// until Home returns to a lobby without the tutorial.
+// player reaches it: the scene's three drags, the reward popup's claim, the lobby part by taps on
+// each control (which meet the tutorial button lying over it), the first match won by shots, and
+// the box part on the match-end screen (the box, its unlock, open now with gems or the
+// countdown, the reward popup) until Home returns to a lobby without the tutorial.
 
 #include <gtest/gtest.h>
 
@@ -27,23 +27,33 @@ constexpr const char* MATCH_TUTORIAL_BUTTON = "GameView/TutorialCanvas/TutorialU
 constexpr const char* BOX_INFO_POPUP = "GameView/PopupCanvas/PopupContainer/BoxInfoPopup";
 constexpr const char* BOX_REWARD_STEP = "GameView/PopupCanvas/PopupContainer/BoxRewardPopup/BtnStep";
 constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
+constexpr const char* END_BOX =
+    "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/GameEndScreenGameResultsUI/"
+    "GoRewardContainer/GoBoxRewardContainer/GoBoxContainer/";
+const std::string END_BOX_UNLOCK = std::string(END_BOX) + "Btn_BoxSlot_TutorialBoxUnlock";
+const std::string END_BOX_OPEN = std::string(END_BOX) + "Btn_BoxSlot_TutorialBoxOpen";
+const std::string INFO_POPUP_UNLOCK =
+    std::string(BOX_INFO_POPUP) + "/Panel/GoModeUnlock/Btn_InfoPopup_TutorialBoxUnlock";
+const std::string INFO_POPUP_OPEN_NOW =
+    std::string(BOX_INFO_POPUP) + "/Panel/GoModeOpenNow/Btn_InfoPopup_TutorialBoxOpenNow";
 constexpr const char* LOBBY_SLOT_0_UNLOCK =
     "LobbyView/HomeMenuView/MainContainer/BoxAreaView/BoxSlot_0/FullState/IdleState/"
     "Btn_BoxSlot_TutorialBoxUnlock";
 
 // Up to the match-end screen: the scene's drags (as in the scene's own test), the claim once
-// the popup is up, Play, 1v1 and, after the court list's 3 s scroll, court 1's Play through
-// the tutorial button; the match starts by 37 s and its 40 s are won by shots. The end screen
-// shows by 86 s, and the box part starts as its box lands.
+// the popup is up, Play, 1v1 and, after the court list's 3 s scroll, court 1's Play, each
+// tapped at its centre where the tutorial button lies over it; the match starts by 37 s and
+// its 40 s are won by shots. The end screen shows by 86 s, and the box part starts as its box
+// lands.
 std::string UpToTheEndScreen() {
     std::ostringstream script;
     script << "5.0 drag 960 540 959 517 0.5\n"
            << "9.0 drag 960 540 949 516 0.5\n"
            << "15.0 drag 960 540 940 514 0.5\n"
            << "23.0 tap-object " << TUTORIAL_REWARD_CLAIM << "\n"
-           << "24.25 tap-object " << TUTORIAL_BUTTON << "\n"
-           << "25.25 tap-object " << TUTORIAL_BUTTON << "\n"
-           << "29.25 tap-object " << TUTORIAL_BUTTON << "\n"
+           << "24.25 tap-object " << MENU_BAR_PLAY << "\n"
+           << "25.25 tap-object " << ONE_VS_ONE << "\n"
+           << "29.25 tap-object " << COURT_ONE_PLAY << "\n"
            << ShotScript(74.0, 40.0);
     return script.str();
 }
@@ -51,9 +61,18 @@ std::string UpToTheEndScreen() {
 // The box on the end screen, then its info popup's unlock.
 std::string TheBoxAndItsUnlock() {
     std::ostringstream script;
-    script << "87.0 tap-object " << MATCH_TUTORIAL_BUTTON << "\n"
-           << "88.5 tap-object " << MATCH_TUTORIAL_BUTTON << "\n";
+    script << "87.0 tap-object " << END_BOX_UNLOCK << "\n"
+           << "88.5 tap-object " << INFO_POPUP_UNLOCK << "\n";
     return script.str();
+}
+
+// Every tap the tutorial's blocker covered met a tutorial button (the one over the control
+// tapped), and nothing else.
+void ExpectOnlyTutorialButtonsInTheTapsWay(const GameRun& run) {
+    EXPECT_EQ(run.CountLogged("tap-object: the object is covered"),
+              run.CountLogged(std::string("Hit: ") + TUTORIAL_BUTTON + ")") +
+                  run.CountLogged(std::string("Hit: ") + MATCH_TUTORIAL_BUTTON + ")"))
+        << run.log;
 }
 
 // The box reward popup's steps, one a second from `from`: more taps than it has steps, and the
@@ -94,15 +113,15 @@ TEST(FirstRunTutorialProcessTest, AFreshPlayerPlaysTheWholeTutorialByTapsAndOpen
     script << UpToTheEndScreen()
            << TheBoxAndItsUnlock()
            // The popup stays open, so the slot's open-now and the popup's showing pass by
-           // themselves: the tutorial button lies over open now.
-           << "90.0 tap-object " << MATCH_TUTORIAL_BUTTON << "\n"
+           // themselves: the tutorial button lies over the popup's open now.
+           << "90.0 tap-object " << INFO_POPUP_OPEN_NOW << "\n"
            << TapThroughTheBoxRewards(91.0)
            // The end screen's buttons show once the part is over.
            << "100.5 tap-object " << END_HOME << "\n";
     GameRun run = game.RunHeadless(script.str(), {"--seconds", "106", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+    ExpectOnlyTutorialButtonsInTheTapsWay(run);
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
 
     EXPECT_EQ(TutorialStepIds(game),
@@ -122,13 +141,12 @@ TEST(FirstRunTutorialProcessTest, LeftAloneTheCountdownEndsTheUnlockAndATapOnThe
     // The 10 s unlock started at 88.5 s runs out at 98.5 s; the tutorial button then lies over
     // the box's open button.
     std::ostringstream script;
-    script << UpToTheEndScreen() << TheBoxAndItsUnlock() << "100.0 tap-object " << MATCH_TUTORIAL_BUTTON
-           << "\n"
+    script << UpToTheEndScreen() << TheBoxAndItsUnlock() << "100.0 tap-object " << END_BOX_OPEN << "\n"
            << TapThroughTheBoxRewards(101.0);
     GameRun run = game.RunHeadless(script.str(), {"--seconds", "110", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+    ExpectOnlyTutorialButtonsInTheTapsWay(run);
 
     // 17 at the countdown's end and again from the box's open button, which reports it first.
     EXPECT_EQ(TutorialStepIds(game),
@@ -151,6 +169,13 @@ TEST(FirstRunTutorialProcessTest, AQuitBeforeTheBoxTapResumesAtTheBoxInItsLobbyS
     GameRun quit = game.RunHeadless(UpToTheEndScreen(), {"--seconds", "86.5", "--seed", "1"});
     ASSERT_EQ(quit.status, 0) << quit.log;
     ASSERT_TRUE(quit.Shows(MATCH_TUTORIAL_BUTTON)) << "the box part runs on the end screen";
+    // The tutorial button lies on the landed box (within a pixel), the box's tap target.
+    const nlohmann::json* button = quit.Object(MATCH_TUTORIAL_BUTTON);
+    const nlohmann::json* box = quit.Object(END_BOX_UNLOCK);
+    ASSERT_TRUE(button && box && button->contains("screenRect") && box->contains("screenRect")) << quit.log;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(button->at("screenRect")[i].get<float>(), box->at("screenRect")[i].get<float>(), 1.0f)
+            << "button " << button->at("screenRect").dump() << ", box " << box->at("screenRect").dump();
 
     GameRun again = game.RunHeadless("", {"--seconds", "12"});
     ASSERT_EQ(again.status, 0) << again.log;

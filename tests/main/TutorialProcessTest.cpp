@@ -2,7 +2,8 @@
 // three drags score the three baskets (or a skip ends it) and the lobby follows; a player whose
 // scene reward was granted is led from the lobby's Play button into the first match, which
 // completes the PlayNormalMode part and readies the Box part; the lobby's first step dims all
-// but the Play button under the step's bubble.
+// but the Play button under the step's bubble; each lobby step's tutorial button lies over the
+// control it shows, and a tap on that control meets the tutorial button and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ namespace {
 using namespace LobbyPaths;
 
 constexpr const char* TUTORIAL = "Data/Common/Tutorial";
+// How the input script names what a tap at a covered control's centre met: the tutorial button.
+const std::string MET_TUTORIAL_BUTTON = std::string("Hit: ") + TUTORIAL_BUTTON + ")";
 
 bool SceneLoaded(const GameRun& run, const std::string& scene) {
     for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
@@ -117,17 +120,19 @@ TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
     // The lobby is up by 9 s; the court list scrolls back over 3 s after 1v1; the opponent is
     // found within 5 s of the court's Play, and before the part is complete there is no card
     // selection: the match scene is up well before 32 s.
-    // The blocker covers the lobby, so each of Play, 1v1 and Court 1's Play is tapped through
-    // the tutorial button lying over it.
+    // The blocker covers the lobby: a tap at the centre of Play, 1v1 and Court 1's Play meets
+    // the tutorial button lying over each.
     std::ostringstream script;
-    script << "9.5 tap-object " << TUTORIAL_BUTTON << "\n"
-           << "10.5 tap-object " << TUTORIAL_BUTTON << "\n"
-           << "14.5 tap-object " << TUTORIAL_BUTTON << "\n";
+    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
+           << "10.5 tap-object " << ONE_VS_ONE << "\n"
+           << "14.5 tap-object " << COURT_ONE_PLAY << "\n";
     GameRun run = game.RunHeadless(script.str(), {"--seconds", "32", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
-    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+    EXPECT_EQ(run.CountLogged("tap-object: the object is covered"), run.CountLogged(MET_TUTORIAL_BUTTON))
+        << "only the tutorial button over a control is in a tap's way\n"
+        << run.log;
     // The part finished with the match's start: the match scene's blocker is down.
     ASSERT_TRUE(run.Shows("GameView/TutorialCanvas/TutorialArea")) << run.log;
     EXPECT_FALSE(run.Shows("GameView/TutorialCanvas/TutorialArea/ImgClickBlocker"));
@@ -200,22 +205,53 @@ TEST(TutorialProcessTest, TheLobbysFirstStepDimsAllButPlayUnderItsBubble) {
     EXPECT_GT(dark, 3000) << "the text is typed in dark letters";
 }
 
+// Each lobby step as the run leaves it: the tutorial button has the screen rectangle of the
+// control the step shows (within a pixel), court 1's Play after the court list's scroll and
+// its settling against the list's edge included.
+TEST(TutorialProcessTest, EachLobbyStepsTutorialButtonLiesOverTheControlItShows) {
+    struct Case {
+        const char* seconds;
+        std::string script;
+        const char* control;
+    };
+    const std::string play = std::string("9.5 tap-object ") + MENU_BAR_PLAY + "\n";
+    const std::string oneVsOne = std::string("10.5 tap-object ") + ONE_VS_ONE + "\n";
+    for (const Case& c : {Case{"10", "", MENU_BAR_PLAY}, Case{"11", play, ONE_VS_ONE},
+                          Case{"14.5", play + oneVsOne, COURT_ONE_PLAY}}) {
+        SCOPED_TRACE(c.control);
+        GameProcess game;
+        SaveSceneRewardGranted(game);
+        GameRun run = game.RunHeadless(c.script, {"--seconds", c.seconds, "--seed", "3"});
+        ASSERT_EQ(run.status, 0) << run.log;
+        ASSERT_TRUE(run.Shows(TUTORIAL_BUTTON)) << run.log;
+        const nlohmann::json* button = run.Object(TUTORIAL_BUTTON);
+        const nlohmann::json* control = run.Object(c.control);
+        ASSERT_TRUE(button && control && button->contains("screenRect") && control->contains("screenRect"));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(button->at("screenRect")[i].get<float>(), control->at("screenRect")[i].get<float>(),
+                        1.0f)
+                << "button " << button->at("screenRect").dump() << ", control "
+                << control->at("screenRect").dump();
+    }
+}
+
 TEST(TutorialProcessTest, AQuitBeforeTheSavePointStartsThePartOverAtItsFirstStep) {
     GameProcess game;
     SaveSceneRewardGranted(game);
     std::ostringstream quitAfterOneVsOne;
-    quitAfterOneVsOne << "9.5 tap-object " << TUTORIAL_BUTTON << "\n"
-                      << "10.5 tap-object " << TUTORIAL_BUTTON << "\n";
+    quitAfterOneVsOne << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
+                      << "10.5 tap-object " << ONE_VS_ONE << "\n";
     GameRun quit = game.RunHeadless(quitAfterOneVsOne.str(), {"--seconds", "11"});
     ASSERT_EQ(quit.status, 0) << quit.log;
-    EXPECT_FALSE(quit.Logged("tap-object: the object is covered")) << quit.log;
+    EXPECT_EQ(quit.CountLogged("tap-object: the object is covered"), quit.CountLogged(MET_TUTORIAL_BUTTON))
+        << quit.log;
     EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7}));
     EXPECT_TRUE(quit.Shows(TUTORIAL_BLOCKER)) << "the part runs: the blocker covers the lobby";
 
     // The next launch resumes at step 1: the Play button is a tutorial step again, and the
     // steps after it start over.
     GameRun again =
-        game.RunHeadless(std::string("9.5 tap-object ") + TUTORIAL_BUTTON + "\n", {"--seconds", "10.5"});
+        game.RunHeadless(std::string("9.5 tap-object ") + MENU_BAR_PLAY + "\n", {"--seconds", "10.5"});
     ASSERT_EQ(again.status, 0) << again.log;
     EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7, 6}));
     const nlohmann::json steps =

@@ -128,6 +128,18 @@ protected:
         step.DimData = Data::TutorialDimData{!dimTarget.empty(), allowDelay, dimTarget, 300.0f, 200.0f};
         return step;
     }
+    // A Box step pointing its button at `target`, its arrow (when `arrow` is given) and its
+    // dimming at `dimTarget`.
+    static Data::TutorialBoxPartStepData BoxStep(const std::string& target, const std::string& arrow,
+                                                 const std::string& dimTarget, bool allowDelay, float size) {
+        Data::TutorialBoxPartStepData step;
+        step.BoxPartActionType = TutorialActionType::KButton;
+        step.BoxPartActionObjectData =
+            Data::TutorialActionObjectData{Data::TutorialActionObjectType::KButton, target};
+        step.BoxPartAnimationData = Data::TutorialBoxPartAnimationData{!arrow.empty(), arrow};
+        step.BoxPartDimData = Data::TutorialDimData{true, allowDelay, dimTarget, size, size};
+        return step;
+    }
     void Start(Data::TutorialPlayNormalModePartStepData& step) {
         tutorial->OnTutorialPlayNormalModePartStepStartedEvent.Raise(
             tutorial, Application::Managers::TutorialPlayNormalModePartStepStartedEventArgs(step));
@@ -208,6 +220,64 @@ TEST_F(LobbyTutorialOverlayTest, AKButtonStepsButtonCoversItsTargetAndClicksIt) 
     Finish(step);
     EXPECT_FALSE(ButtonShown());
     EXPECT_FALSE(Ui().BtnTutorial()->IsInteractable());
+}
+
+// The target's panel slides and shrinks while the step is shown, moved by a tween in the
+// frame's updates and by a late hook that runs after the overlay's: at each frame's end the
+// button lies on the target's rectangle and the window and the arrow on its centre.
+class PanelSlide : public Platform::Behaviour {
+public:
+    void OnLateUpdate() override {
+        Platform::Transform& t = Object().GetTransform();
+        t.SetLocalPosition(t.LocalPosition() + Platform::Vec3{-15.0f, 6.0f, 0.0f});
+    }
+};
+
+TEST_F(LobbyTutorialOverlayTest, TheButtonTheWindowAndTheArrowFollowAMovingTarget) {
+    PartStarted(TutorialPartId::Box);
+    auto step = BoxStep(PLAY, PLAY, PLAY, true, 330.0f);
+    Start(step);
+    SceneObject& panel = *play->Object().Parent();
+    Platform::Tweens::Scale(&panel, 0.3f, 1.0f);
+    panel.AddBehaviour<PanelSlide>();
+    const DrawRect before = ScreenRect(play->Object());
+    for (int frame = 0; frame < 8; ++frame) {
+        engine.Tick(FRAME);
+        const DrawRect target = ScreenRect(play->Object());
+        const DrawRect button = ScreenRect(Ui().BtnTutorial()->Object());
+        EXPECT_NEAR(button.x, target.x, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(button.y, target.y, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(button.w, target.w, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(button.h, target.h, 1.0f) << "frame " << frame;
+        const Vec2 arrow = Platform::RectTransform::Of(*Ui().Arrow()).LocalToScreen({0.0f, 0.0f});
+        EXPECT_NEAR(arrow.x, Centre(target).x, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(arrow.y, Centre(target).y, 1.0f) << "frame " << frame;
+        ASSERT_TRUE(DimShown());
+        const Vec2 window = Centre(ScreenRect(Ui().DimMask()->Object()));
+        EXPECT_NEAR(window.x, Centre(target).x, 1.0f) << "frame " << frame;
+        EXPECT_NEAR(window.y, Centre(target).y, 1.0f) << "frame " << frame;
+        EXPECT_EQ(Platform::EventSystem::Raycast({target.x + 2.0f, target.y + 2.0f}).object,
+                  &Ui().BtnTutorial()->Object())
+            << "a tap at the target's corner meets the button, frame " << frame;
+    }
+    EXPECT_GT(before.x - ScreenRect(play->Object()).x, 40.0f) << "the target moved";
+    EXPECT_LT(ScreenRect(play->Object()).w, before.w * 0.8f) << "and shrank";
+
+    // Once the step is over, nothing follows: the pointers rest where the step left them.
+    tutorial->OnTutorialBoxPartStepFinishedEvent.Raise(
+        tutorial, Application::Managers::TutorialBoxPartStepFinishedEventArgs(step));
+    const Vec2 rested = Centre(ScreenRect(Ui().DimMask()->Object()));
+    engine.Tick(FRAME);
+    EXPECT_EQ(Centre(ScreenRect(Ui().DimMask()->Object())), rested);
+
+    // A full-screen step's button keeps to the screen however its target moves.
+    PartStarted(TutorialPartId::PlayNormalMode);
+    auto fullScreen = Step(TutorialActionType::KButtonFullScreen, PLAY, "");
+    Start(fullScreen);
+    engine.Tick(FRAME);
+    const DrawRect screen = ScreenRect(*SceneObject::Find("TutorialCanvas"));
+    ExpectNear(ScreenRect(Ui().BtnTutorial()->Object()),
+               {screen.x - screen.w / 2, screen.y - screen.h / 2, screen.w * 2, screen.h * 2});
 }
 
 TEST_F(LobbyTutorialOverlayTest, AMissingButtonTargetShowsNoButtonButStillDims) {
@@ -326,12 +396,7 @@ TEST_F(LobbyTutorialOverlayTest, AMissingDimTargetLogsItsErrorAndHidesTheDimming
 // one frame.
 TEST_F(LobbyTutorialOverlayTest, ABoxStepsArrowSitsOnTheDimTarget) {
     PartStarted(TutorialPartId::Box);
-    Data::TutorialBoxPartStepData step;
-    step.BoxPartActionType = TutorialActionType::KButton;
-    step.BoxPartActionObjectData =
-        Data::TutorialActionObjectData{Data::TutorialActionObjectType::KButton, PLAY};
-    step.BoxPartAnimationData = Data::TutorialBoxPartAnimationData{true, PLAY};
-    step.BoxPartDimData = Data::TutorialDimData{true, true, OTHER, 330.0f, 330.0f};
+    auto step = BoxStep(PLAY, PLAY, OTHER, true, 330.0f);
     Start(step);
     EXPECT_TRUE(ButtonShown());
     EXPECT_EQ(Ui().ActionButton(), play);
@@ -356,12 +421,7 @@ TEST_F(LobbyTutorialOverlayTest, ABoxStepsArrowSitsOnTheDimTarget) {
 // target as it is, and the arrow stands bright over the dimming above its target.
 TEST_F(LobbyTutorialOverlayTest, ABoxStepIsDrawnWithTheTargetLitAndTheArrowOverTheDimming) {
     PartStarted(TutorialPartId::Box);
-    Data::TutorialBoxPartStepData step;
-    step.BoxPartActionType = TutorialActionType::KButton;
-    step.BoxPartActionObjectData =
-        Data::TutorialActionObjectData{Data::TutorialActionObjectType::KButton, OTHER};
-    step.BoxPartAnimationData = Data::TutorialBoxPartAnimationData{true, OTHER};
-    step.BoxPartDimData = Data::TutorialDimData{true, false, OTHER, 200.0f, 200.0f};
+    auto step = BoxStep(OTHER, OTHER, OTHER, false, 200.0f);
     Start(step);
     for (int i = 0; i < 8; ++i) engine.Tick(FRAME);
     const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);

@@ -80,6 +80,8 @@ void TutorialUIContainer::Init() {
     DeInit();
     if (Platform::Button* button = _btnTutorial.Get()) button->Object().SetActive(false);
     if (SceneObject* arrow = _arrow.Get()) arrow->SetActive(false);
+    _buttonTarget = {};
+    _arrowTarget = {};
     if (TutorialInfoView* info = _infoView.Get()) info->Show();
     if (Platform::Button* button = _btnTutorial.Get())
         button->Clicked.Add(this, &TutorialUIContainer::OnBtnTutorialClicked);
@@ -118,10 +120,13 @@ void TutorialUIContainer::DeInit() {
 void TutorialUIContainer::DeactivateTutorialUI() {
     if (Platform::Button* button = _btnTutorial.Get()) button->Object().SetActive(false);
     if (SceneObject* arrow = _arrow.Get()) arrow->SetActive(false);
+    _buttonTarget = {};
+    _arrowTarget = {};
     ResetDim();
 }
 
 void TutorialUIContainer::ResetDim() {
+    _dimTarget = {};
     if (SceneObject* dim = _goDimContainer.Get()) dim->SetActive(false);
     if (RectTransform* window = _rectTransformDimMask.Get()) {
         PlaceAt(*window, {0.0f, 0.0f});
@@ -140,20 +145,33 @@ Vec2 TutorialUIContainer::CentreUnder(const RectTransform& rect, SceneObject& ta
     return parent != nullptr ? parent->ScreenToLocal(centre) : centre;
 }
 
+void TutorialUIContainer::CentreOn(RectTransform& rect, SceneObject& target) {
+    PlaceAt(rect, CentreUnder(rect, target));
+}
+
 void TutorialUIContainer::CoverTarget(SceneObject& target) {
     Platform::Button* button = _btnTutorial.Get();
     if (button == nullptr) return;
-    RectTransform& rect = RectTransform::Of(button->Object());
-    PlaceAt(rect, CentreUnder(rect, target));
+    PlaceButtonOver(target);
     button->Object().SetActive(true);
+    button->SetInteractable(true);
+    _actionGButton = Platform::Weak<UI::Controls::KButton>(target.Get<UI::Controls::KButton>());
+    _buttonTarget = Platform::Weak<SceneObject>(&target);
+}
+
+void TutorialUIContainer::PlaceButtonOver(SceneObject& target) {
+    Platform::Button* button = _btnTutorial.Get();
+    if (button == nullptr) return;
+    RectTransform& rect = RectTransform::Of(button->Object());
+    CentreOn(rect, target);
     const DrawRect screen = ScreenRectOf(target);
     const Vec2 scale = ParentScale(rect);
     rect.SetSizeDelta({screen.w / scale.x, screen.h / scale.y});
-    button->SetInteractable(true);
-    _actionGButton = Platform::Weak<UI::Controls::KButton>(target.Get<UI::Controls::KButton>());
 }
 
 void TutorialUIContainer::CoverScreen() {
+    // The whole screen stays the target: the button no longer follows the step's control.
+    _buttonTarget = {};
     Platform::Button* button = _btnTutorial.Get();
     if (button == nullptr) return;
     RectTransform& rect = RectTransform::Of(button->Object());
@@ -161,6 +179,34 @@ void TutorialUIContainer::CoverScreen() {
     const Vec2 scale = ParentScale(rect);
     rect.SetSizeDelta({2.0f * static_cast<float>(Platform::Device::ScreenWidth()) / scale.x,
                        2.0f * static_cast<float>(Platform::Device::ScreenHeight()) / scale.y});
+}
+
+void TutorialUIContainer::OnLateUpdate() {
+    FollowTargets();
+    // The routine stops while the overlay is hidden; the next late hook starts it again.
+    if (Following() && !_endOfFrameFollow.IsRunning())
+        _endOfFrameFollow = StartRoutine(FollowAtEndOfFrameRoutine());
+}
+
+bool TutorialUIContainer::Following() const {
+    return _buttonTarget.Get() != nullptr || _arrowTarget.Get() != nullptr || _dimTarget.Get() != nullptr;
+}
+
+Platform::Routine TutorialUIContainer::FollowAtEndOfFrameRoutine() {
+    while (Following()) {
+        co_await Platform::EndOfFrame();
+        FollowTargets();
+    }
+}
+
+void TutorialUIContainer::FollowTargets() {
+    if (SceneObject* target = _buttonTarget.Get()) PlaceButtonOver(*target);
+    SceneObject* arrow = _arrow.Get();
+    if (SceneObject* target = _arrowTarget.Get(); target != nullptr && arrow != nullptr)
+        CentreOn(RectTransform::Of(*arrow), *target);
+    RectTransform* window = _rectTransformDimMask.Get();
+    if (SceneObject* target = _dimTarget.Get(); target != nullptr && window != nullptr)
+        CentreOn(*window, *target);
 }
 
 void TutorialUIContainer::OnBtnTutorialClicked() {
@@ -204,8 +250,9 @@ void TutorialUIContainer::OnTutorialBoxPartStepStarted(
         SceneObject* arrow = _arrow.Get();
         SceneObject* target = FindTarget(step.BoxPartDimData->Name);
         if (arrow != nullptr && target != nullptr) {
-            PlaceAt(RectTransform::Of(*arrow), CentreUnder(RectTransform::Of(*arrow), *target));
+            CentreOn(RectTransform::Of(*arrow), *target);
             arrow->SetActive(true);
+            _arrowTarget = Platform::Weak<SceneObject>(target);
         }
     }
     Dim(step.BoxPartDimData ? &*step.BoxPartDimData : nullptr, BOX_DIM_ERROR);
@@ -222,16 +269,14 @@ void TutorialUIContainer::OnTutorialPlayNormalModePartStepFinished(
 }
 
 void TutorialUIContainer::StepFinished() {
-    if (Platform::Button* button = _btnTutorial.Get()) {
-        button->Object().SetActive(false);
-        button->SetInteractable(false);
-    }
-    if (SceneObject* arrow = _arrow.Get()) arrow->SetActive(false);
-    ResetDim();
+    if (Platform::Button* button = _btnTutorial.Get()) button->SetInteractable(false);
+    DeactivateTutorialUI();
 }
 
 void TutorialUIContainer::Dim(const Data::TutorialDimData* dim, const char* error) {
     if (dim == nullptr || !dim->IsActive) return ResetDim();
+    // The window stays where it is until the new target is placed (a frame later when delayed).
+    _dimTarget = {};
     SceneObject* target = FindTarget(dim->Name);
     if (target == nullptr) {
         Platform::Log::Error("{0}{1}", OWNER, error);
@@ -255,9 +300,10 @@ Platform::Routine TutorialUIContainer::SetDimToObject(bool allowDelay, float wid
     RectTransform* window = _rectTransformDimMask.Get();
     SceneObject* container = _goDimContainer.Get();
     if (object == nullptr || window == nullptr || container == nullptr) co_return;
-    PlaceAt(*window, CentreUnder(*window, *object));
+    CentreOn(*window, *object);
     window->SetSizeDelta(DIM_RESTING_SIZE);
     container->SetActive(true);
+    _dimTarget = target;
     StartRoutine(RefreshRoutine());
     Platform::Tweens::To(
         Platform::WeakAny(window), [window] { return window->SizeDelta(); },

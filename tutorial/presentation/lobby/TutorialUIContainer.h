@@ -4,13 +4,13 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
 class Button;
 class RectTransform;
-class Routine;
 class SceneObject;
 }  // namespace Tessaly::Platform
 
@@ -49,7 +49,11 @@ class TutorialInfoView;
 //
 // Targets are found by name among the active objects of the loaded scenes; a target may lie
 // on another canvas (a popup, a menu, the match-end screen), so its on-screen rectangle is
-// what the button, the window and the arrow are placed on.
+// what the button, the window and the arrow are placed on. Targets move while their step is
+// shown (a list scrolls and springs back, a button pulses, a popup scales in), so all three go
+// back on their targets every frame: in the late hook, for what moved before it, and again at
+// the end of the frame, after later late hooks (a scroll view's spring) and the drawing's
+// layout, so the next frame's taps meet the button exactly where the control is.
 class TutorialUIContainer : public Platform::Behaviour {
 public:
     // The window's resting size, in the tutorial canvas's units: far wider than the screen,
@@ -85,6 +89,9 @@ public:
     // The target the tutorial button clicks; none before the first found target.
     UI::Controls::KButton* ActionButton() const { return _actionGButton.Get(); }
 
+protected:
+    void OnLateUpdate() override;
+
 private:
     void OnBtnTutorialClicked();
     void OnTutorialPartStarted(Core::KEventSender sender,
@@ -102,10 +109,18 @@ private:
         Core::KEventSender sender,
         const Application::Managers::TutorialPlayNormalModePartStepFinishedEventArgs& e);
 
-    // Puts the tutorial button over `target`, shown and enabled, and takes its KButton.
+    // Puts the tutorial button over `target`, shown and enabled, takes its KButton and keeps
+    // the button on it until the step finishes.
     void CoverTarget(Platform::SceneObject& target);
     // KButtonFullScreen: the button at the centre, twice the screen on each axis.
     void CoverScreen();
+    // The button, the arrow and the dimming's window back on the targets they follow.
+    void FollowTargets();
+    bool Following() const;
+    // Follows again at each frame's end for as long as anything is followed.
+    Platform::Routine FollowAtEndOfFrameRoutine();
+    // The button's place and size: `target`'s on-screen rectangle.
+    void PlaceButtonOver(Platform::SceneObject& target);
     void StepFinished();
     // Dims around the named target, or logs `error` (after the class name) and hides the
     // dimming when none is found; a record that is not active resets the dimming.
@@ -116,6 +131,8 @@ private:
     Platform::Routine RefreshRoutine();
     // `target`'s on-screen centre in the local units of `rect`'s parent.
     static Platform::Vec2 CentreUnder(const Platform::RectTransform& rect, Platform::SceneObject& target);
+    // Moves `rect`'s pivot onto `target`'s on-screen centre.
+    static void CentreOn(Platform::RectTransform& rect, Platform::SceneObject& target);
 
     Platform::Weak<Platform::Button> _btnTutorial;
     Platform::Weak<Platform::SceneObject> _arrow;
@@ -124,6 +141,11 @@ private:
     Platform::Weak<Platform::RectTransform> _rectTransformDimMask;
     Platform::Weak<TutorialInfoView> _infoView;
     Platform::Weak<UI::Controls::KButton> _actionGButton;
+    // What the button, the arrow and the window follow while shown; none when they rest.
+    Platform::Weak<Platform::SceneObject> _buttonTarget;
+    Platform::Weak<Platform::SceneObject> _arrowTarget;
+    Platform::Weak<Platform::SceneObject> _dimTarget;
+    Platform::RoutineHandle _endOfFrameFollow;
     Platform::Weak<Application::Managers::TutorialManager> _subscribed;
 };
 
