@@ -1,11 +1,14 @@
 #include "backendsim/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
 
 namespace Tessaly::BackendSim {
 
@@ -35,14 +38,25 @@ std::optional<std::int64_t> SqliteValue::OptionalInt() const {
 }
 
 SqliteDatabase::SqliteDatabase(const std::string& path) : _path(path) {
-    std::error_code error;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
+    // SQLite would open /dev/null or a folder and make its journals beside them; the file's
+    // own check refuses those first.
+    std::string error;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!Platform::DataFolder::CheckFile(path, "the database", error) ||
+        (!parent.empty() && !Platform::DataFolder::CreateFolders(parent.string(), error))) {
+        _lastError = error;
+        Log::Error("[SqliteDatabase] - Open: {0}", error);
+        return;
+    }
+    // The server's secrets (session tickets, accounts) are for its owner alone. SQLite makes
+    // its journals with the mode of the file, so a new file is made owner-only first.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
     sqlite3* db = nullptr;
     int status = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (status != SQLITE_OK) {
-        Log::Error("[SqliteDatabase] - Open: cannot open {0} ({1})", path,
-                   db ? sqlite3_errmsg(db) : "out of memory");
+        _lastError = Log::Format("cannot open {0} ({1})", path, db ? sqlite3_errmsg(db) : "out of memory");
+        Log::Error("[SqliteDatabase] - Open: {0}", _lastError);
         sqlite3_close(db);
         return;
     }

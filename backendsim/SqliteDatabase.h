@@ -69,7 +69,8 @@ private:
 // failure answer nothing. Main thread only.
 class SqliteDatabase {
 public:
-    // Opens or creates the file (and its folder). Check IsOpen.
+    // Opens or creates the file, and the missing folders above it, all owner-only; a folder,
+    // a device or a place the game cannot write in is refused. Check IsOpen (and LastError).
     explicit SqliteDatabase(const std::string& path);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;

@@ -1,5 +1,7 @@
 #include "MatchEntry.h"
 
+#include <algorithm>
+
 #include "app/AppManagerContainer.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
@@ -20,6 +22,12 @@
 #include "tutorial/application/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Main {
+
+bool MatchEntry::IsCourtId(std::string_view text) {
+    // Nine digits at most, so the number fits an int wherever the game reads it as one.
+    return !text.empty() && text.size() <= 9 && text[0] != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 void MatchEntry::Update() {
     if (_done) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Tessaly::Swishvale::Main {
 
@@ -10,11 +11,15 @@ namespace Tessaly::Swishvale::Main {
 // and once that start is made loads the match scene; the lobby's matchmaking menu, which
 // would run the opponent search, is not there to do it. An unknown court, one only announced
 // as coming soon, and an entry the manager refuses or that fails are refused with an error
-// line, and the game stays where it is. Once the tutorial's first normal match is complete,
+// line, and the run ends. Once the tutorial's first normal match is complete,
 // both decks are built before the match loads, as the card selection would with Auto.
 class MatchEntry {
 public:
     explicit MatchEntry(std::string courtId) : _courtId(std::move(courtId)) {}
+
+    // Whether the text can name a court at all: courts are numbered from 1, written without
+    // sign, leading zero or exponent. Whether that court exists is the launch's to say.
+    static bool IsCourtId(std::string_view text);
 
     // Once a frame; asks once, on the first frame the launch's first scene is showing, then
     // waits for the manager's start (a new game id) or its refusal.

@@ -57,6 +57,45 @@ bool IsCountryCode(const std::string& code) {
            std::isupper(static_cast<unsigned char>(code[1]));
 }
 
+// The game's options that are wrong whatever the files hold, refused before anything is made.
+bool CheckGameOptions(const RunOptions& options) {
+    if (auto it = options.extra.find("--match");
+        it != options.extra.end() && !Swishvale::Main::MatchEntry::IsCourtId(it->second)) {
+        std::fprintf(stderr, "swishvale: --match takes a court's number (1, 2, ...), not '%s'\n",
+                     it->second.c_str());
+        return false;
+    }
+    if (auto it = options.extra.find("--country"); it != options.extra.end() && !IsCountryCode(it->second)) {
+        std::fprintf(stderr, "swishvale: --country takes two capital letters (e.g. US), not '%s'\n",
+                     it->second.c_str());
+        return false;
+    }
+    return true;
+}
+
+BackendSim::BackendServiceOptions BackendOptions(const RunOptions& options) {
+    BackendSim::BackendServiceOptions backendOptions;
+    if (auto it = options.extra.find("--backend-db"); it != options.extra.end())
+        backendOptions.databasePath = it->second;
+    if (auto it = options.extra.find("--backend-content"); it != options.extra.end())
+        backendOptions.contentFolder = it->second;
+    if (auto it = options.extra.find("--country"); it != options.extra.end())
+        backendOptions.countryCode = it->second;
+    return backendOptions;
+}
+
+// Opens the data folder and checks the backend's database file before anything writes there,
+// so a path the game cannot use stops the run with one line instead of a game without files.
+bool OpenStorage(BackendSim::BackendServiceOptions& backendOptions) {
+    std::string error;
+    bool usable = DataFolder::Open(error);
+    if (usable && backendOptions.databasePath.empty())
+        backendOptions.databasePath = BackendSim::BackendService::DefaultDatabasePath();
+    usable = usable && DataFolder::CheckFile(backendOptions.databasePath, "the backend database", error);
+    if (!usable) std::fprintf(stderr, "swishvale: %s\n", error.c_str());
+    return usable;
+}
+
 // Headless runs without --frames or --seconds stop after this much frame time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
 // Headless runs repeat exactly: without --seed and --clock they start from these.
@@ -82,11 +121,12 @@ bool ApplyCommonOptions(const RunOptions& options) {
     return true;
 }
 
-// Reads the --input script; false (with the reason on stderr) when it cannot be used.
+// Reads the --input script against the clock the run starts from; false (with the reason on
+// stderr) when it cannot be used.
 bool LoadScript(const RunOptions& options, std::optional<InputScript>& script) {
     if (options.inputFile.empty()) return true;
     std::string error;
-    script = InputScript::Load(options.inputFile, error);
+    script = InputScript::Load(options.inputFile, error, Clock::UtcNowMs());
     if (script) return true;
     std::fprintf(stderr, "swishvale: input script %s: %s\n", options.inputFile.c_str(), error.c_str());
     return false;
@@ -125,10 +165,7 @@ void StartGame(Engine& engine, std::optional<InputScript>& script, const InputSc
     engine.Scenes().LoadImmediately("01-Init");
 }
 
-int RunHeadless(const RunOptions& options) {
-    std::optional<InputScript> script;
-    if (!LoadScript(options, script)) return 2;
-
+int RunHeadless(const RunOptions& options, std::optional<InputScript>& script) {
     Engine engine;
     engine.SetAdvanceClockWithFrames(true);
     // Off-screen frames are laid out with the real font, as the window would.
@@ -139,7 +176,8 @@ int RunHeadless(const RunOptions& options) {
 
     double seconds = options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
     std::int64_t frames = options.frames.value_or(-1);
-    while (!engine.QuitRequested()) {
+    // A refused --match ends the run at once, so a script that asked for a match hears of it.
+    while (!engine.QuitRequested() && !(match && match->Refused())) {
         if (Device::QuitRequested()) {
             engine.Quit();
             break;
@@ -152,7 +190,6 @@ int RunHeadless(const RunOptions& options) {
     Log::Info("[Main] - Headless run ended (Frames: {0}, Seconds: {1:.3f})", engine.FrameCount(),
               engine.UnscaledTime());
 
-    // A refused --match fails the run, so a script that asked for a match hears of it.
     int status = match && match->Refused() ? 1 : 0;
     if (!options.dumpTree.empty() && !SceneDump::WriteFile(options.dumpTree)) status = 1;
     if (!options.screenshot.empty() && !Screenshot::Capture(options.screenshot)) status = 1;
@@ -161,9 +198,7 @@ int RunHeadless(const RunOptions& options) {
 
 // The window plays the same --input script at the same times of unscaled frame time, so a
 // reported run can be watched.
-int RunWindow(const RunOptions& options) {
-    std::optional<InputScript> script;
-    if (!LoadScript(options, script)) return 2;
+int RunWindow(const RunOptions& options, std::optional<InputScript>& script) {
     Window window;
     WindowSettings settings;
     settings.targetFrameRate = Device::TargetFrameRate() > 0 ? Device::TargetFrameRate() : 60;
@@ -178,7 +213,8 @@ int RunWindow(const RunOptions& options) {
     InputScript::Hooks hooks = ScriptHooks(engine);
     std::optional<Swishvale::Main::MatchEntry> match = MatchOption(options);
     StartGame(engine, script, hooks);
-    while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested()) {
+    while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested() &&
+           !(match && match->Refused())) {
         if (Device::TargetFrameRate() > 0) window.SetTargetFrameRate(Device::TargetFrameRate());
         if (script) script->Apply(engine.UnscaledTime(), hooks);
         if (match) match->Update();
@@ -188,7 +224,7 @@ int RunWindow(const RunOptions& options) {
     if (!engine.QuitRequested()) engine.Quit();
     if (!options.dumpTree.empty()) SceneDump::WriteFile(options.dumpTree);
     if (!options.screenshot.empty()) Screenshot::Capture(options.screenshot);
-    return 0;
+    return match && match->Refused() ? 1 : 0;
 }
 
 }  // namespace
@@ -205,26 +241,24 @@ int main(int argc, char** argv) {
         std::fputs(RunOptions::Usage(GAME_OPTIONS).c_str(), stdout);
         return 0;
     }
-    if (!ApplyCommonOptions(*options)) return 2;
+    // Every refusal of the command line comes before the data folder or the backend is made.
+    if (!CheckGameOptions(*options) || !ApplyCommonOptions(*options)) return 2;
+    std::optional<InputScript> script;
+    if (!LoadScript(*options, script)) return 2;
+    BackendSim::BackendServiceOptions backendOptions = BackendOptions(*options);
+    if (!OpenStorage(backendOptions)) return 2;
     WidgetDump::Install();
 
     // The local backend answers the game's backend calls for the whole run.
-    BackendSim::BackendServiceOptions backendOptions;
-    if (auto it = options->extra.find("--backend-db"); it != options->extra.end())
-        backendOptions.databasePath = it->second;
-    if (auto it = options->extra.find("--backend-content"); it != options->extra.end())
-        backendOptions.contentFolder = it->second;
-    if (auto it = options->extra.find("--country"); it != options->extra.end()) {
-        if (!IsCountryCode(it->second)) {
-            std::fprintf(stderr, "swishvale: --country takes two capital letters (e.g. US), not '%s'\n",
-                         it->second.c_str());
-            return 2;
-        }
-        backendOptions.countryCode = it->second;
-    }
     BackendSim::BackendService backend(backendOptions);
+    if (!backend.IsReady()) {
+        const std::string& why = backend.Store().Database().LastError();
+        std::fprintf(stderr, "swishvale: the backend database %s cannot be used%s%s\n",
+                     backendOptions.databasePath.c_str(), why.empty() ? "" : ": ", why.c_str());
+        return 2;
+    }
     BackendClient::SetTransport(&backend);
-    int status = options->headless ? RunHeadless(*options) : RunWindow(*options);
+    int status = options->headless ? RunHeadless(*options, script) : RunWindow(*options, script);
     BackendClient::SetTransport(nullptr);
     return status;
 }

@@ -12,6 +12,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/DateTime.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
@@ -42,9 +43,29 @@ bool ReadWord(std::istringstream& in, std::string& what, std::initializer_list<c
     return std::any_of(words.begin(), words.end(), [&what](const char* word) { return what == word; });
 }
 
+// The calendar's ends in Unix seconds: a wall clock past them cannot be read as a date.
+constexpr double CALENDAR_FIRST_SECOND =
+    -static_cast<double>(DateTime::UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND;
+constexpr double CALENDAR_LAST_SECOND =
+    static_cast<double>(DateTime::MAX_TICKS - DateTime::UNIX_EPOCH_TICKS) / DateTime::TICKS_PER_SECOND;
+
+// The first clock step, in the order they apply, after which the clock (moving with frame
+// time between steps) is outside the calendar; nullptr when there is none.
+const InputStep* StepLeavingTheCalendar(const std::vector<InputStep>& steps, std::int64_t clockStartMs) {
+    double jumped = 0;
+    for (const InputStep& step : steps) {
+        if (step.action != Action::Clock) continue;
+        jumped += step.seconds;
+        const double at = static_cast<double>(clockStartMs) / 1000.0 + step.time + jumped;
+        if (!(at >= CALENDAR_FIRST_SECOND && at <= CALENDAR_LAST_SECOND)) return &step;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error) {
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string& error,
+                                              std::int64_t clockStartMs) {
     InputScript script;
     std::istringstream lines{std::string(text)};
     std::string line;
@@ -54,6 +75,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream in(line);
         InputStep step;
+        step.line = number;
         std::string name;
         if (!(in >> step.time)) {
             if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -92,10 +114,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     }
     std::stable_sort(script._steps.begin(), script._steps.end(),
                      [](const InputStep& a, const InputStep& b) { return a.time < b.time; });
+    if (const InputStep* leaving = StepLeavingTheCalendar(script._steps, clockStartMs)) {
+        error = "line " + std::to_string(leaving->line) +
+                ": the clock would leave the calendar (years 1 to 9999) at this step";
+        return std::nullopt;
+    }
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error,
+                                             std::int64_t clockStartMs) {
     // Only a regular file of script size: a folder would read as empty and /dev/zero never ends.
     std::error_code failed;
     if (!std::filesystem::is_regular_file(file, failed)) {
@@ -115,7 +143,7 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    return Parse(text, error);
+    return Parse(text, error, clockStartMs);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Math.h"
+#include "platform/time/Clock.h"
 
 namespace Tessaly::Platform {
 
@@ -21,7 +22,8 @@ namespace Tessaly::Platform {
 //   2.0  tap-object Canvas/Play    tap the centre of an active scene object, by path
 //   2.5  drag 100 100 800 100 0.3  press, move over 0.3 s, release
 //   3.0  pause | resume | quit     app notifications
-//   4.0  clock 3600                move the wall clock by seconds (may be negative)
+//   4.0  clock 3600                move the wall clock by seconds (may be negative; the clock
+//                                  must stay within the calendar, years 1 to 9999)
 //   5.0  offline | online          internet reachability
 //   6.0  no-answer | answer        the backend drops (or again gives) its replies
 //   6.5  no-answer UpdateUserData  the same for one backend call, by its name
@@ -44,6 +46,7 @@ struct InputStep {
     Vec2 to;
     double duration = 0.0;
     double seconds = 0.0;
+    int line = 0;      // the script's line, for errors
     std::string text;  // the step as written, without its time, for the log
     std::string path;  // tap-object: the object; no-answer and answer: the call name, if any;
                        // ad: fill, no-fill, watch, skip, fail or click; notifications: on or
@@ -53,11 +56,14 @@ struct InputStep {
 class InputScript {
 public:
     // Parses a whole script; on a malformed line returns nothing and sets `error` to
-    // "line N: why".
-    static std::optional<InputScript> Parse(std::string_view text, std::string& error);
+    // "line N: why". `clockStartMs` is the wall clock when the run starts (Unix ms): a clock
+    // step that would take it, at its time, out of the calendar is malformed.
+    static std::optional<InputScript> Parse(std::string_view text, std::string& error,
+                                            std::int64_t clockStartMs = Clock::UtcNowMs());
     // Reads a regular file of at most MAX_SCRIPT_BYTES.
     static constexpr std::uintmax_t MAX_SCRIPT_BYTES = 1 << 20;
-    static std::optional<InputScript> Load(const std::string& file, std::string& error);
+    static std::optional<InputScript> Load(const std::string& file, std::string& error,
+                                           std::int64_t clockStartMs = Clock::UtcNowMs());
 
     // What the script does to the world outside the pointer; main wires these up.
     struct Hooks {

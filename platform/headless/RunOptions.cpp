@@ -39,6 +39,11 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
                 return false;
             }
             out = args[++i];
+            // An empty value names nothing: "--data-dir ''" would quietly mean the default.
+            if (out.empty()) {
+                error = arg + " needs a value, not an empty text";
+                return false;
+            }
             return true;
         };
         std::string v;

@@ -31,7 +31,8 @@ struct RunOptions {
         std::string help;
     };
 
-    // Parses argv; on an error returns nothing and sets `error`.
+    // Parses argv; on an error (an unknown option, a missing or empty value, a number out of
+    // range) returns nothing and sets `error`.
     static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string& error,
                                            const std::vector<Declared>& declared = {});
     static std::string Usage(const std::vector<Declared>& declared = {});

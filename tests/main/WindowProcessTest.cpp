@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -37,9 +38,40 @@ bool WaitForLog(const std::string& file, const std::string& text, int pid) {
     return false;
 }
 
+// Waits for the game to end by itself and returns its exit status; -1 when it has not ended
+// within the bound (it is then killed) or a signal ended it.
+int WaitForExit(int pid) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::kill(pid, SIGTERM);
+    GameProcess::Wait(pid);
+    return -1;
+}
+
 int ShellValue(const std::string& shellOutput, const std::string& key) {
     std::size_t at = shellOutput.find(key + "=");
     return at == std::string::npos ? -1 : std::atoi(shellOutput.c_str() + at + key.size() + 1);
+}
+
+// A court the game refuses ends the window's run too, rather than leaving it open.
+TEST(WindowProcessTest, ARefusedCourtClosesTheWindowWithStatusOne) {
+    if (!std::getenv("DISPLAY")) {
+        if (std::getenv("SWISHVALE_REQUIRE_DISPLAY")) FAIL() << "no display, though one was required";
+        GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+    }
+    GameProcess game;
+    std::string log = game.Folder().File("window-log.txt");
+    int pid = GameProcess::Spawn(
+        {"--data-dir", game.DataDir(), "--backend-db", game.BackendDb(), "--match", "99"}, log);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitForExit(pid), 1) << ReadFile(log);
+    EXPECT_NE(ReadFile(log).find("Window: "), std::string::npos) << "the window was open";
+    EXPECT_NE(ReadFile(log).find("--match: there is no court \"99\", no match started"), std::string::npos)
+        << ReadFile(log);
 }
 
 TEST(WindowProcessTest, ARealClickOnRetryGoesOnWithTheLaunch) {

@@ -1,12 +1,12 @@
-#include "platform/headless/InputScript.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/headless/InputScript.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/time/Engine.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Engine.h"
 
 using namespace Tessaly::Platform;
 
@@ -27,6 +27,38 @@ TEST(InputScriptTest, ParsesStepsAndRejectsBadLines) {
                           Case{"-1 quit", "line 1: bad arguments"}}) {
         EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+TEST(InputScriptTest, AClockStepThatLeavesTheCalendarIsRefusedByItsLine) {
+    const std::int64_t start2026 = 1'767'268'800'000;  // 2026-01-01T12:00:00Z
+    const std::int64_t lastDay =
+        DateTime::FromParts(9999, 12, 31, 12, 0, 0, 0, DateTimeKind::Utc)->ToUnixMs();
+    struct Case {
+        const char* text;
+        std::int64_t start;
+        int refusedLine;  // 0: accepted
+    };
+    for (const Case& c : {
+             Case{"1 clock 3600\n2 clock -3600\n", start2026, 0}, Case{"1 clock 1e12\n", start2026, 1},
+             Case{"1 clock -7e10\n", start2026, 1},  // before the year 1
+             Case{"1 clock -6e10\n", start2026, 0},  // the year 125
+             Case{"1 clock 2e11\n2 clock 2e11\n", start2026, 2},
+             Case{"2 clock -2e11\n1 clock 2e11\n", start2026, 0},  // forth, then back, in time order
+             Case{"2 clock 2e11\n1 clock 1e11\n", start2026, 1}, Case{"1 clock 86400\n", lastDay, 1},
+             Case{"1 clock 3600\n", lastDay, 0},
+             Case{"50000 clock 0\n", lastDay, 1},  // frame time moves the clock too
+         }) {
+        std::string error;
+        auto script = InputScript::Parse(c.text, error, c.start);
+        if (c.refusedLine == 0) {
+            EXPECT_TRUE(script) << c.text << error;
+            continue;
+        }
+        EXPECT_FALSE(script) << c.text;
+        EXPECT_EQ(error, "line " + std::to_string(c.refusedLine) +
+                             ": the clock would leave the calendar (years 1 to 9999) at this step")
+            << c.text;
     }
 }
 
@@ -94,6 +126,11 @@ TEST(RunOptionsTest, ParsesKnownDeclaredAndRejectsBad) {
              {"--seconds", "-1"}}) {
         EXPECT_FALSE(RunOptions::Parse(bad, error, declared)) << bad[0];
         EXPECT_FALSE(error.empty());
+    }
+    // An empty value would quietly mean the default (the player's own data folder).
+    for (const char* option : {"--data-dir", "--input", "--clock", "--dump-tree", "--backend-db"}) {
+        EXPECT_FALSE(RunOptions::Parse({option, ""}, error, declared)) << option;
+        EXPECT_EQ(error, std::string(option) + " needs a value, not an empty text");
     }
     EXPECT_NE(RunOptions::Usage(declared).find("--backend-db FILE"), std::string::npos);
 }

@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/input/PointerInput.h"
@@ -57,12 +59,18 @@ protected:
     // Opening installs the real font's metrics and sets the screen size; the reset between
     // tests puts both back.
     void TearDown() override { window.Close(); }
+    // A virtual X server that resets when the previous test's window leaves turns the next
+    // window away until it is done; such a display is tried again, for at most two seconds.
     bool Open() {
         WindowSettings settings;
         settings.title = "Swishvale window test";
         settings.width = 320;
         settings.height = 180;
-        if (window.Open(settings)) return true;
+        for (int tries = 20; tries > 0; --tries) {
+            if (window.Open(settings)) return true;
+            if (!HasDisplay() || window.Error().find("no display") == std::string::npos) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         if (DisplayRequired()) ADD_FAILURE() << window.Error();
         return false;
     }

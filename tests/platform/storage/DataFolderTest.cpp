@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FileMode.h"
+#include "ScopedEnv.h"
 #include "TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -15,29 +18,8 @@
 namespace Tessaly::Platform {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (_old) {
-            ::setenv(_name, _old->c_str(), 1);
-        } else {
-            ::unsetenv(_name);
-        }
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using Testing::FileMode;
+using Testing::ScopedEnv;
 
 class DataFolderTest : public ::testing::Test {};
 
@@ -120,6 +102,130 @@ TEST_F(DataFolderTest, OpeningTheFolderRemovesOnlyTheStaleTemporariesOfInterrupt
     for (const std::string& name : kept) EXPECT_EQ(folder.Read(name), "{}") << name;
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File("Data/settings.json.tmp-" + dead + "-9")));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "removed 4"));
+}
+
+// "D/." and "D/.." would put what is kept beside D (its backend database) inside a folder.
+TEST_F(DataFolderTest, APathIsNamedByItsLastFolderWithoutDotsOrTrailingSlashes) {
+    Testing::TempFolder folder;
+    // Relative folders are made in the working folder: this test's own, for its length.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const std::string cwd = std::filesystem::current_path().string();
+    struct Case {
+        std::string set;
+        std::string path;
+    };
+    for (const Case& c :
+         {Case{folder.File("D") + "/.", folder.File("D")}, Case{folder.File("D") + "/./", folder.File("D")},
+          Case{folder.File("D/E") + "/..", folder.File("D")},
+          Case{folder.File("D") + "/./E//", folder.File("D/E")}, Case{"relative/./data/", "relative/data"},
+          Case{"relative/data/..", "relative"}, Case{".", cwd}, Case{"./", cwd}}) {
+        DataFolder::Set(c.set);
+        EXPECT_EQ(DataFolder::Path(), c.path) << c.set;
+        EXPECT_TRUE(std::filesystem::is_directory(c.path)) << c.set;
+    }
+    std::filesystem::current_path(before);
+}
+
+TEST_F(DataFolderTest, OpeningMakesEveryMissingFolderOwnerOnlyAndKeepsTheModeOfOnesThere) {
+    Testing::TempFolder folder;
+    ::chmod(folder.Path().c_str(), 0755);
+    DataFolder::Set(folder.File("home/.local/share/swishvale"));
+    std::string error;
+    ASSERT_TRUE(DataFolder::Open(error)) << error;
+    for (const char* made : {"home", "home/.local", "home/.local/share", "home/.local/share/swishvale"})
+        EXPECT_EQ(FileMode(folder.File(made)), "700") << made;
+    EXPECT_EQ(FileMode(folder.Path()), "755") << "a folder already there is the player's own";
+    EXPECT_EQ(folder.Count(), 1) << "the write check leaves nothing behind";
+    EXPECT_TRUE(std::filesystem::is_empty(folder.File("home/.local/share/swishvale")));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotHoldThePlayersFilesIsRefusedWithItsReason) {
+    Testing::TempFolder folder;
+    folder.Write("file", "x");
+    std::filesystem::create_symlink(folder.File("loop"), folder.File("loop"));
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    for (const Case& c : {
+             Case{folder.File("file"), "the data folder " + folder.File("file") + " is not a folder"},
+             Case{folder.File("file/data"), "cannot be opened: Not a directory"},
+             Case{"/dev/null", "the data folder /dev/null is not a folder"},
+             Case{folder.File("loop"), "cannot be opened: Too many levels of symbolic links"},
+             Case{folder.File("loop/data"), "cannot be opened: Too many levels of symbolic links"},
+             Case{"/sys", "the data folder /sys cannot be written in: Permission denied"},
+             Case{"/proc/swishvale", "the data folder /proc/swishvale cannot be created"},
+             Case{"/", "the data folder cannot be /"},
+         }) {
+        DataFolder::Set(c.path);
+        std::string error;
+        EXPECT_FALSE(DataFolder::Open(error)) << c.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        LogCapture log;
+        EXPECT_EQ(DataFolder::Path(), c.path) << "still answered, and logged";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason)) << c.path;
+    }
+}
+
+TEST_F(DataFolderTest, WithoutAHomeThereIsNoFolderAndNothingIsWritten) {
+    ScopedEnv dataHome("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    EXPECT_EQ(DataFolder::DefaultPath(), "");
+    DataFolder::UseDefault();
+    std::string error;
+    EXPECT_FALSE(DataFolder::Open(error));
+    EXPECT_EQ(error, "there is no data folder: neither XDG_DATA_HOME nor HOME is set (pass --data-dir DIR)");
+    LogCapture log;
+    EXPECT_EQ(DataFolder::Join("settings.json"), "") << "never /settings.json, nor a shared temporary name";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "neither XDG_DATA_HOME nor HOME"));
+}
+
+TEST_F(DataFolderTest, AFileIsUsableOnlyWhereARegularFileCanBeWritten) {
+    Testing::TempFolder folder;
+    folder.Write("there.sqlite", "");
+    folder.Write("file", "x");
+    std::filesystem::create_directory(folder.File("folder"));
+    std::filesystem::create_symlink(folder.File("loop"), folder.File("loop"));
+    std::filesystem::create_symlink(folder.File("there.sqlite"), folder.File("link.sqlite"));
+    for (const std::string& usable : {folder.File("there.sqlite"), folder.File("new.sqlite"),
+                                      folder.File("a/b/new.sqlite"), folder.File("link.sqlite")}) {
+        std::string error;
+        EXPECT_TRUE(DataFolder::CheckFile(usable, "the database", error)) << usable << ": " << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("a"))) << "the check makes nothing";
+    EXPECT_EQ(folder.Count(), 5);
+
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    for (const Case& c : {
+             Case{folder.File("folder"),
+                  "the database " + folder.File("folder") + " is a folder, not a file"},
+             Case{"/dev/null", "the database /dev/null is not a regular file"},
+             Case{folder.File("loop"), "cannot be opened: Too many levels of symbolic links"},
+             Case{folder.File("file/db.sqlite"), "cannot be opened: Not a directory"},
+             Case{"/sys/db.sqlite", "cannot be written in /sys: Permission denied"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(DataFolder::CheckFile(c.path, "the database", error)) << c.path;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+}
+
+TEST_F(DataFolderTest, CreatingFoldersStopsAtAFileInTheWay) {
+    Testing::TempFolder folder;
+    folder.Write("file", "x");
+    std::string error;
+    EXPECT_TRUE(DataFolder::CreateFolders(folder.File("a/b"), error)) << error;
+    EXPECT_EQ(FileMode(folder.File("a")) + " " + FileMode(folder.File("a/b")), "700 700");
+    EXPECT_TRUE(DataFolder::CreateFolders(folder.File("a/b"), error)) << "already there";
+    EXPECT_FALSE(DataFolder::CreateFolders(folder.File("file/c"), error));
+    EXPECT_EQ(error, folder.File("file") + " is not a folder");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("file/c")));
 }
 
 }  // namespace
