@@ -84,6 +84,15 @@ protected:
         service = std::make_unique<BackendService>(Options());
         ASSERT_TRUE(service->IsReady());
     }
+    // The service again, over the content the game ships; new accounts are of `country`.
+    void OpenShipped(const std::string& country = "DE") {
+        BackendServiceOptions options = Options();
+        options.contentFolder = BackendService::DefaultContentFolder();
+        options.countryCode = country;
+        service.reset();
+        service = std::make_unique<BackendService>(options);
+        ASSERT_TRUE(service->IsReady());
+    }
 
     BackendCallResult Call(const char* name, const Json& request, const std::string& session = "") {
         return service->Call(name, request, session);

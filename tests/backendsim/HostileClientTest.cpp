@@ -31,11 +31,7 @@ protected:
     // A service over the shipped content whose new accounts are of this country, and a new
     // player of it: level 1 (no profile yet), 500 GO, 20 GM.
     void UseCountry(const std::string& country) {
-        BackendServiceOptions options = Options();
-        options.contentFolder = BackendService::DefaultContentFolder();
-        options.countryCode = country;
-        service = std::make_unique<BackendService>(options);
-        ASSERT_TRUE(service->IsReady());
+        OpenShipped(country);
         player = LogIn("device-" + std::to_string(++devices));
     }
 

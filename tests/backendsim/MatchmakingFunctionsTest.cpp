@@ -376,10 +376,7 @@ TEST_F(MatchmakingFunctionsTest, TheTutorialMatchIsPaidWithoutABox) {
 }
 
 TEST_F(MatchmakingFunctionsTest, TheShippedCourtsServeAWinOnTheFirstCourt) {
-    BackendServiceOptions shipped = Options();
-    shipped.contentFolder = BackendService::DefaultContentFolder();
-    service = std::make_unique<BackendService>(shipped);
-    ASSERT_TRUE(service->IsReady());
+    OpenShipped();
     player = LogIn("device-shipped");
     const int coins = Balances(player)["GO"];
 

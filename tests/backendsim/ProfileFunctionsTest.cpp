@@ -177,10 +177,7 @@ TEST_F(ProfileFunctionsTest, TheLevelAndItsExperienceMustAgreeWithTheLevelTable)
 }
 
 TEST_F(ProfileFunctionsTest, OverTheShippedLevelTableTheServerAndTheGameAgreeOnEveryLevel) {
-    BackendServiceOptions shipped = Options();
-    shipped.contentFolder = BackendService::DefaultContentFolder();
-    service = std::make_unique<BackendService>(shipped);
-    ASSERT_TRUE(service->IsReady());
+    OpenShipped();
     const Player player = LogIn("device-shipped");
     // The game's own reckoning of the table it reads from the same title data.
     auto table = Platform::JsonCodec::FromJson<Swishvale::Backend::PlayFabLevelConfigTitleData>(
