@@ -24,14 +24,12 @@ constexpr const char* ENTER_MATCH = "MatchmakingAction_EnterMatch_v2";
 constexpr const char* END_MATCH = "MatchmakingAction_EndMatch_v5";
 constexpr const char* NORMAL = "Normal";
 constexpr const char* MATCHMAKING_CONFIG = "MatchmakingConfig_v2";
-// The server's own records of the player's matches: the open entries and the last paid end.
+// The server's own record of the player's matches: the open entry and the count of entries.
 constexpr const char* MATCHES_KEY = "MatchmakingEntries";
 // A player who has not reported a profile yet has the level every player starts with.
 constexpr std::int64_t STARTING_LEVEL = 1;
 // The countdown and the end of a match take a little more than its clock.
 constexpr std::int64_t MATCH_MARGIN_MS = 5000;
-// Entries of matches that were left never end; only the newest are kept.
-constexpr std::size_t OPEN_ENTRIES_KEPT = 20;
 
 constexpr const char* BOX_ITEM_CLASS = "TimedBox";
 
@@ -187,18 +185,23 @@ bool MayEnter(CloudFunctionContext& context, const Court& court) {
     return PlayerLevel(context) >= court.RequiredLevel && context.Balance(court.Fee.Name) >= court.Fee.Value;
 }
 
-// --- the open entries ---
+// --- the entries ---
 
 struct OpenEntry {
     std::string CourtId;
     std::int64_t EnteredMs = 0;
-    TESSALY_JSON_FIELDS(CourtId, EnteredMs)
+    // Entered after a watched advert: no fee was taken.
+    bool WithAd = false;
+    TESSALY_JSON_FIELDS(CourtId, EnteredMs, WithAd)
 };
 
+// The server's own record of the player's normal matches. A player has one open entry at a
+// time; records of earlier versions may list more, of which only the newest (the last) counts.
 struct MatchRecord {
     std::vector<OpenEntry> OpenEntries;
-    std::optional<std::int64_t> LastEndMatchMs;
-    TESSALY_JSON_FIELDS(OpenEntries, LastEndMatchMs)
+    // Every entry recorded, by fee or by advert: the matches the server knows of.
+    std::int64_t EnteredCount = 0;
+    TESSALY_JSON_FIELDS(OpenEntries, EnteredCount)
 };
 
 MatchRecord ReadMatches(CloudFunctionContext& context) {
@@ -229,11 +232,14 @@ CloudFunctionResult AllowEnterMatch(CloudFunctionContext& context, const Json& p
                                          {"Balance", context.Balance(court.Fee.Name)}});
 }
 
-// {"MatchType": "Normal", "CourtId"}: checks the entry again, takes the fee and opens an
-// entry of the court. Fail 403 below the court's level, 402 when the fee is not covered.
-// Reply: CourtId, VirtualCurrency, Balance (after the fee).
+// {"MatchType": "Normal", "CourtId", "WithAd" (bool, false when left out)}: checks the court's
+// level again and, unless a watched advert stands for it, takes the fee; then opens the
+// player's one entry of the court, closing an earlier one unpaid. Fail 403 below the court's
+// level, 402 when the fee is not covered. Reply: CourtId, VirtualCurrency, Balance (after the
+// fee).
 CloudFunctionResult EnterMatch(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
+    const bool withAd = in.OptionalBool("WithAd").value_or(false);
     auto match = ReadMatch(context, in);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&match)) return *refusal;
     const Court& court = std::get<MatchSetting>(match).CourtConfig;
@@ -241,37 +247,28 @@ CloudFunctionResult EnterMatch(CloudFunctionContext& context, const Json& parame
         return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_ALLOWED,
                                          "The court needs level " + std::to_string(court.RequiredLevel));
     }
-    if (!context.Spend(court.Fee.Name, court.Fee.Value)) {
+    if (!withAd && !context.Spend(court.Fee.Name, court.Fee.Value)) {
         return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_ENOUGH_CURRENCY,
                                          "Not enough " + court.Fee.Name + " for the entry fee");
     }
     MatchRecord record = ReadMatches(context);
-    record.OpenEntries.push_back({court.Id, context.NowMs()});
-    if (record.OpenEntries.size() > OPEN_ENTRIES_KEPT)
-        record.OpenEntries.erase(record.OpenEntries.begin(),
-                                 record.OpenEntries.end() - static_cast<std::ptrdiff_t>(OPEN_ENTRIES_KEPT));
+    record.OpenEntries = {{court.Id, context.NowMs(), withAd}};
+    ++record.EnteredCount;
     WriteMatches(context, record);
     return CloudFunctionResult::Success({{"CourtId", court.Id},
                                          {"VirtualCurrency", court.Fee.Name},
                                          {"Balance", context.Balance(court.Fee.Name)}});
 }
 
-// Takes the entry a won match ends: the oldest entry of the court that is at least a
-// shortest match old. A player without any entry of the court entered by advert, which
-// calls nothing; such ends are paid no faster than one shortest match after the last paid
-// end. False when neither holds: the end is early or its entry was used up already.
+// Uses up the open entry a won match of the court ends: the player's newest entry, of that
+// court and at least a shortest match old. False, using nothing, without one: no entry was
+// made, it was of another court, it is used up already, or the end is early.
 bool UseEntry(MatchRecord& record, const std::string& courtId, std::int64_t nowMs, std::int64_t shortestMs) {
-    bool anyOfCourt = false;
-    for (auto entry = record.OpenEntries.begin(); entry != record.OpenEntries.end(); ++entry) {
-        if (entry->CourtId != courtId) continue;
-        anyOfCourt = true;
-        if (nowMs - entry->EnteredMs >= shortestMs) {
-            record.OpenEntries.erase(entry);
-            return true;
-        }
-    }
-    if (anyOfCourt) return false;
-    return !record.LastEndMatchMs || nowMs - *record.LastEndMatchMs >= shortestMs;
+    if (record.OpenEntries.empty()) return false;
+    const OpenEntry& entry = record.OpenEntries.back();
+    if (entry.CourtId != courtId || nowMs - entry.EnteredMs < shortestMs) return false;
+    record.OpenEntries.clear();
+    return true;
 }
 
 std::optional<int> MaxInventoryBoxCount(const CloudFunctionContext& context) {
@@ -286,12 +283,12 @@ std::optional<int> MaxInventoryBoxCount(const CloudFunctionContext& context) {
 }
 
 // {"MatchType": "Normal", "CourtId", "BoxId" (empty or a box of the court's table),
-// "IsTutorialMatch" (bool)}: a won match. Uses up its entry (Fail 409 when there is none to
-// use, see UseEntry) and grants the court's currencies and statistics and, unless it was the
-// tutorial match, the box: into a free box slot as a timed box of the court, or, with every
-// slot taken, only named in the reply (GiveBoxRewardSuccess false) and kept as the slot-full
-// drop. Reply: VirtualCurrency (code -> balance), Inventory, ItemId, AddedInstanceId,
-// GiveBoxRewardSuccess, DidSeasonPassReset.
+// "IsTutorialMatch" (bool)}: a won match. Uses up its entry, so one entry pays one end (Fail
+// 409 when there is none to use, see UseEntry), and grants the court's currencies and
+// statistics and, unless it was the tutorial match, the box: into a free box slot as a timed
+// box of the court, or, with every slot taken, only named in the reply (GiveBoxRewardSuccess
+// false) and kept as the slot-full drop. Reply: VirtualCurrency (code -> balance), Inventory,
+// ItemId, AddedInstanceId, GiveBoxRewardSuccess, DidSeasonPassReset.
 CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
     const std::string boxId = in.Text("BoxId", true);
@@ -311,7 +308,6 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
         return CloudFunctionResult::Fail(CloudFunctionStatus::CONFLICT,
                                          "No match of court " + court.Id + " can end now");
     }
-    record.LastEndMatchMs = now;
     WriteMatches(context, record);
 
     for (const Amount& reward : court.Currencies) {
@@ -384,6 +380,10 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
 }
 
 }  // namespace
+
+std::int64_t RecordedMatchEntries(CloudFunctionContext& context) {
+    return ReadMatches(context).EnteredCount;
+}
 
 void AddMatchmakingFunctions(BackendService& service) {
     service.RegisterFunction(ALLOW_ENTER_MATCH, AllowEnterMatch);

@@ -109,6 +109,9 @@ using Names = Platform::BackendCallNames;
 constexpr std::size_t MAX_ENTRIES_PER_UPDATE = 10;
 constexpr std::size_t MAX_KEY_LENGTH = 64;
 constexpr std::size_t MAX_VALUE_BYTES = 300'000;
+// All of a player's user data together, keys and values (the game's whole save is a few
+// dozen kilobytes).
+constexpr std::size_t MAX_PLAYER_DATA_BYTES = 1'048'576;
 constexpr std::size_t MIN_NAME_LENGTH = 3;
 constexpr std::size_t MAX_NAME_LENGTH = 25;
 constexpr std::size_t MAX_AVATAR_LENGTH = 2000;
@@ -121,6 +124,13 @@ std::string Lower(std::string text) {
 std::optional<BackendCallResult> CheckKey(const std::string& field, const std::string& key) {
     if (key.empty() || key.size() > MAX_KEY_LENGTH) return RefuseField(field, "keys are 1 to 64 characters");
     return std::nullopt;
+}
+
+std::size_t UserDataBytes(CallContext& context, std::int64_t accountId) {
+    std::size_t bytes = 0;
+    for (const DataEntry& entry : context.Store.Data(DataScope::User, accountId))
+        bytes += entry.Key.size() + entry.Value.size();
+    return bytes;
 }
 
 // Data is read by hand: a null value there removes its entry.
@@ -142,6 +152,7 @@ BackendCallResult UpdateUserData(CallContext& context, const Json& json) {
     }
 
     const Account& caller = Caller(context);
+    const std::size_t bytesBefore = UserDataBytes(context, caller.Id);
     if (data) {
         for (const auto& [key, value] : data->items()) {
             if (auto bad = CheckKey("Data", key)) return *bad;
@@ -160,6 +171,14 @@ BackendCallResult UpdateUserData(CallContext& context, const Json& json) {
     for (const std::string& key : removed) {
         if (auto bad = CheckKey("KeysToRemove", key)) return *bad;
         context.Store.RemoveData(DataScope::User, caller.Id, key);
+    }
+    // Measured as stored, so a replaced value counts once. A player over the limit (kept from
+    // before it) may still shrink the data; the refusal undoes every change of the call.
+    const std::size_t bytesAfter = UserDataBytes(context, caller.Id);
+    if (bytesAfter > MAX_PLAYER_DATA_BYTES && bytesAfter > bytesBefore) {
+        return RefuseField("Data", "a player's data holds at most " + std::to_string(MAX_PLAYER_DATA_BYTES) +
+                                       " bytes in all; this update would make it " +
+                                       std::to_string(bytesAfter));
     }
     PlayFab::UpdateUserDataResult result;
     result.DataVersion = context.Store.BumpDataVersion(DataScope::User, caller.Id);

@@ -1,10 +1,13 @@
 #include "backendsim/ProfileFunctions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "backendsim/BackendService.h"
 #include "backendsim/FunctionParameters.h"
@@ -94,10 +97,63 @@ std::optional<bool> IsBallId(const CloudFunctionContext& context, const std::str
     return false;
 }
 
+// The level table of title data "LevelConfig": the XP each listed level is left at
+// ("RequiredXpPerLevel" rows of Level and TargetXp) and the XP added per level past the last row
+// ("RepeatingIncreaseXp"); nothing when it is missing or does not read.
+struct LevelTable {
+    std::vector<std::pair<std::int64_t, std::int64_t>> Rows;  // level, target XP
+    std::int64_t RepeatingIncreaseXp = 0;
+};
+
+std::optional<LevelTable> ReadLevelTable(const CloudFunctionContext& context) {
+    std::optional<std::string> text = context.TitleData("LevelConfig");
+    const Json config = text ? Json::parse(*text, nullptr, false) : Json();
+    if (!config.is_object()) return std::nullopt;
+    // Every number in the int range, as the game reads them.
+    auto whole = [](const Json& object, const char* key) -> std::optional<std::int64_t> {
+        auto it = object.find(key);
+        if (it == object.end() || !it->is_number_integer()) return std::nullopt;
+        const auto value = it->get<std::int64_t>();
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return value;
+    };
+    LevelTable table;
+    auto rows = config.find("RequiredXpPerLevel");
+    if (rows == config.end() || !rows->is_array() || rows->empty()) return std::nullopt;
+    for (const Json& row : *rows) {
+        if (!row.is_object()) return std::nullopt;
+        std::optional<std::int64_t> level = whole(row, "Level");
+        std::optional<std::int64_t> target = whole(row, "TargetXp");
+        if (!level || !target || *target < 1) return std::nullopt;
+        table.Rows.emplace_back(*level, *target);
+    }
+    std::optional<std::int64_t> repeating = whole(config, "RepeatingIncreaseXp");
+    if (!repeating || *repeating < 0) return std::nullopt;
+    table.RepeatingIncreaseXp = *repeating;
+    return table;
+}
+
+// The XP that leaves `level`, reckoned as the game does: its own row's, else T + R x (L - N)
+// from the last row (T at level N), at least 1. Levels past the last row are the game's own
+// (its level-up rewards run past it), so the table ends only where that target leaves the int
+// range the game counts XP in: nothing there.
+std::optional<std::int64_t> TargetXp(const LevelTable& table, std::int64_t level) {
+    for (const auto& [rowLevel, target] : table.Rows)
+        if (rowLevel == level) return target;
+    const auto& [lastLevel, lastTarget] = table.Rows.back();
+    constexpr std::int64_t INT_LARGEST = std::numeric_limits<int>::max();
+    // Every term is in the int range, so the sum fits in 64 bits.
+    const std::int64_t target = lastTarget + table.RepeatingIncreaseXp * (level - lastLevel);
+    if (target > INT_LARGEST) return std::nullopt;
+    return std::max<std::int64_t>(target, 1);
+}
+
 // {"Name", "ProfileImage", "BallId", "Level", "Xp"}: Name 3 to 25 characters without control
 // characters, ProfileImage (the avatar id) 1 to 2000 characters, BallId a ball of title data
-// "BallConfig", Level at least 1, Xp at least 0. Kept with the account; the reply is the
-// profile as stored, with the same members.
+// "BallConfig", Level at least 1 and within the level table "LevelConfig", Xp (gathered within
+// the level) at least 0 and below the level's target, else the player would be a level
+// higher. Kept with the account; the reply is the profile as stored, with the same members.
 CloudFunctionResult UpdateProfile(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
     const std::string name = in.Text("Name");
@@ -112,6 +168,21 @@ CloudFunctionResult UpdateProfile(CloudFunctionContext& context, const Json& par
         if (problem)
             return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
                                              "Bad parameters: " + *problem);
+    }
+    std::optional<LevelTable> levels = ReadLevelTable(context);
+    if (!levels) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, "The level table is missing");
+    }
+    std::optional<std::int64_t> target = TargetXp(*levels, level);
+    if (!target) {
+        return CloudFunctionResult::Fail(
+            CloudFunctionStatus::BAD_PARAMETERS,
+            "Bad parameters: Level: " + std::to_string(level) + " lies past the level table");
+    }
+    if (xp >= *target) {
+        return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
+                                         "Bad parameters: Xp: level " + std::to_string(level) +
+                                             " is left at " + std::to_string(*target) + " experience");
     }
     std::optional<bool> knownBall = IsBallId(context, ballId);
     if (!knownBall) {

@@ -1,6 +1,9 @@
 // Player statistics and leaderboards.
 
 #include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
 
 #include "backendsim/ClientCalls.h"
 #include "platform/playfab/BackendCallNames.h"
@@ -34,6 +37,42 @@ std::optional<BackendCallResult> CheckName(const std::string& name) {
     return std::nullopt;
 }
 
+// The statistics the server keeps itself, by the title data it grants and ranks them from: the
+// leaderboard statistics of the normal courts ("MatchmakingConfig_v2") and of the Blacktop
+// courts ("BlacktopConfig_v3"), and the boards of "LeaderboardConfig". A part that does not
+// read names none.
+std::set<std::string, std::less<>> ServerStatistics(const TitleContent& content) {
+    std::set<std::string, std::less<>> names;
+    auto parse = [&content](const char* key) {
+        auto it = content.TitleData().find(key);
+        return it == content.TitleData().end() ? Json() : Json::parse(it->second, nullptr, false);
+    };
+    // Each element of the array at `key`, when there is one.
+    auto each = [](const Json& json, const char* key, auto&& visit) {
+        if (!json.is_object()) return;
+        auto list = json.find(key);
+        if (list == json.end() || !list->is_array()) return;
+        for (const Json& item : *list)
+            if (item.is_object()) visit(item);
+    };
+    auto name = [&names](const Json& item, const char* key) {
+        auto it = item.find(key);
+        if (it != item.end() && it->is_string()) names.insert(it->get<std::string>());
+    };
+    auto courts = [&](const Json& matchmaking) {
+        each(matchmaking, "CourtConfigList", [&](const Json& court) {
+            each(court.value("RewardConfig", Json()), "LeaderboardStatisticsConfigList",
+                 [&](const Json& statistic) { name(statistic, "StatName"); });
+        });
+    };
+    courts(parse("MatchmakingConfig_v2"));
+    const Json blacktop = parse("BlacktopConfig_v3");
+    if (blacktop.is_object()) courts(blacktop.value("MatchmakingConfig", Json()));
+    each(parse("LeaderboardConfig"), "LeaderboardConfigList",
+         [&](const Json& board) { name(board, "LeaderboardName"); });
+    return names;
+}
+
 BackendCallResult UpdatePlayerStatistics(CallContext& context, const Json& json) {
     BackendCallResult refusal;
     auto request = ReadRequest<PlayFab::UpdatePlayerStatisticsRequest>(json, refusal);
@@ -41,8 +80,13 @@ BackendCallResult UpdatePlayerStatistics(CallContext& context, const Json& json)
     if (request->Statistics.empty() || request->Statistics.size() > MAX_UPDATES_PER_CALL) {
         return RefuseField("Statistics", "1 to 25 statistics per call");
     }
+    const auto serverOwned = ServerStatistics(context.Content);
     for (const PlayFab::StatisticUpdate& update : request->Statistics) {
         if (auto bad = CheckName(update.StatisticName)) return *bad;
+        if (serverOwned.contains(update.StatisticName)) {
+            return RefuseField("Statistics",
+                               update.StatisticName + " is kept by the server: a client may not post it");
+        }
         const unsigned version = context.Store.StatisticVersion(update.StatisticName);
         if (update.Version && *update.Version != version) {
             return RefuseField("Statistics",

@@ -18,9 +18,11 @@ struct PFC_MatchmakingAction_EnterMatchResponseData : PFCommandResponseData {
     TESSALY_JSON_FIELDS(CourtId, VirtualCurrency, Balance)
 };
 
-// Enters the court the allow reply named and takes its fee; sent once.
+// Enters the court the allow reply named and takes its fee, or, after a watched advert, enters
+// the court without one; sent once.
 class PFC_MatchmakingAction_EnterMatch final
-    : public PFCloudFunctionCommand<PFC_MatchmakingAction_EnterMatchResponseData, MatchmakingRequestData> {
+    : public PFCloudFunctionCommand<PFC_MatchmakingAction_EnterMatchResponseData,
+                                    MatchmakingEnterMatchRequestData> {
 public:
     PFC_MatchmakingAction_EnterMatch() : PFCloudFunctionCommand("PFC_MatchmakingAction_EnterMatch") {}
 };

@@ -48,6 +48,14 @@ struct MatchmakingRequestData {
     TESSALY_JSON_FIELDS(MatchType, CourtId)
 };
 
+struct MatchmakingEnterMatchRequestData {
+    std::string MatchType;
+    std::string CourtId;
+    // Entered after a watched advert: the server takes no fee, but still checks the level.
+    bool WithAd = false;
+    TESSALY_JSON_FIELDS(MatchType, CourtId, WithAd)
+};
+
 struct MatchmakingEndMatchRequestData {
     std::string MatchType;
     std::string CourtId;

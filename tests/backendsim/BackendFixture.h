@@ -43,6 +43,14 @@ inline void WriteContent(const Platform::Testing::TempFolder& folder) {
     folder.Write("content/TitleData/VersionConfig.json", R"({"MinApiVersion_Android": "1.0.0"})");
 }
 
+// A level table as "LevelConfig" publishes it: levels 1 to 5 are left at 100, 160, 220, 280 and
+// 340 experience, every later level at 60 more than the one before.
+inline void WriteLevelTable(const Platform::Testing::TempFolder& folder) {
+    folder.Write("content/TitleData/LevelConfig.json", R"({"RequiredXpPerLevel": [
+        {"Level": 1, "TargetXp": 100}, {"Level": 2, "TargetXp": 160}, {"Level": 3, "TargetXp": 220},
+        {"Level": 4, "TargetXp": 280}, {"Level": 5, "TargetXp": 340}], "RepeatingIncreaseXp": 60})");
+}
+
 // A logged-in player as the service handed it out.
 struct Player {
     std::string PlayFabId;
@@ -74,6 +82,15 @@ protected:
     void Open() {
         service.reset();
         service = std::make_unique<BackendService>(Options());
+        ASSERT_TRUE(service->IsReady());
+    }
+    // The service again, over the content the game ships; new accounts are of `country`.
+    void OpenShipped(const std::string& country = "DE") {
+        BackendServiceOptions options = Options();
+        options.contentFolder = BackendService::DefaultContentFolder();
+        options.countryCode = country;
+        service.reset();
+        service = std::make_unique<BackendService>(options);
         ASSERT_TRUE(service->IsReady());
     }
 

@@ -199,6 +199,30 @@ TEST_F(BackendServiceTest, UserDataTakesAtMostTenEntriesPerCall) {
               Json::object());
 }
 
+TEST_F(BackendServiceTest, UserDataHoldsAMegabyteInAllAndDataOverItMayStillShrink) {
+    const Player player = LogIn("device-1");
+    const std::string value(300'000, 'x');
+    auto update = [&](const Json& request) { return Call(Names::UPDATE_USER_DATA, request, player.Ticket); };
+    // Three values and their keys: 900 003 bytes; a fourth would pass the limit.
+    for (const char* key : {"A", "B", "C"}) ASSERT_TRUE(update({{"Data", {{key, value}}}}).Ok()) << key;
+    EXPECT_TRUE(update({{"Data", {{"A", value}}}}).Ok()) << "a replaced value counts once";
+    BackendCallResult refused = update({{"Data", {{"D", value}}}});
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Error->Code(), BackendErrorCode::InvalidParams);
+    EXPECT_NE(refused.Error->ErrorMessage.find("at most 1048576 bytes in all"), std::string::npos)
+        << refused.Error->ErrorMessage;
+    EXPECT_TRUE(update({{"Data", {{"D", std::string(148'572, 'x')}}}}).Ok()) << "up to the limit exactly";
+    EXPECT_FALSE(update({{"Data", {{"E", "x"}}}}).Ok());
+
+    // Data kept over the limit from before it (written here past the call) is not lost: it may
+    // shrink, and grows no more.
+    const std::int64_t account = service->Store().FindAccountByPlayFabId(player.PlayFabId)->Id;
+    service->Store().SetData(DataScope::User, account, DataEntry{"Old", value, "Private", 0});
+    EXPECT_FALSE(update({{"Data", {{"E", "x"}}}}).Ok());
+    EXPECT_TRUE(update({{"Data", {{"E", "x"}}}, {"KeysToRemove", {"Old"}}}).Ok()) << "smaller in all";
+    EXPECT_EQ(Ok(Names::GET_USER_DATA, Json::object(), player.Ticket)["Data"].size(), 5u);
+}
+
 TEST_F(BackendServiceTest, PurchaseIsPricedAndPaidOnTheServer) {
     const Player player = LogIn("device-1");
     struct Refusal {

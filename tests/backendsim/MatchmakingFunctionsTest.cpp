@@ -50,11 +50,18 @@ protected:
                "RewardConfig": {}, "BoxDropRateList": []}]})");
         folder.Write("content/TitleData/BoxConfig_v4.json", R"({"MaxInventoryBoxCount": 4})");
         folder.Write("content/TitleData/BallConfig.json", R"({"BallConfigDataList": [{"Id": "0"}]})");
+        WriteLevelTable(folder);
         service->ReloadContent();
         player = LogIn("device-1");  // 100 GO, 10 GM
     }
 
     static Json Match(const std::string& courtId) { return {{"MatchType", "Normal"}, {"CourtId", courtId}}; }
+    // The enter call of a match won by a watched advert.
+    static Json ByAdvert(const std::string& courtId) {
+        Json parameters = Match(courtId);
+        parameters["WithAd"] = true;
+        return parameters;
+    }
     static Json End(const std::string& courtId, const std::string& boxId,
                     const Json& isTutorialMatch = false) {
         Json parameters = Match(courtId);
@@ -174,6 +181,13 @@ TEST_F(MatchmakingFunctionsTest, ARefusedCallChangesNothing) {
          {{"MatchType", "normal"}, {"CourtId", "1"}},
          CloudFunctionStatus::BAD_PARAMETERS},
         {"a court of a level not reached", ENTER, Match("2"), CloudFunctionStatus::NOT_ALLOWED},
+        {"the advert flag as text", ENTER,
+         [] {
+             Json p = ByAdvert("1");
+             p["WithAd"] = "true";
+             return p;
+         }(),
+         CloudFunctionStatus::BAD_PARAMETERS},
         {"a fee not covered", ENTER, Match("3"), CloudFunctionStatus::NOT_ENOUGH_CURRENCY},
         {"a box of another court", END, End("1", "EpicBox"), CloudFunctionStatus::BAD_PARAMETERS},
         {"a box of no court", END, End("1", "GoldenBox"), CloudFunctionStatus::BAD_PARAMETERS},
@@ -225,17 +239,58 @@ TEST_F(MatchmakingFunctionsTest, ARefusedCallChangesNothing) {
     EXPECT_EQ(Succeeds(END, End("1", "CommonBox"))["VirtualCurrency"]["GO"], 75 + 50 - 25 + 50);
 }
 
-TEST_F(MatchmakingFunctionsTest, AMatchEnteredByAdvertIsPaidOnlyAWholeMatchAfterTheLastPaidEnd) {
-    Succeeds(END, End("1", ""));  // the first: nothing to wait for
-    EXPECT_EQ(Balances(player)["GO"], 150);
+TEST_F(MatchmakingFunctionsTest, AMatchEnteredByAdvertTakesNoFeeAndIsPaidOnceAtItsEnd) {
+    EXPECT_EQ(Succeeds(ENTER, ByAdvert("3")),
+              (Json{{"CourtId", "3"}, {"VirtualCurrency", "GO"}, {"Balance", 100}}))
+        << "a fee of 500 is not needed";
+    EXPECT_EQ(Succeeds(ENTER, ByAdvert("1")),
+              (Json{{"CourtId", "1"}, {"VirtualCurrency", "GO"}, {"Balance", 100}}));
+    EXPECT_EQ(Balances(player), (Json{{"GM", 10}, {"GO", 100}}));
+    Json before = State();
+    EXPECT_EQ(Call(ENTER, ByAdvert("2"))["StatusCode"], CloudFunctionStatus::NOT_ALLOWED)
+        << "the court's level holds for an advert too";
+    EXPECT_EQ(State(), before);
+
     Clock::Advance(SHORTEST_MATCH - 1);
+    before = State();
+    EXPECT_EQ(Call(END, End("1", ""))["StatusCode"], CloudFunctionStatus::CONFLICT) << "too early";
+    EXPECT_EQ(State(), before);
+    Clock::Advance(1);
+    Succeeds(END, End("1", "CommonBox"));
+    EXPECT_EQ(Balances(player), (Json{{"GM", 10}, {"GO", 150}}));
+    EXPECT_EQ(Statistics(), (Json{{"Crown", 1}, {"Ring", 1}}));
+
+    Clock::Advance(10 * SHORTEST_MATCH);
+    before = State();
+    EXPECT_EQ(Call(END, End("1", ""))["StatusCode"], CloudFunctionStatus::CONFLICT)
+        << "the entry is used up, however long ago it was made";
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(MatchmakingFunctionsTest, ANewEntryClosesTheOpenOneUnpaid) {
+    Succeeds(ENTER, Match("1"));
+    Succeeds(ENTER, ByAdvert("3"));
+    Clock::Advance(SHORTEST_MATCH);
+    const Json before = State();
+    EXPECT_EQ(Call(END, End("1", ""))["StatusCode"], CloudFunctionStatus::CONFLICT)
+        << "court 1's entry was closed by court 3's";
+    EXPECT_EQ(State(), before);
+    Succeeds(END, End("3", ""));
+    EXPECT_EQ(Balances(player)["GO"], 75) << "court 3 pays nothing, and court 1's fee stays taken";
+}
+
+TEST_F(MatchmakingFunctionsTest, AnEntryRecordOfAnEarlierVersionEndsOnlyItsNewestEntry) {
+    // Such records listed every entry of matches that were left, and kept the last paid end.
+    service->Store().SetInternalData(AccountId(), "MatchmakingEntries",
+                                     R"({"OpenEntries": [{"CourtId": "1", "EnteredMs": 0},
+                                                         {"CourtId": "3", "EnteredMs": 1}],
+                                         "LastEndMatchMs": 2})",
+                                     START_MS);
     const Json before = State();
     EXPECT_EQ(Call(END, End("1", ""))["StatusCode"], CloudFunctionStatus::CONFLICT);
     EXPECT_EQ(State(), before);
-    Clock::Advance(1);
-    Succeeds(END, End("1", ""));
-    EXPECT_EQ(Balances(player)["GO"], 200);
-    EXPECT_EQ(Statistics(), (Json{{"Crown", 2}, {"Ring", 2}}));
+    Succeeds(END, End("3", ""));
+    EXPECT_EQ(Call(END, End("3", ""))["StatusCode"], CloudFunctionStatus::CONFLICT);
 }
 
 TEST_F(MatchmakingFunctionsTest, TheCourtsLevelIsTheKeptProfilesAndItsFeeIsInItsOwnCurrency) {
@@ -271,14 +326,18 @@ TEST_F(MatchmakingFunctionsTest, WithEverySlotTakenTheBoxIsOnlyNamedAndKeptAsThe
     service->Store().SetItemCustomData(kept->Row, "ItemInformation", R"({"ItemType":"Box"})");
     service->Store().SetItemCustomData(kept->Row, "BoxType", "Default");
 
+    // Each match entered by advert, so the balance is the wins' alone.
     for (int win = 1; win <= 4; ++win) {
+        Succeeds(ENTER, ByAdvert("1"));
+        Clock::Advance(SHORTEST_MATCH);
         Json end = Succeeds(END, End("1", "CommonBox"));
         EXPECT_EQ(end["GiveBoxRewardSuccess"], true) << "box " << win;
-        Clock::Advance(SHORTEST_MATCH);
     }
     ASSERT_EQ(TimedBoxes(), 4);
     EXPECT_EQ(service->Store().InternalData(AccountId(), "SlotFullBoxDrop"), std::nullopt);
 
+    Succeeds(ENTER, ByAdvert("1"));
+    Clock::Advance(SHORTEST_MATCH);
     Json fifth = Succeeds(END, End("1", "RareBox"));
     EXPECT_EQ(fifth["GiveBoxRewardSuccess"], false);
     EXPECT_EQ(fifth["ItemId"], "RareBox");
@@ -293,6 +352,7 @@ TEST_F(MatchmakingFunctionsTest, WithEverySlotTakenTheBoxIsOnlyNamedAndKeptAsThe
     EXPECT_EQ(dropped["CourtId"], "1");
 
     // Only the last end's drop stands: an end that drops none without a slot ends it.
+    Succeeds(ENTER, ByAdvert("1"));
     Clock::Advance(SHORTEST_MATCH);
     Succeeds(END, End("1", ""));
     drop = service->Store().InternalData(AccountId(), "SlotFullBoxDrop");
@@ -316,10 +376,7 @@ TEST_F(MatchmakingFunctionsTest, TheTutorialMatchIsPaidWithoutABox) {
 }
 
 TEST_F(MatchmakingFunctionsTest, TheShippedCourtsServeAWinOnTheFirstCourt) {
-    BackendServiceOptions shipped = Options();
-    shipped.contentFolder = BackendService::DefaultContentFolder();
-    service = std::make_unique<BackendService>(shipped);
-    ASSERT_TRUE(service->IsReady());
+    OpenShipped();
     player = LogIn("device-shipped");
     const int coins = Balances(player)["GO"];
 

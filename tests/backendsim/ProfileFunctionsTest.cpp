@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "backend/titledata/PlayFabLevelConfigTitleData.h"
 #include "backendsim/BackendFixture.h"
+#include "lobby/application/data/LevelTable.h"
+#include "platform/json/JsonCodec.h"
+#include "platform/storage/TextAssets.h"
 
 // "Player_UpdateProfile" on the local backend.
 namespace Tessaly::BackendSim::Testing {
@@ -16,6 +20,7 @@ protected:
         BackendFixture::SetUp();
         folder.Write("content/TitleData/BallConfig.json",
                      R"({"BallConfigDataList": [{"Id": "0"}, {"Id": "1", "ProductId": "ball_1"}]})");
+        WriteLevelTable(folder);
         service->ReloadContent();
     }
 
@@ -100,6 +105,8 @@ TEST_F(ProfileFunctionsTest, OnlyAProfileOfTheRightShapeIsKept) {
         {"a level as text", "Level", "4", false},
         {"a fractional level", "Level", 4.5, false},
         {"no experience", "Xp", 0, true},
+        {"the experience just short of the level's target", "Xp", 279, true},
+        {"the experience of the level's target", "Xp", 280, false},
         {"negative experience", "Xp", -1, false},
         {"experience past the int range", "Xp", 3'000'000'000LL, false},
         {"no Xp", "Xp", nullptr, false},
@@ -121,6 +128,73 @@ TEST_F(ProfileFunctionsTest, OnlyAProfileOfTheRightShapeIsKept) {
             EXPECT_EQ(reply["StatusCode"], CloudFunctionStatus::BAD_PARAMETERS) << c.label;
         }
         EXPECT_EQ(Stored(player), std::optional<Json>(kept)) << c.label;
+    }
+}
+
+TEST_F(ProfileFunctionsTest, TheLevelAndItsExperienceMustAgreeWithTheLevelTable) {
+    const Player player = LogIn("device-1");
+    struct Case {
+        std::int64_t level;
+        std::int64_t xp;
+        bool accepted;
+    } cases[] = {
+        {1, 99, true},
+        {1, 100, false},
+        {5, 339, true},
+        {5, 340, false},
+        // Past the last row each level needs 60 more: level 7 is left at 340 + 2 x 60.
+        {6, 399, true},
+        {7, 459, true},
+        {7, 460, false},
+        {30, 1839, true},
+        // The highest level whose target still counts in an int, and the one after it.
+        {35'791'393, 0, true},
+        {35'791'394, 0, false},
+        {2'147'483'647, 0, false},
+    };
+    Json kept = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.xp));
+        Json parameters = Profile();
+        parameters["Level"] = c.level;
+        parameters["Xp"] = c.xp;
+        Json reply = Function(player, UPDATE_PROFILE, parameters);
+        if (c.accepted) {
+            EXPECT_EQ(reply["Status"], "Success") << reply.dump();
+            kept = parameters;
+        } else {
+            EXPECT_EQ(reply["StatusCode"], CloudFunctionStatus::BAD_PARAMETERS) << reply.dump();
+        }
+        EXPECT_EQ(Stored(player).value_or(nullptr), kept);
+    }
+
+    // Without a level table nothing can be checked, and nothing is kept.
+    folder.Write("content/TitleData/LevelConfig.json", R"({"RequiredXpPerLevel": []})");
+    service->ReloadContent();
+    Json reply = Function(player, UPDATE_PROFILE, Profile());
+    EXPECT_EQ(reply["StatusCode"], CloudFunctionStatus::SERVER_ERROR) << reply.dump();
+    EXPECT_EQ(Stored(player).value_or(nullptr), kept);
+}
+
+TEST_F(ProfileFunctionsTest, OverTheShippedLevelTableTheServerAndTheGameAgreeOnEveryLevel) {
+    OpenShipped();
+    const Player player = LogIn("device-shipped");
+    // The game's own reckoning of the table it reads from the same title data.
+    auto table = Platform::JsonCodec::FromJson<Swishvale::Backend::PlayFabLevelConfigTitleData>(
+        Json::parse(Platform::TextAssets::Load("backend/TitleData/LevelConfig.json").value_or("")));
+    ASSERT_TRUE(table.Ok());
+    Swishvale::Data::LevelInfoConfigData repeating{table.value->RepeatingIncreaseXp};
+    // Past the table's 20 rows too: the game's level-up rewards run to 30.
+    for (int level : {1, 2, 10, 19, 20, 21, 30, 31, 1000}) {
+        const int target =
+            Swishvale::Data::LevelTable::TargetXp(table.value->RequiredXpPerLevel, repeating, level);
+        for (int xp : {0, target - 1, target}) {
+            Json parameters = Profile();
+            parameters["Level"] = level;
+            parameters["Xp"] = xp;
+            EXPECT_EQ(Function(player, UPDATE_PROFILE, parameters)["Status"] == "Success", xp < target)
+                << "level " << level << " at " << xp << " of " << target;
+        }
     }
 }
 

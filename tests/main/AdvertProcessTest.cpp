@@ -1,7 +1,7 @@
 // Adverts through the built executable and its advert network stand-in: court 1's watch-advert
-// button shows a rewarded advert and the match follows it; a skipped or failed advert starts
-// none; a lost match past the career-match threshold shows its interstitial before the
-// match-end screen.
+// button shows a rewarded advert and the match follows it, entered on the server without a fee
+// and paid there once won; a skipped or failed advert starts none; a lost match past the
+// career-match threshold shows its interstitial before the match-end screen.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -114,6 +114,22 @@ TEST(AdvertProcessTest, CourtOnesWatchedAdvertStartsTheMatchOnceTheAdvertHasRun)
     std::ifstream attribution(game.DataDir() + "/Attribution.jsonl");
     const std::string lines((std::istreambuf_iterator<char>(attribution)), std::istreambuf_iterator<char>());
     EXPECT_NE(lines.find("\"s4g7pk\""), std::string::npos) << lines;
+}
+
+TEST(AdvertProcessTest, AMatchWonAfterAWatchedAdvertIsEnteredWithoutAFeeAndPaidAtItsEnd) {
+    GameProcess game;
+    PrepareLobbyPlayer(game);
+    // The match is up about 60 s in and ends about 100 s in; these shots win it.
+    GameRun run = game.RunHeadless(WatchAdScript("watch") + ShotScript(96.0, 60.0),
+                                   {"--seconds", "110", "--seed", "3"});
+    ExpectCleanRun(run);
+    EXPECT_EQ(run.CountLogged("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch"), 1)
+        << run.log;
+    EXPECT_FALSE(run.Logged("RequestCommand_MatchmakingAction_AllowEnterMatch")) << "no fee to check";
+    ASSERT_TRUE(run.Logged("winner Player")) << run.log;
+    EXPECT_TRUE(run.Logged("MatchmakingManager.OnRequestSuccess_MatchmakingAction_EndMatch")) << run.log;
+    // A new account's 500 coins, no fee taken, and court 1's 50 for the win.
+    EXPECT_EQ(game.ServerBalances()["GO"], 550);
 }
 
 TEST(AdvertProcessTest, AScreenshotMidAdvertShowsTheAdvertsPanel) {

@@ -168,6 +168,25 @@ nlohmann::json GameProcess::Saved(const std::string& file) const {
     return nlohmann::json::parse(ReadFile(_dataDir + "/" + file + ".json"), nullptr, false);
 }
 
+bool GameProcess::SaveServerMatches(int matches, const std::string& country) {
+    if (!std::filesystem::exists(_backendDb)) {
+        std::vector<std::string> args = {"--headless", "--data-dir", _folder.File("scratch-install")};
+        args.insert(args.end(), {"--backend-db", _backendDb, "--seconds", "3"});
+        if (!country.empty()) args.insert(args.end(), {"--country", country});
+        if (Wait(Spawn(args, _folder.File("scratch-install.txt"))) != 0) return false;
+    }
+    const std::string sql =
+        "INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES ("
+        "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId'), 'MatchmakingEntries', "
+        "'{\"OpenEntries\":[],\"EnteredCount\":" +
+        std::to_string(matches) + "}', 0)";
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(_backendDb.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 std::map<std::string, int> GameProcess::ServerBalances() const {
     std::map<std::string, int> balances;
     sqlite3* db = nullptr;

@@ -54,6 +54,11 @@ public:
     void SavePlayerLevel(int level, int xp = 0) const;
     // Saves the shipped statistics file with this many career matches played.
     void SaveCareerMatches(int matches) const;
+    // Records on the backend that the player entered this many normal matches, as that many
+    // earlier matches would have. Before the first launch there is no account yet: a short
+    // launch from a scratch data folder makes it, in `country` (two letters) when given; with
+    // the same seed it logs in as this folder's first launch will. False when it failed.
+    bool SaveServerMatches(int matches, const std::string& country = "");
 
     // Copies the shipped backend content into the run's own folder and returns its path, so
     // a test may publish something else (passed with --backend-content).

@@ -1,6 +1,7 @@
 // The free no-ads period through the built executable and its local backend: a player past the
-// tutorial with 3 career matches in "US" is offered the period at the lobby's start; the claim
-// stores the server's dates in the "NoAds" file, and later launches offer it no more.
+// tutorial with 3 career matches in "US" is offered the period at the lobby's start; the server
+// gives it only once its own records hold those matches; the claim stores the server's dates in
+// the "NoAds" file, and later launches offer it no more.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -54,6 +55,16 @@ TEST(NoAdsProcessTest, TheLobbyOffersTheFreePeriodAndItsClaimStoresTheServersDat
     EXPECT_TRUE(offered.Shows(OFFER_CLAIM));
     EXPECT_TRUE(ServerPeriod(game).is_null()) << "nothing claimed yet";
 
+    // The matches are the device's alone: the server refuses the claim and the offer stays.
+    GameRun refused = game.RunHeadless("10.0 tap-object " + OFFER_CLAIM + "\n", {"--seconds", "13"});
+    ExpectCleanRun(refused);
+    EXPECT_TRUE(refused.Logged("NoAdsManager.OnRequestSuccess_GiveNoAdsReward")) << refused.log;
+    EXPECT_TRUE(refused.Shows(std::string(POPUPS) + "ErrorPopup")) << "the refusal's code is shown";
+    EXPECT_TRUE(ServerPeriod(game).is_null());
+    EXPECT_EQ(game.Saved(NO_ADS_FILE)["NoAdsRewardGiven"], false);
+
+    // Once the server has recorded three matches of the player's, the claim is given.
+    ASSERT_TRUE(game.SaveServerMatches(3));
     GameRun claimed = game.RunHeadless("10.0 tap-object " + OFFER_CLAIM + "\n", {"--seconds", "13"});
     ExpectCleanRun(claimed);
     EXPECT_EQ(claimed.CountLogged("NoAdsManager.RequestCommand_GiveNoAdsReward"), 1) << claimed.log;

@@ -1,7 +1,8 @@
 // The outside services one player meets over two launches of the built executable: in "US",
-// past the tutorial with 3 career matches, the lobby's start offers the free no-ads period and
-// its claim stores the server's dates; leaving and coming back schedules the twelve reminders
-// and cancels them; the second launch asks the prediction service once and keeps its tag.
+// past the tutorial with 3 career matches (on the server's records too), the lobby's start
+// offers the free no-ads period and its claim stores the server's dates; leaving and coming
+// back schedules the twelve reminders and cancels them; the second launch asks the prediction
+// service once and keeps its tag.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ TEST(OutsideServicesProcessTest, NoAdsClaimRemindersAndThePredictionOverTwoLaunc
     GameProcess game;
     game.SaveTutorialComplete();
     game.SaveCareerMatches(3);
+    ASSERT_TRUE(game.SaveServerMatches(3, "US"));
 
     const GameRun first = game.RunHeadless(
         "10.0 tap-object " + NO_ADS_CLAIM + "\n12.0 pause\n13.0 resume\n", {"--country", "US", "--seconds", "14"});

@@ -174,20 +174,36 @@ protected:
 
 // --- entry ---
 
-TEST_F(NormalModeMatchmakingTest, AnAdvertEntryStartsAtOnceWithoutACallEvenOnALockedCourtWithTooFewCoins) {
+TEST_F(NormalModeMatchmakingTest, AnAdvertEntryCallsOnlyEnterAsAnAdvertEntryAndStartsWithoutAFee) {
     AddMatchmaking();
     currency->UpdateCoin(0);
-    Request("3", true);  // court "3" needs level 5 and more coins than 0
+    AnswerEntry("Success", 200, "1", 0);
+    Request("1", true);  // no coins for court "1"'s fee: no local check asks for them
+    EXPECT_TRUE(matchmaking->NormalModeMatchmakingModule().IsEnterMatchPending());
+    Run(1.0);
 
-    EXPECT_TRUE(FunctionCalls().empty());
+    ASSERT_EQ(FunctionNames(), Strings{ENTER});
+    EXPECT_EQ(Parameters(0), (Json{{"MatchType", "Normal"}, {"CourtId", "1"}, {"WithAd", true}}));
     ASSERT_TRUE(appState->CurrentGameplayModeConfigData());
-    EXPECT_EQ(appState->CurrentGameplayModeConfigData()->CourtId, "3");
+    EXPECT_EQ(appState->CurrentGameplayModeConfigData()->CourtId, "1");
     EXPECT_EQ(appState->GameId().size(), 36u);
     EXPECT_NE(opponent->OpponentInfo(), nullptr) << "the opponent is made for the court";
     EXPECT_EQ(Param("Game_Play_Start", "Player_Start_State"), Text("AdWatch"));
-    EXPECT_EQ(Param("Game_Play_Start", "Court_Id"), Text("3"));
+    EXPECT_EQ(Param("Game_Play_Start", "Court_Id"), Text("1"));
     EXPECT_EQ(currency->Coin().Value, 0) << "no fee";
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(NormalModeMatchmakingTest, ARefusedAdvertEntryFailsTheRequestAsARefusedFeeEntryDoes) {
+    AddMatchmaking();
+    AnswerEntry("Fail", 403, "3", 0);
+    Request("3", true);  // court "3" needs level 5
+    Run(1.0);
+    EXPECT_EQ(FunctionNames(), Strings{ENTER});
+    EXPECT_EQ(Popup(), "403");
+    EXPECT_EQ(heard, Strings{"request failed"});
+    EXPECT_FALSE(appState->CurrentGameplayModeConfigData());
+    EXPECT_EQ(currency->Coin().Value, 500);
 }
 
 TEST_F(NormalModeMatchmakingTest, ACourtTheLocalCheckRefusesRaisesTheFailedEventWithoutCallOrPopup) {
@@ -221,7 +237,7 @@ TEST_F(NormalModeMatchmakingTest, AnAllowedEntryCallsEnterAndStartsTheMatchWithT
 
     ASSERT_EQ(FunctionNames(), (Strings{ALLOW, ENTER}));
     EXPECT_EQ(Parameters(0), (Json{{"MatchType", "Normal"}, {"CourtId", "1"}}));
-    EXPECT_EQ(Parameters(1), (Json{{"MatchType", "Normal"}, {"CourtId", "1"}}));
+    EXPECT_EQ(Parameters(1), (Json{{"MatchType", "Normal"}, {"CourtId", "1"}, {"WithAd", false}}));
     EXPECT_EQ(currency->Coin().Value, 475) << "the fee is the server's to take";
     ASSERT_TRUE(appState->CurrentGameplayModeConfigData());
     const Data::GameplayModeConfigData& record = *appState->CurrentGameplayModeConfigData();
@@ -366,7 +382,10 @@ protected:
     void SetUp() override {
         NormalModeMatchmakingTest::SetUp();
         AddMatchmaking();
+        AnswerEntry("Success", 200, "1", 500);
         Request("1", true);
+        Run(1.0);
+        ASSERT_TRUE(appState->CurrentGameplayModeConfigData());
         scenes->SetCurrentAppScene(App::AppSceneName::Game);
         Platform::Analytics::ClearLoggedEvents();
         BackendClient::ClearSentCalls();
@@ -400,7 +419,8 @@ TEST_F(NormalModeMatchEndTest, ALossSendsBothEventsFirstWithTheWinXpAndAddsOnlyT
     Distribute(Match(Common::UserType::Enemy, 7, 3));
 
     ASSERT_EQ(EventNames(), (Strings{"Game_Play_End_Pt_Shot", "Game_Play_End", "Player_Stats"}));
-    EXPECT_EQ(AttributionTokens(), (Strings{"s4g7pk", "u2n5xa"})) << "the fixture's match start, then its end";
+    EXPECT_EQ(AttributionTokens(), (Strings{"s4g7pk", "u2n5xa"}))
+        << "the fixture's match start, then its end";
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "CountOf1Pt"), Int(3));
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "RatioOf1Pt"), Real(static_cast<double>(1.0f * 100.0f / 3.0f)));
     EXPECT_EQ(Param("Game_Play_End_Pt_Shot", "RatioOf2Pt"), Real(0.0)) << "shots taken, none in";

@@ -168,7 +168,8 @@ void NormalModeMatchmakingModule::RequestMatchmaking(const std::string& courtId,
                                                      bool isPlayAgain) {
     _withAd = withAd;
     _isPlayAgain = isPlayAgain;
-    if (withAd) return StartMatchmaking(courtId);
+    // The watched advert stands for the fee: the server records the entry without one.
+    if (withAd) return RequestCommand_MatchmakingAction_EnterMatch(courtId, true);
     const Data::CourtConfigInfoData* court = GetCourtData(courtId);
     if (court == nullptr) {
         Log::Warning("[{0}] - RequestMatchmaking: there is no court \"{1}\"", OWNER, courtId);
@@ -191,7 +192,8 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMat
         Backend::MatchmakingRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId}, false);
 }
 
-void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId) {
+void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId,
+                                                                              bool withAd) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch");
     if (_command_MatchmakingAction_EnterMatch == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EnterMatch",
@@ -200,7 +202,9 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(co
     }
     BeginWaiting(ENTER);
     _command_MatchmakingAction_EnterMatch->RequestWithoutTimer(
-        Backend::MatchmakingRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId}, false);
+        Backend::MatchmakingEnterMatchRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId,
+                                                  withAd},
+        false);
 }
 
 void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(
@@ -221,7 +225,7 @@ void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(
     }
     if (!response->Data || !response->Data->AllowEnterMatch) return RaiseRequestFailed();
     ApplyBalance(response->Data->VirtualCurrency, response->Data->Balance);
-    RequestCommand_MatchmakingAction_EnterMatch(response->Data->CourtId);
+    RequestCommand_MatchmakingAction_EnterMatch(response->Data->CourtId, false);
 }
 
 void NormalModeMatchmakingModule::OnRequestFail_AllowEnterMatch(
@@ -265,7 +269,7 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
     Log::Info("MatchmakingManager.StartMatchmaking - CourtId: {0}", courtId);
     const Data::CourtConfigInfoData* court = GetCourtData(courtId);
     if (court == nullptr) {
-        // Only an advert entry or a server reply can name a court the list lacks.
+        // Only a server reply can name a court the list lacks.
         Log::Warning("[{0}] - StartMatchmaking: there is no court \"{1}\", no match started", OWNER, courtId);
         return RaiseRequestFailed();
     }

@@ -17,10 +17,11 @@ class PFC_MatchmakingAction_EndMatch;
 
 namespace Tessaly::Swishvale::Application::Modules {
 
-// The normal-mode match of the matchmaking manager: the entry (a local level and coin
-// check, or a watched advert), the backend's allow and enter calls (the second takes the
-// fee), the start (mode record, opponent, analytics), and after the match the experience,
-// the won match's box roll and the end-match call whose reply brings balances and boxes.
+// The normal-mode match of the matchmaking manager: the entry (a local level and coin check
+// and the backend's allow and enter calls, the second taking the fee; or, after a watched
+// advert, the enter call alone, which takes none), the start (mode record, opponent,
+// analytics), and after the match the experience, the won match's box roll and the end-match
+// call whose reply brings balances and boxes.
 //
 // The three calls are sent once each, never retried: a retry of the enter or end call could
 // charge or grant twice. Each waits REQUEST_TIMEOUT seconds (unscaled) and then counts as a
@@ -73,7 +74,8 @@ private:
     enum Call { ALLOW = 0, ENTER = 1, END = 2 };
 
     void RequestCommand_MatchmakingAction_AllowEnterMatch(const std::string& courtId);
-    void RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId);
+    // `withAd`: entered after a watched advert, without a fee.
+    void RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId, bool withAd);
     void RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId, const std::string& boxId);
     void StartMatchmaking(const std::string& courtId);
     void GiveRewards(const Data::GameStatsData& gameStatsData);

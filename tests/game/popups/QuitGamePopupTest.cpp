@@ -17,6 +17,9 @@
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/TransitionView.h"
+#include "backend/commands/PlayFabCommandManager.h"
+#include "backend/login/PlayFabLoginDataStore.h"
+#include "backendsim/BackendService.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "framework/timing/KTimer.h"
@@ -28,8 +31,10 @@
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/playfab/BackendClient.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -62,12 +67,13 @@ public:
     }
 };
 
-// A running match on a court of the test's own (entered through the advert entry, which
-// asks no backend), the app's popup manager over the match screen's popup container holding
-// the quit popup, and the app-wide scene transition.
+// A running match on a court of the test's own (entered through the advert entry, which the
+// local backend answers for such a court as it would for its own), the app's popup manager over
+// the match screen's popup container holding the quit popup, and the app-wide scene transition.
 class QuitGamePopupTest : public Testing::MatchServicesFixture {
 protected:
     QuitGamePopupTest() {
+        PlugBackend();
         managers =
             Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
         appState = managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
@@ -76,6 +82,9 @@ protected:
         matchmaking = recording.get();
         managers->Set<Slot::Matchmaking>(std::move(recording));
         managers->Init();
+        // Only the matchmaking manager takes its backend commands and hears their replies.
+        matchmaking->Begin();
+        matchmaking->Register();
         popups = managers->Get<Slot::Popup>();
 
         EnterNormalCourt("GO", 50);
@@ -92,7 +101,30 @@ protected:
     }
     ~QuitGamePopupTest() override {
         container->DeInit();
+        matchmaking->UnRegister();  // the registry's commands outlive the test
         App::ConfigRepositoryContainer::Instance().Init();  // the edited court list stays here
+        Platform::BackendClient::SetTransport(nullptr);
+    }
+
+    // A logged-in player on a local backend whose enter call takes the test's courts.
+    void PlugBackend() {
+        BackendSim::BackendServiceOptions options;
+        options.databasePath = backendFolder.File("backend.sqlite");
+        backend = std::make_unique<BackendSim::BackendService>(options);
+        backend->RegisterFunction("MatchmakingAction_EnterMatch_v2", [](BackendSim::CloudFunctionContext&,
+                                                                        const Platform::Json& parameters) {
+            return BackendSim::CloudFunctionResult::Success(
+                {{"CourtId", parameters.value("CourtId", "")}, {"VirtualCurrency", "GO"}, {"Balance", 0}});
+        });
+        Platform::BackendClient::SetTransport(backend.get());
+        Platform::PlayFab::LoginWithCustomIDRequest login;
+        login.CustomId = "quit-popup-player";
+        login.CreateAccount = true;
+        Platform::BackendClient::LoginWithCustomID(login, nullptr, nullptr);
+        engine.RunFor(0.3, FRAME);
+        ASSERT_TRUE(Platform::BackendClient::IsClientLoggedIn());
+        Backend::PlayFabLoginDataStore::LoggedIn = true;
+        Infrastructure::Backend::PlayFabCommandManager::Instance().Begin();
     }
 
     // A normal court "T<fee>" with this entry, entered as after a watched advert.
@@ -105,6 +137,7 @@ protected:
             ->DataCollection()
             ->CourtConfigInfoDataList.push_back(court);
         matchmaking->RequestMatchmaking(MatchType::NormalMode, court.Id, true, false);
+        engine.RunFor(0.2, FRAME);  // the enter call's answer
         ASSERT_TRUE(appState->CurrentGameplayModeConfigData());
         ASSERT_EQ(appState->CurrentGameplayModeConfigData()->CourtId, court.Id);
     }
@@ -162,6 +195,8 @@ protected:
     GameStateManager* state = nullptr;
     Platform::SceneObject* popupContainer = nullptr;
     QuitGamePopup* popup = nullptr;
+    Platform::Testing::TempFolder backendFolder;
+    std::unique_ptr<BackendSim::BackendService> backend;
 };
 
 TEST_F(QuitGamePopupTest, TheTextSaysWhatLeavingCosts) {
