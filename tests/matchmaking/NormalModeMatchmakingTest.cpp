@@ -469,13 +469,22 @@ TEST_F(NormalModeMatchEndTest, AWinRollsTheBoxCallsEndMatchAddsTheWinXpAtOnceAnd
     EXPECT_EQ(currency->Gem().Value, 33);
     EXPECT_EQ(Fields(), (BoxFields{true, "CommonBox", "inst-7", true}));
     EXPECT_EQ(Param("Box_Gained", "Box_Name"), Text("CommonBox"));
-    EXPECT_EQ(Param("Box_Gained", "Slot_Full"), Text("True")) << "the reply's flag unchanged";
+    EXPECT_EQ(Param("Box_Gained", "Slot_Full"), Text("False")) << "the box took a free slot";
     EXPECT_EQ(Param("Box_Gained", "Court_Id"), Text("1"));
     EXPECT_TRUE(log.Contains(
         "MatchmakingManager.OnRequestSuccess_MatchmakingAction_EndMatch - CurrentAppScene: 04-Game"));
     EXPECT_EQ(heard, Strings{"end succeeded"});
     const Strings events = EventNames();
     EXPECT_EQ(events.back(), "Box_Gained");
+}
+
+TEST_F(NormalModeMatchEndTest, ABoxThatFoundNoFreeSlotIsReportedSlotFull) {
+    SetBoxTutorialComplete(true);
+    AnswerEndMatch("Success", 200, false);
+    Distribute(Match(Common::UserType::Player, 9, 4));
+    Run(1.0);
+    EXPECT_EQ(Param("Box_Gained", "Box_Name"), Text("CommonBox"));
+    EXPECT_EQ(Param("Box_Gained", "Slot_Full"), Text("True"));
 }
 
 TEST_F(NormalModeMatchEndTest, AWinsReplyRebuildsTheBoxSlotsWithTheDroppedBoxLastAndPricesItsUnlock) {

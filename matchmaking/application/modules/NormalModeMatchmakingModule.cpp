@@ -415,7 +415,8 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
         } else {
             Core::Missing(OWNER, "OnRequestSuccess_MatchmakingAction_EndMatch", "BoxManager");
         }
-        gained.SlotFull = data.GiveBoxRewardSuccess;
+        // The box found no free slot exactly when the server could not give it one.
+        gained.SlotFull = !data.GiveBoxRewardSuccess;
         if (Analytics::FirebaseAnalyticModule* firebase = Firebase("BoxGained")) firebase->BoxGained(gained);
     }
     // 3.
