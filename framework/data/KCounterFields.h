@@ -1,12 +1,9 @@
 #pragma once
 
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "platform/json/JsonCodec.h"
 #include "platform/numeric/Saturating.h"
@@ -30,19 +27,7 @@ public:
     }
 
 private:
-    template <typename T>
-    struct IsList : std::false_type {};
-    template <typename T, typename A>
-    struct IsList<std::vector<T, A>> : std::true_type {};
-    template <typename T>
-    struct IsOptional : std::false_type {};
-    template <typename T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <typename T>
-    struct IsTextMap : std::false_type {};
-    template <typename V, typename C, typename A>
-    struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
-
+    // Knows a field's kind by the JSON codec's own traits, as the reader does.
     struct Visitor {
         std::string_view owner;
         std::string prefix;
@@ -61,12 +46,14 @@ private:
                 Visitor nested{owner, path};
                 F::JsonFields(field, nested);
                 inside = nested.inside && inside;
-            } else if constexpr (IsList<F>::value) {
+            } else if constexpr (Platform::JsonDetail::IsVector<F>::value) {
                 for (std::size_t i = 0; i < field.size(); ++i)
                     Walk(field[i], path + "[" + std::to_string(i) + "]");
-            } else if constexpr (IsTextMap<F>::value) {
-                for (auto& [key, value] : field) Walk(value, path + "[" + key + "]");
-            } else if constexpr (IsOptional<F>::value) {
+            } else if constexpr (Platform::JsonDetail::IsMap<F>::value) {
+                // Only text keys name an entry in the warning; the game keeps no other map of counts.
+                if constexpr (std::is_same_v<typename F::key_type, std::string>)
+                    for (auto& [key, value] : field) Walk(value, path + "[" + key + "]");
+            } else if constexpr (Platform::JsonDetail::IsOptional<F>::value) {
                 if (field) Walk(*field, path);
             }
         }
