@@ -1,5 +1,7 @@
 #include "app/AppStateDataRepository.h"
 
+#include "platform/numeric/Saturating.h"
+
 namespace Tessaly::Swishvale::Data {
 
 bool AppStateDataRepository::IsLTVTagValuable() const {
@@ -28,6 +30,8 @@ void AppStateDataRepository::SetLTVTag(const std::string& ltvTag) {
 void AppStateDataRepository::OnInjectDataCollection(AppStateDataRepositoryCollection& collection) {
     std::optional<Data::SkAdNetworkInfoData>& record = collection.AppStateData.SkAdNetworkInfoData;
     if (record && (!record->LTVTag || record->LTVTag->empty())) record->LTVTag = LTV_TAG_WORTHLESS;
+    Platform::Saturating::ClampLoadedCount(collection.AppStateData.SessionCount, ClassName(),
+                                           "AppStateData.SessionCount");
 }
 
 }  // namespace Tessaly::Swishvale::Data

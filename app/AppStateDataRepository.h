@@ -30,7 +30,7 @@ public:
 
 protected:
     // An existing record with an empty or absent tag gets "Worthless"; a missing record stays
-    // missing.
+    // missing. A session count outside 0..int max is clamped with a warning.
     void OnInjectDataCollection(AppStateDataRepositoryCollection& collection) override;
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
 };

@@ -11,8 +11,6 @@ using Names = Platform::BackendCallNames;
 constexpr std::size_t MAX_ID_LENGTH = 100;
 constexpr std::size_t MAX_TAGS = 50;
 constexpr std::size_t MAX_TAG_LENGTH = 256;
-// How long an entity token is said to last; the local backend never ends a session itself.
-constexpr std::int64_t TOKEN_LIFETIME_MS = 24LL * 60 * 60 * 1000;
 
 // A platform token names its user: "<user id>" or "<user id>:<anything>", so the sign-in
 // stand-ins can hand out fresh tokens for the same user.
@@ -88,9 +86,10 @@ BackendCallResult LogIn(CallContext& context, const Request& request, LoginKind 
     result.PlayFabId = account->PlayFabId;
     result.SessionTicket = session->Ticket;
     result.NewlyCreated = created;
-    result.EntityToken =
-        PlayFab::EntityTokenResponse{PlayFab::EntityKey{account->EntityId, BackendStore::ENTITY_TYPE},
-                                     session->EntityToken, DateFromMs(context.NowMs + TOKEN_LIFETIME_MS)};
+    result.EntityToken = PlayFab::EntityTokenResponse{
+        PlayFab::EntityKey{account->EntityId, BackendStore::ENTITY_TYPE}, session->EntityToken,
+        // The end if it goes unused; each use moves it on.
+        DateFromMs(context.NowMs + BackendStore::SESSION_IDLE_LIMIT_MS)};
     if (previousLogin) result.LastLoginTime = DateFromMs(*previousLogin);
     if (request.InfoRequestParameters)
         result.InfoResultPayload = PayloadOf(context, *account, *request.InfoRequestParameters);

@@ -74,18 +74,22 @@ Platform::BackendCallResult BackendService::Call(std::string_view callName, cons
     if (!IsReady())
         return Refuse(BackendErrorCode::InternalServerError, "The backend database is not available");
 
+    const std::int64_t nowMs = Platform::Clock::UtcNowMs();
+    const ClientCall& call = entry->second;
+    // Looked up before the call's own change, so a session's use (or its end) is kept also
+    // when the call is refused and rolled back.
+    std::optional<Account> caller;
+    if (call.Need == SessionNeed::Ticket) {
+        caller = _store->AccountForTicket(session, nowMs);
+        if (!caller)
+            return Refuse(BackendErrorCode::NotAuthenticated, "Unknown or expired session: log in again");
+    } else if (call.Need == SessionNeed::EntityToken) {
+        caller = _store->AccountForEntityToken(session, nowMs);
+    }
+
     SqliteDatabase& db = _store->Database();
     SqliteDatabase::Transaction change(db);
-    CallContext context{*_store, *_content, _options, _functions, std::nullopt, Platform::Clock::UtcNowMs()};
-    const ClientCall& call = entry->second;
-    if (call.Need == SessionNeed::Ticket) {
-        context.Caller = _store->AccountForTicket(session);
-        if (!context.Caller) {
-            return Refuse(BackendErrorCode::NotAuthenticated, "Unknown session: log in again");
-        }
-    } else if (call.Need == SessionNeed::EntityToken) {
-        context.Caller = _store->AccountForEntityToken(session);
-    }
+    CallContext context{*_store, *_content, _options, _functions, std::move(caller), nowMs};
 
     BackendCallResult result;
     try {

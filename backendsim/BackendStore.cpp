@@ -1,11 +1,14 @@
 #include "backendsim/BackendStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/random.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
-#include <random>
 
 #include "platform/core/Log.h"
 
@@ -48,7 +51,8 @@ CREATE TABLE IF NOT EXISTS sessions (
     ticket TEXT PRIMARY KEY,
     entity_token TEXT NOT NULL UNIQUE,
     account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
-    created_ms INTEGER NOT NULL);
+    created_ms INTEGER NOT NULL,
+    last_used_ms INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS user_data (
     account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
     scope TEXT NOT NULL CHECK (scope IN ('User', 'ReadOnly')),
@@ -123,6 +127,41 @@ std::string NameKey(const std::string& name) {
     return key;
 }
 
+// Fills the buffer from the kernel's random source: getrandom, or /dev/urandom where the
+// kernel lacks it. False when neither gave every byte.
+bool FillFromSystem(unsigned char* buffer, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t n = ::getrandom(buffer + filled, size - filled, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    if (filled == size) return true;
+    const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    while (filled < size) {
+        const ssize_t n = ::read(fd, buffer + filled, size - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return filled == size;
+}
+
+// 128 bits from the system's random source as 32 upper-case hex digits; "" when it failed.
+std::string NewToken() {
+    unsigned char bytes[16];
+    if (!FillFromSystem(bytes, sizeof bytes)) {
+        Log::Error("[BackendStore] - NewToken: the system's random source gave nothing");
+        return "";
+    }
+    std::string token;
+    for (unsigned char byte : bytes) token += fmt::format("{:02X}", byte);
+    return token;
+}
+
 OwnedItem ItemFromRow(const SqliteRow& row) {
     OwnedItem item;
     item.Row = row[0].Int();
@@ -156,8 +195,7 @@ const char* DataScopeName(DataScope scope) {
     return scope == DataScope::User ? "User" : "ReadOnly";
 }
 
-BackendStore::BackendStore(const std::string& databasePath)
-    : _db(databasePath), _tokens(std::random_device{}()) {
+BackendStore::BackendStore(const std::string& databasePath) : _db(databasePath) {
     _open = _db.IsOpen() && CreateSchema();
     if (!_open) Log::Error("[BackendStore] - Open: the backend database is not usable ({0})", databasePath);
 }
@@ -165,6 +203,14 @@ BackendStore::BackendStore(const std::string& databasePath)
 bool BackendStore::CreateSchema() {
     Transaction change(_db);
     if (!_db.ExecuteScript(SCHEMA)) return false;
+    // A database made before sessions kept their last use: its sessions read as unused
+    // since long ago, so each ends and its player logs in again.
+    bool hasLastUse = false;
+    for (const SqliteRow& column : _db.Query("PRAGMA table_info(sessions)"))
+        hasLastUse = hasLastUse || column.at(1).Text() == "last_used_ms";
+    if (!hasLastUse &&
+        !_db.ExecuteScript("ALTER TABLE sessions ADD COLUMN last_used_ms INTEGER NOT NULL DEFAULT 0"))
+        return false;
     auto version = _db.QueryOne("SELECT value FROM meta WHERE key = 'schema_version'");
     if (!version) {
         _db.Execute("INSERT INTO meta (key, value) VALUES ('schema_version', ?)",
@@ -175,11 +221,6 @@ bool BackendStore::CreateSchema() {
         return false;
     }
     return change.Commit();
-}
-
-std::string BackendStore::NewToken() {
-    return fmt::format("{:08X}{:08X}{:08X}{:08X}", _tokens.NextUInt(), _tokens.NextUInt(), _tokens.NextUInt(),
-                       _tokens.NextUInt());
 }
 
 // --- accounts ---
@@ -296,24 +337,41 @@ std::map<std::string, std::string> BackendStore::Tags(std::int64_t accountId) {
 std::optional<Session> BackendStore::CreateSession(std::int64_t accountId, std::int64_t nowMs) {
     std::optional<Account> account = FindAccount(accountId);
     if (!account) return std::nullopt;
-    Session session{account->PlayFabId + "-" + NewToken(), NewToken() + NewToken(), accountId};
+    const std::string secret = NewToken();
+    const std::string token = NewToken() + NewToken();
+    if (secret.empty() || token.size() != 2 * secret.size()) return std::nullopt;
+    Session session{account->PlayFabId + "-" + secret, token, accountId};
     Transaction change(_db);
-    _db.Execute("INSERT INTO sessions (ticket, entity_token, account_id, created_ms) VALUES (?, ?, ?, ?)",
-                {session.Ticket, session.EntityToken, accountId, nowMs});
+    _db.Execute("DELETE FROM sessions WHERE last_used_ms < ?", {nowMs - SESSION_IDLE_LIMIT_MS});
+    _db.Execute(
+        "INSERT INTO sessions (ticket, entity_token, account_id, created_ms, last_used_ms) VALUES (?, ?, ?, "
+        "?, ?)",
+        {session.Ticket, session.EntityToken, accountId, nowMs, nowMs});
     if (!change.Commit()) return std::nullopt;
     return session;
 }
 
-std::optional<Account> BackendStore::AccountForTicket(const std::string& ticket) {
-    if (ticket.empty()) return std::nullopt;
-    auto row = _db.QueryOne("SELECT account_id FROM sessions WHERE ticket = ?", {ticket});
-    return row ? FindAccount(row->at(0).Int()) : std::nullopt;
+std::optional<Account> BackendStore::AccountForSession(const char* column, const std::string& value,
+                                                       std::int64_t nowMs) {
+    if (value.empty()) return std::nullopt;
+    const std::string match = std::string(" WHERE ") + column + " = ?";
+    auto row = _db.QueryOne(("SELECT account_id, last_used_ms FROM sessions" + match).c_str(), {value});
+    if (!row) return std::nullopt;
+    if (nowMs - row->at(1).Int() > SESSION_IDLE_LIMIT_MS) {
+        _db.Execute(("DELETE FROM sessions" + match).c_str(), {value});
+        return std::nullopt;
+    }
+    _db.Execute(("UPDATE sessions SET last_used_ms = ?" + match).c_str(), {nowMs, value});
+    return FindAccount(row->at(0).Int());
 }
 
-std::optional<Account> BackendStore::AccountForEntityToken(const std::string& entityToken) {
-    if (entityToken.empty()) return std::nullopt;
-    auto row = _db.QueryOne("SELECT account_id FROM sessions WHERE entity_token = ?", {entityToken});
-    return row ? FindAccount(row->at(0).Int()) : std::nullopt;
+std::optional<Account> BackendStore::AccountForTicket(const std::string& ticket, std::int64_t nowMs) {
+    return AccountForSession("ticket", ticket, nowMs);
+}
+
+std::optional<Account> BackendStore::AccountForEntityToken(const std::string& entityToken,
+                                                           std::int64_t nowMs) {
+    return AccountForSession("entity_token", entityToken, nowMs);
 }
 
 // --- profile ---

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "backendsim/SqliteDatabase.h"
-#include "platform/random/Random.h"
 
 namespace Tessaly::BackendSim {
 
@@ -30,6 +29,8 @@ struct Account {
 enum class LoginKind { CustomId, Facebook, Apple };
 
 // A login's session: the ticket authenticates client calls, the entity token cloud functions.
+// Both are drawn from the operating system's random source (128 bits of the ticket, 256 of
+// the token), and both end after a day without a call that uses either.
 struct Session {
     std::string Ticket;
     std::string EntityToken;
@@ -85,6 +86,8 @@ class BackendStore {
 public:
     static constexpr int SCHEMA_VERSION = 1;
     static constexpr const char* ENTITY_TYPE = "title_player_account";
+    // A session unused this long (in ms) is over: its calls fail as not logged in.
+    static constexpr std::int64_t SESSION_IDLE_LIMIT_MS = 24LL * 60 * 60 * 1000;
 
     // Opens (or creates) the database file and its schema. Check IsOpen.
     explicit BackendStore(const std::string& databasePath);
@@ -114,9 +117,13 @@ public:
     std::map<std::string, std::string> Tags(std::int64_t accountId);
 
     // --- sessions ---
+    // A new session, and the sessions unused past the limit deleted; nothing when the random
+    // source or the database failed.
     std::optional<Session> CreateSession(std::int64_t accountId, std::int64_t nowMs);
-    std::optional<Account> AccountForTicket(const std::string& ticket);
-    std::optional<Account> AccountForEntityToken(const std::string& entityToken);
+    // The session's account, its last use stamped `nowMs`; nothing for an unknown session
+    // or one unused past the limit (which is deleted).
+    std::optional<Account> AccountForTicket(const std::string& ticket, std::int64_t nowMs);
+    std::optional<Account> AccountForEntityToken(const std::string& entityToken, std::int64_t nowMs);
 
     // --- profile ---
     // False when another account holds the name (compared without case).
@@ -168,11 +175,12 @@ public:
 
 private:
     bool CreateSchema();
-    std::string NewToken();
+    // The account of the session whose `column` holds `value`, as AccountForTicket.
+    std::optional<Account> AccountForSession(const char* column, const std::string& value,
+                                             std::int64_t nowMs);
 
     SqliteDatabase _db;
     bool _open = false;
-    Platform::Random _tokens;
 };
 
 // The texts stored for the enumerations.

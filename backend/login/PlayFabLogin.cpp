@@ -9,6 +9,16 @@ namespace Tessaly::Swishvale::Backend {
 using Extensions::KExtensions;
 using Platform::Log;
 
+namespace {
+
+// The backend names the field of a request it refused as malformed.
+bool RefusesTheCustomId(const Platform::BackendError& error) {
+    return error.Code() == Platform::BackendErrorCode::InvalidParams &&
+           error.ErrorDetails.contains("CustomId");
+}
+
+}  // namespace
+
 void PlayFabLogin::Init() {
     if (_commandLogin) return;
     _commandLogin = std::make_unique<PFCommand_Login>();
@@ -42,6 +52,17 @@ void PlayFabLogin::OnLoginRequestSuccess(Core::KEventSender, const PFCommand_Log
 void PlayFabLogin::OnLoginRequestFail(Core::KEventSender, const PFCommand_Login::FailEventArgs& e) {
     Log::Warning("[{0}] - OnLoginRequestFail: (Error: {1})", "PlayFabLogin", e.Error.ErrorCode);
     _commandLogin->ResetRequest();
+    // An id the backend cannot take reaches no account, so a new one loses nothing; once a
+    // run, so a backend that refuses every id is not asked for ever.
+    if (RefusesTheCustomId(e.Error) && !_loginIdRenewed) {
+        _loginIdRenewed = true;
+        Log::Warning(
+            "[PlayFabLogin] - OnLoginRequestFail: the stored login id was refused as malformed; a new one is "
+            "made and the login sent again");
+        PlayFabLoginDataStore::RenewPlayerLoginGuid();
+        Login();
+        return;
+    }
     PlayFabLoginFailEventArgs args;
     args.Error = e.Error;
     KExtensions::Raise(OnLoginFailEvent, this, args);

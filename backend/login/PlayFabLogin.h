@@ -20,7 +20,8 @@ public:
     // Makes and begins the request object and subscribes to its results.
     void Init();
     // Makes the custom id when none is stored, then sends the login; only network
-    // reachability is required (the login is what makes a session).
+    // reachability is required (the login is what makes a session). A stored id the backend
+    // refuses as malformed is replaced by a new one and the login sent again, once a run.
     void Login();
     // Drops the subscriptions to the request object.
     void DeInit();
@@ -33,6 +34,8 @@ private:
     void OnLoginRequestTimeOut(Core::KEventSender sender, const PFCommand_Login::TimeOutEventArgs& e);
 
     std::unique_ptr<PFCommand_Login> _commandLogin;
+    // This run has replaced a login id the backend refused as malformed.
+    bool _loginIdRenewed = false;
 };
 
 }  // namespace Tessaly::Swishvale::Backend

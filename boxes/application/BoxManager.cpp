@@ -39,6 +39,7 @@
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/numeric/Saturating.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/DateTime.h"
 #include "services/analytics/AnalyticService.h"
@@ -1201,8 +1202,8 @@ void BoxManager::OpenFreeBox(bool isCalledFromOpenOneMore) {
             FirstCurrency(content, CurrencyManager::VIRTUAL_CURRENCY_GOLD);
         const int gems = currency != nullptr ? currency->Gem().Value : 0;
         const int coins = currency != nullptr ? currency->Coin().Value : 0;
-        claimed.BalanceGem = gem != nullptr ? gems + gem->Amount : 0;
-        claimed.BalanceGold = gold != nullptr ? coins + gold->Amount : 0;
+        claimed.BalanceGem = gem != nullptr ? Platform::Saturating::Add(gems, gem->Amount) : 0;
+        claimed.BalanceGold = gold != nullptr ? Platform::Saturating::Add(coins, gold->Amount) : 0;
     };
     if (isCalledFromOpenOneMore) {
         Analytics::FirebaseAnalyticEventData_FreeBoxAdClaimed claimed;

@@ -16,6 +16,7 @@
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
+#include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -116,7 +117,7 @@ void CardManager::AddCardToPlayer(CardId cardId, int amount) {
         SaveCards();
         return;
     }
-    stack->Count += amount;
+    Platform::Saturating::Increase(stack->Count, amount);
     // TasksManager.IncreaseTaskProgress(IncreaseTaskProgressData{EarnPowerUpCard, amount})
     Core::Missing("CardManager", "AddCardToPlayer", "TasksManager");
     SaveCards();

@@ -31,6 +31,7 @@
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
@@ -637,7 +638,8 @@ float CharacterManager::GetCharacterNextLevelDurationBoostValue(CharacterType ch
     const Data::CharacterPeriodConfigData* period = GetNextLevelPeriodConfigData(characterType, characterId);
     const Data::CharacterData* record = RecordOfType(*this, characterType, characterId);
     if (period == nullptr || record == nullptr) return 0.0f;
-    const int level = period->Period == record->ActivePeriod ? record->PeriodLevel + 1 : 1;
+    const int level =
+        period->Period == record->ActivePeriod ? Platform::Saturating::Add(record->PeriodLevel, 1) : 1;
     return GetPowerUpCardBoostValue(period, level, cardId, Data::CharacterPowerUpCardBoostType::Duration);
 }
 
@@ -726,7 +728,8 @@ const Data::CharacterLevelUpRequirementsConfigData* CharacterManager::GetNextLev
     }
     const Data::CharacterPeriodConfigData* period =
         config->GetCharacterPeriodConfigData(record->ActivePeriod);
-    return period != nullptr ? period->GetCharacterLevelUpRequirementsConfigData(record->PeriodLevel + 1)
+    return period != nullptr ? period->GetCharacterLevelUpRequirementsConfigData(
+                                   Platform::Saturating::Add(record->PeriodLevel, 1))
                              : nullptr;
 }
 

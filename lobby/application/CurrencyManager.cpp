@@ -5,6 +5,7 @@
 #include "app/RepositoryContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -53,14 +54,15 @@ bool CurrencyManager::AllowBuyWithGem(int amount) const {
 
 void CurrencyManager::IncreaseCoin(int value) {
     if (CurrencyDataRepositoryCollection* collection = Collection("IncreaseCoin")) {
-        collection->CoinData.Value += value;
+        Platform::Saturating::Increase(collection->CoinData.Value, value);
         CoinChanged(*collection);
     }
 }
 
 void CurrencyManager::DecreaseCoin(int value) {
     if (CurrencyDataRepositoryCollection* collection = Collection("DecreaseCoin")) {
-        collection->CoinData.Value = std::max(0, collection->CoinData.Value - value);
+        collection->CoinData.Value =
+            std::max(0, Platform::Saturating::Subtract(collection->CoinData.Value, value));
         CoinChanged(*collection);
     }
 }
@@ -81,14 +83,15 @@ void CurrencyManager::ResetCoin() {
 
 void CurrencyManager::IncreaseGem(int value) {
     if (CurrencyDataRepositoryCollection* collection = Collection("IncreaseGem")) {
-        collection->GemData.Value += value;
+        Platform::Saturating::Increase(collection->GemData.Value, value);
         GemChanged(*collection);
     }
 }
 
 void CurrencyManager::DecreaseGem(int value) {
     if (CurrencyDataRepositoryCollection* collection = Collection("DecreaseGem")) {
-        collection->GemData.Value = std::max(0, collection->GemData.Value - value);
+        collection->GemData.Value =
+            std::max(0, Platform::Saturating::Subtract(collection->GemData.Value, value));
         GemChanged(*collection);
     }
 }

@@ -17,6 +17,7 @@
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/LevelTable.h"
 #include "lobby/application/data/LevelUpConfigDataRepository.h"
+#include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticEventName.h"
@@ -28,12 +29,6 @@ namespace {
 namespace Analytics = Infrastructure::Services::Analytics;
 
 constexpr const char* OWNER = "LevelManager";
-
-// Sums that a huge XP value could carry past an int stay at its ends.
-int ToInt(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ int LevelManager::GetTargetXp(int level) const {
 }
 
 int LevelManager::GetXpLeftToLevelUp() const {
-    return ToInt(static_cast<std::int64_t>(GetTargetXp()) - Xp());
+    return Platform::Saturating::Subtract(GetTargetXp(), Xp());
 }
 
 std::optional<Data::LevelUpGemRewardConfigData> LevelManager::GetLevelUpGemRewardConfigData(int level) const {
@@ -110,7 +105,7 @@ void LevelManager::Init() {
                                   [&](const Data::LevelInfoData& r) { return r.Level == player.Level; });
     // A row below 1 would level up for nothing; the load already kept a sound table.
     if (row == rows.end() || row->TargetXp < 1 || player.Xp < row->TargetXp) return;
-    ++player.Level;
+    Platform::Saturating::Increase(player.Level);
     player.Xp -= row->TargetXp;
 }
 
@@ -127,7 +122,8 @@ void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
     // LevelUp's handlers may have reloaded the repository: ask again.
     collection = Collection("IncreaseXp");
     if (collection == nullptr) return;
-    collection->PlayerLevelData.Xp = ToInt(collection->PlayerLevelData.Xp + added);
+    // Sums that a huge XP value could carry past an int stay at its ends.
+    collection->PlayerLevelData.Xp = Platform::Saturating::Narrow(collection->PlayerLevelData.Xp + added);
     Save("IncreaseXp");
     // The backend keeps its own copy of level and XP in the player's profile.
     if (PlayerProfileManager* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
@@ -141,8 +137,7 @@ void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
 void LevelManager::LevelUp(bool allowAnalytic) {
     Data::LevelDataRepositoryCollection* collection = Collection("LevelUp");
     if (collection == nullptr) return;
-    collection->PlayerLevelData.Level =
-        ToInt(static_cast<std::int64_t>(collection->PlayerLevelData.Level) + 1);
+    Platform::Saturating::Increase(collection->PlayerLevelData.Level);
     collection->PlayerLevelData.Xp = 0;
     const int level = collection->PlayerLevelData.Level;
     GiveLevelUpRewards();

@@ -19,6 +19,7 @@
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "lobby/application/data/ProfileConfigDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/numeric/Saturating.h"
 #include "platform/random/Random.h"
 #include "platform/storage/SettingsStore.h"
 #include "tutorial/application/TutorialHelper.h"
@@ -127,7 +128,7 @@ void PlayerProfileManager::SetName(const std::string& name) {
     Data::PlayerProfileData& profile = repository->DataCollection()->PlayerProfileData;
     if (profile.Name && *profile.Name == name) return;
     profile.Name = name;
-    ++profile.NameChangeCount;
+    Platform::Saturating::Increase(profile.NameChangeCount);
     if (OnNameChangedEvent.HasHandlers())
         OnNameChangedEvent.Raise(this, PlayerProfileManagerNameChangedEventArgs(name));
     repository->Save();

@@ -10,6 +10,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
+#include "platform/numeric/Saturating.h"
 #include "platform/time/DateTime.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
@@ -21,6 +22,7 @@ using Data::StatsCareerData;
 using Data::StatsDataCollection;
 using Infrastructure::Services::Analytics::FirebaseAnalyticEventData_PlayerStats;
 using Infrastructure::Services::Analytics::FirebaseAnalyticEventName;
+using Platform::Saturating;
 
 namespace {
 
@@ -56,9 +58,9 @@ void StatsManager::OnBegin() {
 }
 
 void StatsManager::CountLoss(Data::StatsData& stats) {
-    stats.CareerData.LostCount += 1;
+    Saturating::Increase(stats.CareerData.LostCount);
     stats.RecentData.WinStreak = 0;
-    stats.RecentData.LoseStreak += 1;
+    Saturating::Increase(stats.RecentData.LoseStreak);
     stats.CareerData.WorstLoseStreak =
         std::max(stats.CareerData.WorstLoseStreak, stats.RecentData.LoseStreak);
 }
@@ -74,13 +76,13 @@ void StatsManager::DistributeGameData(const Data::GameStatsData& data) {
     StatsCareerData& career = stats.CareerData;
     const bool won = data.Winner == Common::UserType::Player;
 
-    career.TotalMatchCount += 1;
+    Saturating::Increase(career.TotalMatchCount);
     if (won) {
-        career.WinCount += 1;
+        Saturating::Increase(career.WinCount);
         stats.RecentData.LoseStreak = 0;
-        stats.RecentData.WinStreak += 1;
+        Saturating::Increase(stats.RecentData.WinStreak);
         // A streak counts once, when it reaches two wins.
-        if (stats.RecentData.WinStreak == 2) career.TotalUniqueWinStreakCount += 1;
+        if (stats.RecentData.WinStreak == 2) Saturating::Increase(career.TotalUniqueWinStreakCount);
         career.BestWinStreak = std::max(career.BestWinStreak, stats.RecentData.WinStreak);
     } else {
         CountLoss(stats);
@@ -88,16 +90,16 @@ void StatsManager::DistributeGameData(const Data::GameStatsData& data) {
     if (OnWinStreakValueChangedEvent.HasHandlers())
         OnWinStreakValueChangedEvent.Raise(this, WinStreakValueChangedEventArgs(stats.RecentData.WinStreak));
 
-    career.ShotCount1PointTotal += data.ShotCount1PointTotal;
-    career.ShotCount1PointSuccessful += data.ShotCount1PointSuccessful;
-    career.ShotCount2PointTotal += data.ShotCount2PointTotal;
-    career.ShotCount2PointSuccessful += data.ShotCount2PointSuccessful;
-    career.ShotCount3PointTotal += data.ShotCount3PointTotal;
-    career.ShotCount3PointSuccessful += data.ShotCount3PointSuccessful;
+    Saturating::Increase(career.ShotCount1PointTotal, data.ShotCount1PointTotal);
+    Saturating::Increase(career.ShotCount1PointSuccessful, data.ShotCount1PointSuccessful);
+    Saturating::Increase(career.ShotCount2PointTotal, data.ShotCount2PointTotal);
+    Saturating::Increase(career.ShotCount2PointSuccessful, data.ShotCount2PointSuccessful);
+    Saturating::Increase(career.ShotCount3PointTotal, data.ShotCount3PointTotal);
+    Saturating::Increase(career.ShotCount3PointSuccessful, data.ShotCount3PointSuccessful);
 
-    career.TotalScore += data.TotalScore;
+    Saturating::Increase(career.TotalScore, data.TotalScore);
     career.MaxScored = std::max(career.MaxScored, data.TotalScore);
-    career.TotalCleanShot += data.TotalCleanShot;
+    Saturating::Increase(career.TotalCleanShot, data.TotalCleanShot);
     career.BestCleanShot = std::max(career.BestCleanShot, data.TotalCleanShot);
     career.BestCombo = std::max(career.BestCombo, data.BestComboCount);
 
@@ -109,11 +111,11 @@ void StatsManager::DistributeGameData(const Data::GameStatsData& data) {
         career.CourtStatsList.push_back(first);
         court = std::prev(career.CourtStatsList.end());
     }
-    court->TotalMatchCount += 1;
+    Saturating::Increase(court->TotalMatchCount);
     if (won)
-        court->WinCount += 1;
+        Saturating::Increase(court->WinCount);
     else
-        court->LostCount += 1;
+        Saturating::Increase(court->LostCount);
 
     Save();
     SendPlayerStats(career);
@@ -135,7 +137,8 @@ void StatsManager::SendPlayerStats(const StatsCareerData& career) const {
     record.TotalUniqueWinStreakCount = career.TotalUniqueWinStreakCount;
     record.BestComboShot = career.BestCombo;
     record.BestCleanShotCount = career.BestCleanShot;
-    record.BestCleanShotScore = career.BestCleanShot * App::Config::EXTRA_SCORE_INCREASE_FOR_CLEAN_SHOT;
+    record.BestCleanShotScore =
+        Saturating::Multiply(career.BestCleanShot, App::Config::EXTRA_SCORE_INCREASE_FOR_CLEAN_SHOT);
     record.BestComboShotScore = std::max(
         0, career.BestCombo - COMBO_BONUS_FREE_BASKETS * App::Config::EXTRA_SCORE_INCREASE_FOR_COMBO);
     record.BestScore = career.MaxScored;
@@ -155,14 +158,14 @@ void StatsManager::SendPlayerStats(const StatsCareerData& career) const {
 
 void StatsManager::AddTotalCardDataAmount(int amount) {
     if (StatsDataCollection* collection = Collection("AddTotalCardDataAmount")) {
-        collection->StatsData.CareerData.TotalCard += amount;
+        Saturating::Increase(collection->StatsData.CareerData.TotalCard, amount);
         Save();
     }
 }
 
 void StatsManager::AddTotalUsedCardDataAmount(int amount) {
     if (StatsDataCollection* collection = Collection("AddTotalUsedCardDataAmount")) {
-        collection->StatsData.CareerData.TotalUsedCard += amount;
+        Saturating::Increase(collection->StatsData.CareerData.TotalUsedCard, amount);
         Save();
     }
 }

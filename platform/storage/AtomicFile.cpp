@@ -115,7 +115,8 @@ bool AtomicFile::WriteText(const std::string& path, std::string_view text) {
     }
 
     const std::string temp = TempPathFor(target);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Owner only: player files hold the login id and progress no other user of the machine may read.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Error("[AtomicFile] - WriteText: cannot open (Path: {0}) - {1}", temp, std::strerror(errno));
         return false;

@@ -10,7 +10,8 @@ namespace Tessaly::Platform {
 // Whole-file text reads and writes for everything the game keeps on the device. A write
 // goes to a temporary file in the target's folder, is flushed to disk, and then renamed
 // over the target, so a crash or a failed write leaves either the old file or the new one,
-// never a half-written or empty file. Main thread only.
+// never a half-written or empty file. Every file written is its owner's alone (mode 0600,
+// less any bits the umask takes away): player files hold the login id. Main thread only.
 class AtomicFile {
 public:
     // Replaces the file's whole content with `text`, creating missing parent folders.

@@ -7,14 +7,16 @@
 namespace Tessaly::Platform {
 
 // The key-value settings store: small player-facing switches and ids (audio switches,
-// the login id, one-time flags) kept as int, float or string under a text key.
+// the backend player id, one-time flags) kept as int, float or string under a text key.
 //
 // Kept as one JSON object in "settings.json" of the data folder, each value in its own
 // JSON type (an int stays an int, a float stays a float). Loaded on first use; the store
 // that follows the data folder reloads by itself when the folder changes. Every change is
 // written at once (atomically) unless auto-save is turned off, so a killed app never
 // loses a setting; an empty store is kept as no file at all. A corrupt file is logged,
-// copied aside as "settings.json.corrupt" and the store starts empty. Main thread only.
+// copied aside as "settings.json.corrupt" and the store starts empty, so nothing that cannot
+// be made again belongs here (the login id keeps a file of its own). The file is its owner's
+// alone (mode 0600, as every atomic write). Main thread only.
 class SettingsStore {
 public:
     static constexpr const char* FILE_NAME = "settings.json";

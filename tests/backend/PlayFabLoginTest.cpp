@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -86,6 +88,122 @@ TEST_F(PlayFabLoginTest, LaterStartsSendTheStoredIdUnchangedAlsoOnALaterDay) {
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(sent[1].Request["CustomId"], customId);
     }
+}
+
+// --- the login id's own file ---
+
+TEST_F(PlayFabLoginTest, TheIdLivesInAFileOfItsOwnSoADamagedSettingsFileKeepsTheAccount) {
+    ASSERT_TRUE(LogIn());
+    const std::string customId = PlayFabLoginDataStore::PlayerLoginGuid();
+    const std::string playFabId = PlayFabLoginDataStore::PlayFabId();
+    EXPECT_EQ(folder.Read("data/login-id.txt"), customId);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.File("data/login-id.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "the account's credential is the owner's alone";
+    EXPECT_FALSE(Platform::SettingsStore::Shared().HasKey(PlayFabLoginDataStore::PLAYER_LOGIN_GUID_KEY));
+
+    // The next start finds settings.json cut short: the settings start over, the account does not.
+    folder.Write("data/settings.json", R"({"PLAYFAB_ID":")");
+    Platform::SettingsStore::ResetShared();
+    ResetBackendState();
+    BackendClient::ClearSentCalls();
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(Sent(BackendCallNames::LOGIN_WITH_CUSTOM_ID).at(0).Request["CustomId"], customId);
+    EXPECT_EQ(PlayFabLoginDataStore::PlayFabId(), playFabId);
+    EXPECT_TRUE(log.Contains("(NewlyCreated: false)"));
+}
+
+TEST_F(PlayFabLoginTest, AnIdAnEarlierBuildKeptInTheSettingsMovesIntoItsFileAndReachesTheSameAccount) {
+    auto& settings = Platform::SettingsStore::Shared();
+    settings.SetString(PlayFabLoginDataStore::PLAYER_LOGIN_GUID_KEY, "earlier-build-device");
+    ASSERT_TRUE(LogIn());
+    const std::string playFabId = PlayFabLoginDataStore::PlayFabId();
+    EXPECT_EQ(Sent(BackendCallNames::LOGIN_WITH_CUSTOM_ID).at(0).Request["CustomId"], "earlier-build-device");
+    EXPECT_EQ(folder.Read("data/login-id.txt"), "earlier-build-device");
+    EXPECT_FALSE(settings.HasKey(PlayFabLoginDataStore::PLAYER_LOGIN_GUID_KEY)) << "kept in one place only";
+    EXPECT_TRUE(
+        log.Contains("[PlayFabLoginDataStore] - PlayerLoginGuid: the login id moved from the settings"));
+
+    Platform::SettingsStore::ResetShared();
+    ResetBackendState();
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(PlayFabLoginDataStore::PlayFabId(), playFabId);
+    EXPECT_EQ(log.Count("the login id moved"), 1);
+}
+
+TEST_F(PlayFabLoginTest, AnIdFileHoldingNoIdIsKeptAsideAndTheSettingsCopyOrANewIdServes) {
+    struct Case {
+        const char* label;
+        std::string file;
+        std::string settings;
+        bool newId;
+    };
+    const Case cases[] = {
+        {"zeros", std::string(56, '\0'), "", true},
+        {"empty", "", "", true},
+        {"a control character",
+         "abc\x01"
+         "def",
+         "kept-in-settings", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        log.Clear();
+        folder.Write("data/login-id.txt", c.file);
+        std::filesystem::remove(folder.File("data/login-id.txt.corrupt"));
+        if (!c.settings.empty())
+            Platform::SettingsStore::Shared().SetString(PlayFabLoginDataStore::PLAYER_LOGIN_GUID_KEY,
+                                                        c.settings);
+        const std::string id = PlayFabLoginDataStore::PlayerLoginGuid();
+        EXPECT_EQ(id, c.settings);
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "login-id.txt holds no login id; kept aside"));
+        EXPECT_EQ(folder.Read("data/login-id.txt.corrupt"), c.file);
+        PlayFabLoginDataStore::InitPlayerLoginGuid();
+        const std::string made = PlayFabLoginDataStore::PlayerLoginGuid();
+        EXPECT_EQ(made.size(), c.newId ? 56u : c.settings.size()) << made;
+        EXPECT_EQ(folder.Read("data/login-id.txt"), made);
+        EXPECT_EQ(log.Count("holds no login id"), 1) << "reported once";
+    }
+}
+
+// A stored id the backend cannot take (here longer than it allows) reaches no account: one
+// new id is made and the login sent again.
+TEST_F(PlayFabLoginTest, AnIdTheBackendRefusesAsMalformedIsReplacedOnceAndTheLoginSucceeds) {
+    PlayFabLoginDataStore::SetPlayerLoginGuid(std::string(150, 'x'));
+    ASSERT_TRUE(LogIn());
+    auto sent = Sent(BackendCallNames::LOGIN_WITH_CUSTOM_ID);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Request["CustomId"], std::string(150, 'x'));
+    const std::string renewed = PlayFabLoginDataStore::PlayerLoginGuid();
+    EXPECT_EQ(sent[1].Request["CustomId"], renewed);
+    EXPECT_TRUE(std::regex_match(
+        renewed,
+        std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}-01/01/2026 00:00:00")));
+    EXPECT_TRUE(PlayFabLoginDataStore::LoggedIn);
+    EXPECT_TRUE(log.Contains("the stored login id was refused as malformed"));
+}
+
+TEST_F(PlayFabLoginTest, ABackendThatRefusesEveryIdIsNotAskedForEverAndOtherRefusalsKeepTheId) {
+    // A refusal of something else than the id is no reason to give the id up.
+    BackendClient::FailNextCalls(BackendError::Make(BackendErrorCode::InvalidParams, "Bad tags"), 1,
+                                 BackendCallNames::LOGIN_WITH_CUSTOM_ID);
+    EXPECT_FALSE(LogIn());
+    const std::string first = PlayFabLoginDataStore::PlayerLoginGuid();
+    EXPECT_EQ(Sent(BackendCallNames::LOGIN_WITH_CUSTOM_ID).size(), 1u);
+
+    BackendError refusal = BackendError::Make(BackendErrorCode::InvalidParams, "Invalid input parameters");
+    refusal.ErrorDetails["CustomId"] = {"must be 1 to 100 characters"};
+    BackendClient::FailNextCalls(refusal, 3, BackendCallNames::LOGIN_WITH_CUSTOM_ID);
+    EXPECT_FALSE(LogIn());
+    EXPECT_EQ(Sent(BackendCallNames::LOGIN_WITH_CUSTOM_ID).size(), 3u) << "the stored id and one new one";
+    const std::string renewed = PlayFabLoginDataStore::PlayerLoginGuid();
+    EXPECT_NE(renewed, first);
+
+    // The launch's retry sends the id it has, without making another.
+    EXPECT_FALSE(LogIn());
+    EXPECT_EQ(Sent(BackendCallNames::LOGIN_WITH_CUSTOM_ID).size(), 4u);
+    EXPECT_EQ(PlayFabLoginDataStore::PlayerLoginGuid(), renewed);
+    EXPECT_EQ(log.Count("refused as malformed"), 1);
 }
 
 TEST_F(PlayFabLoginTest, AFailedLoginKeepsTheStoredIdsButLeavesThePlayerLoggedOut) {

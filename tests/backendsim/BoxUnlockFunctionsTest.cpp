@@ -211,6 +211,7 @@ TEST_F(BoxUnlockFunctionsTest, OneBoxUnlocksAtATimeAndEachBoxOnce) {
 TEST_F(BoxUnlockFunctionsTest, ABoxNotStartedCannotBeCheckedOrOpened) {
     const std::string box = AddBox(player, "CommonBox");
     At(100 * COMMON_MS);
+    player = LogIn("device-1");  // over a day later: the session has ended
     EXPECT_EQ(FailsWith(CHECK, Box(box)), CloudFunctionStatus::CONFLICT);
     EXPECT_EQ(FailsWith(FINISH, Box(box)), CloudFunctionStatus::NOT_ALLOWED);
     EXPECT_TRUE(Holds(box));
@@ -293,6 +294,7 @@ TEST_F(BoxUnlockFunctionsTest, ADamagedUnlockRecordNeitherOpensNorStartsItsBoxNo
                 {"UnlockInformation", R"({"State": "InProgress", "EndDate": "soon"})"}});
     const std::string box = AddBox(player, "CommonBox");
     At(100 * COMMON_MS);
+    player = LogIn("device-1");  // over a day later: the session has ended
     EXPECT_EQ(FailsWith(CHECK, Box(damaged)), CloudFunctionStatus::SERVER_ERROR);
     EXPECT_EQ(FailsWith(FINISH, Box(damaged)), CloudFunctionStatus::SERVER_ERROR);
     EXPECT_TRUE(Holds(damaged));

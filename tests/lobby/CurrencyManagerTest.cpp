@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,6 +92,12 @@ TEST_F(CurrencyManagerTest, EveryChangeSetsTheBalanceSavesAndRaisesItsEventWithT
         {"DecreaseGem below 0", 100, 30, [](CurrencyManager& c) { c.DecreaseGem(50); }, 100, 0, "gem 0"},
         {"UpdateGem", 100, 30, [](CurrencyManager& c) { c.UpdateGem(-3); }, 100, -3, "gem -3"},
         {"ResetGem", 100, 30, [](CurrencyManager& c) { c.ResetGem(); }, 100, 0, "gem 0"},
+        {"IncreaseCoin at the top stays there", INT_MAX - 5, 30,
+         [](CurrencyManager& c) { c.IncreaseCoin(50); }, INT_MAX, 30, "coin 2147483647"},
+        {"IncreaseGem at the top stays there", 100, INT_MAX, [](CurrencyManager& c) { c.IncreaseGem(1); },
+         100, INT_MAX, "gem 2147483647"},
+        {"DecreaseGem by the most negative raises to the top", 100, 30,
+         [](CurrencyManager& c) { c.DecreaseGem(INT_MIN); }, 100, INT_MAX, "gem 2147483647"},
     };
     Load();
     Listen();
@@ -106,6 +113,17 @@ TEST_F(CurrencyManagerTest, EveryChangeSetsTheBalanceSavesAndRaisesItsEventWithT
         EXPECT_EQ(Stored(), std::make_pair(c.coinsAfter, c.gemsAfter));
         EXPECT_EQ(raised, std::vector<std::string>{c.event});
     }
+}
+
+TEST_F(CurrencyManagerTest, ABalanceInTheFileBelowZeroIsClampedToZeroWithAWarning) {
+    folders.Store(FILE_KEY, R"({"Version":"1.0","CoinData":{"Value":-40},"GemData":{"Value":2147483647}})");
+    Load();
+    EXPECT_EQ(currency->Coin().Value, 0);
+    EXPECT_EQ(currency->Gem().Value, INT_MAX);
+    EXPECT_TRUE(log.Contains(
+        Platform::LogLevel::Warning,
+        "[CurrencyDataRepository] - Load: CoinData.Value -40 is outside 0..2147483647; 0 is kept"));
+    EXPECT_EQ(log.Count("is outside"), 1);
 }
 
 TEST_F(CurrencyManagerTest, ABalanceEqualToThePriceIsEnough) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -192,6 +193,77 @@ TEST_F(StatsManagerTest, ShotsScoresAndCourtsAddUpAndTheDerivedValuesFollow) {
     const Platform::Json career = Stored()["StatsData"]["CareerData"];
     EXPECT_EQ(career["AverageScore"], 10);
     EXPECT_EQ(career["CourtStatsList"][0]["WinRatio"], 50.0);
+}
+
+// Every counter of the file at the top of int: the matches after it leave each there, where
+// plain int arithmetic would wrap them negative.
+TEST_F(StatsManagerTest, CountersAtTheTopOfIntStayThereThroughWinsLossesAndCards) {
+    Platform::Json file = Platform::Json::parse(SHIPPED);
+    Platform::Json& stored = file["StatsData"]["CareerData"];
+    for (const char* name :
+         {"TotalMatchCount", "WinCount", "LostCount", "MaxScored", "TotalScore", "ShotCount1PointTotal",
+          "ShotCount1PointSuccessful", "ShotCount2PointTotal", "ShotCount2PointSuccessful",
+          "ShotCount3PointTotal", "ShotCount3PointSuccessful", "BestWinStreak", "TotalUniqueWinStreakCount",
+          "WorstLoseStreak", "TotalCleanShot", "BestCleanShot", "BestCombo", "TotalCard", "TotalUsedCard"})
+        stored[name] = INT_MAX;
+    stored["CourtStatsList"] = {
+        {{"CourtId", "1"}, {"TotalMatchCount", INT_MAX}, {"WinCount", INT_MAX}, {"LostCount", INT_MAX}}};
+    file["StatsData"]["RecentData"] = {{"WinStreak", INT_MAX}, {"LoseStreak", INT_MAX}};
+    folders.Store(STATS_KEY, file.dump());
+    Load();
+
+    Data::GameStatsData won = Match(UserType::Player);
+    won.TotalScore = 30;
+    won.ShotCount1PointTotal = won.ShotCount2PointTotal = won.ShotCount3PointTotal = 5;
+    won.ShotCount1PointSuccessful = won.ShotCount2PointSuccessful = won.ShotCount3PointSuccessful = 4;
+    won.TotalCleanShot = 3;
+    stats->DistributeGameData(won);
+    EXPECT_EQ(Recent().WinStreak, INT_MAX);
+    stats->DistributeGameData(Match(UserType::Enemy));
+    stats->IncreaseLoseStreak();
+    stats->AddTotalCardDataAmount(5);
+    stats->AddTotalUsedCardDataAmount(5);
+
+    const Platform::Json career = Stored()["StatsData"]["CareerData"];
+    for (const auto& [name, value] : career.items()) {
+        if (value.is_number_integer() && name != "AverageScore") EXPECT_EQ(value, INT_MAX) << name;
+    }
+    EXPECT_EQ(career["AverageScore"], 1);
+    EXPECT_EQ(career["CourtStatsList"][0]["TotalMatchCount"], INT_MAX);
+    EXPECT_EQ(career["CourtStatsList"][0]["WinCount"], INT_MAX);
+    EXPECT_EQ(career["CourtStatsList"][0]["LostCount"], INT_MAX);
+    EXPECT_EQ(Stored()["StatsData"]["RecentData"]["LoseStreak"], 2) << "the win ended the old one";
+    EXPECT_EQ(Stored()["StatsData"]["RecentData"]["WinStreak"], 0);
+    EXPECT_FLOAT_EQ(Career().WinRatio(), 100.0f);
+
+    folders.Store(STATS_KEY, file.dump());
+    Load();
+    stats->IncreaseLoseStreak();
+    EXPECT_EQ(Recent().LoseStreak, INT_MAX);
+}
+
+// What a counter that once wrapped round left in the file: each negative count becomes 0,
+// with a warning naming it; the counts that were sound stay.
+TEST_F(StatsManagerTest, NegativeCountsInTheFileAreClampedToZeroWithAWarningEach) {
+    folders.Store(STATS_KEY, R"({"Version":"1.0","StatsData":{"CareerData":{"TotalMatchCount":-2147483646,
+        "WinCount":12,"CourtStatsList":[{"CourtId":"1","TotalMatchCount":3,"LostCount":-1}]},
+        "RecentData":{"WinStreak":-5,"LoseStreak":0}}})");
+    Load();
+    EXPECT_EQ(Career().TotalMatchCount, 0);
+    EXPECT_EQ(Career().WinCount, 12);
+    EXPECT_EQ(Career().CourtStatsList.at(0).TotalMatchCount, 3);
+    EXPECT_EQ(Career().CourtStatsList.at(0).LostCount, 0);
+    EXPECT_EQ(Recent().WinStreak, 0);
+    for (const char* line :
+         {"[StatsDataRepository] - Load: StatsData.CareerData.TotalMatchCount -2147483646 is outside "
+          "0..2147483647; 0 is kept",
+          "[StatsDataRepository] - Load: StatsData.CareerData.CourtStatsList[0].LostCount -1 is outside",
+          "[StatsDataRepository] - Load: StatsData.RecentData.WinStreak -5 is outside"})
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, line)) << line;
+    EXPECT_EQ(log.Count("is outside"), 3);
+
+    stats->DistributeGameData(Match(UserType::Player));
+    EXPECT_EQ(Stored()["StatsData"]["CareerData"]["TotalMatchCount"], 1) << "counting goes on from 0";
 }
 
 TEST_F(StatsManagerTest, DerivedValuesInTheFileAreRecomputedNotRead) {

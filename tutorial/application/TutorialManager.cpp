@@ -27,6 +27,7 @@
 #include "lobby/application/RewardManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
+#include "platform/numeric/Saturating.h"
 #include "platform/storage/SettingsStore.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
@@ -447,7 +448,7 @@ void TutorialManager::SetScenePartCompleted() {
 
 void TutorialManager::IncreaseSceneTutorialCurrencyRewardValue(const std::string& currencyType, int value) {
     if (Data::SceneTutorialRewardData* reward = SceneTutorialRewardData())
-        reward->RewardPairs[currencyType] += value;
+        Platform::Saturating::Increase(reward->RewardPairs[currencyType], value);
     SaveTutorial();
 }
 

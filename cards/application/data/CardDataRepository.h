@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cards/application/data/CardConfigData.h"
+#include "framework/data/KCounterFields.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 
@@ -20,6 +21,10 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // A stack's count outside 0..int max is clamped with a warning.
+    void OnInjectDataCollection(CardDataRepositoryCollection& collection) override {
+        Tessaly::Data::KCounterFields::ClampLoaded(collection, ClassName(), "");
+    }
 };
 
 }  // namespace Tessaly::Swishvale::Data

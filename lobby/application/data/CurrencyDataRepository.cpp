@@ -1,6 +1,7 @@
 #include "lobby/application/data/CurrencyDataRepository.h"
 
 #include "framework/core/KMissing.h"
+#include "framework/data/KCounterFields.h"
 #include "lobby/application/CurrencyManager.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -31,6 +32,12 @@ std::shared_ptr<CurrencyDataRepositoryCollection> CurrencyDataRepository::OnUpda
     kept->HasGemData.Held = true;
     kept->Version = local->Version;
     return kept;
+}
+
+void CurrencyDataRepository::OnInjectDataCollection(CurrencyDataRepositoryCollection& collection) {
+    using Tessaly::Data::KCounterFields;
+    KCounterFields::ClampLoaded(collection.CoinData, ClassName(), "CoinData");
+    KCounterFields::ClampLoaded(collection.GemData, ClassName(), "GemData");
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -43,8 +43,9 @@ protected:
     std::shared_ptr<CurrencyDataRepositoryCollection> OnUpdateDataCollection(
         std::shared_ptr<CurrencyDataRepositoryCollection> local,
         std::shared_ptr<CurrencyDataRepositoryCollection> persistent) override;
-    // The balances take nothing from title data.
-    void OnInjectDataCollection(CurrencyDataRepositoryCollection&) override {}
+    // The balances take nothing from title data; a balance outside 0..int max is clamped with
+    // a warning (the launch takes the backend's balances over them anyway).
+    void OnInjectDataCollection(CurrencyDataRepositoryCollection& collection) override;
 };
 
 }  // namespace Tessaly::Swishvale::Data

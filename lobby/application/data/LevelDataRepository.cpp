@@ -6,6 +6,7 @@
 #include "framework/data/KTitleDataReader.h"
 #include "lobby/application/data/LevelTable.h"
 #include "platform/core/Log.h"
+#include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
@@ -60,9 +61,16 @@ void LevelDataRepository::OnInjectDataCollection(LevelDataRepositoryCollection& 
             collection.LevelInfoConfigData.RepeatingIncreaseXp = title.RepeatingIncreaseXp;
         });
 
+    using Platform::Saturating;
+    PlayerLevelData& player = collection.PlayerLevelData;
+    const bool levelInside =
+        Saturating::ClampLoaded(player.Level, 1, Saturating::MAX, ClassName(), "PlayerLevelData.Level");
+    const bool xpInside = Saturating::ClampLoadedCount(player.Xp, ClassName(), "PlayerLevelData.Xp");
+
     // Saved only when it changed: a load by itself writes no player file (a first start keeps
     // the shipped defaults until the first save).
-    if (NormaliseLevel(ClassName(), collection, shippedTable, shippedConfig)) Save();
+    const bool normalised = NormaliseLevel(ClassName(), collection, shippedTable, shippedConfig);
+    if (normalised || !levelInside || !xpInside) Save();
 }
 
 }  // namespace Tessaly::Swishvale::Data

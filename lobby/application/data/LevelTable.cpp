@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
 
-constexpr std::int64_t INT_LARGEST = std::numeric_limits<int>::max();
+using Platform::Saturating;
 
 const LevelInfoData* RowOf(const std::vector<LevelInfoData>& rows, int level) {
     auto row =
@@ -32,14 +33,13 @@ std::optional<std::string> LevelTable::Fault(const std::vector<LevelInfoData>& r
 
 int LevelTable::TargetXp(const std::vector<LevelInfoData>& rows, const LevelInfoConfigData& config,
                          int level) {
-    if (Fault(rows, config)) return static_cast<int>(INT_LARGEST);
+    if (Fault(rows, config)) return Saturating::MAX;
     if (const LevelInfoData* row = RowOf(rows, level)) return row->TargetXp;
     const LevelInfoData& last = rows.back();
-    // In 64 bits: a high level times R overflows an int long before the level does.
-    const std::int64_t target =
-        static_cast<std::int64_t>(last.TargetXp) + static_cast<std::int64_t>(config.RepeatingIncreaseXp) *
-                                                       (static_cast<std::int64_t>(level) - last.Level);
-    return static_cast<int>(std::clamp<std::int64_t>(target, 1, INT_LARGEST));
+    // A high level times R overflows an int long before the level does.
+    const int increase =
+        Saturating::Multiply(config.RepeatingIncreaseXp, Saturating::Subtract(level, last.Level));
+    return std::max(1, Saturating::Add(last.TargetXp, increase));
 }
 
 int LevelTable::Normalise(PlayerLevelData& player, const std::vector<LevelInfoData>& rows,
@@ -50,7 +50,7 @@ int LevelTable::Normalise(PlayerLevelData& player, const std::vector<LevelInfoDa
     for (const LevelInfoData& row : rows) highestRow = std::max(highestRow, row.Level);
 
     int gained = 0;
-    while (player.Level < INT_LARGEST) {
+    while (player.Level < Saturating::MAX) {
         const int target = TargetXp(rows, config, player.Level);
         if (player.Xp < target) break;
         if (config.RepeatingIncreaseXp == 0 && player.Level >= highestRow &&
@@ -58,7 +58,7 @@ int LevelTable::Normalise(PlayerLevelData& player, const std::vector<LevelInfoDa
             // Every level from here on needs the same target: all of them at once, so a large
             // stored XP costs one step rather than one per level.
             const std::int64_t levels =
-                std::min<std::int64_t>(player.Xp / target, INT_LARGEST - player.Level);
+                std::min<std::int64_t>(player.Xp / target, Saturating::MAX - player.Level);
             player.Level += static_cast<int>(levels);
             player.Xp -= static_cast<int>(levels * target);
             gained += static_cast<int>(levels);

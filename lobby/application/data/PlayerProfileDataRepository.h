@@ -7,6 +7,7 @@
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 #include "lobby/application/data/PlayerProfileData.h"
+#include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Data {
 
@@ -41,6 +42,11 @@ protected:
         kept.PlayerProfileAvatarIdList = local.PlayerProfileAvatarIdList;
     }
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // A count outside 0..int max is clamped with a warning.
+    void OnInjectDataCollection(PlayerProfileDataCollection& collection) override {
+        Platform::Saturating::ClampLoadedCount(collection.PlayerProfileData.NameChangeCount, ClassName(),
+                                               "PlayerProfileData.NameChangeCount");
+    }
 };
 
 }  // namespace Tessaly::Swishvale::Data

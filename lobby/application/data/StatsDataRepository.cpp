@@ -1,5 +1,7 @@
 #include "lobby/application/data/StatsDataRepository.h"
 
+#include "framework/data/KCounterFields.h"
+
 namespace Tessaly::Swishvale::Data {
 
 std::shared_ptr<StatsDataCollection> StatsDataRepository::OnUpdateDataCollection(
@@ -29,9 +31,11 @@ std::shared_ptr<StatsDataCollection> StatsDataRepository::OnUpdateDataCollection
 }
 
 void StatsDataRepository::OnInjectDataCollection(StatsDataCollection& collection) {
-    if (collection.StatsData.HasRecentData.Held) return;
-    collection.StatsData.RecentData = StatsRecentData{};
-    collection.StatsData.HasRecentData.Held = true;
+    if (!collection.StatsData.HasRecentData.Held) {
+        collection.StatsData.RecentData = StatsRecentData{};
+        collection.StatsData.HasRecentData.Held = true;
+    }
+    Tessaly::Data::KCounterFields::ClampLoaded(collection.StatsData, ClassName(), "StatsData");
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -32,7 +32,8 @@ protected:
     // shipped default's version.
     std::shared_ptr<StatsDataCollection> OnUpdateDataCollection(
         std::shared_ptr<StatsDataCollection> local, std::shared_ptr<StatsDataCollection> persistent) override;
-    // After every load: streaks the file did not hold start at 0.
+    // After every load: streaks the file did not hold start at 0; a count outside 0..int max
+    // (a negative one is what a wrapped counter left) is clamped with a warning.
     void OnInjectDataCollection(StatsDataCollection& collection) override;
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
 };

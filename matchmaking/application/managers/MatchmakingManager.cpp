@@ -14,6 +14,7 @@
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/Log.h"
+#include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/NoAdsManager.h"
 
@@ -179,7 +180,7 @@ void MatchmakingManager::QuitGameProcess(MatchType matchType, const std::string&
     if (repository == nullptr || repository->DataCollection() == nullptr || stats == nullptr) {
         Core::Missing(OWNER, "QuitGameProcess", stats == nullptr ? "StatsManager" : "StatsDataRepository");
     } else {
-        repository->DataCollection()->StatsData.CareerData.TotalMatchCount += 1;
+        Platform::Saturating::Increase(repository->DataCollection()->StatsData.CareerData.TotalMatchCount);
         stats->IncreaseLoseStreak();
         repository->Save();
     }

@@ -23,6 +23,7 @@
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
+#include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -345,7 +346,8 @@ int OpponentManager::DrawWinStreak(int playerWinStreak, int level) {
         std::find_if(rows.begin(), rows.end(),
                      [level](const Data::OpponentStatsWinStreakConfigData& r) { return r.Level == level; });
     const Data::OpponentStatsWinStreakConfigData& row = exact != rows.end() ? *exact : rows.back();
-    const int upper = std::min(playerWinStreak + stats->WinStreakPlayerLimitValue, row.MaxValue);
+    const int upper =
+        std::min(Platform::Saturating::Add(playerWinStreak, stats->WinStreakPlayerLimitValue), row.MaxValue);
     if (upper <= row.MinValue) {
         // An empty range: the row's least streak, never one drawn from below it.
         if (upper < row.MinValue)
@@ -454,7 +456,7 @@ bool OpponentManager::IsManipulatedAIDataOverridden() const {
         Collection(Configs().AIShotConfig(), "IsManipulatedAIDataOverridden", "AIShotConfigDataRepository");
     if (shots == nullptr) return false;
     const auto& overridden = shots->ManipulatedAIShotConfigData.ManipulationOverriddenMatches;
-    const int match = CareerMatchCount("IsManipulatedAIDataOverridden") + 1;
+    const int match = Platform::Saturating::Add(CareerMatchCount("IsManipulatedAIDataOverridden"), 1);
     return std::find(overridden.begin(), overridden.end(), match) != overridden.end();
 }
 

@@ -24,6 +24,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
+#include "platform/numeric/Saturating.h"
 #include "platform/time/DateTime.h"
 #include "services/application/ads/NoAdsRewardPopupData.h"
 #include "services/application/data/AdConfigDataRepository.h"
@@ -334,7 +335,8 @@ void NoAdsManager::IncreaseNoAdsMatchRequirementCount() {
     if (collection == nullptr || config == nullptr) return;
     const LevelManager* level = App::AppManagerContainer::Find<Slot::Level>();
     if (level == nullptr) return Core::Missing(OWNER, STEP, "LevelManager");
-    if (level->Level() >= config->Level) ++collection->NoAdsMatchRequirementCount;
+    if (level->Level() >= config->Level)
+        Platform::Saturating::Increase(collection->NoAdsMatchRequirementCount);
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

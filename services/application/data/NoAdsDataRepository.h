@@ -2,6 +2,7 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
+#include "platform/numeric/Saturating.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -34,6 +35,11 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // A count outside 0..int max is clamped with a warning.
+    void OnInjectDataCollection(NoAdsDataRepositoryCollection& collection) override {
+        Platform::Saturating::ClampLoadedCount(collection.NoAdsMatchRequirementCount, ClassName(),
+                                               "NoAdsMatchRequirementCount");
+    }
 };
 
 }  // namespace Tessaly::Swishvale::Data

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "app/AppConfig.h"
-#include "app/AppConfig.h"
 #include "app/AppStateDataRepository.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
@@ -16,6 +15,7 @@
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/http/HttpClient.h"
+#include "platform/numeric/Saturating.h"
 #include "platform/time/DateTime.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
@@ -87,7 +87,7 @@ void SkAdNetworkManager::Init() {
     if (repository != nullptr) {
         Data::AppStateData& appState = repository->DataCollection()->AppStateData;
         // Kept in memory; saved with the repository's next save.
-        ++appState.SessionCount;
+        Platform::Saturating::Increase(appState.SessionCount);
         _skAdNetworkInfoData = appState.SkAdNetworkInfoData;
         if (!_skAdNetworkInfoData) {
             // The install's first session: the first request waits for the timer.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,29 @@ TEST(AtomicFileTest, WritesCreatesFoldersAndReadsBack) {
     EXPECT_EQ(AtomicFile::ReadText(path), "");
     EXPECT_EQ(AtomicFile::ReadText(folder.File("missing.json")), std::nullopt);
     EXPECT_EQ(AtomicFile::ReadText(folder.Path()), std::nullopt);  // a folder is no file
+}
+
+// The mode bits of a file, as stat gives them.
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST(AtomicFileTest, EveryFileWrittenIsReadableAndWritableByItsOwnerAlone) {
+    Testing::TempFolder folder;
+    // A permissive umask takes nothing away: the mode is the writer's own.
+    const mode_t umask = ::umask(0);
+    const std::string made = folder.File("Data/Common/Stats.json");
+    ASSERT_TRUE(AtomicFile::WriteText(made, "{}"));
+    EXPECT_EQ(ModeOf(made), 0600u);
+
+    // A file left readable by others by an older build is replaced by an owner-only one.
+    const std::string open = folder.File("settings.json");
+    folder.Write("settings.json", "{}");
+    ::chmod(open.c_str(), 0644);
+    ASSERT_TRUE(AtomicFile::WriteText(open, R"({"Music":1})"));
+    EXPECT_EQ(ModeOf(open), 0600u);
+    ::umask(umask);
 }
 
 TEST(AtomicFileTest, WriteFailingHalfWayLeavesThePreviousFileIntact) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "platform/core/Log.h"
@@ -40,6 +41,14 @@ TEST_F(SettingsStoreTest, ValuesSurviveSaveAndReloadWithTheirTypes) {
     EXPECT_NE(text.find("\"Volume\":0.1,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"Whole\":2.0"), std::string::npos) << text;
     EXPECT_EQ(text.find('\n'), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, TheFileIsMadeReadableAndWritableByItsOwnerAlone) {
+    SettingsStore store;
+    store.SetInt("Music", 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(_folder.File("settings.json").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(SettingsStoreTest, WrongTypeOrAbsentKeyGivesTheDefault) {

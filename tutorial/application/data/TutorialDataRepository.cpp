@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/data/KCounterFields.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
@@ -71,8 +72,11 @@ std::shared_ptr<Collection> TutorialDataRepository::UpdateFromv4Tov5(
     return result;
 }
 
-void TutorialDataRepository::OnInjectDataCollection(Collection&) {
+void TutorialDataRepository::OnInjectDataCollection(Collection& collection) {
     InitializeSceneTutorialRewardData();
+    if (collection.SceneTutorialRewardData)
+        Tessaly::Data::KCounterFields::ClampLoaded(*collection.SceneTutorialRewardData, ClassName(),
+                                                   "SceneTutorialRewardData");
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -54,6 +54,8 @@ protected:
     std::shared_ptr<TutorialDataRepositoryCollection> UpdateFromv4Tov5(
         const std::shared_ptr<TutorialDataRepositoryCollection>& local,
         const std::shared_ptr<TutorialDataRepositoryCollection>& persistent);
+    // Adds the scene reward record where missing; an amount in it outside 0..int max is
+    // clamped with a warning.
     void OnInjectDataCollection(TutorialDataRepositoryCollection& collection) override;
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
 };
