@@ -115,8 +115,23 @@ protected:
         AnswerNext("Success", 200, {{"VirtualCurrency", balances}});
     }
 
-    // The parameters of every grant sent, in order.
+    // The parameters of every grant sent, in order, without the outbox's grant id.
     std::vector<Platform::Json> GrantsSent() const {
+        std::vector<Platform::Json> grants;
+        for (Platform::Json parameters : GrantParametersSent()) {
+            parameters.erase("GrantId");
+            grants.push_back(std::move(parameters));
+        }
+        return grants;
+    }
+    // The grant id of every grant sent, in order ("" for a grant without one).
+    std::vector<std::string> GrantIdsSent() const {
+        std::vector<std::string> ids;
+        for (const Platform::Json& parameters : GrantParametersSent())
+            ids.push_back(parameters.value("GrantId", std::string()));
+        return ids;
+    }
+    std::vector<Platform::Json> GrantParametersSent() const {
         std::vector<Platform::Json> grants;
         for (const Platform::Json& call : FunctionCalls())
             if (call.value("FunctionName", "") == GRANT) grants.push_back(call.at("FunctionParameter"));
