@@ -15,6 +15,7 @@
 #include "backend/commands/CommandTestSupport.h"
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "backendsim/BackendStore.h"
 #include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataTable.h"
 #include "lobby/application/CurrencyManager.h"
@@ -102,6 +103,13 @@ protected:
         popups->SetContainer({&container->GetTransform()});
         popups->Init();
         return errorPopup;
+    }
+
+    // The test player's balance of that currency on the local backend (-1 without the account).
+    int ServerBalance(const char* code) {
+        auto account =
+            service->Store().FindAccountByLogin(BackendSim::LoginKind::CustomId, "commands-test-player");
+        return account ? service->Store().Balance(account->Id, code) : -1;
     }
 
     // The next cloud function call is answered with this envelope.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ProgressionTestSupport.h"
-#include "backendsim/BackendStore.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "lobby/application/CurrencyManager.h"
@@ -64,11 +63,6 @@ protected:
     int Owned(CardId card) {
         const Data::CardData* stack = cards->GetCardPlayerData(card);
         return stack != nullptr ? stack->Count : 0;
-    }
-    int Server(const char* code) {
-        auto account =
-            service->Store().FindAccountByLogin(BackendSim::LoginKind::CustomId, "commands-test-player");
-        return account ? service->Store().Balance(account->Id, code) : -1;
     }
 
     CurrencyManager* currency = nullptr;
@@ -147,30 +141,31 @@ TEST_F(RewardOutboxTest, AGrantThatWentWrongGoesAgainAtTheNextLaunchAndIsPaidOnc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int coins = Server("GO"), gems = Server("GM");
+        const int coins = ServerBalance("GO"), gems = ServerBalance("GM");
         const int slowMos = Owned(CardId::SlowMo);
         c.fault(true);
         reward->RequestCommand_GrantOwedRewards({{"GO", 40}, {"GM", 2}}, {{CardId::SlowMo, 2}});
         Run(1.0);
         c.fault(false);
-        EXPECT_EQ(Server("GO"), c.reachedTheServer ? coins + 40 : coins);
+        EXPECT_EQ(ServerBalance("GO"), c.reachedTheServer ? coins + 40 : coins);
         ASSERT_EQ(Outbox().size(), 1u) << "unconfirmed, the entry stays";
         const std::string id = Outbox()[0]["GrantId"];
 
         Relaunch();
         EXPECT_EQ(GrantIdsSent(), (std::vector<std::string>{id})) << "sent again under its id";
         Run(0.5);
-        EXPECT_EQ(Server("GO"), coins + 40) << "paid once";
-        EXPECT_EQ(Server("GM"), gems + 2);
-        EXPECT_EQ(currency->Coin().Value, Server("GO"));
-        EXPECT_EQ(Json::parse(folders.ReadStored("Data/Common/Currency"))["CoinData"]["Value"], Server("GO"));
+        EXPECT_EQ(ServerBalance("GO"), coins + 40) << "paid once";
+        EXPECT_EQ(ServerBalance("GM"), gems + 2);
+        EXPECT_EQ(currency->Coin().Value, ServerBalance("GO"));
+        EXPECT_EQ(Json::parse(folders.ReadStored("Data/Common/Currency"))["CoinData"]["Value"],
+                  ServerBalance("GO"));
         EXPECT_TRUE(Outbox().empty());
         EXPECT_EQ(Owned(CardId::SlowMo), slowMos + 2) << "the cards were given once, at the first launch";
 
         Relaunch();
         Run(0.5);
         EXPECT_TRUE(GrantsSent().empty()) << "a third launch has nothing to send";
-        EXPECT_EQ(Server("GO"), coins + 40);
+        EXPECT_EQ(ServerBalance("GO"), coins + 40);
         EXPECT_EQ(Owned(CardId::SlowMo), slowMos + 2);
     }
 }
@@ -219,8 +214,8 @@ TEST_F(RewardOutboxTest, AGrantTheBackendRefusesAsMalformedIsGivenUpAndOneItCann
         service->Store().FindAccountByLogin(BackendSim::LoginKind::CustomId, "commands-test-player");
     ASSERT_TRUE(account);
     ASSERT_TRUE(service->Store().ChangeBalance(account->Id, "GO",
-                                               std::numeric_limits<int>::max() - 5 - Server("GO")));
-    const int coins = Server("GO");
+                                               std::numeric_limits<int>::max() - 5 - ServerBalance("GO")));
+    const int coins = ServerBalance("GO");
 
     Relaunch();
     EXPECT_EQ(GrantIdsSent(), (std::vector<std::string>{"9-too-large"})) << "one grant on the wire";
@@ -228,7 +223,7 @@ TEST_F(RewardOutboxTest, AGrantTheBackendRefusesAsMalformedIsGivenUpAndOneItCann
     EXPECT_EQ(GrantIdsSent(), (std::vector<std::string>{"9-too-large", "7-full"}));
     ASSERT_EQ(Outbox().size(), 1u);
     EXPECT_EQ(Outbox()[0]["GrantId"], "7-full") << "the backend may take it later";
-    EXPECT_EQ(Server("GO"), coins);
+    EXPECT_EQ(ServerBalance("GO"), coins);
 }
 
 TEST_F(RewardOutboxTest, AnEntryOfAnotherVersionIsStillOwedAndOneWithoutAnIdIsDropped) {
@@ -239,12 +234,12 @@ TEST_F(RewardOutboxTest, AnEntryOfAnotherVersionIsStillOwedAndOneWithoutAnIdIsDr
     Json nameless = owed;
     nameless["GrantId"] = "";
     folders.Store(OUTBOX, Json{{"Version", "0.9"}, {"EntryList", {owed, nameless}}}.dump());
-    const int gems = Server("GM");
+    const int gems = ServerBalance("GM");
 
     Relaunch();
     Run(0.5);
     EXPECT_EQ(GrantIdsSent(), (std::vector<std::string>{"1-old"}));
-    EXPECT_EQ(Server("GM"), gems + 3);
+    EXPECT_EQ(ServerBalance("GM"), gems + 3);
     EXPECT_TRUE(Outbox().empty());
     EXPECT_TRUE(log.Contains("entry(ies) without a grant id dropped"));
 }

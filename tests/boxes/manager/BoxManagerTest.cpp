@@ -180,9 +180,7 @@ TEST_F(BoxManagerTest, TheGrantLeavesOutAmountsBelowOneAndSendsNoneWhenNothingIs
 
 TEST_F(BoxManagerTest, TheBoxsCurrenciesAndCardsWaitInTheOutboxUnderTheGrantsIdUntilItIsAnswered) {
     Start();
-    const int slowMos = cards->GetCardPlayerData(Common::CardId::SlowMo)
-                            ? cards->GetCardPlayerData(Common::CardId::SlowMo)->Count
-                            : 0;
+    const int slowMos = Owned(Common::CardId::SlowMo);
     Data::BoxRewardContent content;
     content.CurrencyRewardDataList = {{"GO", 50}, {"GM", 0}};
     content.CardRewardDataList = {{Common::CardId::SlowMo, 2}};
@@ -199,7 +197,7 @@ TEST_F(BoxManagerTest, TheBoxsCurrenciesAndCardsWaitInTheOutboxUnderTheGrantsIdU
                                           {"Count", 2},
                                           {"CountBefore", slowMos}}}));
     EXPECT_EQ(entries[0]["IsCardGiven"], true);
-    EXPECT_EQ(cards->GetCardPlayerData(Common::CardId::SlowMo)->Count, slowMos + 2);
+    EXPECT_EQ(Owned(Common::CardId::SlowMo), slowMos + 2);
 
     Run(0.3);
     EXPECT_TRUE(Json::parse(folders.ReadStored("Data/Common/RewardOutbox"))["EntryList"].empty());
@@ -208,9 +206,7 @@ TEST_F(BoxManagerTest, TheBoxsCurrenciesAndCardsWaitInTheOutboxUnderTheGrantsIdU
 
 TEST_F(BoxManagerTest, TheGrantAddsTheListedCardsAndSkipsATextThatIsNoCard) {
     Start();
-    const int slowMo = cards->GetCardPlayerData(Common::CardId::SlowMo)
-                           ? cards->GetCardPlayerData(Common::CardId::SlowMo)->Count
-                           : 0;
+    const int slowMo = Owned(Common::CardId::SlowMo);
     Data::BoxRewardContent content;
     content.CardRewardDataList = {{Common::CardId::SlowMo, 2}};
     std::vector<Data::BoxRewardData> rewards = manager->CalculateBoxRewards(content);
