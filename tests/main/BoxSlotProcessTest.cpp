@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -106,6 +107,8 @@ struct Case {
     // Whether the backend acted on the first send of the grant.
     bool reachedTheBackend;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class BoxSlotOutboxProcessTest : public ::testing::TestWithParam<Case> {};
 
