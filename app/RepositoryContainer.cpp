@@ -25,6 +25,7 @@
 #include "lobby/application/data/MenuStateDataRepository.h"
 #include "lobby/application/data/MenuStateDataRepositoryHelper.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
+#include "lobby/application/data/RewardOutboxDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "lobby/application/data/StatsDataRepository.h"
 #include "passes/application/data/DailyPassAnimationDataRepository.h"
@@ -107,6 +108,7 @@ void RepositoryContainer::CreateRepositories() {
     _tasks = _core.Create<Data::TasksDataRepository>(RepositoryName::Tasks, true);
     _settings = _core.Create<Data::SettingsDataRepository>(RepositoryName::Settings, true);
     _ball = _core.Create<Data::BallDataRepository>(RepositoryName::Ball, true);
+    _rewardOutbox = _core.Create<Data::RewardOutboxDataRepository>(RepositoryName::RewardOutbox, true);
 }
 
 void RepositoryContainer::SaveRepositories() {

@@ -37,12 +37,13 @@ class AIDataRepository;
 class TasksDataRepository;
 class SettingsDataRepository;
 class BallDataRepository;
+class RewardOutboxDataRepository;
 }  // namespace Tessaly::Swishvale::Data
 
 namespace Tessaly::Swishvale::App {
 
 // The one place through which every part of the game reaches the player's saved state: the
-// 28 player repositories, created by Init, loaded in order by Launch and saved together.
+// 29 player repositories, created by Init, loaded in order by Launch and saved together.
 // Each repository's file is "Data/Common/" + its key + ".json" in the persistent data
 // folder, its shipped default the asset "Data/Common/" + key.
 //
@@ -108,6 +109,7 @@ public:
     Data::TasksDataRepository* Tasks() const { return _tasks; }
     Data::SettingsDataRepository* Settings() const { return _settings; }
     Data::BallDataRepository* Ball() const { return _ball; }
+    Data::RewardOutboxDataRepository* RewardOutbox() const { return _rewardOutbox; }
 
     // Wipes the local player state: every file directly in the persistent data folder, then
     // every sub-folder with its contents, then every entry of the settings store. Reports
@@ -147,6 +149,7 @@ private:
     Data::TasksDataRepository* _tasks = nullptr;
     Data::SettingsDataRepository* _settings = nullptr;
     Data::BallDataRepository* _ball = nullptr;
+    Data::RewardOutboxDataRepository* _rewardOutbox = nullptr;
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -2,7 +2,7 @@
 
 namespace Tessaly::Swishvale::App {
 
-// The keys of the 28 player repositories, in the container's order.
+// The keys of the 29 player repositories, in the container's order.
 struct RepositoryName {
     static constexpr const char* AppState = "AppState";
     static constexpr const char* PlayerProfile = "PlayerProfile";
@@ -32,6 +32,7 @@ struct RepositoryName {
     static constexpr const char* Tasks = "Tasks";
     static constexpr const char* Settings = "Settings";
     static constexpr const char* Ball = "Ball";
+    static constexpr const char* RewardOutbox = "RewardOutbox";
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -20,9 +20,6 @@ struct BackendServiceOptions {
     std::string countryCode;
     // Display names containing one of these (compared without case) are refused as profane.
     std::vector<std::string> profaneWords;
-    // The most one item of "InventoryVCAction_GrantVirtualCurrency" may add: above every reward
-    // the title data gives at once, so a client asking for more is refused.
-    int maxGrantAmount = 100000;
 };
 
 }  // namespace Tessaly::BackendSim

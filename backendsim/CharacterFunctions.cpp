@@ -456,10 +456,10 @@ CloudFunctionResult OpenTutorialCardPack(CloudFunctionContext& context, const Js
     });
 }
 
-CloudFunctionResult IncreaseCard(CloudFunctionContext& context, const Json& parameters, int maxAmount) {
+CloudFunctionResult IncreaseCard(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
     const std::string id = in.Text("CharacterId");
-    const auto amount = static_cast<int>(in.Int("CardCount", 1, maxAmount));
+    const auto amount = static_cast<int>(in.Int("CardCount", 1, MAX_INCREASE_CARD_COUNT));
     if (!in.Ok()) return in.Fail();
     return WithCharacters(context, [&](Characters& characters) {
         const Character* character = characters.Rules.FindPremium(id);
@@ -476,7 +476,6 @@ CloudFunctionResult IncreaseCard(CloudFunctionContext& context, const Json& para
 void AddCharacterFunctions(BackendService& service) {
     // Made at the first roll, so a service that rolls no pack leaves the shared stream as it was.
     auto random = std::make_shared<std::optional<Platform::Random>>();
-    const int maxAmount = service.Options().maxGrantAmount;
     service.RegisterFunction(INITIALIZE, Initialize);
     service.RegisterFunction(UPDATE_EQUIPPED, UpdateEquipped);
     service.RegisterFunction(UPDATE_PURCHASE_STATE, UpdatePurchaseState);
@@ -491,10 +490,7 @@ void AddCharacterFunctions(BackendService& service) {
         return OpenCardPack(context, parameters, **random);
     });
     service.RegisterFunction(OPEN_TUTORIAL_CARD_PACK, OpenTutorialCardPack);
-    service.RegisterFunction(INCREASE_CARD,
-                             [maxAmount](CloudFunctionContext& context, const Json& parameters) {
-                                 return IncreaseCard(context, parameters, maxAmount);
-                             });
+    service.RegisterFunction(INCREASE_CARD, IncreaseCard);
 }
 
 }  // namespace Tessaly::BackendSim

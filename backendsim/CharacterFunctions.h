@@ -40,10 +40,14 @@ class BackendService;
 // - "Characters_OpenTutorialCardPack_v3" (no parameters): the tutorial pack's cards, once;
 //   sets HasInitialPackOpened. A later call grants nothing and answers the state, so a retry
 //   after a lost answer is no error.
-// - "Characters_IncreaseCard_v3" {CharacterId, CardCount 1..maxGrantAmount}: adds cards to a
-//   premium character (403 for any other). Reply: RewardedCards {cardId: amount}.
+// - "Characters_IncreaseCard_v3" {CharacterId, CardCount 1..MAX_INCREASE_CARD_COUNT}: adds cards
+//   to a premium character (403 for any other). Reply: RewardedCards {cardId: amount}.
 // The rolls draw from a generator of the service, derived from the shared one at the first
 // roll, so a seeded run rolls the same packs.
 void AddCharacterFunctions(BackendService& service);
+
+// The most cards one "Characters_IncreaseCard_v3" call adds: the largest card grant the game
+// makes at once in the shipped title data, the Epic pack of "CharacterCardPackConfig_v2".
+constexpr int MAX_INCREASE_CARD_COUNT = 20;
 
 }  // namespace Tessaly::BackendSim

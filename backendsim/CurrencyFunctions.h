@@ -4,7 +4,19 @@ namespace Tessaly::BackendSim {
 
 class BackendService;
 
-// "InventoryVCAction_GrantVirtualCurrency": adds rewards to the caller's own balances.
+// The most one "InventoryVCAction_GrantVirtualCurrency" call may grant: the largest reward the
+// game pays at once in the shipped title data. A box's table gives up to 2560 coins (the
+// Legendary box's last court) and 20 gems (the store's Legendary box), a level-up up to 35
+// gems, the tutorial's reward 100 coins and 10 gems with what its scene collects (35 coins,
+// 2 gems). Every one of them is one item per currency.
+struct GrantLimits {
+    static constexpr int MAX_ITEMS = 2;
+    static constexpr int MAX_GOLD = 2560;
+    static constexpr int MAX_GEMS = 35;
+};
+
+// "InventoryVCAction_GrantVirtualCurrency": adds rewards to the caller's own balances; a grant
+// that names a GrantId is applied once however often it comes.
 // "InventoryVCAction_UpdateVirtualCurrency": the device's launch-time upload of its balances;
 // takes nothing over and answers the server's balances.
 void AddCurrencyFunctions(BackendService& service);

@@ -1,5 +1,5 @@
-// The launch's data steps: loading all 59 repositories (31 config from their shipped defaults,
-// 28 player ones from saved files), and saving the 28 player repositories as the exit does.
+// The launch's data steps: loading all 60 repositories (31 config from their shipped defaults,
+// 29 player ones from saved files), and saving the 29 player repositories as the exit does.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -49,7 +49,7 @@ void LoadAllRepositories(benchmark::State& state) {
         player.Launch();
         benchmark::DoNotOptimize(player.Ready());
     }
-    state.SetItemsProcessed(state.iterations() * 59);
+    state.SetItemsProcessed(state.iterations() * 60);
 }
 
 void SavePlayerRepositories(benchmark::State& state) {
@@ -58,7 +58,7 @@ void SavePlayerRepositories(benchmark::State& state) {
     player.Init();
     player.Launch();
     for (auto _ : state) player.SaveRepositories();
-    state.SetItemsProcessed(state.iterations() * 28);
+    state.SetItemsProcessed(state.iterations() * 29);
 }
 
 }  // namespace

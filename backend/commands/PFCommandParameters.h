@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "backend/commands/InventoryItemUnlockInformation.h"
@@ -31,7 +32,15 @@ struct UpdateVirtualCurrencyRewardRequestData {
 
 struct GrantVirtualCurrencyRequestData {
     std::vector<GrantVirtualCurrencyRewardRequestData> VirtualCurrencies;
-    TESSALY_JSON_FIELDS(VirtualCurrencies)
+    // The reward outbox's id of the grant, which the backend applies once; empty (and not
+    // written) for a grant sent once.
+    std::string GrantId;
+
+    template <typename S, typename V>
+    static void JsonFields(S& self, V& visit) {
+        visit("VirtualCurrencies", self.VirtualCurrencies);
+        if (!std::is_const_v<S> || !self.GrantId.empty()) visit("GrantId", self.GrantId);
+    }
 };
 
 struct UpdateVirtualCurrencyRequestData {

@@ -31,7 +31,7 @@
 #include "boxes/application/data/BoxDataRepository.h"
 #include "boxes/application/data/BoxNameParse.h"
 #include "boxes/application/data/FreeBoxOpenOneMorePopupData.h"
-#include "cards/application/CardManager.h"
+#include "cards/application/data/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
@@ -422,20 +422,13 @@ void BoxManager::GiveBoxRewards(const std::vector<Data::BoxRewardData>& rewardDa
         if (currency.Amount < 1) continue;
         grants.push_back({currency.VCType, currency.Amount});
     }
-    if (grants.empty()) {
-        Log::Info("[{0}] - GiveBoxRewards: no currency above 0; no grant sent", OWNER);
-    } else if (RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>()) {
-        reward->RequestCommand_GrantVirtualCurrency(grants);
-    } else {
-        Core::Missing(OWNER, "GiveBoxRewards", "RewardManager");
-    }
-
+    std::vector<Data::CardData> cards;
     CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
     for (const Data::BoxRewardData& reward : rewardDataList) {
         switch (reward.RewardType) {
             case Data::BoxRewardType::Coin:
             case Data::BoxRewardType::Gem:
+                // Shown at once; the grant's answer brings the backend's balances.
                 if (currency == nullptr) {
                     Core::Missing(OWNER, "GiveBoxRewards", "CurrencyManager");
                 } else if (reward.RewardType == Data::BoxRewardType::Coin) {
@@ -447,17 +440,21 @@ void BoxManager::GiveBoxRewards(const std::vector<Data::BoxRewardData>& rewardDa
             case Data::BoxRewardType::Card: {
                 const std::optional<Common::CardId> card =
                     Data::ParseExactName<Common::CardId>(reward.CardId);
-                if (!card) {
+                if (card)
+                    cards.push_back({*card, reward.RewardAmount});
+                else
                     Log::Warning("[{0}] - GiveBoxRewards: \"{1}\" is no card; skipped", OWNER, reward.CardId);
-                } else if (cards == nullptr) {
-                    Core::Missing(OWNER, "GiveBoxRewards", "CardManager");
-                } else {
-                    cards->AddCardToPlayer(*card, reward.RewardAmount);
-                }
                 break;
             }
         }
     }
+    if (grants.empty()) Log::Info("[{0}] - GiveBoxRewards: no currency above 0; no grant sent", OWNER);
+    // The box is gone on the backend already: its rewards go through the outbox, which keeps
+    // them across a crash or a lost connection and gives the cards.
+    if (RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>())
+        reward->RequestCommand_GrantOwedRewards(grants, cards);
+    else
+        Core::Missing(OWNER, "GiveBoxRewards", "RewardManager");
 
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     if (Swishvale::Backend::PlayFabService* playFab =

@@ -149,10 +149,11 @@ public:
     // --- conversion and grant ---
     // Currencies first ("GO" as Coin, any other as Gem), then the cards; the content stays.
     std::vector<Data::BoxRewardData> CalculateBoxRewards(const Data::BoxRewardContent& rewardContent) const;
-    // The backend grant of the content's currencies (entries below 1 are left out, and no
-    // grant goes when none is left: the backend refuses such entries and with them the whole
-    // grant), the local balances and cards from the list, then the cloud upload of the player
-    // repositories. Callers pass a content and the list converted from it.
+    // The local balances from the list, then the list's cards and the content's currencies
+    // (entries below 1 are left out, and no grant goes when none is left: the backend refuses
+    // such entries and with them the whole grant) as owed rewards of the reward manager, which
+    // keeps them in its outbox until the backend has granted them; then the cloud upload of
+    // the player repositories. Callers pass a content and the list converted from it.
     void GiveBoxRewards(const std::vector<Data::BoxRewardData>& rewardDataList,
                         const Data::BoxRewardContent& rewardContent);
 

@@ -13,13 +13,16 @@
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "cards/application/CardManager.h"
+#include "cards/application/data/CardConfigData.h"
 #include "common/CardId.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
+#include "lobby/application/data/RewardOutboxDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
+#include "platform/random/Random.h"
 #include "platform/time/Engine.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -57,6 +60,10 @@ CurrencyManager* Currency() {
     return App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
 }
 
+// The backend's status for a grant it refuses whatever the moment (a bad shape or an amount
+// beyond what one reward gives): sending it again cannot help.
+constexpr int MALFORMED_GRANT_STATUS = 400;
+
 }  // namespace
 
 // --- life cycle ---
@@ -67,9 +74,12 @@ void RewardManager::OnBegin() {
 }
 
 void RewardManager::OnRegister() {
-    if (_command == nullptr) return;
-    _command->OnRequestSuccessEvent.Add(this, &RewardManager::OnRequestSuccess_GrantVirtualCurrency);
-    _command->OnRequestFailEvent.Add(this, &RewardManager::OnRequestFail_GrantVirtualCurrency);
+    if (_command != nullptr) {
+        _command->OnRequestSuccessEvent.Add(this, &RewardManager::OnRequestSuccess_GrantVirtualCurrency);
+        _command->OnRequestFailEvent.Add(this, &RewardManager::OnRequestFail_GrantVirtualCurrency);
+    }
+    // The launch registers the managers once the backend is logged in and the inventory read.
+    SendOutbox();
 }
 
 void RewardManager::OnUnRegister() {
@@ -83,8 +93,12 @@ void RewardManager::OnUnRegister() {
 int RewardManager::RequestCommand_GrantVirtualCurrency(
     const std::vector<Backend::GrantVirtualCurrencyRewardRequestData>& rewards) {
     Log::Info("RewardManager.RequestCommand_GrantVirtualCurrency");
+    return Queue({rewards, ""});
+}
+
+int RewardManager::Queue(Backend::GrantVirtualCurrencyRequestData parameters) {
     const int ticket = ++_lastTicket;
-    _queue.push_back({ticket, {rewards}});
+    _queue.push_back({ticket, std::move(parameters)});
     SendQueued();
     return ticket;
 }
@@ -99,10 +113,10 @@ void RewardManager::SendQueued() {
                 CheckLostAnswerLater();
                 break;
             }
-            const int lost = TakeAnswered();
+            const Sent lost = TakeAnswered();
             Log::Warning("[{0}] - SendQueued: grant {1} unanswered for {2} s; given up, grant {3} goes",
-                         OWNER, lost, LOST_ANSWER_SECONDS, _queue.front().Ticket);
-            RaiseFailed(lost);
+                         OWNER, lost.Ticket, LOST_ANSWER_SECONDS, _queue.front().Ticket);
+            RaiseFailed(lost.Ticket);
             continue;
         }
         Grant grant = std::move(_queue.front());
@@ -112,7 +126,7 @@ void RewardManager::SendQueued() {
             RaiseFailed(grant.Ticket);
             continue;
         }
-        _onTheWire = grant.Ticket;
+        _onTheWire = Sent{grant.Ticket, grant.Parameters.GrantId};
         _sentAt = Now();
         _command->RequestWithoutTimer(grant.Parameters, false);
     }
@@ -132,26 +146,30 @@ void RewardManager::CheckLostAnswerLater() {
         true);
 }
 
-int RewardManager::TakeAnswered() {
-    const int ticket = _onTheWire.value_or(0);
+RewardManager::Sent RewardManager::TakeAnswered() {
+    const Sent sent = _onTheWire.value_or(Sent{});
     _onTheWire.reset();
-    return ticket;
+    return sent;
 }
 
 void RewardManager::OnRequestSuccess_GrantVirtualCurrency(Core::KEventSender,
                                                           const Backend::OnCommandRequestSuccessEventArgs&) {
     Log::Info("RewardManager.OnRequestSuccess_GrantVirtualCurrency");
-    const int ticket = TakeAnswered();
+    const Sent answered = TakeAnswered();
+    const int ticket = answered.Ticket;
     const auto& response = _command->Response();
     if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        const int statusCode = response ? response->StatusCode : 0;
+        Helpers::PopupHelper::ShowErrorPopup(statusCode);
+        if (statusCode == MALFORMED_GRANT_STATUS) Settle(answered.GrantId, "refused as malformed");
         RaiseFailed(ticket);
         SendQueued();
         return;
     }
     CurrencyManager* currency = Currency();
     if (currency == nullptr) {
-        // The balances cannot be taken: the caller must not hear that they were.
+        // The balances cannot be taken: the caller must not hear that they were (an owed
+        // grant stays in the outbox, and its next send is answered without adding again).
         Core::Missing(OWNER, "OnRequestSuccess_GrantVirtualCurrency", "CurrencyManager");
         RaiseFailed(ticket);
         SendQueued();
@@ -169,6 +187,9 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(Core::KEventSender,
         repository->Save();
     else
         Core::Missing(OWNER, "OnRequestSuccess_GrantVirtualCurrency", "CurrencyDataRepository");
+    // The answer's own id settles its grant, also one answered after it was given up on.
+    Settle(response->Data && response->Data->GrantId ? *response->Data->GrantId : answered.GrantId,
+           "answered");
     Extensions::KExtensions::Raise(OnGrantVirtualCurrencyRequestSucceededEvent, this,
                                    GrantVirtualCurrencyRequestEventArgs(ticket));
     SendQueued();
@@ -177,8 +198,119 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(Core::KEventSender,
 void RewardManager::OnRequestFail_GrantVirtualCurrency(Core::KEventSender,
                                                        const Backend::OnCommandRequestFailEventArgs&) {
     Log::Info("RewardManager.OnRequestFail_GrantVirtualCurrency");
-    RaiseFailed(TakeAnswered());
+    RaiseFailed(TakeAnswered().Ticket);
     SendQueued();
+}
+
+// --- owed rewards ---
+
+int RewardManager::RequestCommand_GrantOwedRewards(
+    const std::vector<Backend::GrantVirtualCurrencyRewardRequestData>& currencies,
+    const std::vector<Data::CardData>& cards) {
+    Log::Info("RewardManager.RequestCommand_GrantOwedRewards");
+    Data::RewardOutboxEntryData entry;
+    // New at every launch, also under a fixed seed, and drawn off the shared stream.
+    entry.GrantId = Platform::Random::PerLaunch().NewGuid();
+    entry.VirtualCurrencies = currencies;
+    CardManager* owned = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    for (const Data::CardData& card : cards) {
+        if (card.Count < 1) continue;
+        auto same = std::ranges::find(entry.Cards, card.CardId, &Data::RewardOutboxCardData::CardId);
+        if (same != entry.Cards.end()) {
+            same->Count += card.Count;
+            continue;
+        }
+        const Data::CardData* stack = owned != nullptr ? owned->GetCardPlayerData(card.CardId) : nullptr;
+        entry.Cards.push_back({card.CardId, card.Count, stack != nullptr ? stack->Count : 0});
+    }
+
+    // On disk before any card is added or any grant goes.
+    Data::RewardOutboxDataRepository* outbox = Outbox("RequestCommand_GrantOwedRewards");
+    if (outbox != nullptr) {
+        outbox->DataCollection()->EntryList.push_back(entry);
+        outbox->Save();
+    }
+    const bool given = GiveCards(entry);
+    if (outbox != nullptr) {
+        if (entry.VirtualCurrencies.empty() && given)
+            outbox->Remove(entry.GrantId);
+        else if (Data::RewardOutboxEntryData* stored = outbox->Find(entry.GrantId))
+            stored->IsCardGiven = given;
+        outbox->Save();
+    }
+    if (entry.VirtualCurrencies.empty()) return 0;
+    return Queue({entry.VirtualCurrencies, entry.GrantId});
+}
+
+bool RewardManager::GiveCards(Data::RewardOutboxEntryData& entry) {
+    if (entry.IsCardGiven || entry.Cards.empty()) return entry.IsCardGiven = true;
+    CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    if (cards == nullptr) {
+        Core::Missing(OWNER, "GiveCards", "CardManager");
+        return false;
+    }
+    for (const Data::RewardOutboxCardData& card : entry.Cards) {
+        if (card.Count < 1) continue;
+        // A stack above its count before the reward holds copies of this reward already.
+        const Data::CardData* stack = cards->GetCardPlayerData(card.CardId);
+        const int added = std::clamp((stack != nullptr ? stack->Count : 0) - card.CountBefore, 0, card.Count);
+        if (added < card.Count) cards->AddCardToPlayer(card.CardId, card.Count - added);
+    }
+    return entry.IsCardGiven = true;
+}
+
+void RewardManager::SendOutbox() {
+    Data::RewardOutboxDataRepository* outbox = Outbox("SendOutbox");
+    if (outbox == nullptr) return;
+    std::vector<Data::RewardOutboxEntryData>& entries = outbox->DataCollection()->EntryList;
+    if (entries.empty()) return;
+    const std::size_t dropped = std::erase_if(
+        entries, [](const Data::RewardOutboxEntryData& entry) { return entry.GrantId.empty(); });
+    if (dropped > 0)
+        Log::Warning("[{0}] - SendOutbox: {1} entry(ies) without a grant id dropped", OWNER, dropped);
+    bool changed = dropped > 0;
+    for (Data::RewardOutboxEntryData& entry : entries) {
+        if (entry.IsCardGiven) continue;
+        Log::Info("[{0}] - SendOutbox: the cards of grant {1} are given now", OWNER, entry.GrantId);
+        changed = GiveCards(entry) || changed;
+    }
+    changed = std::erase_if(entries,
+                            [](const Data::RewardOutboxEntryData& entry) {
+                                return entry.IsCardGiven && entry.VirtualCurrencies.empty();
+                            }) > 0 ||
+              changed;
+    if (changed) outbox->Save();
+
+    std::vector<Backend::GrantVirtualCurrencyRequestData> owed;
+    for (const Data::RewardOutboxEntryData& entry : entries)
+        if (!entry.VirtualCurrencies.empty() && !IsQueuedOrOnTheWire(entry.GrantId))
+            owed.push_back({entry.VirtualCurrencies, entry.GrantId});
+    if (owed.empty()) return;
+    Log::Info("[{0}] - SendOutbox: {1} unconfirmed grant(s) sent again", OWNER, owed.size());
+    for (Backend::GrantVirtualCurrencyRequestData& grant : owed) Queue(std::move(grant));
+}
+
+bool RewardManager::IsQueuedOrOnTheWire(const std::string& grantId) const {
+    if (_onTheWire && _onTheWire->GrantId == grantId) return true;
+    return std::ranges::any_of(
+        _queue, [&grantId](const Grant& grant) { return grant.Parameters.GrantId == grantId; });
+}
+
+void RewardManager::Settle(const std::string& grantId, const char* why) {
+    if (grantId.empty()) return;
+    Data::RewardOutboxDataRepository* outbox = Outbox("Settle");
+    if (outbox == nullptr || !outbox->Remove(grantId)) return;
+    outbox->Save();
+    Log::Info("[{0}] - Settle: grant {1} {2}; it has left the outbox", OWNER, grantId, why);
+}
+
+Data::RewardOutboxDataRepository* RewardManager::Outbox(const char* step) {
+    Data::RewardOutboxDataRepository* outbox = App::RepositoryContainer::Instance().RewardOutbox();
+    if (outbox == nullptr || outbox->DataCollection() == nullptr) {
+        Core::Missing(OWNER, step, "RewardOutboxDataRepository");
+        return nullptr;
+    }
+    return outbox;
 }
 
 void RewardManager::RaiseFailed(int ticket) {

@@ -26,7 +26,7 @@ namespace Tessaly::Platform {
 //                                  must stay within the calendar, years 1 to 9999)
 //   5.0  offline | online          internet reachability
 //   6.0  no-answer | answer        the backend drops (or again gives) its replies
-//   6.5  no-answer UpdateUserData  the same for one backend call, by its name
+//   6.5  no-answer UpdateUserData  the same for one backend call, by its name (or a cloud function's)
 //   7.0  ad no-fill | ad fill      the advert network answers loads with no advert (or again fills)
 //   7.5  ad watch | ad skip | ad fail | ad click   how the next shown advert goes (default watch)
 //   8.0  notifications off | on   the phone's local notifications are unavailable (or again there)

@@ -68,6 +68,13 @@ void Invoke(const Callback& callback, A&&... args) {
     if (callback) callback(std::forward<A>(args)...);
 }
 
+// The cloud function an ExecuteFunction call runs; "" for any other call.
+std::string FunctionNameOf(std::string_view callName, const Json& request) {
+    if (callName != Names::EXECUTE_FUNCTION) return {};
+    auto it = request.find("FunctionName");
+    return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // Sends one call through the transport and queues its answer. `onAccepted` runs on a
 // decoded success just before the caller's callback (the logins take on their session).
 template <typename Result>
@@ -108,7 +115,9 @@ void Send(const char* name, const Json& request, const std::optional<PlayFab::Au
     }
 
     BackendCallResult answer = state.transport->Call(name, request, token);
-    if (state.dropAll || state.dropNames.contains(name)) {
+    const std::string function = FunctionNameOf(name, request);
+    if (state.dropAll || state.dropNames.contains(name) ||
+        (!function.empty() && state.dropNames.contains(function))) {
         state.sent[record].Fate = BackendClient::CallFate::Dropped;
         return;
     }

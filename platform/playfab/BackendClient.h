@@ -155,7 +155,8 @@ public:
     static void SetOffline(bool offline);
     static bool IsOffline();
     // The server handles the call but its answer is lost: no callback ever runs, so the
-    // caller's own time-out decides. For every call, or for calls of one name.
+    // caller's own time-out decides. For every call, or for calls of one name (a cloud
+    // function's name stands for the ExecuteFunction calls that run it).
     static void SetNoAnswer(bool dropAnswers);
     static void SetNoAnswer(const std::string& callName, bool dropAnswers);
     // The next `count` calls (of `callName` only, when given) are answered with `error`

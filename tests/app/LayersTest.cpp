@@ -72,7 +72,7 @@ TEST_F(LayersTest, TheDataLayerGoesConfigThenPlayerBothWays) {
     layer->Init();
     ASSERT_NE(configs.BoxConfig(), nullptr);
     ASSERT_NE(players.AppState(), nullptr);
-    EXPECT_EQ(players.RepositoryInfoList().size(), 28u);
+    EXPECT_EQ(players.RepositoryInfoList().size(), 29u);
     EXPECT_FALSE(players.Ready());
 
     // The player container saves on its tear-down and asks about a restart first: by then

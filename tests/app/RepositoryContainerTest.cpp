@@ -1,4 +1,3 @@
-#include "AppTestFakes.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AppTestFakes.h"
 #include "app/AppStateDataRepository.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
@@ -19,6 +19,7 @@
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/MenuStateDataRepository.h"
+#include "lobby/application/data/RewardOutboxDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
@@ -41,10 +42,11 @@ using Tessaly::Data::KRepositoryState;
 namespace {
 
 const std::vector<std::string> PLAYER_KEYS = {
-    "AppState",     "PlayerProfile", "Currency", "Level",    "Stats",     "Tutorial",    "Review",
-    "OpponentName", "CourtState",    "Card",     "Box",      "Offer",     "Leaderboard", "FreeTVReward",
-    "MenuState",    "SeasonPass",    "NoAds",    "Blacktop", "DezaZevor", "DailyPass",   "DailyPassAnimation",
-    "Character",    "DailyRewards",  "Events",   "AI",       "Tasks",     "Settings",    "Ball"};
+    "AppState",    "PlayerProfile", "Currency",           "Level",      "Stats",        "Tutorial",
+    "Review",      "OpponentName",  "CourtState",         "Card",       "Box",          "Offer",
+    "Leaderboard", "FreeTVReward",  "MenuState",          "SeasonPass", "NoAds",        "Blacktop",
+    "DezaZevor",   "DailyPass",     "DailyPassAnimation", "Character",  "DailyRewards", "Events",
+    "AI",          "Tasks",         "Settings",           "Ball",       "RewardOutbox"};
 
 class RepositoryContainerTest : public ::testing::Test {
 protected:
@@ -54,7 +56,8 @@ protected:
             EXPECT_EQ(sender, &container);
             ++readyCount;
             // Raised after the last repository, and only with every one loaded.
-            EXPECT_EQ(container.GetRepositoryInfo(container.Ball())->State, KRepositoryState::Succeeded);
+            EXPECT_EQ(container.GetRepositoryInfo(container.RewardOutbox())->State,
+                      KRepositoryState::Succeeded);
         });
         failToken =
             container.OnFail.Add([this](Core::KEventSender, const Core::KEventArgs&) { ++failCount; });
@@ -73,7 +76,7 @@ protected:
     int failCount = 0;
 };
 
-TEST_F(RepositoryContainerTest, AllTwentyEightLoadInOrderAndRaiseReadyOnce) {
+TEST_F(RepositoryContainerTest, AllTwentyNineLoadInOrderAndRaiseReadyOnce) {
     std::vector<std::string> keys;
     for (const KRepositoryInfo& info : container.RepositoryInfoList()) {
         keys.push_back(info.Repository->Config().Key());
@@ -105,7 +108,7 @@ TEST_F(RepositoryContainerTest, FirstStartKeepsTheDefaultsAndWritesNothingUntilT
 
     container.SaveRepositories();
     std::vector<std::string> files = folders.PlayerFiles();
-    EXPECT_EQ(files.size(), 27u);
+    EXPECT_EQ(files.size(), 28u);
     EXPECT_TRUE(folders.Stored("Data/Common/Currency"));
     // Not savable: neither written nor marked for the cloud save.
     EXPECT_FALSE(folders.Stored("Data/Common/FreeTVReward"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backendsim/BackendFixture.h"
+#include "backendsim/CharacterFunctions.h"
 #include "platform/random/Random.h"
 
 // The player's characters on the local backend: records, equipping, buying, levelling and card
@@ -472,7 +473,7 @@ TEST_F(CharacterFunctionsTest, CardsAreAddedToPremiumCharactersOnly) {
     EXPECT_EQ(PremiumOf(reply, "titan")["CardCount"], 5);
     EXPECT_EQ(Uses("character_titan"), 5);
 
-    const int limit = service->Options().maxGrantAmount;
+    const int limit = MAX_INCREASE_CARD_COUNT;
     struct Case {
         const char* label;
         Json parameters;
@@ -496,6 +497,9 @@ TEST_F(CharacterFunctionsTest, CardsAreAddedToPremiumCharactersOnly) {
     };
     for (const Case& c : cases) EXPECT_EQ(FailsWith(INCREASE_CARD, c.parameters), c.statusCode) << c.label;
     EXPECT_EQ(Uses("character_titan"), 5);
+
+    Succeeds(INCREASE_CARD, {{"CharacterId", "titan"}, {"CardCount", limit}});
+    EXPECT_EQ(Uses("character_titan"), 5 + limit) << "the limit itself is added";
 }
 
 TEST_F(CharacterFunctionsTest, WithoutItsConfigurationEveryFunctionAnswersAServerError) {

@@ -2,8 +2,10 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "backendsim/BackendFixture.h"
+#include "backendsim/CurrencyFunctions.h"
 
 // "InventoryVCAction_GrantVirtualCurrency" and the launch-time balance upload on the local backend.
 namespace Tessaly::BackendSim::Testing {
@@ -18,23 +20,32 @@ protected:
         return {{"VirtualCurrency", code}, {"Amount", amount}};
     }
     static Json Grants(const Json& items) { return {{"VirtualCurrencies", items}}; }
+    static Json WithId(Json grants, const Json& id) {
+        grants["GrantId"] = id;
+        return grants;
+    }
 };
 
 TEST_F(CurrencyFunctionsTest, AGrantAddsToTheServersBalancesAndAnswersBothOfThem) {
     const Player player = LogIn("device-1");  // starts with 100 GO and 10 GM
     // A balance the client claims is no part of a grant.
-    Json items = Json::array({Item("GO", 50), Item("GM", 5), Item("GO", 1)});
+    Json items = Json::array({Item("GO", 50), Item("GM", 5)});
     items[0]["Balance"] = 999'999;
     Json reply = Function(player, GRANT, Grants(items));
     ASSERT_EQ(reply["Status"], "Success") << reply.dump();
-    EXPECT_EQ(reply["Data"]["VirtualCurrency"], (Json{{{"VirtualCurrency", "GO"}, {"Amount", 151}},
+    EXPECT_EQ(reply["Data"]["VirtualCurrency"], (Json{{{"VirtualCurrency", "GO"}, {"Amount", 150}},
                                                       {{"VirtualCurrency", "GM"}, {"Amount", 15}}}));
-    EXPECT_EQ(Balances(player), (Json{{"GM", 15}, {"GO", 151}}));
+    EXPECT_FALSE(reply["Data"].contains("GrantId")) << "a grant without an id is answered without one";
+    EXPECT_EQ(Balances(player), (Json{{"GM", 15}, {"GO", 150}}));
 
     // Only gems: the reply still lists both, as the server holds them.
     reply = Function(player, GRANT, Grants(Json::array({Item("GM", 3)})));
-    EXPECT_EQ(reply["Data"]["VirtualCurrency"], (Json{{{"VirtualCurrency", "GO"}, {"Amount", 151}},
+    EXPECT_EQ(reply["Data"]["VirtualCurrency"], (Json{{{"VirtualCurrency", "GO"}, {"Amount", 150}},
                                                       {{"VirtualCurrency", "GM"}, {"Amount", 18}}}));
+
+    // Two items of one currency add up.
+    reply = Function(player, GRANT, Grants(Json::array({Item("GO", 20), Item("GO", 1)})));
+    EXPECT_EQ(reply["Data"]["VirtualCurrency"][0]["Amount"], 171);
 
     const Player other = LogIn("device-2");
     EXPECT_EQ(Balances(other), (Json{{"GM", 10}, {"GO", 100}})) << "each account has its own balances";
@@ -42,7 +53,7 @@ TEST_F(CurrencyFunctionsTest, AGrantAddsToTheServersBalancesAndAnswersBothOfThem
 
 TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
     const Player player = LogIn("device-1");
-    const int limit = service->Options().maxGrantAmount;
+    const int limit = GrantLimits::MAX_GOLD;
     // Gems five short of the int range (10 to start with).
     std::optional<Account> account = service->Store().FindAccountByPlayFabId(player.PlayFabId);
     ASSERT_TRUE(account);
@@ -65,6 +76,24 @@ TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
         {"a fractional amount", Grants(Json::array({Item("GO", 2.5)})), CloudFunctionStatus::BAD_PARAMETERS},
         {"an amount as text", Grants(Json::array({Item("GO", "5")})), CloudFunctionStatus::BAD_PARAMETERS},
         {"over the limit", Grants(Json::array({Item("GO", limit + 1)})), CloudFunctionStatus::BAD_PARAMETERS},
+        {"gems over theirs", Grants(Json::array({Item("GM", GrantLimits::MAX_GEMS + 1)})),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"two items over the limit together", Grants(Json::array({Item("GO", limit - 10), Item("GO", 11)})),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"two gem items over theirs together", Grants(Json::array({Item("GM", 30), Item("GM", 6)})),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"three items", Grants(Json::array({Item("GO", 1), Item("GM", 1), Item("GO", 1)})),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"twenty-one thousand items", Grants(Json(std::vector<Json>(21'000, Item("GO", 1)))),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"an empty grant id", WithId(Grants(Json::array({Item("GO", 5)})), ""),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"a grant id that is no text", WithId(Grants(Json::array({Item("GO", 5)})), 7),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"a grant id with a space", WithId(Grants(Json::array({Item("GO", 5)})), "a b"),
+         CloudFunctionStatus::BAD_PARAMETERS},
+        {"a grant id of 65 characters", WithId(Grants(Json::array({Item("GO", 5)})), std::string(65, 'a')),
+         CloudFunctionStatus::BAD_PARAMETERS},
         {"an item that is no object", Grants(Json::array({5})), CloudFunctionStatus::BAD_PARAMETERS},
         {"a good item before a bad one", Grants(Json::array({Item("GO", 5), Item("GM", 0)})),
          CloudFunctionStatus::BAD_PARAMETERS},
@@ -78,6 +107,9 @@ TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
         EXPECT_EQ(reply["Status"], "Fail") << c.label;
         EXPECT_EQ(reply["StatusCode"], c.statusCode) << c.label << ": " << reply.dump();
         EXPECT_EQ(Balances(player), before) << c.label;
+        if (c.statusCode == CloudFunctionStatus::BAD_PARAMETERS)
+            EXPECT_EQ(reply.value("StatusMessage", "").rfind("Bad parameters: ", 0), 0u)
+                << c.label << ": " << reply.dump();
     }
 
     // The limit itself and the last gems up to the range are granted.
@@ -85,6 +117,39 @@ TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
     ASSERT_EQ(reply["Status"], "Success") << reply.dump();
     EXPECT_EQ(reply["Data"]["VirtualCurrency"][0]["Amount"], 100 + limit);
     EXPECT_EQ(reply["Data"]["VirtualCurrency"][1]["Amount"], std::numeric_limits<int>::max());
+}
+
+TEST_F(CurrencyFunctionsTest, AGrantIdIsAppliedOnceAndAnsweredWithTheBalancesAsTheyStand) {
+    const Player player = LogIn("device-1");  // 100 GO, 10 GM
+    const Json grant = WithId(Grants(Json::array({Item("GO", 50), Item("GM", 5)})), "4f1c-9a");
+    Json reply = Function(player, GRANT, grant);
+    ASSERT_EQ(reply["Status"], "Success") << reply.dump();
+    EXPECT_EQ(reply["Data"]["GrantId"], "4f1c-9a");
+    EXPECT_EQ(Balances(player), (Json{{"GM", 15}, {"GO", 150}}));
+
+    // The same id again (the device never heard the answer): nothing is added, the reply is
+    // a success with the balances and the id, so the device can settle its outbox entry.
+    reply = Function(player, GRANT, grant);
+    ASSERT_EQ(reply["Status"], "Success") << reply.dump();
+    EXPECT_EQ(reply["Data"]["GrantId"], "4f1c-9a");
+    EXPECT_EQ(reply["Data"]["VirtualCurrency"], (Json{{{"VirtualCurrency", "GO"}, {"Amount", 150}},
+                                                      {{"VirtualCurrency", "GM"}, {"Amount", 15}}}));
+    EXPECT_EQ(Balances(player), (Json{{"GM", 15}, {"GO", 150}}));
+
+    // A refused call keeps no id: the id goes through once its grant is good.
+    EXPECT_EQ(Function(player, GRANT, WithId(Grants(Json::array({Item("GO", 9999)})), "b-2"))["StatusCode"],
+              CloudFunctionStatus::BAD_PARAMETERS);
+    EXPECT_EQ(Function(player, GRANT, WithId(Grants(Json::array({Item("GO", 1)})), "b-2"))["Status"],
+              "Success");
+    EXPECT_EQ(Balances(player), (Json{{"GM", 15}, {"GO", 151}}));
+
+    // Another id, and the same id of another player, are grants of their own.
+    Function(player, GRANT, WithId(Grants(Json::array({Item("GO", 2)})), "c-3"));
+    EXPECT_EQ(Balances(player), (Json{{"GM", 15}, {"GO", 153}}));
+    const Player other = LogIn("device-2");
+    Function(other, GRANT, grant);
+    EXPECT_EQ(Balances(other), (Json{{"GM", 15}, {"GO", 150}}));
+    EXPECT_EQ(Balances(player), (Json{{"GM", 15}, {"GO", 153}}));
 }
 
 TEST_F(CurrencyFunctionsTest, TheBalanceUploadAdoptsNothingAndAnswersTheServersBalances) {

@@ -15,6 +15,7 @@
 #include "backend/commands/CommandTestSupport.h"
 #include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "backendsim/BackendStore.h"
 #include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataTable.h"
 #include "lobby/application/CurrencyManager.h"
@@ -104,6 +105,13 @@ protected:
         return errorPopup;
     }
 
+    // The test player's balance of that currency on the local backend (-1 without the account).
+    int ServerBalance(const char* code) {
+        auto account =
+            service->Store().FindAccountByLogin(BackendSim::LoginKind::CustomId, "commands-test-player");
+        return account ? service->Store().Balance(account->Id, code) : -1;
+    }
+
     // The next cloud function call is answered with this envelope.
     void AnswerNext(const std::string& status, int statusCode, const Platform::Json& data) {
         transport->AnswerNext(
@@ -115,8 +123,23 @@ protected:
         AnswerNext("Success", 200, {{"VirtualCurrency", balances}});
     }
 
-    // The parameters of every grant sent, in order.
+    // The parameters of every grant sent, in order, without the outbox's grant id.
     std::vector<Platform::Json> GrantsSent() const {
+        std::vector<Platform::Json> grants;
+        for (Platform::Json parameters : GrantParametersSent()) {
+            parameters.erase("GrantId");
+            grants.push_back(std::move(parameters));
+        }
+        return grants;
+    }
+    // The grant id of every grant sent, in order ("" for a grant without one).
+    std::vector<std::string> GrantIdsSent() const {
+        std::vector<std::string> ids;
+        for (const Platform::Json& parameters : GrantParametersSent())
+            ids.push_back(parameters.value("GrantId", std::string()));
+        return ids;
+    }
+    std::vector<Platform::Json> GrantParametersSent() const {
         std::vector<Platform::Json> grants;
         for (const Platform::Json& call : FunctionCalls())
             if (call.value("FunctionName", "") == GRANT) grants.push_back(call.at("FunctionParameter"));

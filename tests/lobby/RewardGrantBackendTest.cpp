@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ProgressionTestSupport.h"
-#include "backendsim/BackendStore.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/RewardManager.h"
@@ -45,14 +44,9 @@ protected:
         currency->UpdateGem(3);
     }
 
-    int Server(const char* code) {
-        auto account =
-            service->Store().FindAccountByLogin(BackendSim::LoginKind::CustomId, "commands-test-player");
-        return account ? service->Store().Balance(account->Id, code) : -1;
-    }
     void ExpectDeviceHoldsTheServersBalances() {
-        EXPECT_EQ(currency->Coin().Value, Server("GO"));
-        EXPECT_EQ(currency->Gem().Value, Server("GM"));
+        EXPECT_EQ(currency->Coin().Value, ServerBalance("GO"));
+        EXPECT_EQ(currency->Gem().Value, ServerBalance("GM"));
     }
 
     CurrencyManager* currency = nullptr;
@@ -61,28 +55,28 @@ protected:
 };
 
 TEST_F(RewardGrantBackendTest, ALevelUpsGemsAreTheServersAndTheDeviceTakesItsBalances) {
-    const int gemsBefore = Server("GM");
+    const int gemsBefore = ServerBalance("GM");
     level->IncreaseXp(100, false);
     Run(0.5);
 
     EXPECT_EQ(level->Level(), 2);
-    EXPECT_EQ(Server("GM"), gemsBefore + LEVEL_2_GEMS);
+    EXPECT_EQ(ServerBalance("GM"), gemsBefore + LEVEL_2_GEMS);
     ExpectDeviceHoldsTheServersBalances();
 }
 
 TEST_F(RewardGrantBackendTest, TwoGrantsOfOneFrameAreBothAddedAndApplied) {
-    const int coins = Server("GO"), gems = Server("GM");
+    const int coins = ServerBalance("GO"), gems = ServerBalance("GM");
     reward->RequestCommand_GrantVirtualCurrency({{"GO", 40}});
     reward->RequestCommand_GrantVirtualCurrency({{"GM", 5}, {"GO", 2}});
     Run(1.0);
 
-    EXPECT_EQ(Server("GO"), coins + 42);
-    EXPECT_EQ(Server("GM"), gems + 5);
+    EXPECT_EQ(ServerBalance("GO"), coins + 42);
+    EXPECT_EQ(ServerBalance("GM"), gems + 5);
     ExpectDeviceHoldsTheServersBalances();
 }
 
 TEST_F(RewardGrantBackendTest, AfterALostAnswerTheNextGrantsReplyBringsTheDeviceLevelWithTheServer) {
-    const int gems = Server("GM");
+    const int gems = ServerBalance("GM");
     Platform::BackendClient::SetNoAnswer(Platform::BackendCallNames::EXECUTE_FUNCTION, true);
     reward->RequestCommand_GrantVirtualCurrency({{"GM", 4}});
     Run(1.0);
@@ -90,12 +84,12 @@ TEST_F(RewardGrantBackendTest, AfterALostAnswerTheNextGrantsReplyBringsTheDevice
     reward->RequestCommand_GrantVirtualCurrency({{"GM", 6}});
     Run(16.0);
 
-    EXPECT_EQ(Server("GM"), gems + 10) << "the server counted the grant whose answer was lost";
+    EXPECT_EQ(ServerBalance("GM"), gems + 10) << "the server counted the grant whose answer was lost";
     ExpectDeviceHoldsTheServersBalances();
 }
 
 TEST_F(RewardGrantBackendTest, ARefusedGrantChangesNeitherTheServerNorTheDevice) {
-    const int coins = Server("GO"), gems = Server("GM");
+    const int coins = ServerBalance("GO"), gems = ServerBalance("GM");
     for (const Json& items : {Json::parse(R"([{"VirtualCurrency":"XX","Amount":5}])"),
                               Json::parse(R"([{"VirtualCurrency":"GO","Amount":0}])"),
                               Json::parse(R"([{"VirtualCurrency":"GM","Amount":2.5}])"),
@@ -108,8 +102,8 @@ TEST_F(RewardGrantBackendTest, ARefusedGrantChangesNeitherTheServerNorTheDevice)
         request.FunctionParameter = {{"VirtualCurrencies", items}};
         Platform::BackendClient::ExecuteFunction(request, nullptr, nullptr);
         Run(0.3);
-        EXPECT_EQ(Server("GO"), coins);
-        EXPECT_EQ(Server("GM"), gems);
+        EXPECT_EQ(ServerBalance("GO"), coins);
+        EXPECT_EQ(ServerBalance("GM"), gems);
     }
     EXPECT_EQ(currency->Coin().Value, 7);
     EXPECT_EQ(currency->Gem().Value, 3);

@@ -51,7 +51,7 @@ TEST(PlayFabDataTransferWriterTest, BatchesOfTenInOrder) {
     EXPECT_EQ(Backend::PlayFabDataTransferWriter::Batches({}).size(), 1u);
 }
 
-// The 28 player repositories over a fresh data folder, a logged-in player of the local
+// The 29 player repositories over a fresh data folder, a logged-in player of the local
 // backend, and the cloud save between them; its commands are timed by the game's timer
 // service over the test's frames.
 class PlayFabDataTransferTest : public ::testing::Test {
@@ -130,7 +130,7 @@ protected:
     std::vector<bool> writes;
 };
 
-TEST_F(PlayFabDataTransferTest, AnUploadOfAllSendsTheSavableRepositoriesInBatchesOfTenTenAndSeven) {
+TEST_F(PlayFabDataTransferTest, AnUploadOfAllSendsTheSavableRepositoriesInBatchesOfTenTenAndEight) {
     Login();
     folders.Store("Data/Common/Review", "{\n  \"Version\": \"1.0\",\t\"Note\": \"two  spaces\"\n}\n");
     BackendClient::ClearSentCalls();
@@ -141,7 +141,7 @@ TEST_F(PlayFabDataTransferTest, AnUploadOfAllSendsTheSavableRepositoriesInBatche
     ASSERT_EQ(updates.size(), 3u);
     EXPECT_EQ(updates[0].size(), 10u);
     EXPECT_EQ(updates[1].size(), 10u);
-    EXPECT_EQ(updates[2].size(), 7u);
+    EXPECT_EQ(updates[2].size(), 8u);
     EXPECT_TRUE(updates[0].contains("Data.Common.AppState"));
     EXPECT_EQ(updates[0]["Data.Common.Review"], "{\"Version\":\"1.0\",\"Note\":\"two  spaces\"}");
     bool freeTV = false;
@@ -225,7 +225,7 @@ TEST_F(PlayFabDataTransferTest, ADownloadWritesOnlyTheNamesAskedForThatHoldJson)
     for (const auto& call : BackendClient::SentCalls()) {
         if (call.Name == "GetUserData") asked = call.Request["Keys"];
     }
-    EXPECT_EQ(asked.size(), 28u);
+    EXPECT_EQ(asked.size(), 29u);
 }
 
 // Through the backend service, as the launch calls it: the read-back asked for from inside the

@@ -178,11 +178,35 @@ TEST_F(BoxManagerTest, TheGrantLeavesOutAmountsBelowOneAndSendsNoneWhenNothingIs
     }
 }
 
+TEST_F(BoxManagerTest, TheBoxsCurrenciesAndCardsWaitInTheOutboxUnderTheGrantsIdUntilItIsAnswered) {
+    Start();
+    const int slowMos = Owned(Common::CardId::SlowMo);
+    Data::BoxRewardContent content;
+    content.CurrencyRewardDataList = {{"GO", 50}, {"GM", 0}};
+    content.CardRewardDataList = {{Common::CardId::SlowMo, 2}};
+    AnswerGrant(Json::parse(R"([{"VirtualCurrency":"GO","Amount":150}])"));
+    manager->GiveBoxRewards(manager->CalculateBoxRewards(content), content);
+
+    const Json entries = Json::parse(folders.ReadStored("Data/Common/RewardOutbox"))["EntryList"];
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(GrantIdsSent().size(), 1u);
+    EXPECT_EQ(entries[0]["GrantId"], GrantIdsSent()[0]);
+    EXPECT_FALSE(GrantIdsSent()[0].empty());
+    EXPECT_EQ(entries[0]["VirtualCurrencies"], Json::parse(R"([{"VirtualCurrency":"GO","Amount":50}])"));
+    EXPECT_EQ(entries[0]["Cards"], (Json{{{"CardId", static_cast<int>(Common::CardId::SlowMo)},
+                                          {"Count", 2},
+                                          {"CountBefore", slowMos}}}));
+    EXPECT_EQ(entries[0]["IsCardGiven"], true);
+    EXPECT_EQ(Owned(Common::CardId::SlowMo), slowMos + 2);
+
+    Run(0.3);
+    EXPECT_TRUE(Json::parse(folders.ReadStored("Data/Common/RewardOutbox"))["EntryList"].empty());
+    EXPECT_EQ(currency->Coin().Value, 150);
+}
+
 TEST_F(BoxManagerTest, TheGrantAddsTheListedCardsAndSkipsATextThatIsNoCard) {
     Start();
-    const int slowMo = cards->GetCardPlayerData(Common::CardId::SlowMo)
-                           ? cards->GetCardPlayerData(Common::CardId::SlowMo)->Count
-                           : 0;
+    const int slowMo = Owned(Common::CardId::SlowMo);
     Data::BoxRewardContent content;
     content.CardRewardDataList = {{Common::CardId::SlowMo, 2}};
     std::vector<Data::BoxRewardData> rewards = manager->CalculateBoxRewards(content);

@@ -173,6 +173,11 @@ protected:
     }
 
     Data::BoxDataRepository& Boxes() { return *App::RepositoryContainer::Instance().Box(); }
+    // The player's count of that card, 0 without a stack.
+    int Owned(Common::CardId card) {
+        const Data::CardData* stack = cards->GetCardPlayerData(card);
+        return stack != nullptr ? stack->Count : 0;
+    }
     Data::TimedBoxData* Box(const std::string& instanceId) { return manager->GetTimedBoxData(instanceId); }
     bool OnClock(const Data::TimedBoxData* box) const { return clock->IsRegistered(*box); }
 

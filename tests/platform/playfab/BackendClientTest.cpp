@@ -267,6 +267,21 @@ TEST_F(BackendClientTest, NoAnswerLetsTheServerActButDropsTheAnswer) {
               BackendClient::CallFate::Dropped);
 
     BackendClient::SetNoAnswer(Names::UPDATE_USER_DATA, false);
+    // A cloud function's own name drops its calls only.
+    BackendClient::SetNoAnswer("Lost_Function", true);
+    Outcome lostFunction, otherFunction;
+    PlayFab::ExecuteFunctionRequest lost;
+    lost.FunctionName = "Lost_Function";
+    PlayFab::ExecuteFunctionRequest other;
+    other.FunctionName = "Other_Function";
+    BackendClient::ExecuteFunction(lost, Succeeds<PlayFab::ExecuteFunctionResult>(lostFunction),
+                                   Fails(lostFunction));
+    BackendClient::ExecuteFunction(other, Succeeds<PlayFab::ExecuteFunctionResult>(otherFunction),
+                                   Fails(otherFunction));
+    engine.RunFor(30.0, 0.02f);
+    EXPECT_EQ(lostFunction.successes + static_cast<int>(lostFunction.error.has_value()), 0);
+    EXPECT_EQ(otherFunction.successes + static_cast<int>(otherFunction.error.has_value()), 1);
+    BackendClient::SetNoAnswer("Lost_Function", false);
     BackendClient::SetNoAnswer(true);
     Outcome all;
     BackendClient::GetTitleData({}, Succeeds<PlayFab::GetTitleDataResult>(all), Fails(all));
