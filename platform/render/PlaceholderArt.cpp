@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
+#include "platform/render/RichText.h"
 #include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Platform {
@@ -34,25 +35,6 @@ std::unique_ptr<PlaceholderArt>& ShippedSlot() {
 
 // A test may point the text assets elsewhere: the next use reads the table from there.
 const ProcessReset::Registrar resetShipped{"PlaceholderArt", [] { ShippedSlot().reset(); }};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseHex(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    std::array<std::uint8_t, 4> bytes{0, 0, 0, 255};
-    for (std::size_t b = 0; b < (text.size() - 1) / 2; ++b) {
-        int high = HexDigit(text[1 + 2 * b]), low = HexDigit(text[2 + 2 * b]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes[b] = static_cast<std::uint8_t>(high * 16 + low);
-    }
-    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
 
 }  // namespace
 
@@ -89,10 +71,10 @@ public:
                     if (!form) return Fail(error, where + ": unknown form \"" + value + "\"");
                     art._forms.push_back({*form, std::move(names)});
                 } else {
-                    std::optional<Color> color = ParseHex(value);
-                    if (!color)
-                        return Fail(error, where + ": \"color\" must be \"#RRGGBB\" or \"#RRGGBBAA\"");
-                    art._colors.push_back({*color, std::move(names)});
+                    Color color;
+                    if (!RichText::ParseColor(value, color))
+                        return Fail(error, where + ": \"color\" must be a colour such as \"#RRGGBB\"");
+                    art._colors.push_back({color, std::move(names)});
                 }
             }
         }

@@ -23,7 +23,7 @@ enum class PlaceholderForm { Plain, Box, BoxLid, BoxBody, Card, Coin, Gem, Court
 //
 // A name pattern matches the whole name; "*" stands for any run of characters (also none).
 // The first rule with a matching pattern decides; a name no rule matches is Plain and keeps
-// the colour of its name. Main thread only.
+// the colour of its name. A colour reads as a text's colour tag reads it. Main thread only.
 class PlaceholderArt {
 public:
     static constexpr const char* SHIPPED_ASSET = "assets/placeholders";

@@ -128,9 +128,9 @@ TEST(PlaceholderArtTest, AMalformedTableIsRefusedWithWhereAndWhy) {
          "test: forms[0]: unknown member \"color\""},
         {R"({"forms": [{"names": ["A"]}]})", "test: forms[0]: \"form\" must be a text"},
         {R"({"colors": [{"color": "gold", "names": ["A"]}]})",
-         "test: colors[0]: \"color\" must be \"#RRGGBB\" or \"#RRGGBBAA\""},
+         "test: colors[0]: \"color\" must be a colour such as \"#RRGGBB\""},
         {R"({"colors": [{"color": "#12345G", "names": ["A"]}]})",
-         "test: colors[0]: \"color\" must be \"#RRGGBB\" or \"#RRGGBBAA\""},
+         "test: colors[0]: \"color\" must be a colour such as \"#RRGGBB\""},
         {R"({"colors": [{"color": "#FFFFFF", "names": "A"}]})",
          "test: colors[0]: \"names\" must be a list of at least one name pattern"},
     };
