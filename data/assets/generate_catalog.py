@@ -13,6 +13,7 @@ Byte sizes: atlas textures are compressed at half a byte per pixel plus 5 % padd
 sprites at one byte per pixel; object templates and materials have fixed small sizes.
 """
 
+import fnmatch
 import json
 import math
 import os
@@ -91,13 +92,22 @@ TEMPLATE_BYTES = 48 * 1024
 MATERIAL_BYTES = 1536
 
 
-def is_ball(name):
-    return name.startswith("Image_Ball_") or name.endswith("_Ball") or name == "Ball"
+# The form each placeholder is drawn as comes from placeholders.json beside this script (the
+# game reads the same table); a ball is listed as round.
+with open(os.path.join(HERE, "placeholders.json"), encoding="utf-8") as _source:
+    FORM_RULES = json.load(_source).get("forms", [])
+
+
+def placeholder_form(name):
+    for rule in FORM_RULES:
+        if any(fnmatch.fnmatchcase(name, pattern) for pattern in rule["names"]):
+            return rule["form"]
+    return "plain"
 
 
 def sprite(name, width, height):
     entry = {"name": name, "size": [width, height]}
-    if is_ball(name):
+    if placeholder_form(name) == "ball":
         entry["shape"] = "circle"
     return entry
 

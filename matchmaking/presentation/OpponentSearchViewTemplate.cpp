@@ -39,6 +39,8 @@ constexpr float SIDE_X = 520.0f;
 constexpr Vec2 BLOCK_SIZE{700.0f, 560.0f};
 constexpr float PLATE_Y = 400.0f;
 constexpr Vec2 PLATE_SIZE{600.0f, 96.0f};
+// A long name shrinks to stay on its plate.
+constexpr float NAME_MIN_FONT_SIZE = 28.0f;
 constexpr Color COIN = Color::FromBytes(255, 204, 51);
 constexpr Color CROWN = Color::FromBytes(255, 214, 64);
 constexpr Color RING = Color::FromBytes(110, 200, 255);
@@ -77,6 +79,7 @@ Side BuildSide(SceneObject& root, const char* prefix, float x, bool withFee) {
     side.NameContainer = &plate;
     side.Panel.TxtName =
         Screen::Bordered(plate, "TxtName", {0.0f, 0.0f}, {560.0f, 80.0f}, "", 56.0f, Palette::CREAM);
+    side.Panel.TxtName->SetAutoSize(NAME_MIN_FONT_SIZE);
 
     SceneObject& block = Panel(root, p + "Container", {x, -20.0f}, BLOCK_SIZE, Palette::PANEL);
     side.Container = &block;

@@ -39,7 +39,8 @@ void SpriteRenderer::Record(DrawList& list) {
             ? list.Circle(DrawSpace::World, WorldCenter(), 0.5f * std::max(size.x, size.y), _color)
             : list.Rect(DrawSpace::World, WorldCenter(), size, _color, WorldRotation());
     command.rotation = WorldRotation();
-    command.text = _label.empty() ? _sprite : _label;
+    command.sprite = _sprite;
+    command.text = _label;
     command.fontSize = LABEL_SHARE * std::min(size.x, size.y);
     command.source = Object().Path();
 }

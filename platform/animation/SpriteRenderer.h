@@ -11,14 +11,12 @@
 
 namespace Tessaly::Platform {
 
-// The shape a placeholder sprite is drawn as: the game ships no art, so a sprite is a
-// coloured rectangle or circle with a short label.
-
 // A sprite in the world: drawn centred on its object, with the object's world position,
-// rotation and scale, as a Rect or Circle command carrying the label. Nothing is drawn
-// without a sprite name. Flips are kept for the code that reads them; a placeholder looks
-// the same mirrored. Material floats ("_Arc2", ...) are kept by name for the views that
-// animate them.
+// rotation and scale, as a Rect or Circle command carrying the sprite's name (the renderer
+// draws the form the name calls for, see PlaceholderArt) and the label, if one is set.
+// Nothing is drawn without a sprite name. Flips are kept for the code that reads them; a
+// placeholder looks the same mirrored. Material floats ("_Arc2", ...) are kept by name for
+// the views that animate them.
 class SpriteRenderer : public WorldRenderer {
 public:
     const std::string& Sprite() const { return _sprite; }
@@ -34,7 +32,8 @@ public:
     void SetSize(Vec2 size) { _size = size; }
     SpriteShape Shape() const { return _shape; }
     void SetShape(SpriteShape shape) { _shape = shape; }
-    // The text drawn on the placeholder; empty: the sprite name.
+    // Text written over the placeholder ("EXTRA TIME"); empty: none. The sprite's name is
+    // never written.
     const std::string& Label() const { return _label; }
     void SetLabel(std::string label) { _label = std::move(label); }
 

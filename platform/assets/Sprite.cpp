@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+
+#include "platform/render/PlaceholderArt.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -59,6 +62,7 @@ Sprite Sprite::Placeholder(std::string name, int width, int height, Shape shape,
 }
 
 Color Sprite::ColorFor(std::string_view name) {
+    if (std::optional<Color> given = PlaceholderArt::Shipped().ColorFor(name)) return *given;
     std::uint32_t hash = HashName(name);
     float hue = static_cast<float>(hash % 360u);
     float saturation = 0.45f + static_cast<float>((hash >> 9) % 40u) / 100.0f;

@@ -39,6 +39,9 @@ struct DrawCommand {
     // Text: the string (rich-text tags allowed), size in pixels (Screen) or units (World),
     // alignment inside the box `center`/`size`. Rect and Circle may carry a short label.
     std::string text;
+    // Rect and Circle: the placeholder sprite they stand for, drawn as its form (see
+    // PlaceholderArt); never printed. Empty: a plain fill.
+    std::string sprite;
     float fontSize = 0.0f;
     TextAlign align = TextAlign::Center;
     // Clip rectangle in the command's space (masks); w == 0 means none.

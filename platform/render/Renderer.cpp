@@ -8,6 +8,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PlaceholderArt.h"
+#include "platform/render/PlaceholderShapes.h"
 #include "platform/render/RichText.h"
 
 namespace Tessaly::Platform {
@@ -207,11 +209,17 @@ void Renderer::Draw(const DrawList& list, const Camera* camera, Color background
         if (!Finite(c) || !ApplyClip(c, view)) continue;
         switch (c.kind) {
             case DrawCommand::Kind::Rect:
-                DrawRect(c, view);
+                if (c.sprite.empty())
+                    DrawRect(c, view);
+                else
+                    DrawPlaceholder(c, false, view);
                 if (!c.text.empty()) DrawLabel(c, c.size, view);
                 break;
             case DrawCommand::Kind::Circle:
-                DrawCircle(c, view);
+                if (c.sprite.empty())
+                    DrawCircle(c, view);
+                else
+                    DrawPlaceholder(c, true, view);
                 if (!c.text.empty()) DrawLabel(c, {2 * c.radius, 2 * c.radius}, view);
                 break;
             case DrawCommand::Kind::Line:
@@ -267,6 +275,41 @@ void Renderer::DrawRect(const DrawCommand& c, const View& view) {
 void Renderer::DrawCircle(const DrawCommand& c, const View& view) {
     FillFan(_target, view.outW, view.outH, view.ToTarget(c.center, c.space), view.Length(c.radius, c.space),
             ToSdl(c.color));
+}
+
+void Renderer::DrawPlaceholder(const DrawCommand& c, bool circle, const View& view) {
+    const PlaceholderForm form = PlaceholderArt::Shipped().FormFor(c.sprite);
+    if (form == PlaceholderForm::Plain) {
+        circle ? DrawCircle(c, view) : DrawRect(c, view);
+        return;
+    }
+    if (c.color.a <= 0.0f) return;
+    const PlaceholderShapes::Mesh& mesh = PlaceholderShapes::Of(form);
+    const Vec2 size = circle ? Vec2{2 * c.radius, 2 * c.radius} : c.size;
+    // A circle stands in for a whole box: its disc, with a boxed form's details in the
+    // square inside it.
+    std::size_t first = 0;
+    float inscribe = 1.0f;
+    if (circle && !mesh.roundBase) {
+        DrawCircle(c, view);
+        first = mesh.baseIndices;
+        inscribe = 0.70710678f;
+    }
+    const float side = std::min(std::abs(size.x), std::abs(size.y));
+    const SDL_Color tones[] = {ToSdl(PlaceholderShapes::ToneOf(PlaceholderShapes::Tone::Body, c.color)),
+                               ToSdl(PlaceholderShapes::ToneOf(PlaceholderShapes::Tone::Shade, c.color)),
+                               ToSdl(PlaceholderShapes::ToneOf(PlaceholderShapes::Tone::Dark, c.color)),
+                               ToSdl(PlaceholderShapes::ToneOf(PlaceholderShapes::Tone::Light, c.color))};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const PlaceholderShapes::Vertex& v : mesh.vertices) {
+        Vec2 local{(v.box.x * size.x + v.square.x * side) * inscribe,
+                   (v.box.y * size.y + v.square.y * side) * inscribe};
+        if (c.rotation != 0.0f) local = Rotate(local, c.rotation);
+        vertices.push_back(Vertex(view.ToTarget(c.center + local, c.space), tones[static_cast<int>(v.tone)]));
+    }
+    std::vector<int> indices(mesh.indices.begin() + static_cast<std::ptrdiff_t>(first), mesh.indices.end());
+    if (!indices.empty()) Submit(_target, view.outW, view.outH, vertices, indices);
 }
 
 void Renderer::DrawLine(const DrawCommand& c, const View& view) {

@@ -25,10 +25,12 @@ class Camera;
 // Camera::Main()); without one they are skipped, with one warning.
 //
 // Rects are rotated quads, circles triangle fans, lines one quad per segment coloured per
-// point (opaque lines get round joints), all alpha-blended. Texts read the rich-text tags
-// of RichText, lay out their lines ('\n') centred vertically in their box, aligned left,
-// centre or right, and do not wrap. A rect or circle carrying a label shows it centred in a
-// contrasting colour. DrawCommand::clip limits a command to its rectangle.
+// point (opaque lines get round joints), all alpha-blended. A rect or circle standing for a
+// placeholder sprite is drawn as the form its name calls for (PlaceholderArt, shapes in
+// PlaceholderShapes) in tones of its colour; the name itself is never drawn. Texts read the
+// rich-text tags of RichText, lay out their lines ('\n') centred vertically in their box,
+// aligned left, centre or right, and do not wrap. A rect or circle carrying a label shows it
+// centred in a contrasting colour. DrawCommand::clip limits a command to its rectangle.
 class Renderer {
 public:
     // `target` and `fonts` are not owned and must outlive the renderer.
@@ -57,6 +59,7 @@ private:
     void DrawRect(const DrawCommand& c, const View& view);
     void DrawCircle(const DrawCommand& c, const View& view);
     void DrawLine(const DrawCommand& c, const View& view);
+    void DrawPlaceholder(const DrawCommand& c, bool circle, const View& view);
     void DrawText(const DrawCommand& c, const std::string& text, float fontSize, Color color,
                   const View& view);
     void DrawLabel(const DrawCommand& c, Vec2 box, const View& view);

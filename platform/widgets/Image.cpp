@@ -63,7 +63,7 @@ void Image::Record(DrawList& list, const RectScreenMap& map) {
         float radius = std::min(r.w, r.h) / 2;
         float scale = std::min(map.ScaleX(), map.ScaleY());
         if (_fillAmount >= 1.0f) {
-            Stamp(list.Circle(DrawSpace::Screen, map.Map(centre), radius * scale, color)).text = _sprite;
+            Stamp(list.Circle(DrawSpace::Screen, map.Map(centre), radius * scale, color)).sprite = _sprite;
             return;
         }
         int segments = std::max(2, static_cast<int>(std::ceil(_fillAmount * 48.0f)));
@@ -73,14 +73,14 @@ void Image::Record(DrawList& list, const RectScreenMap& map) {
             float angle = (90.0f + sweep * static_cast<float>(i) / static_cast<float>(segments)) * DEG_TO_RAD;
             points.push_back(map.Map(centre + Vec2{std::cos(angle), std::sin(angle)} * (radius / 2)));
         }
-        Stamp(list.Line(DrawSpace::Screen, std::move(points), radius * scale, color)).text = _sprite;
+        Stamp(list.Line(DrawSpace::Screen, std::move(points), radius * scale, color)).sprite = _sprite;
         return;
     }
     DrawRect r = DrawnRect();
     Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
     DrawCommand& c = list.Rect(DrawSpace::Screen, map.Map(centre), {r.w * map.ScaleX(), r.h * map.ScaleY()},
                                color, map.Rotation());
-    Stamp(c).text = _sprite;
+    Stamp(c).sprite = _sprite;
 }
 
 }  // namespace Tessaly::Platform

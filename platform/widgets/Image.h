@@ -17,9 +17,9 @@ struct MaterialOverride {
     std::set<std::string> keywords;
 };
 
-// A sprite drawn in the object's rect. The sprite is a placeholder name (the renderer
-// draws a coloured rectangle labelled with it); its native size, when set, serves for
-// preserve-aspect and as the preferred layout size.
+// A sprite drawn in the object's rect. The sprite is a placeholder name (the renderer draws
+// the form its name calls for in the image's colour, see PlaceholderArt); its native size,
+// when set, serves for preserve-aspect and as the preferred layout size.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/render/TextMetrics.h"
 #include "platform/render/RichText.h"
+#include "platform/render/TextMetrics.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -179,6 +179,28 @@ float Text::RenderedFontSize() const {
     return LayOut().fontSize;
 }
 
+DrawRect Text::TextRect() const {
+    return Place(LayOut());
+}
+
+DrawRect Text::Place(const Laid& laid) const {
+    const std::string visibleText = Visible();
+    const std::string_view v = visibleText;
+    float width = 0.0f;
+    for (const Range& line : laid.lines)
+        width = std::max(width, Width(v.substr(line.begin, line.end - line.begin), laid.fontSize) +
+                                    (line.ellipsis ? Width(ELLIPSIS, laid.fontSize) : 0.0f));
+    const float height = static_cast<float>(laid.lines.size()) * LineHeight(laid.fontSize);
+    const DrawRect r = Rect().Rect();
+    float x = r.x + (r.w - width) / 2;
+    if (_align == TextAlign::Left) x = r.x;
+    if (_align == TextAlign::Right) x = r.x + r.w - width;
+    float y = r.y + (r.h - height) / 2;
+    if (_verticalAlign == VerticalAlign::Top) y = r.y + r.h - height;
+    if (_verticalAlign == VerticalAlign::Bottom) y = r.y;
+    return {x, y, width, height};
+}
+
 bool Text::IsTruncated() const {
     return LayOut().truncated;
 }
@@ -259,10 +281,9 @@ void Text::Record(DrawList& list, const RectScreenMap& map) {
     Laid laid = LayOut();
     if (laid.lines.empty()) return;
     DrawRect r = Rect().Rect();
-    float block = static_cast<float>(laid.lines.size()) * LineHeight(laid.fontSize);
-    float centreY = r.y + r.h / 2;
-    if (_verticalAlign == VerticalAlign::Top) centreY = r.y + r.h - block / 2;
-    if (_verticalAlign == VerticalAlign::Bottom) centreY = r.y + block / 2;
+    const DrawRect placed = Place(laid);
+    const float block = placed.h;
+    const float centreY = placed.y + placed.h / 2;
     std::string shown = Display(laid);
     if (_richText) shown = RichText::ScaleSizes(shown, map.ScaleY());
     DrawCommand& c = list.Text(DrawSpace::Screen, map.Map({r.x + r.w / 2, centreY}),

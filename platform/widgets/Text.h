@@ -48,6 +48,9 @@ public:
     std::string PlainText() const;
     // The font size drawn with (after auto-size).
     float RenderedFontSize() const;
+    // Where the laid-out lines fall in the rect's space (as Rect().Rect()): the widest line's
+    // width, the lines' height, placed by the alignments.
+    DrawRect TextRect() const;
     // The visible lines as laid out in the current rect (after overflow).
     std::vector<std::string> Lines() const;
     // Lines were dropped by overflow, or cut to fit the width.
@@ -79,6 +82,7 @@ private:
     bool Fits(const std::string& visible, float fontSize, float width, float height) const;
     Laid LayOut() const;
     std::string Display(const Laid& laid) const;
+    DrawRect Place(const Laid& laid) const;
     static float LineHeight(float fontSize);
 
     std::string _text;

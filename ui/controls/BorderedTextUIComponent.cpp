@@ -36,6 +36,14 @@ void BorderedTextUIComponent::SetRichText(bool rich) {
     if (Platform::Text* border = _textBorder.Get()) border->SetRichText(rich);
 }
 
+void BorderedTextUIComponent::SetAutoSize(float minFontSize) {
+    for (Platform::Text* text : {_textBorder.Get(), _textFace.Get()}) {
+        if (text == nullptr) continue;
+        text->SetAutoSize(true);
+        text->SetAutoSizeRange(minFontSize, text->FontSize());
+    }
+}
+
 void BorderedTextUIComponent::SetRescalability(bool isRescalable) {
     Platform::Text* border = _textBorder.Get();
     UIBehaviourEventHandler* handler = border ? border->Object().Get<UIBehaviourEventHandler>() : nullptr;

@@ -36,6 +36,9 @@ public:
     void SetAlpha(float alpha);
     // Whether both copies read colour and size tags in their text.
     void SetRichText(bool rich);
+    // Best fit: both copies shrink to fit their rect, from their font size down to
+    // `minFontSize` at the least (a long name on a plate).
+    void SetAutoSize(float minFontSize);
     // Detaches the size handler from the border's UIBehaviourEventHandler, then attaches it
     // again when `isRescalable`; nothing without that handler. The template's rescalable
     // flag is not changed: a text follows its size only with both.

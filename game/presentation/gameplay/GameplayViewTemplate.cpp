@@ -82,6 +82,10 @@ constexpr Platform::PhysicsMaterial BLOCK_MATERIAL{0.2f, 0.5f};
 // The hoop's effects draw over everything else on the court.
 constexpr int ORDER_EFFECT = 6;
 constexpr int ORDER_EFFECT_TEXT = 8;
+// The shoot-here hint just over the ring's centre, below the scoreboard that hangs over the
+// hoop, its words this far toward the shooters.
+constexpr float SHOOT_HERE_HEIGHT = 1.0f;
+constexpr float SHOOT_HERE_TEXT_X = 1.9f;
 // Seconds of the card effects' arrive and disappear clips, and of the clips that end by
 // themselves (combo rim, combo points, clean-shot bonus).
 constexpr float ARRIVE_LENGTH = 0.3f;
@@ -298,14 +302,15 @@ void BuildHoopAnimations(SceneObject& root, const CourtLayout::HoopLayout& hoop,
     cleanShotAnimation->SetSceneReferences({label, amountLabel}, &circle.GetTransform(), cleanShotView);
     references.CleanShotAnimationController = cleanShotAnimation;
 
-    // "Shoot here" over the ring, pointing down into it.
-    SceneObject& hint = Court::AddChild(root, "HoopSideAnimation", {0.0f, 1.6f});
+    // "Shoot here": the arrow just over the ring, pointing down into it, the words beside it
+    // toward the shooters; both stay under the scoreboard, which hangs over the hoop.
+    SceneObject& hint = Court::AddChild(root, "HoopSideAnimation", {0.0f, SHOOT_HERE_HEIGHT});
     SceneObject& content = Court::AddChild(hint, "Content");
     Platform::SpriteRenderer* arrow =
         Court::AddSprite(Court::AddChild(content, "ImgShootHere"), "Image_Hoop_ShootHere", {0.5f, 0.7f},
                          HINT_COLOR, ORDER_EFFECT, Platform::SpriteShape::Circle);
-    Court::AddText(Court::AddChild(content, "TxtShootHere", {0.0f, 0.6f}), "SHOOT HERE", 0.35f, HINT_COLOR,
-                   ORDER_EFFECT_TEXT);
+    Court::AddText(Court::AddChild(content, "TxtShootHere", {shooters * SHOOT_HERE_TEXT_X, 0.0f}),
+                   "SHOOT HERE", 0.35f, HINT_COLOR, ORDER_EFFECT_TEXT);
     content.SetActive(false);
     auto* hintAnimation = root.AddBehaviour<HoopSideAnimationController>();
     hintAnimation->SetSceneReferences(arrow, &content);
@@ -496,7 +501,6 @@ Platform::SpriteRenderer* GameplayViewTemplate::AddSprite(SceneObject& object, c
                                                           Platform::SpriteShape shape) {
     auto* renderer = object.AddBehaviour<Platform::SpriteRenderer>();
     renderer->SetSprite(sprite);
-    renderer->SetLabel(" ");  // placeholders carry no text on the court
     renderer->SetSize(size);
     renderer->SetColor(color);
     renderer->SetShape(shape);

@@ -83,8 +83,8 @@ public:
     static Components::UI::BorderedTextMeshComponent* AddBorderedText(
         Platform::SceneObject& parent, std::string name, Platform::Vec2 position, std::string text,
         float size, Platform::Color face, Platform::Color border, Platform::Vec2 borderOffset, int order);
-    // A placeholder sprite of the court on `object`: drawn as a plain shape in `color`, with no
-    // label, in the court's sorting layer at `order`.
+    // A placeholder sprite of the court on `object`: drawn in `color` as `shape` (or the form
+    // its name calls for), in the court's sorting layer at `order`.
     static Platform::SpriteRenderer* AddSprite(Platform::SceneObject& object, const char* sprite,
                                                Platform::Vec2 size, Platform::Color color, int order,
                                                Platform::SpriteShape shape = Platform::SpriteShape::Rect);

@@ -42,6 +42,10 @@ constexpr float HUNDREDS_X = -0.37f;
 constexpr float DIGIT_SIZE = 0.95f;
 constexpr float SCORE_SIZE = 0.8f;
 constexpr float NAME_SIZE = 0.42f;
+// A name keeps between its score (three digits reach x 3.0) and its face (from x 5.95): a
+// long one is drawn smaller, down to the least size.
+constexpr Vec2 NAME_BOX{2.8f, 0.6f};
+constexpr float NAME_MIN_SIZE = 0.2f;
 constexpr float LETTER_SIZE = 0.36f;
 constexpr float LETTER_SPACING = 0.34f;
 constexpr float LETTERS_Y = -1.62f;
@@ -183,6 +187,9 @@ void BuildScoreboardView(SceneObject& root) {
         SceneObject& name =
             Court::AddChild(root, player ? "TxtPlayerName" : "TxtEnemyName", {side * NAME_X, ROW_Y});
         Platform::WorldText* nameText = Court::AddText(name, "", NAME_SIZE, Color::White(), ORDER_TEXT);
+        nameText->SetBoxSize(NAME_BOX);
+        nameText->SetAutoSize(true);
+        nameText->SetMinFontSize(NAME_MIN_SIZE);
         SceneObject& face = Court::AddChild(
             root, player ? "ImgPlayerCharacterAvatar" : "ImgEnemyCharacterAvatar", {side * FACE_X, ROW_Y});
         Platform::SpriteRenderer* faceSprite =

@@ -98,12 +98,12 @@ TEST_F(BoxRewardPopupScreenshotTest, TheFinalViewShowsTheOpenBoxEveryCardItsAmou
     ASSERT_EQ(amounts.size(), 5u);
     ASSERT_EQ(prompt.size(), 1u);
     EXPECT_EQ(prompt.front()->text, "TAP TO COLLECT");
-    EXPECT_EQ(tops.front()->text, "Image_Box_LegendaryBox_Large_Top");
+    EXPECT_EQ(tops.front()->sprite, "Image_Box_LegendaryBox_Large_Top");
     std::vector<std::string> amountTexts;
     for (const DrawCommand* amount : amounts) amountTexts.push_back(amount->text);
     EXPECT_EQ(amountTexts, (std::vector<std::string>{"+150", "+5", "x3", "x2", "x4"}));
-    EXPECT_EQ(pictures[0]->text, "Image_Card_Coin_B");
-    EXPECT_EQ(pictures[2]->text, "Image_Card_Pistons_B");
+    EXPECT_EQ(pictures[0]->sprite, "Image_Card_Coin_B");
+    EXPECT_EQ(pictures[2]->sprite, "Image_Card_Pistons_B");
 
     // Everything on the panel; the cards in one row, clear of the box and of each other.
     const DrawRect panel = Bounds(*panels.front());
@@ -136,7 +136,7 @@ TEST_F(BoxRewardPopupScreenshotTest, TheFinalViewShowsTheOpenBoxEveryCardItsAmou
     for (const DrawCommand* picture : pictures) {
         const DrawRect area = Bounds(*picture);
         EXPECT_GT(CountNear(shot, area, picture->color), static_cast<int>(area.w * area.h * 0.3f))
-            << picture->text;
+            << picture->sprite;
     }
     for (const DrawCommand* amount : amounts)
         EXPECT_GT(CountNear(shot, Bounds(*amount), amount->color, 0.1f), 30) << amount->text;

@@ -80,8 +80,8 @@ TEST_F(LevelUpPopupScreenshotTest, TheCardPageShowsThePanelTitleBothCardsAndTheC
     ASSERT_EQ(pictures.size(), 2u);
     ASSERT_EQ(infos.size(), 2u);
     ASSERT_EQ(amounts.size(), 2u);
-    EXPECT_EQ(pictures[0]->text, "Image_Card_Gravity_S");
-    EXPECT_EQ(pictures[1]->text, "Image_Card_FreeZone_S");
+    EXPECT_EQ(pictures[0]->sprite, "Image_Card_Gravity_S");
+    EXPECT_EQ(pictures[1]->sprite, "Image_Card_FreeZone_S");
     EXPECT_EQ(amounts[0]->text, "x2");
     EXPECT_EQ(Drawn(list, "GemRewardContainer/TxtGemRewardAmount/TxtValue/Face"), nullptr)
         << "only one page at a time";

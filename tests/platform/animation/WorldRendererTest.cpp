@@ -65,6 +65,7 @@ TEST_F(WorldRendererTest, SpriteRecordsItsShapeAtItsWorldPlace) {
     ExpectNear(rect.size, {2, 1});
     EXPECT_FLOAT_EQ(rect.rotation, 90.0f);
     EXPECT_EQ(rect.color, (Color{1, 0.5f, 0, 0.8f}));
+    EXPECT_EQ(rect.sprite, "Hoop");
     EXPECT_EQ(rect.text, "H");
     EXPECT_EQ(rect.source, "Court/Hoop");
 
@@ -74,7 +75,8 @@ TEST_F(WorldRendererTest, SpriteRecordsItsShapeAtItsWorldPlace) {
     ASSERT_EQ(frame.size(), 1u);
     EXPECT_EQ(frame[0].kind, DrawCommand::Kind::Circle);
     EXPECT_FLOAT_EQ(frame[0].radius, 1.0f);
-    EXPECT_EQ(frame[0].text, "Hoop");
+    EXPECT_EQ(frame[0].sprite, "Hoop");
+    EXPECT_EQ(frame[0].text, "") << "the sprite's name is not a label";
 
     hoop->SetSprite("");  // no sprite, nothing drawn
     EXPECT_TRUE(Frame().empty());

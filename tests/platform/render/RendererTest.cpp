@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/PlaceholderShapes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/RichText.h"
 #include "platform/render/Screenshot.h"
@@ -260,6 +263,157 @@ TEST_F(RendererTest, CaptureUsesTheMainCameraBackground) {
     PixelImage image = Screenshot::CaptureImage();
     ASSERT_EQ(image.width, W);
     EXPECT_EQ(image.Pixel(5, 5), (Rgba{10, 20, 30, 255}));
+}
+
+// --- placeholders --------------------------------------------------------------------------
+
+// A placeholder's box of 120 x 100 around (100, 60): x 40..160, y 10..110; its shorter side is
+// 100 px. Probes are given in the box's units from its centre, plus units of that side.
+class PlaceholderDrawingTest : public RendererTest {
+protected:
+    enum class Seen { Background, Body, Shade, Dark, Light };
+    struct Probe {
+        float boxX, boxY;
+        float squareX = 0.0f, squareY = 0.0f;
+        Seen seen = Seen::Body;
+    };
+    static constexpr Color BODY{0.2f, 0.4f, 0.8f};
+
+    static Rgba Bytes(Color c) {
+        auto byte = [](float v) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        };
+        return {byte(c.r), byte(c.g), byte(c.b), 255};
+    }
+    static Rgba Expected(Seen seen) {
+        using Tone = PlaceholderShapes::Tone;
+        switch (seen) {
+            case Seen::Background:
+                return BLACK;
+            case Seen::Body:
+                return Bytes(BODY);
+            case Seen::Shade:
+                return Bytes(PlaceholderShapes::ToneOf(Tone::Shade, BODY));
+            case Seen::Dark:
+                return Bytes(PlaceholderShapes::ToneOf(Tone::Dark, BODY));
+            case Seen::Light:
+                return Bytes(PlaceholderShapes::ToneOf(Tone::Light, BODY));
+        }
+        return BLACK;
+    }
+    static Rgba At(const PixelImage& image, const Probe& p) {
+        return image.Pixel(static_cast<int>(100 + p.boxX * 120 + p.squareX * 100),
+                           static_cast<int>(60 + p.boxY * 100 + p.squareY * 100));
+    }
+    PixelImage DrawSprite(const char* sprite) {
+        DrawList list;
+        list.Rect(DrawSpace::Screen, {100, 60}, {120, 100}, BODY).sprite = sprite;
+        return Draw(list);
+    }
+};
+
+TEST_F(PlaceholderDrawingTest, EachKindIsDrawnAsItsFormInTonesOfItsColour) {
+    using S = Seen;
+    struct Case {
+        const char* sprite;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"Image_NormalMode_Court_1_Background",
+         {{0, 0}, {-0.49f, -0.49f}, {0.49f, 0.49f}, {0.51f, 0, 0, 0, S::Background}}},
+        {"Image_Box_RareBox_Medium",
+         {{0, 0},
+          {0.15f, 0.135f, 0, 0, S::Dark},
+          {0, 0.135f, 0, 0, S::Light},
+          {0.3f, -0.3f, 0, 0, S::Shade}}},
+        {"Image_Box_RareBox_Medium_Top",
+         {{0, 0}, {0.15f, -0.45f, 0, 0, S::Dark}, {0, -0.45f, 0, 0, S::Light}}},
+        {"Image_Box_RareBox_Medium_Bottom",
+         {{0, 0}, {0.15f, 0.45f, 0, 0, S::Dark}, {0, 0.45f, 0, 0, S::Light}}},
+        {"Image_Card_SlowMo_S",
+         {{0, 0},
+          {-0.5f, 0, 0.02f, 0, S::Dark},
+          {0, -0.4f, 0, 0, S::Dark},
+          {0, 0.18f, 0.13f, 0, S::Light},
+          {0, 0.18f, 0, 0, S::Shade}}},
+        {"Icon_Coin",
+         {{0, 0},
+          {0, 0, 0, 0.48f, S::Dark},
+          {0, 0, 0, 0.36f, S::Shade},
+          {0.45f, 0.45f, 0, 0, S::Background}}},
+        {"Icon_Gem",
+         {{0, 0},
+          {0, 0, 0, 0.35f, S::Light},
+          {0, 0, 0.35f, 0.14f, S::Dark},
+          {0.45f, -0.45f, 0, 0, S::Background}}},
+        {"Image_LevelUp_Court_1",
+         {{0, 0, 0.25f, 0.3f}, {-0.5f, 0, 0.2f, 0, S::Shade}, {0, 0, 0, -0.4f, S::Light}}},
+        {"Image_Baller_Ball",
+         {{0, 0},
+          {0, 0, 0.2525f, 0, S::Dark},
+          {0, 0, -0.2525f, 0, S::Dark},
+          {0, 0, 0, 0.48f, S::Dark},
+          {0.45f, 0.45f, 0, 0, S::Background}}},
+        {"Hoop", {{0, 0.3f}, {0, -0.3f, 0, 0, S::Light}, {-0.45f, -0.45f, 0, 0, S::Background}}},
+        {"Icon_Ring_S",
+         {{0, 0, 0, 0, S::Background},
+          {0, 0, 0, 0.37f},
+          {0, 0, 0, 0.3f, S::Dark},
+          {0, 0, 0, 0.435f, S::Light}}},
+        {"Image_Avatar_0", {{-0.4f, 0.4f}, {0, 0, 0, 0.12f, S::Light}, {0, -0.45f, 0, 0, S::Light}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const PixelImage image = DrawSprite(c.sprite);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(At(image, p), Expected(p.seen))
+                << "at box (" << p.boxX << ", " << p.boxY << ") + side (" << p.squareX << ", " << p.squareY
+                << ")";
+    }
+}
+
+TEST_F(PlaceholderDrawingTest, ASpritesNameIsNeverWrittenOnIt) {
+    // Only the form's tones and the background: a written name would leave its glyphs'
+    // own, smoothed colours.
+    const Rgba allowed[] = {Expected(Seen::Background), Expected(Seen::Body), Expected(Seen::Shade),
+                            Expected(Seen::Dark), Expected(Seen::Light)};
+    for (const char* sprite : {"Image_NormalMode_Court_1_Background", "Image_Card_SlowMo_S", "Icon_Coin",
+                               "Image_Box_RareBox_Medium", "Image_Avatar_0", "Unknown_Sprite_Name"}) {
+        SCOPED_TRACE(sprite);
+        const PixelImage image = DrawSprite(sprite);
+        EXPECT_EQ(Count(image, 0, 0, W, H,
+                        [&](Rgba p) {
+                            return std::find(std::begin(allowed), std::end(allowed), p) == std::end(allowed);
+                        }),
+                  0);
+        EXPECT_GT(Count(image, 0, 0, W, H, [&](Rgba p) { return p == Expected(Seen::Body); }), 120 * 100 / 3)
+            << "its colour keeps most of it";
+    }
+}
+
+TEST_F(PlaceholderDrawingTest, ACircleIsTheDiscOfItsFormWithABoxedFormsDetailsInside) {
+    DrawList list;
+    list.Circle(DrawSpace::Screen, {100, 60}, 50, BODY).sprite = "Image_Ray_Angry_Medium";
+    list.Circle(DrawSpace::Screen, {100, 60}, 0, BODY).sprite = "Icon_Coin";  // nothing to draw
+    const PixelImage image = Draw(list);
+    EXPECT_EQ(image.Pixel(100, 60 + 8), Expected(Seen::Light)) << "the head, in the square inside the disc";
+    EXPECT_EQ(image.Pixel(100, 60 - 30), Expected(Seen::Light)) << "the shoulders";
+    EXPECT_EQ(image.Pixel(100 - 40, 60), Expected(Seen::Body));
+    EXPECT_EQ(image.Pixel(100 + 45, 60 + 45), BLACK) << "the disc's corner of its box stays empty";
+}
+
+TEST_F(PlaceholderDrawingTest, AWorldSpriteTurnsWithItsRotation) {
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    Camera* camera = eye->AddBehaviour<Camera>();
+    camera->SetOrthographicSize(3.0f);  // 20 px per unit, (0, 0) at the picture's centre
+    DrawList list;
+    // A card on its side: its foot band, at the bottom when upright, is now on the right.
+    list.Rect(DrawSpace::World, {0, 0}, {5, 6}, BODY, 90.0f).sprite = "Image_Card_SlowMo_S";
+    const PixelImage image = Draw(list, camera);
+    EXPECT_EQ(image.Pixel(100 + 48, 60), Expected(Seen::Dark)) << "the foot band, turned";
+    EXPECT_EQ(image.Pixel(100 - 48, 60), Expected(Seen::Body));
+    EXPECT_EQ(image.Pixel(100, 60), Expected(Seen::Body));
 }
 
 // --- text ----------------------------------------------------------------------------------

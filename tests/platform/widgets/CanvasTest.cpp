@@ -195,7 +195,7 @@ TEST_F(CanvasTest, ImageFillsAndKeepsItsAspect) {
         EXPECT_EQ(drawn->kind, DrawCommand::Kind::Rect);
         ExpectNear(drawn->center, Vec2{960 + r.x + r.w / 2, 540 + r.y + r.h / 2});
         ExpectNear(drawn->size, {r.w, r.h});
-        EXPECT_EQ(drawn->text, "ui_bar");
+        EXPECT_EQ(drawn->sprite, "ui_bar");
     }
 
     // Radial: a pie of the inscribed circle, drawn as a thick arc; empty draws nothing.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WidgetTestSupport.h"
 #include "platform/render/PixelCheck.h"
 #include "platform/render/Screenshot.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 
@@ -78,11 +81,51 @@ TEST_F(ScreenshotTest, PopupLayerCoversLobbyLayer) {
 
 TEST_F(ScreenshotTest, SceneDumpCarriesLabelsAndControls) {
     Place(Root(), "Title", {960, 800}, {600, 100})->Object().AddBehaviour<Text>()->SetText("<b>Hi</b>");
-    PlaceImage(Root(), "Play", {960, 200}, {200, 100})->Object().AddBehaviour<Button>()->SetInteractable(false);
+    PlaceImage(Root(), "Play", {960, 200}, {200, 100})
+        ->Object()
+        .AddBehaviour<Button>()
+        ->SetInteractable(false);
     WidgetDump::Install();
     nlohmann::json dump = SceneDump::Capture();
     SceneDump::ClearDescribers();
     std::string text = dump.dump();
     EXPECT_NE(text.find(R"("text":"Hi")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("interactable":false)"), std::string::npos) << text;
+}
+
+// The dump tells what a check of a screenshot needs: the placeholder a picture stands for and
+// where it lies, and a label's drawn size and where its lines fall (screen pixels).
+TEST_F(ScreenshotTest, SceneDumpNamesPicturesAndPlacesTheLinesOfLabels) {
+    Image* plate = PlaceImage(Root(), "Plate", {960, 540}, {400, 90});
+    plate->SetSprite("Image_Plate");
+    auto* name = Place(plate->Object(), "TxtName", {200, 45}, {380, 76})->Object().AddBehaviour<Text>();
+    name->SetText("Player_2484697820");
+    name->SetFontSize(50);
+    name->SetWordWrap(false);
+    name->SetAutoSize(true);
+    name->SetAutoSizeRange(24, 50);
+    WidgetDump::Install();
+    const nlohmann::json dump = SceneDump::Capture();
+    SceneDump::ClearDescribers();
+    const nlohmann::json* plateEntry = nullptr;
+    const nlohmann::json* nameEntry = nullptr;
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& o) {
+        if (o.value("name", "") == "Plate") plateEntry = &o;
+        if (o.value("name", "") == "TxtName") nameEntry = &o;
+        if (o.contains("children"))
+            for (const auto& child : o.at("children")) visit(child);
+    };
+    for (const auto& scene : dump["scenes"])
+        for (const auto& root : scene["objects"]) visit(root);
+    ASSERT_NE(plateEntry, nullptr);
+    ASSERT_NE(nameEntry, nullptr);
+    EXPECT_EQ(plateEntry->value("sprite", ""), "Image_Plate");
+    EXPECT_EQ(plateEntry->at("screenRect"), nlohmann::json::array({760, 495, 400, 90}));
+    // Estimated metrics: seventeen characters of 0.55 em fit across 380 at 40, 1.2 em tall.
+    EXPECT_FLOAT_EQ(nameEntry->value("fontSize", 0.0f), 40.0f);
+    const auto& lines = nameEntry->at("textRect");
+    EXPECT_NEAR(lines[0].get<float>(), 960 - 17 * 22 / 2.0f, 0.01f);
+    EXPECT_NEAR(lines[1].get<float>(), 540 - 24, 0.01f);
+    EXPECT_NEAR(lines[2].get<float>(), 17 * 22, 0.01f);
+    EXPECT_NEAR(lines[3].get<float>(), 48, 0.01f);
 }

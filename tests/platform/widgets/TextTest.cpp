@@ -81,6 +81,45 @@ TEST_F(TextTest, AutoSizePicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(text->RenderedFontSize(), 20);
 }
 
+// A name on its plate: best fit from 50 down to 24 in a 380 x 76 rect, one line.
+TEST_F(TextTest, ALongNameShrinksOntoItsPlateAndSaysWhereItsLinesFall) {
+    rect->SetSizeDelta({380, 76});
+    text->SetWordWrap(false);
+    text->SetFontSize(50);
+    text->SetAutoSize(true);
+    text->SetAutoSizeRange(24, 50);
+    struct Case {
+        const char* name;
+        float size;  // 0.55 em a character
+    };
+    const Case cases[] = {
+        {"Player_1", 50},                               // 220 wide at 50: room to spare
+        {"Player_2484697820", 40},                      // 17 characters: 374 at 40, 383 at 41
+        {"Player_248469782024846978202484697820", 24},  // too long even at the least size
+    };
+    const DrawRect plate = text->Rect().Rect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text->SetText(c.name);
+        EXPECT_FLOAT_EQ(text->RenderedFontSize(), c.size);
+        const DrawRect lines = text->TextRect();
+        const float width = 0.55f * c.size * static_cast<float>(std::string(c.name).size());
+        EXPECT_NEAR(lines.w, width, 0.01f);
+        EXPECT_NEAR(lines.h, 1.2f * c.size, 0.01f);
+        EXPECT_NEAR(lines.x + lines.w / 2, plate.x + plate.w / 2, 0.01f) << "centred";
+        EXPECT_NEAR(lines.y + lines.h / 2, plate.y + plate.h / 2, 0.01f);
+        EXPECT_EQ(lines.x >= plate.x && lines.x + lines.w <= plate.x + plate.w, width <= plate.w);
+        auto drawn = Find(Record(), "Canvas/Label");
+        ASSERT_TRUE(drawn);
+        EXPECT_FLOAT_EQ(drawn->fontSize, c.size) << "the renderer draws the fitted size";
+    }
+    text->SetAlignment(TextAlign::Left);
+    text->SetVerticalAlign(Text::VerticalAlign::Top);
+    text->SetText("Player_1");
+    EXPECT_FLOAT_EQ(text->TextRect().x, plate.x);
+    EXPECT_FLOAT_EQ(text->TextRect().y + text->TextRect().h, plate.y + plate.h);
+}
+
 TEST_F(TextTest, OverflowDropsLinesBelowTheRect) {
     rect->SetSizeDelta({110, 30});
     text->SetText("<b>aaa bbb ccc ddd</b>");
@@ -137,6 +176,43 @@ TEST_F(TextTest, WorldTextDrawsInWorldUnits) {
     EXPECT_EQ(drawn->text, "<color=#ffffff>12</color>");
     // Its box fits the visible text: two characters of 0.55 em, one line of 1.2 em.
     ExpectNear(drawn->size, {0.55f * 2, 0.6f * 2}, 1e-4f);
+}
+
+// Best fit of a world text: its widest line shrinks to the box's width, not below the least
+// size; without auto-size, or without a box, it keeps its size.
+TEST_F(TextTest, AWorldTextShrinksToItsBoxDownToItsLeastSize) {
+    SceneObject* board = SceneObject::Create("Scoreboard");
+    auto* name = board->AddBehaviour<WorldText>();
+    name->SetSortingLayer("Gameplay");
+    name->SetFontSize(0.42f);
+    name->SetBoxSize({2.8f, 0.6f});
+    name->SetMinFontSize(0.2f);
+    struct Case {
+        const char* text;
+        bool autoSize;
+        float size;
+    };
+    const Case cases[] = {
+        {"Player_1", true, 0.42f},                                         // 1.85 wide: fits
+        {"Player_2484697820", true, 0.42f * 2.8f / (17 * 0.55f * 0.42f)},  // 3.93 wide: to 2.8
+        {"Player_2484697820", false, 0.42f},
+        {"Player_2484697820_2484697820_2484697820", true, 0.2f},  // the least size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        name->SetText(c.text);
+        name->SetAutoSize(c.autoSize);
+        EXPECT_NEAR(name->RenderedFontSize(), c.size, 1e-5f);
+        EXPECT_NEAR(name->Measure(c.size).x, 0.55f * c.size * static_cast<float>(std::string(c.text).size()),
+                    1e-4f);
+        auto drawn = Find(Record(), "Scoreboard");
+        ASSERT_TRUE(drawn);
+        EXPECT_NEAR(drawn->fontSize, c.size, 1e-5f);
+        ExpectNear(drawn->size, {2.8f, 0.6f}, 1e-5f);
+    }
+    name->SetBoxSize({});
+    name->SetAutoSize(true);
+    EXPECT_FLOAT_EQ(name->RenderedFontSize(), 0.42f) << "no box, nothing to fit";
 }
 
 }  // namespace

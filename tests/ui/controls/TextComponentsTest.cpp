@@ -79,6 +79,27 @@ TEST_F(TextComponentsTest, BorderedTextWritesBothCopiesOnEverySet) {
     EXPECT_EQ(Border(*text).GetText(), "120");
 }
 
+TEST_F(TextComponentsTest, BorderedTextFitsBothCopiesFromTheirSizeDownToTheLeast) {
+    BorderedTextUIComponent* text = MakeBorderedText(Root(), "TxtName", false);
+    for (Platform::Text* copy : {&Border(*text), &Face(*text)}) {
+        RectTransform::Of(copy->Object()).SetSizeDelta({380, 76});
+        copy->SetWordWrap(false);
+        copy->SetFontSize(50);
+    }
+    text->SetAutoSize(24);
+    // Estimated metrics, 0.55 em a character: seventeen fit across 380 at 40.
+    const std::pair<const char*, float> cases[] = {
+        {"Player_1", 50.0f}, {"Player_2484697820", 40.0f}, {"Player_248469782024846978202484697820", 24.0f}};
+    for (const auto& [name, size] : cases) {
+        SCOPED_TRACE(name);
+        text->SetText(name);
+        EXPECT_FLOAT_EQ(Face(*text).RenderedFontSize(), size);
+        EXPECT_FLOAT_EQ(Border(*text).RenderedFontSize(), size) << "the border stays under the face";
+    }
+    EXPECT_FLOAT_EQ(Face(*text).FontSize(), 50.0f);
+    EXPECT_FLOAT_EQ(Face(*text).MaxFontSize(), 50.0f);
+}
+
 TEST_F(TextComponentsTest, ColourSettersKeepAlphaAndSetAlphaKeepsColour) {
     BorderedTextUIComponent* text = MakeBorderedText(Root(), "TxtPrice", false);
     Face(*text).SetColor({1, 1, 1, 0.8f});

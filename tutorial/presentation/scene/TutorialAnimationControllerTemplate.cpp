@@ -9,6 +9,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialHandAnimationController.h"
+#include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/views/AnimViewController.h"
@@ -36,6 +37,11 @@ using UI::Views::AnimViewController;
 // Over the tutorial screen's bubble and bars (10) on the same layer.
 constexpr int SORTING_ORDER = 20;
 
+// The banners' middle, below the speech bubble (its lower edge is at 165), and the least
+// size a long banner shrinks to across the screen.
+constexpr float BANNER_Y = 0.0f;
+constexpr float BANNER_MIN_FONT_SIZE = 60.0f;
+
 // Clip lengths, seconds.
 constexpr float LETS_MAKE_SOME_SHOTS_LENGTH = 2.0f;
 constexpr float NOW_YOUR_TURN_LENGTH = 1.5f;
@@ -55,7 +61,8 @@ constexpr float HAND_RADIUS = 55.0f;
 AnimViewController* Banner(SceneObject& root, const char* name, const char* text, float length,
                            Platform::Color color) {
     SceneObject& object = Screen::Fill(root, name);
-    Screen::Bordered(object, "TxtBanner", {0.0f, 120.0f}, {1600.0f, 200.0f}, text, 130.0f, color);
+    Screen::Bordered(object, "TxtBanner", {0.0f, BANNER_Y}, {1600.0f, 200.0f}, text, 130.0f, color)
+        ->SetAutoSize(BANNER_MIN_FONT_SIZE);
     auto clip = std::make_shared<AnimationClip>(name, length);
     clip->AddEvent(0.0f, AnimViewController::START_EVENT).AddEvent(length, AnimViewController::END_EVENT);
     clip->AddFloatCurve("TxtBanner",

@@ -46,6 +46,8 @@ constexpr Color RING = Color::FromBytes(110, 200, 255);
 constexpr Color XP = Color::FromBytes(150, 110, 255);
 constexpr float SIDE_X = 690.0f;
 constexpr Vec2 SIDE_SIZE{440.0f, 600.0f};
+// A long name shrinks to stay on its plate ("Player_" and ten digits fit at about 38).
+constexpr float NAME_MIN_FONT_SIZE = 24.0f;
 // Coin or ring icons flying to their counter after a win.
 constexpr int FLYING_ICONS = 4;
 
@@ -88,6 +90,7 @@ SceneObject& BuildSide(SceneObject& root, const char* name, float x, BorderedTex
     SceneObject& plate =
         Screen::Box(panel, "NameContainer", {0.0f, 240.0f}, {400.0f, 90.0f}, Palette::ORANGE)->Object();
     txtName = Screen::Bordered(plate, "TxtName", {0.0f, 0.0f}, {380.0f, 76.0f}, "", 50.0f, Palette::CREAM);
+    txtName->SetAutoSize(NAME_MIN_FONT_SIZE);
     avatar = &Screen::Box(panel, "CharacterAvatarView", {0.0f, 10.0f}, {300.0f, 330.0f}, Palette::NIGHT_LIGHT)
                   ->Object();
     Screen::Disc(*avatar, "ImgHead", {0.0f, 60.0f}, 80.0f, Palette::MIST);
