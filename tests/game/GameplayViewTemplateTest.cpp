@@ -48,7 +48,10 @@ TEST_F(GameplayViewTemplateTest, EveryCourtBuildsTheLayoutAtTheWorldOriginUnderS
     for (const char* id : GameplayViewTemplate::COURT_IDS) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(Platform::ObjectTemplates::Has(std::string("GameplayView_") + id));
+        Platform::PhysicsWorld::Current().SetGravity({0.0f, -1.0f});
         SceneObject& court = PlaceCourt(id);
+        EXPECT_EQ(Platform::PhysicsWorld::Current().Gravity(), Vec2(0.0f, layout.GravityY))
+            << "the court's gravity rules its world";
 
         GroundController* ground = Part(court, "Ground").Get<GroundController>();
         ASSERT_NE(ground, nullptr);
