@@ -1,6 +1,6 @@
 // One whole match on court 1 at 60 frames a second, headless, from a fresh install: the
 // launch, the --match entry, the countdown, the period and whatever follows the horn, the
-// player flicking a shot every half second with the pull the aim assist snaps onto the hoop
+// player flicking a shot every half second with a pull that drops in from nearly every spot
 // and the computer opponent shooting on its own timer. A match in which either user never
 // shot is an error, not a figure.
 // One figure: simulated frames per second of wall time over the match scene's frames.
@@ -34,11 +34,11 @@ constexpr float FRAME = 1.0f / 60.0f;
 // Launch, countdown, period, buzzer beater and extra time fit well inside this.
 constexpr double MATCH_LIMIT_SECONDS = 600.0;
 
-// A drag of 0.3 s every 0.5 s, pulling 9 px right and 24 px down from the screen's middle.
+// A drag of 0.3 s every 0.5 s, pulling 30 px right and 86 px down from the screen's middle.
 Platform::InputScript Shots() {
     std::string text;
     for (int i = 0; i < static_cast<int>(MATCH_LIMIT_SECONDS * 2); ++i)
-        text += std::to_string(i * 0.5) + " drag 960 540 969 516 0.3\n";
+        text += std::to_string(i * 0.5) + " drag 960 540 990 460 0.3\n";
     std::string error;
     return *Platform::InputScript::Parse(text, error);
 }

@@ -34,7 +34,7 @@ constexpr int FRAMES = 1200;
 
 Platform::InputScript Shots() {
     std::string text;
-    for (int i = 0; i < FRAMES; ++i) text += std::to_string(i * 0.5) + " drag 960 540 969 516 0.3\n";
+    for (int i = 0; i < FRAMES; ++i) text += std::to_string(i * 0.5) + " drag 960 540 990 460 0.3\n";
     std::string error;
     return *Platform::InputScript::Parse(text, error);
 }

@@ -160,6 +160,8 @@ TEST(CourtLayoutTest, ABrokenLayoutIsRefusedWithTheFieldThatBrokeIt) {
         {"a right hoop stored", [](nlohmann::json& j) { j["Hoop"]["RingBackEnd"]["x"] = 9.0; },
          "not a left hoop"},
         {"an empty removal zone", [](nlohmann::json& j) { j["RemovalZone"]["MaxY"] = -7.0; }, "removal zone"},
+        {"no gravity", [](nlohmann::json& j) { j.erase("GravityY"); }, "GravityY is missing"},
+        {"a gravity pulling up", [](nlohmann::json& j) { j["GravityY"] = 9.81; }, "does not pull down"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

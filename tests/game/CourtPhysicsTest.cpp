@@ -1,6 +1,7 @@
-// Balls flown on the court built from the layout file, at the match's physics step and at the
-// buzzer beater's slow-motion step: the assisted shot goes in clean from every spot, the
-// release without a drag never does, random pulls now and then.
+// Balls flown on the court built from the layout file, under its gravity, at the match's physics
+// step and at the buzzer beater's slow-motion step: the assisted shot goes in clean from every
+// spot, the release without a drag never does, a natural flick can, random pulls now and then,
+// and the aim line lies on the flight.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include "SpawnAreasMatchScene.h"
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "game/application/modules/GameBallModule.h"
 #include "game/application/modules/ShotVelocity.h"
+#include "game/presentation/trajectory/TrajectoryLine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
@@ -32,6 +35,7 @@ using Tessaly::Platform::Vec2;
 using Tessaly::Swishvale::App::Config;
 using Tessaly::Swishvale::Common::HoopSide;
 using Tessaly::Swishvale::Game::CourtLayout;
+using Tessaly::Swishvale::Game::GameBallModule;
 using Tessaly::Swishvale::Game::HorizontalSpawnAreaData;
 using Tessaly::Swishvale::Game::ShootLineData;
 using Tessaly::Swishvale::Game::ShotVelocity;
@@ -43,6 +47,10 @@ constexpr float SLOW_MOTION_STEP =
     Config::DEFAULT_FIXED_DELTA_TIME * Config::BUZZER_BEATER_SLOW_DOWN_TIME_MULTIPLIER;
 constexpr float MAX_FLIGHT_SECONDS = 6.0f;
 constexpr const char* SIDE_NAMES[] = {"left", "right"};
+// Pull lengths in reference pixels: from no spot does any aim of the short one score, nor (but
+// for a line drive off the back rim) of the long one; a natural flick lies between them.
+constexpr float SHORT_PULL = 50.0f;
+constexpr float LONG_PULL = 320.0f;
 
 // What a ball touched on its way: the ground (floor and stands) and the hoops.
 class TouchRecorder : public Platform::Behaviour, public Platform::ICollisionReceiver {
@@ -64,6 +72,8 @@ struct Flight {
     float apex = -1e9f;
     float minX = 1e9f;
     float maxX = -1e9f;
+    Vec2 from;               // where the ball stood when it was thrown
+    std::vector<Vec2> path;  // the centre after each step
 };
 
 class CourtPhysicsTest : public Swishvale::Game::Testing::CourtTest {
@@ -99,10 +109,12 @@ protected:
         engine.Tick(step);  // the ball enters the world
         ball->SetVelocity(velocity);
         Flight flight;
+        flight.from = ball->Position();
         Vec2 last = ball->Position();
         for (float t = 0.0f; t < MAX_FLIGHT_SECONDS && !flight.scored; t += step) {
             engine.Tick(step);
             const Vec2 now = ball->Position();
+            flight.path.push_back(now);
             flight.apex = std::max(flight.apex, now.y);
             flight.minX = std::min(flight.minX, now.x);
             flight.maxX = std::max(flight.maxX, now.x);
@@ -143,9 +155,10 @@ protected:
             for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
                 const float x = zone.CloseXPosition + (zone.FarXPosition - zone.CloseXPosition) * t;
                 const float higher = layout.VerticalSpawnArea.HigherYPosition;
-                const float lower = std::fabs(x - cleanShotX) <= 3.0f
-                                        ? layout.VerticalSpawnArea.LowerYPosition + 1.0f
-                                        : layout.VerticalSpawnArea.LowerYPosition;
+                const float lower =
+                    std::fabs(x - cleanShotX) <= GameBallModule::NEAR_HOOP_DISTANCE
+                        ? layout.VerticalSpawnArea.LowerYPosition + GameBallModule::NEAR_HOOP_LOWER_RAISE
+                        : layout.VerticalSpawnArea.LowerYPosition;
                 for (float u : {0.0f, 0.5f, 1.0f}) spots.push_back({x, lower + (higher - lower) * u});
             }
         spots.push_back(layout.Locked3PtsSpot(side).SpawnPosition);
@@ -166,13 +179,14 @@ TEST_F(CourtPhysicsTest, TheAssistedShotGoesInCleanFromEverySpotOnBothSidesAtBot
             SCOPED_TRACE(testing::Message()
                          << SIDE_NAMES[static_cast<int>(side)] << " spot " << spot.x << ", " << spot.y);
             const Vec2 assisted = Assisted(side, spot);
-            // It takes a pull to reach (a release without one is not assisted in), a pull well
-            // within a thumb's reach, and that pull snaps onto it.
+            // It takes a pull to reach (a release without one is not assisted in), the pull of a
+            // natural flick, and that pull snaps onto it.
             EXPECT_FALSE(
                 ShotVelocity::NormalOrSnapped(ShotVelocity::BaseVelocity(side), assisted, true).IsSnapped);
             const Vec2 pull = (assisted - ShotVelocity::BaseVelocity(side)) / Config::BALL_FORCE_MULTIPLIER;
             const float drag = std::hypot(pull.x, pull.y);
-            EXPECT_LE(drag, 45.0f);
+            EXPECT_GE(drag, SHORT_PULL);
+            EXPECT_LE(drag, 150.0f);
             EXPECT_TRUE(ShotVelocity::Calculate(pull / drag, drag, side, assisted, true).IsSnapped);
             // Pulled back for that shot, the ball stays clear of the floor, rims and board.
             const float speed = std::hypot(assisted.x, assisted.y);
@@ -219,13 +233,73 @@ TEST_F(CourtPhysicsTest, RandomPullsSometimesScoreAndMostlyMiss) {
         const std::vector<Vec2> spots = Grid(side);
         const Vec2 spot = spots[static_cast<std::size_t>(random.Range(0, static_cast<int>(spots.size())))];
         const float angle = random.Range(0.0f, 360.0f) * Platform::DEG_TO_RAD;
-        const float drag = random.Range(0.0f, 60.0f);
+        const float drag = random.Range(0.0f, LONG_PULL);
         const Vec2 velocity = ShotVelocity::LaunchVelocity({std::cos(angle), std::sin(angle)}, drag, side);
         if (Fly(side, spot, velocity, MATCH_STEP).scored) ++scored;
     }
     EXPECT_GT(scored, 0);
     EXPECT_LT(scored, SHOTS / 4) << scored << " of " << SHOTS;
     std::cout << "random pulls: " << scored << " of " << SHOTS << " scored\n";
+}
+
+TEST_F(CourtPhysicsTest, ANaturalFlickScoresFromNearAndFarAShortOneFallsShortALongOneFliesLong) {
+    // The spots that need the least and the most: the highest near the hoop, the lowest at the
+    // far three-point edge; and the locked spot. Aims every 2 degrees from 30 past straight up
+    // (away from the hoop) to level toward it; a flick's scoring window is several degrees wide.
+    for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
+        const float mirror = side == HoopSide::Left ? 1.0f : -1.0f;
+        const HorizontalSpawnAreaData band = layout.SpawnArea(side);
+        const std::vector<Vec2> spots = {
+            {band.OnePtSpawnArea.CloseXPosition, layout.VerticalSpawnArea.HigherYPosition},
+            {band.ThreePtSpawnArea.FarXPosition, layout.VerticalSpawnArea.LowerYPosition},
+            layout.Locked3PtsSpot(side).SpawnPosition};
+        for (Vec2 spot : spots)
+            for (float drag : {SHORT_PULL, 150.0f, LONG_PULL}) {
+                SCOPED_TRACE(testing::Message() << SIDE_NAMES[static_cast<int>(side)] << " spot " << spot.x
+                                                << ", " << spot.y << " pull " << drag);
+                int scored = 0, clean = 0;
+                for (float degrees = 60.0f; degrees <= 180.0f; degrees += 2.0f) {
+                    const float radians = degrees * Platform::DEG_TO_RAD;
+                    const Vec2 direction{mirror * std::cos(radians), std::sin(radians)};
+                    const Flight flight =
+                        Fly(side, spot, ShotVelocity::LaunchVelocity(direction, drag, side), MATCH_STEP);
+                    scored += flight.scored ? 1 : 0;
+                    clean += flight.clean ? 1 : 0;
+                }
+                if (drag == SHORT_PULL) EXPECT_EQ(scored, 0);
+                if (drag == 150.0f) EXPECT_GT(scored, 0);
+                // Lobs that long leave the top of the removal zone; only the odd line drive at the
+                // ring's height rattles in off the back rim, never clean.
+                if (drag == LONG_PULL) {
+                    EXPECT_LE(scored, 2);
+                    EXPECT_EQ(clean, 0);
+                }
+            }
+    }
+}
+
+TEST_F(CourtPhysicsTest, TheAimLineLiesOnTheFlightUnderTheCourtsGravity) {
+    EXPECT_FLOAT_EQ(Platform::PhysicsWorld::Current().Gravity().y, layout.GravityY);
+    const HoopSide side = HoopSide::Left;
+    for (Vec2 spot : Grid(side))
+        for (Vec2 velocity :
+             {Assisted(side, spot), ShotVelocity::LaunchVelocity({-0.3f, 0.95f}, 150.0f, side)}) {
+            SCOPED_TRACE(testing::Message()
+                         << "spot " << spot.x << ", " << spot.y << " v " << velocity.x << ", " << velocity.y);
+            const Flight flight = Fly(side, spot, velocity, MATCH_STEP);
+            // Up to the top of the flight, before anything is touched. The stepped flight sinks
+            // below the exact arc by half of one step's gain in fall speed times the time.
+            const float top = velocity.y / -layout.GravityY;
+            for (std::size_t i = 0; i < flight.path.size(); ++i) {
+                const float t = MATCH_STEP * static_cast<float>(i + 1);
+                if (t > top) break;
+                const Platform::Vec3 line = Swishvale::Game::TrajectoryLine::GetPointPosition(
+                    t, {flight.from.x, flight.from.y, 0.0f}, velocity);
+                const float tolerance = 0.5f * -layout.GravityY * MATCH_STEP * t + 1e-3f;
+                EXPECT_NEAR(flight.path[i].x, line.x, 1e-3f) << "t " << t;
+                EXPECT_NEAR(flight.path[i].y, line.y, tolerance) << "t " << t;
+            }
+        }
 }
 
 TEST_F(CourtPhysicsTest, ABallDroppedOverTheRingScoresOnBothHoopsAtBothSteps) {
@@ -366,10 +440,10 @@ TEST_F(OpponentShotPhysicsTest, LongShortAndBackwardsMissesNeverScore) {
 // not by 0.2 to 0.6, a backwards miss lands at -x / [0.8, 3] and a height of [0, 3]. The widest
 // misses never go in: every backwards miss, every miss of 0.6 and every long miss aimed at the
 // board. The narrowest do from some spots, because 0.1 of the hoop's distance from the middle is
-// less than the ring's clear room: with the shipped layout 224 of the 2,064 end-of-range flights
-// score (at the bank-shot point the short misses of 0.2 drop in off the board from every spot
-// beyond the clean-shot distance), and the accuracy test bounds what that does to the
-// opponent's rates.
+// less than the ring's clear room: with the shipped layout a fifth of the flights of misses of
+// 0.1 and 0.2 score (at the bank-shot point the short misses of 0.2 drop in off the board from
+// every spot beyond the clean-shot distance), and the accuracy test bounds what that does to
+// the opponent's rates.
 TEST_F(OpponentShotPhysicsTest, TheWidestMissesNeverScore) {
     struct Miss {
         std::string name;

@@ -48,7 +48,10 @@ TEST_F(GameplayViewTemplateTest, EveryCourtBuildsTheLayoutAtTheWorldOriginUnderS
     for (const char* id : GameplayViewTemplate::COURT_IDS) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(Platform::ObjectTemplates::Has(std::string("GameplayView_") + id));
+        Platform::PhysicsWorld::Current().SetGravity({0.0f, -1.0f});
         SceneObject& court = PlaceCourt(id);
+        EXPECT_EQ(Platform::PhysicsWorld::Current().Gravity(), Vec2(0.0f, layout.GravityY))
+            << "the court's gravity rules its world";
 
         GroundController* ground = Part(court, "Ground").Get<GroundController>();
         ASSERT_NE(ground, nullptr);
@@ -89,7 +92,7 @@ TEST_F(GameplayViewTemplateTest, EveryCourtBuildsTheLayoutAtTheWorldOriginUnderS
         ASSERT_EQ(spawn->HorizontalUserBallSpawnAreas().size(), 2u);
         EXPECT_EQ(spawn->HorizontalUserBallSpawnAreas()[1].HoopSide, HoopSide::Right);
         EXPECT_FLOAT_EQ(spawn->HorizontalUserBallSpawnAreas()[1].ThreePtSpawnArea.FarXPosition, 1.5f);
-        EXPECT_FLOAT_EQ(spawn->VerticalBallSpawnArea().LowerYPosition, -3.6f);
+        EXPECT_FLOAT_EQ(spawn->VerticalBallSpawnArea().LowerYPosition, -3.35f);
         ASSERT_EQ(spawn->Locked3PtsSpawnPositionDatas().size(), 2u);
         EXPECT_FLOAT_EQ(spawn->Locked3PtsSpawnPositionDatas()[1].SpawnPosition.x, 2.0f);
 
@@ -98,7 +101,7 @@ TEST_F(GameplayViewTemplateTest, EveryCourtBuildsTheLayoutAtTheWorldOriginUnderS
         ASSERT_NE(removal, nullptr);
         EXPECT_TRUE(removal->IsTrigger());
         EXPECT_NEAR(removal->GetBounds().Min().x, -13.0f, 1e-4f);
-        EXPECT_NEAR(removal->GetBounds().Max().y, 16.0f, 1e-4f);
+        EXPECT_NEAR(removal->GetBounds().Max().y, 18.0f, 1e-4f);
         SceneObject::Destroy(&court);
         engine.Tick(0.02f);
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -560,7 +561,10 @@ TEST_F(GameplayViewTest, TheCheckSeesEachCrossingOnceAtTheMatchAndTheSlowMotionS
 
         scoredAt.clear();
         ball->Destroy();
-        fly({PLAYER_RING_MIDDLE, 0.0f}, {0.0f, 8.0f});
+        // Thrown up to 0.8 above the ring under the court's gravity.
+        const float rise = RIM + 0.8f;
+        fly({PLAYER_RING_MIDDLE, 0.0f},
+            {0.0f, std::sqrt(-2.0f * Platform::PhysicsWorld::Current().Gravity().y * rise)});
         EXPECT_TRUE(scoredAt.empty());
         EXPECT_TRUE(ball->Data()->DidBallWentThroughHoopFromBottom);
         EXPECT_EQ(failedCombos, 1) << "dropped once, at the crossing";
@@ -765,7 +769,10 @@ TEST_F(GameplayViewTest, TheDragPullsTheWaitingBallAndDrawsTheAimLineUntilTheRel
     const float end = aimView.Line().EndTime(velocity);
     const Vec3 lead = aimView.Line().LeadPointUI()->Object().GetTransform().Position();
     EXPECT_NEAR(lead.x, spot.x + velocity.x * end, 1e-3f);
-    EXPECT_NEAR(lead.y, spot.y + velocity.y * end - 0.5f * 9.81f * end * end, 1e-3f);
+    // Under the court's gravity, which the play field set on the world.
+    const float gravity = Platform::PhysicsWorld::Current().Gravity().y;
+    EXPECT_FLOAT_EQ(gravity, CourtLayout::Load()->GravityY);
+    EXPECT_NEAR(lead.y, spot.y + velocity.y * end + 0.5f * gravity * end * end, 1e-3f);
     EXPECT_NE(ball->BallTransform()->Position(), spot) << "the slingshot pulls the ball back";
 
     // The release shoots (the round flow's part): the first check starts from where the ball

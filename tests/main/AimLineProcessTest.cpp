@@ -43,7 +43,7 @@ TEST(AimLineProcessTest, AHeldDragDrawsTheWhiteDottedArcAndItsLeadDot) {
     const std::string picture = Platform::Testing::ShotPath("aim-line.png");
     // Once the first ball waits on its spot (about 8 s in), a short pull up and to the left, a
     // lob whose end stays on screen; the run ends 0.8 s into the 1 s pull, the touch held.
-    GameRun run = game.RunHeadless("10.0 drag 960 540 935 620 1.0\n",
+    GameRun run = game.RunHeadless("10.0 drag 960 540 938 601 1.0\n",
                                    {"--match", "1", "--seconds", "10.8", "--screenshot", picture});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;

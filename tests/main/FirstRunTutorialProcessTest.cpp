@@ -47,9 +47,9 @@ constexpr const char* LOBBY_SLOT_0_UNLOCK =
 // lands.
 std::string UpToTheEndScreen() {
     std::ostringstream script;
-    script << "5.0 drag 960 540 959 517 0.5\n"
-           << "9.0 drag 960 540 949 516 0.5\n"
-           << "15.0 drag 960 540 940 514 0.5\n"
+    script << "5.0 drag 960 540 947 464 0.5\n"
+           << "9.0 drag 960 540 933 463 0.5\n"
+           << "15.0 drag 960 540 921 461 0.5\n"
            << "23.0 tap-object " << TUTORIAL_REWARD_CLAIM << "\n"
            << "24.25 tap-object " << MENU_BAR_PLAY << "\n"
            << "25.25 tap-object " << ONE_VS_ONE << "\n"

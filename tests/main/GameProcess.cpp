@@ -209,7 +209,7 @@ std::string ShotScript(double untilSeconds, double fromSeconds) {
     std::string script;
     char line[64];
     for (double t = fromSeconds; t < untilSeconds; t += 0.5) {
-        std::snprintf(line, sizeof line, "%.1f drag 960 540 969 516 0.3\n", t);
+        std::snprintf(line, sizeof line, "%.1f drag 960 540 990 460 0.3\n", t);
         script += line;
     }
     return script;

@@ -97,9 +97,9 @@ private:
     int _runs = 0;
 };
 
-// An input script of shots: from the screen's middle, a press pulled 9 px right and 24 px
-// down over 0.3 s, every 0.5 s from `fromSeconds` while before `untilSeconds`; the court's
-// layout lets the aim assist take it onto the hoop from nearly every spot.
+// An input script of shots: from the screen's middle, a press pulled 30 px right and 86 px
+// down over 0.3 s, every 0.5 s from `fromSeconds` while before `untilSeconds`; on the court's
+// layout that flick drops in from nearly every spot, most of them without the aim assist.
 std::string ShotScript(double untilSeconds, double fromSeconds = 0.5);
 
 // The value of an analytics event's parameter of this name, or null without one.

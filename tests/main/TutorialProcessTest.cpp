@@ -78,9 +78,9 @@ TEST(TutorialProcessTest, ThreeDragsScoreTheScenesBasketsAndTheLobbyFollows) {
     // drag is pulled so that the aim assist takes it onto the hoop from its spot (one, two and
     // three points), and the closing message ends the scene 4 s after the third basket.
     const std::string script =
-        "5.0 drag 960 540 959 517 0.5\n"
-        "9.0 drag 960 540 949 516 0.5\n"
-        "15.0 drag 960 540 940 514 0.5\n";
+        "5.0 drag 960 540 947 464 0.5\n"
+        "9.0 drag 960 540 933 463 0.5\n"
+        "15.0 drag 960 540 921 461 0.5\n";
     GameRun run = game.RunHeadless(script, {"--seconds", "30", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;

@@ -1,6 +1,7 @@
-// The game in its real window, pressed with a real pointer click from the X server. It needs
-// a display (CTest runs it under xvfb-run) and xdotool; without them it is skipped, unless
-// SWISHVALE_REQUIRE_DISPLAY asks for a failure instead.
+// The game in its real window: pressed with a real pointer click from the X server, and a match
+// played by the input script's drags in the window's own pixels. It needs a display (CTest runs
+// it under xvfb-run) and xdotool; without them it is skipped, unless SWISHVALE_REQUIRE_DISPLAY
+// asks for a failure instead.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
+#include <string>
 #include <thread>
 
 #include "main/GameProcess.h"
@@ -28,8 +31,8 @@ std::string Shell(const std::string& command) {
 
 // Waits for the game to write `text` to its log. The game runs in real time here, so this is
 // the one place a test waits on the wall clock; the bound only stops a broken run.
-bool WaitForLog(const std::string& file, const std::string& text, int pid) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+bool WaitForLog(const std::string& file, const std::string& text, int pid, int seconds = 90) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (ReadFile(file).find(text) != std::string::npos) return true;
         if (::kill(pid, 0) != 0) return false;
@@ -57,12 +60,42 @@ int ShellValue(const std::string& shellOutput, const std::string& key) {
     return at == std::string::npos ? -1 : std::atoi(shellOutput.c_str() + at + key.size() + 1);
 }
 
-// A court the game refuses ends the window's run too, rather than leaving it open.
-TEST(WindowProcessTest, ARefusedCourtClosesTheWindowWithStatusOne) {
-    if (!std::getenv("DISPLAY")) {
-        if (std::getenv("SWISHVALE_REQUIRE_DISPLAY")) FAIL() << "no display, though one was required";
-        GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+// Each test needs the display and xdotool: without them it is skipped, or fails when a display
+// is required.
+class WindowProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const bool required = std::getenv("SWISHVALE_REQUIRE_DISPLAY") != nullptr;
+        if (!std::getenv("DISPLAY")) {
+            if (required) FAIL() << "no display, though one was required";
+            GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
+        }
+        if (Shell("command -v xdotool").empty()) {
+            if (required) FAIL() << "xdotool is missing (scripts/bootstrap installs it)";
+            GTEST_SKIP() << "xdotool is missing";
+        }
     }
+};
+
+// The window's id and its size in pixels, once it shows.
+struct WindowGeometry {
+    std::string id;
+    int width = -1;
+    int height = -1;
+};
+WindowGeometry FindWindow() {
+    WindowGeometry window;
+    window.id = Shell("xdotool search --sync --onlyvisible --name '^Swishvale$' | head -n 1");
+    window.id.erase(window.id.find_last_not_of("\n") + 1);
+    if (window.id.empty()) return window;
+    const std::string geometry = Shell("xdotool getwindowgeometry --shell " + window.id);
+    window.width = ShellValue(geometry, "WIDTH");
+    window.height = ShellValue(geometry, "HEIGHT");
+    return window;
+}
+
+// A court the game refuses ends the window's run too, rather than leaving it open.
+TEST_F(WindowProcessTest, ARefusedCourtClosesTheWindowWithStatusOne) {
     GameProcess game;
     std::string log = game.Folder().File("window-log.txt");
     int pid = GameProcess::Spawn(
@@ -74,17 +107,7 @@ TEST(WindowProcessTest, ARefusedCourtClosesTheWindowWithStatusOne) {
         << ReadFile(log);
 }
 
-TEST(WindowProcessTest, ARealClickOnRetryGoesOnWithTheLaunch) {
-    bool required = std::getenv("SWISHVALE_REQUIRE_DISPLAY") != nullptr;
-    if (!std::getenv("DISPLAY")) {
-        if (required) FAIL() << "no display, though one was required";
-        GTEST_SKIP() << "no display (CTest runs this under xvfb-run)";
-    }
-    if (Shell("command -v xdotool").empty()) {
-        if (required) FAIL() << "xdotool is missing (scripts/bootstrap installs it)";
-        GTEST_SKIP() << "xdotool is missing";
-    }
-
+TEST_F(WindowProcessTest, ARealClickOnRetryGoesOnWithTheLaunch) {
     // Where the button sits on the headless screen, from a headless run of the same launch.
     GameProcess probe;
     GameRun offline = probe.RunHeadless("0.0 offline\n", {"--seconds", "2"});
@@ -103,16 +126,13 @@ TEST(WindowProcessTest, ARealClickOnRetryGoesOnWithTheLaunch) {
     ASSERT_GT(pid, 0);
     bool shown = WaitForLog(log, "Launch_ServiceContainer Fail", pid) &&
                  WaitForLog(log, "[InputScript] - Step: (Time: 1.000) (online)", pid);
-    std::string window = Shell("xdotool search --sync --onlyvisible --name '^Swishvale$' | head -n 1");
-    window.erase(window.find_last_not_of("\n") + 1);
-    std::string geometry = Shell("xdotool getwindowgeometry --shell " + window);
-    int width = ShellValue(geometry, "WIDTH"), height = ShellValue(geometry, "HEIGHT");
+    const WindowGeometry window = FindWindow();
     bool clicked = false, launched = false;
-    if (shown && !window.empty() && width > 0 && height > 0) {
+    if (shown && !window.id.empty() && window.width > 0 && window.height > 0) {
         // The canvas scales the 1920-wide screen to the window's width; X counts y from the top.
-        double scale = width / 1920.0;
-        int x = static_cast<int>(cx * scale), y = static_cast<int>(height - cy * scale);
-        clicked = std::system(("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+        double scale = window.width / 1920.0;
+        int x = static_cast<int>(cx * scale), y = static_cast<int>(window.height - cy * scale);
+        clicked = std::system(("xdotool mousemove --window " + window.id + " " + std::to_string(x) + " " +
                                std::to_string(y) + " click 1")
                                   .c_str()) == 0;
         launched = clicked && WaitForLog(log, "[AppController] - Loading progress: 1", pid);
@@ -120,9 +140,44 @@ TEST(WindowProcessTest, ARealClickOnRetryGoesOnWithTheLaunch) {
     ::kill(pid, SIGTERM);
     GameProcess::Wait(pid);
     EXPECT_TRUE(shown) << ReadFile(log);
-    EXPECT_FALSE(window.empty()) << "no window named Swishvale";
-    EXPECT_TRUE(clicked) << geometry;
+    EXPECT_FALSE(window.id.empty()) << "no window named Swishvale";
+    EXPECT_TRUE(clicked) << window.width << " x " << window.height;
     EXPECT_TRUE(launched) << ReadFile(log);
+}
+
+// A natural flick scores: in the 1280 x 720 window, every shot of a first match is a drag of
+// 100 px of the window (150 of the 1920-wide reference) pulled 2 degrees off straight down,
+// away from the player's left hoop: a lob that drops in from about half the spots. The aim
+// assist of a first match leaves it alone (it is far from the assisted shot), so the baskets
+// are the flick's own.
+TEST_F(WindowProcessTest, HundredPixelFlicksInTheWindowScoreInAMatch) {
+    GameProcess game;
+    // The first ball waits on its spot about 8 s in; the match ends 40 s after its countdown.
+    std::string script;
+    for (int i = 0; i < 100; ++i) script += std::to_string(9.0 + 0.5 * i) + " drag 640 360 644 260 0.3\n";
+    game.Folder().Write("window-match.txt", script);
+    std::string log = game.Folder().File("window-match-log.txt");
+    int pid = GameProcess::Spawn({"--data-dir", game.DataDir(), "--backend-db", game.BackendDb(), "--input",
+                                  game.Folder().File("window-match.txt"), "--match", "1"},
+                                 log);
+    ASSERT_GT(pid, 0);
+    const bool started = WaitForLog(log, "[InputScript] - Step: (Time: 9.000)", pid);
+    const WindowGeometry window = FindWindow();
+    const bool ended = started && WaitForLog(log, "[GameController] - Match ended", pid, 180);
+    ::kill(pid, SIGTERM);
+    GameProcess::Wait(pid);
+    ASSERT_TRUE(started) << ReadFile(log);
+    // The drags are in the window's pixels: the game saw a 1280-wide screen.
+    EXPECT_EQ(window.width, 1280);
+    EXPECT_EQ(window.height, 720);
+    ASSERT_TRUE(ended) << ReadFile(log);
+    const std::string text = ReadFile(log);
+    std::smatch end;
+    ASSERT_TRUE(std::regex_search(text, end, std::regex(R"(Match ended: Player (\d+) - Enemy (\d+))")))
+        << text;
+    EXPECT_GE(std::stoi(end[1]), 1) << "no flick scored";
+    // The window's libraries leave leaks behind at the kill; a memory error is another matter.
+    EXPECT_EQ(text.find("ERROR: AddressSanitizer"), std::string::npos) << text;
 }
 
 }  // namespace

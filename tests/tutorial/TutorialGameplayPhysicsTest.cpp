@@ -89,9 +89,9 @@ TEST_F(TutorialGameplayPhysicsTest, TheScriptedDragOfEachSpawnPointSnaps) {
         Vec2 release;
     };
     const Case cases[] = {
-        {TutorialBallPoint::OnePt, {960.0f, 540.0f}, {959.0f, 517.0f}},
-        {TutorialBallPoint::TwoPts, {960.0f, 540.0f}, {949.0f, 516.0f}},
-        {TutorialBallPoint::ThreePts, {960.0f, 540.0f}, {940.0f, 514.0f}},
+        {TutorialBallPoint::OnePt, {960.0f, 540.0f}, {947.0f, 464.0f}},
+        {TutorialBallPoint::TwoPts, {960.0f, 540.0f}, {933.0f, 463.0f}},
+        {TutorialBallPoint::ThreePts, {960.0f, 540.0f}, {921.0f, 461.0f}},
     };
     StartAtFirstShot();
     for (const Case& c : cases) {

@@ -37,9 +37,6 @@ using Platform::Vec3;
 namespace {
 
 constexpr const char* OWNER = "GameBallModule";
-// Spots this close to the hoop's clean-shot x start higher in the band.
-constexpr float NEAR_HOOP_DISTANCE = 3.0f;
-constexpr float NEAR_HOOP_LOWER_RAISE = 1.0f;
 
 }  // namespace
 

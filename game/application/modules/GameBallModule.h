@@ -49,6 +49,9 @@ public:
     // Timer ids in the timer service.
     static constexpr const char* PLAYER_TIMER_ID = "GameBallModule_Player";
     static constexpr const char* ENEMY_TIMER_ID = "GameBallModule_Enemy";
+    // Spots this close to the hoop's clean-shot x start this much higher in the spawn band.
+    static constexpr float NEAR_HOOP_DISTANCE = 3.0f;
+    static constexpr float NEAR_HOOP_LOWER_RAISE = 1.0f;
 
     // --- state ---
     // The player's last calculated launch velocity; kept after a shot, so a shot without a

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -104,6 +105,7 @@ ShootLineData Mirror(ShootLineData line) {
 // The geometry the play field's logic relies on, checked before anything is built from it.
 std::string CheckGeometry(const CourtLayout& layout) {
     const CourtLayout::HoopLayout& hoop = layout.LeftHoop;
+    if (!(layout.GravityY < 0.0f)) return "the gravity does not pull down";
     if (layout.Floor.Thickness <= 0.0f || layout.Floor.Width <= 0.0f) return "the floor has no size";
     if (hoop.RimRadius <= 0.0f || hoop.BackboardSize.x <= 0.0f || hoop.BackboardSize.y <= 0.0f ||
         hoop.StandWidth <= 0.0f)
@@ -133,6 +135,10 @@ std::string CheckGeometry(const CourtLayout& layout) {
 }
 
 }  // namespace
+
+void CourtLayout::ApplyGravity() const {
+    Platform::PhysicsWorld::Current().SetGravity({0.0f, GravityY});
+}
 
 CourtLayout::HoopLayout CourtLayout::Hoop(Common::HoopSide side) const {
     if (side == Common::HoopSide::Left) return LeftHoop;
@@ -170,6 +176,7 @@ std::optional<CourtLayout> CourtLayout::Parse(std::string_view text, std::string
     Reader file(root, "", error);
     CourtLayout layout;
     layout.Version = file.String("Version");
+    layout.GravityY = file.Float("GravityY");
 
     Reader floor = file.Child("Floor");
     layout.Floor = {floor.Float("TopY"), floor.Float("Thickness"), floor.Float("Width")};

@@ -69,6 +69,9 @@ struct CourtLayout {
     };
 
     std::string Version;
+    // The y of the physics world's gravity while this court is played, m/s² (negative: down).
+    // The aim line, the aim assist and the opponent read the world's, so they follow it.
+    float GravityY = 0.0f;
     FloorLayout Floor;
     HoopLayout LeftHoop;                         // the stored half
     HorizontalSpawnAreaData LeftSpawnArea;       // HoopSide Left
@@ -76,6 +79,10 @@ struct CourtLayout {
     Locked3PtsSpawnAreaData LeftLocked3PtsSpot;  // HoopSide Left
     BallLayout Ball;
     RemovalZoneLayout RemovalZone;
+
+    // Sets the physics world's gravity to the court's. Every play field built from the layout
+    // does, before its first step.
+    void ApplyGravity() const;
 
     // The hoop, band and locked spot of `side`: as stored for Left, mirrored for Right.
     HoopLayout Hoop(Common::HoopSide side) const;

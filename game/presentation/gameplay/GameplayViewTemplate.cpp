@@ -536,6 +536,7 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId) {
 
 void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, const CourtLayout& layout) {
     DefineBallLayer(layout);
+    layout.ApplyGravity();
     const CourtLayout::HoopLayout leftHoop = layout.Hoop(HoopSide::Left);
     const CourtLayout::HoopLayout rightHoop = layout.Hoop(HoopSide::Right);
 

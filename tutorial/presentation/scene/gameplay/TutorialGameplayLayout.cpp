@@ -311,6 +311,7 @@ TutorialGameplayView& TutorialGameplayLayout::BuildGameplayView(SceneObject& par
     SceneObject& root = *parent.CreateChild("TutorialGameplayView");
     const Game::CourtLayout::HoopLayout hoop = layout.Hoop(HoopSide::Right);
     DefineBallLayer(layout.Ball, nullptr);
+    layout.ApplyGravity();
 
     TutorialGameplayView::SceneReferences references;
     references.GroundContainer = BuildGround(root, layout, hoop);
