@@ -65,6 +65,12 @@ bool GameRun::Shows(const std::string& path) const {
     return object && object->value("activeInHierarchy", false);
 }
 
+bool GameRun::SceneLoaded(const std::string& scene) const {
+    for (const auto& s : tree.value("scenes", nlohmann::json::array()))
+        if (s.value("name", std::string()) == scene) return true;
+    return false;
+}
+
 std::vector<std::string> GameRun::KeptRoots() const {
     std::vector<std::string> names;
     if (!tree.contains("scenes")) return names;

@@ -27,6 +27,8 @@ struct GameRun {
     const nlohmann::json* Object(const std::string& path) const;
     // Whether the dump holds this path as an active object.
     bool Shows(const std::string& path) const;
+    // Whether the dump holds a loaded scene of this name.
+    bool SceneLoaded(const std::string& scene) const;
     // The roots kept across scene loads, by name.
     std::vector<std::string> KeptRoots() const;
 };

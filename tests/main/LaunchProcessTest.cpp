@@ -15,12 +15,6 @@ namespace {
 const std::string RETRY = "InitView/NoServerConnectionView/Panel/BtnRetry";
 const std::string NO_SERVER_VIEW = "InitView/NoServerConnectionView";
 
-bool SceneLoaded(const GameRun& run, const std::string& scene) {
-    for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
-        if (s.value("name", std::string()) == scene) return true;
-    return false;
-}
-
 TEST(LaunchProcessTest, OfflineFromTheStartStopsOnTheNoServerViewWithTheAppWideObjectsInPlace) {
     GameProcess game;
     GameRun run = game.RunHeadless("0.0 offline\n", {"--seconds", "3"});
@@ -43,7 +37,7 @@ TEST(LaunchProcessTest, RetryTappedOnceOnlineAgainGoesOnIntoTheFirstScene) {
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("[InputScript] - tap-object")) << "the tap reached its button";
     EXPECT_TRUE(run.Logged("[AppController] - Loading progress: 1")) << run.log;
-    EXPECT_TRUE(SceneLoaded(run, "02-Tutorial")) << run.tree.dump();
+    EXPECT_TRUE(run.SceneLoaded("02-Tutorial")) << run.tree.dump();
     EXPECT_FALSE(run.Shows(NO_SERVER_VIEW));
 }
 

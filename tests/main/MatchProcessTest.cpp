@@ -10,18 +10,12 @@
 namespace Tessaly::Testing {
 namespace {
 
-bool SceneLoaded(const GameRun& run, const std::string& scene) {
-    for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
-        if (s.value("name", std::string()) == scene) return true;
-    return false;
-}
-
 TEST(MatchProcessTest, MatchOnCourtOneGoesFromTheFirstSceneIntoTheMatchScene) {
     GameProcess game;
     GameRun run = game.RunHeadless("", {"--match", "1", "--seconds", "20"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(run.Logged("[Main] - --match: starting a match on court \"1\"")) << run.log;
-    EXPECT_TRUE(SceneLoaded(run, "04-Game")) << run.log;
+    EXPECT_TRUE(run.SceneLoaded("04-Game")) << run.log;
     EXPECT_TRUE(run.Shows("GameManagerContainer")) << run.log;
     EXPECT_TRUE(run.Shows("GameView")) << run.log;
     EXPECT_TRUE(run.Shows("Main Camera")) << run.log;
@@ -45,7 +39,7 @@ TEST(MatchProcessTest, AnUnknownOrComingSoonCourtIsRefusedAndTheGameStaysInItsFi
         GameRun run = game.RunHeadless("", {"--match", c.court, "--seconds", "12"});
         EXPECT_EQ(run.status, 1) << c.court << "\n" << run.log;
         EXPECT_TRUE(run.Logged(c.line)) << c.court << "\n" << run.log;
-        EXPECT_FALSE(SceneLoaded(run, "04-Game")) << c.court;
+        EXPECT_FALSE(run.SceneLoaded("04-Game")) << c.court;
         EXPECT_FALSE(run.Logged("starting a match")) << c.court;
     }
 }

@@ -16,19 +16,13 @@ const std::string NO_SERVER_VIEW = "InitView/NoServerConnectionView";
 const std::string LAUNCH_DONE = "[AppController] - Loading progress: 1";
 const std::string FIRST_SCENE = "02-Tutorial";
 
-bool SceneLoaded(const GameRun& run, const std::string& scene) {
-    for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
-        if (s.value("name", std::string()) == scene) return true;
-    return false;
-}
-
 TEST(SilentBackendProcessTest, SilentFromHalfASecondTheLaunchGoesOnOnceAnswersResumeWithoutATap) {
     GameProcess game;
     GameRun run = game.RunHeadless("0.5 no-answer\n30.5 answer\n", {"--seconds", "40"});
     ExpectCleanRun(run);
     EXPECT_TRUE(run.Logged("DataProcessor: FreeBoxAction_Initialize_v2: no answer after 15 s")) << run.log;
     EXPECT_TRUE(run.Logged(LAUNCH_DONE)) << run.log;
-    EXPECT_TRUE(SceneLoaded(run, FIRST_SCENE)) << run.tree.dump();
+    EXPECT_TRUE(run.SceneLoaded(FIRST_SCENE)) << run.tree.dump();
 }
 
 // Silent for good: the avatar's three tries of 5 s, then the launch entries' four waits of
@@ -44,7 +38,7 @@ TEST(SilentBackendProcessTest, SilentForGoodTheLaunchStopsOnTheNoServerViewAndOn
     ASSERT_NE(done, std::string::npos) << run.log;
     EXPECT_GT(done, tap) << "the launch finished after the Retry";
     EXPECT_GT(done, run.log.find("the launch waits for a retry"));
-    EXPECT_TRUE(SceneLoaded(run, FIRST_SCENE)) << run.tree.dump();
+    EXPECT_TRUE(run.SceneLoaded(FIRST_SCENE)) << run.tree.dump();
     EXPECT_FALSE(run.Shows(NO_SERVER_VIEW));
 }
 

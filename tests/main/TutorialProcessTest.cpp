@@ -28,12 +28,6 @@ constexpr const char* TUTORIAL = "Data/Common/Tutorial";
 // How the input script names what a tap at a covered control's centre met: the tutorial button.
 const std::string MET_TUTORIAL_BUTTON = std::string("Hit: ") + TUTORIAL_BUTTON + ")";
 
-bool SceneLoaded(const GameRun& run, const std::string& scene) {
-    for (const auto& s : run.tree.value("scenes", nlohmann::json::array()))
-        if (s.value("name", std::string()) == scene) return true;
-    return false;
-}
-
 // The shipped progress as it stands once the tutorial scene is done and its reward granted:
 // the Scene part Complete, the PlayNormalMode part and its first step Ready.
 void SaveSceneRewardGranted(const GameProcess& game) {
@@ -53,13 +47,13 @@ TEST(TutorialProcessTest, AFirstLaunchOpensTheTutorialSceneAndReportsTheBeginOnc
     GameRun first = game.RunHeadless("", {"--seconds", "10"});
     ASSERT_EQ(first.status, 0) << first.log;
     EXPECT_FALSE(first.Logged("AddressSanitizer")) << first.log;
-    EXPECT_TRUE(SceneLoaded(first, "02-Tutorial")) << first.tree.dump(1).substr(0, 2000);
+    EXPECT_TRUE(first.SceneLoaded("02-Tutorial")) << first.tree.dump(1).substr(0, 2000);
     EXPECT_NE(first.Object("TutorialManagerContainer"), nullptr) << first.log;
     EXPECT_EQ(game.Analytics("tutorial_begin").size(), 1u);
 
     GameRun second = game.RunHeadless("", {"--seconds", "10"});
     ASSERT_EQ(second.status, 0) << second.log;
-    EXPECT_TRUE(SceneLoaded(second, "02-Tutorial"));
+    EXPECT_TRUE(second.SceneLoaded("02-Tutorial"));
     EXPECT_EQ(game.Analytics("tutorial_begin").size(), 1u) << "once per installation";
 }
 
@@ -84,7 +78,7 @@ TEST(TutorialProcessTest, ThreeDragsScoreTheScenesBasketsAndTheLobbyFollows) {
     GameRun run = game.RunHeadless(script, {"--seconds", "30", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
-    EXPECT_TRUE(SceneLoaded(run, "03-Lobby")) << run.log;
+    EXPECT_TRUE(run.SceneLoaded("03-Lobby")) << run.log;
 
     EXPECT_EQ(TutorialStepsWithSkip(game),
               (std::vector<std::string>{"1:False", "2:False", "3:False", "4:False"}));
@@ -109,7 +103,7 @@ TEST(TutorialProcessTest, ASkipInTheFirstScoringStepEndsTheSceneIntoTheLobby) {
     GameRun run = game.RunHeadless(script, {"--seconds", "16", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
-    EXPECT_TRUE(SceneLoaded(run, "03-Lobby")) << run.log;
+    EXPECT_TRUE(run.SceneLoaded("03-Lobby")) << run.log;
     EXPECT_EQ(TutorialStepsWithSkip(game), (std::vector<std::string>{"1:False", "2:True"}));
     EXPECT_EQ(game.Saved(TUTORIAL)["TutorialData"].value("ScenePartState", -1), 3);
 }
@@ -137,7 +131,7 @@ TEST(TutorialProcessTest, TheLobbyLeadsAGrantedPlayerIntoTheFirstMatch) {
     ASSERT_TRUE(run.Shows("GameView/TutorialCanvas/TutorialArea")) << run.log;
     EXPECT_FALSE(run.Shows("GameView/TutorialCanvas/TutorialArea/ImgClickBlocker"));
     EXPECT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
-    EXPECT_TRUE(SceneLoaded(run, "04-Game")) << run.log;
+    EXPECT_TRUE(run.SceneLoaded("04-Game")) << run.log;
 
     EXPECT_EQ(TutorialStepIds(game), (std::vector<int>{6, 7, 8, 9, 11, 10}));
     const nlohmann::json saved = game.Saved(TUTORIAL);

@@ -64,7 +64,7 @@ public:
         UI::Controls::KButton* BtnSkip = nullptr;
         UI::Controls::KButton* BtnTapToContinue = nullptr;
         Platform::SceneObject* GoOverlay = nullptr;
-        std::vector<Platform::Canvas*> Canvases;
+        std::vector<Platform::Canvas*> Canvases = {};
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
