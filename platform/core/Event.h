@@ -46,8 +46,11 @@ public:
         CopySlots(other);
         return *this;
     }
-    Event(Event&& other) noexcept : _slots(std::move(other._slots)), _nextToken(other._nextToken) {
+    // A move takes the handlers with it, and the subscriptions that remember them follow.
+    Event(Event&& other) noexcept
+        : _slots(std::move(other._slots)), _nextToken(other._nextToken), _self(std::move(other._self)) {
         other._slots.clear();
+        if (_self) *_self = this;
     }
     Event& operator=(Event&& other) noexcept {
         if (this == &other) return *this;
@@ -55,10 +58,22 @@ public:
         _slots = std::move(other._slots);
         other._slots.clear();
         _nextToken = other._nextToken;
+        _self = std::move(other._self);
+        if (_self) *_self = this;
         return *this;
     }
     // Handlers still waiting in a raise under way do not run once the event is gone.
-    ~Event() { Clear(); }
+    ~Event() {
+        Clear();
+        if (_self) *_self = nullptr;
+    }
+
+    // A handle that reads as this event while it exists (also after a move); Subscriptions
+    // keeps it to remove its handlers without keeping the event alive.
+    std::weak_ptr<Event*> Handle() {
+        if (!_self) _self = std::make_shared<Event*>(this);
+        return _self;
+    }
 
     // Adds a free handler; remove it with the token.
     EventToken Add(Handler handler) { return Push(WeakAny{}, {}, std::move(handler)); }
@@ -167,6 +182,7 @@ private:
 
     std::vector<SlotPtr> _slots;
     EventToken _nextToken = 0;
+    std::shared_ptr<Event*> _self;
 };
 
 }  // namespace Tessaly::Platform
