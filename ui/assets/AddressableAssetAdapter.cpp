@@ -119,7 +119,7 @@ void AddressableAssetAdapter::OnProviderDownloadStarted(Core::KEventSender,
     if (!_progressTimer || _progressTimer->IsWorking()) return;
     _progressTimer->StartTimer(Config::DownloadProgressCalculateTime, Config::DownloadSpeedCalculateTime,
                                true);
-    _timerSubscriptions.Clear();
+    if (!_timerSubscriptions.Empty()) return;  // still listening from an earlier start
     _timerSubscriptions.Add(_progressTimer->OnTick, this, &AddressableAssetAdapter::OnProgressTimerTick);
     _timerSubscriptions.Add(_progressTimer->OnRestart, this,
                             &AddressableAssetAdapter::OnProgressTimerRestart);
