@@ -46,9 +46,7 @@ public:
 
     ScoreboardController* Scoreboard() const { return _scoreboardController.get(); }
     GameplayController* Gameplay() const { return _gameplayController.get(); }
-    GameHoopBlockActivationController* HoopBlockActivation() const {
-        return _hoopBlockActivationController.get();
-    }
+    GameHoopBlockActivationController* HoopBlockActivation() const { return _hoopBlockActivationController.get(); }
     Matchmaking::GameEndController* GameEnd() const { return _gameEndController.get(); }
 
     // Shows the match-end screen.

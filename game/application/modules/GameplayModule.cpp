@@ -490,8 +490,7 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     const auto* careerStats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
     const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().AdConfig();
     if (careerStats == nullptr || adConfig == nullptr || adConfig->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "FinishTurn",
-                      careerStats == nullptr ? "StatsManager" : "AdConfigDataRepository");
+        Core::Missing(OWNER, "FinishTurn", careerStats == nullptr ? "StatsManager" : "AdConfigDataRepository");
     } else if (careerStats->Stats().CareerData.TotalMatchCount ==
                adConfig->DataCollection()->InterstitialAdsConfig.MatchCount) {
         if (auto* skAdNetwork = App::AppManagerContainer::Find<App::AppManagerSlot::SkAdNetwork>())

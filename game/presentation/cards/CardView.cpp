@@ -167,11 +167,13 @@ bool CardView::IsHandAnimationShown() const {
 }
 
 void CardView::PlayCardUseIndicatorAnimation() {
-    if (CardClickAnimView* anim = _cardClickAnimView.Get()) anim->PlayCardUseIndicatorAnimation();
+    if (CardClickAnimView* anim = _cardClickAnimView.Get())
+        anim->PlayCardUseIndicatorAnimation();
 }
 
 void CardView::StopCardUseIndicatorAnimation() {
-    if (CardClickAnimView* anim = _cardClickAnimView.Get()) anim->StopCardUseIndicatorAnimation();
+    if (CardClickAnimView* anim = _cardClickAnimView.Get())
+        anim->StopCardUseIndicatorAnimation();
 }
 
 void CardView::SetAlpha(float alpha) {

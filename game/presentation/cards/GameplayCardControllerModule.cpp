@@ -321,8 +321,7 @@ void GameplayCardControllerModule::SendCardUsed(CardId cardId) {
     } else {
         Core::Missing(OWNER, "OnCardClicked", "CardManager");
     }
-    if (auto* firebase =
-            Infrastructure::Services::Analytics::AnalyticService::Firebase(OWNER, "OnCardClicked"))
+    if (auto* firebase = Infrastructure::Services::Analytics::AnalyticService::Firebase(OWNER, "OnCardClicked"))
         firebase->CardUsed(data);
 }
 
