@@ -49,8 +49,8 @@ void GameEndHudGemBarUI::AddEvents() {
         });
     }
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
-        currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
-        currency->OnGemValueChangedEvent.Add(this, &GameEndHudGemBarUI::OnGemValueChanged);
+        _subscriptions.Clear();
+        _subscriptions.Add(currency->OnGemValueChangedEvent, this, &GameEndHudGemBarUI::OnGemValueChanged);
     } else {
         Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
@@ -61,8 +61,7 @@ void GameEndHudGemBarUI::AddEvents() {
 
 void GameEndHudGemBarUI::RemoveEvents() {
     if (_references.BtnGem != nullptr) _references.BtnGem->RemoveOnClickListener();
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
+    _subscriptions.Clear();
     UI::Views::ViewsNeighbours::Current().RemoveTutorialBoxInitialRewardsGiven(this);
 }
 
