@@ -70,11 +70,11 @@ void AppController::OnInit() {
 
 void AppController::OnEnable() {
     if (!_isInstance) return;
-    Platform::Engine::Current().Scenes().SceneLoaded.Add(this, &AppController::OnSceneLoaded);
+    _subscriptions.Add(Platform::Engine::Current().Scenes().SceneLoaded, this, &AppController::OnSceneLoaded);
 }
 
 void AppController::OnDisable() {
-    Platform::Engine::Current().Scenes().SceneLoaded.RemoveOwner(this);
+    _subscriptions.Clear();
 }
 
 void AppController::OnDestroy() {

@@ -18,6 +18,7 @@
 #include "framework/core/KAppController.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::Platform {
@@ -149,6 +150,7 @@ private:
     ServiceInitDurations _serviceInitDurations;
     bool _onReset = false;
     bool _onResetLayerInitIsActive = false;
+    Platform::Subscriptions _subscriptions;
     // When this launch began, for the loading-complete event's overall elapsed time.
     Platform::DateTime _launchStart;
 };

@@ -42,11 +42,12 @@ void AppSceneController::OnCreate() {
 
 void AppSceneController::OnEnable() {
     if (Instance() != this) return;
-    Platform::Engine::Current().Scenes().SceneLoaded.Add(this, &AppSceneController::OnSceneLoaded);
+    _subscriptions.Add(Platform::Engine::Current().Scenes().SceneLoaded, this,
+                       &AppSceneController::OnSceneLoaded);
 }
 
 void AppSceneController::OnDisable() {
-    Platform::Engine::Current().Scenes().SceneLoaded.RemoveOwner(this);
+    _subscriptions.Clear();
 }
 
 bool AppSceneController::BeginChange(const char* operation, const std::string& scene) {

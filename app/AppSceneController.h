@@ -6,6 +6,7 @@
 #include "app/AppSceneChangedEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
@@ -88,6 +89,7 @@ private:
     // The two-phase variant's held load.
     std::shared_ptr<Platform::SceneLoadOperation> _loadSceneAsyncOperation;
     bool _isSceneActivationAllowed = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::App

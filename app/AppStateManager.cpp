@@ -42,19 +42,15 @@ void AppStateManager::OnRegister() {
         Core::Missing("AppStateManager", "OnRegister", "AppController");
         return;
     }
-    controller->OnAppEnterEvent().Add(this, &AppStateManager::OnAppEnter);
-    controller->OnAppExitEvent().Add(this, &AppStateManager::OnAppExit);
+    _subscriptions.Add(controller->OnAppEnterEvent(), this, &AppStateManager::OnAppEnter);
+    _subscriptions.Add(controller->OnAppExitEvent(), this, &AppStateManager::OnAppExit);
 }
 
 void AppStateManager::OnUnRegister() {
-    // The restart unregisters every manager twice; removing an absent handler does nothing.
-    IAppController* controller = IAppController::Instance();
-    if (controller == nullptr) {
+    // The restart unregisters every manager twice; clearing again does nothing.
+    _subscriptions.Clear();
+    if (IAppController::Instance() == nullptr)
         Core::Missing("AppStateManager", "OnUnRegister", "AppController");
-        return;
-    }
-    controller->OnAppEnterEvent().Remove(this, &AppStateManager::OnAppEnter);
-    controller->OnAppExitEvent().Remove(this, &AppStateManager::OnAppExit);
 }
 
 void AppStateManager::OnStartMatchmaking(const GameplayModeConfigData& gameplayModeConfigData) {

@@ -9,6 +9,7 @@
 #include "app/AppStateNeighbours.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManagerBehaviour.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::Swishvale::App {
@@ -112,6 +113,7 @@ private:
     Platform::DateTime _appLastMinimizedDateTime = Platform::DateTime::MinValue();
     std::string _gameId;
     bool _isWaitingForPack = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::App

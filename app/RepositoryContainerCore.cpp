@@ -13,6 +13,7 @@ using Tessaly::Data::KRepositoryState;
 
 RepositoryContainerCore::~RepositoryContainerCore() {
     // The repositories read through the providers: they go first.
+    _repositorySubscriptions.clear();
     _repositoryInfoList.clear();
     _repositories.clear();
 }
@@ -20,6 +21,7 @@ RepositoryContainerCore::~RepositoryContainerCore() {
 void RepositoryContainerCore::Reset() {
     ++_generation;
     _ready = false;
+    _repositorySubscriptions.clear();
     _repositoryInfoList.clear();
     _repositories.clear();
     _resourceProvider = std::make_unique<Tessaly::Data::KDataProviderResource>();
@@ -41,8 +43,9 @@ void RepositoryContainerCore::LoadRepositories(bool logEachKey) {
 void RepositoryContainerCore::LoadRepository(KRepositoryInfo& repositoryInfo) {
     IKRepository* repository = repositoryInfo.Repository;
     repositoryInfo.State = KRepositoryState::Loading;
-    repository->OnLoadSuccess().Add(this, &RepositoryContainerCore::OnLoadRepositorySuccess);
-    repository->OnLoadFail().Add(this, &RepositoryContainerCore::OnLoadRepositoryFail);
+    Platform::Subscriptions& subscriptions = _repositorySubscriptions[repository];
+    subscriptions.Add(repository->OnLoadSuccess(), this, &RepositoryContainerCore::OnLoadRepositorySuccess);
+    subscriptions.Add(repository->OnLoadFail(), this, &RepositoryContainerCore::OnLoadRepositoryFail);
     try {
         repository->Load();
     } catch (const std::exception& failure) {
@@ -94,8 +97,8 @@ bool RepositoryContainerCore::CheckIsReady() const {
 }
 
 void RepositoryContainerCore::Detach(IKRepository& repository) {
-    repository.OnLoadSuccess().Remove(this, &RepositoryContainerCore::OnLoadRepositorySuccess);
-    repository.OnLoadFail().Remove(this, &RepositoryContainerCore::OnLoadRepositoryFail);
+    if (auto it = _repositorySubscriptions.find(&repository); it != _repositorySubscriptions.end())
+        it->second.Clear();
 }
 
 void RepositoryContainerCore::OnLoadRepositorySuccess(Core::KEventSender sender, const Core::KEventArgs&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "framework/data/KDataProviderResource.h"
 #include "framework/data/KRepositoryInfo.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::App {
 
@@ -81,6 +83,8 @@ private:
     std::unique_ptr<Tessaly::Data::KDataProviderPath> _fileProvider;
     std::vector<std::unique_ptr<Tessaly::Data::IKRepository>> _repositories;
     std::vector<Tessaly::Data::KRepositoryInfo> _repositoryInfoList;
+    // Each repository's load handlers, cleared when that repository reports.
+    std::map<const Tessaly::Data::IKRepository*, Platform::Subscriptions> _repositorySubscriptions;
     bool _ready = false;
     unsigned _generation = 0;
 };

@@ -68,8 +68,8 @@ void AppLoadingView::Init(InitializationState state) {
     }
     if (UI::Views::AnimViewController* ballers = _ballerAnimViewController.Get()) {
         // Once however often Init runs: the splash is reported once per clip end.
-        ballers->AnimationFinishedEvent.Remove(this, &AppLoadingView::OnBallerAnimationFinished);
-        ballers->AnimationFinishedEvent.Add(this, &AppLoadingView::OnBallerAnimationFinished);
+        _subscriptions.Clear();
+        _subscriptions.Add(ballers->AnimationFinishedEvent, this, &AppLoadingView::OnBallerAnimationFinished);
     }
 }
 
@@ -116,8 +116,7 @@ void AppLoadingView::SetStateToDownload() {
 }
 
 void AppLoadingView::DeInit() {
-    if (UI::Views::AnimViewController* ballers = _ballerAnimViewController.Get())
-        ballers->AnimationFinishedEvent.Remove(this, &AppLoadingView::OnBallerAnimationFinished);
+    _subscriptions.Clear();
 }
 
 void AppLoadingView::SetLoadingProcessInfo(float processValue) {

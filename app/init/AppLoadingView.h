@@ -7,6 +7,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "ui/assets/IAssetLoadingView.h"
 
@@ -134,6 +135,7 @@ private:
     Platform::Weak<UI::Controls::KButton> _btnDownloadRetry;
     std::function<void()> _downloadRetry;
     bool _isDuplicate = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -119,17 +119,6 @@ void SetPrice(Components::UI::BorderedTextUIComponent* text, int price, const ch
     if (hex != nullptr) text->SetTextColor(hex);
 }
 
-// Subscribes `popup`'s handler to `publisher`'s event and keeps how to take it off again.
-template <typename TPublisher, typename TEvent, typename TPopup, typename TMethod>
-void Listen(std::vector<std::function<void()>>& unsubscribes, TPublisher* publisher,
-            TEvent TPublisher::*event, TPopup* popup, TMethod method) {
-    if (publisher == nullptr) return;
-    const Platform::EventToken token = (publisher->*event).Add(popup, method);
-    unsubscribes.push_back([weak = Platform::Weak<TPublisher>(publisher), event, token] {
-        if (TPublisher* p = weak.Get()) (p->*event).Remove(token);
-    });
-}
-
 }  // namespace
 
 void BoxInfoPopup::SetSceneReferences(const SceneReferences& references) {
@@ -468,44 +457,38 @@ void BoxInfoPopup::OnAddEvents() {
     listen(_references.BtnModeForceOpen, &BoxInfoPopup::OnBtnModeForceOpen);
 
     if (DurationManager* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
-        Listen(_unsubscribes, clock, &DurationManager::OnDurationManagerTimerTickedEvent, this,
-               &BoxInfoPopup::OnDurationTicked);
-        Listen(_unsubscribes, clock, &DurationManager::OnDurationManagerEntityCompletedEvent, this,
-               &BoxInfoPopup::OnDurationEntityCompleted);
+        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this, &BoxInfoPopup::OnDurationTicked);
+        _subscriptions.Add(clock->OnDurationManagerEntityCompletedEvent, this,
+                           &BoxInfoPopup::OnDurationEntityCompleted);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "DurationManager");
     }
     if (BoxManager* boxes = Boxes("OnAddEvents")) {
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockStartedEvent, this,
-               &BoxInfoPopup::OnBoxUnlockStarted);
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockStartFailedEvent, this,
-               &BoxInfoPopup::OnBoxUnlockStartFailed);
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkippedEvent, this,
-               &BoxInfoPopup::OnBoxUnlockSkipped);
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkipFailedEvent, this,
-               &BoxInfoPopup::OnBoxUnlockSkipFailed);
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkipWithAdSucceededEvent, this,
-               &BoxInfoPopup::OnBoxUnlockSkipWithAdSucceeded);
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxUnlockSkipWithAdFailedEvent, this,
-               &BoxInfoPopup::OnBoxUnlockSkipWithAdFailed);
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxInstantUnlockCompletedEvent, this,
-               &BoxInfoPopup::OnBoxInstantUnlockCompleted);
-        Listen(_unsubscribes, boxes, &BoxManager::OnBoxInstantUnlockCompleteFailedEvent, this,
-               &BoxInfoPopup::OnBoxInstantUnlockCompleteFailed);
+        _subscriptions.Add(boxes->OnBoxUnlockStartedEvent, this, &BoxInfoPopup::OnBoxUnlockStarted);
+        _subscriptions.Add(boxes->OnBoxUnlockStartFailedEvent, this, &BoxInfoPopup::OnBoxUnlockStartFailed);
+        _subscriptions.Add(boxes->OnBoxUnlockSkippedEvent, this, &BoxInfoPopup::OnBoxUnlockSkipped);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipFailedEvent, this, &BoxInfoPopup::OnBoxUnlockSkipFailed);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdSucceededEvent, this,
+                           &BoxInfoPopup::OnBoxUnlockSkipWithAdSucceeded);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdFailedEvent, this,
+                           &BoxInfoPopup::OnBoxUnlockSkipWithAdFailed);
+        _subscriptions.Add(boxes->OnBoxInstantUnlockCompletedEvent, this,
+                           &BoxInfoPopup::OnBoxInstantUnlockCompleted);
+        _subscriptions.Add(boxes->OnBoxInstantUnlockCompleteFailedEvent, this,
+                           &BoxInfoPopup::OnBoxInstantUnlockCompleteFailed);
     }
     if (AdManager* ads = Ads("OnAddEvents"))
-        Listen(_unsubscribes, ads, &AdManager::OnRewardedAdStateChangedEvent, this,
-               &BoxInfoPopup::OnRewardedAdStateChanged);
+        _subscriptions.Add(ads->OnRewardedAdStateChangedEvent, this, &BoxInfoPopup::OnRewardedAdStateChanged);
     if (App::AppController* app = App::AppController::Instance())
-        Listen(_unsubscribes, app, &App::AppController::OnAppEnterEventHandler, this,
-               &BoxInfoPopup::OnAppEnter);
+        _subscriptions.Add(app->OnAppEnterEventHandler, this, &BoxInfoPopup::OnAppEnter);
     else
         Core::Missing(OWNER, "OnAddEvents", "AppController");
     // The step-finished event would run InitState and rebuild the layout at once.
     if (auto* tutorial = Tutorial("OnAddEvents"))
-        tutorial->OnTutorialBoxPartStepFinishedEvent.Add(this, [self](Core::KEventSender, const auto&) {
-            if (BoxInfoPopup* popup = self.Get()) popup->InitState();
-        });
+        _subscriptions.Add(tutorial->OnTutorialBoxPartStepFinishedEvent, this,
+                           [self](Core::KEventSender, const auto&) {
+                               if (BoxInfoPopup* popup = self.Get()) popup->InitState();
+                           });
 }
 
 void BoxInfoPopup::OnRemoveEvents() {
@@ -513,11 +496,7 @@ void BoxInfoPopup::OnRemoveEvents() {
          {_references.BtnHide, _references.BtnModeUnlock, _references.BtnModeOpenNow,
           _references.BtnModeOpenNowWithAd, _references.BtnModeForceOpenWithAd, _references.BtnModeForceOpen})
         if (button != nullptr) button->RemoveOnClickListener();
-    std::vector<std::function<void()>> unsubscribes = std::move(_unsubscribes);
-    _unsubscribes.clear();
-    for (const std::function<void()>& unsubscribe : unsubscribes) unsubscribe();
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
-        tutorial->OnTutorialBoxPartStepFinishedEvent.RemoveOwner(this);
+    _subscriptions.Clear();
 }
 
 void BoxInfoPopup::OnDurationTicked(Core::KEventSender, const Core::KEventArgs&) {

@@ -10,6 +10,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/popups/KPopup.h"
 
 namespace Tessaly::Platform {
@@ -160,9 +161,7 @@ private:
     std::string _btnModeOpenNowName;
     Data::BoxState _state = Data::BoxState::Idle;
     int _requiredAdCount = 0;
-    // One call per subscription made in OnAddEvents, each removing it from its publisher
-    // while that one lives.
-    std::vector<std::function<void()>> _unsubscribes;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -309,12 +309,12 @@ void BoxRewardPopup::OnAddEvents() {
     if (Platform::Button* button = _btnStep.Get())
         button->Clicked.Add(this, &BoxRewardPopup::OnBtnStepClicked);
     if (auto* controller = _rewardAnimViewController.Get())
-        controller->AnimationFinishedEvent.Add(this, &BoxRewardPopup::OnBoxRewardAnimationFinished);
+        _subscriptions.Add(controller->AnimationFinishedEvent, this,
+                           &BoxRewardPopup::OnBoxRewardAnimationFinished);
 }
 
 void BoxRewardPopup::OnRemoveEvents() {
-    if (auto* controller = _rewardAnimViewController.Get())
-        controller->AnimationFinishedEvent.Remove(this, &BoxRewardPopup::OnBoxRewardAnimationFinished);
+    _subscriptions.Clear();
     if (Platform::Button* button = _btnStep.Get()) button->Clicked.Clear();
 }
 

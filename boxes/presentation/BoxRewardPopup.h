@@ -8,6 +8,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 #include "platform/tween/Sequence.h"
 #include "ui/popups/KPopup.h"
@@ -132,6 +133,7 @@ private:
     std::vector<Platform::Weak<BoxRewardItemUI>> _finalStepBoxRewardItemUIList;
     Platform::SequencePtr _collectTween;
     Platform::RoutineHandle _finalItemsRoutine;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -94,18 +94,15 @@ void FreeBoxOpenOneMorePopup::OnAddEvents() {
     };
     listen(_references.BtnOpenNow, &FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked);
     listen(_references.BtnHide, &FreeBoxOpenOneMorePopup::OnBtnHideClicked);
-    if (AdManager* ads = Ads("OnAddEvents")) {
-        ads->OnRewardedAdStateChangedEvent.Add(this, &FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged);
-        _ads = Platform::Weak<AdManager>(ads);
-    }
+    if (AdManager* ads = Ads("OnAddEvents"))
+        _subscriptions.Add(ads->OnRewardedAdStateChangedEvent, this,
+                           &FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged);
 }
 
 void FreeBoxOpenOneMorePopup::OnRemoveEvents() {
     for (KButton* button : {_references.BtnOpenNow, _references.BtnHide})
         if (button != nullptr) button->RemoveOnClickListener();
-    if (AdManager* ads = _ads.Get())
-        ads->OnRewardedAdStateChangedEvent.Remove(this, &FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged);
-    _ads = {};
+    _subscriptions.Clear();
 }
 
 void FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged(

@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/popups/KPopup.h"
 
 namespace Tessaly::UI::Controls {
@@ -57,8 +58,7 @@ private:
                                   const Application::Managers::RewardedAdStateChangedEventArgs& e);
 
     SceneReferences _references;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves that very one.
-    Platform::Weak<Application::Managers::AdManager> _ads;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -152,88 +152,53 @@ void KAdService::AddEvents() {
 }
 
 void KAdService::RemoveEvents() {
-    RemoveCommonEvents();
-    RemoveRewardedVideoEvents();
-    RemoveInterstitialEvents();
-    RemoveEmbeddedEvents();
+    _subscriptions.Clear();
+    // The same reports of an absent adapter as when the handlers were added.
+    Find(KAdType::Rewarded, "RemoveRewardedVideoEvents");
+    Find(KAdType::Interstitial, "RemoveInterstitialEvents");
+    Find(KAdType::Embedded, "RemoveEmbeddedEvents");
 }
 
 void KAdService::AddCommonEvents() {
     for (KAdAdapter* adapter : DistinctAdapters())
-        adapter->OnAdImpressionSuccessEvent.Add(this, &KAdService::OnAdImpressionSuccessHandler);
-}
-
-void KAdService::RemoveCommonEvents() {
-    for (KAdAdapter* adapter : DistinctAdapters())
-        adapter->OnAdImpressionSuccessEvent.Remove(this, &KAdService::OnAdImpressionSuccessHandler);
+        _subscriptions.Add(adapter->OnAdImpressionSuccessEvent, this,
+                           &KAdService::OnAdImpressionSuccessHandler);
 }
 
 void KAdService::AddRewardedVideoEvents() {
     KAdAdapter* a = Find(KAdType::Rewarded, "AddRewardedVideoEvents");
     if (a == nullptr) return;
-    a->OnRewardedVideoStateChangedEvent.Add(this, &KAdService::OnRewardedVideoStateChangedHandler);
-    a->OnRewardedVideoOpenedEvent.Add(this, &KAdService::OnRewardedVideoOpenedHandler);
-    a->OnRewardedVideoStartedEvent.Add(this, &KAdService::OnRewardedVideoStartedHandler);
-    a->OnRewardedVideoEndedEvent.Add(this, &KAdService::OnRewardedVideoEndedHandler);
-    a->OnRewardedVideoClosedEvent.Add(this, &KAdService::OnRewardedVideoClosedHandler);
-    a->OnRewardedVideoSuccessEvent.Add(this, &KAdService::OnRewardedVideoSuccessHandler);
-    a->OnRewardedVideoFailedEvent.Add(this, &KAdService::OnRewardedVideoFailedHandler);
-    a->OnRewardedVideoClickedEvent.Add(this, &KAdService::OnRewardedVideoClickedHandler);
-}
-
-void KAdService::RemoveRewardedVideoEvents() {
-    KAdAdapter* a = Find(KAdType::Rewarded, "RemoveRewardedVideoEvents");
-    if (a == nullptr) return;
-    a->OnRewardedVideoStateChangedEvent.Remove(this, &KAdService::OnRewardedVideoStateChangedHandler);
-    a->OnRewardedVideoOpenedEvent.Remove(this, &KAdService::OnRewardedVideoOpenedHandler);
-    a->OnRewardedVideoStartedEvent.Remove(this, &KAdService::OnRewardedVideoStartedHandler);
-    a->OnRewardedVideoEndedEvent.Remove(this, &KAdService::OnRewardedVideoEndedHandler);
-    a->OnRewardedVideoClosedEvent.Remove(this, &KAdService::OnRewardedVideoClosedHandler);
-    a->OnRewardedVideoSuccessEvent.Remove(this, &KAdService::OnRewardedVideoSuccessHandler);
-    a->OnRewardedVideoFailedEvent.Remove(this, &KAdService::OnRewardedVideoFailedHandler);
-    a->OnRewardedVideoClickedEvent.Remove(this, &KAdService::OnRewardedVideoClickedHandler);
+    _subscriptions.Add(a->OnRewardedVideoStateChangedEvent, this,
+                       &KAdService::OnRewardedVideoStateChangedHandler);
+    _subscriptions.Add(a->OnRewardedVideoOpenedEvent, this, &KAdService::OnRewardedVideoOpenedHandler);
+    _subscriptions.Add(a->OnRewardedVideoStartedEvent, this, &KAdService::OnRewardedVideoStartedHandler);
+    _subscriptions.Add(a->OnRewardedVideoEndedEvent, this, &KAdService::OnRewardedVideoEndedHandler);
+    _subscriptions.Add(a->OnRewardedVideoClosedEvent, this, &KAdService::OnRewardedVideoClosedHandler);
+    _subscriptions.Add(a->OnRewardedVideoSuccessEvent, this, &KAdService::OnRewardedVideoSuccessHandler);
+    _subscriptions.Add(a->OnRewardedVideoFailedEvent, this, &KAdService::OnRewardedVideoFailedHandler);
+    _subscriptions.Add(a->OnRewardedVideoClickedEvent, this, &KAdService::OnRewardedVideoClickedHandler);
 }
 
 void KAdService::AddInterstitialEvents() {
     KAdAdapter* a = Find(KAdType::Interstitial, "AddInterstitialEvents");
     if (a == nullptr) return;
-    a->OnInterstitialReadyEvent.Add(this, &KAdService::OnInterstitialReadyHandler);
-    a->OnInterstitialLoadFailEvent.Add(this, &KAdService::OnInterstitialLoadFailHandler);
-    a->OnInterstitialShowSuccessEvent.Add(this, &KAdService::OnInterstitialShowSuccessHandler);
-    a->OnInterstitialShowFailEvent.Add(this, &KAdService::OnInterstitialShowFailHandler);
-    a->OnInterstitialClickedEvent.Add(this, &KAdService::OnInterstitialClickedEventHandler);
-    a->OnInterstitialOpenedEvent.Add(this, &KAdService::OnInterstitialOpenedHandler);
-    a->OnInterstitialClosedEvent.Add(this, &KAdService::OnInterstitialClosedHandler);
-}
-
-void KAdService::RemoveInterstitialEvents() {
-    KAdAdapter* a = Find(KAdType::Interstitial, "RemoveInterstitialEvents");
-    if (a == nullptr) return;
-    a->OnInterstitialReadyEvent.Remove(this, &KAdService::OnInterstitialReadyHandler);
-    a->OnInterstitialLoadFailEvent.Remove(this, &KAdService::OnInterstitialLoadFailHandler);
-    a->OnInterstitialShowSuccessEvent.Remove(this, &KAdService::OnInterstitialShowSuccessHandler);
-    a->OnInterstitialShowFailEvent.Remove(this, &KAdService::OnInterstitialShowFailHandler);
-    a->OnInterstitialClickedEvent.Remove(this, &KAdService::OnInterstitialClickedEventHandler);
-    a->OnInterstitialOpenedEvent.Remove(this, &KAdService::OnInterstitialOpenedHandler);
-    a->OnInterstitialClosedEvent.Remove(this, &KAdService::OnInterstitialClosedHandler);
+    _subscriptions.Add(a->OnInterstitialReadyEvent, this, &KAdService::OnInterstitialReadyHandler);
+    _subscriptions.Add(a->OnInterstitialLoadFailEvent, this, &KAdService::OnInterstitialLoadFailHandler);
+    _subscriptions.Add(a->OnInterstitialShowSuccessEvent, this,
+                       &KAdService::OnInterstitialShowSuccessHandler);
+    _subscriptions.Add(a->OnInterstitialShowFailEvent, this, &KAdService::OnInterstitialShowFailHandler);
+    _subscriptions.Add(a->OnInterstitialClickedEvent, this, &KAdService::OnInterstitialClickedEventHandler);
+    _subscriptions.Add(a->OnInterstitialOpenedEvent, this, &KAdService::OnInterstitialOpenedHandler);
+    _subscriptions.Add(a->OnInterstitialClosedEvent, this, &KAdService::OnInterstitialClosedHandler);
 }
 
 void KAdService::AddEmbeddedEvents() {
     KAdAdapter* a = Find(KAdType::Embedded, "AddEmbeddedEvents");
     if (a == nullptr) return;
-    a->OnEmbeddedAdReadyEvent.Add(this, &KAdService::OnEmbeddedAdReadyHandler);
-    a->OnEmbeddedAdLoadFailEvent.Add(this, &KAdService::OnEmbeddedAdLoadFailHandler);
-    a->OnEmbeddedAdShowFailEvent.Add(this, &KAdService::OnEmbeddedAdShowFailHandler);
-    a->OnEmbeddedAdSuccessEvent.Add(this, &KAdService::OnEmbeddedAdSuccessHandler);
-}
-
-void KAdService::RemoveEmbeddedEvents() {
-    KAdAdapter* a = Find(KAdType::Embedded, "RemoveEmbeddedEvents");
-    if (a == nullptr) return;
-    a->OnEmbeddedAdReadyEvent.Remove(this, &KAdService::OnEmbeddedAdReadyHandler);
-    a->OnEmbeddedAdLoadFailEvent.Remove(this, &KAdService::OnEmbeddedAdLoadFailHandler);
-    a->OnEmbeddedAdShowFailEvent.Remove(this, &KAdService::OnEmbeddedAdShowFailHandler);
-    a->OnEmbeddedAdSuccessEvent.Remove(this, &KAdService::OnEmbeddedAdSuccessHandler);
+    _subscriptions.Add(a->OnEmbeddedAdReadyEvent, this, &KAdService::OnEmbeddedAdReadyHandler);
+    _subscriptions.Add(a->OnEmbeddedAdLoadFailEvent, this, &KAdService::OnEmbeddedAdLoadFailHandler);
+    _subscriptions.Add(a->OnEmbeddedAdShowFailEvent, this, &KAdService::OnEmbeddedAdShowFailHandler);
+    _subscriptions.Add(a->OnEmbeddedAdSuccessEvent, this, &KAdService::OnEmbeddedAdSuccessHandler);
 }
 
 // --- the adapters' events: log, hook, raise again ---

@@ -9,6 +9,7 @@
 #include "framework/ads/KAdType.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KService.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Services::Ads {
 
@@ -84,7 +85,7 @@ public:
 
     // --- subscriptions to the adapters registered now ---
     // Common (the impression event of every adapter, once per adapter), rewarded,
-    // interstitial, embedded, in that order; RemoveEvents undoes them the same way.
+    // interstitial, embedded, in that order; RemoveEvents takes them all off again.
     void AddEvents();
     void RemoveEvents();
 
@@ -117,13 +118,9 @@ protected:
 
 private:
     void AddCommonEvents();
-    void RemoveCommonEvents();
     void AddRewardedVideoEvents();
-    void RemoveRewardedVideoEvents();
     void AddInterstitialEvents();
-    void RemoveInterstitialEvents();
     void AddEmbeddedEvents();
-    void RemoveEmbeddedEvents();
 
     // The adapter of the kind; without one, logs "<operation> - Adapter couldn't be found!".
     KAdAdapter* Find(KAdType adType, const char* operation) const;
@@ -169,6 +166,7 @@ private:
     void OnEmbeddedAdSuccessHandler(Core::KEventSender sender, const KAdServiceEmbeddedAdSuccessEventArgs& e);
 
     std::vector<std::pair<KAdType, KAdAdapter*>> _adapterDict;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Services::Ads

@@ -14,12 +14,13 @@ namespace Tessaly::Core {
 using KEventSender = Platform::Trackable*;
 
 // The game's one event shape: a multicast list of handlers taking (sender, args). Handlers
-// run in the order they were added; removing by token or by (owner, method) takes out the
-// last occurrence; raising walks a snapshot, and a handler whose owner died is skipped.
+// run in the order they were added; raising walks a snapshot, and a handler whose owner died
+// is skipped. A subscriber adds through its Platform::Subscriptions and clears it where it
+// stops listening:
 //
 //     Core::KEventHandler<BoxOpenedEventArgs> OnBoxOpenedEvent;              // publisher
-//     OnBoxOpenedEvent.Add(this, &BoxView::OnBoxOpened);                       // OnRegister
-//     OnBoxOpenedEvent.Remove(this, &BoxView::OnBoxOpened);                    // OnUnRegister
+//     _subscriptions.Add(box->OnBoxOpenedEvent, this, &BoxView::OnBoxOpened);  // OnRegister
+//     _subscriptions.Clear();                                                  // OnUnRegister
 //     Extensions::KExtensions::Raise(OnBoxOpenedEvent, this, args);           // publisher
 //
 // with `void BoxView::OnBoxOpened(Core::KEventSender sender, const BoxOpenedEventArgs& e)`.

@@ -40,13 +40,14 @@ void KNativeMobileNotification::OnSend(const Platform::MobileNotification& notif
     Platform::Log::Info("[{0}] - OnSend (Id: {1}) (NotificationStatus: {2})", ClassName(), id,
                         Platform::EnumName(status));
     // Subscribed exactly once, however often it is sent.
-    MobileNotifications::Received().Remove(this, &KNativeMobileNotification::OnNotificationReceived);
-    MobileNotifications::Received().Add(this, &KNativeMobileNotification::OnNotificationReceived);
+    _subscriptions.Clear();
+    _subscriptions.Add(MobileNotifications::Received(), this,
+                       &KNativeMobileNotification::OnNotificationReceived);
     _sent = true;
 }
 
 void KNativeMobileNotification::OnNotificationReceived(const Platform::MobileNotificationReceived& received) {
-    MobileNotifications::Received().Remove(this, &KNativeMobileNotification::OnNotificationReceived);
+    _subscriptions.Clear();
     Platform::Log::Info("[[{0}] - OnNotificationReceived (Id: {1}) (Title: {2}) (Body: {3}) (Channel: {4})",
                         ClassName(), received.Id, received.Notification.Title, received.Notification.Text,
                         received.Channel);

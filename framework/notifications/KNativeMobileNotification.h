@@ -6,6 +6,7 @@
 
 #include "framework/notifications/KNativeMobileNotificationConfigData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/sdk/MobileNotifications.h"
 
 namespace Tessaly::Services::Notifications {
@@ -48,6 +49,7 @@ protected:
 private:
     std::optional<KNativeMobileNotificationConfigData> _configData;
     bool _sent = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Services::Notifications

@@ -75,14 +75,9 @@ void DurationManager::OnBuild() {
 void DurationManager::OnBegin() {
     if (_listening) return;
     _listening = true;
-    _appController = App::IAppController::Instance();
-    if (_appController != nullptr) {
-        _enterToken = _appController->OnAppEnterEvent().Add(
-            this,
-            [this](Core::KEventSender sender, const App::AppEnterEventArgs& e) { OnAppEnter(sender, e); });
-        _exitToken = _appController->OnAppExitEvent().Add(
-            this,
-            [this](Core::KEventSender sender, const App::AppExitEventArgs& e) { OnAppExit(sender, e); });
+    if (App::IAppController* controller = App::IAppController::Instance()) {
+        _subscriptions.Add(controller->OnAppEnterEvent(), this, &DurationManager::OnAppEnter);
+        _subscriptions.Add(controller->OnAppExitEvent(), this, &DurationManager::OnAppExit);
     } else {
         // The clock then runs on while the app is away.
         Core::Missing("DurationManager", "OnBegin", "AppController");
@@ -103,12 +98,7 @@ void DurationManager::OnBegin() {
 
 void DurationManager::OnEnd() {
     if (!_listening) return;
-    // A root controller that died took its events, and these subscriptions, with it.
-    if (_appController != nullptr && App::IAppController::Instance() == _appController) {
-        _appController->OnAppEnterEvent().Remove(_enterToken);
-        _appController->OnAppExitEvent().Remove(_exitToken);
-    }
-    _appController = nullptr;
+    _subscriptions.Clear();
     if (_listenedTimer) {
         _listenedTimer->OnStart.Remove(_startToken);
         _listenedTimer->OnTick.Remove(_tickToken);

@@ -9,12 +9,12 @@
 #include "framework/timing/DurationManagerEntityCompletedEventArgs.h"
 #include "framework/timing/IDurationEntity.h"
 #include "platform/core/Event.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Services::Timer {
 class KTimer;
 }
 namespace Tessaly::Swishvale::App {
-class IAppController;
 struct AppEnterEventArgs;
 struct AppExitEventArgs;
 }  // namespace Tessaly::Swishvale::App
@@ -98,13 +98,11 @@ private:
     std::shared_ptr<Services::Timer::KTimer> _timer;
     // The timer Begin listened to, so End removes the handlers from that very one.
     std::shared_ptr<Services::Timer::KTimer> _listenedTimer;
-    // The root controller Begin listened to (compared with the live one before removing).
-    App::IAppController* _appController = nullptr;
-    // The five subscriptions of Begin, removed by token: Event::Remove(owner, method)
+    // Begin's handlers on the root controller's enter and exit events.
+    Platform::Subscriptions _subscriptions;
+    // Begin's handlers on the clock's own timer, removed by token: Event::Remove(owner, method)
     // compares the raw owner address, which for a manager (IKManager first, Trackable second)
     // is not the address the subscription was stored with.
-    Platform::EventToken _enterToken = 0;
-    Platform::EventToken _exitToken = 0;
     Platform::EventToken _startToken = 0;
     Platform::EventToken _tickToken = 0;
     Platform::EventToken _stopToken = 0;

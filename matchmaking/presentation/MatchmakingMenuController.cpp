@@ -133,15 +133,12 @@ void MatchmakingMenuController::OnHide() {
 
 void MatchmakingMenuController::OnAddEvents() {
     if (Application::Managers::LobbyManager* lobby = FindLobby("OnAddEvents"))
-        lobby->OnMatchmakingMenuChangedEvent.Add(this, &MatchmakingMenuController::OnMatchmakingMenuChanged);
+        _subscriptions.Add(lobby->OnMatchmakingMenuChangedEvent, this,
+                           &MatchmakingMenuController::OnMatchmakingMenuChanged);
 }
 
 void MatchmakingMenuController::OnRemoveEvents() {
-    // The lobby manager may be gone already when the scene is left: then nothing listens.
-    Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
-    if (Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr)
-        lobby->OnMatchmakingMenuChangedEvent.Remove(this,
-                                                    &MatchmakingMenuController::OnMatchmakingMenuChanged);
+    _subscriptions.Clear();
 }
 
 void MatchmakingMenuController::OnMatchmakingMenuChanged(Core::KEventSender,

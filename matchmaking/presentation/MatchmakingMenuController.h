@@ -6,6 +6,7 @@
 #include "lobby/application/LobbyMenu.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Cards {
 class CardSelectionMenuController;
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<Cards::CardSelectionMenuController> _cardSelectionMenuController;
     std::unique_ptr<OpponentSearchNormalModeController> _opponentSearchNormalModeController;
     std::unique_ptr<OpponentSearchBlacktopController> _opponentSearchBlacktopController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

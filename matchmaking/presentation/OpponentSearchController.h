@@ -4,6 +4,7 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 
@@ -19,14 +20,10 @@ protected:
     void OnHide() override {}
     void OnAddEvents() override {
         if (TView* view = this->View())
-            view->OnMenuAnimationsFinishedEvent.Add(this,
-                                                    &OpponentSearchController::OnMenuAnimationsFinished);
+            _subscriptions.Add(view->OnMenuAnimationsFinishedEvent, this,
+                               &OpponentSearchController::OnMenuAnimationsFinished);
     }
-    void OnRemoveEvents() override {
-        if (TView* view = this->View())
-            view->OnMenuAnimationsFinishedEvent.Remove(this,
-                                                       &OpponentSearchController::OnMenuAnimationsFinished);
-    }
+    void OnRemoveEvents() override { _subscriptions.Clear(); }
 
 private:
     void OnMenuAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
@@ -38,6 +35,7 @@ private:
     }
 
     const char* _owner;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KView.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 
@@ -48,6 +49,7 @@ protected:
 
 private:
     void AllAnimationsFinished();
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -60,13 +60,13 @@ void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::InitAnimatio
 template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
 void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::OnAddEvents() {
     if (TAnimation* animations = _references.AnimationController)
-        animations->OnAnimationsFinishedEvent.Add(this, &OpponentSearchView::OnAnimationsFinished);
+        _subscriptions.Add(animations->OnAnimationsFinishedEvent, this,
+                           &OpponentSearchView::OnAnimationsFinished);
 }
 
 template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>
 void OpponentSearchView<TModel, TPlayerInfo, TRewards, TAnimation>::OnRemoveEvents() {
-    if (TAnimation* animations = _references.AnimationController)
-        animations->OnAnimationsFinishedEvent.Remove(this, &OpponentSearchView::OnAnimationsFinished);
+    _subscriptions.Clear();
 }
 
 template <typename TModel, typename TPlayerInfo, typename TRewards, typename TAnimation>

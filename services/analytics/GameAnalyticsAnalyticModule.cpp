@@ -12,7 +12,8 @@ namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 void GameAnalyticsAnalyticModule::Init() {
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     if (Backend::PlayFabService* playFab = services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr)
-        playFab->OnPlayFabLoginSuccessEvent.Add(this, &GameAnalyticsAnalyticModule::OnPlayFabLoginSuccess);
+        _subscriptions.Add(playFab->OnPlayFabLoginSuccessEvent, this,
+                           &GameAnalyticsAnalyticModule::OnPlayFabLoginSuccess);
     else
         Core::Missing("GameAnalyticsAnalyticModule", "Init", "PlayFabService");
     InitIfAllowed();
@@ -43,9 +44,8 @@ void GameAnalyticsAnalyticModule::InitGameAnalytics() {
     Platform::Log::Info("[GameAnalyticsAnalyticModule] InitGameAnalytics - GameAnalytics Initialized!");
 }
 
-void GameAnalyticsAnalyticModule::OnPlayFabLoginSuccess(Core::KEventSender sender, const Core::KEventArgs&) {
-    if (auto* playFab = dynamic_cast<Backend::PlayFabService*>(sender))
-        playFab->OnPlayFabLoginSuccessEvent.Remove(this, &GameAnalyticsAnalyticModule::OnPlayFabLoginSuccess);
+void GameAnalyticsAnalyticModule::OnPlayFabLoginSuccess(Core::KEventSender, const Core::KEventArgs&) {
+    _subscriptions.Clear();
     InitIfAllowed();
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/sdk/GameAnalytics.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
@@ -40,6 +41,7 @@ private:
 
     bool _enabled;
     bool _isInitialized = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics

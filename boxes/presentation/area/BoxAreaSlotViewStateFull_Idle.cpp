@@ -51,8 +51,8 @@ void BoxAreaSlotViewStateFull_Idle::StartHandTimer() {
     Infrastructure::Services::TimerService* timers = Timers();
     if (timers == nullptr) return Core::Missing(OWNER, "OnShow", "TimerService");
     _timer = timers->CreateTimer(TIMER_NAME_PREFIX + _boxData->ItemInstanceId);
-    _timer->OnTick.Add(this, &BoxAreaSlotViewStateFull_Idle::OnTimerTick);
-    _timer->OnStop.Add(this, &BoxAreaSlotViewStateFull_Idle::OnTimerStop);
+    _subscriptions.Add(_timer->OnTick, this, &BoxAreaSlotViewStateFull_Idle::OnTimerTick);
+    _subscriptions.Add(_timer->OnStop, this, &BoxAreaSlotViewStateFull_Idle::OnTimerStop);
     _timer->StartTimer(static_cast<float>(TIMER_INTERVAL),
                        IDLE_STATE_HAND_ANIM_SHOW_TIME + IDLE_STATE_HAND_ANIM_DURATION, false);
 }
@@ -60,8 +60,7 @@ void BoxAreaSlotViewStateFull_Idle::StartHandTimer() {
 void BoxAreaSlotViewStateFull_Idle::OnHide() {
     if (auto* button = _btnUnlock.Get()) button->RemoveOnClickListener();
     if (!_timer) return;
-    _timer->OnTick.Remove(this, &BoxAreaSlotViewStateFull_Idle::OnTimerTick);
-    _timer->OnStop.Remove(this, &BoxAreaSlotViewStateFull_Idle::OnTimerStop);
+    _subscriptions.Clear();
     if (Infrastructure::Services::TimerService* timers = Timers()) timers->ClearTimer(_timer->Id(), false);
     _timer.reset();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "boxes/presentation/area/BoxAreaSlotFullSubState.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -64,6 +65,7 @@ private:
     Platform::Weak<UI::Controls::KButton> _btnUnlock;
     Platform::Weak<Platform::SceneObject> _goHandAnim;
     std::shared_ptr<Services::Timer::KTimer> _timer;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

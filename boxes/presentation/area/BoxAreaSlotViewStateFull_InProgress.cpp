@@ -50,31 +50,24 @@ void BoxAreaSlotViewStateFull_InProgress::OnShow() {
 
     if (auto* button = _btnSkip.Get()) button->AddOnClickListener([this] { OnBtnSkipClicked(); });
     if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
-        clock->OnDurationManagerTimerTickedEvent.Add(this,
-                                                     &BoxAreaSlotViewStateFull_InProgress::OnDurationTicked);
+        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
+                           &BoxAreaSlotViewStateFull_InProgress::OnDurationTicked);
     else
         Core::Missing(OWNER, "OnShow", "DurationManager");
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
-        boxes->OnBoxUnlockSkipFailedEvent.Add(this,
-                                              &BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipFailedEvent, this,
+                           &BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed);
     else
         Core::Missing(OWNER, "OnShow", "BoxManager");
     if (App::IAppController* app = App::IAppController::Instance())
-        app->OnAppEnterEvent().Add(this, &BoxAreaSlotViewStateFull_InProgress::OnAppEnter);
+        _subscriptions.Add(app->OnAppEnterEvent(), this, &BoxAreaSlotViewStateFull_InProgress::OnAppEnter);
     else
         Core::Missing(OWNER, "OnShow", "AppController");
 }
 
 void BoxAreaSlotViewStateFull_InProgress::OnHide() {
     if (auto* button = _btnSkip.Get()) button->RemoveOnClickListener();
-    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
-        clock->OnDurationManagerTimerTickedEvent.Remove(
-            this, &BoxAreaSlotViewStateFull_InProgress::OnDurationTicked);
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
-        boxes->OnBoxUnlockSkipFailedEvent.Remove(this,
-                                                 &BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed);
-    if (App::IAppController* app = App::IAppController::Instance())
-        app->OnAppEnterEvent().Remove(this, &BoxAreaSlotViewStateFull_InProgress::OnAppEnter);
+    _subscriptions.Clear();
 }
 
 void BoxAreaSlotViewStateFull_InProgress::RefreshDuration() {

@@ -2,6 +2,7 @@
 
 #include "boxes/presentation/area/BoxAreaSlotFullSubState.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::App {
 struct AppEnterEventArgs;
@@ -60,6 +61,7 @@ private:
     Platform::Weak<Components::UI::BorderedTextUIComponent> _txtUnlockPrice;
     Platform::Weak<Components::UI::BorderedTextUIComponent> _txtDuration;
     Platform::Weak<UI::Controls::KButton> _btnSkip;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

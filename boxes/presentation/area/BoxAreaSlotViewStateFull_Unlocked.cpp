@@ -35,15 +35,15 @@ void BoxAreaSlotViewStateFull_Unlocked::OnShow() {
     BoxAreaSlotSupport::NameButtonForTutorial(_btnOpen.Get(), BUTTON_NAME, TUTORIAL_BUTTON_NAME, OWNER);
     if (auto* button = _btnOpen.Get()) button->AddOnClickListener([this] { OnBtnOpenClicked(); });
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
-        boxes->OnBoxOpenFailedEvent.Add(this, &BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed);
+        _subscriptions.Add(boxes->OnBoxOpenFailedEvent, this,
+                           &BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed);
     else
         Core::Missing(OWNER, "OnShow", "BoxManager");
 }
 
 void BoxAreaSlotViewStateFull_Unlocked::OnHide() {
     if (auto* button = _btnOpen.Get()) button->RemoveOnClickListener();
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
-        boxes->OnBoxOpenFailedEvent.Remove(this, &BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed);
+    _subscriptions.Clear();
 }
 
 void BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed(Core::KEventSender, const Core::KEventArgs&) {

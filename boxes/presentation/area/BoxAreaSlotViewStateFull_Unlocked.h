@@ -2,6 +2,7 @@
 
 #include "boxes/presentation/area/BoxAreaSlotFullSubState.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -45,6 +46,7 @@ private:
 
     Platform::Weak<UI::Controls::KButton> _btnOpen;
     Platform::Weak<Platform::SceneObject> _waitingResponse;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -126,50 +126,37 @@ void BoxAreaView::OnAddEvents() {
     if (BoxManager* boxes = Boxes()) {
         ForEachBoxEvent(*boxes, [this]<typename TEvent>(TEvent& event) {
             if constexpr (std::is_same_v<TEvent, Core::KEventHandler<>>)
-                event.Add(this, &BoxAreaView::OnBoxRequestFailed);
+                _subscriptions.Add(event, this, &BoxAreaView::OnBoxRequestFailed);
             else
-                event.Add(this, &BoxAreaView::OnBoxChanged);
+                _subscriptions.Add(event, this, &BoxAreaView::OnBoxChanged);
         });
-        boxes->OnBoxUnlockSkipWithAdSucceededEvent.Add(this, &BoxAreaView::OnBoxUnlockSkipWithAdSucceeded);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdSucceededEvent, this,
+                           &BoxAreaView::OnBoxUnlockSkipWithAdSucceeded);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "BoxManager");
     }
     if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
         // A Box part start, a finished Box step and the granted scene reward change what the
         // slots show.
-        tutorial->OnTutorialPartStartedEvent.Add(this, [this](Core::KEventSender, const auto& e) {
-            if (e.PartId == Common::TutorialPartId::Box) RefreshMVCs();
-        });
-        tutorial->OnTutorialBoxPartStepFinishedEvent.Add(
-            this, [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
-        tutorial->OnTutorialBoxInitialRewardsGivenEvent.Add(
-            this, [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
+        _subscriptions.Add(tutorial->OnTutorialPartStartedEvent, this,
+                           [this](Core::KEventSender, const auto& e) {
+                               if (e.PartId == Common::TutorialPartId::Box) RefreshMVCs();
+                           });
+        _subscriptions.Add(tutorial->OnTutorialBoxPartStepFinishedEvent, this,
+                           [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
+        _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
+                           [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialManager");
     }
     if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
-        level->OnLevelIncreasedEvent.Add(this, &BoxAreaView::OnLevelIncreased);
+        _subscriptions.Add(level->OnLevelIncreasedEvent, this, &BoxAreaView::OnLevelIncreased);
     else
         Core::Missing(OWNER, "OnAddEvents", "LevelManager");
 }
 
 void BoxAreaView::OnRemoveEvents() {
-    if (BoxManager* boxes = Boxes()) {
-        ForEachBoxEvent(*boxes, [this]<typename TEvent>(TEvent& event) {
-            if constexpr (std::is_same_v<TEvent, Core::KEventHandler<>>)
-                event.Remove(this, &BoxAreaView::OnBoxRequestFailed);
-            else
-                event.Remove(this, &BoxAreaView::OnBoxChanged);
-        });
-        boxes->OnBoxUnlockSkipWithAdSucceededEvent.Remove(this, &BoxAreaView::OnBoxUnlockSkipWithAdSucceeded);
-    }
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
-        tutorial->OnTutorialPartStartedEvent.RemoveOwner(this);
-        tutorial->OnTutorialBoxPartStepFinishedEvent.RemoveOwner(this);
-        tutorial->OnTutorialBoxInitialRewardsGivenEvent.RemoveOwner(this);
-    }
-    if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
-        level->OnLevelIncreasedEvent.Remove(this, &BoxAreaView::OnLevelIncreased);
+    _subscriptions.Clear();
 }
 
 void BoxAreaView::OnBoxChanged(Core::KEventSender, const Application::Managers::TimedBoxDataEventArgs&) {

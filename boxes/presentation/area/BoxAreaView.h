@@ -8,6 +8,7 @@
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 struct TimedBoxDataEventArgs;
@@ -70,6 +71,7 @@ private:
 
     std::vector<Platform::Weak<BoxAreaSlotView>> _boxAreaSlotViewList;
     std::vector<std::unique_ptr<BoxAreaSlotController>> _boxAreaSlotControllerList;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

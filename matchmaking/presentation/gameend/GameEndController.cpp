@@ -176,71 +176,45 @@ void GameEndController::OnHide() {
 void GameEndController::OnAddEvents() {
     OnRemoveEvents();
     if (auto* result = _gameEndScreenNormalModeController.get()) {
-        result->OnBoxAreaBtnOpenNowClickedEvent.Add(this,
-                                                    &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
+        _subscriptions.Add(result->OnBoxAreaBtnOpenNowClickedEvent, this,
+                           &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
         if (GameEndScreenNormalModeView* screen = result->View())
-            screen->OnLastChangeUIShowRequested.Add(this,
-                                                    &GameEndController::OnResultLastChanceUIShowRequested);
+            _subscriptions.Add(screen->OnLastChangeUIShowRequested, this,
+                               &GameEndController::OnResultLastChanceUIShowRequested);
     }
     if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
-        popups->OnShowPopupEvent.Add(this, &GameEndController::OnPopupShown);
-        popups->OnHidePopupEvent.Add(this, &GameEndController::OnPopupHidden);
+        _subscriptions.Add(popups->OnShowPopupEvent, this, &GameEndController::OnPopupShown);
+        _subscriptions.Add(popups->OnHidePopupEvent, this, &GameEndController::OnPopupHidden);
         _popups = Platform::Weak<Application::Managers::PopupManager>(popups);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "PopupManager");
     }
-    if (GameEndMenuManager* menu = GameEndHudLookups::MenuManager(OWNER, "OnAddEvents")) {
-        menu->OnGameEndMenuStateChangedEvent.Add(this, &GameEndController::OnGameEndMenuStateChanged);
-        _menu = Platform::Weak<GameEndMenuManager>(menu);
-    }
-    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
-        matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent.Add(
-            this, &GameEndController::OnEndMatchRequestSucceeded);
-        _matchmaking = Platform::Weak<Application::Managers::MatchmakingManager>(matchmaking);
-    }
+    if (GameEndMenuManager* menu = GameEndHudLookups::MenuManager(OWNER, "OnAddEvents"))
+        _subscriptions.Add(menu->OnGameEndMenuStateChangedEvent, this,
+                           &GameEndController::OnGameEndMenuStateChanged);
+    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>())
+        _subscriptions.Add(
+            matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent, this,
+            &GameEndController::OnEndMatchRequestSucceeded);
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassManager");
     if (auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>()) {
-        noAds->OnNoAdsRewardEndClaimedEvent.Add(this, &GameEndController::OnNoAdsRewardEndClaimedEvent);
-        _noAds = Platform::Weak<Application::Managers::NoAdsManager>(noAds);
+        _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
+                           &GameEndController::OnNoAdsRewardEndClaimedEvent);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
     }
     Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
-        boxes->OnBoxInstantOpenSucceededEvent.Add(this, &GameEndController::OnBoxInstantOpenSucceededEvent);
-        _boxes = Platform::Weak<Application::Managers::BoxManager>(boxes);
+        _subscriptions.Add(boxes->OnBoxInstantOpenSucceededEvent, this,
+                           &GameEndController::OnBoxInstantOpenSucceededEvent);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "BoxManager");
     }
 }
 
 void GameEndController::OnRemoveEvents() {
-    if (auto* result = _gameEndScreenNormalModeController.get()) {
-        result->OnBoxAreaBtnOpenNowClickedEvent.Remove(this,
-                                                       &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
-        if (GameEndScreenNormalModeView* screen = result->View())
-            screen->OnLastChangeUIShowRequested.Remove(this,
-                                                       &GameEndController::OnResultLastChanceUIShowRequested);
-    }
-    if (auto* popups = _popups.Get()) {
-        popups->OnShowPopupEvent.Remove(this, &GameEndController::OnPopupShown);
-        popups->OnHidePopupEvent.Remove(this, &GameEndController::OnPopupHidden);
-    }
-    if (GameEndMenuManager* menu = _menu.Get())
-        menu->OnGameEndMenuStateChangedEvent.Remove(this, &GameEndController::OnGameEndMenuStateChanged);
-    if (auto* matchmaking = _matchmaking.Get())
-        matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent.Remove(
-            this, &GameEndController::OnEndMatchRequestSucceeded);
-    if (auto* boxes = _boxes.Get())
-        boxes->OnBoxInstantOpenSucceededEvent.Remove(this,
-                                                     &GameEndController::OnBoxInstantOpenSucceededEvent);
-    if (auto* noAds = _noAds.Get())
-        noAds->OnNoAdsRewardEndClaimedEvent.Remove(this, &GameEndController::OnNoAdsRewardEndClaimedEvent);
+    _subscriptions.Clear();
     _popups = {};
-    _menu = {};
-    _matchmaking = {};
-    _boxes = {};
-    _noAds = {};
 }
 
 // --- menus ---

@@ -11,12 +11,9 @@
 #include "matchmaking/presentation/gameend/hud/GameEndHudController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeController.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
-class BoxManager;
-class GameEndMenuManager;
-class MatchmakingManager;
-class NoAdsManager;
 class PopupManager;
 struct GameEndMenuChangedEventArgs;
 struct NoAdsRewardEndClaimedEventArgs;
@@ -98,12 +95,9 @@ private:
     std::string _lastBoxInfoPopupBoxId;
     std::string _lastBoxInfoPopupBoxInstanceId;
     bool _isGiveBoxRewardSucceded = false;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
+    // The popup manager OnAddEvents listened to; a shown popup is read from it.
     Platform::Weak<Application::Managers::PopupManager> _popups;
-    Platform::Weak<Application::Managers::GameEndMenuManager> _menu;
-    Platform::Weak<Application::Managers::MatchmakingManager> _matchmaking;
-    Platform::Weak<Application::Managers::BoxManager> _boxes;
-    Platform::Weak<Application::Managers::NoAdsManager> _noAds;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

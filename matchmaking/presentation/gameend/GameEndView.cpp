@@ -70,25 +70,19 @@ GameEndHudView* GameEndView::HudView() const {
 
 void GameEndView::OnAddEvents() {
     OnRemoveEvents();
-    if (GameEndScreenNormalModeView* normal = NormalModeResultView()) {
-        normal->OnAnimationsFinishedEvent.Add(this, &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
-        _subscribedNormalModeView = Platform::Weak<GameEndScreenNormalModeView>(normal);
-    }
+    if (GameEndScreenNormalModeView* normal = NormalModeResultView())
+        _subscriptions.Add(normal->OnAnimationsFinishedEvent, this,
+                           &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
     if (GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get()) {
-        offer->OnBtnOpenNowClickedEvent.Add(this, &GameEndView::OnLastChanceBtnOpenNowClickedEvent);
-        offer->OnBtnLoseTheBoxClickedEvent.Add(this, &GameEndView::OnLastChanceBtnLoseTheBoxClickedEvent);
+        _subscriptions.Add(offer->OnBtnOpenNowClickedEvent, this,
+                           &GameEndView::OnLastChanceBtnOpenNowClickedEvent);
+        _subscriptions.Add(offer->OnBtnLoseTheBoxClickedEvent, this,
+                           &GameEndView::OnLastChanceBtnLoseTheBoxClickedEvent);
     }
 }
 
 void GameEndView::OnRemoveEvents() {
-    if (GameEndScreenNormalModeView* normal = _subscribedNormalModeView.Get())
-        normal->OnAnimationsFinishedEvent.Remove(this,
-                                                 &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
-    _subscribedNormalModeView = {};
-    if (GameEndLastChanceUI* offer = _gameEndLastChanceUI.Get()) {
-        offer->OnBtnOpenNowClickedEvent.Remove(this, &GameEndView::OnLastChanceBtnOpenNowClickedEvent);
-        offer->OnBtnLoseTheBoxClickedEvent.Remove(this, &GameEndView::OnLastChanceBtnLoseTheBoxClickedEvent);
-    }
+    _subscriptions.Clear();
 }
 
 void GameEndView::OnNormalModeResultAnimationsFinishedEvent(Core::KEventSender, const Core::KEventArgs&) {

@@ -11,6 +11,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 
 namespace Tessaly::Platform {
@@ -155,8 +156,7 @@ private:
     Platform::Weak<Platform::SceneObject> _resultSlot;
     Platform::Weak<Platform::SceneObject> _hudSlot;
     Platform::Weak<GameEndLastChanceUI> _gameEndLastChanceUI;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same one.
-    Platform::Weak<GameEndScreenNormalModeView> _subscribedNormalModeView;
+    Platform::Subscriptions _subscriptions;
     bool _isXpAnimationsStarted = false;
     int _shownPopupCount = 0;
     // A level-up popup was shown and the rest of the sequence waits for its contents.

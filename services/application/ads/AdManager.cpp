@@ -88,48 +88,30 @@ void AdManager::OnBegin() {
 void AdManager::OnRegister() {
     AdService* service = _adService.Get();
     if (service == nullptr) return;
-    service->OnAdImpressionSuccessEvent.Add(this, &AdManager::OnAdImpressionSuccess);
-    service->OnRewardedVideoSuccessEvent.Add(this, &AdManager::OnRewardedVideoSuccess);
-    service->OnRewardedVideoOpenedEvent.Add(this, &AdManager::OnRewardedVideoOpened);
-    service->OnRewardedVideoClosedEvent.Add(this, &AdManager::OnRewardedVideoClosed);
-    service->OnRewardedVideoStateChangedEvent.Add(this, &AdManager::OnRewardedVideoStateChanged);
-    service->OnRewardedVideoClickedEvent.Add(this, &AdManager::OnRewardedVideoClicked);
+    _subscriptions.Add(service->OnAdImpressionSuccessEvent, this, &AdManager::OnAdImpressionSuccess);
+    _subscriptions.Add(service->OnRewardedVideoSuccessEvent, this, &AdManager::OnRewardedVideoSuccess);
+    _subscriptions.Add(service->OnRewardedVideoOpenedEvent, this, &AdManager::OnRewardedVideoOpened);
+    _subscriptions.Add(service->OnRewardedVideoClosedEvent, this, &AdManager::OnRewardedVideoClosed);
+    _subscriptions.Add(service->OnRewardedVideoStateChangedEvent, this,
+                       &AdManager::OnRewardedVideoStateChanged);
+    _subscriptions.Add(service->OnRewardedVideoClickedEvent, this, &AdManager::OnRewardedVideoClicked);
     // Heard only to end an advert that fails to display (the event also reports load failures).
-    service->OnRewardedVideoFailedEvent.Add(this, &AdManager::OnRewardedVideoFailed);
-    service->OnInterstitialReadyEvent.Add(this, &AdManager::OnInterstitialReady);
-    service->OnInterstitialLoadFailEvent.Add(this, &AdManager::OnInterstitialLoadFail);
-    service->OnInterstitialOpenedEvent.Add(this, &AdManager::OnInterstitialOpened);
-    service->OnInterstitialClosedEvent.Add(this, &AdManager::OnInterstitialClosed);
-    service->OnInterstitialShowSuccessEvent.Add(this, &AdManager::OnInterstitialShowSuccess);
-    service->OnInterstitialShowFailEvent.Add(this, &AdManager::OnInterstitialShowFail);
-    service->OnInterstitialClickedEvent.Add(this, &AdManager::OnInterstitialClicked);
-    service->OnEmbeddedAdReadyEvent.Add(this, &AdManager::OnEmbeddedAdReady);
-    service->OnEmbeddedAdLoadFailEvent.Add(this, &AdManager::OnEmbeddedAdLoadFail);
-    service->OnEmbeddedAdShowFailEvent.Add(this, &AdManager::OnEmbeddedAdShowFail);
-    service->OnEmbeddedAdSuccessEvent.Add(this, &AdManager::OnEmbeddedAdSuccess);
+    _subscriptions.Add(service->OnRewardedVideoFailedEvent, this, &AdManager::OnRewardedVideoFailed);
+    _subscriptions.Add(service->OnInterstitialReadyEvent, this, &AdManager::OnInterstitialReady);
+    _subscriptions.Add(service->OnInterstitialLoadFailEvent, this, &AdManager::OnInterstitialLoadFail);
+    _subscriptions.Add(service->OnInterstitialOpenedEvent, this, &AdManager::OnInterstitialOpened);
+    _subscriptions.Add(service->OnInterstitialClosedEvent, this, &AdManager::OnInterstitialClosed);
+    _subscriptions.Add(service->OnInterstitialShowSuccessEvent, this, &AdManager::OnInterstitialShowSuccess);
+    _subscriptions.Add(service->OnInterstitialShowFailEvent, this, &AdManager::OnInterstitialShowFail);
+    _subscriptions.Add(service->OnInterstitialClickedEvent, this, &AdManager::OnInterstitialClicked);
+    _subscriptions.Add(service->OnEmbeddedAdReadyEvent, this, &AdManager::OnEmbeddedAdReady);
+    _subscriptions.Add(service->OnEmbeddedAdLoadFailEvent, this, &AdManager::OnEmbeddedAdLoadFail);
+    _subscriptions.Add(service->OnEmbeddedAdShowFailEvent, this, &AdManager::OnEmbeddedAdShowFail);
+    _subscriptions.Add(service->OnEmbeddedAdSuccessEvent, this, &AdManager::OnEmbeddedAdSuccess);
 }
 
 void AdManager::OnUnRegister() {
-    AdService* service = _adService.Get();
-    if (service == nullptr) return;
-    service->OnAdImpressionSuccessEvent.Remove(this, &AdManager::OnAdImpressionSuccess);
-    service->OnRewardedVideoSuccessEvent.Remove(this, &AdManager::OnRewardedVideoSuccess);
-    service->OnRewardedVideoOpenedEvent.Remove(this, &AdManager::OnRewardedVideoOpened);
-    service->OnRewardedVideoClosedEvent.Remove(this, &AdManager::OnRewardedVideoClosed);
-    service->OnRewardedVideoStateChangedEvent.Remove(this, &AdManager::OnRewardedVideoStateChanged);
-    service->OnRewardedVideoClickedEvent.Remove(this, &AdManager::OnRewardedVideoClicked);
-    service->OnRewardedVideoFailedEvent.Remove(this, &AdManager::OnRewardedVideoFailed);
-    service->OnInterstitialReadyEvent.Remove(this, &AdManager::OnInterstitialReady);
-    service->OnInterstitialLoadFailEvent.Remove(this, &AdManager::OnInterstitialLoadFail);
-    service->OnInterstitialOpenedEvent.Remove(this, &AdManager::OnInterstitialOpened);
-    service->OnInterstitialClosedEvent.Remove(this, &AdManager::OnInterstitialClosed);
-    service->OnInterstitialShowSuccessEvent.Remove(this, &AdManager::OnInterstitialShowSuccess);
-    service->OnInterstitialShowFailEvent.Remove(this, &AdManager::OnInterstitialShowFail);
-    service->OnInterstitialClickedEvent.Remove(this, &AdManager::OnInterstitialClicked);
-    service->OnEmbeddedAdReadyEvent.Remove(this, &AdManager::OnEmbeddedAdReady);
-    service->OnEmbeddedAdLoadFailEvent.Remove(this, &AdManager::OnEmbeddedAdLoadFail);
-    service->OnEmbeddedAdShowFailEvent.Remove(this, &AdManager::OnEmbeddedAdShowFail);
-    service->OnEmbeddedAdSuccessEvent.Remove(this, &AdManager::OnEmbeddedAdSuccess);
+    _subscriptions.Clear();
 }
 
 void AdManager::OnAppPause(bool paused) {

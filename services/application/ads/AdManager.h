@@ -9,6 +9,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManagerBehaviour.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Ads {
 class AdService;
@@ -179,6 +180,7 @@ private:
     bool _initialSfx = false;
     // The service this manager subscribed to at register; the same one is unsubscribed.
     Platform::Weak<AdService> _adService;
+    Platform::Subscriptions _subscriptions;
     bool _onAdShowing = false;
     AdActivationState _activationState = AdActivationState::Disabled;
     Common::AdPlacementName _currentAdPlacementName = Common::AdPlacementName::ENTER_COURT;

@@ -62,24 +62,15 @@ void SkAdNetworkManager::OnBegin() {
 }
 
 void SkAdNetworkManager::OnRegister() {
-    if (_ltvTagTimer) {
-        _ltvTagTimer->OnRestart.Add(this, &SkAdNetworkManager::OnLTVTagTimerRestart);
-        _subscribedLTVTagTimer = _ltvTagTimer;
-    }
-    if (_conversionValueTimer) {
-        _conversionValueTimer->OnRestart.Add(this, &SkAdNetworkManager::OnConversionValueTimerRestart);
-        _subscribedConversionValueTimer = _conversionValueTimer;
-    }
+    if (_ltvTagTimer)
+        _subscriptions.Add(_ltvTagTimer->OnRestart, this, &SkAdNetworkManager::OnLTVTagTimerRestart);
+    if (_conversionValueTimer)
+        _subscriptions.Add(_conversionValueTimer->OnRestart, this,
+                           &SkAdNetworkManager::OnConversionValueTimerRestart);
 }
 
 void SkAdNetworkManager::OnUnRegister() {
-    if (_subscribedLTVTagTimer)
-        _subscribedLTVTagTimer->OnRestart.Remove(this, &SkAdNetworkManager::OnLTVTagTimerRestart);
-    if (_subscribedConversionValueTimer)
-        _subscribedConversionValueTimer->OnRestart.Remove(this,
-                                                          &SkAdNetworkManager::OnConversionValueTimerRestart);
-    _subscribedLTVTagTimer.reset();
-    _subscribedConversionValueTimer.reset();
+    _subscriptions.Clear();
 }
 
 void SkAdNetworkManager::Init() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/core/KManager.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/json/JsonCodec.h"
 #include "services/application/data/SkAdNetworkInfoData.h"
@@ -87,9 +88,7 @@ private:
 
     std::shared_ptr<Tessaly::Services::Timer::KTimer> _conversionValueTimer;
     std::shared_ptr<Tessaly::Services::Timer::KTimer> _ltvTagTimer;
-    // The timers the handlers were added to (OnUnRegister removes them from these).
-    std::shared_ptr<Tessaly::Services::Timer::KTimer> _subscribedConversionValueTimer;
-    std::shared_ptr<Tessaly::Services::Timer::KTimer> _subscribedLTVTagTimer;
+    Platform::Subscriptions _subscriptions;
     std::optional<Data::SkAdNetworkInfoData> _skAdNetworkInfoData;
     bool _isFirstSession = false;
 };

@@ -58,45 +58,34 @@ void AppLovinMaxAdAdapter::OnPause(bool isPaused) {
 }
 
 void AppLovinMaxAdAdapter::OnAddEvents() {
-    MaxSdk::OnSdkInitializedEvent().Add(this, &AppLovinMaxAdAdapter::OnMaxSdkInitialized);
+    _subscriptions.Add(MaxSdk::OnSdkInitializedEvent(), this, &AppLovinMaxAdAdapter::OnMaxSdkInitialized);
     Platform::MaxAdCallbacks& rewarded = MaxSdk::Rewarded();
-    rewarded.OnAdLoadedEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdLoaded);
-    rewarded.OnAdLoadFailedEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdLoadFailed);
-    rewarded.OnAdDisplayFailedEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdFailedToDisplay);
-    rewarded.OnAdDisplayedEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdDisplayed);
-    rewarded.OnAdClickedEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdClicked);
-    rewarded.OnAdHiddenEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdDismissed);
-    rewarded.OnAdReceivedRewardEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdReceivedReward);
-    rewarded.OnAdRevenuePaidEvent.Add(this, &AppLovinMaxAdAdapter::OnRewardedAdRevenuePaid);
+    _subscriptions.Add(rewarded.OnAdLoadedEvent, this, &AppLovinMaxAdAdapter::OnRewardedAdLoaded);
+    _subscriptions.Add(rewarded.OnAdLoadFailedEvent, this, &AppLovinMaxAdAdapter::OnRewardedAdLoadFailed);
+    _subscriptions.Add(rewarded.OnAdDisplayFailedEvent, this,
+                       &AppLovinMaxAdAdapter::OnRewardedAdFailedToDisplay);
+    _subscriptions.Add(rewarded.OnAdDisplayedEvent, this, &AppLovinMaxAdAdapter::OnRewardedAdDisplayed);
+    _subscriptions.Add(rewarded.OnAdClickedEvent, this, &AppLovinMaxAdAdapter::OnRewardedAdClicked);
+    _subscriptions.Add(rewarded.OnAdHiddenEvent, this, &AppLovinMaxAdAdapter::OnRewardedAdDismissed);
+    _subscriptions.Add(rewarded.OnAdReceivedRewardEvent, this,
+                       &AppLovinMaxAdAdapter::OnRewardedAdReceivedReward);
+    _subscriptions.Add(rewarded.OnAdRevenuePaidEvent, this, &AppLovinMaxAdAdapter::OnRewardedAdRevenuePaid);
     Platform::MaxAdCallbacks& interstitial = MaxSdk::Interstitial();
-    interstitial.OnAdLoadedEvent.Add(this, &AppLovinMaxAdAdapter::OnInterstitialLoaded);
-    interstitial.OnAdLoadFailedEvent.Add(this, &AppLovinMaxAdAdapter::OnInterstitialLoadFailed);
-    interstitial.OnAdDisplayFailedEvent.Add(this, &AppLovinMaxAdAdapter::OnInterstitialFailedToDisplay);
-    interstitial.OnAdDisplayedEvent.Add(this, &AppLovinMaxAdAdapter::OnInterstitialAdDisplayed);
-    interstitial.OnAdClickedEvent.Add(this, &AppLovinMaxAdAdapter::OnInterstitialAdClicked);
-    interstitial.OnAdHiddenEvent.Add(this, &AppLovinMaxAdAdapter::OnInterstitialDismissed);
-    interstitial.OnAdRevenuePaidEvent.Add(this, &AppLovinMaxAdAdapter::OnInterstitialRevenuePaid);
+    _subscriptions.Add(interstitial.OnAdLoadedEvent, this, &AppLovinMaxAdAdapter::OnInterstitialLoaded);
+    _subscriptions.Add(interstitial.OnAdLoadFailedEvent, this,
+                       &AppLovinMaxAdAdapter::OnInterstitialLoadFailed);
+    _subscriptions.Add(interstitial.OnAdDisplayFailedEvent, this,
+                       &AppLovinMaxAdAdapter::OnInterstitialFailedToDisplay);
+    _subscriptions.Add(interstitial.OnAdDisplayedEvent, this,
+                       &AppLovinMaxAdAdapter::OnInterstitialAdDisplayed);
+    _subscriptions.Add(interstitial.OnAdClickedEvent, this, &AppLovinMaxAdAdapter::OnInterstitialAdClicked);
+    _subscriptions.Add(interstitial.OnAdHiddenEvent, this, &AppLovinMaxAdAdapter::OnInterstitialDismissed);
+    _subscriptions.Add(interstitial.OnAdRevenuePaidEvent, this,
+                       &AppLovinMaxAdAdapter::OnInterstitialRevenuePaid);
 }
 
 void AppLovinMaxAdAdapter::OnRemoveEvents() {
-    MaxSdk::OnSdkInitializedEvent().Remove(this, &AppLovinMaxAdAdapter::OnMaxSdkInitialized);
-    Platform::MaxAdCallbacks& rewarded = MaxSdk::Rewarded();
-    rewarded.OnAdLoadedEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdLoaded);
-    rewarded.OnAdLoadFailedEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdLoadFailed);
-    rewarded.OnAdDisplayFailedEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdFailedToDisplay);
-    rewarded.OnAdDisplayedEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdDisplayed);
-    rewarded.OnAdClickedEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdClicked);
-    rewarded.OnAdHiddenEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdDismissed);
-    rewarded.OnAdReceivedRewardEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdReceivedReward);
-    rewarded.OnAdRevenuePaidEvent.Remove(this, &AppLovinMaxAdAdapter::OnRewardedAdRevenuePaid);
-    Platform::MaxAdCallbacks& interstitial = MaxSdk::Interstitial();
-    interstitial.OnAdLoadedEvent.Remove(this, &AppLovinMaxAdAdapter::OnInterstitialLoaded);
-    interstitial.OnAdLoadFailedEvent.Remove(this, &AppLovinMaxAdAdapter::OnInterstitialLoadFailed);
-    interstitial.OnAdDisplayFailedEvent.Remove(this, &AppLovinMaxAdAdapter::OnInterstitialFailedToDisplay);
-    interstitial.OnAdDisplayedEvent.Remove(this, &AppLovinMaxAdAdapter::OnInterstitialAdDisplayed);
-    interstitial.OnAdClickedEvent.Remove(this, &AppLovinMaxAdAdapter::OnInterstitialAdClicked);
-    interstitial.OnAdHiddenEvent.Remove(this, &AppLovinMaxAdAdapter::OnInterstitialDismissed);
-    interstitial.OnAdRevenuePaidEvent.Remove(this, &AppLovinMaxAdAdapter::OnInterstitialRevenuePaid);
+    _subscriptions.Clear();
 }
 
 void AppLovinMaxAdAdapter::OnMaxSdkInitialized() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ads/KAdAdapter.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 struct MaxAdInfo;
@@ -74,6 +75,7 @@ private:
 
     bool _hasBegun = false;
     bool _initialRewardedAdLoaded = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services::Ads

@@ -26,7 +26,6 @@
 namespace Tessaly::Swishvale::Review {
 namespace {
 
-using Application::Managers::DurationManager;
 using Application::Managers::ReviewManager;
 using Infrastructure::Services::SpriteResourceProvider;
 using Platform::Log;
@@ -83,7 +82,8 @@ void RatePopup::OnAddEvents() {
     // A second show without a hide between must not answer anything twice.
     OnRemoveEvents();
     for (const auto& weak : _ballUIList)
-        if (RatePopupBallUI* ball = weak.Get()) ball->OnClickEvent.Add(this, &RatePopup::OnBallClicked);
+        if (RatePopupBallUI* ball = weak.Get())
+            _subscriptions.Add(ball->OnClickEvent, this, &RatePopup::OnBallClicked);
     const Platform::Weak<RatePopup> self(this);
     if (UI::Controls::KButton* rate = _btnRate.Get())
         rate->AddOnClickListener([self] {
@@ -94,27 +94,19 @@ void RatePopup::OnAddEvents() {
             if (RatePopup* popup = self.Get()) popup->OnBtnHideClick();
         });
     if (Platform::Slider* slider = _slider.Get())
-        slider->ValueChanged.Add(this, &RatePopup::OnSliderValueChanged);
-    if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
-        duration->OnDurationManagerTimerTickedEvent.Add(this, &RatePopup::OnDurationManagerTimerTicked);
-        _durationManager = duration;
-    } else {
+        _subscriptions.Add(slider->ValueChanged, this, &RatePopup::OnSliderValueChanged);
+    if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+        _countdownSubscriptions.Add(duration->OnDurationManagerTimerTickedEvent, this,
+                                    &RatePopup::OnDurationManagerTimerTicked);
+    else
         Core::Missing(OWNER, "OnAddEvents", "DurationManager");
-    }
-    _subscribed = true;
 }
 
 void RatePopup::OnRemoveEvents() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    for (const auto& weak : _ballUIList)
-        if (RatePopupBallUI* ball = weak.Get()) ball->OnClickEvent.Remove(this, &RatePopup::OnBallClicked);
-    // Each add put one press handler on a button; take off only the ones this popup added.
+    _subscriptions.Clear();
     if (UI::Controls::KButton* rate = _btnRate.Get()) rate->RemoveOnClickListener();
     if (UI::Controls::KButton* hide = _btnHide.Get()) hide->RemoveOnClickListener();
-    if (Platform::Slider* slider = _slider.Get())
-        slider->ValueChanged.Remove(this, &RatePopup::OnSliderValueChanged);
-    RemoveCountdown();
+    _countdownSubscriptions.Clear();
 }
 
 // --- the review client ---
@@ -215,14 +207,8 @@ void RatePopup::SetHideButtonActive(bool active) {
 
 void RatePopup::OnDurationManagerTimerTicked(Core::KEventSender, const Core::KEventArgs&) {
     if (_hideButtonShowDuration-- > 1) return;
-    RemoveCountdown();
+    _countdownSubscriptions.Clear();
     SetHideButtonActive(true);
-}
-
-void RatePopup::RemoveCountdown() {
-    if (DurationManager* duration = _durationManager.Get())
-        duration->OnDurationManagerTimerTickedEvent.Remove(this, &RatePopup::OnDurationManagerTimerTicked);
-    _durationManager = nullptr;
 }
 
 // --- the buttons ---

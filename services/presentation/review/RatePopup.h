@@ -8,6 +8,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 #include "platform/sdk/PlayReview.h"
 #include "services/presentation/review/RatePopupData.h"
@@ -20,9 +21,6 @@ class Text;
 }  // namespace Tessaly::Platform
 namespace Tessaly::UI::Controls {
 class KButton;
-}
-namespace Tessaly::Swishvale::Application::Managers {
-class DurationManager;
 }
 
 namespace Tessaly::Swishvale::Review {
@@ -106,7 +104,6 @@ private:
     void OnBallClicked(int point);
     void OnSliderValueChanged(float value);
     void OnDurationManagerTimerTicked(Core::KEventSender sender, const Core::KEventArgs& e);
-    void RemoveCountdown();
 
     std::vector<Platform::Weak<RatePopupBallUI>> _ballUIList;
     Platform::Weak<UI::Controls::KButton> _btnRate;
@@ -120,9 +117,10 @@ private:
     bool _waitingReviewInfo = true;
     int _point = MAX_POINT;
     int _hideButtonShowDuration = HIDE_BUTTON_SHOW_DURATION;
-    // Where the subscriptions of a show went, so a hide leaves those very ones.
-    Platform::Weak<Application::Managers::DurationManager> _durationManager;
-    bool _subscribed = false;
+    // The balls and the slider, heard from show to hide.
+    Platform::Subscriptions _subscriptions;
+    // The hide button's countdown, let go at its end or at the hide, whichever comes first.
+    Platform::Subscriptions _countdownSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Review

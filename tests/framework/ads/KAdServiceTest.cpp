@@ -208,5 +208,28 @@ TEST(KAdServiceTest, AddEventsHearsOnlyTheAdaptersRegisteredThen) {
     EXPECT_TRUE(service.hooks.empty()) << "set after AddEvents: not heard";
 }
 
+TEST(KAdServiceTest, RemoveEventsLeavesTheAdaptersHeardEvenWhenAnotherHasTakenTheirKind) {
+    TestAdService service;
+    RecordingAdAdapter heard, later;
+    service.SetAdapter(KAdType::Rewarded, &heard);
+    service.SetAdapter(KAdType::Interstitial, &heard);
+    service.AddEvents();
+    service.SetAdapter(KAdType::Rewarded, &later);
+    service.SetAdapter(KAdType::Interstitial, &later);
+    Platform::LogCapture log;
+    service.RemoveEvents();
+    EXPECT_EQ(log.Count("RemoveEmbeddedEvents - Adapter couldn't be found!"), 1);
+    EXPECT_EQ(log.Count("RemoveRewardedVideoEvents - Adapter couldn't be found!"), 0);
+
+    heard.RaiseOnRewardedVideoOpenedEvent();
+    heard.RaiseOnInterstitialReadyEvent();
+    heard.RaiseOnAdImpressionSuccessEvent(std::any(1));
+    EXPECT_TRUE(service.hooks.empty()) << "the replaced adapter is no longer heard";
+    service.AddEvents();
+    heard.RaiseOnInterstitialReadyEvent();
+    later.RaiseOnInterstitialReadyEvent();
+    EXPECT_EQ(service.hooks, (std::vector<std::string>{"OnInterstitialReady"})) << "only the adapter set now";
+}
+
 }  // namespace
 }  // namespace Tessaly::Services::Ads

@@ -254,6 +254,21 @@ TEST_F(DurationManagerTest, AfterARestartOnlyTheNewManagerHearsTheSameRunningTim
     EXPECT_EQ(oldBox.state, DurationEntityState::InProgress) << "the ended manager no longer hears the app";
 }
 
+TEST_F(DurationManagerTest, EndLeavesTheRootControllerBeginHeardEvenAfterAnotherTookItsPlace) {
+    TestEntity box("box", 10.0);
+    manager->RegisterEntity(box);
+    {
+        Swishvale::App::Testing::FakeAppController next;
+        manager->End();
+        next.exit.Raise(&next, AppExitEventArgs(false));
+        EXPECT_EQ(box.state, DurationEntityState::InProgress) << "the newer controller was never heard";
+    }
+    Exit();
+    EXPECT_EQ(box.state, DurationEntityState::InProgress) << "the controller Begin heard is let go";
+    EXPECT_FALSE(app.exit.HasHandlers());
+    EXPECT_FALSE(app.enter.HasHandlers());
+}
+
 TEST(DurationManagerWithoutServicesTest, WithoutTimerServiceOrRootControllerItSaysSoAndDoesNotRun) {
     Platform::LogCapture log;
     Platform::Engine engine;

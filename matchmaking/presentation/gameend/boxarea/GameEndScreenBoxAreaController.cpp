@@ -129,43 +129,43 @@ void GameEndScreenBoxAreaController::OnHide() {
 void GameEndScreenBoxAreaController::OnAddEvents() {
     OnRemoveEvents();
     if (GameEndScreenBoxAreaView* view = View())
-        view->OnBtnOpenNowClickedEvent.Add(this, &GameEndScreenBoxAreaController::OnViewBtnOpenNowClicked);
+        _subscriptions.Add(view->OnBtnOpenNowClickedEvent, this,
+                           &GameEndScreenBoxAreaController::OnViewBtnOpenNowClicked);
     // Every change of the box list or of a box's state, and the level-up that opens the last
     // slot: the model from the box manager again, then the slots.
     const auto changed = [this](Core::KEventSender, const auto&) { OnBoxesChanged(); };
     if (BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
-        boxes->OnBoxAddedEvent.Add(this, changed);
-        boxes->OnBoxOpenedEvent.Add(this, changed);
-        boxes->OnBoxUnlockStartedEvent.Add(this, changed);
-        boxes->OnBoxUnlockCompletedEvent.Add(this, changed);
-        boxes->OnBoxUnlockSkippedEvent.Add(this, changed);
-        boxes->OnBoxInstantUnlockCompletedEvent.Add(this, changed);
-        boxes->OnBoxUnlockStartFailedEvent.Add(this, changed);
-        boxes->OnBoxUnlockSkipFailedEvent.Add(this, changed);
-        boxes->OnBoxUnlockCompleteFailedEvent.Add(this, changed);
-        boxes->OnBoxOpenFailedEvent.Add(this, changed);
-        boxes->OnBoxInstantUnlockCompleteFailedEvent.Add(this, changed);
-        boxes->OnBoxInstantOpenFailedEvent.Add(this, changed);
-        boxes->OnBoxUnlockSkipWithAdSucceededEvent.Add(this, changed);
-        boxes->OnBoxUnlockSkipWithAdFailedEvent.Add(this, changed);
-        _boxes = boxes;
+        _subscriptions.Add(boxes->OnBoxAddedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxOpenedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockStartedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockCompletedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockSkippedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxInstantUnlockCompletedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockStartFailedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipFailedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockCompleteFailedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxOpenFailedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxInstantUnlockCompleteFailedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxInstantOpenFailedEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdSucceededEvent, this, changed);
+        _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdFailedEvent, this, changed);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "BoxManager");
     }
     if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) {
-        levels->OnLevelIncreasedEvent.Add(this, changed);
-        _levels = levels;
+        _subscriptions.Add(levels->OnLevelIncreasedEvent, this, changed);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "LevelManager");
     }
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
-        module.OnMatchmakingEndMatchRequestSucceededEvent.Add(
-            this, [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(true); });
-        module.OnMatchmakingEndMatchRequestFailedEvent.Add(
-            this, [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(false); });
-        _module = &module;
+        _subscriptions.Add(
+            module.OnMatchmakingEndMatchRequestSucceededEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(true); });
+        _subscriptions.Add(
+            module.OnMatchmakingEndMatchRequestFailedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(false); });
     } else {
         Core::Missing(OWNER, "OnAddEvents", "MatchmakingManager");
     }
@@ -173,28 +173,7 @@ void GameEndScreenBoxAreaController::OnAddEvents() {
 }
 
 void GameEndScreenBoxAreaController::OnRemoveEvents() {
-    if (GameEndScreenBoxAreaView* view = View())
-        view->OnBtnOpenNowClickedEvent.Remove(this, &GameEndScreenBoxAreaController::OnViewBtnOpenNowClicked);
-    if (BoxManager* boxes = _boxes.Get()) {
-        for (auto* event : {&boxes->OnBoxOpenFailedEvent, &boxes->OnBoxUnlockStartFailedEvent,
-                            &boxes->OnBoxUnlockSkipFailedEvent, &boxes->OnBoxUnlockCompleteFailedEvent,
-                            &boxes->OnBoxInstantUnlockCompleteFailedEvent,
-                            &boxes->OnBoxInstantOpenFailedEvent, &boxes->OnBoxUnlockSkipWithAdFailedEvent})
-            event->RemoveOwner(this);
-        for (auto* event : {&boxes->OnBoxAddedEvent, &boxes->OnBoxOpenedEvent,
-                            &boxes->OnBoxUnlockStartedEvent, &boxes->OnBoxUnlockCompletedEvent,
-                            &boxes->OnBoxUnlockSkippedEvent, &boxes->OnBoxInstantUnlockCompletedEvent})
-            event->RemoveOwner(this);
-        boxes->OnBoxUnlockSkipWithAdSucceededEvent.RemoveOwner(this);
-    }
-    if (auto* levels = _levels.Get()) levels->OnLevelIncreasedEvent.RemoveOwner(this);
-    if (auto* module = _module.Get()) {
-        module->OnMatchmakingEndMatchRequestSucceededEvent.RemoveOwner(this);
-        module->OnMatchmakingEndMatchRequestFailedEvent.RemoveOwner(this);
-    }
-    _boxes = {};
-    _levels = {};
-    _module = {};
+    _subscriptions.Clear();
 }
 
 // --- events ---

@@ -10,15 +10,8 @@
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaView.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxSlotController.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
-
-namespace Tessaly::Swishvale::Application::Managers {
-class BoxManager;
-class LevelManager;
-}  // namespace Tessaly::Swishvale::Application::Managers
-namespace Tessaly::Swishvale::Application::Modules {
-class NormalModeMatchmakingModule;
-}
 
 namespace Tessaly::Swishvale::Matchmaking {
 
@@ -64,10 +57,7 @@ private:
     void OnViewBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);
 
     std::vector<std::unique_ptr<GameEndScreenBoxSlotController>> _boxAreaSlotControllerList;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
-    Platform::Weak<Application::Managers::BoxManager> _boxes;
-    Platform::Weak<Application::Managers::LevelManager> _levels;
-    Platform::Weak<Application::Modules::NormalModeMatchmakingModule> _module;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

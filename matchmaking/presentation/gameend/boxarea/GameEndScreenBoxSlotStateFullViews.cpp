@@ -152,37 +152,24 @@ void GameEndScreenBoxSlotStateFull_InProgress::RefreshPrice() {
 void GameEndScreenBoxSlotStateFull_InProgress::OnAddEvents() {
     OnRemoveEvents();
     if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
-        clock->OnDurationManagerTimerTickedEvent.Add(
-            this, &GameEndScreenBoxSlotStateFull_InProgress::OnTimerTicked);
-        _clock = clock;
+        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
+                           &GameEndScreenBoxSlotStateFull_InProgress::OnTimerTicked);
     } else {
         Core::Missing(Owner(), "OnAddEvents", "DurationManager");
     }
-    if (BoxManager* boxes = Boxes(Owner(), "OnAddEvents")) {
-        boxes->OnBoxUnlockSkipFailedEvent.Add(
-            this, &GameEndScreenBoxSlotStateFull_InProgress::OnBoxUnlockSkipFailed);
-        _boxes = boxes;
-    }
+    if (BoxManager* boxes = Boxes(Owner(), "OnAddEvents"))
+        _subscriptions.Add(boxes->OnBoxUnlockSkipFailedEvent, this,
+                           &GameEndScreenBoxSlotStateFull_InProgress::OnBoxUnlockSkipFailed);
     if (App::AppController* app = App::AppController::Instance()) {
-        app->OnAppEnterEvent().Add(this, &GameEndScreenBoxSlotStateFull_InProgress::OnAppEnter);
-        _app = app;
+        _subscriptions.Add(app->OnAppEnterEvent(), this,
+                           &GameEndScreenBoxSlotStateFull_InProgress::OnAppEnter);
     } else {
         Core::Missing(Owner(), "OnAddEvents", "AppController");
     }
 }
 
 void GameEndScreenBoxSlotStateFull_InProgress::OnRemoveEvents() {
-    if (auto* clock = _clock.Get())
-        clock->OnDurationManagerTimerTickedEvent.Remove(
-            this, &GameEndScreenBoxSlotStateFull_InProgress::OnTimerTicked);
-    if (BoxManager* boxes = _boxes.Get())
-        boxes->OnBoxUnlockSkipFailedEvent.Remove(
-            this, &GameEndScreenBoxSlotStateFull_InProgress::OnBoxUnlockSkipFailed);
-    if (App::AppController* app = _app.Get())
-        app->OnAppEnterEvent().Remove(this, &GameEndScreenBoxSlotStateFull_InProgress::OnAppEnter);
-    _clock = {};
-    _boxes = {};
-    _app = {};
+    _subscriptions.Clear();
 }
 
 void GameEndScreenBoxSlotStateFull_InProgress::OnTimerTicked(Core::KEventSender, const Core::KEventArgs&) {
@@ -226,16 +213,13 @@ void GameEndScreenBoxSlotStateFull_Unlocked::OnButtonClicked() {
 
 void GameEndScreenBoxSlotStateFull_Unlocked::OnAddEvents() {
     OnRemoveEvents();
-    if (BoxManager* boxes = Boxes(Owner(), "OnAddEvents")) {
-        boxes->OnBoxOpenFailedEvent.Add(this, &GameEndScreenBoxSlotStateFull_Unlocked::OnBoxOpenFailed);
-        _boxes = boxes;
-    }
+    if (BoxManager* boxes = Boxes(Owner(), "OnAddEvents"))
+        _subscriptions.Add(boxes->OnBoxOpenFailedEvent, this,
+                           &GameEndScreenBoxSlotStateFull_Unlocked::OnBoxOpenFailed);
 }
 
 void GameEndScreenBoxSlotStateFull_Unlocked::OnRemoveEvents() {
-    if (BoxManager* boxes = _boxes.Get())
-        boxes->OnBoxOpenFailedEvent.Remove(this, &GameEndScreenBoxSlotStateFull_Unlocked::OnBoxOpenFailed);
-    _boxes = {};
+    _subscriptions.Clear();
 }
 
 void GameEndScreenBoxSlotStateFull_Unlocked::OnBoxOpenFailed(Core::KEventSender, const Core::KEventArgs&) {

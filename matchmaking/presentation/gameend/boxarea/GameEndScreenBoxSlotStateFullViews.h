@@ -7,6 +7,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -20,13 +21,8 @@ namespace Tessaly::Swishvale::Components::UI {
 class BorderedTextUIComponent;
 }
 namespace Tessaly::Swishvale::App {
-class AppController;
 struct AppEnterEventArgs;
 }  // namespace Tessaly::Swishvale::App
-namespace Tessaly::Swishvale::Application::Managers {
-class BoxManager;
-class DurationManager;
-}  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::Matchmaking {
 
@@ -115,9 +111,7 @@ private:
     void OnBoxUnlockSkipFailed(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnAppEnter(Core::KEventSender sender, const App::AppEnterEventArgs& e);
 
-    Platform::Weak<Application::Managers::DurationManager> _clock;
-    Platform::Weak<Application::Managers::BoxManager> _boxes;
-    Platform::Weak<App::AppController> _app;
+    Platform::Subscriptions _subscriptions;
 };
 
 // A box waiting while another box unlocks.
@@ -143,7 +137,7 @@ private:
     void SetWaiting(bool waiting);
     void OnBoxOpenFailed(Core::KEventSender sender, const Core::KEventArgs& e);
 
-    Platform::Weak<Application::Managers::BoxManager> _boxes;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

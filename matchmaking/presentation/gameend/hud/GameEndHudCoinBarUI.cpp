@@ -53,8 +53,8 @@ void GameEndHudCoinBarUI::AddEvents() {
         });
     }
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
-        currency->OnCoinValueChangedEvent.Remove(this, &GameEndHudCoinBarUI::OnCoinValueChanged);
-        currency->OnCoinValueChangedEvent.Add(this, &GameEndHudCoinBarUI::OnCoinValueChanged);
+        _subscriptions.Clear();
+        _subscriptions.Add(currency->OnCoinValueChangedEvent, this, &GameEndHudCoinBarUI::OnCoinValueChanged);
     } else {
         Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
@@ -62,8 +62,7 @@ void GameEndHudCoinBarUI::AddEvents() {
 
 void GameEndHudCoinBarUI::RemoveEvents() {
     if (_references.BtnCoin != nullptr) _references.BtnCoin->RemoveOnClickListener();
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        currency->OnCoinValueChangedEvent.Remove(this, &GameEndHudCoinBarUI::OnCoinValueChanged);
+    _subscriptions.Clear();
 }
 
 void GameEndHudCoinBarUI::OnCoinValueChanged(Core::KEventSender,

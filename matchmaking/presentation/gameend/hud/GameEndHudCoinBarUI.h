@@ -6,6 +6,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudModel.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -84,6 +85,7 @@ private:
     SceneReferences _references;
     // Kept across hiding, like the text it describes.
     bool _isFollowingBalance = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -48,9 +48,9 @@ void GameEndHudGemBarUI::AddEvents() {
             if (GameEndHudGemBarUI* bar = self.Get()) bar->OnBtnGemClicked();
         });
     }
+    _subscriptions.Clear();
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
-        currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
-        currency->OnGemValueChangedEvent.Add(this, &GameEndHudGemBarUI::OnGemValueChanged);
+        _subscriptions.Add(currency->OnGemValueChangedEvent, this, &GameEndHudGemBarUI::OnGemValueChanged);
     } else {
         Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
@@ -61,8 +61,6 @@ void GameEndHudGemBarUI::AddEvents() {
 
 void GameEndHudGemBarUI::RemoveEvents() {
     if (_references.BtnGem != nullptr) _references.BtnGem->RemoveOnClickListener();
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
     _subscriptions.Clear();
 }
 

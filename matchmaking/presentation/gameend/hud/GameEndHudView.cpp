@@ -45,14 +45,16 @@ void GameEndHudView::OnHide() {
 
 void GameEndHudView::OnAddEvents() {
     if (auto* menu = Lookups::MenuManager(OWNER, "OnAddEvents")) {
-        menu->OnGameEndMenuStateChangedEvent.Remove(this, &GameEndHudView::OnGameEndMenuStateChanged);
-        menu->OnGameEndMenuStateChangedEvent.Add(this, &GameEndHudView::OnGameEndMenuStateChanged);
+        _subscriptions.Clear();
+        _subscriptions.Add(menu->OnGameEndMenuStateChangedEvent, this,
+                           &GameEndHudView::OnGameEndMenuStateChanged);
     }
 }
 
 void GameEndHudView::OnRemoveEvents() {
-    if (auto* menu = Lookups::MenuManager(OWNER, "OnRemoveEvents"))
-        menu->OnGameEndMenuStateChangedEvent.Remove(this, &GameEndHudView::OnGameEndMenuStateChanged);
+    _subscriptions.Clear();
+    // Still looked up, so a missing manager is reported as on every remove.
+    Lookups::MenuManager(OWNER, "OnRemoveEvents");
 }
 
 void GameEndHudView::OnGameEndMenuStateChanged(Core::KEventSender,

@@ -5,6 +5,7 @@
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudModel.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 struct GameEndMenuChangedEventArgs;
@@ -70,6 +71,7 @@ private:
                                    const Application::Managers::GameEndMenuChangedEventArgs& e);
 
     SceneReferences _references;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -167,29 +167,22 @@ void GameEndLastChanceUI::AddEvents() {
     listen(_references.BtnOpenNow, &GameEndLastChanceUI::OnBtnOpenNowClicked);
     listen(_references.BtnLoseTheBox, &GameEndLastChanceUI::OnBtnLoseTheBoxClicked);
     listen(_references.BtnOpenWithAd, &GameEndLastChanceUI::OnBtnOpenWithAdClicked);
-    if (BoxManager* boxes = Boxes("AddEvents")) {
-        boxes->OnBoxInstantOpenFailedEvent.Add(this, &GameEndLastChanceUI::OnBoxInstantOpenFailedEvent);
-        _boxes = Platform::Weak<BoxManager>(boxes);
-    }
+    if (BoxManager* boxes = Boxes("AddEvents"))
+        _subscriptions.Add(boxes->OnBoxInstantOpenFailedEvent, this,
+                           &GameEndLastChanceUI::OnBoxInstantOpenFailedEvent);
     if (AdManager* ads = Ads("AddEvents")) {
-        ads->OnRewardedAdStateChangedEvent.Add(this, &GameEndLastChanceUI::OnRewardedAdStateChanged);
+        _subscriptions.Add(ads->OnRewardedAdStateChangedEvent, this,
+                           &GameEndLastChanceUI::OnRewardedAdStateChanged);
         _ads = Platform::Weak<AdManager>(ads);
     }
-    _isSubscribed = true;
 }
 
 void GameEndLastChanceUI::RemoveEvents() {
-    if (!_isSubscribed) return;
     for (UI::Controls::KButton* button :
          {_references.BtnOpenNow, _references.BtnLoseTheBox, _references.BtnOpenWithAd})
         if (button != nullptr) button->RemoveOnClickListener();
-    if (AdManager* ads = _ads.Get())
-        ads->OnRewardedAdStateChangedEvent.Remove(this, &GameEndLastChanceUI::OnRewardedAdStateChanged);
+    _subscriptions.Clear();
     _ads = {};
-    if (BoxManager* boxes = _boxes.Get())
-        boxes->OnBoxInstantOpenFailedEvent.Remove(this, &GameEndLastChanceUI::OnBoxInstantOpenFailedEvent);
-    _boxes = {};
-    _isSubscribed = false;
 }
 
 void GameEndLastChanceUI::OnRewardedAdStateChanged(

@@ -8,6 +8,7 @@
 #include "framework/core/KEventHandler.h"
 #include "matchmaking/presentation/gameend/lastchance/GameEndLastChanceUIData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -23,7 +24,6 @@ class BorderedTextUIComponent;
 }
 namespace Tessaly::Swishvale::Application::Managers {
 class AdManager;
-class BoxManager;
 struct RewardedAdStateChangedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
@@ -120,12 +120,11 @@ private:
     std::optional<Data::TimedBoxConfigData> _timedBoxConfigData;
     int _requiredAdCount = 0;
     int _watchedAdCount = 0;
-    bool _isSubscribed = false;
     // An advert was handed to the advert manager and neither of its callbacks came yet.
     bool _isAwaitingAdvert = false;
-    // Where AddEvents subscribed, so RemoveEvents leaves that very one.
+    // The advert manager AddEvents listened to; its state is read when the advert changes.
     Platform::Weak<Application::Managers::AdManager> _ads;
-    Platform::Weak<Application::Managers::BoxManager> _boxes;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

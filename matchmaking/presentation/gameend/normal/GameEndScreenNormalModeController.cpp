@@ -125,73 +125,48 @@ void GameEndScreenNormalModeController::OnHide() {
 void GameEndScreenNormalModeController::OnAddEvents() {
     OnRemoveEvents();
     if (GameEndScreenNormalModeView* view = View()) {
-        view->OnBtnPlayAgainClickedEvent.Add(this, &GameEndScreenNormalModeController::OnBtnPlayAgainClicked);
-        view->OnBtnPlayNextCourtClickedEvent.Add(
-            this, &GameEndScreenNormalModeController::OnBtnPlayNextCourtClicked);
-        view->OnBtnHomeClickedEvent.Add(this, &GameEndScreenNormalModeController::OnBtnHomeClicked);
-        view->OnBoxArriveAnimationCompletedEvent.Add(
-            this, &GameEndScreenNormalModeController::OnBoxArriveAnimationCompleted);
+        _subscriptions.Add(view->OnBtnPlayAgainClickedEvent, this,
+                           &GameEndScreenNormalModeController::OnBtnPlayAgainClicked);
+        _subscriptions.Add(view->OnBtnPlayNextCourtClickedEvent, this,
+                           &GameEndScreenNormalModeController::OnBtnPlayNextCourtClicked);
+        _subscriptions.Add(view->OnBtnHomeClickedEvent, this,
+                           &GameEndScreenNormalModeController::OnBtnHomeClicked);
+        _subscriptions.Add(view->OnBoxArriveAnimationCompletedEvent, this,
+                           &GameEndScreenNormalModeController::OnBoxArriveAnimationCompleted);
     }
     if (_boxAreaController)
-        _boxAreaController->OnBtnOpenNowClickedEvent.Add(
-            this, &GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked);
+        _subscriptions.Add(_boxAreaController->OnBtnOpenNowClickedEvent, this,
+                           &GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked);
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
-        module.OnPlayAgainRequestSucceededEvent.Add(
-            this, &GameEndScreenNormalModeController::OnPlayAgainRequestSucceeded);
-        module.OnMatchmakingRequestFailedEvent.Add(
-            this, &GameEndScreenNormalModeController::OnMatchmakingRequestFailed);
-        _module = &module;
+        _subscriptions.Add(module.OnPlayAgainRequestSucceededEvent, this,
+                           &GameEndScreenNormalModeController::OnPlayAgainRequestSucceeded);
+        _subscriptions.Add(module.OnMatchmakingRequestFailedEvent, this,
+                           &GameEndScreenNormalModeController::OnMatchmakingRequestFailed);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "MatchmakingManager");
     }
     if (CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
-        currency->OnCoinValueChangedEvent.Add(this, &GameEndScreenNormalModeController::OnCoinValueChanged);
-        currency->OnGemValueChangedEvent.Add(this, &GameEndScreenNormalModeController::OnGemValueChanged);
-        _currency = currency;
+        _subscriptions.Add(currency->OnCoinValueChangedEvent, this,
+                           &GameEndScreenNormalModeController::OnCoinValueChanged);
+        _subscriptions.Add(currency->OnGemValueChangedEvent, this,
+                           &GameEndScreenNormalModeController::OnGemValueChanged);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "CurrencyManager");
     }
     if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
-        tutorial->OnTutorialPartFinishedEvent.Add(this, [this](Core::KEventSender, const auto&) {
-            if (GameEndScreenNormalModeView* view = View()) view->Refresh();
-        });
-        _tutorial = tutorial;
+        _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this,
+                           [this](Core::KEventSender, const auto&) {
+                               if (GameEndScreenNormalModeView* view = View()) view->Refresh();
+                           });
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialManager");
     }
 }
 
 void GameEndScreenNormalModeController::OnRemoveEvents() {
-    if (_boxAreaController)
-        _boxAreaController->OnBtnOpenNowClickedEvent.Remove(
-            this, &GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked);
-    if (GameEndScreenNormalModeView* view = View()) {
-        view->OnBtnPlayAgainClickedEvent.Remove(this,
-                                                &GameEndScreenNormalModeController::OnBtnPlayAgainClicked);
-        view->OnBtnPlayNextCourtClickedEvent.Remove(
-            this, &GameEndScreenNormalModeController::OnBtnPlayNextCourtClicked);
-        view->OnBtnHomeClickedEvent.Remove(this, &GameEndScreenNormalModeController::OnBtnHomeClicked);
-        view->OnBoxArriveAnimationCompletedEvent.Remove(
-            this, &GameEndScreenNormalModeController::OnBoxArriveAnimationCompleted);
-    }
-    if (Application::Modules::NormalModeMatchmakingModule* module = _module.Get()) {
-        module->OnPlayAgainRequestSucceededEvent.Remove(
-            this, &GameEndScreenNormalModeController::OnPlayAgainRequestSucceeded);
-        module->OnMatchmakingRequestFailedEvent.Remove(
-            this, &GameEndScreenNormalModeController::OnMatchmakingRequestFailed);
-    }
-    _module = {};
-    if (CurrencyManager* currency = _currency.Get()) {
-        currency->OnCoinValueChangedEvent.Remove(this,
-                                                 &GameEndScreenNormalModeController::OnCoinValueChanged);
-        currency->OnGemValueChangedEvent.Remove(this, &GameEndScreenNormalModeController::OnGemValueChanged);
-    }
-    _currency = {};
-    if (Application::Managers::TutorialManager* tutorial = _tutorial.Get())
-        tutorial->OnTutorialPartFinishedEvent.RemoveOwner(this);
-    _tutorial = {};
+    _subscriptions.Clear();
 }
 
 // --- box openings ---

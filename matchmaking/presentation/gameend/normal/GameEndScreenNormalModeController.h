@@ -9,17 +9,12 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeModel.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
-class CurrencyManager;
-class TutorialManager;
 struct CoinValueChangedEventArgs;
 struct GemValueChangedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
-
-namespace Tessaly::Swishvale::Application::Modules {
-class NormalModeMatchmakingModule;
-}
 
 namespace Tessaly::Swishvale::Matchmaking {
 
@@ -74,10 +69,7 @@ private:
 
     std::unique_ptr<GameEndScreenBoxAreaController> _boxAreaController;
 
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
-    Platform::Weak<Application::Modules::NormalModeMatchmakingModule> _module;
-    Platform::Weak<Application::Managers::CurrencyManager> _currency;
-    Platform::Weak<Application::Managers::TutorialManager> _tutorial;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -86,25 +86,18 @@ void GameEndScreenNormalModeGameResultsUI::OnShow() {
         });
         _isClickSubscribed = true;
     }
-    if (UI::Views::AnimViewController* arrival = _references.AnimViewControllerBoxContainer) {
-        arrival->AnimationFinishedEvent.Remove(
-            this, &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
-        arrival->AnimationFinishedEvent.Add(
-            this, &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
-    }
+    // A second show without a hide between must not answer each reply twice.
+    _subscriptions.Clear();
+    if (UI::Views::AnimViewController* arrival = _references.AnimViewControllerBoxContainer)
+        _subscriptions.Add(arrival->AnimationFinishedEvent, this,
+                           &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
-        // A second show without a hide between must not answer each reply twice.
-        module.OnMatchmakingEndMatchRequestSucceededEvent.Remove(
-            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
-        module.OnMatchmakingEndMatchRequestFailedEvent.Remove(
-            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
-        module.OnMatchmakingEndMatchRequestSucceededEvent.Add(
-            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
-        module.OnMatchmakingEndMatchRequestFailedEvent.Add(
-            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
-        _module = &module;
+        _subscriptions.Add(module.OnMatchmakingEndMatchRequestSucceededEvent, this,
+                           &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
+        _subscriptions.Add(module.OnMatchmakingEndMatchRequestFailedEvent, this,
+                           &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
     } else {
         Core::Missing(OWNER, "OnShow", "MatchmakingManager");
     }
@@ -113,16 +106,7 @@ void GameEndScreenNormalModeGameResultsUI::OnShow() {
 void GameEndScreenNormalModeGameResultsUI::OnHide() {
     if (_isClickSubscribed && _references.BtnBox != nullptr) _references.BtnBox->RemoveOnClickListener();
     _isClickSubscribed = false;
-    if (UI::Views::AnimViewController* arrival = _references.AnimViewControllerBoxContainer)
-        arrival->AnimationFinishedEvent.Remove(
-            this, &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
-    if (Application::Modules::NormalModeMatchmakingModule* module = _module.Get()) {
-        module->OnMatchmakingEndMatchRequestSucceededEvent.Remove(
-            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
-        module->OnMatchmakingEndMatchRequestFailedEvent.Remove(
-            this, &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
-    }
-    _module = {};
+    _subscriptions.Clear();
 }
 
 void GameEndScreenNormalModeGameResultsUI::ShowBox() {

@@ -12,6 +12,7 @@
 #include "game/application/modules/GameScoreModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResult.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
@@ -28,9 +29,6 @@ class AnimViewController;
 }
 namespace Tessaly::Swishvale::Components::UI {
 class BorderedTextUIComponent;
-}
-namespace Tessaly::Swishvale::Application::Modules {
-class NormalModeMatchmakingModule;
 }
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -135,7 +133,8 @@ private:
     bool _didCoinAndRingAndXpAnimationsFinished = false;
     bool _didDroppedBoxRewardClaimed = false;
     GameEndScreenResultList _activeResultList;
-    Platform::Weak<Application::Modules::NormalModeMatchmakingModule> _module;
+    // The shown panel's: the box arrival and the end-match replies.
+    Platform::Subscriptions _subscriptions;
     bool _isClickSubscribed = false;
 };
 

@@ -59,21 +59,16 @@ void GameEndScreenNormalModePlayersContainerUI::OnShow() {
 
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     if (auto* playFab = services != nullptr ? services->Get<App::ServiceSlot::PlayFab>() : nullptr) {
-        playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Remove(
-            this, &GameEndScreenNormalModePlayersContainerUI::OnPlayFabGetPlayerStatisticsSuccess);
-        playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Add(
-            this, &GameEndScreenNormalModePlayersContainerUI::OnPlayFabGetPlayerStatisticsSuccess);
-        _playFab = playFab;
+        _subscriptions.Clear();
+        _subscriptions.Add(playFab->OnPlayFabGetPlayerStatisticsSuccessEvent, this,
+                           &GameEndScreenNormalModePlayersContainerUI::OnPlayFabGetPlayerStatisticsSuccess);
     } else {
         Core::Missing(OWNER, "OnShow", "PlayFabService");
     }
 }
 
 void GameEndScreenNormalModePlayersContainerUI::OnHide() {
-    if (Backend::PlayFabService* playFab = _playFab.Get())
-        playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Remove(
-            this, &GameEndScreenNormalModePlayersContainerUI::OnPlayFabGetPlayerStatisticsSuccess);
-    _playFab = {};
+    _subscriptions.Clear();
 }
 
 void GameEndScreenNormalModePlayersContainerUI::SetLeaderboardTexts() {

@@ -10,6 +10,7 @@
 #include "lobby/application/data/PlayerProfileData.h"
 #include "lobby/application/data/StatsData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class CanvasGroup;
@@ -84,7 +85,7 @@ private:
                                              const Backend::PlayFabGetPlayerStatisticsSuccessEventArgs& e);
 
     SceneReferences _references;
-    Platform::Weak<Backend::PlayFabService> _playFab;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

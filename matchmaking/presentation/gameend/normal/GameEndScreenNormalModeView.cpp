@@ -140,21 +140,21 @@ void GameEndScreenNormalModeView::OnAddEvents() {
     listen(_references.BtnHome, &GameEndScreenNormalModeView::OnBtnHomeClicked);
     _areClicksSubscribed = true;
     if (GameEndScreenNormalModeGameResultsUI* results = _references.GameEndScreenGameResultsUI) {
-        results->OnBtnBoxClickedEvent.Add(this, &GameEndScreenNormalModeView::OnBtnBoxClicked);
-        results->OnBoxArriveAnimationCompletedEvent.Add(
-            this, &GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted);
+        _subscriptions.Add(results->OnBtnBoxClickedEvent, this,
+                           &GameEndScreenNormalModeView::OnBtnBoxClicked);
+        _subscriptions.Add(results->OnBoxArriveAnimationCompletedEvent, this,
+                           &GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted);
     }
     if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
-        animations->OnAnimationsFinishedEvent.Add(
-            this, &GameEndScreenNormalModeView::OnAnimationControllerFinished);
+        _subscriptions.Add(animations->OnAnimationsFinishedEvent, this,
+                           &GameEndScreenNormalModeView::OnAnimationControllerFinished);
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
-        module.OnMatchmakingEndMatchRequestSucceededEvent.Add(
-            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
-        module.OnMatchmakingEndMatchRequestFailedEvent.Add(
-            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
-        _module = &module;
+        _subscriptions.Add(module.OnMatchmakingEndMatchRequestSucceededEvent, this,
+                           &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
+        _subscriptions.Add(module.OnMatchmakingEndMatchRequestFailedEvent, this,
+                           &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "MatchmakingManager");
     }
@@ -167,21 +167,7 @@ void GameEndScreenNormalModeView::OnRemoveEvents() {
             if (button != nullptr) button->RemoveOnClickListener();
         _areClicksSubscribed = false;
     }
-    if (GameEndScreenNormalModeGameResultsUI* results = _references.GameEndScreenGameResultsUI) {
-        results->OnBtnBoxClickedEvent.Remove(this, &GameEndScreenNormalModeView::OnBtnBoxClicked);
-        results->OnBoxArriveAnimationCompletedEvent.Remove(
-            this, &GameEndScreenNormalModeView::OnBoxArriveAnimationCompleted);
-    }
-    if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
-        animations->OnAnimationsFinishedEvent.Remove(
-            this, &GameEndScreenNormalModeView::OnAnimationControllerFinished);
-    if (Application::Modules::NormalModeMatchmakingModule* module = _module.Get()) {
-        module->OnMatchmakingEndMatchRequestSucceededEvent.Remove(
-            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
-        module->OnMatchmakingEndMatchRequestFailedEvent.Remove(
-            this, &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
-    }
-    _module = {};
+    _subscriptions.Clear();
 }
 
 // --- texts and buttons ---

@@ -9,6 +9,7 @@
 #include "game/application/data/CourtConfigData.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeModel.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class RectTransform;
@@ -21,9 +22,6 @@ class KButton;
 }
 namespace Tessaly::Swishvale::Components::UI {
 class BorderedTextUIComponent;
-}
-namespace Tessaly::Swishvale::Application::Modules {
-class NormalModeMatchmakingModule;
 }
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -126,7 +124,7 @@ private:
     bool _isRingMoveAnimationFinished = false;
     std::function<void()> _onRingAnimationsCompleted;
     bool _areClicksSubscribed = false;
-    Platform::Weak<Application::Modules::NormalModeMatchmakingModule> _module;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking
