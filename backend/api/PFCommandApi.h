@@ -75,9 +75,9 @@ public:
         RequestWithoutTimer(std::move(requestModel), withLoggedIn);
     }
 
-    // The timed send heard only through the events. `withLoggedIn` false needs only network reachability (the logins);
-    // true also needs the login. Calling it again while Waiting sends another call that
-    // counts as a try and leaves the running time-out alone; the first answer wins.
+    // The timed send heard only through the events. `withLoggedIn` false needs only network reachability (the
+    // logins); true also needs the login. Calling it again while Waiting sends another call that counts as a
+    // try and leaves the running time-out alone; the first answer wins.
     void Request(RequestModel requestModel, bool withLoggedIn) {
         const bool allowed = IsAllowed(withLoggedIn);
         _requestModel = std::move(requestModel);
@@ -90,7 +90,8 @@ public:
         OnRequest(_requestModel);
     }
 
-    // One send without a timer and without retries, heard only through the events; the try counter is logged, not raised.
+    // One send without a timer and without retries, heard only through the events; the try counter is logged,
+    // not raised.
     void RequestWithoutTimer(RequestModel requestModel, bool withLoggedIn) {
         const bool allowed = IsAllowed(withLoggedIn);
         _requestModel = std::move(requestModel);
@@ -227,8 +228,8 @@ private:
 
     void Hold(const Platform::Trackable* owner, SuccessHandler onSuccess, FailHandler onFail) {
         if (!onSuccess && !onFail) return;
-        _pending.push_back(Pending{owner != nullptr, Platform::WeakAny(owner), std::move(onSuccess),
-                                   std::move(onFail)});
+        _pending.push_back(
+            Pending{owner != nullptr, Platform::WeakAny(owner), std::move(onSuccess), std::move(onFail)});
     }
     // Taken before anyone hears the outcome: a listener may send again, which holds new ones.
     std::vector<Pending> TakePending() {

@@ -48,12 +48,14 @@ Platform::BackendError PFCommandApiBase::MakeTimeOut() const {
 }
 
 bool PFCommandApiBase::IsTimeOut(const Platform::BackendError& error) const {
-    return error.Code() == Platform::BackendErrorCode::ConnectionError && error.ErrorMessage == TimeOutMessage();
+    return error.Code() == Platform::BackendErrorCode::ConnectionError &&
+           error.ErrorMessage == TimeOutMessage();
 }
 
 std::function<void(const Platform::BackendError&)> PFCommandApiBase::FailOrTimeOut(
     std::function<void(const Platform::BackendError&)> onFail, std::function<void()> onTimeOut) const {
-    return [this, onFail = std::move(onFail), onTimeOut = std::move(onTimeOut)](const Platform::BackendError& error) {
+    return [this, onFail = std::move(onFail),
+            onTimeOut = std::move(onTimeOut)](const Platform::BackendError& error) {
         if (!IsTimeOut(error)) {
             if (onFail) onFail(error);
         } else if (onTimeOut) {

@@ -40,7 +40,9 @@ void PlayFabServiceModuleCatalog::OnRequestCatalog() {
     _command_CatalogGet->Send(
         PFCommand_CatalogGet::RequestModel{data}, true, this,
         [this](const PFCommand_CatalogGet::Result& result) { OnRequestSuccess_CatalogGet(result); },
-        _command_CatalogGet->FailOrTimeOut([this](const Platform::BackendError&) { OnRequestFail_CatalogGet(); }, [this] { OnRequestTimeOut_CatalogGet(); }));
+        _command_CatalogGet->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_CatalogGet(); },
+            [this] { OnRequestTimeOut_CatalogGet(); }));
 }
 
 void PlayFabServiceModuleCatalog::OnRequestSuccess_CatalogGet(const PFCommand_CatalogGet::Result& result) {
@@ -59,7 +61,8 @@ void PlayFabServiceModuleCatalog::OnRequestSuccess_CatalogGet(const PFCommand_Ca
             [this, storeId = data.StoreId](const PFCommand_StoreItemGet::Result& store) {
                 OnRequestSuccess_StoreItemGet(storeId, store);
             },
-            command->FailOrTimeOut([this](const Platform::BackendError&) { OnRequestFail_StoreItemGet(); }, [this] { OnRequestTimeOut_StoreItemGet(); }));
+            command->FailOrTimeOut([this](const Platform::BackendError&) { OnRequestFail_StoreItemGet(); },
+                                   [this] { OnRequestTimeOut_StoreItemGet(); }));
     }
 }
 

@@ -30,7 +30,8 @@ private:
     void OnRequestSuccess_CatalogGet(const PFCommand_CatalogGet::Result& result);
     void OnRequestFail_CatalogGet();
     void OnRequestTimeOut_CatalogGet();
-    void OnRequestSuccess_StoreItemGet(const std::string& storeId, const PFCommand_StoreItemGet::Result& store);
+    void OnRequestSuccess_StoreItemGet(const std::string& storeId,
+                                       const PFCommand_StoreItemGet::Result& store);
     void OnRequestFail_StoreItemGet();
     void OnRequestTimeOut_StoreItemGet();
     void Fail();

@@ -23,12 +23,18 @@ void PlayFabServiceModuleInventory::OnDeInit() {
 
 void PlayFabServiceModuleInventory::OnRequestInventory() {
     Log::Info("PlayFabServiceModuleInventory.RequestCommand_GetUserInventory");
-    _command_GetUserInventory->Send(Command::RequestModel{PFCommand_GetUserInventoryRequestData{}}, true, this,
-        [this](const Platform::PlayFab::GetUserInventoryResult& result) { OnRequestSuccess_GetUserInventory(result); },
-        _command_GetUserInventory->FailOrTimeOut([this](const Platform::BackendError&) { OnRequestFail_GetUserInventory(); }, [this] { OnRequestTimeOut_GetUserInventory(); }));
+    _command_GetUserInventory->Send(
+        Command::RequestModel{PFCommand_GetUserInventoryRequestData{}}, true, this,
+        [this](const Platform::PlayFab::GetUserInventoryResult& result) {
+            OnRequestSuccess_GetUserInventory(result);
+        },
+        _command_GetUserInventory->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_GetUserInventory(); },
+            [this] { OnRequestTimeOut_GetUserInventory(); }));
 }
 
-void PlayFabServiceModuleInventory::OnRequestSuccess_GetUserInventory(const Platform::PlayFab::GetUserInventoryResult& result) {
+void PlayFabServiceModuleInventory::OnRequestSuccess_GetUserInventory(
+    const Platform::PlayFab::GetUserInventoryResult& result) {
     Log::Info("PlayFabServiceModuleInventory.OnRequestSuccess_GetUserInventory");
     PlayFabDataStore::Inventory = result.Inventory;
     PlayFabDataStore::VirtualCurrency = {};

@@ -115,14 +115,16 @@ void PlayFabServiceModuleLeaderboard::SendGetLeaderboardAroundPlayer(const std::
     data.Version = version;
     _command_GetLeaderboardAroundPlayer->SendWithoutTimer(
         Around::RequestModel{data}, true, this,
-        [this, data](const Around::Result& result) { OnRequestSuccess_GetLeaderboardAroundPlayer(result, data); },
+        [this, data](const Around::Result& result) {
+            OnRequestSuccess_GetLeaderboardAroundPlayer(result, data);
+        },
         [this](const Platform::BackendError&) { OnRequestFail_GetLeaderboardAroundPlayer(); });
 }
 
 // --- outcomes ---
 
-void PlayFabServiceModuleLeaderboard::OnRequestSuccess_GetLeaderboard(const Top::Result& result,
-                                                                      const PFCommand_GetLeaderboardRequestData& request) {
+void PlayFabServiceModuleLeaderboard::OnRequestSuccess_GetLeaderboard(
+    const Top::Result& result, const PFCommand_GetLeaderboardRequestData& request) {
     Log::Info("{0}OnRequestSuccess_GetLeaderboard", PREFIX);
     _playFabService.RequestLeaderboardSuccess(ToResult(result, request));
 }

@@ -43,10 +43,11 @@ private:
                                                   const std::string& leaderboardName);
 
     // Each answer goes with the request it was sent with: its name and version name the rows.
-    void OnRequestSuccess_GetLeaderboard(const Top::Result& result, const PFCommand_GetLeaderboardRequestData& request);
+    void OnRequestSuccess_GetLeaderboard(const Top::Result& result,
+                                         const PFCommand_GetLeaderboardRequestData& request);
     void OnRequestFail_GetLeaderboard();
-    void OnRequestSuccess_GetLeaderboardAroundPlayer(const Around::Result& result,
-                                                     const PFCommand_GetLeaderboardAroundPlayerRequestData& request);
+    void OnRequestSuccess_GetLeaderboardAroundPlayer(
+        const Around::Result& result, const PFCommand_GetLeaderboardAroundPlayerRequestData& request);
     void OnRequestFail_GetLeaderboardAroundPlayer();
 
     std::unique_ptr<Top> _command_GetLeaderboard;

@@ -31,8 +31,9 @@ void PlayFabLogin::Login() {
     _commandLogin->Send(
         PFCommand_Login::RequestModel{PFCommand_LoginRequestData{}}, false, this,
         [this](const PFCommand_Login::Result& result) { OnLoginRequestSuccess(result); },
-        _commandLogin->FailOrTimeOut([this](const Platform::BackendError& error) { OnLoginRequestFail(error); },
-                                     [this] { OnLoginRequestTimeOut(); }));
+        _commandLogin->FailOrTimeOut(
+            [this](const Platform::BackendError& error) { OnLoginRequestFail(error); },
+            [this] { OnLoginRequestTimeOut(); }));
 }
 
 void PlayFabLogin::OnLoginRequestSuccess(const PFCommand_Login::Result& result) {

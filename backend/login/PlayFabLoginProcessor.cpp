@@ -29,7 +29,8 @@ void PlayFabLoginProcessor::Init() {
     }
     _subscriptions.Add(playerData->OnAccountInfoGetSuccessEvent, this,
                        &PlayFabLoginProcessor::OnAccountInfoGetSuccess);
-    _subscriptions.Add(playerData->OnAccountInfoGetFailEvent, this, &PlayFabLoginProcessor::OnAccountInfoGetFail);
+    _subscriptions.Add(playerData->OnAccountInfoGetFailEvent, this,
+                       &PlayFabLoginProcessor::OnAccountInfoGetFail);
 }
 
 void PlayFabLoginProcessor::DeInit() {

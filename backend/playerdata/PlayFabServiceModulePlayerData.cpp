@@ -46,9 +46,11 @@ void PlayFabServiceModulePlayerData::OnDeInit() {
 void PlayFabServiceModulePlayerData::OnGetPlayerReadOnlyData() {
     Log::Info("{0}RequestCommand_GetPlayerReadOnlyData", PREFIX);
     // No keys and no player id: every read-only entry of the logged-in player.
-    _command_GetPlayerReadOnlyData->Send(ReadOnly::RequestModel{PFCommand_GetPlayerReadOnlyDataRequestData{}}, true, this,
+    _command_GetPlayerReadOnlyData->Send(
+        ReadOnly::RequestModel{PFCommand_GetPlayerReadOnlyDataRequestData{}}, true, this,
         [this](const ReadOnly::Result& result) { OnReadOnlySuccess(result); },
-        _command_GetPlayerReadOnlyData->FailOrTimeOut([this](const Platform::BackendError&) { OnReadOnlyFail(); }, [this] { OnReadOnlyTimeOut(); }));
+        _command_GetPlayerReadOnlyData->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnReadOnlyFail(); }, [this] { OnReadOnlyTimeOut(); }));
 }
 
 void PlayFabServiceModulePlayerData::OnReadOnlySuccess(const ReadOnly::Result& result) {
@@ -76,9 +78,11 @@ void PlayFabServiceModulePlayerData::OnAccountInfoGet() {
     PFCommand_AccountInfoGetRequestData data;
     data.AuthenticationContext = PlayFabLoginDataStore::AuthenticationContext;
     data.PlayFabId = Platform::SettingsStore::Shared().GetString(PlayFabLoginDataStore::PLAYFAB_ID_KEY);
-    _command_AccountInfoGet->Send(Account::RequestModel{data}, true, this,
+    _command_AccountInfoGet->Send(
+        Account::RequestModel{data}, true, this,
         [this](const Account::Result& result) { OnAccountSuccess(result); },
-        _command_AccountInfoGet->FailOrTimeOut([this](const Platform::BackendError&) { OnAccountFail(); }, [this] { OnAccountTimeOut(); }));
+        _command_AccountInfoGet->FailOrTimeOut([this](const Platform::BackendError&) { OnAccountFail(); },
+                                               [this] { OnAccountTimeOut(); }));
 }
 
 void PlayFabServiceModulePlayerData::OnAccountSuccess(const Account::Result& result) {
@@ -106,9 +110,10 @@ void PlayFabServiceModulePlayerData::OnUpdateTitleDisplayName(const std::string&
     Log::Info("{0}RequestCommand_UpdateTitleDisplayName", PREFIX);
     PFCommand_UpdateTitleDisplayNameRequestData data;
     data.DisplayName = displayName;
-    _command_UpdateTitleDisplayName->Send(Name::RequestModel{data}, true, this,
-        [this](const Name::Result& result) { OnNameSuccess(result); },
-        _command_UpdateTitleDisplayName->FailOrTimeOut([this](const Platform::BackendError& error) { OnNameFail(error); }, [this] { OnNameTimeOut(); }));
+    _command_UpdateTitleDisplayName->Send(
+        Name::RequestModel{data}, true, this, [this](const Name::Result& result) { OnNameSuccess(result); },
+        _command_UpdateTitleDisplayName->FailOrTimeOut(
+            [this](const Platform::BackendError& error) { OnNameFail(error); }, [this] { OnNameTimeOut(); }));
 }
 
 void PlayFabServiceModulePlayerData::OnNameSuccess(const Name::Result&) {
@@ -134,9 +139,11 @@ void PlayFabServiceModulePlayerData::OnNameTimeOut() {
 void PlayFabServiceModulePlayerData::OnUpdateAvatarUrl(const std::string& avatarName) {
     PFCommand_UpdateAvatarUrlRequestData data;
     data.ImageUrl = avatarName;
-    _command_UpdateAvatarUrl->Send(Avatar::RequestModel{data}, true, this,
+    _command_UpdateAvatarUrl->Send(
+        Avatar::RequestModel{data}, true, this,
         [this](const Avatar::Result& result) { OnAvatarSuccess(result); },
-        _command_UpdateAvatarUrl->FailOrTimeOut([this](const Platform::BackendError&) { OnAvatarFail(); }, [this] { OnAvatarTimeOut(); }));
+        _command_UpdateAvatarUrl->FailOrTimeOut([this](const Platform::BackendError&) { OnAvatarFail(); },
+                                                [this] { OnAvatarTimeOut(); }));
 }
 
 void PlayFabServiceModulePlayerData::OnAvatarSuccess(const Avatar::Result&) {

@@ -311,7 +311,8 @@ void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
     });
 }
 
-void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(const Cloud::PFC_UpdateVirtualCurrency::Reply& reply) {
+void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
+    const Cloud::PFC_UpdateVirtualCurrency::Reply& reply) {
     Log::Info("{0}.OnRequestSuccess_UpdateVirtualCurrency", OWNER);
     const auto* response = &reply;
     // A refused upload is not done: the next launch sends it again.
@@ -349,12 +350,13 @@ void DataProcessor::RequestCommand_FreeBoxInitialize() {
         return SetReady(name);
     }
     SendAwaitingAnswer(name, [this, command] {
-        command->SendWithoutTimer(
-            {}, this,
-            ForThisRun([this](const Cloud::PFC_FreeBoxInitialize::Reply& reply) {
-                OnRequestSuccess_FreeBoxInitialize(reply);
-            }),
-            ForThisRun([this](const Platform::BackendError& error) { OnRequestFail_FreeBoxInitialize(error); }));
+        command->SendWithoutTimer({}, this,
+                                  ForThisRun([this](const Cloud::PFC_FreeBoxInitialize::Reply& reply) {
+                                      OnRequestSuccess_FreeBoxInitialize(reply);
+                                  }),
+                                  ForThisRun([this](const Platform::BackendError& error) {
+                                      OnRequestFail_FreeBoxInitialize(error);
+                                  }));
     });
 }
 
@@ -405,7 +407,8 @@ void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
     });
 }
 
-void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(const Cloud::PFC_GetFreeTVRewardData::Reply& reply) {
+void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(
+    const Cloud::PFC_GetFreeTVRewardData::Reply& reply) {
     Log::Info("{0}.OnRequestSuccess_FreeTVRewardsGetRewardData", OWNER);
     const auto* response = &reply;
     if (IsApplicable(response)) {
@@ -440,14 +443,16 @@ void DataProcessor::RequestCommand_InitializeNoAdsReward() {
         Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
         return SetReady(Names::NoAdsReward_Initialize);
     }
-    command->Send({}, this,
-                  ForThisRun([this](const Cloud::PFC_InitializeNoAdsReward::Reply& reply) {
+    command->Send({}, this, ForThisRun([this](const Cloud::PFC_InitializeNoAdsReward::Reply& reply) {
                       OnRequestSuccess_InitializeNoAdsReward(reply);
                   }),
-                  ForThisRun([this](const Platform::BackendError& error) { OnRequestFail_InitializeNoAdsReward(error); }));
+                  ForThisRun([this](const Platform::BackendError& error) {
+                      OnRequestFail_InitializeNoAdsReward(error);
+                  }));
 }
 
-void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(const Cloud::PFC_InitializeNoAdsReward::Reply& reply) {
+void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(
+    const Cloud::PFC_InitializeNoAdsReward::Reply& reply) {
     Log::Info("{0}.OnRequestSuccess_InitializeNoAdsReward", OWNER);
     const auto* response = &reply;
     if (IsApplicable(response)) {
@@ -479,14 +484,16 @@ void DataProcessor::RequestCommand_InitializeCharacters() {
         Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
         return SetReady(Names::Characters_Initialize);
     }
-    command->Send({}, this,
-                  ForThisRun([this](const Cloud::PFC_Characters_Initialize::Reply& reply) {
+    command->Send({}, this, ForThisRun([this](const Cloud::PFC_Characters_Initialize::Reply& reply) {
                       OnRequestSuccess_InitializeCharacters(reply);
                   }),
-                  ForThisRun([this](const Platform::BackendError& error) { OnRequestFail_InitializeCharacters(error); }));
+                  ForThisRun([this](const Platform::BackendError& error) {
+                      OnRequestFail_InitializeCharacters(error);
+                  }));
 }
 
-void DataProcessor::OnRequestSuccess_InitializeCharacters(const Cloud::PFC_Characters_Initialize::Reply& reply) {
+void DataProcessor::OnRequestSuccess_InitializeCharacters(
+    const Cloud::PFC_Characters_Initialize::Reply& reply) {
     Log::Info("{0}: OnRequestSuccess_InitializeCharacters", OWNER);
     const auto* response = &reply;
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {

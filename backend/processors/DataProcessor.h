@@ -116,15 +116,20 @@ private:
     void RequestCommand_InitializeCharacters();
 
     using Error = Platform::BackendError;
-    void OnRequestSuccess_UpdateVirtualCurrency(const Infrastructure::Backend::PFC_UpdateVirtualCurrency::Reply& reply);
+    void OnRequestSuccess_UpdateVirtualCurrency(
+        const Infrastructure::Backend::PFC_UpdateVirtualCurrency::Reply& reply);
     void OnRequestFail_UpdateVirtualCurrency(const Error& error);
-    void OnRequestSuccess_FreeBoxInitialize(const Infrastructure::Backend::PFC_FreeBoxInitialize::Reply& reply);
+    void OnRequestSuccess_FreeBoxInitialize(
+        const Infrastructure::Backend::PFC_FreeBoxInitialize::Reply& reply);
     void OnRequestFail_FreeBoxInitialize(const Error& error);
-    void OnRequestSuccess_FreeTVRewardsGetRewardData(const Infrastructure::Backend::PFC_GetFreeTVRewardData::Reply& reply);
+    void OnRequestSuccess_FreeTVRewardsGetRewardData(
+        const Infrastructure::Backend::PFC_GetFreeTVRewardData::Reply& reply);
     void OnRequestFail_FreeTVRewardsGetRewardData(const Error& error);
-    void OnRequestSuccess_InitializeNoAdsReward(const Infrastructure::Backend::PFC_InitializeNoAdsReward::Reply& reply);
+    void OnRequestSuccess_InitializeNoAdsReward(
+        const Infrastructure::Backend::PFC_InitializeNoAdsReward::Reply& reply);
     void OnRequestFail_InitializeNoAdsReward(const Error& error);
-    void OnRequestSuccess_InitializeCharacters(const Infrastructure::Backend::PFC_Characters_Initialize::Reply& reply);
+    void OnRequestSuccess_InitializeCharacters(
+        const Infrastructure::Backend::PFC_Characters_Initialize::Reply& reply);
     void OnRequestFail_InitializeCharacters(const Error& error);
 
     DataProcessorCommandData* FindEntry(const std::string& requestFunctionName);

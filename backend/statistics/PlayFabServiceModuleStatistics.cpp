@@ -23,12 +23,18 @@ void PlayFabServiceModuleStatistics::OnDeInit() {
 
 void PlayFabServiceModuleStatistics::OnRequestPlayerStatistics() {
     Log::Info("PlayFabService.PlayFabServiceModuleStatistics.RequestCommand_GetPlayerStatistics");
-    _command_GetPlayerStatistics->Send(Command::RequestModel{PFCommand_GetPlayerStatisticsRequestData{}}, true, this,
-        [this](const Platform::PlayFab::GetPlayerStatisticsResult& result) { OnRequestSuccess_GetPlayerStatistics(result); },
-        _command_GetPlayerStatistics->FailOrTimeOut([this](const Platform::BackendError&) { OnRequestFail_GetPlayerStatistics(); }, [this] { OnRequestTimeOut_GetPlayerStatistics(); }));
+    _command_GetPlayerStatistics->Send(
+        Command::RequestModel{PFCommand_GetPlayerStatisticsRequestData{}}, true, this,
+        [this](const Platform::PlayFab::GetPlayerStatisticsResult& result) {
+            OnRequestSuccess_GetPlayerStatistics(result);
+        },
+        _command_GetPlayerStatistics->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_GetPlayerStatistics(); },
+            [this] { OnRequestTimeOut_GetPlayerStatistics(); }));
 }
 
-void PlayFabServiceModuleStatistics::OnRequestSuccess_GetPlayerStatistics(const Platform::PlayFab::GetPlayerStatisticsResult& result) {
+void PlayFabServiceModuleStatistics::OnRequestSuccess_GetPlayerStatistics(
+    const Platform::PlayFab::GetPlayerStatisticsResult& result) {
     Log::Info("PlayFabService.PlayFabServiceModuleStatistics.OnRequestSuccess_GetPlayerStatistics");
     PlayFabDataStore::Statistics = result.Statistics;
     _playFabService.GetPlayerStatisticsSuccess();

@@ -26,8 +26,12 @@ void PlayFabServiceModuleTitleData::OnRequestTitleData() {
     // No keys and no label: every key as published.
     _command_TitleDataGet->Send(
         PFCommand_TitleDataGet::RequestModel{PFCommand_TitleDataGetRequestData{}}, true, this,
-        [this](const Platform::PlayFab::GetTitleDataResult& result) { OnRequestSuccess_TitleDataGet(result); },
-        _command_TitleDataGet->FailOrTimeOut([this](const Platform::BackendError&) { OnRequestFail_TitleDataGet(); }, [this] { OnRequestTimeOut_TitleDataGet(); }));
+        [this](const Platform::PlayFab::GetTitleDataResult& result) {
+            OnRequestSuccess_TitleDataGet(result);
+        },
+        _command_TitleDataGet->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_TitleDataGet(); },
+            [this] { OnRequestTimeOut_TitleDataGet(); }));
 }
 
 void PlayFabServiceModuleTitleData::OnRequestSuccess_TitleDataGet(

@@ -98,7 +98,8 @@ void PlayerProfileManager::OnBegin() {
 }
 
 void PlayerProfileManager::OnUnRegister() {
-    // The profile read still waiting is not heard any more.
+    // The replies of the sends made so far are not heard any more.
+    ++_registration;
     if (_command_GetPlayerProfile) _command_GetPlayerProfile->ResetRequest();
 }
 
@@ -137,7 +138,8 @@ void PlayerProfileManager::SetBall(const std::string& ballId) {
 // --- backend ---
 
 void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
-    auto* command = Infrastructure::Backend::PlayFabCommandManager::Instance().Get<PFC_UpdatePlayerProfileData>();
+    auto* command =
+        Infrastructure::Backend::PlayFabCommandManager::Instance().Get<PFC_UpdatePlayerProfileData>();
     if (command == nullptr) return;
     // Without the player's record the backend would be sent a blank profile over the real one.
     Data::PlayerProfileDataRepository* repository = Repository("UpdatePlayerProfileDataRequest");
@@ -150,8 +152,13 @@ void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
     parameters.Level = Helpers::PlayerLevel::Current();
     parameters.Xp = Helpers::PlayerLevel::Xp();
     command->Send(
-        parameters, this, [this](const PFC_UpdatePlayerProfileData::Reply& reply) { OnUpdateSuccess(reply); },
-        [this](const Platform::BackendError& error) { OnUpdateFail(error); });
+        parameters, this,
+        [this, registration = _registration](const PFC_UpdatePlayerProfileData::Reply& reply) {
+            if (registration == _registration) OnUpdateSuccess(reply);
+        },
+        [this, registration = _registration](const Platform::BackendError& error) {
+            if (registration == _registration) OnUpdateFail(error);
+        });
 }
 
 void PlayerProfileManager::OnUpdateSuccess(const PFC_UpdatePlayerProfileData::Reply& reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -94,7 +95,7 @@ protected:
     void OnBegin() override;
     void OnReBegin() override {}
     void OnRegister() override {}
-    // Forgets the profile read still waiting, so its answer is not heard.
+    // The replies of the sends made before it are not heard.
     void OnUnRegister() override;
     void OnEnd() override {}
 
@@ -111,6 +112,8 @@ private:
     void Save();
 
     std::unique_ptr<GetPlayerProfile> _command_GetPlayerProfile;
+    // Counts UnRegister calls: a profile update sent before the last one is not heard.
+    std::uint64_t _registration = 0;
     // What PlayerProfileData answers while there is no loaded repository.
     Data::PlayerProfileData _unloaded;
     std::vector<std::string> _unloadedAvatarIdList;

@@ -149,8 +149,8 @@ bool RewardManager::TakeOffTheWire(const Sent& sent) {
     return true;
 }
 
-void RewardManager::OnRequestSuccess_GrantVirtualCurrency(const Sent& answered,
-                                                          const Backend::PFC_GrantVirtualCurrency::Reply& reply) {
+void RewardManager::OnRequestSuccess_GrantVirtualCurrency(
+    const Sent& answered, const Backend::PFC_GrantVirtualCurrency::Reply& reply) {
     Log::Info("RewardManager.OnRequestSuccess_GrantVirtualCurrency");
     // A grant given up on was reported failed already: its late answer reports nothing more.
     const int ticket = TakeOffTheWire(answered) ? answered.Ticket : 0;

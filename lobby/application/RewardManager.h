@@ -99,8 +99,8 @@ private:
         std::string GrantId;
     };
 
-    void OnRequestSuccess_GrantVirtualCurrency(const Sent& answered,
-                                               const Infrastructure::Backend::PFC_GrantVirtualCurrency::Reply& reply);
+    void OnRequestSuccess_GrantVirtualCurrency(
+        const Sent& answered, const Infrastructure::Backend::PFC_GrantVirtualCurrency::Reply& reply);
     void OnRequestFail_GrantVirtualCurrency(const Sent& failed);
     // The grant on the wire (ticket 0 for none), taken off the wire.
     Sent TakeAnswered();

@@ -66,7 +66,9 @@ void AIManager::RequestCommand_GetAIPlayerProfile(const std::vector<std::string>
     request.PlayFabIds = playFabIds;
     command->SendWithoutTimer(
         request, this,
-        [this](const Backend::PFC_GetAIPlayerProfile::Reply& reply) { OnRequestSuccess_GetAIPlayerProfile(reply); },
+        [this](const Backend::PFC_GetAIPlayerProfile::Reply& reply) {
+            OnRequestSuccess_GetAIPlayerProfile(reply);
+        },
         [this](const Platform::BackendError& error) { OnRequestFail_GetAIPlayerProfile(error); });
 }
 

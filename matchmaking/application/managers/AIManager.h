@@ -36,7 +36,8 @@ protected:
 
 private:
     void RequestCommand_GetAIPlayerProfile(const std::vector<std::string>& playFabIds);
-    void OnRequestSuccess_GetAIPlayerProfile(const Infrastructure::Backend::PFC_GetAIPlayerProfile::Reply& reply);
+    void OnRequestSuccess_GetAIPlayerProfile(
+        const Infrastructure::Backend::PFC_GetAIPlayerProfile::Reply& reply);
     void OnRequestFail_GetAIPlayerProfile(const Platform::BackendError& error);
 };
 

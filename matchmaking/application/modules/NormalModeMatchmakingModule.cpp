@@ -133,7 +133,8 @@ void NormalModeMatchmakingModule::RequestMatchmaking(const std::string& courtId,
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMatch(
     const std::string& courtId) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_AllowEnterMatch");
-    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_Matchmaking_AllowEnterMatch>();
+    auto* command =
+        Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_Matchmaking_AllowEnterMatch>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_AllowEnterMatch",
                       "PFC_Matchmaking_AllowEnterMatch");
@@ -151,7 +152,8 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMat
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId,
                                                                               bool withAd) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch");
-    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_MatchmakingAction_EnterMatch>();
+    auto* command =
+        Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_MatchmakingAction_EnterMatch>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EnterMatch",
                       "PFC_MatchmakingAction_EnterMatch");
@@ -162,11 +164,14 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(co
         Backend::MatchmakingEnterMatchRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId,
                                                   withAd},
         this,
-        [this](const Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply) { OnRequestSuccess_EnterMatch(reply); },
+        [this](const Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply) {
+            OnRequestSuccess_EnterMatch(reply);
+        },
         [this](const Platform::BackendError& error) { OnRequestFail_EnterMatch(error); });
 }
 
-void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(const Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply) {
+void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(
+    const Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply) {
     Log::Info("MatchmakingManager.OnRequestSuccess_MatchmakingAction_AllowEnterMatch");
     const auto* response = &reply;
     const bool waited = EndWaiting(ALLOW);
@@ -187,12 +192,12 @@ void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(const Backend
 }
 
 void NormalModeMatchmakingModule::OnRequestFail_AllowEnterMatch(const Platform::BackendError& error) {
-    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_AllowEnterMatch: {0}",
-              error.ErrorMessage);
+    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_AllowEnterMatch: {0}", error.ErrorMessage);
     if (EndWaiting(ALLOW)) RaiseRequestFailed();
 }
 
-void NormalModeMatchmakingModule::OnRequestSuccess_EnterMatch(const Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply) {
+void NormalModeMatchmakingModule::OnRequestSuccess_EnterMatch(
+    const Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply) {
     Log::Info("MatchmakingManager.OnRequestSuccess_MatchmakingAction_EnterMatch");
     const auto* response = &reply;
     const bool waited = EndWaiting(ENTER);
@@ -326,11 +331,14 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EndMatch(cons
         Backend::MatchmakingEndMatchRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId,
                                                 boxId, IsTutorialMatch()},
         this,
-        [this](const Backend::PFC_MatchmakingAction_EndMatch::Reply& reply) { OnRequestSuccess_EndMatch(reply); },
+        [this](const Backend::PFC_MatchmakingAction_EndMatch::Reply& reply) {
+            OnRequestSuccess_EndMatch(reply);
+        },
         [this](const Platform::BackendError& error) { OnRequestFail_EndMatch(error); });
 }
 
-void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(const Backend::PFC_MatchmakingAction_EndMatch::Reply& reply) {
+void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
+    const Backend::PFC_MatchmakingAction_EndMatch::Reply& reply) {
     const auto* response = &reply;
     const bool waited = EndWaiting(END);
     if (response->Status == Backend::PFCommandResponseState::Fail) {

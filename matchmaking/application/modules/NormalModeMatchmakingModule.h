@@ -75,11 +75,14 @@ private:
     void StartMatchmaking(const std::string& courtId);
     void GiveRewards(const Data::GameStatsData& gameStatsData);
 
-    void OnRequestSuccess_AllowEnterMatch(const Infrastructure::Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply);
+    void OnRequestSuccess_AllowEnterMatch(
+        const Infrastructure::Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply);
     void OnRequestFail_AllowEnterMatch(const Platform::BackendError& error);
-    void OnRequestSuccess_EnterMatch(const Infrastructure::Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply);
+    void OnRequestSuccess_EnterMatch(
+        const Infrastructure::Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply);
     void OnRequestFail_EnterMatch(const Platform::BackendError& error);
-    void OnRequestSuccess_EndMatch(const Infrastructure::Backend::PFC_MatchmakingAction_EndMatch::Reply& reply);
+    void OnRequestSuccess_EndMatch(
+        const Infrastructure::Backend::PFC_MatchmakingAction_EndMatch::Reply& reply);
     void OnRequestFail_EndMatch(const Platform::BackendError& error);
 
     // Marks the call as sent and starts its time-out.
