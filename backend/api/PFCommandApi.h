@@ -3,29 +3,36 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/PlayFabConfig.h"
 #include "backend/api/PFCommandApiBase.h"
 #include "backend/api/PFCommandApiRequestData.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Backend {
 
-// One client-API operation of the backend, as a long-lived request object. `Request`
-// refuses at once when the backend cannot be reached, else sends the call and times each
-// try; an unanswered try is sent again up to PlayFabConfig::RequestTryCountMax tries, then
-// the request times out. An error reply is never retried. The outcome comes as one of three
-// events carrying the caller's envelope:
+// One client-API operation of the backend, as a long-lived request object. A send refuses
+// at once when the backend cannot be reached, else sends the call and times each try; an
+// unanswered try is sent again up to PlayFabConfig::RequestTryCountMax tries, then the
+// request times out. An error reply is never retried. The owner hears the outcome of its
+// send through its own one-shot callbacks:
 //
-//     _command = std::make_unique<PFCommand_TitleDataGet>();
-//     _command->Begin();
-//     _command->OnRequestSuccessEvent.Add(this, &TitleDataModule::OnTitleData);     // OnAddEvents
-//     _command->Request({PFCommand_TitleDataGetRequestData{}}, true);
+//     _command->Send(PFCommand_TitleDataGet::RequestModel{}, true, this,
+//         [this](const Platform::PlayFab::GetTitleDataResult& result) { ... },
+//         [this](const Platform::BackendError& error) { ... });   // IsTimeOut(error) tells a time-out
 //
-// A refusal reaches the failure event inside the Request call, so a failure handler must
-// not send again at once (that would loop while offline): schedule the new send for a
-// later frame. Main thread only.
+// The object runs one request at a time: a send while the request is Waiting is a further
+// try of that request, not a request of its own, so the callbacks of every send complete
+// with the next outcome (success, failure, refusal or time-out) of the request they were
+// sent with. They run once, after the object's events, and only while `owner` lives
+// (nullptr: always); ResetRequest forgets them with the request.
+//
+// A refusal reaches onFail inside the send, so a failure handler must not send again at
+// once (that would loop while offline): schedule the new send for a later frame. The events
+// still hear every outcome, for any listener. Main thread only.
 //
 // Wrappers derive from it, name themselves and override OnRequest only: it builds the
 // backend request from the envelope's record and calls the backend client with
@@ -37,6 +44,9 @@ public:
     using SuccessEventArgs = PFCommandApiRequestSuccessEventArgs<TRequestData, TRequestSuccessResult>;
     using FailEventArgs = PFCommandApiRequestFailEventArgs<TRequestData>;
     using TimeOutEventArgs = PFCommandApiRequestTimeOutEventArgs<TRequestData>;
+    using Result = TRequestSuccessResult;
+    using SuccessHandler = std::function<void(const TRequestSuccessResult&)>;
+    using FailHandler = std::function<void(const Platform::BackendError&)>;
 
     Core::KEventHandler<SuccessEventArgs> OnRequestSuccessEvent;
     // An error reply, or a refusal (ConnectionError). A refusal is always reported, also
@@ -50,9 +60,24 @@ public:
     void Begin() { OnBegin(); }
     void End() { OnEnd(); }
 
-    // The timed send. `withLoggedIn` false needs only network reachability (the logins);
-    // true also needs the login. Calling it again while Waiting sends another call that
-    // counts as a try and leaves the running time-out alone; the first answer wins.
+    // The timed send of a request with the owner's callbacks (either may be empty).
+    // `withLoggedIn` false needs only network reachability (the logins); true also needs the
+    // login. A time-out reaches onFail as ConnectionError "<type>: OnTimerStop".
+    void Send(RequestModel requestModel, bool withLoggedIn, const Platform::Trackable* owner,
+              SuccessHandler onSuccess, FailHandler onFail = {}) {
+        Hold(owner, std::move(onSuccess), std::move(onFail));
+        Request(std::move(requestModel), withLoggedIn);
+    }
+    // The untimed send (see RequestWithoutTimer) with the owner's callbacks.
+    void SendWithoutTimer(RequestModel requestModel, bool withLoggedIn, const Platform::Trackable* owner,
+                          SuccessHandler onSuccess, FailHandler onFail = {}) {
+        Hold(owner, std::move(onSuccess), std::move(onFail));
+        RequestWithoutTimer(std::move(requestModel), withLoggedIn);
+    }
+
+    // The timed send heard only through the events. `withLoggedIn` false needs only network reachability (the
+    // logins); true also needs the login. Calling it again while Waiting sends another call that counts as a
+    // try and leaves the running time-out alone; the first answer wins.
     void Request(RequestModel requestModel, bool withLoggedIn) {
         const bool allowed = IsAllowed(withLoggedIn);
         _requestModel = std::move(requestModel);
@@ -65,7 +90,8 @@ public:
         OnRequest(_requestModel);
     }
 
-    // One send without a timer and without retries; the try counter is logged, not raised.
+    // One send without a timer and without retries, heard only through the events; the try counter is logged,
+    // not raised.
     void RequestWithoutTimer(RequestModel requestModel, bool withLoggedIn) {
         const bool allowed = IsAllowed(withLoggedIn);
         _requestModel = std::move(requestModel);
@@ -90,13 +116,7 @@ public:
         _state = PFCommandRequestState::Success;
         StopTimer();
         _requestCounter = 0;
-        OnSuccess(result);
-        if (OnRequestSuccessEvent.HasHandlers()) {
-            SuccessEventArgs args;
-            args.Result = result;
-            args.RequestModel = _requestModel;
-            OnRequestSuccessEvent.Raise(this, args);
-        }
+        RaiseSuccess(result);
     }
 
     void OnRequestFail(const Platform::BackendError& error) {
@@ -118,13 +138,7 @@ public:
         }
         Platform::Log::Info("{0}: OnRequestSuccess", TypeName());
         _state = PFCommandRequestState::Success;
-        OnSuccess(result);
-        if (OnRequestSuccessEvent.HasHandlers()) {
-            SuccessEventArgs args;
-            args.Result = result;
-            args.RequestModel = _requestModel;
-            OnRequestSuccessEvent.Raise(this, args);
-        }
+        RaiseSuccess(result);
     }
 
     void OnRequestFailWithoutTimer(const Platform::BackendError& error) {
@@ -187,11 +201,54 @@ private:
         _requestCounter = 0;
         _state = PFCommandRequestState::TimeOut;
         Platform::Log::Warning("{0}: OnTimerStop", TypeName());
+        std::vector<Pending> pending = TakePending();
         OnTimeOut();
         if (OnRequestTimeOutEvent.HasHandlers()) {
             TimeOutEventArgs args;
             args.RequestModel = _requestModel;
             OnRequestTimeOutEvent.Raise(this, args);
+        }
+        const Platform::BackendError error = MakeTimeOut();
+        for (Pending& call : pending) {
+            if (call.OnFail && call.OwnerAlive()) call.OnFail(error);
+        }
+    }
+
+    void OnForget() override { _pending.clear(); }
+
+    // The callbacks of the sends of the request now running.
+    struct Pending {
+        bool HasOwner = false;
+        Platform::WeakAny Owner;
+        SuccessHandler OnSuccess;
+        FailHandler OnFail;
+
+        bool OwnerAlive() const { return !HasOwner || Owner.IsAlive(); }
+    };
+
+    void Hold(const Platform::Trackable* owner, SuccessHandler onSuccess, FailHandler onFail) {
+        if (!onSuccess && !onFail) return;
+        _pending.push_back(
+            Pending{owner != nullptr, Platform::WeakAny(owner), std::move(onSuccess), std::move(onFail)});
+    }
+    // Taken before anyone hears the outcome: a listener may send again, which holds new ones.
+    std::vector<Pending> TakePending() {
+        std::vector<Pending> pending = std::move(_pending);
+        _pending.clear();
+        return pending;
+    }
+
+    void RaiseSuccess(const TRequestSuccessResult& result) {
+        std::vector<Pending> pending = TakePending();
+        OnSuccess(result);
+        if (OnRequestSuccessEvent.HasHandlers()) {
+            SuccessEventArgs args;
+            args.Result = result;
+            args.RequestModel = _requestModel;
+            OnRequestSuccessEvent.Raise(this, args);
+        }
+        for (Pending& call : pending) {
+            if (call.OnSuccess && call.OwnerAlive()) call.OnSuccess(result);
         }
     }
 
@@ -208,14 +265,20 @@ private:
     }
 
     void RaiseFail(const Platform::BackendError& error) {
-        if (!OnRequestFailEvent.HasHandlers()) return;
-        FailEventArgs args;
-        args.Error = error;
-        args.RequestModel = _requestModel;
-        OnRequestFailEvent.Raise(this, args);
+        std::vector<Pending> pending = TakePending();
+        if (OnRequestFailEvent.HasHandlers()) {
+            FailEventArgs args;
+            args.Error = error;
+            args.RequestModel = _requestModel;
+            OnRequestFailEvent.Raise(this, args);
+        }
+        for (Pending& call : pending) {
+            if (call.OnFail && call.OwnerAlive()) call.OnFail(error);
+        }
     }
 
     RequestModel _requestModel{};
+    std::vector<Pending> _pending;
     bool _requestWithLoggedIn = false;
 };
 

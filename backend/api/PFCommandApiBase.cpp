@@ -40,6 +40,32 @@ void PFCommandApiBase::ResetRequest() {
     _state = PFCommandRequestState::Idle;
     _requestCounter = 0;
     if (_timer && _timer->IsWorking()) _timer->StopTimer(false);
+    OnForget();
+}
+
+Platform::BackendError PFCommandApiBase::MakeTimeOut() const {
+    return Platform::BackendError::Make(Platform::BackendErrorCode::ConnectionError, TimeOutMessage());
+}
+
+bool PFCommandApiBase::IsTimeOut(const Platform::BackendError& error) const {
+    return error.Code() == Platform::BackendErrorCode::ConnectionError &&
+           error.ErrorMessage == TimeOutMessage();
+}
+
+std::function<void(const Platform::BackendError&)> PFCommandApiBase::FailOrTimeOut(
+    std::function<void(const Platform::BackendError&)> onFail, std::function<void()> onTimeOut) const {
+    return [this, onFail = std::move(onFail),
+            onTimeOut = std::move(onTimeOut)](const Platform::BackendError& error) {
+        if (!IsTimeOut(error)) {
+            if (onFail) onFail(error);
+        } else if (onTimeOut) {
+            onTimeOut();
+        }
+    };
+}
+
+std::string PFCommandApiBase::TimeOutMessage() const {
+    return _typeName + ": OnTimerStop";
 }
 
 bool PFCommandApiBase::IsAllowed(bool withLoggedIn) {

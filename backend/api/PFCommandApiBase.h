@@ -38,8 +38,17 @@ public:
     std::string TimerName() const;
 
     // State Idle and the try counter 0. A try still being timed is forgotten: its timer is
-    // stopped without its event, so it cannot come back as a time-out or a new try.
+    // stopped without its event, so it cannot come back as a time-out or a new try; the
+    // callbacks of the request's sends are dropped unheard.
     void ResetRequest();
+
+    // Whether an error handed to a send's onFail is this object's time-out (the last try
+    // went unanswered) rather than a failure.
+    bool IsTimeOut(const Platform::BackendError& error) const;
+    // An onFail that hands a time-out to `onTimeOut` and every other failure to `onFail`.
+    // It reads this object, so give it only to this object's sends.
+    std::function<void(const Platform::BackendError&)> FailOrTimeOut(
+        std::function<void(const Platform::BackendError&)> onFail, std::function<void()> onTimeOut) const;
 
 protected:
     explicit PFCommandApiBase(std::string typeName);
@@ -50,6 +59,11 @@ protected:
     // Logs the refusal and gives its error record: ConnectionError with the message
     // "<type>: Request: Return -> CheckAllowRequest".
     Platform::BackendError MakeRefusal() const;
+
+    // The error a time-out hands to onFail: ConnectionError "<type>: OnTimerStop".
+    Platform::BackendError MakeTimeOut() const;
+    // ResetRequest forgets the callbacks held for the request.
+    virtual void OnForget() = 0;
 
     // Creates the timer on first use (in the timer service, under TimerName) and starts it:
     // 0.5 s ticks up to `duration` seconds, no repeat; a running timer is left running.
@@ -82,6 +96,7 @@ protected:
     int _requestCounter = 0;
 
 private:
+    std::string TimeOutMessage() const;
     // True when `requestSerial` is the request now running; logs the answer it drops.
     bool IsCurrentRequest(std::uint64_t requestSerial) const;
 

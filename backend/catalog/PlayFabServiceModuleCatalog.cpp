@@ -31,41 +31,23 @@ void PlayFabServiceModuleCatalog::OnDeInit() {
     Log::Info("[PlayFabServiceModuleCatalog] - OnDeInit");
 }
 
-void PlayFabServiceModuleCatalog::OnAddEvents() {
-    _command_CatalogGet->OnRequestSuccessEvent.Add(this, &Self::OnRequestSuccess_CatalogGet);
-    _command_CatalogGet->OnRequestFailEvent.Add(this, &Self::OnRequestFail_CatalogGet);
-    _command_CatalogGet->OnRequestTimeOutEvent.Add(this, &Self::OnRequestTimeOut_CatalogGet);
-    for (auto& command : _storeItemGetCommandList) {
-        command->OnRequestSuccessEvent.Add(this, &Self::OnRequestSuccess_StoreItemGet);
-        command->OnRequestFailEvent.Add(this, &Self::OnRequestFail_StoreItemGet);
-        command->OnRequestTimeOutEvent.Add(this, &Self::OnRequestTimeOut_StoreItemGet);
-    }
-}
-
-void PlayFabServiceModuleCatalog::OnRemoveEvents() {
-    _command_CatalogGet->OnRequestSuccessEvent.Remove(this, &Self::OnRequestSuccess_CatalogGet);
-    _command_CatalogGet->OnRequestFailEvent.Remove(this, &Self::OnRequestFail_CatalogGet);
-    _command_CatalogGet->OnRequestTimeOutEvent.Remove(this, &Self::OnRequestTimeOut_CatalogGet);
-    for (auto& command : _storeItemGetCommandList) {
-        command->OnRequestSuccessEvent.Remove(this, &Self::OnRequestSuccess_StoreItemGet);
-        command->OnRequestFailEvent.Remove(this, &Self::OnRequestFail_StoreItemGet);
-        command->OnRequestTimeOutEvent.Remove(this, &Self::OnRequestTimeOut_StoreItemGet);
-    }
-}
-
 void PlayFabServiceModuleCatalog::OnRequestCatalog() {
     Log::Info("PlayFabServiceModuleCatalog.RequestCommand_CatalogGet");
     _failed = false;
     PFCommand_CatalogGetRequestData data;
     data.Catalog = PlayFabCatalogProducts::PLAYFAB_CATALOG_NAME;
     data.RequestDuration = PlayFabConfig::PLAYFAB_COMMAND_API_STORE_CATALOG_GET_TIMEOUT;
-    _command_CatalogGet->Request(PFCommand_CatalogGet::RequestModel{data}, true);
+    _command_CatalogGet->Send(
+        PFCommand_CatalogGet::RequestModel{data}, true, this,
+        [this](const PFCommand_CatalogGet::Result& result) { OnRequestSuccess_CatalogGet(result); },
+        _command_CatalogGet->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_CatalogGet(); },
+            [this] { OnRequestTimeOut_CatalogGet(); }));
 }
 
-void PlayFabServiceModuleCatalog::OnRequestSuccess_CatalogGet(
-    Core::KEventSender, const PFCommand_CatalogGet::SuccessEventArgs& e) {
+void PlayFabServiceModuleCatalog::OnRequestSuccess_CatalogGet(const PFCommand_CatalogGet::Result& result) {
     Log::Info("PlayFabServiceModuleCatalog.OnRequestSuccess_CatalogGet");
-    PlayFabCatalogProducts::Build(e.Result.Catalog);
+    PlayFabCatalogProducts::Build(result.Catalog);
     // All nine go out together; each answers on its own.
     for (std::size_t i = 0; i < _storeItemGetCommandList.size(); ++i) {
         Log::Info("PlayFabServiceModuleCatalog.RequestCommand_StoreItemGet");
@@ -73,39 +55,42 @@ void PlayFabServiceModuleCatalog::OnRequestSuccess_CatalogGet(
         data.Catalog = PlayFabCatalogProducts::PLAYFAB_CATALOG_NAME;
         data.StoreId = PlayFabDataStore::StoreIds[i];
         data.RequestDuration = PlayFabConfig::PLAYFAB_COMMAND_API_STORE_ITEM_GET_TIMEOUT;
-        _storeItemGetCommandList[i]->Request(PFCommand_StoreItemGet::RequestModel{data}, true);
+        PFCommand_StoreItemGet* command = _storeItemGetCommandList[i].get();
+        command->Send(
+            PFCommand_StoreItemGet::RequestModel{data}, true, this,
+            [this, storeId = data.StoreId](const PFCommand_StoreItemGet::Result& store) {
+                OnRequestSuccess_StoreItemGet(storeId, store);
+            },
+            command->FailOrTimeOut([this](const Platform::BackendError&) { OnRequestFail_StoreItemGet(); },
+                                   [this] { OnRequestTimeOut_StoreItemGet(); }));
     }
 }
 
-void PlayFabServiceModuleCatalog::OnRequestFail_CatalogGet(Core::KEventSender,
-                                                           const PFCommand_CatalogGet::FailEventArgs&) {
+void PlayFabServiceModuleCatalog::OnRequestFail_CatalogGet() {
     Log::Info("PlayFabServiceModuleCatalog.OnRequestFail_CatalogGet");
     Fail();
 }
 
-void PlayFabServiceModuleCatalog::OnRequestTimeOut_CatalogGet(Core::KEventSender,
-                                                              const PFCommand_CatalogGet::TimeOutEventArgs&) {
+void PlayFabServiceModuleCatalog::OnRequestTimeOut_CatalogGet() {
     Log::Info("PlayFabServiceModuleCatalog.OnRequestTimeOut_CatalogGet");
     Fail();
 }
 
-void PlayFabServiceModuleCatalog::OnRequestSuccess_StoreItemGet(
-    Core::KEventSender, const PFCommand_StoreItemGet::SuccessEventArgs& e) {
+void PlayFabServiceModuleCatalog::OnRequestSuccess_StoreItemGet(const std::string& storeId,
+                                                                const PFCommand_StoreItemGet::Result& store) {
     Log::Info("PlayFabServiceModuleCatalog.OnRequestSuccess_StoreItemGet");
-    PlayFabCatalogProducts::ApplyStore(e.RequestModel.Data.StoreId, e.Result);
+    PlayFabCatalogProducts::ApplyStore(storeId, store);
     const bool all = std::all_of(_storeItemGetCommandList.begin(), _storeItemGetCommandList.end(),
                                  [](const auto& c) { return c->State() == PFCommandRequestState::Success; });
     if (all && !_failed) _playFabService.CatalogModuleSuccess();
 }
 
-void PlayFabServiceModuleCatalog::OnRequestFail_StoreItemGet(Core::KEventSender,
-                                                             const PFCommand_StoreItemGet::FailEventArgs&) {
+void PlayFabServiceModuleCatalog::OnRequestFail_StoreItemGet() {
     Log::Info("PlayFabServiceModuleCatalog.OnRequestFail_StoreItemGet");
     Fail();
 }
 
-void PlayFabServiceModuleCatalog::OnRequestTimeOut_StoreItemGet(
-    Core::KEventSender, const PFCommand_StoreItemGet::TimeOutEventArgs&) {
+void PlayFabServiceModuleCatalog::OnRequestTimeOut_StoreItemGet() {
     Log::Info("PlayFabServiceModuleCatalog.OnRequestTimeOut_StoreItemGet");
     Fail();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/KPlayFabServiceModuleCatalog.h"
 #include "backend/api/PFCommand_CatalogGet.h"
 #include "backend/api/PFCommand_StoreItemGet.h"
-#include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -24,22 +24,16 @@ public:
 protected:
     void OnInit() override;
     void OnDeInit() override;
-    void OnAddEvents() override;
-    void OnRemoveEvents() override;
     void OnRequestCatalog() override;
 
 private:
-    void OnRequestSuccess_CatalogGet(Core::KEventSender sender,
-                                     const PFCommand_CatalogGet::SuccessEventArgs& e);
-    void OnRequestFail_CatalogGet(Core::KEventSender sender, const PFCommand_CatalogGet::FailEventArgs& e);
-    void OnRequestTimeOut_CatalogGet(Core::KEventSender sender,
-                                     const PFCommand_CatalogGet::TimeOutEventArgs& e);
-    void OnRequestSuccess_StoreItemGet(Core::KEventSender sender,
-                                       const PFCommand_StoreItemGet::SuccessEventArgs& e);
-    void OnRequestFail_StoreItemGet(Core::KEventSender sender,
-                                    const PFCommand_StoreItemGet::FailEventArgs& e);
-    void OnRequestTimeOut_StoreItemGet(Core::KEventSender sender,
-                                       const PFCommand_StoreItemGet::TimeOutEventArgs& e);
+    void OnRequestSuccess_CatalogGet(const PFCommand_CatalogGet::Result& result);
+    void OnRequestFail_CatalogGet();
+    void OnRequestTimeOut_CatalogGet();
+    void OnRequestSuccess_StoreItemGet(const std::string& storeId,
+                                       const PFCommand_StoreItemGet::Result& store);
+    void OnRequestFail_StoreItemGet();
+    void OnRequestTimeOut_StoreItemGet();
     void Fail();
 
     std::unique_ptr<PFCommand_CatalogGet> _command_CatalogGet;

@@ -25,25 +25,14 @@ void PlayFabDataTransferReader::Init() {
         _command_UserDataGet = std::make_unique<PFCommand_UserDataGet>();
         _command_UserDataGet->Begin();
     }
-    if (_listening) return;
-    _listening = true;
-    _command_UserDataGet->OnRequestSuccessEvent.Add(this,
-                                                    &PlayFabDataTransferReader::OnRequestSuccess_UserDataGet);
-    _command_UserDataGet->OnRequestFailEvent.Add(this, &PlayFabDataTransferReader::OnRequestFail_UserDataGet);
-    _command_UserDataGet->OnRequestTimeOutEvent.Add(this,
-                                                    &PlayFabDataTransferReader::OnRequestTimeOut_UserDataGet);
+    _initialized = true;
 }
 
 void PlayFabDataTransferReader::DeInit() {
-    if (!_listening) return;
-    _listening = false;
-    _command_UserDataGet->OnRequestSuccessEvent.Remove(
-        this, &PlayFabDataTransferReader::OnRequestSuccess_UserDataGet);
-    _command_UserDataGet->OnRequestFailEvent.Remove(this,
-                                                    &PlayFabDataTransferReader::OnRequestFail_UserDataGet);
-    _command_UserDataGet->OnRequestTimeOutEvent.Remove(
-        this, &PlayFabDataTransferReader::OnRequestTimeOut_UserDataGet);
-    // Nobody hears this download any more: its timed try must not go out again.
+    if (!_initialized) return;
+    _initialized = false;
+    // Nobody hears this download any more: its callbacks are dropped and its timed try must
+    // not go out again.
     _command_UserDataGet->ResetRequest();
     _state = State::Idle;
 }
@@ -61,7 +50,7 @@ void PlayFabDataTransferReader::Send(bool all) {
         OnPlayFabReadStorageObjectsFailedEvent.Raise();
         return;
     }
-    if (!_listening) {
+    if (!_initialized) {
         Log::Warning("PlayFabDataTransferReader.SendReadRequest: not initialised");
         OnPlayFabReadStorageObjectsFailedEvent.Raise();
         return;
@@ -82,19 +71,25 @@ void PlayFabDataTransferReader::Send(bool all) {
     PFCommand_UserDataGetRequestData data;
     data.KeyList = std::move(names);
     data.PlayFabId = PlayFabLoginDataStore::PlayFabId();
-    // A refusal (offline, logged out) comes back as the failure event inside this call.
-    _command_UserDataGet->Request(PFCommand_UserDataGet::RequestModel{std::move(data)}, true);
+    // A refusal (offline, logged out) comes back as the failure inside this call.
+    std::set<std::string> asked(data.KeyList.begin(), data.KeyList.end());
+    _command_UserDataGet->Send(
+        PFCommand_UserDataGet::RequestModel{std::move(data)}, true, this,
+        [this, asked = std::move(asked)](const PFCommand_UserDataGet::Result& result) {
+            OnRequestSuccess_UserDataGet(asked, result);
+        },
+        _command_UserDataGet->FailOrTimeOut(
+            [this](const Platform::BackendError& error) { OnRequestFail_UserDataGet(error); },
+            [this] { OnRequestTimeOut_UserDataGet(); }));
 }
 
-void PlayFabDataTransferReader::OnRequestSuccess_UserDataGet(
-    Core::KEventSender, const PFCommand_UserDataGet::SuccessEventArgs& e) {
+void PlayFabDataTransferReader::OnRequestSuccess_UserDataGet(const std::set<std::string>& asked,
+                                                             const PFCommand_UserDataGet::Result& result) {
     // The command may still accept a late answer after its request failed: no download waits for it.
     if (_state != State::WaitingResponse) return;
     Log::Info("PlayFabDataTransferReader.ReadStorageObjects: OnGetUserDataSuccess");
-    const std::vector<std::string>& keys = e.RequestModel.Data.KeyList;
-    const std::set<std::string> asked(keys.begin(), keys.end());
-    if (e.Result.Data) {
-        for (const auto& [name, record] : *e.Result.Data) {
+    if (result.Data) {
+        for (const auto& [name, record] : *result.Data) {
             // An entry name becomes a path: only the names asked for are ever written.
             if (!asked.contains(name)) continue;
             if (!Platform::IsValidJson(record.Value)) continue;
@@ -110,17 +105,15 @@ void PlayFabDataTransferReader::OnRequestSuccess_UserDataGet(
     OnPlayFabReadStorageObjectsSuccessEvent.Raise();
 }
 
-void PlayFabDataTransferReader::OnRequestFail_UserDataGet(Core::KEventSender,
-                                                          const PFCommand_UserDataGet::FailEventArgs& e) {
+void PlayFabDataTransferReader::OnRequestFail_UserDataGet(const Platform::BackendError& error) {
     if (_state != State::WaitingResponse) return;
     Log::Info(
         "PlayFabDataTransferReader.ReadStorageObjects: OnGetUserDataFail: ErrorCode: {0}: ErrorMessage: {1}",
-        Platform::BackendErrorCodeName(e.Error.ErrorCode), e.Error.ErrorMessage);
+        Platform::BackendErrorCodeName(error.ErrorCode), error.ErrorMessage);
     Fail();
 }
 
-void PlayFabDataTransferReader::OnRequestTimeOut_UserDataGet(Core::KEventSender,
-                                                             const PFCommand_UserDataGet::TimeOutEventArgs&) {
+void PlayFabDataTransferReader::OnRequestTimeOut_UserDataGet() {
     if (_state != State::WaitingResponse) return;
     Log::Info("PlayFabDataTransferReader.ReadStorageObjects: OnUserDataGetRequestTimeOut");
     Fail();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "backend/api/PFCommand_UserDataGet.h"
 #include "backend/cloudsave/PlayFabDataTransferModuleState.h"
 #include "backend/cloudsave/PlayFabDataTransferRepositories.h"
-#include "framework/core/KEventHandler.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 
@@ -25,10 +25,10 @@ public:
     Platform::Event<> OnPlayFabReadStorageObjectsSuccessEvent;
     Platform::Event<> OnPlayFabReadStorageObjectsFailedEvent;
 
-    // Creates and begins the command (once) and listens to it.
+    // Creates and begins the command (once).
     void Init();
-    // Stops listening and forgets a running download: a try still being timed is not sent
-    // again, and the reader is Idle for the next Init.
+    // Forgets a running download: its answer is not heard, a try still being timed is not
+    // sent again, and the reader is Idle for the next Init.
     void DeInit();
 
     // The savable repositories only. Before Init it fails at once.
@@ -41,15 +41,15 @@ private:
     void Send(bool all);
     void Fail();
 
-    void OnRequestSuccess_UserDataGet(Core::KEventSender sender,
-                                      const PFCommand_UserDataGet::SuccessEventArgs& e);
-    void OnRequestFail_UserDataGet(Core::KEventSender sender, const PFCommand_UserDataGet::FailEventArgs& e);
-    void OnRequestTimeOut_UserDataGet(Core::KEventSender sender,
-                                      const PFCommand_UserDataGet::TimeOutEventArgs& e);
+    // `asked`: the entry names the download asked for, the only ones written.
+    void OnRequestSuccess_UserDataGet(const std::set<std::string>& asked,
+                                      const PFCommand_UserDataGet::Result& result);
+    void OnRequestFail_UserDataGet(const Platform::BackendError& error);
+    void OnRequestTimeOut_UserDataGet();
 
     PlayFabDataTransferRepositories _repositories;
     std::unique_ptr<PFCommand_UserDataGet> _command_UserDataGet;
-    bool _listening = false;
+    bool _initialized = false;
     PlayFabDataTransferModuleState _state = PlayFabDataTransferModuleState::Idle;
 };
 

@@ -20,26 +20,14 @@ void PlayFabDataTransferWriter::Init() {
         _command_UserDataUpdate = std::make_unique<PFCommand_UserDataUpdate>();
         _command_UserDataUpdate->Begin();
     }
-    if (_listening) return;
-    _listening = true;
-    _command_UserDataUpdate->OnRequestSuccessEvent.Add(
-        this, &PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate);
-    _command_UserDataUpdate->OnRequestFailEvent.Add(this,
-                                                    &PlayFabDataTransferWriter::OnRequestFail_UserDataUpdate);
-    _command_UserDataUpdate->OnRequestTimeOutEvent.Add(
-        this, &PlayFabDataTransferWriter::OnRequestTimeOut_UserDataUpdate);
+    _initialized = true;
 }
 
 void PlayFabDataTransferWriter::DeInit() {
-    if (!_listening) return;
-    _listening = false;
-    _command_UserDataUpdate->OnRequestSuccessEvent.Remove(
-        this, &PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate);
-    _command_UserDataUpdate->OnRequestFailEvent.Remove(
-        this, &PlayFabDataTransferWriter::OnRequestFail_UserDataUpdate);
-    _command_UserDataUpdate->OnRequestTimeOutEvent.Remove(
-        this, &PlayFabDataTransferWriter::OnRequestTimeOut_UserDataUpdate);
-    // Nobody hears this upload any more: its timed try must not go out again.
+    if (!_initialized) return;
+    _initialized = false;
+    // Nobody hears this upload any more: its callbacks are dropped and its timed try must
+    // not go out again.
     _command_UserDataUpdate->ResetRequest();
     _state = State::Idle;
 }
@@ -60,7 +48,7 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool all) {
         OnPlayFabWriteStorageObjectsFailedEvent.Raise();
         return;
     }
-    if (!_listening) {
+    if (!_initialized) {
         Log::Warning("PlayFabDataTransferWriter.SendWriteRequest: not initialised");
         OnPlayFabWriteStorageObjectsFailedEvent.Raise();
         return;
@@ -96,12 +84,16 @@ void PlayFabDataTransferWriter::SendWriteRequest(bool all) {
 void PlayFabDataTransferWriter::SendNextBatch() {
     PFCommand_UserDataUpdateRequestData data;
     data.DataSet = _writeDataSetList[static_cast<std::size_t>(_completedRequestCount)];
-    // A refusal (offline, logged out) comes back as the failure event inside this call.
-    _command_UserDataUpdate->Request(PFCommand_UserDataUpdate::RequestModel{std::move(data)}, true);
+    // A refusal (offline, logged out) comes back as the failure inside this call.
+    _command_UserDataUpdate->Send(
+        PFCommand_UserDataUpdate::RequestModel{std::move(data)}, true, this,
+        [this](const PFCommand_UserDataUpdate::Result&) { OnRequestSuccess_UserDataUpdate(); },
+        _command_UserDataUpdate->FailOrTimeOut(
+            [this](const Platform::BackendError& error) { OnRequestFail_UserDataUpdate(error); },
+            [this] { OnRequestTimeOut_UserDataUpdate(); }));
 }
 
-void PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate(
-    Core::KEventSender, const PFCommand_UserDataUpdate::SuccessEventArgs&) {
+void PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate() {
     // The command may still accept a late answer after its request failed: no upload waits for it.
     if (_state != State::WaitingResponse) return;
     Log::Info("PlayFabDataTransferWriter.WriteStorageObjects.OnUpdateUserDataSuccess");
@@ -120,18 +112,16 @@ void PlayFabDataTransferWriter::OnRequestSuccess_UserDataUpdate(
     OnPlayFabWriteStorageObjectsSuccessEvent.Raise();
 }
 
-void PlayFabDataTransferWriter::OnRequestFail_UserDataUpdate(
-    Core::KEventSender, const PFCommand_UserDataUpdate::FailEventArgs& e) {
+void PlayFabDataTransferWriter::OnRequestFail_UserDataUpdate(const Platform::BackendError& error) {
     if (_state != State::WaitingResponse) return;
     Log::Info(
         "PlayFabDataTransferWriter.WriteStorageObjects.OnUpdateUserDataFail: ErrorCode: {0}: "
         "ErrorMessage: {1})",
-        Platform::BackendErrorCodeName(e.Error.ErrorCode), e.Error.ErrorMessage);
+        Platform::BackendErrorCodeName(error.ErrorCode), error.ErrorMessage);
     Fail();
 }
 
-void PlayFabDataTransferWriter::OnRequestTimeOut_UserDataUpdate(
-    Core::KEventSender, const PFCommand_UserDataUpdate::TimeOutEventArgs&) {
+void PlayFabDataTransferWriter::OnRequestTimeOut_UserDataUpdate() {
     if (_state != State::WaitingResponse) return;
     Log::Info("PlayFabDataTransferWriter.WriteStorageObjects.OnUserDataUpdateRequestTimeOut");
     Fail();

@@ -8,7 +8,6 @@
 #include "backend/api/PFCommand_UserDataUpdate.h"
 #include "backend/cloudsave/PlayFabDataTransferModuleState.h"
 #include "backend/cloudsave/PlayFabDataTransferRepositories.h"
-#include "framework/core/KEventHandler.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
 
@@ -27,9 +26,9 @@ public:
     Platform::Event<> OnPlayFabWriteStorageObjectsSuccessEvent;
     Platform::Event<> OnPlayFabWriteStorageObjectsFailedEvent;
 
-    // Creates and begins the command (once) and listens to it.
+    // Creates and begins the command (once).
     void Init();
-    // Stops listening and forgets a running upload: a try still being timed is not sent
+    // Forgets a running upload: its answer is not heard, a try still being timed is not sent
     // again, and the writer is Idle for the next Init.
     void DeInit();
 
@@ -45,16 +44,13 @@ private:
     void SendNextBatch();
     void Fail();
 
-    void OnRequestSuccess_UserDataUpdate(Core::KEventSender sender,
-                                         const PFCommand_UserDataUpdate::SuccessEventArgs& e);
-    void OnRequestFail_UserDataUpdate(Core::KEventSender sender,
-                                      const PFCommand_UserDataUpdate::FailEventArgs& e);
-    void OnRequestTimeOut_UserDataUpdate(Core::KEventSender sender,
-                                         const PFCommand_UserDataUpdate::TimeOutEventArgs& e);
+    void OnRequestSuccess_UserDataUpdate();
+    void OnRequestFail_UserDataUpdate(const Platform::BackendError& error);
+    void OnRequestTimeOut_UserDataUpdate();
 
     PlayFabDataTransferRepositories _repositories;
     std::unique_ptr<PFCommand_UserDataUpdate> _command_UserDataUpdate;
-    bool _listening = false;
+    bool _initialized = false;
     PlayFabDataTransferModuleState _state = PlayFabDataTransferModuleState::Idle;
     int _completedRequestCount = 0;
     std::vector<std::string> _cachedKeyList;

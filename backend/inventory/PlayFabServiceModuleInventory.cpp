@@ -21,42 +21,35 @@ void PlayFabServiceModuleInventory::OnDeInit() {
     Log::Info("[PlayFabServiceModuleInventory] - OnDeInit");
 }
 
-void PlayFabServiceModuleInventory::OnAddEvents() {
-    _command_GetUserInventory->OnRequestSuccessEvent.Add(this, &Self::OnRequestSuccess_GetUserInventory);
-    _command_GetUserInventory->OnRequestFailEvent.Add(this, &Self::OnRequestFail_GetUserInventory);
-    _command_GetUserInventory->OnRequestTimeOutEvent.Add(this, &Self::OnRequestTimeOut_GetUserInventory);
-}
-
-void PlayFabServiceModuleInventory::OnRemoveEvents() {
-    _command_GetUserInventory->OnRequestSuccessEvent.Remove(this, &Self::OnRequestSuccess_GetUserInventory);
-    _command_GetUserInventory->OnRequestFailEvent.Remove(this, &Self::OnRequestFail_GetUserInventory);
-    _command_GetUserInventory->OnRequestTimeOutEvent.Remove(this, &Self::OnRequestTimeOut_GetUserInventory);
-}
-
 void PlayFabServiceModuleInventory::OnRequestInventory() {
     Log::Info("PlayFabServiceModuleInventory.RequestCommand_GetUserInventory");
-    _command_GetUserInventory->Request(Command::RequestModel{PFCommand_GetUserInventoryRequestData{}}, true);
+    _command_GetUserInventory->Send(
+        Command::RequestModel{PFCommand_GetUserInventoryRequestData{}}, true, this,
+        [this](const Platform::PlayFab::GetUserInventoryResult& result) {
+            OnRequestSuccess_GetUserInventory(result);
+        },
+        _command_GetUserInventory->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_GetUserInventory(); },
+            [this] { OnRequestTimeOut_GetUserInventory(); }));
 }
 
-void PlayFabServiceModuleInventory::OnRequestSuccess_GetUserInventory(Core::KEventSender,
-                                                                      const Command::SuccessEventArgs& e) {
+void PlayFabServiceModuleInventory::OnRequestSuccess_GetUserInventory(
+    const Platform::PlayFab::GetUserInventoryResult& result) {
     Log::Info("PlayFabServiceModuleInventory.OnRequestSuccess_GetUserInventory");
-    PlayFabDataStore::Inventory = e.Result.Inventory;
+    PlayFabDataStore::Inventory = result.Inventory;
     PlayFabDataStore::VirtualCurrency = {};
-    for (const auto& [code, balance] : e.Result.VirtualCurrency)
+    for (const auto& [code, balance] : result.VirtualCurrency)
         PlayFabDataStore::VirtualCurrency[code] = balance;
     _playFabService.InventoryModuleSuccess();
 }
 
-void PlayFabServiceModuleInventory::OnRequestFail_GetUserInventory(Core::KEventSender,
-                                                                   const Command::FailEventArgs&) {
+void PlayFabServiceModuleInventory::OnRequestFail_GetUserInventory() {
     Log::Info("PlayFabServiceModuleInventory.OnRequestFail_GetUserInventory");
     _command_GetUserInventory->ResetRequest();
     _playFabService.InventoryModuleFail();
 }
 
-void PlayFabServiceModuleInventory::OnRequestTimeOut_GetUserInventory(Core::KEventSender,
-                                                                      const Command::TimeOutEventArgs&) {
+void PlayFabServiceModuleInventory::OnRequestTimeOut_GetUserInventory() {
     Log::Info("PlayFabServiceModuleInventory.OnRequestTimeOut_GetUserInventory");
     _command_GetUserInventory->ResetRequest();
     _playFabService.InventoryModuleFail();

@@ -4,7 +4,6 @@
 
 #include "backend/KPlayFabServiceModuleInventory.h"
 #include "backend/api/PFCommand_GetUserInventory.h"
-#include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -19,15 +18,13 @@ public:
 protected:
     void OnInit() override;
     void OnDeInit() override;
-    void OnAddEvents() override;
-    void OnRemoveEvents() override;
     void OnRequestInventory() override;
 
 private:
     using Command = PFCommand_GetUserInventory;
-    void OnRequestSuccess_GetUserInventory(Core::KEventSender, const Command::SuccessEventArgs& e);
-    void OnRequestFail_GetUserInventory(Core::KEventSender, const Command::FailEventArgs& e);
-    void OnRequestTimeOut_GetUserInventory(Core::KEventSender, const Command::TimeOutEventArgs& e);
+    void OnRequestSuccess_GetUserInventory(const Platform::PlayFab::GetUserInventoryResult& result);
+    void OnRequestFail_GetUserInventory();
+    void OnRequestTimeOut_GetUserInventory();
 
     std::unique_ptr<Command> _command_GetUserInventory;
 };

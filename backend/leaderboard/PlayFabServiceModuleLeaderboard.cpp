@@ -46,30 +46,6 @@ void PlayFabServiceModuleLeaderboard::OnDeInit() {
     Log::Info("[PlayFabServiceModuleLeaderboard] - OnDeInit");
 }
 
-void PlayFabServiceModuleLeaderboard::OnAddEvents() {
-    _command_GetLeaderboard->OnRequestSuccessEvent.Add(this, &Self::OnRequestSuccess_GetLeaderboard);
-    _command_GetLeaderboard->OnRequestFailEvent.Add(this, &Self::OnRequestFail_GetLeaderboard);
-    _command_GetLeaderboard->OnRequestTimeOutEvent.Add(this, &Self::OnRequestTimeOut_GetLeaderboard);
-    _command_GetLeaderboardAroundPlayer->OnRequestSuccessEvent.Add(
-        this, &Self::OnRequestSuccess_GetLeaderboardAroundPlayer);
-    _command_GetLeaderboardAroundPlayer->OnRequestFailEvent.Add(
-        this, &Self::OnRequestFail_GetLeaderboardAroundPlayer);
-    _command_GetLeaderboardAroundPlayer->OnRequestTimeOutEvent.Add(
-        this, &Self::OnRequestTimeOut_GetLeaderboardAroundPlayer);
-}
-
-void PlayFabServiceModuleLeaderboard::OnRemoveEvents() {
-    _command_GetLeaderboard->OnRequestSuccessEvent.Remove(this, &Self::OnRequestSuccess_GetLeaderboard);
-    _command_GetLeaderboard->OnRequestFailEvent.Remove(this, &Self::OnRequestFail_GetLeaderboard);
-    _command_GetLeaderboard->OnRequestTimeOutEvent.Remove(this, &Self::OnRequestTimeOut_GetLeaderboard);
-    _command_GetLeaderboardAroundPlayer->OnRequestSuccessEvent.Remove(
-        this, &Self::OnRequestSuccess_GetLeaderboardAroundPlayer);
-    _command_GetLeaderboardAroundPlayer->OnRequestFailEvent.Remove(
-        this, &Self::OnRequestFail_GetLeaderboardAroundPlayer);
-    _command_GetLeaderboardAroundPlayer->OnRequestTimeOutEvent.Remove(
-        this, &Self::OnRequestTimeOut_GetLeaderboardAroundPlayer);
-}
-
 // --- requests ---
 
 void PlayFabServiceModuleLeaderboard::OnRequestLeaderboard(const std::string& leaderboardName) {
@@ -123,7 +99,10 @@ void PlayFabServiceModuleLeaderboard::SendGetLeaderboard(const std::string& lead
     data.MaxResultsCount = MAX_RESULTS_COUNT;
     data.StartPosition = 0;
     data.Version = version;
-    _command_GetLeaderboard->RequestWithoutTimer(Top::RequestModel{data}, true);
+    _command_GetLeaderboard->SendWithoutTimer(
+        Top::RequestModel{data}, true, this,
+        [this, data](const Top::Result& result) { OnRequestSuccess_GetLeaderboard(result, data); },
+        [this](const Platform::BackendError&) { OnRequestFail_GetLeaderboard(); });
 }
 
 void PlayFabServiceModuleLeaderboard::SendGetLeaderboardAroundPlayer(const std::string& leaderboardName,
@@ -134,44 +113,35 @@ void PlayFabServiceModuleLeaderboard::SendGetLeaderboardAroundPlayer(const std::
     data.MaxResultsCount = MAX_RESULTS_COUNT;
     data.PlayFabId = PlayFabLoginDataStore::PlayFabId();
     data.Version = version;
-    _command_GetLeaderboardAroundPlayer->RequestWithoutTimer(Around::RequestModel{data}, true);
+    _command_GetLeaderboardAroundPlayer->SendWithoutTimer(
+        Around::RequestModel{data}, true, this,
+        [this, data](const Around::Result& result) {
+            OnRequestSuccess_GetLeaderboardAroundPlayer(result, data);
+        },
+        [this](const Platform::BackendError&) { OnRequestFail_GetLeaderboardAroundPlayer(); });
 }
 
 // --- outcomes ---
 
-void PlayFabServiceModuleLeaderboard::OnRequestSuccess_GetLeaderboard(Core::KEventSender,
-                                                                      const Top::SuccessEventArgs& e) {
+void PlayFabServiceModuleLeaderboard::OnRequestSuccess_GetLeaderboard(
+    const Top::Result& result, const PFCommand_GetLeaderboardRequestData& request) {
     Log::Info("{0}OnRequestSuccess_GetLeaderboard", PREFIX);
-    _playFabService.RequestLeaderboardSuccess(ToResult(e.Result, e.RequestModel.Data));
+    _playFabService.RequestLeaderboardSuccess(ToResult(result, request));
 }
 
-void PlayFabServiceModuleLeaderboard::OnRequestFail_GetLeaderboard(Core::KEventSender,
-                                                                   const Top::FailEventArgs&) {
+void PlayFabServiceModuleLeaderboard::OnRequestFail_GetLeaderboard() {
     Log::Info("{0}OnRequestFail_GetLeaderboard", PREFIX);
     _playFabService.RequestLeaderboardFail();
 }
 
-void PlayFabServiceModuleLeaderboard::OnRequestTimeOut_GetLeaderboard(Core::KEventSender,
-                                                                      const Top::TimeOutEventArgs&) {
-    Log::Info("{0}OnRequestTimeOut_GetLeaderboard", PREFIX);
-    _playFabService.RequestLeaderboardFail();
-}
-
 void PlayFabServiceModuleLeaderboard::OnRequestSuccess_GetLeaderboardAroundPlayer(
-    Core::KEventSender, const Around::SuccessEventArgs& e) {
+    const Around::Result& result, const PFCommand_GetLeaderboardAroundPlayerRequestData& request) {
     Log::Info("{0}OnRequestSuccess_GetLeaderboardAroundPlayer", PREFIX);
-    _playFabService.RequestLeaderboardAroundPlayerSuccess(ToResult(e.Result, e.RequestModel.Data));
+    _playFabService.RequestLeaderboardAroundPlayerSuccess(ToResult(result, request));
 }
 
-void PlayFabServiceModuleLeaderboard::OnRequestFail_GetLeaderboardAroundPlayer(Core::KEventSender,
-                                                                               const Around::FailEventArgs&) {
+void PlayFabServiceModuleLeaderboard::OnRequestFail_GetLeaderboardAroundPlayer() {
     Log::Info("{0}OnRequestFail_GetLeaderboardAroundPlayer", PREFIX);
-    _playFabService.RequestLeaderboardAroundPlayerFail();
-}
-
-void PlayFabServiceModuleLeaderboard::OnRequestTimeOut_GetLeaderboardAroundPlayer(
-    Core::KEventSender, const Around::TimeOutEventArgs&) {
-    Log::Info("{0}OnRequestTimeOut_GetLeaderboardAroundPlayer", PREFIX);
     _playFabService.RequestLeaderboardAroundPlayerFail();
 }
 

@@ -7,7 +7,6 @@
 #include "backend/KPlayFabServiceModuleLeaderboard.h"
 #include "backend/api/PFCommand_GetLeaderboard.h"
 #include "backend/api/PFCommand_GetLeaderboardAroundPlayer.h"
-#include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -27,8 +26,6 @@ public:
 protected:
     void OnInit() override;
     void OnDeInit() override;
-    void OnAddEvents() override;
-    void OnRemoveEvents() override;
     void OnRequestLeaderboard(const std::string& leaderboardName) override;
     void OnRequestLeaderboardAroundPlayer(const std::string& leaderboardName) override;
     void OnRequestLastLeaderboard(const std::string& leaderboardName) override;
@@ -45,12 +42,13 @@ private:
     std::optional<std::optional<int>> LastVersion(const std::string& step,
                                                   const std::string& leaderboardName);
 
-    void OnRequestSuccess_GetLeaderboard(Core::KEventSender, const Top::SuccessEventArgs& e);
-    void OnRequestFail_GetLeaderboard(Core::KEventSender, const Top::FailEventArgs& e);
-    void OnRequestTimeOut_GetLeaderboard(Core::KEventSender, const Top::TimeOutEventArgs& e);
-    void OnRequestSuccess_GetLeaderboardAroundPlayer(Core::KEventSender, const Around::SuccessEventArgs& e);
-    void OnRequestFail_GetLeaderboardAroundPlayer(Core::KEventSender, const Around::FailEventArgs& e);
-    void OnRequestTimeOut_GetLeaderboardAroundPlayer(Core::KEventSender, const Around::TimeOutEventArgs& e);
+    // Each answer goes with the request it was sent with: its name and version name the rows.
+    void OnRequestSuccess_GetLeaderboard(const Top::Result& result,
+                                         const PFCommand_GetLeaderboardRequestData& request);
+    void OnRequestFail_GetLeaderboard();
+    void OnRequestSuccess_GetLeaderboardAroundPlayer(
+        const Around::Result& result, const PFCommand_GetLeaderboardAroundPlayerRequestData& request);
+    void OnRequestFail_GetLeaderboardAroundPlayer();
 
     std::unique_ptr<Top> _command_GetLeaderboard;
     std::unique_ptr<Around> _command_GetLeaderboardAroundPlayer;

@@ -23,38 +23,33 @@ void PlayFabLogin::Init() {
     if (_commandLogin) return;
     _commandLogin = std::make_unique<PFCommand_Login>();
     _commandLogin->Begin();
-    _commandLogin->OnRequestSuccessEvent.Add(this, &PlayFabLogin::OnLoginRequestSuccess);
-    _commandLogin->OnRequestFailEvent.Add(this, &PlayFabLogin::OnLoginRequestFail);
-    _commandLogin->OnRequestTimeOutEvent.Add(this, &PlayFabLogin::OnLoginRequestTimeOut);
 }
 
 void PlayFabLogin::Login() {
     if (!_commandLogin) Init();
     PlayFabLoginDataStore::InitPlayerLoginGuid();
-    _commandLogin->Request(PFCommand_Login::RequestModel{PFCommand_LoginRequestData{}}, false);
+    _commandLogin->Send(
+        PFCommand_Login::RequestModel{PFCommand_LoginRequestData{}}, false, this,
+        [this](const PFCommand_Login::Result& result) { OnLoginRequestSuccess(result); },
+        _commandLogin->FailOrTimeOut(
+            [this](const Platform::BackendError& error) { OnLoginRequestFail(error); },
+            [this] { OnLoginRequestTimeOut(); }));
 }
 
-void PlayFabLogin::DeInit() {
-    if (!_commandLogin) return;
-    _commandLogin->OnRequestSuccessEvent.Remove(this, &PlayFabLogin::OnLoginRequestSuccess);
-    _commandLogin->OnRequestFailEvent.Remove(this, &PlayFabLogin::OnLoginRequestFail);
-    _commandLogin->OnRequestTimeOutEvent.Remove(this, &PlayFabLogin::OnLoginRequestTimeOut);
-}
-
-void PlayFabLogin::OnLoginRequestSuccess(Core::KEventSender, const PFCommand_Login::SuccessEventArgs& e) {
+void PlayFabLogin::OnLoginRequestSuccess(const PFCommand_Login::Result& result) {
     Log::Info("[{0}] - OnLoginRequestSuccess: (PlayFabID: {1}) (NewlyCreated: {2})", "PlayFabLogin",
-              e.Result.PlayFabId, e.Result.NewlyCreated);
+              result.PlayFabId, result.NewlyCreated);
     PlayFabLoginSuccessEventArgs args;
-    args.LoginResult = e.Result;
+    args.LoginResult = result;
     KExtensions::Raise(OnLoginSuccessEvent, this, args);
 }
 
-void PlayFabLogin::OnLoginRequestFail(Core::KEventSender, const PFCommand_Login::FailEventArgs& e) {
-    Log::Warning("[{0}] - OnLoginRequestFail: (Error: {1})", "PlayFabLogin", e.Error.ErrorCode);
+void PlayFabLogin::OnLoginRequestFail(const Platform::BackendError& error) {
+    Log::Warning("[{0}] - OnLoginRequestFail: (Error: {1})", "PlayFabLogin", error.ErrorCode);
     _commandLogin->ResetRequest();
     // An id the backend cannot take reaches no account, so a new one loses nothing; once a
     // run, so a backend that refuses every id is not asked for ever.
-    if (RefusesTheCustomId(e.Error) && !_loginIdRenewed) {
+    if (RefusesTheCustomId(error) && !_loginIdRenewed) {
         _loginIdRenewed = true;
         Log::Warning(
             "[PlayFabLogin] - OnLoginRequestFail: the stored login id was refused as malformed; a new one is "
@@ -64,11 +59,11 @@ void PlayFabLogin::OnLoginRequestFail(Core::KEventSender, const PFCommand_Login:
         return;
     }
     PlayFabLoginFailEventArgs args;
-    args.Error = e.Error;
+    args.Error = error;
     KExtensions::Raise(OnLoginFailEvent, this, args);
 }
 
-void PlayFabLogin::OnLoginRequestTimeOut(Core::KEventSender, const PFCommand_Login::TimeOutEventArgs&) {
+void PlayFabLogin::OnLoginRequestTimeOut() {
     Log::Warning("[PlayFabLogin] - OnLoginRequestTimeOut");
     _commandLogin->ResetRequest();
     KExtensions::Raise(OnLoginTimeOutEvent, this, PlayFabLoginTimeOutEventArgs{});

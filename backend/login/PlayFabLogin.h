@@ -17,21 +17,19 @@ public:
     Core::KEventHandler<PlayFabLoginFailEventArgs> OnLoginFailEvent;
     Core::KEventHandler<PlayFabLoginTimeOutEventArgs> OnLoginTimeOutEvent;
 
-    // Makes and begins the request object and subscribes to its results.
+    // Makes and begins the request object.
     void Init();
     // Makes the custom id when none is stored, then sends the login; only network
     // reachability is required (the login is what makes a session). A stored id the backend
     // refuses as malformed is replaced by a new one and the login sent again, once a run.
     void Login();
-    // Drops the subscriptions to the request object.
-    void DeInit();
 
     PFCommand_Login* Command() const { return _commandLogin.get(); }
 
 private:
-    void OnLoginRequestSuccess(Core::KEventSender sender, const PFCommand_Login::SuccessEventArgs& e);
-    void OnLoginRequestFail(Core::KEventSender sender, const PFCommand_Login::FailEventArgs& e);
-    void OnLoginRequestTimeOut(Core::KEventSender sender, const PFCommand_Login::TimeOutEventArgs& e);
+    void OnLoginRequestSuccess(const PFCommand_Login::Result& result);
+    void OnLoginRequestFail(const Platform::BackendError& error);
+    void OnLoginRequestTimeOut();
 
     std::unique_ptr<PFCommand_Login> _commandLogin;
     // This run has replaced a login id the backend refused as malformed.

@@ -11,9 +11,7 @@ using Platform::Log;
 PlayFabLoginProcessor::PlayFabLoginProcessor(KPlayFabService& playFabService)
     : _playFabService(playFabService) {}
 
-PlayFabLoginProcessor::~PlayFabLoginProcessor() {
-    RemoveEvents();
-}
+PlayFabLoginProcessor::~PlayFabLoginProcessor() = default;
 
 void PlayFabLoginProcessor::Init() {
     if (!_playFabLogin) {
@@ -21,17 +19,18 @@ void PlayFabLoginProcessor::Init() {
         _playFabLogin->Init();
     }
     RemoveEvents();
-    _playFabLogin->OnLoginSuccessEvent.Add(this, &PlayFabLoginProcessor::OnLoginSuccess);
-    _playFabLogin->OnLoginFailEvent.Add(this, &PlayFabLoginProcessor::OnLoginFail);
-    _playFabLogin->OnLoginTimeOutEvent.Add(this, &PlayFabLoginProcessor::OnLoginTimeOut);
+    _subscriptions.Add(_playFabLogin->OnLoginSuccessEvent, this, &PlayFabLoginProcessor::OnLoginSuccess);
+    _subscriptions.Add(_playFabLogin->OnLoginFailEvent, this, &PlayFabLoginProcessor::OnLoginFail);
+    _subscriptions.Add(_playFabLogin->OnLoginTimeOutEvent, this, &PlayFabLoginProcessor::OnLoginTimeOut);
     KPlayFabServiceModulePlayerData* playerData = _playFabService.PlayerDataModule();
     if (!playerData) {
         Log::Info("[PlayFabLoginProcessor] - Init: no player-data module yet: the account info is not heard");
         return;
     }
-    _playerDataModule = playerData;
-    playerData->OnAccountInfoGetSuccessEvent.Add(this, &PlayFabLoginProcessor::OnAccountInfoGetSuccess);
-    playerData->OnAccountInfoGetFailEvent.Add(this, &PlayFabLoginProcessor::OnAccountInfoGetFail);
+    _subscriptions.Add(playerData->OnAccountInfoGetSuccessEvent, this,
+                       &PlayFabLoginProcessor::OnAccountInfoGetSuccess);
+    _subscriptions.Add(playerData->OnAccountInfoGetFailEvent, this,
+                       &PlayFabLoginProcessor::OnAccountInfoGetFail);
 }
 
 void PlayFabLoginProcessor::DeInit() {
@@ -39,17 +38,7 @@ void PlayFabLoginProcessor::DeInit() {
 }
 
 void PlayFabLoginProcessor::RemoveEvents() {
-    if (_playFabLogin) {
-        _playFabLogin->OnLoginSuccessEvent.Remove(this, &PlayFabLoginProcessor::OnLoginSuccess);
-        _playFabLogin->OnLoginFailEvent.Remove(this, &PlayFabLoginProcessor::OnLoginFail);
-        _playFabLogin->OnLoginTimeOutEvent.Remove(this, &PlayFabLoginProcessor::OnLoginTimeOut);
-    }
-    if (KPlayFabServiceModulePlayerData* playerData = _playerDataModule.Get()) {
-        playerData->OnAccountInfoGetSuccessEvent.Remove(this,
-                                                        &PlayFabLoginProcessor::OnAccountInfoGetSuccess);
-        playerData->OnAccountInfoGetFailEvent.Remove(this, &PlayFabLoginProcessor::OnAccountInfoGetFail);
-    }
-    _playerDataModule = {};
+    _subscriptions.Clear();
 }
 
 void PlayFabLoginProcessor::LoginPlayFab(LoginSuccessCallback onSuccess, std::function<void()> onFail) {

@@ -7,6 +7,7 @@
 #include "backend/KPlayFabServiceModulePlayerData.h"
 #include "backend/login/PlayFabLogin.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -50,8 +51,7 @@ private:
 
     KPlayFabService& _playFabService;
     std::unique_ptr<PlayFabLogin> _playFabLogin;
-    // The module whose account-info events are heard, while it lives.
-    Platform::Weak<KPlayFabServiceModulePlayerData> _playerDataModule;
+    Platform::Subscriptions _subscriptions;
 
     LoginSuccessCallback actionOnPlayFabLoginSuccess;
     std::function<void()> actionOnPlayFabLoginFail;

@@ -41,60 +41,31 @@ void PlayFabServiceModulePlayerData::OnDeInit() {
     Log::Info("[PlayFabServiceModulePlayerData] - OnDeInit");
 }
 
-void PlayFabServiceModulePlayerData::OnAddEvents() {
-    _command_GetPlayerReadOnlyData->OnRequestSuccessEvent.Add(this, &Self::OnReadOnlySuccess);
-    _command_GetPlayerReadOnlyData->OnRequestFailEvent.Add(this, &Self::OnReadOnlyFail);
-    _command_GetPlayerReadOnlyData->OnRequestTimeOutEvent.Add(this, &Self::OnReadOnlyTimeOut);
-    _command_AccountInfoGet->OnRequestSuccessEvent.Add(this, &Self::OnAccountSuccess);
-    _command_AccountInfoGet->OnRequestFailEvent.Add(this, &Self::OnAccountFail);
-    _command_AccountInfoGet->OnRequestTimeOutEvent.Add(this, &Self::OnAccountTimeOut);
-    _command_UpdateTitleDisplayName->OnRequestSuccessEvent.Add(this, &Self::OnNameSuccess);
-    _command_UpdateTitleDisplayName->OnRequestFailEvent.Add(this, &Self::OnNameFail);
-    _command_UpdateTitleDisplayName->OnRequestTimeOutEvent.Add(this, &Self::OnNameTimeOut);
-    _command_UpdateAvatarUrl->OnRequestSuccessEvent.Add(this, &Self::OnAvatarSuccess);
-    _command_UpdateAvatarUrl->OnRequestFailEvent.Add(this, &Self::OnAvatarFail);
-    _command_UpdateAvatarUrl->OnRequestTimeOutEvent.Add(this, &Self::OnAvatarTimeOut);
-}
-
-void PlayFabServiceModulePlayerData::OnRemoveEvents() {
-    _command_GetPlayerReadOnlyData->OnRequestSuccessEvent.Remove(this, &Self::OnReadOnlySuccess);
-    _command_GetPlayerReadOnlyData->OnRequestFailEvent.Remove(this, &Self::OnReadOnlyFail);
-    _command_GetPlayerReadOnlyData->OnRequestTimeOutEvent.Remove(this, &Self::OnReadOnlyTimeOut);
-    _command_AccountInfoGet->OnRequestSuccessEvent.Remove(this, &Self::OnAccountSuccess);
-    _command_AccountInfoGet->OnRequestFailEvent.Remove(this, &Self::OnAccountFail);
-    _command_AccountInfoGet->OnRequestTimeOutEvent.Remove(this, &Self::OnAccountTimeOut);
-    _command_UpdateTitleDisplayName->OnRequestSuccessEvent.Remove(this, &Self::OnNameSuccess);
-    _command_UpdateTitleDisplayName->OnRequestFailEvent.Remove(this, &Self::OnNameFail);
-    _command_UpdateTitleDisplayName->OnRequestTimeOutEvent.Remove(this, &Self::OnNameTimeOut);
-    _command_UpdateAvatarUrl->OnRequestSuccessEvent.Remove(this, &Self::OnAvatarSuccess);
-    _command_UpdateAvatarUrl->OnRequestFailEvent.Remove(this, &Self::OnAvatarFail);
-    _command_UpdateAvatarUrl->OnRequestTimeOutEvent.Remove(this, &Self::OnAvatarTimeOut);
-}
-
 // --- read-only data ---
 
 void PlayFabServiceModulePlayerData::OnGetPlayerReadOnlyData() {
     Log::Info("{0}RequestCommand_GetPlayerReadOnlyData", PREFIX);
     // No keys and no player id: every read-only entry of the logged-in player.
-    _command_GetPlayerReadOnlyData->Request(
-        ReadOnly::RequestModel{PFCommand_GetPlayerReadOnlyDataRequestData{}}, true);
+    _command_GetPlayerReadOnlyData->Send(
+        ReadOnly::RequestModel{PFCommand_GetPlayerReadOnlyDataRequestData{}}, true, this,
+        [this](const ReadOnly::Result& result) { OnReadOnlySuccess(result); },
+        _command_GetPlayerReadOnlyData->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnReadOnlyFail(); }, [this] { OnReadOnlyTimeOut(); }));
 }
 
-void PlayFabServiceModulePlayerData::OnReadOnlySuccess(Core::KEventSender,
-                                                       const ReadOnly::SuccessEventArgs& e) {
+void PlayFabServiceModulePlayerData::OnReadOnlySuccess(const ReadOnly::Result& result) {
     Log::Info("{0}OnRequestSuccess_GetPlayerReadOnlyData", PREFIX);
-    PlayFabPlayerDataStore::Save(e.Result.Data ? &*e.Result.Data : nullptr);
+    PlayFabPlayerDataStore::Save(result.Data ? &*result.Data : nullptr);
     _playFabService.RequestPlayerReadOnlyDataSuccess();
 }
 
-void PlayFabServiceModulePlayerData::OnReadOnlyFail(Core::KEventSender, const ReadOnly::FailEventArgs&) {
+void PlayFabServiceModulePlayerData::OnReadOnlyFail() {
     Log::Info("{0}OnRequestFail_GetPlayerReadOnlyData", PREFIX);
     _command_GetPlayerReadOnlyData->ResetRequest();
     _playFabService.RequestPlayerReadOnlyDataFail();
 }
 
-void PlayFabServiceModulePlayerData::OnReadOnlyTimeOut(Core::KEventSender,
-                                                       const ReadOnly::TimeOutEventArgs&) {
+void PlayFabServiceModulePlayerData::OnReadOnlyTimeOut() {
     Log::Info("{0}OnRequestTimeOut_GetPlayerReadOnlyData", PREFIX);
     _command_GetPlayerReadOnlyData->ResetRequest();
     _playFabService.RequestPlayerReadOnlyDataFail();
@@ -107,24 +78,27 @@ void PlayFabServiceModulePlayerData::OnAccountInfoGet() {
     PFCommand_AccountInfoGetRequestData data;
     data.AuthenticationContext = PlayFabLoginDataStore::AuthenticationContext;
     data.PlayFabId = Platform::SettingsStore::Shared().GetString(PlayFabLoginDataStore::PLAYFAB_ID_KEY);
-    _command_AccountInfoGet->Request(Account::RequestModel{data}, true);
+    _command_AccountInfoGet->Send(
+        Account::RequestModel{data}, true, this,
+        [this](const Account::Result& result) { OnAccountSuccess(result); },
+        _command_AccountInfoGet->FailOrTimeOut([this](const Platform::BackendError&) { OnAccountFail(); },
+                                               [this] { OnAccountTimeOut(); }));
 }
 
-void PlayFabServiceModulePlayerData::OnAccountSuccess(Core::KEventSender,
-                                                      const Account::SuccessEventArgs& e) {
+void PlayFabServiceModulePlayerData::OnAccountSuccess(const Account::Result& result) {
     Log::Info("{0}OnRequestSuccess_AccountInfoGet", PREFIX);
     // A reply without the account carries nothing the login could use: heard as a failure.
-    if (!e.Result.AccountInfo) return DispatchEventAccountInfoGetFail();
-    DispatchEventAccountInfoGetSuccess(*e.Result.AccountInfo);
+    if (!result.AccountInfo) return DispatchEventAccountInfoGetFail();
+    DispatchEventAccountInfoGetSuccess(*result.AccountInfo);
 }
 
-void PlayFabServiceModulePlayerData::OnAccountFail(Core::KEventSender, const Account::FailEventArgs&) {
+void PlayFabServiceModulePlayerData::OnAccountFail() {
     Log::Info("{0}OnRequestFail_AccountInfoGet", PREFIX);
     _command_AccountInfoGet->ResetRequest();
     DispatchEventAccountInfoGetFail();
 }
 
-void PlayFabServiceModulePlayerData::OnAccountTimeOut(Core::KEventSender, const Account::TimeOutEventArgs&) {
+void PlayFabServiceModulePlayerData::OnAccountTimeOut() {
     Log::Info("{0}OnRequestTimeOut_AccountInfoGet", PREFIX);
     _command_AccountInfoGet->ResetRequest();
     DispatchEventAccountInfoGetFail();
@@ -136,22 +110,25 @@ void PlayFabServiceModulePlayerData::OnUpdateTitleDisplayName(const std::string&
     Log::Info("{0}RequestCommand_UpdateTitleDisplayName", PREFIX);
     PFCommand_UpdateTitleDisplayNameRequestData data;
     data.DisplayName = displayName;
-    _command_UpdateTitleDisplayName->Request(Name::RequestModel{data}, true);
+    _command_UpdateTitleDisplayName->Send(
+        Name::RequestModel{data}, true, this, [this](const Name::Result& result) { OnNameSuccess(result); },
+        _command_UpdateTitleDisplayName->FailOrTimeOut(
+            [this](const Platform::BackendError& error) { OnNameFail(error); }, [this] { OnNameTimeOut(); }));
 }
 
-void PlayFabServiceModulePlayerData::OnNameSuccess(Core::KEventSender, const Name::SuccessEventArgs&) {
+void PlayFabServiceModulePlayerData::OnNameSuccess(const Name::Result&) {
     Log::Info("{0}OnRequestSuccess_UpdateTitleDisplayName", PREFIX);
     Platform::SettingsStore::Shared().SetInt(TITLE_DISPLAYNAME_SET, 1);
     _playFabService.UpdateTitleDisplayNameSuccess();
 }
 
-void PlayFabServiceModulePlayerData::OnNameFail(Core::KEventSender, const Name::FailEventArgs& e) {
+void PlayFabServiceModulePlayerData::OnNameFail(const Platform::BackendError& error) {
     Log::Info("{0}OnRequestFail_UpdateTitleDisplayName", PREFIX);
     _command_UpdateTitleDisplayName->ResetRequest();
-    if (auto reason = DisplayNameFailReason(e.Error)) _playFabService.UpdateTitleDisplayNameFail(*reason);
+    if (auto reason = DisplayNameFailReason(error)) _playFabService.UpdateTitleDisplayNameFail(*reason);
 }
 
-void PlayFabServiceModulePlayerData::OnNameTimeOut(Core::KEventSender, const Name::TimeOutEventArgs&) {
+void PlayFabServiceModulePlayerData::OnNameTimeOut() {
     Log::Info("{0}OnRequestTimeOut_UpdateTitleDisplayName", PREFIX);
     _command_UpdateTitleDisplayName->ResetRequest();
     _playFabService.UpdateTitleDisplayNameFail(UpdateTitleDisplayNameFailReason::Timeout);
@@ -162,22 +139,26 @@ void PlayFabServiceModulePlayerData::OnNameTimeOut(Core::KEventSender, const Nam
 void PlayFabServiceModulePlayerData::OnUpdateAvatarUrl(const std::string& avatarName) {
     PFCommand_UpdateAvatarUrlRequestData data;
     data.ImageUrl = avatarName;
-    _command_UpdateAvatarUrl->Request(Avatar::RequestModel{data}, true);
+    _command_UpdateAvatarUrl->Send(
+        Avatar::RequestModel{data}, true, this,
+        [this](const Avatar::Result& result) { OnAvatarSuccess(result); },
+        _command_UpdateAvatarUrl->FailOrTimeOut([this](const Platform::BackendError&) { OnAvatarFail(); },
+                                                [this] { OnAvatarTimeOut(); }));
 }
 
-void PlayFabServiceModulePlayerData::OnAvatarSuccess(Core::KEventSender, const Avatar::SuccessEventArgs&) {
+void PlayFabServiceModulePlayerData::OnAvatarSuccess(const Avatar::Result&) {
     Log::Info("{0}OnRequestSuccess_UpdateAvatarUrl", PREFIX);
     Platform::SettingsStore::Shared().SetInt(TITLE_AVATARNAME_SET, 1);
     _playFabService.UpdateAvatarNameSuccess();
 }
 
-void PlayFabServiceModulePlayerData::OnAvatarFail(Core::KEventSender, const Avatar::FailEventArgs&) {
+void PlayFabServiceModulePlayerData::OnAvatarFail() {
     Log::Info("{0}OnRequestFail_UpdateAvatarUrl", PREFIX);
     _command_UpdateAvatarUrl->ResetRequest();
     _playFabService.UpdateAvatarNameFail();
 }
 
-void PlayFabServiceModulePlayerData::OnAvatarTimeOut(Core::KEventSender, const Avatar::TimeOutEventArgs&) {
+void PlayFabServiceModulePlayerData::OnAvatarTimeOut() {
     Log::Info("{0}OnRequestTimeOut_UpdateAvatarUrl", PREFIX);
     _command_UpdateAvatarUrl->ResetRequest();
     _playFabService.UpdateAvatarNameFail();

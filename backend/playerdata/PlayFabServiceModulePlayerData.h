@@ -9,7 +9,6 @@
 #include "backend/api/PFCommand_GetPlayerReadOnlyData.h"
 #include "backend/api/PFCommand_UpdateAvatarUrl.h"
 #include "backend/api/PFCommand_UpdateTitleDisplayName.h"
-#include "framework/core/KEventHandler.h"
 #include "platform/playfab/BackendError.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -31,8 +30,6 @@ public:
 protected:
     void OnInit() override;
     void OnDeInit() override;
-    void OnAddEvents() override;
-    void OnRemoveEvents() override;
     void OnAccountInfoGet() override;
     void OnGetPlayerReadOnlyData() override;
     void OnUpdateTitleDisplayName(const std::string& displayName) override;
@@ -43,18 +40,18 @@ private:
     using Account = PFCommand_AccountInfoGet;
     using Name = PFCommand_UpdateTitleDisplayName;
     using Avatar = PFCommand_UpdateAvatarUrl;
-    void OnReadOnlySuccess(Core::KEventSender, const ReadOnly::SuccessEventArgs& e);
-    void OnReadOnlyFail(Core::KEventSender, const ReadOnly::FailEventArgs& e);
-    void OnReadOnlyTimeOut(Core::KEventSender, const ReadOnly::TimeOutEventArgs& e);
-    void OnAccountSuccess(Core::KEventSender, const Account::SuccessEventArgs& e);
-    void OnAccountFail(Core::KEventSender, const Account::FailEventArgs& e);
-    void OnAccountTimeOut(Core::KEventSender, const Account::TimeOutEventArgs& e);
-    void OnNameSuccess(Core::KEventSender, const Name::SuccessEventArgs& e);
-    void OnNameFail(Core::KEventSender, const Name::FailEventArgs& e);
-    void OnNameTimeOut(Core::KEventSender, const Name::TimeOutEventArgs& e);
-    void OnAvatarSuccess(Core::KEventSender, const Avatar::SuccessEventArgs& e);
-    void OnAvatarFail(Core::KEventSender, const Avatar::FailEventArgs& e);
-    void OnAvatarTimeOut(Core::KEventSender, const Avatar::TimeOutEventArgs& e);
+    void OnReadOnlySuccess(const ReadOnly::Result& result);
+    void OnReadOnlyFail();
+    void OnReadOnlyTimeOut();
+    void OnAccountSuccess(const Account::Result& result);
+    void OnAccountFail();
+    void OnAccountTimeOut();
+    void OnNameSuccess(const Name::Result& result);
+    void OnNameFail(const Platform::BackendError& error);
+    void OnNameTimeOut();
+    void OnAvatarSuccess(const Avatar::Result& result);
+    void OnAvatarFail();
+    void OnAvatarTimeOut();
 
     std::unique_ptr<ReadOnly> _command_GetPlayerReadOnlyData;
     std::unique_ptr<Account> _command_AccountInfoGet;

@@ -40,10 +40,10 @@ Platform::SettingsStore& Settings() {
     return Platform::SettingsStore::Shared();
 }
 
-// The reply of the command's last accepted answer; nullptr before the first.
+// The registry's command of that class at the moment of the send; nullptr before its Begin.
 template <typename TCommand>
-const typename TCommand::ResponseType* LastResponse(const TCommand* command) {
-    return command != nullptr && command->Response() ? &*command->Response() : nullptr;
+TCommand* Command() {
+    return Cloud::PlayFabCommandManager::Instance().Get<TCommand>();
 }
 
 // A reply the server answered with Success and data: the only kind that is applied.
@@ -66,7 +66,6 @@ DataProcessor::~DataProcessor() = default;
 // --- life cycle ---
 
 void DataProcessor::Launch(std::function<void()> onLaunchReady, std::function<void()> onLaunchStalled) {
-    RemoveEvents();
     _onLaunchReady = std::move(onLaunchReady);
     _onLaunchStalled = std::move(onLaunchStalled);
     _isReady = false;
@@ -75,30 +74,16 @@ void DataProcessor::Launch(std::function<void()> onLaunchReady, std::function<vo
 
     _command_UpdateAvatarUrl = std::make_unique<PFCommand_UpdateAvatarUrl>();
     _command_UpdateAvatarUrl->Begin();
-    const Cloud::PlayFabCommandManager& commands = Cloud::PlayFabCommandManager::Instance();
-    _command_UpdateVirtualCurrency =
-        commands.GetCommand<Cloud::PFC_UpdateVirtualCurrency>(Names::InventoryVCAction_UpdateVirtualCurrency);
-    _command_FreeBoxInitialize =
-        commands.GetCommand<Cloud::PFC_FreeBoxInitialize>(Names::FreeBoxAction_FreeBoxInitialize);
-    _command_FreeTVReward_GetRewardData =
-        commands.GetCommand<Cloud::PFC_GetFreeTVRewardData>(Names::FreeTVReward_GetRewardData);
-    _command_InitializeNoAdsReward =
-        commands.GetCommand<Cloud::PFC_InitializeNoAdsReward>(Names::NoAdsReward_Initialize);
-    _command_InitializeCharacters =
-        commands.GetCommand<Cloud::PFC_Characters_Initialize>(Names::Characters_Initialize);
-    AddEvents();
 
     _commandDataList.clear();
     auto add = [this](const char* name, void (DataProcessor::*request)(),
-                      void (DataProcessor::*fail)(Core::KEventSender, const FailArgs&)) {
+                      void (DataProcessor::*fail)(const Platform::BackendError&)) {
         DataProcessorCommandData entry;
         entry.RequestFunctionName = name;
         entry.RequestAction = [this, request] { (this->*request)(); };
         entry.NoAnswerAction = [this, fail, name] {
-            FailArgs args;
-            args.Error = Platform::BackendError::Make(Platform::BackendErrorCode::ConnectionError,
-                                                      std::string(name) + ": no answer");
-            (this->*fail)(nullptr, args);
+            (this->*fail)(Platform::BackendError::Make(Platform::BackendErrorCode::ConnectionError,
+                                                       std::string(name) + ": no answer"));
         };
         _commandDataList.push_back(std::move(entry));
     };
@@ -123,60 +108,6 @@ void DataProcessor::DeInit() {
     _isReady = false;
     _isRunning = false;
     ++_runSerial;
-    RemoveEvents();
-}
-
-void DataProcessor::AddEvents() {
-    if (_command_UpdateAvatarUrl) {
-        _command_UpdateAvatarUrl->OnRequestSuccessEvent.Add(this,
-                                                            &DataProcessor::OnRequestSuccess_UpdateAvatarUrl);
-        _command_UpdateAvatarUrl->OnRequestFailEvent.Add(this, &DataProcessor::OnRequestFail_UpdateAvatarUrl);
-        _command_UpdateAvatarUrl->OnRequestTimeOutEvent.Add(this,
-                                                            &DataProcessor::OnRequestTimeOut_UpdateAvatarUrl);
-    }
-    auto subscribe = [this](auto* command, auto success, auto fail) {
-        if (command == nullptr) return;
-        command->OnRequestSuccessEvent.Add(this, success);
-        command->OnRequestFailEvent.Add(this, fail);
-    };
-    subscribe(_command_UpdateVirtualCurrency, &DataProcessor::OnRequestSuccess_UpdateVirtualCurrency,
-              &DataProcessor::OnRequestFail_UpdateVirtualCurrency);
-    subscribe(_command_FreeBoxInitialize, &DataProcessor::OnRequestSuccess_FreeBoxInitialize,
-              &DataProcessor::OnRequestFail_FreeBoxInitialize);
-    subscribe(_command_FreeTVReward_GetRewardData,
-              &DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData,
-              &DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData);
-    subscribe(_command_InitializeNoAdsReward, &DataProcessor::OnRequestSuccess_InitializeNoAdsReward,
-              &DataProcessor::OnRequestFail_InitializeNoAdsReward);
-    subscribe(_command_InitializeCharacters, &DataProcessor::OnRequestSuccess_InitializeCharacters,
-              &DataProcessor::OnRequestFail_InitializeCharacters);
-}
-
-void DataProcessor::RemoveEvents() {
-    if (_command_UpdateAvatarUrl) {
-        _command_UpdateAvatarUrl->OnRequestSuccessEvent.Remove(
-            this, &DataProcessor::OnRequestSuccess_UpdateAvatarUrl);
-        _command_UpdateAvatarUrl->OnRequestFailEvent.Remove(this,
-                                                            &DataProcessor::OnRequestFail_UpdateAvatarUrl);
-        _command_UpdateAvatarUrl->OnRequestTimeOutEvent.Remove(
-            this, &DataProcessor::OnRequestTimeOut_UpdateAvatarUrl);
-    }
-    auto unsubscribe = [this](auto* command, auto success, auto fail) {
-        if (command == nullptr) return;
-        command->OnRequestSuccessEvent.Remove(this, success);
-        command->OnRequestFailEvent.Remove(this, fail);
-    };
-    unsubscribe(_command_UpdateVirtualCurrency, &DataProcessor::OnRequestSuccess_UpdateVirtualCurrency,
-                &DataProcessor::OnRequestFail_UpdateVirtualCurrency);
-    unsubscribe(_command_FreeBoxInitialize, &DataProcessor::OnRequestSuccess_FreeBoxInitialize,
-                &DataProcessor::OnRequestFail_FreeBoxInitialize);
-    unsubscribe(_command_FreeTVReward_GetRewardData,
-                &DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData,
-                &DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData);
-    unsubscribe(_command_InitializeNoAdsReward, &DataProcessor::OnRequestSuccess_InitializeNoAdsReward,
-                &DataProcessor::OnRequestFail_InitializeNoAdsReward);
-    unsubscribe(_command_InitializeCharacters, &DataProcessor::OnRequestSuccess_InitializeCharacters,
-                &DataProcessor::OnRequestFail_InitializeCharacters);
 }
 
 // --- state ---
@@ -307,24 +238,28 @@ void DataProcessor::RequestCommand_UpdateAvatarUrl() {
     }
     PFCommand_UpdateAvatarUrlRequestData data;
     data.ImageUrl = profile->DataCollection()->PlayerProfileData.AvatarId;
-    _command_UpdateAvatarUrl->Request(PFCommand_UpdateAvatarUrl::RequestModel{data}, true);
+    _command_UpdateAvatarUrl->Send(
+        PFCommand_UpdateAvatarUrl::RequestModel{data}, true, this,
+        ForThisRun([this](const PFCommand_UpdateAvatarUrl::Result&) { OnRequestSuccess_UpdateAvatarUrl(); }),
+        _command_UpdateAvatarUrl->FailOrTimeOut(
+            ForThisRun([this](const Platform::BackendError&) { OnRequestFail_UpdateAvatarUrl(); }),
+            [this, run = _runSerial] {
+                if (run == _runSerial) OnRequestTimeOut_UpdateAvatarUrl();
+            }));
 }
 
-void DataProcessor::OnRequestSuccess_UpdateAvatarUrl(Core::KEventSender,
-                                                     const PFCommand_UpdateAvatarUrl::SuccessEventArgs&) {
+void DataProcessor::OnRequestSuccess_UpdateAvatarUrl() {
     Log::Info("{0}OnRequestSuccess_UpdateAvatarUrl", AVATAR_LOG);
     Settings().SetInt(PlayFabServiceModulePlayerData::TITLE_AVATARNAME_SET, 1);
     DataIntegrity();
 }
 
-void DataProcessor::OnRequestFail_UpdateAvatarUrl(Core::KEventSender,
-                                                  const PFCommand_UpdateAvatarUrl::FailEventArgs&) {
+void DataProcessor::OnRequestFail_UpdateAvatarUrl() {
     Log::Info("{0}OnRequestFail_UpdateAvatarUrl", AVATAR_LOG);
     DataIntegrity();
 }
 
-void DataProcessor::OnRequestTimeOut_UpdateAvatarUrl(Core::KEventSender,
-                                                     const PFCommand_UpdateAvatarUrl::TimeOutEventArgs&) {
+void DataProcessor::OnRequestTimeOut_UpdateAvatarUrl() {
     Log::Info("{0}OnRequestTimeOut_UpdateAvatarUrl", AVATAR_LOG);
     DataIntegrity();
 }
@@ -355,7 +290,8 @@ void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
         Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
         return SetReady(name);
     }
-    if (_command_UpdateVirtualCurrency == nullptr) {
+    auto* command = Command<Cloud::PFC_UpdateVirtualCurrency>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_UpdateVirtualCurrency", "PFC_UpdateVirtualCurrency");
         return SetReady(name);
     }
@@ -364,14 +300,21 @@ void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
     coin.VirtualCurrency = "GO";
     coin.Amount = coins;
     parameters.VirtualCurrencies.push_back(coin);
-    SendAwaitingAnswer(name, [this, &parameters] {
-        _command_UpdateVirtualCurrency->RequestWithoutTimer(parameters, false);
+    SendAwaitingAnswer(name, [this, command, &parameters] {
+        command->SendWithoutTimer(parameters, this,
+                                  ForThisRun([this](const Cloud::PFC_UpdateVirtualCurrency::Reply& reply) {
+                                      OnRequestSuccess_UpdateVirtualCurrency(reply);
+                                  }),
+                                  ForThisRun([this](const Platform::BackendError& error) {
+                                      OnRequestFail_UpdateVirtualCurrency(error);
+                                  }));
     });
 }
 
-void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, const SuccessArgs&) {
+void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
+    const Cloud::PFC_UpdateVirtualCurrency::Reply& reply) {
     Log::Info("{0}.OnRequestSuccess_UpdateVirtualCurrency", OWNER);
-    const auto* response = LastResponse(_command_UpdateVirtualCurrency);
+    const auto* response = &reply;
     // A refused upload is not done: the next launch sends it again.
     if (!IsApplicable(response)) return SetReady(Names::InventoryVCAction_UpdateVirtualCurrency);
     if (Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency()) {
@@ -387,7 +330,7 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, c
              std::make_shared<Cloud::PFC_UpdateVirtualCurrencyResponseData>(*response->Data));
 }
 
-void DataProcessor::OnRequestFail_UpdateVirtualCurrency(Core::KEventSender, const FailArgs&) {
+void DataProcessor::OnRequestFail_UpdateVirtualCurrency(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_UpdateVirtualCurrency", OWNER);
     OnEntryFailed(Names::InventoryVCAction_UpdateVirtualCurrency);
 }
@@ -400,17 +343,26 @@ void DataProcessor::RequestCommand_FreeBoxInitialize() {
         Settings().SetInt(FREEBOX_INITIALIZED, 1);
         return SetReady(name);
     }
-    if (_command_FreeBoxInitialize == nullptr) {
+    auto* command = Command<Cloud::PFC_FreeBoxInitialize>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeBoxInitialize", "PFC_FreeBoxInitialize");
         Settings().SetInt(FREEBOX_INITIALIZED, 0);
         return SetReady(name);
     }
-    SendAwaitingAnswer(name, [this] { _command_FreeBoxInitialize->RequestWithoutTimer({}, false); });
+    SendAwaitingAnswer(name, [this, command] {
+        command->SendWithoutTimer({}, this,
+                                  ForThisRun([this](const Cloud::PFC_FreeBoxInitialize::Reply& reply) {
+                                      OnRequestSuccess_FreeBoxInitialize(reply);
+                                  }),
+                                  ForThisRun([this](const Platform::BackendError& error) {
+                                      OnRequestFail_FreeBoxInitialize(error);
+                                  }));
+    });
 }
 
-void DataProcessor::OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const SuccessArgs&) {
+void DataProcessor::OnRequestSuccess_FreeBoxInitialize(const Cloud::PFC_FreeBoxInitialize::Reply& reply) {
     Log::Info("{0}.OnRequestSuccess_FreeBoxInitialize", OWNER);
-    const auto* response = LastResponse(_command_FreeBoxInitialize);
+    const auto* response = &reply;
     if (!IsApplicable(response)) {
         // No server record: the free box is not offered until a launch gets one.
         Settings().SetInt(FREEBOX_INITIALIZED, 0);
@@ -430,7 +382,7 @@ void DataProcessor::OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const
     SetReady(Names::FreeBoxAction_FreeBoxInitialize);
 }
 
-void DataProcessor::OnRequestFail_FreeBoxInitialize(Core::KEventSender, const FailArgs&) {
+void DataProcessor::OnRequestFail_FreeBoxInitialize(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_FreeBoxInitialize", OWNER);
     Settings().SetInt(FREEBOX_INITIALIZED, 0);
     OnEntryFailed(Names::FreeBoxAction_FreeBoxInitialize);
@@ -439,17 +391,26 @@ void DataProcessor::OnRequestFail_FreeBoxInitialize(Core::KEventSender, const Fa
 // --- 3: Free TV ---
 
 void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
-    if (_command_FreeTVReward_GetRewardData == nullptr) {
+    auto* command = Command<Cloud::PFC_GetFreeTVRewardData>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeTVRewardsGetRewardData", "PFC_GetFreeTVRewardData");
         return SetReady(Names::FreeTVReward_GetRewardData);
     }
-    SendAwaitingAnswer(Names::FreeTVReward_GetRewardData,
-                       [this] { _command_FreeTVReward_GetRewardData->RequestWithoutTimer({}, false); });
+    SendAwaitingAnswer(Names::FreeTVReward_GetRewardData, [this, command] {
+        command->SendWithoutTimer({}, this,
+                                  ForThisRun([this](const Cloud::PFC_GetFreeTVRewardData::Reply& reply) {
+                                      OnRequestSuccess_FreeTVRewardsGetRewardData(reply);
+                                  }),
+                                  ForThisRun([this](const Platform::BackendError& error) {
+                                      OnRequestFail_FreeTVRewardsGetRewardData(error);
+                                  }));
+    });
 }
 
-void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSender, const SuccessArgs&) {
+void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(
+    const Cloud::PFC_GetFreeTVRewardData::Reply& reply) {
     Log::Info("{0}.OnRequestSuccess_FreeTVRewardsGetRewardData", OWNER);
-    const auto* response = LastResponse(_command_FreeTVReward_GetRewardData);
+    const auto* response = &reply;
     if (IsApplicable(response)) {
         const Cloud::PFC_GetFreeTVRewardDataResponseData& data = *response->Data;
         auto record = std::make_shared<PlayFabFreeTVRewardsPlayerReadOnlyData>();
@@ -468,7 +429,7 @@ void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSend
     SetReady(Names::FreeTVReward_GetRewardData);
 }
 
-void DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData(Core::KEventSender, const FailArgs&) {
+void DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_FreeTVRewardsGetRewardData", OWNER);
     OnEntryFailed(Names::FreeTVReward_GetRewardData);
 }
@@ -477,16 +438,23 @@ void DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData(Core::KEventSender,
 
 void DataProcessor::RequestCommand_InitializeNoAdsReward() {
     Log::Info("{0}.RequestCommand_InitializeNoAdsReward", OWNER);
-    if (_command_InitializeNoAdsReward == nullptr) {
+    auto* command = Command<Cloud::PFC_InitializeNoAdsReward>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
         return SetReady(Names::NoAdsReward_Initialize);
     }
-    _command_InitializeNoAdsReward->Request(false);
+    command->Send({}, this, ForThisRun([this](const Cloud::PFC_InitializeNoAdsReward::Reply& reply) {
+                      OnRequestSuccess_InitializeNoAdsReward(reply);
+                  }),
+                  ForThisRun([this](const Platform::BackendError& error) {
+                      OnRequestFail_InitializeNoAdsReward(error);
+                  }));
 }
 
-void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, const SuccessArgs&) {
+void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(
+    const Cloud::PFC_InitializeNoAdsReward::Reply& reply) {
     Log::Info("{0}.OnRequestSuccess_InitializeNoAdsReward", OWNER);
-    const auto* response = LastResponse(_command_InitializeNoAdsReward);
+    const auto* response = &reply;
     if (IsApplicable(response)) {
         Data::NoAdsDataRepository* noAds = App::RepositoryContainer::Instance().NoAds();
         if (noAds != nullptr && noAds->DataCollection() != nullptr) {
@@ -502,7 +470,7 @@ void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, c
     SetReady(Names::NoAdsReward_Initialize);
 }
 
-void DataProcessor::OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&) {
+void DataProcessor::OnRequestFail_InitializeNoAdsReward(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_InitializeNoAdsReward", OWNER);
     OnEntryFailed(Names::NoAdsReward_Initialize);
 }
@@ -511,16 +479,23 @@ void DataProcessor::OnRequestFail_InitializeNoAdsReward(Core::KEventSender, cons
 
 void DataProcessor::RequestCommand_InitializeCharacters() {
     Log::Info("{0}: RequestCommand_InitializeCharacters", OWNER);
-    if (_command_InitializeCharacters == nullptr) {
+    auto* command = Command<Cloud::PFC_Characters_Initialize>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
         return SetReady(Names::Characters_Initialize);
     }
-    _command_InitializeCharacters->Request(false);
+    command->Send({}, this, ForThisRun([this](const Cloud::PFC_Characters_Initialize::Reply& reply) {
+                      OnRequestSuccess_InitializeCharacters(reply);
+                  }),
+                  ForThisRun([this](const Platform::BackendError& error) {
+                      OnRequestFail_InitializeCharacters(error);
+                  }));
 }
 
-void DataProcessor::OnRequestSuccess_InitializeCharacters(Core::KEventSender, const SuccessArgs&) {
+void DataProcessor::OnRequestSuccess_InitializeCharacters(
+    const Cloud::PFC_Characters_Initialize::Reply& reply) {
     Log::Info("{0}: OnRequestSuccess_InitializeCharacters", OWNER);
-    const auto* response = LastResponse(_command_InitializeCharacters);
+    const auto* response = &reply;
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
         Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
     } else if (response != nullptr && response->Data) {
@@ -533,7 +508,7 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(Core::KEventSender, co
     SetReady(Names::Characters_Initialize);
 }
 
-void DataProcessor::OnRequestFail_InitializeCharacters(Core::KEventSender, const FailArgs&) {
+void DataProcessor::OnRequestFail_InitializeCharacters(const Platform::BackendError&) {
     Log::Error("{0}: OnRequestFail_InitializeCharacters", OWNER);
     OnEntryFailed(Names::Characters_Initialize);
 }

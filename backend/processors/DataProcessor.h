@@ -7,20 +7,15 @@
 #include <vector>
 
 #include "backend/api/PFCommand_UpdateAvatarUrl.h"
-#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFC_Characters_Initialize.h"
+#include "backend/commands/PFC_FreeBoxInitialize.h"
+#include "backend/commands/PFC_GetFreeTVRewardData.h"
+#include "backend/commands/PFC_InitializeNoAdsReward.h"
+#include "backend/commands/PFC_UpdateVirtualCurrency.h"
 #include "backend/commands/PFCommandRequest.h"
 #include "backend/commands/PFCommandResponse.h"
-#include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/ProcessReset.h"
-
-namespace Tessaly::Swishvale::Infrastructure::Backend {
-class PFC_UpdateVirtualCurrency;
-class PFC_FreeBoxInitialize;
-class PFC_GetFreeTVRewardData;
-class PFC_InitializeNoAdsReward;
-class PFC_Characters_Initialize;
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -60,9 +55,8 @@ struct DataProcessorCommandData {
 // ANSWER_WAIT_SECONDS after the send is taken as a failure, so a silent backend never holds
 // the launch.
 //
-// The five commands are the registry's shared objects: replies other features ask for later
-// reach these handlers too and are applied again (no second callback); their failures after
-// the callback are only logged. Main thread only.
+// Each send hears only its own outcome, and only in the run that made it: after DeInit or a
+// later Launch, the replies of an earlier run's sends are not handled. Main thread only.
 class DataProcessor : public Platform::Trackable {
 public:
     static constexpr int RESEND_COUNT_MAX = 3;
@@ -84,7 +78,7 @@ public:
     // Starts a run: `onLaunchReady` when every entry has its answer, `onLaunchStalled` each
     // time an entry's re-sends run out.
     void Launch(std::function<void()> onLaunchReady, std::function<void()> onLaunchStalled);
-    // Ends the run: no reply is handled any more, a pending re-send is dropped.
+    // Ends the run: no reply of its sends is handled any more, a pending re-send is dropped.
     void DeInit();
 
     // The first entry of that function name; nullptr for none.
@@ -99,16 +93,19 @@ public:
     const std::vector<DataProcessorCommandData>& CommandDataList() const { return _commandDataList; }
 
 private:
-    void AddEvents();
-    void RemoveEvents();
+    // A reply handler of this run: it does nothing once the run has ended.
+    template <typename THandler>
+    auto ForThisRun(THandler handler) {
+        return [this, run = _runSerial, handler = std::move(handler)](const auto& outcome) {
+            if (run == _runSerial) handler(outcome);
+        };
+    }
 
     // --- avatar ---
     void RequestCommand_UpdateAvatarUrl();
-    void OnRequestSuccess_UpdateAvatarUrl(Core::KEventSender,
-                                          const PFCommand_UpdateAvatarUrl::SuccessEventArgs&);
-    void OnRequestFail_UpdateAvatarUrl(Core::KEventSender, const PFCommand_UpdateAvatarUrl::FailEventArgs&);
-    void OnRequestTimeOut_UpdateAvatarUrl(Core::KEventSender,
-                                          const PFCommand_UpdateAvatarUrl::TimeOutEventArgs&);
+    void OnRequestSuccess_UpdateAvatarUrl();
+    void OnRequestFail_UpdateAvatarUrl();
+    void OnRequestTimeOut_UpdateAvatarUrl();
 
     // --- the entries ---
     void DataIntegrity();
@@ -118,18 +115,22 @@ private:
     void RequestCommand_InitializeNoAdsReward();
     void RequestCommand_InitializeCharacters();
 
-    using SuccessArgs = Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
-    using FailArgs = Infrastructure::Backend::OnCommandRequestFailEventArgs;
-    void OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_UpdateVirtualCurrency(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_FreeBoxInitialize(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_FreeTVRewardsGetRewardData(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InitializeCharacters(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InitializeCharacters(Core::KEventSender, const FailArgs&);
+    using Error = Platform::BackendError;
+    void OnRequestSuccess_UpdateVirtualCurrency(
+        const Infrastructure::Backend::PFC_UpdateVirtualCurrency::Reply& reply);
+    void OnRequestFail_UpdateVirtualCurrency(const Error& error);
+    void OnRequestSuccess_FreeBoxInitialize(
+        const Infrastructure::Backend::PFC_FreeBoxInitialize::Reply& reply);
+    void OnRequestFail_FreeBoxInitialize(const Error& error);
+    void OnRequestSuccess_FreeTVRewardsGetRewardData(
+        const Infrastructure::Backend::PFC_GetFreeTVRewardData::Reply& reply);
+    void OnRequestFail_FreeTVRewardsGetRewardData(const Error& error);
+    void OnRequestSuccess_InitializeNoAdsReward(
+        const Infrastructure::Backend::PFC_InitializeNoAdsReward::Reply& reply);
+    void OnRequestFail_InitializeNoAdsReward(const Error& error);
+    void OnRequestSuccess_InitializeCharacters(
+        const Infrastructure::Backend::PFC_Characters_Initialize::Reply& reply);
+    void OnRequestFail_InitializeCharacters(const Error& error);
 
     DataProcessorCommandData* FindEntry(const std::string& requestFunctionName);
     // The entry has its answer (with the data it keeps); then the ready check.
@@ -146,11 +147,6 @@ private:
     std::function<void()> _onLaunchReady;
     std::function<void()> _onLaunchStalled;
     std::vector<DataProcessorCommandData> _commandDataList;
-    Infrastructure::Backend::PFC_UpdateVirtualCurrency* _command_UpdateVirtualCurrency = nullptr;
-    Infrastructure::Backend::PFC_FreeBoxInitialize* _command_FreeBoxInitialize = nullptr;
-    Infrastructure::Backend::PFC_GetFreeTVRewardData* _command_FreeTVReward_GetRewardData = nullptr;
-    Infrastructure::Backend::PFC_InitializeNoAdsReward* _command_InitializeNoAdsReward = nullptr;
-    Infrastructure::Backend::PFC_Characters_Initialize* _command_InitializeCharacters = nullptr;
     std::unique_ptr<PFCommand_UpdateAvatarUrl> _command_UpdateAvatarUrl;
     bool _isReady = false;
     bool _isRunning = false;

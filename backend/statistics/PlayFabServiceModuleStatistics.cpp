@@ -21,43 +21,31 @@ void PlayFabServiceModuleStatistics::OnDeInit() {
     Log::Info("[PlayFabServiceModuleStatistics] - OnDeInit");
 }
 
-void PlayFabServiceModuleStatistics::OnAddEvents() {
-    _command_GetPlayerStatistics->OnRequestSuccessEvent.Add(this,
-                                                            &Self::OnRequestSuccess_GetPlayerStatistics);
-    _command_GetPlayerStatistics->OnRequestFailEvent.Add(this, &Self::OnRequestFail_GetPlayerStatistics);
-    _command_GetPlayerStatistics->OnRequestTimeOutEvent.Add(this,
-                                                            &Self::OnRequestTimeOut_GetPlayerStatistics);
-}
-
-void PlayFabServiceModuleStatistics::OnRemoveEvents() {
-    _command_GetPlayerStatistics->OnRequestSuccessEvent.Remove(this,
-                                                               &Self::OnRequestSuccess_GetPlayerStatistics);
-    _command_GetPlayerStatistics->OnRequestFailEvent.Remove(this, &Self::OnRequestFail_GetPlayerStatistics);
-    _command_GetPlayerStatistics->OnRequestTimeOutEvent.Remove(this,
-                                                               &Self::OnRequestTimeOut_GetPlayerStatistics);
-}
-
 void PlayFabServiceModuleStatistics::OnRequestPlayerStatistics() {
     Log::Info("PlayFabService.PlayFabServiceModuleStatistics.RequestCommand_GetPlayerStatistics");
-    _command_GetPlayerStatistics->Request(Command::RequestModel{PFCommand_GetPlayerStatisticsRequestData{}},
-                                          true);
+    _command_GetPlayerStatistics->Send(
+        Command::RequestModel{PFCommand_GetPlayerStatisticsRequestData{}}, true, this,
+        [this](const Platform::PlayFab::GetPlayerStatisticsResult& result) {
+            OnRequestSuccess_GetPlayerStatistics(result);
+        },
+        _command_GetPlayerStatistics->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_GetPlayerStatistics(); },
+            [this] { OnRequestTimeOut_GetPlayerStatistics(); }));
 }
 
 void PlayFabServiceModuleStatistics::OnRequestSuccess_GetPlayerStatistics(
-    Core::KEventSender, const Command::SuccessEventArgs& e) {
+    const Platform::PlayFab::GetPlayerStatisticsResult& result) {
     Log::Info("PlayFabService.PlayFabServiceModuleStatistics.OnRequestSuccess_GetPlayerStatistics");
-    PlayFabDataStore::Statistics = e.Result.Statistics;
+    PlayFabDataStore::Statistics = result.Statistics;
     _playFabService.GetPlayerStatisticsSuccess();
 }
 
-void PlayFabServiceModuleStatistics::OnRequestFail_GetPlayerStatistics(Core::KEventSender,
-                                                                       const Command::FailEventArgs&) {
+void PlayFabServiceModuleStatistics::OnRequestFail_GetPlayerStatistics() {
     Log::Info("PlayFabService.PlayFabServiceModuleStatistics.OnRequestFail_GetPlayerStatistics");
     _playFabService.GetPlayerStatisticsFail();
 }
 
-void PlayFabServiceModuleStatistics::OnRequestTimeOut_GetPlayerStatistics(Core::KEventSender,
-                                                                          const Command::TimeOutEventArgs&) {
+void PlayFabServiceModuleStatistics::OnRequestTimeOut_GetPlayerStatistics() {
     Log::Info("PlayFabService.PlayFabServiceModuleStatistics.OnRequestTimeOut_GetPlayerStatistics");
     _playFabService.GetPlayerStatisticsFail();
 }

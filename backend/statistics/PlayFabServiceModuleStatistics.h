@@ -4,7 +4,6 @@
 
 #include "backend/KPlayFabServiceModuleStatistics.h"
 #include "backend/api/PFCommand_GetPlayerStatistics.h"
-#include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -20,15 +19,13 @@ public:
 protected:
     void OnInit() override;
     void OnDeInit() override;
-    void OnAddEvents() override;
-    void OnRemoveEvents() override;
     void OnRequestPlayerStatistics() override;
 
 private:
     using Command = PFCommand_GetPlayerStatistics;
-    void OnRequestSuccess_GetPlayerStatistics(Core::KEventSender, const Command::SuccessEventArgs& e);
-    void OnRequestFail_GetPlayerStatistics(Core::KEventSender, const Command::FailEventArgs& e);
-    void OnRequestTimeOut_GetPlayerStatistics(Core::KEventSender, const Command::TimeOutEventArgs& e);
+    void OnRequestSuccess_GetPlayerStatistics(const Platform::PlayFab::GetPlayerStatisticsResult& result);
+    void OnRequestFail_GetPlayerStatistics();
+    void OnRequestTimeOut_GetPlayerStatistics();
 
     std::unique_ptr<Command> _command_GetPlayerStatistics;
 };

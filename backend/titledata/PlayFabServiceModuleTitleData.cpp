@@ -21,36 +21,24 @@ void PlayFabServiceModuleTitleData::OnDeInit() {
     Log::Info("[PlayFabServiceModuleTitleData] - OnDeInit");
 }
 
-void PlayFabServiceModuleTitleData::OnAddEvents() {
-    _command_TitleDataGet->OnRequestSuccessEvent.Add(
-        this, &PlayFabServiceModuleTitleData::OnRequestSuccess_TitleDataGet);
-    _command_TitleDataGet->OnRequestFailEvent.Add(this,
-                                                  &PlayFabServiceModuleTitleData::OnRequestFail_TitleDataGet);
-    _command_TitleDataGet->OnRequestTimeOutEvent.Add(
-        this, &PlayFabServiceModuleTitleData::OnRequestTimeOut_TitleDataGet);
-}
-
-void PlayFabServiceModuleTitleData::OnRemoveEvents() {
-    _command_TitleDataGet->OnRequestSuccessEvent.Remove(
-        this, &PlayFabServiceModuleTitleData::OnRequestSuccess_TitleDataGet);
-    _command_TitleDataGet->OnRequestFailEvent.Remove(
-        this, &PlayFabServiceModuleTitleData::OnRequestFail_TitleDataGet);
-    _command_TitleDataGet->OnRequestTimeOutEvent.Remove(
-        this, &PlayFabServiceModuleTitleData::OnRequestTimeOut_TitleDataGet);
-}
-
 void PlayFabServiceModuleTitleData::OnRequestTitleData() {
     Log::Info("PlayFabServiceModuleTitleData.RequestCommand_TitleDataGet");
     // No keys and no label: every key as published.
-    _command_TitleDataGet->Request(PFCommand_TitleDataGet::RequestModel{PFCommand_TitleDataGetRequestData{}},
-                                   true);
+    _command_TitleDataGet->Send(
+        PFCommand_TitleDataGet::RequestModel{PFCommand_TitleDataGetRequestData{}}, true, this,
+        [this](const Platform::PlayFab::GetTitleDataResult& result) {
+            OnRequestSuccess_TitleDataGet(result);
+        },
+        _command_TitleDataGet->FailOrTimeOut(
+            [this](const Platform::BackendError&) { OnRequestFail_TitleDataGet(); },
+            [this] { OnRequestTimeOut_TitleDataGet(); }));
 }
 
 void PlayFabServiceModuleTitleData::OnRequestSuccess_TitleDataGet(
-    Core::KEventSender, const PFCommand_TitleDataGet::SuccessEventArgs& e) {
+    const Platform::PlayFab::GetTitleDataResult& result) {
     Log::Info("PlayFabServiceModuleTitleData.OnRequestSuccess_TitleDataGet");
     // The client model has no absent table; an empty one carries nothing to store either.
-    PlayFabTitleDataStore::Save(e.Result.Data.empty() ? nullptr : &e.Result.Data);
+    PlayFabTitleDataStore::Save(result.Data.empty() ? nullptr : &result.Data);
     if (const auto& version = PlayFabTitleDataStore::PlayFabVersionConfigTitleData) {
         PlayFabDataStore::ApiVersion = version->ApiVersion;
         PlayFabDataStore::MinApiVersion_Android = version->MinApiVersion_Android;
@@ -59,15 +47,13 @@ void PlayFabServiceModuleTitleData::OnRequestSuccess_TitleDataGet(
     _playFabService.TitleDataModuleSuccess();
 }
 
-void PlayFabServiceModuleTitleData::OnRequestFail_TitleDataGet(Core::KEventSender,
-                                                               const PFCommand_TitleDataGet::FailEventArgs&) {
+void PlayFabServiceModuleTitleData::OnRequestFail_TitleDataGet() {
     Log::Info("PlayFabServiceModuleTitleData.OnRequestFail_TitleDataGet");
     _command_TitleDataGet->ResetRequest();
     _playFabService.TitleDataModuleFail();
 }
 
-void PlayFabServiceModuleTitleData::OnRequestTimeOut_TitleDataGet(
-    Core::KEventSender, const PFCommand_TitleDataGet::TimeOutEventArgs&) {
+void PlayFabServiceModuleTitleData::OnRequestTimeOut_TitleDataGet() {
     Log::Info("PlayFabServiceModuleTitleData.OnRequestTimeOut_TitleDataGet");
     _command_TitleDataGet->ResetRequest();
     _playFabService.TitleDataModuleFail();

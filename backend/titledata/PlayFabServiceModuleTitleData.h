@@ -4,7 +4,6 @@
 
 #include "backend/KPlayFabServiceModuleTitleData.h"
 #include "backend/api/PFCommand_TitleDataGet.h"
-#include "framework/core/KEventHandler.h"
 
 namespace Tessaly::Swishvale::Backend {
 
@@ -19,17 +18,12 @@ public:
 protected:
     void OnInit() override;
     void OnDeInit() override;
-    void OnAddEvents() override;
-    void OnRemoveEvents() override;
     void OnRequestTitleData() override;
 
 private:
-    void OnRequestSuccess_TitleDataGet(Core::KEventSender sender,
-                                       const PFCommand_TitleDataGet::SuccessEventArgs& e);
-    void OnRequestFail_TitleDataGet(Core::KEventSender sender,
-                                    const PFCommand_TitleDataGet::FailEventArgs& e);
-    void OnRequestTimeOut_TitleDataGet(Core::KEventSender sender,
-                                       const PFCommand_TitleDataGet::TimeOutEventArgs& e);
+    void OnRequestSuccess_TitleDataGet(const Platform::PlayFab::GetTitleDataResult& result);
+    void OnRequestFail_TitleDataGet();
+    void OnRequestTimeOut_TitleDataGet();
 
     std::unique_ptr<PFCommand_TitleDataGet> _command_TitleDataGet;
 };

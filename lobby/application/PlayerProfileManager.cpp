@@ -8,7 +8,6 @@
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_UpdatePlayerProfileData.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
@@ -29,12 +28,8 @@ namespace {
 
 constexpr const char* OWNER = "PlayerProfileManager";
 
-using Infrastructure::Backend::OnCommandRequestFailEventArgs;
-using Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
 using Infrastructure::Backend::PFC_UpdatePlayerProfileData;
-using Infrastructure::Backend::PFCommandFunctionNames;
 using Infrastructure::Backend::PlayerProfileRequestData;
-using Self = PlayerProfileManager;
 
 // The country of the profile's last location; empty when the profile names none.
 std::string LastCountryCode(const std::optional<Platform::PlayFab::PlayerProfileModel>& profile) {
@@ -77,18 +72,8 @@ const std::vector<std::string>& PlayerProfileManager::PlayerProfileAvatarIdList(
 // --- launch ---
 
 void PlayerProfileManager::OnBegin() {
-    _command_PlayerProfileData_Update =
-        Infrastructure::Backend::PlayFabCommandManager::Instance().GetCommand<PFC_UpdatePlayerProfileData>(
-            PFCommandFunctionNames::PlayerProfileData_Update);
     _command_GetPlayerProfile = std::make_unique<GetPlayerProfile>();
     _command_GetPlayerProfile->Begin();
-
-    if (_command_PlayerProfileData_Update != nullptr) {
-        _command_PlayerProfileData_Update->OnRequestSuccessEvent.Add(this, &Self::OnUpdateSuccess);
-        _command_PlayerProfileData_Update->OnRequestFailEvent.Add(this, &Self::OnUpdateFail);
-    }
-    _command_GetPlayerProfile->OnRequestSuccessEvent.Add(this, &Self::OnGetPlayerProfileSuccess);
-    _command_GetPlayerProfile->OnRequestFailEvent.Add(this, &Self::OnGetPlayerProfileFail);
 
     if (Repository("OnBegin") != nullptr) {
         Data::PlayerProfileData& profile = PlayerProfileData();
@@ -106,18 +91,16 @@ void PlayerProfileManager::OnBegin() {
 
     Backend::PFCommand_GetPlayerProfileRequestData request;
     request.PlayFabId = Backend::PlayFabLoginDataStore::PlayFabId();
-    _command_GetPlayerProfile->Request(GetPlayerProfile::RequestModel{request}, true);
+    _command_GetPlayerProfile->Send(
+        GetPlayerProfile::RequestModel{request}, true, this,
+        [this](const GetPlayerProfile::Result& result) { OnGetPlayerProfileSuccess(result); },
+        [this](const Platform::BackendError& error) { OnGetPlayerProfileFail(error); });
 }
 
 void PlayerProfileManager::OnUnRegister() {
-    if (_command_PlayerProfileData_Update != nullptr) {
-        _command_PlayerProfileData_Update->OnRequestSuccessEvent.Remove(this, &Self::OnUpdateSuccess);
-        _command_PlayerProfileData_Update->OnRequestFailEvent.Remove(this, &Self::OnUpdateFail);
-    }
-    if (_command_GetPlayerProfile) {
-        _command_GetPlayerProfile->OnRequestSuccessEvent.Remove(this, &Self::OnGetPlayerProfileSuccess);
-        _command_GetPlayerProfile->OnRequestFailEvent.Remove(this, &Self::OnGetPlayerProfileFail);
-    }
+    // The replies of the sends made so far are not heard any more.
+    ++_registration;
+    if (_command_GetPlayerProfile) _command_GetPlayerProfile->ResetRequest();
 }
 
 // --- changes ---
@@ -155,7 +138,9 @@ void PlayerProfileManager::SetBall(const std::string& ballId) {
 // --- backend ---
 
 void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
-    if (_command_PlayerProfileData_Update == nullptr) return;
+    auto* command =
+        Infrastructure::Backend::PlayFabCommandManager::Instance().Get<PFC_UpdatePlayerProfileData>();
+    if (command == nullptr) return;
     // Without the player's record the backend would be sent a blank profile over the real one.
     Data::PlayerProfileDataRepository* repository = Repository("UpdatePlayerProfileDataRequest");
     if (repository == nullptr) return;
@@ -166,12 +151,19 @@ void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
     parameters.BallId = profile.BallId;
     parameters.Level = Helpers::PlayerLevel::Current();
     parameters.Xp = Helpers::PlayerLevel::Xp();
-    _command_PlayerProfileData_Update->Request(parameters, false);
+    command->Send(
+        parameters, this,
+        [this, registration = _registration](const PFC_UpdatePlayerProfileData::Reply& reply) {
+            if (registration == _registration) OnUpdateSuccess(reply);
+        },
+        [this, registration = _registration](const Platform::BackendError& error) {
+            if (registration == _registration) OnUpdateFail(error);
+        });
 }
 
-void PlayerProfileManager::OnUpdateSuccess(Core::KEventSender, const OnCommandRequestSuccessEventArgs&) {
-    const auto& response = _command_PlayerProfileData_Update->Response();
-    if (!response || !response->Data) return;
+void PlayerProfileManager::OnUpdateSuccess(const PFC_UpdatePlayerProfileData::Reply& reply) {
+    const auto* response = &reply;
+    if (!response->Data) return;
     // A refused update answers with an empty record: that is no avatar, and must not erase
     // the player's own. Held in memory; saved with the repository's next save.
     const std::string& profileImage = response->Data->ProfileImage;
@@ -185,21 +177,19 @@ void PlayerProfileManager::OnUpdateSuccess(Core::KEventSender, const OnCommandRe
         repository->DataCollection()->PlayerProfileData.AvatarId = profileImage;
 }
 
-void PlayerProfileManager::OnUpdateFail(Core::KEventSender, const OnCommandRequestFailEventArgs& e) {
-    Platform::Log::Info("[{0}] - OnRequestFail_PlayerProfileDataUpdate: {1}", OWNER, e.Error.ErrorMessage);
+void PlayerProfileManager::OnUpdateFail(const Platform::BackendError& error) {
+    Platform::Log::Info("[{0}] - OnRequestFail_PlayerProfileDataUpdate: {1}", OWNER, error.ErrorMessage);
 }
 
-void PlayerProfileManager::OnGetPlayerProfileSuccess(Core::KEventSender,
-                                                     const GetPlayerProfile::SuccessEventArgs& e) {
+void PlayerProfileManager::OnGetPlayerProfileSuccess(const GetPlayerProfile::Result& result) {
     // A profile without locations means the backend knows no country now: a country
     // known before is cleared. Held in memory; saved with the repository's next save.
     if (Data::PlayerProfileDataRepository* repository = Repository("OnRequestSuccess_GetPlayerProfile"))
-        repository->DataCollection()->PlayerProfileData.CountryCode = LastCountryCode(e.Result.PlayerProfile);
+        repository->DataCollection()->PlayerProfileData.CountryCode = LastCountryCode(result.PlayerProfile);
 }
 
-void PlayerProfileManager::OnGetPlayerProfileFail(Core::KEventSender,
-                                                  const GetPlayerProfile::FailEventArgs& e) {
-    Platform::Log::Info("[{0}] - OnRequestFail_GetPlayerProfile: {1}", OWNER, e.Error.ErrorMessage);
+void PlayerProfileManager::OnGetPlayerProfileFail(const Platform::BackendError& error) {
+    Platform::Log::Info("[{0}] - OnRequestFail_GetPlayerProfile: {1}", OWNER, error.ErrorMessage);
 }
 
 // --- valuable player ---

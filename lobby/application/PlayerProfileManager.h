@@ -1,20 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "backend/api/PFCommand_GetPlayerProfile.h"
-#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFC_UpdatePlayerProfileData.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "lobby/application/data/PlayerProfileData.h"
-
-namespace Tessaly::Swishvale::Infrastructure::Backend {
-class PFC_UpdatePlayerProfileData;
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Data {
 class PlayerProfileDataRepository;
@@ -93,32 +90,30 @@ public:
 
 protected:
     void OnBuild() override {}
-    // Takes the commands, subscribes to them, names a new player, repairs the ball, sends the
-    // profile and asks for the backend's player profile.
+    // Names a new player, repairs the ball, sends the profile and asks for the backend's
+    // player profile.
     void OnBegin() override;
     void OnReBegin() override {}
     void OnRegister() override {}
-    // Removes the four command subscriptions made in OnBegin.
+    // The replies of the sends made before it are not heard.
     void OnUnRegister() override;
     void OnEnd() override {}
 
 private:
     using GetPlayerProfile = Backend::PFCommand_GetPlayerProfile;
 
-    void OnUpdateSuccess(Core::KEventSender sender,
-                         const Infrastructure::Backend::OnCommandRequestSuccessEventArgs& e);
-    void OnUpdateFail(Core::KEventSender sender,
-                      const Infrastructure::Backend::OnCommandRequestFailEventArgs& e);
-    void OnGetPlayerProfileSuccess(Core::KEventSender sender, const GetPlayerProfile::SuccessEventArgs& e);
-    void OnGetPlayerProfileFail(Core::KEventSender sender, const GetPlayerProfile::FailEventArgs& e);
+    void OnUpdateSuccess(const Infrastructure::Backend::PFC_UpdatePlayerProfileData::Reply& reply);
+    void OnUpdateFail(const Platform::BackendError& error);
+    void OnGetPlayerProfileSuccess(const GetPlayerProfile::Result& result);
+    void OnGetPlayerProfileFail(const Platform::BackendError& error);
 
     // The loaded repository; nullptr with one skip line naming `step` while it is not loaded.
     Data::PlayerProfileDataRepository* Repository(const char* step);
     void Save();
 
-    // Owned by the command registry, which outlives every manager.
-    Infrastructure::Backend::PFC_UpdatePlayerProfileData* _command_PlayerProfileData_Update = nullptr;
     std::unique_ptr<GetPlayerProfile> _command_GetPlayerProfile;
+    // Counts UnRegister calls: a profile update sent before the last one is not heard.
+    std::uint64_t _registration = 0;
     // What PlayerProfileData answers while there is no loaded repository.
     Data::PlayerProfileData _unloaded;
     std::vector<std::string> _unloadedAvatarIdList;

@@ -10,7 +10,6 @@
 #include "app/AppManagerContainer.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
@@ -68,24 +67,9 @@ constexpr int MALFORMED_GRANT_STATUS = 400;
 
 // --- life cycle ---
 
-void RewardManager::OnBegin() {
-    _command = Backend::PlayFabCommandManager::Instance().GetCommand<Backend::PFC_GrantVirtualCurrency>(
-        Backend::PFCommandFunctionNames::InventoryVCAction_GrantVirtualCurrency);
-}
-
 void RewardManager::OnRegister() {
-    if (_command != nullptr) {
-        _command->OnRequestSuccessEvent.Add(this, &RewardManager::OnRequestSuccess_GrantVirtualCurrency);
-        _command->OnRequestFailEvent.Add(this, &RewardManager::OnRequestFail_GrantVirtualCurrency);
-    }
     // The launch registers the managers once the backend is logged in and the inventory read.
     SendOutbox();
-}
-
-void RewardManager::OnUnRegister() {
-    if (_command == nullptr) return;
-    _command->OnRequestSuccessEvent.Remove(this, &RewardManager::OnRequestSuccess_GrantVirtualCurrency);
-    _command->OnRequestFailEvent.Remove(this, &RewardManager::OnRequestFail_GrantVirtualCurrency);
 }
 
 // --- grants ---
@@ -121,14 +105,21 @@ void RewardManager::SendQueued() {
         }
         Grant grant = std::move(_queue.front());
         _queue.pop_front();
-        if (_command == nullptr) {
+        auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_GrantVirtualCurrency>();
+        if (command == nullptr) {
             Core::Missing(OWNER, "RequestCommand_GrantVirtualCurrency", "PFC_GrantVirtualCurrency");
             RaiseFailed(grant.Ticket);
             continue;
         }
-        _onTheWire = Sent{grant.Ticket, grant.Parameters.GrantId};
+        const Sent sent{grant.Ticket, grant.Parameters.GrantId};
+        _onTheWire = sent;
         _sentAt = Now();
-        _command->RequestWithoutTimer(grant.Parameters, false);
+        command->SendWithoutTimer(
+            grant.Parameters, this,
+            [this, sent](const Backend::PFC_GrantVirtualCurrency::Reply& reply) {
+                OnRequestSuccess_GrantVirtualCurrency(sent, reply);
+            },
+            [this, sent](const Platform::BackendError&) { OnRequestFail_GrantVirtualCurrency(sent); });
     }
     _sending = false;
 }
@@ -152,14 +143,20 @@ RewardManager::Sent RewardManager::TakeAnswered() {
     return sent;
 }
 
-void RewardManager::OnRequestSuccess_GrantVirtualCurrency(Core::KEventSender,
-                                                          const Backend::OnCommandRequestSuccessEventArgs&) {
+bool RewardManager::TakeOffTheWire(const Sent& sent) {
+    if (!_onTheWire || _onTheWire->Ticket != sent.Ticket) return false;
+    _onTheWire.reset();
+    return true;
+}
+
+void RewardManager::OnRequestSuccess_GrantVirtualCurrency(
+    const Sent& answered, const Backend::PFC_GrantVirtualCurrency::Reply& reply) {
     Log::Info("RewardManager.OnRequestSuccess_GrantVirtualCurrency");
-    const Sent answered = TakeAnswered();
-    const int ticket = answered.Ticket;
-    const auto& response = _command->Response();
-    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
-        const int statusCode = response ? response->StatusCode : 0;
+    // A grant given up on was reported failed already: its late answer reports nothing more.
+    const int ticket = TakeOffTheWire(answered) ? answered.Ticket : 0;
+    const auto* response = &reply;
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
+        const int statusCode = response->StatusCode;
         Helpers::PopupHelper::ShowErrorPopup(statusCode);
         if (statusCode == MALFORMED_GRANT_STATUS) Settle(answered.GrantId, "refused as malformed");
         RaiseFailed(ticket);
@@ -190,15 +187,15 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(Core::KEventSender,
     // The answer's own id settles its grant, also one answered after it was given up on.
     Settle(response->Data && response->Data->GrantId ? *response->Data->GrantId : answered.GrantId,
            "answered");
-    Extensions::KExtensions::Raise(OnGrantVirtualCurrencyRequestSucceededEvent, this,
-                                   GrantVirtualCurrencyRequestEventArgs(ticket));
+    if (ticket != 0)
+        Extensions::KExtensions::Raise(OnGrantVirtualCurrencyRequestSucceededEvent, this,
+                                       GrantVirtualCurrencyRequestEventArgs(ticket));
     SendQueued();
 }
 
-void RewardManager::OnRequestFail_GrantVirtualCurrency(Core::KEventSender,
-                                                       const Backend::OnCommandRequestFailEventArgs&) {
+void RewardManager::OnRequestFail_GrantVirtualCurrency(const Sent& failed) {
     Log::Info("RewardManager.OnRequestFail_GrantVirtualCurrency");
-    RaiseFailed(TakeAnswered().Ticket);
+    if (TakeOffTheWire(failed)) RaiseFailed(failed.Ticket);
     SendQueued();
 }
 
@@ -314,6 +311,7 @@ Data::RewardOutboxDataRepository* RewardManager::Outbox(const char* step) {
 }
 
 void RewardManager::RaiseFailed(int ticket) {
+    if (ticket == 0) return;
     Extensions::KExtensions::Raise(OnGrantVirtualCurrencyRequestFailedEvent, this,
                                    GrantVirtualCurrencyRequestEventArgs(ticket));
 }

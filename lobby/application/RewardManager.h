@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFC_GrantVirtualCurrency.h"
 #include "backend/commands/PFCommandParameters.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "lobby/application/data/RewardData.h"
-
-namespace Tessaly::Swishvale::Infrastructure::Backend {
-class PFC_GrantVirtualCurrency;
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Data {
 struct CardData;
@@ -27,8 +23,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 // The outcome of one grant.
 struct GrantVirtualCurrencyRequestEventArgs : Core::KEventArgs {
     explicit GrantVirtualCurrencyRequestEventArgs(int ticket) : Ticket(ticket) {}
-    // The grant this outcome belongs to, as RequestCommand_GrantVirtualCurrency returned it;
-    // 0 for an answer to a send of the command made elsewhere.
+    // The grant this outcome belongs to, as RequestCommand_GrantVirtualCurrency returned it.
     const int Ticket;
 };
 
@@ -36,16 +31,13 @@ struct GrantVirtualCurrencyRequestEventArgs : Core::KEventArgs {
 // manager container.
 //
 // A grant goes to the cloud function "InventoryVCAction_GrantVirtualCurrency", whose answer
-// carries the new absolute balances; they replace the local ones. The one command object
-// accepts only the first answer after its latest send, so overlapping grants would lose
-// answers: the manager keeps one grant on the wire and queues the rest in call order, each
-// going out once the one before is answered or has failed. The sends have no time-out, so an
-// answer that never comes would hold the queue for ever: a grant waiting behind one left
-// unanswered for LOST_ANSWER_SECONDS (unscaled frame time) goes anyway; the lost one is
-// reported failed, and the next answer's balances show whatever the backend made of it.
-// The trap: an answer that does come after its grant was given up on cannot be told from the
-// next grant's; it is taken as that one's, and the command then drops the real one, so the
-// balances lag that grant until the next answer (or the launch's inventory) brings them.
+// carries the new absolute balances; they replace the local ones. The manager keeps one grant
+// on the wire and queues the rest in call order, each going out once the one before is
+// answered or has failed, so the balances arrive in the order of the grants. The sends have
+// no time-out, so an answer that never comes would hold the queue for ever: a grant waiting
+// behind one left unanswered for LOST_ANSWER_SECONDS (unscaled frame time) goes anyway; the
+// lost one is reported failed. Each send hears its own answer: one that comes after its grant
+// was given up on still sets the balances and settles its outbox entry, but reports nothing.
 //
 // Owed rewards (RequestCommand_GrantOwedRewards) survive a crash or a lost connection: they
 // are kept in the player file "RewardOutbox" under a grant id before anything goes out, and
@@ -89,12 +81,11 @@ public:
 
 protected:
     void OnBuild() override {}
-    // Takes the grant command from the command registry (none when it has no such command).
-    void OnBegin() override;
+    void OnBegin() override {}
     void OnReBegin() override {}
     // Also gives what the outbox still owes and sends its grants again.
     void OnRegister() override;
-    void OnUnRegister() override;
+    void OnUnRegister() override {}
     void OnEnd() override {}
 
 private:
@@ -109,11 +100,12 @@ private:
     };
 
     void OnRequestSuccess_GrantVirtualCurrency(
-        Core::KEventSender sender, const Infrastructure::Backend::OnCommandRequestSuccessEventArgs& e);
-    void OnRequestFail_GrantVirtualCurrency(Core::KEventSender sender,
-                                            const Infrastructure::Backend::OnCommandRequestFailEventArgs& e);
+        const Sent& answered, const Infrastructure::Backend::PFC_GrantVirtualCurrency::Reply& reply);
+    void OnRequestFail_GrantVirtualCurrency(const Sent& failed);
     // The grant on the wire (ticket 0 for none), taken off the wire.
     Sent TakeAnswered();
+    // Takes `sent` off the wire; false when it is no longer on it (given up on).
+    bool TakeOffTheWire(const Sent& sent);
     int Queue(Infrastructure::Backend::GrantVirtualCurrencyRequestData parameters);
     // Adds the cards the entry still owes and marks them given (not saved); false, and
     // nothing given, without the card manager.
@@ -128,10 +120,10 @@ private:
     // Sends queued grants while none is on the wire (or the one on it is given up on).
     void SendQueued();
     void CheckLostAnswerLater();
+    // Nothing for ticket 0 (a grant already reported).
     void RaiseFailed(int ticket);
     static double Now();
 
-    Infrastructure::Backend::PFC_GrantVirtualCurrency* _command = nullptr;
     std::deque<Grant> _queue;
     std::optional<Sent> _onTheWire;
     double _sentAt = 0.0;

@@ -265,5 +265,104 @@ TEST_F(PFCommandApiTest, TheAroundPlayerLeaderboardIsAlwaysAroundTheLoggedInPlay
     EXPECT_EQ(sent[0].Request["ProfileConstraints"]["ShowAvatarUrl"], true);
 }
 
+// --- per-send callbacks ---
+
+// What one send's callbacks heard, in order with the object's own events.
+struct SendRecord : Platform::Trackable {
+    std::vector<std::string> heard;
+
+    void Send(PFCommand_Login& command, std::vector<std::string>* order = nullptr) {
+        command.Send(
+            PFCommand_Login::RequestModel{}, false, this,
+            [this, order](const PFCommand_Login::Result& result) {
+                heard.push_back("success " + result.PlayFabId);
+                if (order) order->push_back("callback");
+            },
+            [this, &command, order](const BackendError& error) {
+                heard.push_back(command.IsTimeOut(error) ? "time-out" : "fail " + error.ErrorMessage);
+                if (order) order->push_back("callback");
+            });
+    }
+};
+
+TEST_F(PFCommandApiTest, ASendHearsItsOutcomeOnceAfterTheEventsAndATimeOutAsAnError) {
+    struct Case {
+        const char* name;
+        bool offline;
+        bool noAnswer;
+        bool errorReply;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {"answered", false, false, false, "success"},
+        {"error reply", false, false, true, "fail bad"},
+        {"three tries unanswered", false, true, false, "time-out"},
+        {"refused", true, false, false, "fail PFCommand_Login: Request: Return -> CheckAllowRequest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackendClient::SetOffline(c.offline);
+        BackendClient::SetNoAnswer(c.noAnswer);
+        if (c.errorReply)
+            BackendClient::FailNextCalls(BackendError::Make(BackendErrorCode::InvalidParams, "bad"));
+        PFCommand_Login command;
+        std::vector<std::string> order;
+        command.OnRequestSuccessEvent.Add(
+            [&](Core::KEventSender, const PFCommand_Login::SuccessEventArgs&) { order.push_back("event"); });
+        command.OnRequestFailEvent.Add(
+            [&](Core::KEventSender, const PFCommand_Login::FailEventArgs&) { order.push_back("event"); });
+        command.OnRequestTimeOutEvent.Add(
+            [&](Core::KEventSender, const PFCommand_Login::TimeOutEventArgs&) { order.push_back("event"); });
+        SendRecord record;
+        record.Send(command, &order);
+        engine.RunFor(20.0, 0.1f);
+        ASSERT_EQ(record.heard.size(), 1u);
+        EXPECT_EQ(record.heard[0].substr(0, c.heard.size()), c.heard);
+        EXPECT_EQ(order, (std::vector<std::string>{"event", "callback"}));
+
+        // The callbacks were spent: a later outcome of the object reaches only its events.
+        BackendClient::SetOffline(true);
+        command.Request(PFCommand_Login::RequestModel{}, false);
+        EXPECT_EQ(record.heard.size(), 1u);
+        BackendClient::SetOffline(false);
+        BackendClient::SetNoAnswer(false);
+    }
+}
+
+// One request at a time: a send while the request waits is a further try of it, and the
+// callbacks of both sends complete with that request's next outcome.
+TEST_F(PFCommandApiTest, ASendWhileTheRequestWaitsCompletesWithThatRequest) {
+    BackendClient::SetLatency(BackendCallNames::LOGIN_WITH_CUSTOM_ID, 2.0f);
+    SendRecord first;
+    SendRecord second;
+    first.Send(login);
+    engine.RunFor(1.0, 0.1f);
+    second.Send(login);
+    EXPECT_TRUE(log.Contains("PFCommand_Login: Request - (Try: 2)"));
+    ASSERT_TRUE(RunUntil([&] { return !first.heard.empty(); }, 3.0));
+    EXPECT_EQ(first.heard.size(), 1u);
+    EXPECT_EQ(second.heard, first.heard) << "the same outcome, heard in the same frame";
+    engine.RunFor(3.0, 0.1f);
+    EXPECT_EQ(first.heard.size(), 1u) << "the second try's answer is dropped as Already Success";
+    EXPECT_EQ(second.heard.size(), 1u);
+}
+
+TEST_F(PFCommandApiTest, AGoneOwnerOrAResetRequestHearsNothing) {
+    BackendClient::SetLatency(BackendCallNames::LOGIN_WITH_CUSTOM_ID, 1.0f);
+    {
+        SendRecord gone;
+        gone.Send(login);
+    }
+    engine.RunFor(2.0, 0.1f);
+    EXPECT_EQ(loginOutcomes.successes.size(), 1u) << "the events still hear the outcome";
+
+    SendRecord reset;
+    reset.Send(login);
+    login.ResetRequest();
+    engine.RunFor(2.0, 0.1f);
+    EXPECT_TRUE(reset.heard.empty()) << "a reset request's callbacks are dropped";
+    EXPECT_EQ(loginOutcomes.successes.size(), 2u);
+}
+
 }  // namespace
 }  // namespace Tessaly::Swishvale::Backend::Testing

@@ -315,7 +315,7 @@ TEST_F(NormalModeMatchmakingTest,
        AnUnansweredEnterFailsAfterFiveSecondsOnceAndItsLateAnswerOnlySetsTheBalance) {
     // The enter call goes out inside the allow reply's handlers; from then on answers take 8 s.
     Names::PFCommandRequestBase* allow =
-        Names::PlayFabCommandManager::Instance().GetCommand<Names::PFC_Matchmaking_AllowEnterMatch>(ALLOW);
+        Names::PlayFabCommandManager::Instance().Get<Names::PFC_Matchmaking_AllowEnterMatch>();
     ASSERT_NE(allow, nullptr);
     // The registry's commands live for the run: the handler goes when the test ends.
     slowEnter = allow->OnRequestSuccessEvent.Add(

@@ -3,7 +3,6 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_GetAIPlayerProfile.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -41,27 +40,6 @@ Data::PlayerProfile ToPlayerProfile(const Platform::PlayFab::PlayerProfileModel&
 AIManager::AIManager() = default;
 AIManager::~AIManager() = default;
 
-void AIManager::OnBegin() {
-    _command_GetAIPlayerProfile =
-        Backend::PlayFabCommandManager::Instance().GetCommand<Backend::PFC_GetAIPlayerProfile>(
-            Backend::PFCommandFunctionNames::AI_GetPlayerProfile);
-}
-
-void AIManager::OnRegister() {
-    if (_command_GetAIPlayerProfile == nullptr) return;
-    _command_GetAIPlayerProfile->OnRequestSuccessEvent.Add(this,
-                                                           &AIManager::OnRequestSuccess_GetAIPlayerProfile);
-    _command_GetAIPlayerProfile->OnRequestFailEvent.Add(this, &AIManager::OnRequestFail_GetAIPlayerProfile);
-}
-
-void AIManager::OnUnRegister() {
-    if (_command_GetAIPlayerProfile == nullptr) return;
-    _command_GetAIPlayerProfile->OnRequestSuccessEvent.Remove(
-        this, &AIManager::OnRequestSuccess_GetAIPlayerProfile);
-    _command_GetAIPlayerProfile->OnRequestFailEvent.Remove(this,
-                                                           &AIManager::OnRequestFail_GetAIPlayerProfile);
-}
-
 void AIManager::GetAIPlayerProfile(const std::vector<std::string>& playFabIds) {
     RequestCommand_GetAIPlayerProfile(playFabIds);
 }
@@ -81,20 +59,25 @@ void AIManager::RequestCommand_GetAIPlayerProfile(const std::vector<std::string>
         Log::Info("{0}: RequestCommand_GetAIPlayerProfile: no ids, nothing sent", OWNER);
         return;
     }
-    if (_command_GetAIPlayerProfile == nullptr)
+    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_GetAIPlayerProfile>();
+    if (command == nullptr)
         return Core::Missing(OWNER, "RequestCommand_GetAIPlayerProfile", "PFC_GetAIPlayerProfile");
     Backend::AIPlayerProfileRequestData request;
     request.PlayFabIds = playFabIds;
-    _command_GetAIPlayerProfile->RequestWithoutTimer(request, false);
+    command->SendWithoutTimer(
+        request, this,
+        [this](const Backend::PFC_GetAIPlayerProfile::Reply& reply) {
+            OnRequestSuccess_GetAIPlayerProfile(reply);
+        },
+        [this](const Platform::BackendError& error) { OnRequestFail_GetAIPlayerProfile(error); });
 }
 
-void AIManager::OnRequestSuccess_GetAIPlayerProfile(Core::KEventSender,
-                                                    const Backend::OnCommandRequestSuccessEventArgs&) {
+void AIManager::OnRequestSuccess_GetAIPlayerProfile(const Backend::PFC_GetAIPlayerProfile::Reply& reply) {
     Log::Info("{0}: OnRequestSuccess_GetAIPlayerProfile", OWNER);
-    const auto& response = _command_GetAIPlayerProfile->Response();
-    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
+    const auto* response = &reply;
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
         Log::Info("{0}: OnRequestSuccess_GetAIPlayerProfile: command.Response.Status: Fail", OWNER);
-        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
         return;
     }
     std::vector<Data::PlayerProfile> profiles;
@@ -111,8 +94,7 @@ void AIManager::OnRequestSuccess_GetAIPlayerProfile(Core::KEventSender,
     Extensions::KExtensions::Raise(OnGetAIPlayerProfileSucceededEvent, this);
 }
 
-void AIManager::OnRequestFail_GetAIPlayerProfile(Core::KEventSender,
-                                                 const Backend::OnCommandRequestFailEventArgs&) {
+void AIManager::OnRequestFail_GetAIPlayerProfile(const Platform::BackendError&) {
     Log::Info("{0}: OnRequestFail_GetAIPlayerProfile", OWNER);
 }
 

@@ -11,7 +11,6 @@
 #include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
 #include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
@@ -92,57 +91,9 @@ int LoseXp(const std::string& courtId) {
 
 // --- life cycle ---
 
-void NormalModeMatchmakingModule::OnBegin() {
-    auto& registry = Backend::PlayFabCommandManager::Instance();
-    _command_Matchmaking_AllowEnterMatch = registry.GetCommand<Backend::PFC_Matchmaking_AllowEnterMatch>(
-        Backend::PFCommandFunctionNames::MatchmakingAction_AllowEnterMatch);
-    _command_MatchmakingAction_EnterMatch = registry.GetCommand<Backend::PFC_MatchmakingAction_EnterMatch>(
-        Backend::PFCommandFunctionNames::MatchmakingAction_EnterMatch);
-    _command_MatchmakingAction_EndMatch = registry.GetCommand<Backend::PFC_MatchmakingAction_EndMatch>(
-        Backend::PFCommandFunctionNames::MatchmakingAction_EndMatch);
-}
-
 void NormalModeMatchmakingModule::OnRegister() {
-    using Self = NormalModeMatchmakingModule;
-    if (_command_Matchmaking_AllowEnterMatch != nullptr) {
-        _command_Matchmaking_AllowEnterMatch->OnRequestSuccessEvent.Add(
-            this, &Self::OnRequestSuccess_AllowEnterMatch);
-        _command_Matchmaking_AllowEnterMatch->OnRequestFailEvent.Add(this,
-                                                                     &Self::OnRequestFail_AllowEnterMatch);
-    }
-    if (_command_MatchmakingAction_EnterMatch != nullptr) {
-        _command_MatchmakingAction_EnterMatch->OnRequestSuccessEvent.Add(this,
-                                                                         &Self::OnRequestSuccess_EnterMatch);
-        _command_MatchmakingAction_EnterMatch->OnRequestFailEvent.Add(this, &Self::OnRequestFail_EnterMatch);
-    }
-    if (_command_MatchmakingAction_EndMatch != nullptr) {
-        _command_MatchmakingAction_EndMatch->OnRequestSuccessEvent.Add(this,
-                                                                       &Self::OnRequestSuccess_EndMatch);
-        _command_MatchmakingAction_EndMatch->OnRequestFailEvent.Add(this, &Self::OnRequestFail_EndMatch);
-    }
     // The cached entry of the match-end leaderboard comes from the leaderboard manager.
     Core::Missing(OWNER, "OnRegister", "LeaderboardManager");
-}
-
-void NormalModeMatchmakingModule::OnUnRegister() {
-    using Self = NormalModeMatchmakingModule;
-    if (_command_Matchmaking_AllowEnterMatch != nullptr) {
-        _command_Matchmaking_AllowEnterMatch->OnRequestSuccessEvent.Remove(
-            this, &Self::OnRequestSuccess_AllowEnterMatch);
-        _command_Matchmaking_AllowEnterMatch->OnRequestFailEvent.Remove(this,
-                                                                        &Self::OnRequestFail_AllowEnterMatch);
-    }
-    if (_command_MatchmakingAction_EnterMatch != nullptr) {
-        _command_MatchmakingAction_EnterMatch->OnRequestSuccessEvent.Remove(
-            this, &Self::OnRequestSuccess_EnterMatch);
-        _command_MatchmakingAction_EnterMatch->OnRequestFailEvent.Remove(this,
-                                                                         &Self::OnRequestFail_EnterMatch);
-    }
-    if (_command_MatchmakingAction_EndMatch != nullptr) {
-        _command_MatchmakingAction_EndMatch->OnRequestSuccessEvent.Remove(this,
-                                                                          &Self::OnRequestSuccess_EndMatch);
-        _command_MatchmakingAction_EndMatch->OnRequestFailEvent.Remove(this, &Self::OnRequestFail_EndMatch);
-    }
 }
 
 // --- look-ups ---
@@ -182,45 +133,57 @@ void NormalModeMatchmakingModule::RequestMatchmaking(const std::string& courtId,
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMatch(
     const std::string& courtId) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_AllowEnterMatch");
-    if (_command_Matchmaking_AllowEnterMatch == nullptr) {
+    auto* command =
+        Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_Matchmaking_AllowEnterMatch>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_AllowEnterMatch",
                       "PFC_Matchmaking_AllowEnterMatch");
         return RaiseRequestFailed();
     }
     BeginWaiting(ALLOW);
-    _command_Matchmaking_AllowEnterMatch->RequestWithoutTimer(
-        Backend::MatchmakingRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId}, false);
+    command->SendWithoutTimer(
+        Backend::MatchmakingRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId}, this,
+        [this](const Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply) {
+            OnRequestSuccess_AllowEnterMatch(reply);
+        },
+        [this](const Platform::BackendError& error) { OnRequestFail_AllowEnterMatch(error); });
 }
 
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId,
                                                                               bool withAd) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch");
-    if (_command_MatchmakingAction_EnterMatch == nullptr) {
+    auto* command =
+        Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_MatchmakingAction_EnterMatch>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EnterMatch",
                       "PFC_MatchmakingAction_EnterMatch");
         return RaiseRequestFailed();
     }
     BeginWaiting(ENTER);
-    _command_MatchmakingAction_EnterMatch->RequestWithoutTimer(
+    command->SendWithoutTimer(
         Backend::MatchmakingEnterMatchRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId,
                                                   withAd},
-        false);
+        this,
+        [this](const Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply) {
+            OnRequestSuccess_EnterMatch(reply);
+        },
+        [this](const Platform::BackendError& error) { OnRequestFail_EnterMatch(error); });
 }
 
 void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(
-    Core::KEventSender, const Backend::OnCommandRequestSuccessEventArgs&) {
+    const Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply) {
     Log::Info("MatchmakingManager.OnRequestSuccess_MatchmakingAction_AllowEnterMatch");
-    const auto& response = _command_Matchmaking_AllowEnterMatch->Response();
+    const auto* response = &reply;
     const bool waited = EndWaiting(ALLOW);
     if (!waited) {
         // Given up on already: the overlay is down and no entry follows; only the balance
         // the server reports is kept.
-        if (response && response->Status != Backend::PFCommandResponseState::Fail && response->Data)
+        if (response->Status != Backend::PFCommandResponseState::Fail && response->Data)
             ApplyBalance(response->Data->VirtualCurrency, response->Data->Balance);
         return;
     }
-    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
         return RaiseRequestFailed();
     }
     if (!response->Data || !response->Data->AllowEnterMatch) return RaiseRequestFailed();
@@ -228,21 +191,19 @@ void NormalModeMatchmakingModule::OnRequestSuccess_AllowEnterMatch(
     RequestCommand_MatchmakingAction_EnterMatch(response->Data->CourtId, false);
 }
 
-void NormalModeMatchmakingModule::OnRequestFail_AllowEnterMatch(
-    Core::KEventSender, const Backend::OnCommandRequestFailEventArgs& e) {
-    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_AllowEnterMatch: {0}",
-              e.Error.ErrorMessage);
+void NormalModeMatchmakingModule::OnRequestFail_AllowEnterMatch(const Platform::BackendError& error) {
+    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_AllowEnterMatch: {0}", error.ErrorMessage);
     if (EndWaiting(ALLOW)) RaiseRequestFailed();
 }
 
 void NormalModeMatchmakingModule::OnRequestSuccess_EnterMatch(
-    Core::KEventSender, const Backend::OnCommandRequestSuccessEventArgs&) {
+    const Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply) {
     Log::Info("MatchmakingManager.OnRequestSuccess_MatchmakingAction_EnterMatch");
-    const auto& response = _command_MatchmakingAction_EnterMatch->Response();
+    const auto* response = &reply;
     const bool waited = EndWaiting(ENTER);
-    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
         if (!waited) return;
-        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
         return RaiseRequestFailed();
     }
     if (response->Data) ApplyBalance(response->Data->VirtualCurrency, response->Data->Balance);
@@ -253,9 +214,8 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EnterMatch(
     StartMatchmaking(response->Data->CourtId);
 }
 
-void NormalModeMatchmakingModule::OnRequestFail_EnterMatch(Core::KEventSender,
-                                                           const Backend::OnCommandRequestFailEventArgs& e) {
-    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_EnterMatch: {0}", e.Error.ErrorMessage);
+void NormalModeMatchmakingModule::OnRequestFail_EnterMatch(const Platform::BackendError& error) {
+    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_EnterMatch: {0}", error.ErrorMessage);
     if (EndWaiting(ENTER)) RaiseRequestFailed();
 }
 
@@ -361,24 +321,29 @@ void NormalModeMatchmakingModule::GiveRewards(const Data::GameStatsData& gameSta
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId,
                                                                             const std::string& boxId) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EndMatch");
-    if (_command_MatchmakingAction_EndMatch == nullptr) {
+    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_MatchmakingAction_EndMatch>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EndMatch", "PFC_MatchmakingAction_EndMatch");
         return EndMatchCommandFailed();
     }
     BeginWaiting(END);
-    _command_MatchmakingAction_EndMatch->RequestWithoutTimer(
+    command->SendWithoutTimer(
         Backend::MatchmakingEndMatchRequestData{Managers::MatchmakingManager::MATCH_TYPE_NORMAL, courtId,
                                                 boxId, IsTutorialMatch()},
-        false);
+        this,
+        [this](const Backend::PFC_MatchmakingAction_EndMatch::Reply& reply) {
+            OnRequestSuccess_EndMatch(reply);
+        },
+        [this](const Platform::BackendError& error) { OnRequestFail_EndMatch(error); });
 }
 
 void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
-    Core::KEventSender, const Backend::OnCommandRequestSuccessEventArgs&) {
-    const auto& response = _command_MatchmakingAction_EndMatch->Response();
+    const Backend::PFC_MatchmakingAction_EndMatch::Reply& reply) {
+    const auto* response = &reply;
     const bool waited = EndWaiting(END);
-    if (!response || response->Status == Backend::PFCommandResponseState::Fail) {
+    if (response->Status == Backend::PFCommandResponseState::Fail) {
         if (!waited) return;
-        Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
         Extensions::KExtensions::Raise(OnMatchmakingEndMatchRequestFailedEvent, this);
         return;
     }
@@ -449,9 +414,8 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
     Extensions::KExtensions::Raise(OnMatchmakingEndMatchRequestSucceededEvent, this);
 }
 
-void NormalModeMatchmakingModule::OnRequestFail_EndMatch(Core::KEventSender,
-                                                         const Backend::OnCommandRequestFailEventArgs& e) {
-    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_EndMatch: {0}", e.Error.ErrorMessage);
+void NormalModeMatchmakingModule::OnRequestFail_EndMatch(const Platform::BackendError& error) {
+    Log::Info("MatchmakingManager.OnRequestFail_MatchmakingAction_EndMatch: {0}", error.ErrorMessage);
     if (EndWaiting(END)) EndMatchCommandFailed();
 }
 

@@ -3,17 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
+#include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
+#include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KModule.h"
 #include "game/application/data/CourtConfigData.h"
 #include "game/application/data/GameStatsData.h"
-
-namespace Tessaly::Swishvale::Infrastructure::Backend {
-class PFC_Matchmaking_AllowEnterMatch;
-class PFC_MatchmakingAction_EnterMatch;
-class PFC_MatchmakingAction_EndMatch;
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Application::Modules {
 
@@ -63,11 +59,10 @@ public:
 
 protected:
     void OnBuild() override {}
-    // Takes the three commands from the command registry.
-    void OnBegin() override;
+    void OnBegin() override {}
     void OnReBegin() override {}
     void OnRegister() override;
-    void OnUnRegister() override;
+    void OnUnRegister() override {}
     void OnEnd() override {}
 
 private:
@@ -80,18 +75,15 @@ private:
     void StartMatchmaking(const std::string& courtId);
     void GiveRewards(const Data::GameStatsData& gameStatsData);
 
-    void OnRequestSuccess_AllowEnterMatch(Core::KEventSender,
-                                          const Infrastructure::Backend::OnCommandRequestSuccessEventArgs&);
-    void OnRequestFail_AllowEnterMatch(Core::KEventSender,
-                                       const Infrastructure::Backend::OnCommandRequestFailEventArgs&);
-    void OnRequestSuccess_EnterMatch(Core::KEventSender,
-                                     const Infrastructure::Backend::OnCommandRequestSuccessEventArgs&);
-    void OnRequestFail_EnterMatch(Core::KEventSender,
-                                  const Infrastructure::Backend::OnCommandRequestFailEventArgs&);
-    void OnRequestSuccess_EndMatch(Core::KEventSender,
-                                   const Infrastructure::Backend::OnCommandRequestSuccessEventArgs&);
-    void OnRequestFail_EndMatch(Core::KEventSender,
-                                const Infrastructure::Backend::OnCommandRequestFailEventArgs&);
+    void OnRequestSuccess_AllowEnterMatch(
+        const Infrastructure::Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply);
+    void OnRequestFail_AllowEnterMatch(const Platform::BackendError& error);
+    void OnRequestSuccess_EnterMatch(
+        const Infrastructure::Backend::PFC_MatchmakingAction_EnterMatch::Reply& reply);
+    void OnRequestFail_EnterMatch(const Platform::BackendError& error);
+    void OnRequestSuccess_EndMatch(
+        const Infrastructure::Backend::PFC_MatchmakingAction_EndMatch::Reply& reply);
+    void OnRequestFail_EndMatch(const Platform::BackendError& error);
 
     // Marks the call as sent and starts its time-out.
     void BeginWaiting(Call call);
@@ -106,10 +98,6 @@ private:
     static void CreateOpponent(const std::string& courtId, int winStreak);
     static std::string RollRewardedBox(const std::string& courtId);
 
-    Infrastructure::Backend::PFC_Matchmaking_AllowEnterMatch* _command_Matchmaking_AllowEnterMatch = nullptr;
-    Infrastructure::Backend::PFC_MatchmakingAction_EnterMatch* _command_MatchmakingAction_EnterMatch =
-        nullptr;
-    Infrastructure::Backend::PFC_MatchmakingAction_EndMatch* _command_MatchmakingAction_EndMatch = nullptr;
     std::optional<Data::CourtConfigInfoData> _currentCourtConfigInfoData;
     bool _withAd = false;
     bool _isPlayAgain = false;

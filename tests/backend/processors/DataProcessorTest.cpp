@@ -171,13 +171,15 @@ TEST_F(DataProcessorTest, AFirstLaunchSendsTheAvatarThenTheFiveEntriesInOrderAnd
     EXPECT_TRUE(NoAds().NoAdsRewardGiven);
     EXPECT_EQ(NoAds().EndDate.ToUnixMs(), START_MS + 86'400'000);
 
-    // The registry's command answered again for another sender: applied, no second callback.
+    // The registry's command answered again for another sender: only that sender hears it.
     Answer(NO_ADS, CloudFunctionResult::Success(
                        {{"NoAdsRewardGiven", false}, {"StartDate", START}, {"EndDate", START}}));
-    Cloud::PlayFabCommandManager::Instance().GetCommand<Cloud::PFC_InitializeNoAdsReward>(NO_ADS)->Request(
-        false);
+    int otherHeard = 0;
+    Cloud::PlayFabCommandManager::Instance().Get<Cloud::PFC_InitializeNoAdsReward>()->Send(
+        {}, nullptr, [&](const Cloud::PFC_InitializeNoAdsReward::Reply&) { ++otherHeard; });
     Run(1.0);
-    EXPECT_FALSE(NoAds().NoAdsRewardGiven);
+    EXPECT_EQ(otherHeard, 1);
+    EXPECT_TRUE(NoAds().NoAdsRewardGiven) << "another sender's reply is not the launch's";
     EXPECT_EQ(ready, 1);
 }
 
