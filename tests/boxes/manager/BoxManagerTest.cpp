@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "BoxManagerTestSupport.h"
+#include "backend/commands/PFC_AllowStartUnlockProcess.h"
 #include "backend/commands/PFC_FreeBoxRefreshTimer.h"
 #include "backend/commands/PFC_SkipUnlockProcessWithAd.h"
+#include "backend/commands/PlayFabCommandManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "backend/playerdata/PlayFabPlayerReadOnlyData.h"
 #include "framework/core/KMissing.h"
@@ -96,6 +98,22 @@ TEST_F(BoxManagerTest, TheEndSavesTheBoxRepositoryAndAReplyAfterTheManagerIsGone
     EXPECT_EQ(log.Count("BoxManager.RequestCommand_InventoryAction_AllowStartUnlockProcess"), 1);
     EXPECT_EQ(log.Count("BoxManager.OnRequestSuccess_InventoryAction_AllowStartUnlockProcess"), 0)
         << "no reply handler outlives the manager";
+}
+
+// Another sender of the same function (the debug panel) hears its own reply alone.
+TEST_F(BoxManagerTest, ACallFromAnotherSenderMovesNoBox) {
+    Start({TimedBoxItem("idle-1")});
+    heard.clear();
+    AnswerData({{"ItemInstanceId", "idle-1"}, {"AllowUnlock", true}});
+    auto* command = Infrastructure::Backend::PlayFabCommandManager::Instance()
+                        .Get<Infrastructure::Backend::PFC_AllowStartUnlockProcess>();
+    ASSERT_NE(command, nullptr);
+    command->SendWithoutTimer({"idle-1"}, nullptr, {});
+    Run(0.3);
+    EXPECT_EQ(log.Count("BoxManager.OnRequestSuccess_InventoryAction_AllowStartUnlockProcess"), 0);
+    EXPECT_EQ(log.Count("BoxManager.RequestCommand_InventoryAction_StartUnlockProcess"), 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Box("idle-1")->DurationState, DurationEntityState::Idle);
 }
 
 // --- rolls ---
