@@ -22,7 +22,6 @@
 #include "backend/commands/PFC_SkipUnlockProcessWithHC.h"
 #include "backend/commands/PFC_SlotFullBoxOpenWithHC.h"
 #include "backend/commands/PFC_StartUnlockProcess.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "boxes/application/calculators/BoxRewardCalculator.h"
 #include "boxes/application/calculators/FreeBoxCalculator.h"
@@ -75,6 +74,12 @@ const Data::BoxConfigDataRepository* BoxConfig() {
 
 DurationManager* Clock() {
     return App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
+}
+
+// The command of that class, taken at the moment of the send; none only before the registry began.
+template <typename TCommand>
+TCommand* Command() {
+    return Backend::PlayFabCommandManager::Instance().Get<TCommand>();
 }
 
 Data::BoxContentRollRequestData RollRequest(int playerLevel, const Data::BoxPrizeDropRateConfigData& table) {
@@ -153,21 +158,6 @@ BoxManager::~BoxManager() = default;
 // --- life cycle ---
 
 void BoxManager::OnBegin() {
-    const Backend::PlayFabCommandManager& commands = Backend::PlayFabCommandManager::Instance();
-    auto take = [&commands]<typename TCommand>(TCommand*& field, const char* functionName) {
-        commands.TakeCommand(field, functionName, OWNER);
-    };
-    using Names = Backend::PFCommandFunctionNames;
-    take(_command_InventoryAction_AllowStartUnlockProcess, Names::InventoryAction_AllowStartUnlockProcess);
-    take(_command_InventoryAction_StartUnlockProcess, Names::InventoryAction_StartUnlockProcess);
-    take(_command_InventoryAction_FinishUnlockProcess, Names::InventoryAction_FinishUnlockProcess);
-    take(_command_InventoryAction_IsUnlockTimerCompleted, Names::InventoryAction_IsUnlockTimerCompleted);
-    take(_command_InventoryAction_SkipUnlockProcessWithHC, Names::InventoryAction_SkipUnlockProcessWithHC);
-    take(_command_InventoryAction_OpenInventoryItemWithHC, Names::InventoryAction_OpenWithHC);
-    take(_command_InventoryAction_SlotFullBoxOpenWithHC, Names::InventoryAction_SlotFullBoxOpenWithHC);
-    take(_command_InventoryAction_SkipUnlockProcessWithAd, Names::InventoryAction_SkipUnlockProcessWithAd);
-    take(_command_FreeBoxRefreshTimer, Names::FreeBoxAction_FreeBoxRefreshTimer);
-
     Data::BoxDataRepository* repository = BoxRepository();
     if (repository == nullptr) {
         Core::Missing(OWNER, "OnBegin", "BoxDataRepository");
@@ -180,71 +170,15 @@ void BoxManager::OnBegin() {
 }
 
 void BoxManager::OnRegister() {
-    auto subscribe = [this]<typename TCommand>(
-                         TCommand* command, const char* name,
-                         void (BoxManager::*success)(Core::KEventSender, const SuccessArgs&),
-                         void (BoxManager::*fail)(Core::KEventSender, const FailArgs&)) {
-        if (command == nullptr) {
-            Core::Missing(OWNER, "OnRegister", name);
-            return;
-        }
-        command->OnRequestSuccessEvent.Add(this, success);
-        command->OnRequestFailEvent.Add(this, fail);
-    };
-    ForEachCommand(subscribe);
-    if (DurationManager* clock = Clock()) {
-        _clock = Platform::Weak<DurationManager>(clock);
-        clock->OnDurationManagerEntityCompletedEvent.Add(this, &BoxManager::OnDurationManagerEntityCompleted);
-    } else {
+    if (DurationManager* clock = Clock())
+        _subscriptions.Add(clock->OnDurationManagerEntityCompletedEvent, this,
+                           &BoxManager::OnDurationManagerEntityCompleted);
+    else
         Core::Missing(OWNER, "OnRegister", "DurationManager");
-    }
 }
 
 void BoxManager::OnUnRegister() {
-    auto unsubscribe = [this]<typename TCommand>(
-                           TCommand* command, const char*,
-                           void (BoxManager::*success)(Core::KEventSender, const SuccessArgs&),
-                           void (BoxManager::*fail)(Core::KEventSender, const FailArgs&)) {
-        if (command == nullptr) return;
-        command->OnRequestSuccessEvent.Remove(this, success);
-        command->OnRequestFailEvent.Remove(this, fail);
-    };
-    ForEachCommand(unsubscribe);
-    if (DurationManager* clock = _clock.Get())
-        clock->OnDurationManagerEntityCompletedEvent.Remove(this,
-                                                            &BoxManager::OnDurationManagerEntityCompleted);
-    _clock = {};
-}
-
-// The nine commands with their reply handlers, in set-up order.
-template <typename TVisit>
-void BoxManager::ForEachCommand(TVisit&& visit) {
-    visit(_command_InventoryAction_AllowStartUnlockProcess, "PFC_AllowStartUnlockProcess",
-          &BoxManager::OnRequestSuccess_InventoryAction_AllowStartUnlockProcess,
-          &BoxManager::OnRequestFail_InventoryAction_AllowStartUnlockProcess);
-    visit(_command_InventoryAction_StartUnlockProcess, "PFC_StartUnlockProcess",
-          &BoxManager::OnRequestSuccess_InventoryAction_StartUnlockProcess,
-          &BoxManager::OnRequestFail_InventoryAction_StartUnlockProcess);
-    visit(_command_InventoryAction_FinishUnlockProcess, "PFC_FinishUnlockProcess",
-          &BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess,
-          &BoxManager::OnRequestFail_InventoryAction_FinishUnlockProcess);
-    visit(_command_InventoryAction_IsUnlockTimerCompleted, "PFC_IsUnlockTimerCompleted",
-          &BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted,
-          &BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted);
-    visit(_command_InventoryAction_SkipUnlockProcessWithHC, "PFC_SkipUnlockProcessWithHC",
-          &BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC,
-          &BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithHC);
-    visit(_command_InventoryAction_OpenInventoryItemWithHC, "PFC_OpenInventoryItemWithHC",
-          &BoxManager::OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC,
-          &BoxManager::OnRequestFail_InventoryAction_OpenInventoryItemWithHC);
-    visit(_command_InventoryAction_SlotFullBoxOpenWithHC, "PFC_SlotFullBoxOpenWithHC",
-          &BoxManager::OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC,
-          &BoxManager::OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC);
-    visit(_command_InventoryAction_SkipUnlockProcessWithAd, "PFC_SkipUnlockProcessWithAd",
-          &BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd,
-          &BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithAd);
-    visit(_command_FreeBoxRefreshTimer, "PFC_FreeBoxRefreshTimer",
-          &BoxManager::OnRequestSuccess_FreeBoxRefreshTimer, &BoxManager::OnRequestFail_FreeBoxRefreshTimer);
+    _subscriptions.Clear();
 }
 
 void BoxManager::OnEnd() {
@@ -543,63 +477,68 @@ void BoxManager::AllowStartUnlockProcess(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_AllowStartUnlockProcess(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_AllowStartUnlockProcess");
-    if (_command_InventoryAction_AllowStartUnlockProcess == nullptr) {
+    auto* command = Command<Backend::PFC_AllowStartUnlockProcess>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_AllowStartUnlockProcess",
                       "PFC_AllowStartUnlockProcess");
         Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
         return;
     }
-    _command_InventoryAction_AllowStartUnlockProcess->RequestWithoutTimer(
-        Backend::InventoryItemRequestData{itemInstanceId}, false);
+    command->SendWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_AllowStartUnlockProcess(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_AllowStartUnlockProcess(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_AllowStartUnlockProcess(Core::KEventSender,
-                                                                          const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_AllowStartUnlockProcess(
+    const Reply<Backend::PFC_AllowStartUnlockProcessResponseData>& reply) {
     Log::Info("BoxManager.OnRequestSuccess_InventoryAction_AllowStartUnlockProcess");
-    const auto& response = _command_InventoryAction_AllowStartUnlockProcess->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
         return;
     }
-    if (!response->Data->AllowUnlock) {
+    if (!reply.Data->AllowUnlock) {
         Log::Info("BoxManager: AllowStartUnlockProcess: the backend does not allow the unlock of {0}",
-                  response->Data->ItemInstanceId);
+                  reply.Data->ItemInstanceId);
         Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
         return;
     }
-    RequestCommand_InventoryAction_StartUnlockProcess(response->Data->ItemInstanceId);
+    RequestCommand_InventoryAction_StartUnlockProcess(reply.Data->ItemInstanceId);
 }
 
-void BoxManager::OnRequestFail_InventoryAction_AllowStartUnlockProcess(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_AllowStartUnlockProcess(const Platform::BackendError&) {
     Log::Info("BoxManager.OnRequestFail_InventoryAction_AllowStartUnlockProcess");
     Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
 }
 
 void BoxManager::RequestCommand_InventoryAction_StartUnlockProcess(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_StartUnlockProcess");
-    if (_command_InventoryAction_StartUnlockProcess == nullptr) {
+    auto* command = Command<Backend::PFC_StartUnlockProcess>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_StartUnlockProcess", "PFC_StartUnlockProcess");
         Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
         return;
     }
-    _command_InventoryAction_StartUnlockProcess->RequestWithoutTimer(
-        Backend::InventoryItemRequestData{itemInstanceId}, false);
+    command->SendWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_StartUnlockProcess(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_StartUnlockProcess(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_StartUnlockProcess(Core::KEventSender, const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_StartUnlockProcess(
+    const Reply<Backend::PFC_StartUnlockProcessResponseData>& reply) {
     Log::Info("BoxManager.OnRequestSuccess_InventoryAction_StartUnlockProcess");
-    const auto& response = _command_InventoryAction_StartUnlockProcess->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
         return;
     }
-    TimedBoxData* box = FindBox(response->Data->ItemInstanceId);
+    TimedBoxData* box = FindBox(reply.Data->ItemInstanceId);
     if (box == nullptr) return;
 
     Analytics::FirebaseAnalyticEventData_BoxUnlockStarted started;
-    started.BoxName = response->Data->ItemId;
+    started.BoxName = reply.Data->ItemId;
     started.OpenTime = static_cast<int>(std::trunc(box->Duration));
     started.PriceGem = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(started.OpenTime);
     if (Analytics::FirebaseAnalyticModule* firebase =
@@ -610,7 +549,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_StartUnlockProcess(Core::KEven
     Extensions::KExtensions::Raise(OnBoxUnlockStartedEvent, this, TimedBoxDataEventArgs(*box));
 }
 
-void BoxManager::OnRequestFail_InventoryAction_StartUnlockProcess(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_StartUnlockProcess(const Platform::BackendError&) {
     Log::Info("BoxManager.OnRequestFail_InventoryAction_StartUnlockProcess");
     Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
 }
@@ -638,7 +577,8 @@ void BoxManager::IsUnlockTimerCompleted(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_IsUnlockTimerCompleted(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_IsUnlockTimerCompleted");
-    if (_command_InventoryAction_IsUnlockTimerCompleted == nullptr) {
+    auto* command = Command<Backend::PFC_IsUnlockTimerCompleted>();
+    if (command == nullptr) {
         // Nothing will ever answer: the box stays paused until the next synchronisation.
         Core::Missing(OWNER, "RequestCommand_InventoryAction_IsUnlockTimerCompleted",
                       "PFC_IsUnlockTimerCompleted");
@@ -646,22 +586,23 @@ void BoxManager::RequestCommand_InventoryAction_IsUnlockTimerCompleted(const std
         return;
     }
     _checking.insert(itemInstanceId);
-    _command_InventoryAction_IsUnlockTimerCompleted->RequestWithoutTimer(
-        Backend::InventoryItemRequestData{itemInstanceId}, false);
+    command->SendWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_IsUnlockTimerCompleted(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(Core::KEventSender,
-                                                                         const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(
+    const Reply<Backend::PFC_IsUnlockTimerCompletedResponseData>& reply) {
     Log::Info("BoxManager.OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted");
-    const auto& response = _command_InventoryAction_IsUnlockTimerCompleted->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
         Log::Info("BoxManager.OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted: State Fail");
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         LeaveUnlocked(_checking);
         Extensions::KExtensions::Raise(OnBoxUnlockCompleteFailedEvent, this);
         return;
     }
-    const Backend::PFC_IsUnlockTimerCompletedResponseData& data = *response->Data;
+    const Backend::PFC_IsUnlockTimerCompletedResponseData& data = *reply.Data;
     _checking.erase(data.ItemInstanceId);
     TimedBoxData* box = FindBox(data.ItemInstanceId);
     if (box == nullptr) {
@@ -690,7 +631,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(Core::K
     Extensions::KExtensions::Raise(OnBoxUnlockCompleteFailedEvent, this);
 }
 
-void BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted(const Platform::BackendError&) {
     Log::Info("BoxManager.OnRequestFail_InventoryAction_IsUnlockTimerCompleted");
     // Left paused, the box would wait for the next synchronisation: it counts a little and
     // asks again.
@@ -717,7 +658,8 @@ void BoxManager::FinishUnlockProcess(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_FinishUnlockProcess(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_FinishUnlockProcess");
-    if (_command_InventoryAction_FinishUnlockProcess == nullptr) {
+    auto* command = Command<Backend::PFC_FinishUnlockProcess>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_FinishUnlockProcess", "PFC_FinishUnlockProcess");
         std::set<std::string> box{itemInstanceId};
         LeaveUnlocked(box);
@@ -725,21 +667,22 @@ void BoxManager::RequestCommand_InventoryAction_FinishUnlockProcess(const std::s
         return;
     }
     _opening.insert(itemInstanceId);
-    _command_InventoryAction_FinishUnlockProcess->RequestWithoutTimer(
-        Backend::InventoryItemRequestData{itemInstanceId}, false);
+    command->SendWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_FinishUnlockProcess(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_FinishUnlockProcess(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEventSender,
-                                                                      const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess(
+    const Reply<Backend::PFC_FinishUnlockProcessResponseData>& reply) {
     Log::Info("BoxManager.OnRequestSuccess_InventoryAction_FinishUnlockProcess");
-    const auto& response = _command_InventoryAction_FinishUnlockProcess->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         LeaveUnlocked(_opening);
         Extensions::KExtensions::Raise(OnBoxOpenFailedEvent, this);
         return;
     }
-    const Backend::PFC_FinishUnlockProcessResponseData& data = *response->Data;
+    const Backend::PFC_FinishUnlockProcessResponseData& data = *reply.Data;
     _opening.erase(data.ItemInstanceId);
     TimedBoxData* found = FindBox(data.ItemInstanceId);
     if (found == nullptr) return;
@@ -766,7 +709,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEve
     GiveBoxRewards(rewards, content);
 }
 
-void BoxManager::OnRequestFail_InventoryAction_FinishUnlockProcess(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_FinishUnlockProcess(const Platform::BackendError&) {
     Log::Info("BoxManager.OnRequestFail_InventoryAction_FinishUnlockProcess");
     LeaveUnlocked(_opening);
     Extensions::KExtensions::Raise(OnBoxOpenFailedEvent, this);
@@ -856,7 +799,8 @@ void BoxManager::SkipUnlockProcessWithHC(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_SkipUnlockProcessWithHC(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_SkipUnlockProcessWithHC");
-    if (_command_InventoryAction_SkipUnlockProcessWithHC == nullptr) {
+    auto* command = Command<Backend::PFC_SkipUnlockProcessWithHC>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_SkipUnlockProcessWithHC",
                       "PFC_SkipUnlockProcessWithHC");
         ResumeSkipped(itemInstanceId);
@@ -864,23 +808,24 @@ void BoxManager::RequestCommand_InventoryAction_SkipUnlockProcessWithHC(const st
         return;
     }
     _skipping.insert(itemInstanceId);
-    _command_InventoryAction_SkipUnlockProcessWithHC->RequestWithoutTimer(
-        Backend::InventoryItemRequestData{itemInstanceId}, false);
+    command->SendWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender,
-                                                                          const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(
+    const Reply<Backend::PFC_SkipUnlockProcessWithHCResponseData>& reply) {
     Log::Info("BoxManager.OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC");
-    const auto& response = _command_InventoryAction_SkipUnlockProcessWithHC->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         // The reply names no box: every skipped box counts down again.
         for (const std::string& itemInstanceId : std::set<std::string>(_skipping))
             ResumeSkipped(itemInstanceId);
         Extensions::KExtensions::Raise(OnBoxUnlockSkipFailedEvent, this);
         return;
     }
-    const Backend::PFC_SkipUnlockProcessWithHCResponseData& data = *response->Data;
+    const Backend::PFC_SkipUnlockProcessWithHCResponseData& data = *reply.Data;
     TimedBoxData* box = FindBox(data.ItemInstanceId);
     if (box == nullptr) {
         _skipping.erase(data.ItemInstanceId);
@@ -922,7 +867,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(Core::
     GiveBoxRewards(rewards, content);
 }
 
-void BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(const Platform::BackendError&) {
     Log::Info("BoxManager.OnRequestFail_InventoryAction_SkipUnlockProcessWithHC");
     // Left paused, the box would neither count nor open until the next synchronisation.
     for (const std::string& itemInstanceId : std::set<std::string>(_skipping)) ResumeSkipped(itemInstanceId);
@@ -938,26 +883,28 @@ void BoxManager::SkipUnlockProcessWithAd(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_SkipUnlockProcessWithAd(const std::string& itemInstanceId) {
     LogWithTime("RequestCommand_InventoryAction_SkipUnlockProcessWithAd");
-    if (_command_InventoryAction_SkipUnlockProcessWithAd == nullptr) {
+    auto* command = Command<Backend::PFC_SkipUnlockProcessWithAd>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_SkipUnlockProcessWithAd",
                       "PFC_SkipUnlockProcessWithAd");
         Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdFailedEvent, this);
         return;
     }
-    _command_InventoryAction_SkipUnlockProcessWithAd->RequestWithoutTimer(
-        Backend::InventoryItemRequestData{itemInstanceId}, false);
+    command->SendWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender,
-                                                                          const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(
+    const Reply<Backend::PFC_SkipUnlockProcessWithAdResponseData>& reply) {
     LogWithTime("OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd");
-    const auto& response = _command_InventoryAction_SkipUnlockProcessWithAd->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdFailedEvent, this);
         return;
     }
-    const Backend::PFC_SkipUnlockProcessWithAdResponseData& data = *response->Data;
+    const Backend::PFC_SkipUnlockProcessWithAdResponseData& data = *reply.Data;
     TimedBoxData* box = FindBox(data.ItemInstanceId);
     if (box == nullptr) return;
     box->WatchedAdCount = data.WatchedAdCount;
@@ -976,7 +923,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(Core::
     GiveBoxRewards(rewards, content);
 }
 
-void BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(const Platform::BackendError&) {
     LogWithTime("OnRequestFail_InventoryAction_SkipUnlockProcessWithAd");
     Extensions::KExtensions::Raise(OnBoxUnlockSkipWithAdFailedEvent, this);
 }
@@ -989,26 +936,28 @@ void BoxManager::InstantOpenLockedInventoryBoxItemWithHC(const std::string& item
 
 void BoxManager::RequestCommand_InventoryAction_OpenInventoryItemWithHC(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_OpenInventoryItemWithHC");
-    if (_command_InventoryAction_OpenInventoryItemWithHC == nullptr) {
+    auto* command = Command<Backend::PFC_OpenInventoryItemWithHC>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_OpenInventoryItemWithHC",
                       "PFC_OpenInventoryItemWithHC");
         Extensions::KExtensions::Raise(OnBoxInstantUnlockCompleteFailedEvent, this);
         return;
     }
-    _command_InventoryAction_OpenInventoryItemWithHC->RequestWithoutTimer(
-        Backend::InventoryItemRequestData{itemInstanceId}, false);
+    command->SendWithoutTimer(
+        Backend::InventoryItemRequestData{itemInstanceId}, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_OpenInventoryItemWithHC(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender,
-                                                                          const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(
+    const Reply<Backend::PFC_OpenInventoryItemWithHCResponseData>& reply) {
     Log::Info("BoxManager.OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC");
-    const auto& response = _command_InventoryAction_OpenInventoryItemWithHC->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         Extensions::KExtensions::Raise(OnBoxInstantUnlockCompleteFailedEvent, this);
         return;
     }
-    const Backend::PFC_OpenInventoryItemWithHCResponseData& data = *response->Data;
+    const Backend::PFC_OpenInventoryItemWithHCResponseData& data = *reply.Data;
     TimedBoxData* box = FindBox(data.ItemInstanceId);
     if (box == nullptr) return;
     if (!data.IsSuccess) {
@@ -1041,7 +990,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(Core::
     GiveBoxRewards(rewards, content);
 }
 
-void BoxManager::OnRequestFail_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_OpenInventoryItemWithHC(const Platform::BackendError&) {
     Log::Info("BoxManager.OnRequestFail_InventoryAction_OpenInventoryItemWithHC");
     Extensions::KExtensions::Raise(OnBoxInstantUnlockCompleteFailedEvent, this);
 }
@@ -1055,7 +1004,8 @@ void BoxManager::InstantOpenSlotFullBoxItemWithHC(const std::string& itemId, con
 void BoxManager::RequestCommand_InventoryAction_SlotFullBoxOpenWithHC(const std::string& itemId,
                                                                       const std::string& courtId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_SlotFullBoxOpenWithHC");
-    if (_command_InventoryAction_SlotFullBoxOpenWithHC == nullptr) {
+    auto* command = Command<Backend::PFC_SlotFullBoxOpenWithHC>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_SlotFullBoxOpenWithHC",
                       "PFC_SlotFullBoxOpenWithHC");
         Extensions::KExtensions::Raise(OnBoxInstantOpenFailedEvent, this);
@@ -1064,19 +1014,21 @@ void BoxManager::RequestCommand_InventoryAction_SlotFullBoxOpenWithHC(const std:
     Backend::SlotFullBoxOpenRequestData request;
     request.ItemId = itemId;
     request.CourtId = courtId;
-    _command_InventoryAction_SlotFullBoxOpenWithHC->RequestWithoutTimer(request, false);
+    command->SendWithoutTimer(
+        request, this,
+        [this](const auto& reply) { OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(reply); },
+        [this](const auto& error) { OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(error); });
 }
 
-void BoxManager::OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender,
-                                                                        const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(
+    const Reply<Backend::PFC_SlotFullBoxOpenWithHCResponseData>& reply) {
     Log::Info("BoxManager.OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC");
-    const auto& response = _command_InventoryAction_SlotFullBoxOpenWithHC->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         Extensions::KExtensions::Raise(OnBoxInstantOpenFailedEvent, this);
         return;
     }
-    const Backend::PFC_SlotFullBoxOpenWithHCResponseData& data = *response->Data;
+    const Backend::PFC_SlotFullBoxOpenWithHCResponseData& data = *reply.Data;
     if (!data.IsSuccess) {
         Log::Info("BoxManager: InstantOpenSlotFullBoxItemWithHC: the backend refused the open of {0}",
                   data.ItemId);
@@ -1103,7 +1055,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(Core::KE
     GiveBoxRewards(rewards, content);
 }
 
-void BoxManager::OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(const Platform::BackendError&) {
     Log::Info("BoxManager.OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC");
     Extensions::KExtensions::Raise(OnBoxInstantOpenFailedEvent, this);
 }
@@ -1129,23 +1081,27 @@ void BoxManager::RefreshFreeBoxTimer() {
 
 void BoxManager::RequestCommand_FreeBoxRefreshTimer() {
     Log::Info("BoxManager.RequestCommand_FreeBoxRefreshTimer");
-    if (_command_FreeBoxRefreshTimer == nullptr) {
+    auto* command = Command<Backend::PFC_FreeBoxRefreshTimer>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeBoxRefreshTimer", "PFC_FreeBoxRefreshTimer");
         Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);
         return;
     }
-    _command_FreeBoxRefreshTimer->Request(Backend::PFCommandEmptyRequestData{}, false);
+    command->Send(
+        Backend::PFCommandEmptyRequestData{}, this,
+        [this](const auto& reply) { OnRequestSuccess_FreeBoxRefreshTimer(reply); },
+        [this](const auto& error) { OnRequestFail_FreeBoxRefreshTimer(error); });
 }
 
-void BoxManager::OnRequestSuccess_FreeBoxRefreshTimer(Core::KEventSender, const SuccessArgs&) {
+void BoxManager::OnRequestSuccess_FreeBoxRefreshTimer(
+    const Reply<Backend::PFC_FreeBoxRefreshTimerResponseData>& reply) {
     Log::Info("BoxManager: OnRequestSuccess_FreeBoxRefreshTimer");
-    const auto& response = _command_FreeBoxRefreshTimer->Response();
-    if (response->Status == Backend::PFCommandResponseState::Fail) {
-        Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail) {
+        Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
         Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);
         return;
     }
-    const Backend::PFC_FreeBoxRefreshTimerResponseData& data = *response->Data;
+    const Backend::PFC_FreeBoxRefreshTimerResponseData& data = *reply.Data;
     // The backend's dates stand whatever it answered.
     if (Data::BoxDataRepository* repository = BoxRepository()) {
         repository->DataCollection()->FreeBoxData = {data.StartDate, data.EndDate};
@@ -1162,7 +1118,7 @@ void BoxManager::OnRequestSuccess_FreeBoxRefreshTimer(Core::KEventSender, const 
     Extensions::KExtensions::Raise(OnFreeBoxRefreshSucceededEvent, this);
 }
 
-void BoxManager::OnRequestFail_FreeBoxRefreshTimer(Core::KEventSender, const FailArgs&) {
+void BoxManager::OnRequestFail_FreeBoxRefreshTimer(const Platform::BackendError&) {
     Log::Info("BoxManager: OnRequestFail_FreeBoxRefreshTimer");
     Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);
 }

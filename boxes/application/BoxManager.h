@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFCommandResponse.h"
 #include "boxes/application/BoxManagerEventArgs.h"
 #include "boxes/application/calculators/BoxRewardContent.h"
 #include "boxes/application/data/BoxConfigData.h"
@@ -17,19 +17,23 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "platform/core/Event.h"
-#include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/playfab/InventoryModels.h"
 
+namespace Tessaly::Platform {
+struct BackendError;
+}  // namespace Tessaly::Platform
+
 namespace Tessaly::Swishvale::Infrastructure::Backend {
-class PFC_AllowStartUnlockProcess;
-class PFC_StartUnlockProcess;
-class PFC_FinishUnlockProcess;
-class PFC_IsUnlockTimerCompleted;
-class PFC_SkipUnlockProcessWithHC;
-class PFC_OpenInventoryItemWithHC;
-class PFC_SlotFullBoxOpenWithHC;
-class PFC_SkipUnlockProcessWithAd;
-class PFC_FreeBoxRefreshTimer;
+struct PFC_AllowStartUnlockProcessResponseData;
+struct PFC_StartUnlockProcessResponseData;
+struct PFC_FinishUnlockProcessResponseData;
+struct PFC_IsUnlockTimerCompletedResponseData;
+struct PFC_SkipUnlockProcessWithHCResponseData;
+struct PFC_OpenInventoryItemWithHCResponseData;
+struct PFC_SlotFullBoxOpenWithHCResponseData;
+struct PFC_SkipUnlockProcessWithAdResponseData;
+struct PFC_FreeBoxRefreshTimerResponseData;
 }  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -200,37 +204,46 @@ public:
 
 protected:
     void OnBuild() override {}
-    // The command references, the counting boxes onto the clock, the free-box dates; saves.
+    // The counting boxes onto the clock, the free-box dates; saves.
     void OnBegin() override;
     void OnReBegin() override {}
-    // The reply handlers of the nine commands and the clock's completion event.
+    // The clock's completion event.
     void OnRegister() override;
     void OnUnRegister() override;
     // Saves the Box repository.
     void OnEnd() override;
 
 private:
-    using SuccessArgs = Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
-    using FailArgs = Infrastructure::Backend::OnCommandRequestFailEventArgs;
+    template <typename TData>
+    using Reply = Infrastructure::Backend::PFCommandResponse<TData>;
 
-    void OnRequestSuccess_InventoryAction_AllowStartUnlockProcess(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_AllowStartUnlockProcess(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InventoryAction_StartUnlockProcess(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_StartUnlockProcess(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_IsUnlockTimerCompleted(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InventoryAction_FinishUnlockProcess(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_FinishUnlockProcess(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_OpenInventoryItemWithHC(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_FreeBoxRefreshTimer(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_FreeBoxRefreshTimer(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_InventoryAction_AllowStartUnlockProcess(
+        const Reply<Infrastructure::Backend::PFC_AllowStartUnlockProcessResponseData>& reply);
+    void OnRequestFail_InventoryAction_AllowStartUnlockProcess(const Platform::BackendError& error);
+    void OnRequestSuccess_InventoryAction_StartUnlockProcess(
+        const Reply<Infrastructure::Backend::PFC_StartUnlockProcessResponseData>& reply);
+    void OnRequestFail_InventoryAction_StartUnlockProcess(const Platform::BackendError& error);
+    void OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(
+        const Reply<Infrastructure::Backend::PFC_IsUnlockTimerCompletedResponseData>& reply);
+    void OnRequestFail_InventoryAction_IsUnlockTimerCompleted(const Platform::BackendError& error);
+    void OnRequestSuccess_InventoryAction_FinishUnlockProcess(
+        const Reply<Infrastructure::Backend::PFC_FinishUnlockProcessResponseData>& reply);
+    void OnRequestFail_InventoryAction_FinishUnlockProcess(const Platform::BackendError& error);
+    void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(
+        const Reply<Infrastructure::Backend::PFC_SkipUnlockProcessWithHCResponseData>& reply);
+    void OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(const Platform::BackendError& error);
+    void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(
+        const Reply<Infrastructure::Backend::PFC_SkipUnlockProcessWithAdResponseData>& reply);
+    void OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(const Platform::BackendError& error);
+    void OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(
+        const Reply<Infrastructure::Backend::PFC_OpenInventoryItemWithHCResponseData>& reply);
+    void OnRequestFail_InventoryAction_OpenInventoryItemWithHC(const Platform::BackendError& error);
+    void OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(
+        const Reply<Infrastructure::Backend::PFC_SlotFullBoxOpenWithHCResponseData>& reply);
+    void OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(const Platform::BackendError& error);
+    void OnRequestSuccess_FreeBoxRefreshTimer(
+        const Reply<Infrastructure::Backend::PFC_FreeBoxRefreshTimerResponseData>& reply);
+    void OnRequestFail_FreeBoxRefreshTimer(const Platform::BackendError& error);
     void OnDurationManagerEntityCompleted(Core::KEventSender,
                                           const DurationManagerEntityCompletedEventArgs& e);
 
@@ -265,28 +278,10 @@ private:
     // After a Fail reply or a failed open: the clock resumes what it pauses, and each box it
     // no longer counts is left unlocked. The set is emptied.
     void LeaveUnlocked(std::set<std::string>& itemInstanceIds);
-    template <typename TVisit>
-    void ForEachCommand(TVisit&& visit);
     // Onto the clock unless it counts the box already (twice would count it down twice).
     static void RegisterOnClock(Data::TimedBoxData& box, const char* step);
     static bool IsOnClock(const Data::TimedBoxData& box);
     static int PlayerLevel();
-
-    Infrastructure::Backend::PFC_AllowStartUnlockProcess* _command_InventoryAction_AllowStartUnlockProcess =
-        nullptr;
-    Infrastructure::Backend::PFC_StartUnlockProcess* _command_InventoryAction_StartUnlockProcess = nullptr;
-    Infrastructure::Backend::PFC_FinishUnlockProcess* _command_InventoryAction_FinishUnlockProcess = nullptr;
-    Infrastructure::Backend::PFC_IsUnlockTimerCompleted* _command_InventoryAction_IsUnlockTimerCompleted =
-        nullptr;
-    Infrastructure::Backend::PFC_SkipUnlockProcessWithHC* _command_InventoryAction_SkipUnlockProcessWithHC =
-        nullptr;
-    Infrastructure::Backend::PFC_OpenInventoryItemWithHC* _command_InventoryAction_OpenInventoryItemWithHC =
-        nullptr;
-    Infrastructure::Backend::PFC_SlotFullBoxOpenWithHC* _command_InventoryAction_SlotFullBoxOpenWithHC =
-        nullptr;
-    Infrastructure::Backend::PFC_SkipUnlockProcessWithAd* _command_InventoryAction_SkipUnlockProcessWithAd =
-        nullptr;
-    Infrastructure::Backend::PFC_FreeBoxRefreshTimer* _command_FreeBoxRefreshTimer = nullptr;
 
     // The boxes whose timer-end check or open is on the wire: a failure names no box.
     std::set<std::string> _checking;
@@ -294,8 +289,8 @@ private:
     // The boxes paused for a gem skip on the wire.
     std::set<std::string> _skipping;
 
-    // The clock subscribed to, so OnUnRegister leaves that very one while it lives.
-    Platform::Weak<DurationManager> _clock;
+    // The clock's completion event, left in OnUnRegister.
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -15,7 +15,6 @@
 #include "backend/commands/PFC_Characters_OpenTutorialCardPack.h"
 #include "backend/commands/PFC_Characters_UpdateEquippedCharacter.h"
 #include "backend/commands/PFC_UpdateCharacterPurchaseState.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "characters/application/CharacterHelper.h"
 #include "characters/application/data/CharacterCardPackPopupData.h"
@@ -97,13 +96,18 @@ void HideLoadingView(const char* step) {
 
 // A reply that must not be applied: status Fail, or no data. Logs the step's Fail line and
 // shows the shared error popup with the reply's status code.
-template <typename TCommand>
-bool IsFailReply(const TCommand& command, const char* step) {
-    const auto& response = command.Response();
-    if (response && response->Status != Backend::PFCommandResponseState::Fail && response->Data) return false;
+template <typename TData>
+bool IsFailReply(const Backend::PFCommandResponse<TData>& reply, const char* step) {
+    if (reply.Status != Backend::PFCommandResponseState::Fail && reply.Data) return false;
     Log::Info("{0}: {1}: command.Response.Status: Fail", OWNER, step);
-    Helpers::PopupHelper::ShowErrorPopup(response ? response->StatusCode : 0);
+    Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
     return true;
+}
+
+// The command of that class, taken at the moment of the send; none only before the registry began.
+template <typename TCommand>
+TCommand* Command() {
+    return Backend::PlayFabCommandManager::Instance().Get<TCommand>();
 }
 
 void ApplyUserData(const std::optional<Data::CharacterUserData>& userData, const char* step) {
@@ -166,81 +170,18 @@ CharacterManager::~CharacterManager() = default;
 // --- life cycle ---
 
 void CharacterManager::OnBegin() {
-    const Backend::PlayFabCommandManager& commands = Backend::PlayFabCommandManager::Instance();
-    auto take = [&commands]<typename TCommand>(TCommand*& field, const char* functionName) {
-        commands.TakeCommand(field, functionName, OWNER);
-    };
-    using Names = Backend::PFCommandFunctionNames;
-    take(_command_InitializeCharacters, Names::Characters_Initialize);
-    take(_command_UpdateEquippedCharacter, Names::Characters_UpdateEquippedCharacter);
-    take(_command_UpdateCharacterPurchaseState, Names::Characters_UpdateDefaultCharacterPurchaseState);
-    take(_command_LevelUpCharacter, Names::Characters_LevelUp);
-    take(_command_LevelUpDefaultCharacter, Names::Characters_LevelUpDefault);
-    take(_command_OpenCardPack, Names::Characters_OpenCardPack);
-    take(_command_OpenTutorialCardPack, Names::Characters_OpenTutorialCardPack);
-    take(_command_IncreaseCard, Names::Characters_IncreaseCard);
     InitEquippedCharacter();
 }
 
 void CharacterManager::OnRegister() {
-    auto subscribe = [this]<typename TCommand>(
-                         TCommand* command, const char* name,
-                         void (CharacterManager::*success)(Core::KEventSender, const SuccessArgs&),
-                         void (CharacterManager::*fail)(Core::KEventSender, const FailArgs&)) {
-        if (command == nullptr) {
-            Core::Missing(OWNER, "OnRegister", name);
-            return;
-        }
-        command->OnRequestSuccessEvent.Add(this, success);
-        command->OnRequestFailEvent.Add(this, fail);
-    };
-    ForEachCommand(subscribe);
     if (LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
-        level->OnLevelIncreasedEvent.Add(this, &CharacterManager::OnLevelIncreased);
+        _subscriptions.Add(level->OnLevelIncreasedEvent, this, &CharacterManager::OnLevelIncreased);
     else
         Core::Missing(OWNER, "OnRegister", "LevelManager");
 }
 
 void CharacterManager::OnUnRegister() {
-    auto unsubscribe = [this]<typename TCommand>(
-                           TCommand* command, const char*,
-                           void (CharacterManager::*success)(Core::KEventSender, const SuccessArgs&),
-                           void (CharacterManager::*fail)(Core::KEventSender, const FailArgs&)) {
-        if (command == nullptr) return;
-        command->OnRequestSuccessEvent.Remove(this, success);
-        command->OnRequestFailEvent.Remove(this, fail);
-    };
-    ForEachCommand(unsubscribe);
-    if (LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
-        level->OnLevelIncreasedEvent.Remove(this, &CharacterManager::OnLevelIncreased);
-}
-
-// The eight commands with their reply handlers, in set-up order.
-template <typename TVisit>
-void CharacterManager::ForEachCommand(TVisit&& visit) {
-    visit(_command_InitializeCharacters, "PFC_Characters_Initialize",
-          &CharacterManager::OnRequestSuccess_InitializeCharacters,
-          &CharacterManager::OnRequestFail_InitializeCharacters);
-    visit(_command_UpdateEquippedCharacter, "PFC_Characters_UpdateEquippedCharacter",
-          &CharacterManager::OnRequestSuccess_UpdateEquippedCharacter,
-          &CharacterManager::OnRequestFail_UpdateEquippedCharacter);
-    visit(_command_UpdateCharacterPurchaseState, "PFC_UpdateCharacterPurchaseState",
-          &CharacterManager::OnRequestSuccess_UpdateCharacterPurchaseState,
-          &CharacterManager::OnRequestFail_UpdateCharacterPurchaseState);
-    visit(_command_LevelUpCharacter, "PFC_Characters_LevelUp",
-          &CharacterManager::OnRequestSuccess_LevelUpCharacter,
-          &CharacterManager::OnRequestFail_LevelUpCharacter);
-    visit(_command_LevelUpDefaultCharacter, "PFC_Characters_LevelUpDefault",
-          &CharacterManager::OnRequestSuccess_LevelUpDefaultCharacter,
-          &CharacterManager::OnRequestFail_LevelUpDefaultCharacter);
-    visit(_command_OpenCardPack, "PFC_Characters_OpenCardPack",
-          &CharacterManager::OnRequestSuccess_OpenCardPack, &CharacterManager::OnRequestFail_OpenCardPack);
-    visit(_command_OpenTutorialCardPack, "PFC_Characters_OpenTutorialCardPack",
-          &CharacterManager::OnRequestSuccess_Characters_OpenTutorialCardPack,
-          &CharacterManager::OnRequestFail_Characters_OpenTutorialCardPack);
-    visit(_command_IncreaseCard, "PFC_Characters_IncreaseCard",
-          &CharacterManager::OnRequestSuccess_Characters_IncreaseCard,
-          &CharacterManager::OnRequestFail_Characters_IncreaseCard);
+    _subscriptions.Clear();
 }
 
 void CharacterManager::OnLevelIncreased(Core::KEventSender, const LevelIncreasedEventArgs&) {
@@ -474,24 +415,28 @@ void CharacterManager::EquipCharacter() {
 
 void CharacterManager::RequestCommand_UpdateEquippedCharacter(const std::string& characterId) {
     Log::Info("{0}: RequestCommand_UpdateEquippedCharacter", OWNER);
-    if (_command_UpdateEquippedCharacter == nullptr) {
+    auto* command = Command<Backend::PFC_Characters_UpdateEquippedCharacter>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_UpdateEquippedCharacter",
                       "PFC_Characters_UpdateEquippedCharacter");
         KExtensions::Raise(OnUpdateEquippedCharacterFailedEvent, this);
         return;
     }
-    _command_UpdateEquippedCharacter->Request(Backend::EquippedCharacterRequestData{characterId}, false);
+    command->Send(
+        Backend::EquippedCharacterRequestData{characterId}, this,
+        [this](const auto& reply) { OnRequestSuccess_UpdateEquippedCharacter(reply); },
+        [this](const auto& error) { OnRequestFail_UpdateEquippedCharacter(error); });
 }
 
-void CharacterManager::OnRequestSuccess_UpdateEquippedCharacter(Core::KEventSender, const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_UpdateEquippedCharacter(
+    const Reply<Backend::PFC_Characters_UpdateEquippedCharacterResponseData>& reply) {
     constexpr const char* STEP = "OnRequestSuccess_UpdateEquippedCharacter";
     Log::Info("{0}: {1}", OWNER, STEP);
-    if (IsFailReply(*_command_UpdateEquippedCharacter, STEP)) {
+    if (IsFailReply(reply, STEP)) {
         KExtensions::Raise(OnUpdateEquippedCharacterFailedEvent, this);
         return;
     }
-    const Backend::PFC_Characters_UpdateEquippedCharacterResponseData& data =
-        *_command_UpdateEquippedCharacter->Response()->Data;
+    const Backend::PFC_Characters_UpdateEquippedCharacterResponseData& data = *reply.Data;
     const Data::CharacterData* previous = EquippedCharacterData();
     const std::string unequipped = previous != nullptr ? previous->Id : std::string();
     ApplyUserData(data.UserData, STEP);
@@ -500,7 +445,7 @@ void CharacterManager::OnRequestSuccess_UpdateEquippedCharacter(Core::KEventSend
                        EquippedCharacterUpdatedEventArgs(data.EquippedCharacterId, unequipped));
 }
 
-void CharacterManager::OnRequestFail_UpdateEquippedCharacter(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_UpdateEquippedCharacter(const Platform::BackendError&) {
     Log::Info("{0}: OnRequestFail_UpdateEquippedCharacter", OWNER);
     KExtensions::Raise(OnUpdateEquippedCharacterFailedEvent, this);
 }
@@ -521,25 +466,29 @@ void CharacterManager::RequestCommand_UpdateCharacterPurchaseState(
         HideLoadingView(STEP);
         return;
     }
-    if (_command_UpdateCharacterPurchaseState == nullptr) {
+    auto* command = Command<Backend::PFC_UpdateCharacterPurchaseState>();
+    if (command == nullptr) {
         Core::Missing(OWNER, STEP, "PFC_UpdateCharacterPurchaseState");
         KExtensions::Raise(OnUpdateCharacterPurchaseStateFailedEvent, this);
         HideLoadingView(STEP);
         return;
     }
-    _command_UpdateCharacterPurchaseState->RequestOnce(Backend::CharacterRequestData{config->Id}, false);
+    command->SendOnce(
+        Backend::CharacterRequestData{config->Id}, this,
+        [this](const auto& reply) { OnRequestSuccess_UpdateCharacterPurchaseState(reply); },
+        [this](const auto& error) { OnRequestFail_UpdateCharacterPurchaseState(error); });
 }
 
-void CharacterManager::OnRequestSuccess_UpdateCharacterPurchaseState(Core::KEventSender, const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_UpdateCharacterPurchaseState(
+    const Reply<Backend::PFC_UpdateCharacterPurchaseStateResponseData>& reply) {
     constexpr const char* STEP = "OnRequestSuccess_UpdateCharacterPurchaseState";
     Log::Info("{0}: {1}", OWNER, STEP);
-    if (IsFailReply(*_command_UpdateCharacterPurchaseState, STEP)) {
+    if (IsFailReply(reply, STEP)) {
         KExtensions::Raise(OnUpdateCharacterPurchaseStateFailedEvent, this);
         HideLoadingView(STEP);
         return;
     }
-    const Backend::PFC_UpdateCharacterPurchaseStateResponseData& data =
-        *_command_UpdateCharacterPurchaseState->Response()->Data;
+    const Backend::PFC_UpdateCharacterPurchaseStateResponseData& data = *reply.Data;
     ApplyUserData(data.UserData, STEP);
     HideLoadingView(STEP);
     ApplyBalances(data.VirtualCurrency, STEP);
@@ -559,7 +508,7 @@ void CharacterManager::OnRequestSuccess_UpdateCharacterPurchaseState(Core::KEven
             this, UpdateCharacterPurchaseStateSucceededEventArgs(data.CharacterId));
 }
 
-void CharacterManager::OnRequestFail_UpdateCharacterPurchaseState(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_UpdateCharacterPurchaseState(const Platform::BackendError&) {
     Log::Info("{0}: OnRequestFail_UpdateCharacterPurchaseState", OWNER);
     KExtensions::Raise(OnUpdateCharacterPurchaseStateFailedEvent, this);
     HideLoadingView("OnRequestFail_UpdateCharacterPurchaseState");
@@ -569,26 +518,31 @@ void CharacterManager::OnRequestFail_UpdateCharacterPurchaseState(Core::KEventSe
 
 void CharacterManager::RequestCommand_InitializeCharacters() {
     Log::Info("{0}: RequestCommand_InitializeCharacters", OWNER);
-    if (_command_InitializeCharacters == nullptr) {
+    auto* command = Command<Backend::PFC_Characters_Initialize>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
         KExtensions::Raise(OnInitializeCharactersFailedEvent, this);
         return;
     }
-    _command_InitializeCharacters->Request(Backend::PFCommandEmptyRequestData{}, false);
+    command->Send(
+        Backend::PFCommandEmptyRequestData{}, this,
+        [this](const auto& reply) { OnRequestSuccess_InitializeCharacters(reply); },
+        [this](const auto& error) { OnRequestFail_InitializeCharacters(error); });
 }
 
-void CharacterManager::OnRequestSuccess_InitializeCharacters(Core::KEventSender, const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_InitializeCharacters(
+    const Reply<Backend::PFC_Characters_InitializeResponseData>& reply) {
     constexpr const char* STEP = "OnRequestSuccess_InitializeCharacters";
     Log::Info("{0}: {1}", OWNER, STEP);
-    if (IsFailReply(*_command_InitializeCharacters, STEP)) {
+    if (IsFailReply(reply, STEP)) {
         KExtensions::Raise(OnInitializeCharactersFailedEvent, this);
         return;
     }
-    ApplyUserData(_command_InitializeCharacters->Response()->Data->UserData, STEP);
+    ApplyUserData(reply.Data->UserData, STEP);
     KExtensions::Raise(OnInitializeCharactersSucceededEvent, this);
 }
 
-void CharacterManager::OnRequestFail_InitializeCharacters(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_InitializeCharacters(const Platform::BackendError&) {
     Log::Error("{0}: OnRequestFail_InitializeCharacters", OWNER);
     KExtensions::Raise(OnInitializeCharactersFailedEvent, this);
 }
@@ -773,22 +727,30 @@ bool CharacterManager::AllowRequestLevelUpPremiumCharacter(const std::string& ch
 
 void CharacterManager::RequestCommand_LevelUpDefaultCharacter(const std::string& characterId) {
     Log::Info("{0}: RequestCommand_LevelUpDefaultCharacter", OWNER);
-    if (_command_LevelUpDefaultCharacter == nullptr) {
+    auto* command = Command<Backend::PFC_Characters_LevelUpDefault>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_LevelUpDefaultCharacter", "PFC_Characters_LevelUpDefault");
         KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
         return;
     }
-    _command_LevelUpDefaultCharacter->RequestOnce(Backend::CharacterRequestData{characterId}, false);
+    command->SendOnce(
+        Backend::CharacterRequestData{characterId}, this,
+        [this](const auto& reply) { OnRequestSuccess_LevelUpDefaultCharacter(reply); },
+        [this](const auto& error) { OnRequestFail_LevelUpDefaultCharacter(error); });
 }
 
 void CharacterManager::RequestCommand_LevelUpCharacter(const std::string& characterId) {
     Log::Info("{0}: RequestCommand_LevelUpCharacter", OWNER);
-    if (_command_LevelUpCharacter == nullptr) {
+    auto* command = Command<Backend::PFC_Characters_LevelUp>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_LevelUpCharacter", "PFC_Characters_LevelUp");
         KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
         return;
     }
-    _command_LevelUpCharacter->RequestOnce(Backend::CharacterRequestData{characterId}, false);
+    command->SendOnce(
+        Backend::CharacterRequestData{characterId}, this,
+        [this](const auto& reply) { OnRequestSuccess_LevelUpCharacter(reply); },
+        [this](const auto& error) { OnRequestFail_LevelUpCharacter(error); });
 }
 
 template <typename TResponseData>
@@ -819,32 +781,34 @@ void CharacterManager::ApplyLevelUp(const TResponseData& data, const char* step)
                        CharacterLeveledUpEventArgs(data.CharacterId, data.IsPeriodUpgraded));
 }
 
-void CharacterManager::OnRequestSuccess_LevelUpCharacter(Core::KEventSender, const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_LevelUpCharacter(
+    const Reply<Backend::PFC_Characters_LevelUpResponseData>& reply) {
     constexpr const char* STEP = "OnRequestSuccess_LevelUpCharacter";
     Log::Info("{0}: {1}", OWNER, STEP);
-    if (IsFailReply(*_command_LevelUpCharacter, STEP)) {
+    if (IsFailReply(reply, STEP)) {
         KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
         return;
     }
-    ApplyLevelUp(*_command_LevelUpCharacter->Response()->Data, STEP);
+    ApplyLevelUp(*reply.Data, STEP);
 }
 
-void CharacterManager::OnRequestFail_LevelUpCharacter(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_LevelUpCharacter(const Platform::BackendError&) {
     Log::Info("{0}: OnRequestFail_LevelUpCharacter", OWNER);
     KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
 }
 
-void CharacterManager::OnRequestSuccess_LevelUpDefaultCharacter(Core::KEventSender, const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_LevelUpDefaultCharacter(
+    const Reply<Backend::PFC_Characters_LevelUpDefaultResponseData>& reply) {
     constexpr const char* STEP = "OnRequestSuccess_LevelUpDefaultCharacter";
     Log::Info("{0}: {1}", OWNER, STEP);
-    if (IsFailReply(*_command_LevelUpDefaultCharacter, STEP)) {
+    if (IsFailReply(reply, STEP)) {
         KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
         return;
     }
-    ApplyLevelUp(*_command_LevelUpDefaultCharacter->Response()->Data, STEP);
+    ApplyLevelUp(*reply.Data, STEP);
 }
 
-void CharacterManager::OnRequestFail_LevelUpDefaultCharacter(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_LevelUpDefaultCharacter(const Platform::BackendError&) {
     Log::Info("{0}: OnRequestFail_LevelUpDefaultCharacter", OWNER);
     KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
 }
@@ -862,24 +826,29 @@ const Data::PremiumCharacterConfigData* CharacterManager::PremiumConfigOfCard(co
 
 void CharacterManager::RequestCommand_OpenCardPack(const std::string& packId) {
     Log::Info("{0}: RequestCommand_OpenCardPack", OWNER);
-    if (_command_OpenCardPack == nullptr) {
+    auto* command = Command<Backend::PFC_Characters_OpenCardPack>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_OpenCardPack", "PFC_Characters_OpenCardPack");
         HideLoadingView("RequestCommand_OpenCardPack");
         KExtensions::Raise(OnOpenCardPackFailedEvent, this);
         return;
     }
-    _command_OpenCardPack->RequestOnce(Backend::CharacterCardPackRequestData{packId}, false);
+    command->SendOnce(
+        Backend::CharacterCardPackRequestData{packId}, this,
+        [this](const auto& reply) { OnRequestSuccess_OpenCardPack(reply); },
+        [this](const auto& error) { OnRequestFail_OpenCardPack(error); });
 }
 
-void CharacterManager::OnRequestSuccess_OpenCardPack(Core::KEventSender, const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_OpenCardPack(
+    const Reply<Backend::PFC_Characters_OpenCardPackResponseData>& reply) {
     constexpr const char* STEP = "OnRequestSuccess_OpenCardPack";
     Log::Info("{0}: {1}", OWNER, STEP);
-    if (IsFailReply(*_command_OpenCardPack, STEP)) {
+    if (IsFailReply(reply, STEP)) {
         KExtensions::Raise(OnOpenCardPackFailedEvent, this);
         HideLoadingView(STEP);
         return;
     }
-    const Backend::PFC_Characters_OpenCardPackResponseData& data = *_command_OpenCardPack->Response()->Data;
+    const Backend::PFC_Characters_OpenCardPackResponseData& data = *reply.Data;
     ApplyUserData(data.UserData, STEP);
     HideLoadingView(STEP);
 
@@ -902,7 +871,7 @@ void CharacterManager::OnRequestSuccess_OpenCardPack(Core::KEventSender, const S
                        OpenCardPackSucceededEventArgs(std::move(pack), std::move(content)));
 }
 
-void CharacterManager::OnRequestFail_OpenCardPack(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_OpenCardPack(const Platform::BackendError&) {
     Log::Info("{0}: OnRequestFail_OpenCardPack", OWNER);
     HideLoadingView("OnRequestFail_OpenCardPack");
     KExtensions::Raise(OnOpenCardPackFailedEvent, this);
@@ -921,34 +890,37 @@ void CharacterManager::GiveTutorialCharacterCardPack() {
 
 void CharacterManager::RequestCommand_Characters_OpenTutorialCardPack() {
     Log::Info("CharacterManager - RequestCommand_Characters_OpenTutorialCardPack");
-    if (_command_OpenTutorialCardPack == nullptr) {
+    auto* command = Command<Backend::PFC_Characters_OpenTutorialCardPack>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_Characters_OpenTutorialCardPack",
                       "PFC_Characters_OpenTutorialCardPack");
         KExtensions::Raise(OnOpenTutorialCharacterCardPackFailedEvent, this,
                            OpenTutorialCharacterCardPackFailEventArgs{});
     } else {
-        _command_OpenTutorialCardPack->RequestOnce(Backend::PFCommandEmptyRequestData{}, false);
+        command->SendOnce(
+            Backend::PFCommandEmptyRequestData{}, this,
+            [this](const auto& reply) { OnRequestSuccess_Characters_OpenTutorialCardPack(reply); },
+            [this](const auto& error) { OnRequestFail_Characters_OpenTutorialCardPack(error); });
     }
     // Whatever the outcome: a failed request leaves the popup's allow flag clear.
     OpenTutorialCharacterCardPackRequested = true;
 }
 
-void CharacterManager::OnRequestSuccess_Characters_OpenTutorialCardPack(Core::KEventSender,
-                                                                        const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_Characters_OpenTutorialCardPack(
+    const Reply<Backend::PFC_Characters_OpenTutorialCardPackResponseData>& reply) {
     Log::Info("CharacterManager - OnRequestSuccess_Characters_OpenTutorialCardPack");
-    if (IsFailReply(*_command_OpenTutorialCardPack, "OnRequestSuccess_Characters_OpenTutorialCardPack")) {
+    if (IsFailReply(reply, "OnRequestSuccess_Characters_OpenTutorialCardPack")) {
         KExtensions::Raise(OnOpenTutorialCharacterCardPackFailedEvent, this,
                            OpenTutorialCharacterCardPackFailEventArgs{});
         return;
     }
-    ApplyUserData(_command_OpenTutorialCardPack->Response()->Data->UserData,
-                  "OnRequestSuccess_Characters_OpenTutorialCardPack");
+    ApplyUserData(reply.Data->UserData, "OnRequestSuccess_Characters_OpenTutorialCardPack");
     _allowShowTutorialCharacterCardPackRewardUI = true;
     KExtensions::Raise(OnOpenTutorialCharacterCardPackSuccessEvent, this,
                        OpenTutorialCharacterCardPackSuccessEventArgs{});
 }
 
-void CharacterManager::OnRequestFail_Characters_OpenTutorialCardPack(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_Characters_OpenTutorialCardPack(const Platform::BackendError&) {
     Log::Info("CharacterManager - OnRequestFail_Characters_OpenTutorialCardPack");
     KExtensions::Raise(OnOpenTutorialCharacterCardPackFailedEvent, this,
                        OpenTutorialCharacterCardPackFailEventArgs{});
@@ -977,22 +949,27 @@ void CharacterManager::ShowTutorialCharacterCardPackRewardsUI() {
 
 void CharacterManager::RequestCommand_Characters_IncreaseCard(const std::string& characterId, int count) {
     Log::Info("CharacterManager - RequestCommand_Characters_IncreaseCard");
-    if (_command_IncreaseCard == nullptr) {
+    auto* command = Command<Backend::PFC_Characters_IncreaseCard>();
+    if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_Characters_IncreaseCard", "PFC_Characters_IncreaseCard");
         KExtensions::Raise(OnCharactersIncreaseCardFailedEvent, this);
         return;
     }
-    _command_IncreaseCard->RequestOnce(Backend::CharacterIncreaseCardRequestData{characterId, count}, false);
+    command->SendOnce(
+        Backend::CharacterIncreaseCardRequestData{characterId, count}, this,
+        [this](const auto& reply) { OnRequestSuccess_Characters_IncreaseCard(reply); },
+        [this](const auto& error) { OnRequestFail_Characters_IncreaseCard(error); });
 }
 
-void CharacterManager::OnRequestSuccess_Characters_IncreaseCard(Core::KEventSender, const SuccessArgs&) {
+void CharacterManager::OnRequestSuccess_Characters_IncreaseCard(
+    const Reply<Backend::PFC_Characters_IncreaseCardResponseData>& reply) {
     constexpr const char* STEP = "OnRequestSuccess_Characters_IncreaseCard";
     Log::Info("CharacterManager - OnRequestSuccess_Characters_IncreaseCard");
-    if (IsFailReply(*_command_IncreaseCard, STEP)) {
+    if (IsFailReply(reply, STEP)) {
         KExtensions::Raise(OnCharactersIncreaseCardFailedEvent, this);
         return;
     }
-    const Backend::PFC_Characters_IncreaseCardResponseData& data = *_command_IncreaseCard->Response()->Data;
+    const Backend::PFC_Characters_IncreaseCardResponseData& data = *reply.Data;
     ApplyUserData(data.UserData, STEP);
     std::map<std::string, int> amounts;
     for (const auto& [cardId, amount] : data.RewardedCards)
@@ -1002,7 +979,7 @@ void CharacterManager::OnRequestSuccess_Characters_IncreaseCard(Core::KEventSend
                        CharactersIncreaseCardSucceededEventArgs(std::move(amounts)));
 }
 
-void CharacterManager::OnRequestFail_Characters_IncreaseCard(Core::KEventSender, const FailArgs&) {
+void CharacterManager::OnRequestFail_Characters_IncreaseCard(const Platform::BackendError&) {
     Log::Info("CharacterManager - OnRequestFail_Characters_IncreaseCard");
     KExtensions::Raise(OnCharactersIncreaseCardFailedEvent, this);
 }

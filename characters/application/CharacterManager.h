@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFCommandResponse.h"
 #include "characters/application/CharacterManagerEventArgs.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigData.h"
@@ -15,20 +15,25 @@
 #include "common/CharacterPeriod.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Lobby {
 struct StoreStateChangedEventArgs;
 }  // namespace Tessaly::Swishvale::Lobby
 
+namespace Tessaly::Platform {
+struct BackendError;
+}  // namespace Tessaly::Platform
+
 namespace Tessaly::Swishvale::Infrastructure::Backend {
-class PFC_Characters_Initialize;
-class PFC_Characters_UpdateEquippedCharacter;
-class PFC_UpdateCharacterPurchaseState;
-class PFC_Characters_LevelUp;
-class PFC_Characters_LevelUpDefault;
-class PFC_Characters_OpenCardPack;
-class PFC_Characters_OpenTutorialCardPack;
-class PFC_Characters_IncreaseCard;
+struct PFC_Characters_InitializeResponseData;
+struct PFC_Characters_UpdateEquippedCharacterResponseData;
+struct PFC_UpdateCharacterPurchaseStateResponseData;
+struct PFC_Characters_LevelUpResponseData;
+struct PFC_Characters_LevelUpDefaultResponseData;
+struct PFC_Characters_OpenCardPackResponseData;
+struct PFC_Characters_OpenTutorialCardPackResponseData;
+struct PFC_Characters_IncreaseCardResponseData;
 }  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -193,39 +198,43 @@ public:
 
 protected:
     void OnBuild() override {}
-    // The eight commands, then InitEquippedCharacter.
     void OnBegin() override;
     void OnReBegin() override {}
-    // The reply handlers of the eight commands and the level manager's level-up.
+    // The level manager's level-up.
     void OnRegister() override;
     void OnUnRegister() override;
     void OnEnd() override {}
 
 private:
-    using SuccessArgs = Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
-    using FailArgs = Infrastructure::Backend::OnCommandRequestFailEventArgs;
+    template <typename TData>
+    using Reply = Infrastructure::Backend::PFCommandResponse<TData>;
 
     void OnLevelIncreased(Core::KEventSender sender, const LevelIncreasedEventArgs& e);
 
-    void OnRequestSuccess_InitializeCharacters(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InitializeCharacters(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_UpdateEquippedCharacter(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_UpdateEquippedCharacter(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_UpdateCharacterPurchaseState(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_UpdateCharacterPurchaseState(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_LevelUpCharacter(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_LevelUpCharacter(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_LevelUpDefaultCharacter(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_LevelUpDefaultCharacter(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_OpenCardPack(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_OpenCardPack(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_Characters_OpenTutorialCardPack(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_Characters_OpenTutorialCardPack(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_Characters_IncreaseCard(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_Characters_IncreaseCard(Core::KEventSender, const FailArgs&);
-
-    template <typename TVisit>
-    void ForEachCommand(TVisit&& visit);
+    void OnRequestSuccess_InitializeCharacters(
+        const Reply<Infrastructure::Backend::PFC_Characters_InitializeResponseData>& reply);
+    void OnRequestFail_InitializeCharacters(const Platform::BackendError& error);
+    void OnRequestSuccess_UpdateEquippedCharacter(
+        const Reply<Infrastructure::Backend::PFC_Characters_UpdateEquippedCharacterResponseData>& reply);
+    void OnRequestFail_UpdateEquippedCharacter(const Platform::BackendError& error);
+    void OnRequestSuccess_UpdateCharacterPurchaseState(
+        const Reply<Infrastructure::Backend::PFC_UpdateCharacterPurchaseStateResponseData>& reply);
+    void OnRequestFail_UpdateCharacterPurchaseState(const Platform::BackendError& error);
+    void OnRequestSuccess_LevelUpCharacter(
+        const Reply<Infrastructure::Backend::PFC_Characters_LevelUpResponseData>& reply);
+    void OnRequestFail_LevelUpCharacter(const Platform::BackendError& error);
+    void OnRequestSuccess_LevelUpDefaultCharacter(
+        const Reply<Infrastructure::Backend::PFC_Characters_LevelUpDefaultResponseData>& reply);
+    void OnRequestFail_LevelUpDefaultCharacter(const Platform::BackendError& error);
+    void OnRequestSuccess_OpenCardPack(
+        const Reply<Infrastructure::Backend::PFC_Characters_OpenCardPackResponseData>& reply);
+    void OnRequestFail_OpenCardPack(const Platform::BackendError& error);
+    void OnRequestSuccess_Characters_OpenTutorialCardPack(
+        const Reply<Infrastructure::Backend::PFC_Characters_OpenTutorialCardPackResponseData>& reply);
+    void OnRequestFail_Characters_OpenTutorialCardPack(const Platform::BackendError& error);
+    void OnRequestSuccess_Characters_IncreaseCard(
+        const Reply<Infrastructure::Backend::PFC_Characters_IncreaseCardResponseData>& reply);
+    void OnRequestFail_Characters_IncreaseCard(const Platform::BackendError& error);
 
     // Both level-up replies after their status check: data, balances, task, analytics, event.
     template <typename TResponseData>
@@ -235,17 +244,6 @@ private:
                                                                 const char* step) const;
     void ShowDefaultCharacterInfoPopup(const Data::DefaultCharacterData& characterData);
     void ShowPremiumCharacterInfoPopup(const Data::PremiumCharacterData& characterData);
-
-    Infrastructure::Backend::PFC_Characters_Initialize* _command_InitializeCharacters = nullptr;
-    Infrastructure::Backend::PFC_Characters_UpdateEquippedCharacter* _command_UpdateEquippedCharacter =
-        nullptr;
-    Infrastructure::Backend::PFC_UpdateCharacterPurchaseState* _command_UpdateCharacterPurchaseState =
-        nullptr;
-    Infrastructure::Backend::PFC_Characters_LevelUp* _command_LevelUpCharacter = nullptr;
-    Infrastructure::Backend::PFC_Characters_LevelUpDefault* _command_LevelUpDefaultCharacter = nullptr;
-    Infrastructure::Backend::PFC_Characters_OpenCardPack* _command_OpenCardPack = nullptr;
-    Infrastructure::Backend::PFC_Characters_OpenTutorialCardPack* _command_OpenTutorialCardPack = nullptr;
-    Infrastructure::Backend::PFC_Characters_IncreaseCard* _command_IncreaseCard = nullptr;
 
     // The equipped character by id and type (a pointer into the repository's lists would
     // dangle after a merge).
@@ -257,6 +255,9 @@ private:
     Data::CharacterType _lastOpenedInfoPopupCharacterType = Data::CharacterType::Default;
     bool _isCharacterInfoPopupActive = false;
     bool _allowShowTutorialCharacterCardPackRewardUI = false;
+
+    // The level manager's level-up, left in OnUnRegister.
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -8,6 +8,7 @@
 
 #include "CharacterManagerTestSupport.h"
 #include "framework/core/KMissing.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/playfab/BackendCallNames.h"
 #include "platform/playfab/BackendClient.h"
 
@@ -160,20 +161,22 @@ TEST_F(CharacterManagerLevelUpTest, ALevelUpReplyIsAppliedInOrderAndReportedWith
         Platform::Analytics::ClearLoggedEvents();
         const int tasksBefore = Core::MissingLine::Count(log, "CharacterManager", "TasksManager");
         Strings order;
-        auto coinToken = currency->OnCoinValueChangedEvent.Add(
-            [&](Core::KEventSender, const Application::Managers::CoinValueChangedEventArgs& e) {
-                order.push_back("coins " + std::to_string(e.Value) + " at level " +
-                                std::to_string(manager->GetCharacterData(c.id)->TotalLevel));
-            });
-        auto gemToken = currency->OnGemValueChangedEvent.Add(
-            [&](Core::KEventSender, const Application::Managers::GemValueChangedEventArgs&) {
-                order.push_back("gems after coins " + std::to_string(currency->Coin().Value));
-            });
-        auto doneToken = manager->OnLevelUpCharacterSucceededEvent.Add(
-            [&](Core::KEventSender, const Application::Managers::CharacterLeveledUpEventArgs&) {
-                order.push_back("event after " + std::to_string(Platform::Analytics::LoggedEvents().size()) +
-                                " analytics record");
-            });
+        Platform::Subscriptions listening;
+        listening.Add(currency->OnCoinValueChangedEvent, nullptr,
+                      [&](Core::KEventSender, const Application::Managers::CoinValueChangedEventArgs& e) {
+                          order.push_back("coins " + std::to_string(e.Value) + " at level " +
+                                          std::to_string(manager->GetCharacterData(c.id)->TotalLevel));
+                      });
+        listening.Add(currency->OnGemValueChangedEvent, nullptr,
+                      [&](Core::KEventSender, const Application::Managers::GemValueChangedEventArgs&) {
+                          order.push_back("gems after coins " + std::to_string(currency->Coin().Value));
+                      });
+        listening.Add(manager->OnLevelUpCharacterSucceededEvent, nullptr,
+                      [&](Core::KEventSender, const Application::Managers::CharacterLeveledUpEventArgs&) {
+                          order.push_back("event after " +
+                                          std::to_string(Platform::Analytics::LoggedEvents().size()) +
+                                          " analytics record");
+                      });
 
         --coins;
         AnswerData({{"CharacterId", c.id},
@@ -182,9 +185,7 @@ TEST_F(CharacterManagerLevelUpTest, ALevelUpReplyIsAppliedInOrderAndReportedWith
                     {"UserData", c.userData}});
         c.send(*manager);
         Run(0.3);
-        currency->OnCoinValueChangedEvent.Remove(coinToken);
-        currency->OnGemValueChangedEvent.Remove(gemToken);
-        manager->OnLevelUpCharacterSucceededEvent.Remove(doneToken);
+        listening.Clear();
 
         EXPECT_EQ(FunctionCalls().back()["FunctionName"], c.function);
         EXPECT_EQ(FunctionCalls().back()["FunctionParameter"], (Json{{"CharacterId", c.id}}));

@@ -12,7 +12,6 @@
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_GiveNoAdsReward.h"
 #include "backend/commands/PFC_InitializeNoAdsReward.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/core/KExtensions.h"
@@ -114,11 +113,6 @@ void NoAdsManager::OnBegin() {
         _timer = timers->CreateTimer(TIMER_ID);
     else
         Core::Missing(OWNER, "OnBegin", "TimerService");
-
-    const Backend::PlayFabCommandManager& commands = Backend::PlayFabCommandManager::Instance();
-    commands.TakeCommand(_command_InitializeNoAdsReward,
-                         Backend::PFCommandFunctionNames::NoAdsReward_Initialize, OWNER);
-    commands.TakeCommand(_command_GiveNoAdsReward, Backend::PFCommandFunctionNames::NoAdsReward_Give, OWNER);
     Init();
 }
 
@@ -132,38 +126,11 @@ void NoAdsManager::Init() {
 }
 
 void NoAdsManager::OnRegister() {
-    if (_timer) _timer->OnStop.Add(this, &NoAdsManager::OnTimerStop);
-    if (_command_GiveNoAdsReward != nullptr) {
-        _command_GiveNoAdsReward->OnRequestSuccessEvent.Add(this,
-                                                            &NoAdsManager::OnRequestSuccess_GiveNoAdsReward);
-        _command_GiveNoAdsReward->OnRequestFailEvent.Add(this, &NoAdsManager::OnRequestFail_GiveNoAdsReward);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "PFC_GiveNoAdsReward");
-    }
-    if (_command_InitializeNoAdsReward != nullptr) {
-        _command_InitializeNoAdsReward->OnRequestSuccessEvent.Add(
-            this, &NoAdsManager::OnRequestSuccess_InitializeNoAdsReward);
-        _command_InitializeNoAdsReward->OnRequestFailEvent.Add(
-            this, &NoAdsManager::OnRequestFail_InitializeNoAdsReward);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "PFC_InitializeNoAdsReward");
-    }
+    if (_timer) _subscriptions.Add(_timer->OnStop, this, &NoAdsManager::OnTimerStop);
 }
 
 void NoAdsManager::OnUnRegister() {
-    if (_timer) _timer->OnStop.Remove(this, &NoAdsManager::OnTimerStop);
-    if (_command_GiveNoAdsReward != nullptr) {
-        _command_GiveNoAdsReward->OnRequestSuccessEvent.Remove(
-            this, &NoAdsManager::OnRequestSuccess_GiveNoAdsReward);
-        _command_GiveNoAdsReward->OnRequestFailEvent.Remove(this,
-                                                            &NoAdsManager::OnRequestFail_GiveNoAdsReward);
-    }
-    if (_command_InitializeNoAdsReward != nullptr) {
-        _command_InitializeNoAdsReward->OnRequestSuccessEvent.Remove(
-            this, &NoAdsManager::OnRequestSuccess_InitializeNoAdsReward);
-        _command_InitializeNoAdsReward->OnRequestFailEvent.Remove(
-            this, &NoAdsManager::OnRequestFail_InitializeNoAdsReward);
-    }
+    _subscriptions.Clear();
 }
 
 // --- properties ---
@@ -238,44 +205,48 @@ bool NoAdsManager::AllowGiveNoAdsReward() const {
 
 void NoAdsManager::GiveNoAdsReward() {
     Log::Info("NoAdsManager.RequestCommand_GiveNoAdsReward");
-    if (_command_GiveNoAdsReward == nullptr)
+    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_GiveNoAdsReward>();
+    if (command == nullptr)
         return Core::Missing(OWNER, "RequestCommand_GiveNoAdsReward", "PFC_GiveNoAdsReward");
-    _command_GiveNoAdsReward->Request(false);
+    command->Send(
+        {}, this, [this](const auto& reply) { OnRequestSuccess_GiveNoAdsReward(reply); },
+        [this](const auto& error) { OnRequestFail_GiveNoAdsReward(error); });
 }
 
 void NoAdsManager::RequestCommand_InitializeNoAdsReward() {
     Log::Info("NoAdsManager.RequestCommand_InitializeNoAdsReward");
-    if (_command_InitializeNoAdsReward == nullptr)
+    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_InitializeNoAdsReward>();
+    if (command == nullptr)
         return Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
-    _command_InitializeNoAdsReward->RequestWithoutTimer({}, false);
+    command->SendWithoutTimer(
+        {}, this, [this](const auto& reply) { OnRequestSuccess_InitializeNoAdsReward(reply); },
+        [this](const auto& error) { OnRequestFail_InitializeNoAdsReward(error); });
 }
 
-void NoAdsManager::OnRequestSuccess_GiveNoAdsReward(Core::KEventSender, const SuccessArgs&) {
+void NoAdsManager::OnRequestSuccess_GiveNoAdsReward(
+    const Reply<Backend::PFC_GiveNoAdsRewardsResponseData>& reply) {
     Log::Info("NoAdsManager.OnRequestSuccess_GiveNoAdsReward");
-    const auto& response = _command_GiveNoAdsReward->Response();
-    if (!response) return;
-    if (response->Status == Backend::PFCommandResponseState::Fail)
-        return Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
-    if (!response->Data) return;
-    StoreReply(*response->Data, "OnRequestSuccess_GiveNoAdsReward");
+    if (reply.Status == Backend::PFCommandResponseState::Fail)
+        return Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
+    if (!reply.Data) return;
+    StoreReply(*reply.Data, "OnRequestSuccess_GiveNoAdsReward");
     StartTimer();
 }
 
-void NoAdsManager::OnRequestFail_GiveNoAdsReward(Core::KEventSender, const FailArgs&) {
+void NoAdsManager::OnRequestFail_GiveNoAdsReward(const Platform::BackendError&) {
     Log::Info("NoAdsManager.OnRequestFail_GiveNoAdsReward");
 }
 
-void NoAdsManager::OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, const SuccessArgs&) {
+void NoAdsManager::OnRequestSuccess_InitializeNoAdsReward(
+    const Reply<Backend::PFC_InitializeNoAdsRewardsResponseData>& reply) {
     Log::Info("NoAdsManager.OnRequestSuccess_InitializeNoAdsReward");
-    const auto& response = _command_InitializeNoAdsReward->Response();
-    if (!response) return;
-    if (response->Status == Backend::PFCommandResponseState::Fail)
-        return Helpers::PopupHelper::ShowErrorPopup(response->StatusCode);
+    if (reply.Status == Backend::PFCommandResponseState::Fail)
+        return Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
     // The timer and the waiting flag follow the stored dates at the next begin.
-    if (response->Data) StoreReply(*response->Data, "OnRequestSuccess_InitializeNoAdsReward");
+    if (reply.Data) StoreReply(*reply.Data, "OnRequestSuccess_InitializeNoAdsReward");
 }
 
-void NoAdsManager::OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&) {
+void NoAdsManager::OnRequestFail_InitializeNoAdsReward(const Platform::BackendError&) {
     Log::Info("NoAdsManager.OnRequestFail_InitializeNoAdsReward");
 }
 

@@ -2,17 +2,21 @@
 
 #include <memory>
 
-#include "backend/commands/PFCommandEventArgs.h"
+#include "backend/commands/PFCommandResponse.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Services::Timer {
 class KTimer;
 }
+namespace Tessaly::Platform {
+struct BackendError;
+}
 namespace Tessaly::Swishvale::Infrastructure::Backend {
-class PFC_InitializeNoAdsReward;
-class PFC_GiveNoAdsReward;
+struct PFC_InitializeNoAdsRewardsResponseData;
+struct PFC_GiveNoAdsRewardsResponseData;
 }  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -88,8 +92,8 @@ protected:
     void OnEnd() override {}
 
 private:
-    using SuccessArgs = Infrastructure::Backend::OnCommandRequestSuccessEventArgs;
-    using FailArgs = Infrastructure::Backend::OnCommandRequestFailEventArgs;
+    template <typename TData>
+    using Reply = Infrastructure::Backend::PFCommandResponse<TData>;
 
     void Init();
     // 1 s ticks up to the stored end date, no repeat.
@@ -97,16 +101,18 @@ private:
     // The timer reached its target (or was stopped with its event).
     void OnTimerStop(Tessaly::Services::Timer::KTimer& timer, float elapsed);
 
-    void OnRequestSuccess_GiveNoAdsReward(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_GiveNoAdsReward(Core::KEventSender, const FailArgs&);
-    void OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, const SuccessArgs&);
-    void OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&);
+    void OnRequestSuccess_GiveNoAdsReward(
+        const Reply<Infrastructure::Backend::PFC_GiveNoAdsRewardsResponseData>& reply);
+    void OnRequestFail_GiveNoAdsReward(const Platform::BackendError& error);
+    void OnRequestSuccess_InitializeNoAdsReward(
+        const Reply<Infrastructure::Backend::PFC_InitializeNoAdsRewardsResponseData>& reply);
+    void OnRequestFail_InitializeNoAdsReward(const Platform::BackendError& error);
 
     bool _waitingNoAdsRewardEndPopup = false;
     // Shared with the timer service, which advances it.
     std::shared_ptr<Tessaly::Services::Timer::KTimer> _timer;
-    Infrastructure::Backend::PFC_InitializeNoAdsReward* _command_InitializeNoAdsReward = nullptr;
-    Infrastructure::Backend::PFC_GiveNoAdsReward* _command_GiveNoAdsReward = nullptr;
+    // The timer's stop, left in OnUnRegister.
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

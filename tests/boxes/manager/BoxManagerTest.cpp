@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "BoxManagerTestSupport.h"
+#include "backend/commands/PFC_AllowStartUnlockProcess.h"
 #include "backend/commands/PFC_FreeBoxRefreshTimer.h"
 #include "backend/commands/PFC_SkipUnlockProcessWithAd.h"
+#include "backend/commands/PlayFabCommandManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "backend/playerdata/PlayFabPlayerReadOnlyData.h"
 #include "framework/core/KMissing.h"
@@ -31,7 +33,7 @@ std::string Describe(const std::vector<Data::BoxRewardData>& list) {
 
 // --- begin, end, synchronisation ---
 
-TEST_F(BoxManagerTest, TheBeginTakesTheCommandsPutsTheCountingBoxOnTheClockAndSavesTheFreeBoxDates) {
+TEST_F(BoxManagerTest, TheBeginPutsTheCountingBoxOnTheClockAndSavesTheFreeBoxDates) {
     Backend::PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData =
         std::make_shared<const Backend::PlayFabFreeBoxPlayerReadOnlyData>(
             Backend::PlayFabFreeBoxPlayerReadOnlyData{Platform::DateTime::FromUnixMs(START_MS),
@@ -44,7 +46,7 @@ TEST_F(BoxManagerTest, TheBeginTakesTheCommandsPutsTheCountingBoxOnTheClockAndSa
     const Json stored = Json::parse(folders.ReadStored("Data/Common/Box"));
     EXPECT_EQ(stored["TimedBoxDataList"].size(), 2u);
     EXPECT_EQ(Core::MissingLine::Count(log, "BoxManager", "PFC_AllowStartUnlockProcess"), 0)
-        << "every command of the registry is taken";
+        << "no command is missing";
     EXPECT_TRUE(manager->IsAnyBoxInProgress());
     EXPECT_EQ(manager->GetTimedBoxData(DurationEntityState::Idle)->ItemInstanceId, "idle-1");
     EXPECT_EQ(manager->RequiredLevelForLastBoxSlot(), 7);
@@ -78,7 +80,7 @@ TEST_F(BoxManagerTest, ASynchronisationAnnouncesEveryBoxAndKeepsOnlyTheCountingO
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(BoxManagerTest, TheEndSavesTheBoxRepositoryAndTheUnregisterLeavesTheCommands) {
+TEST_F(BoxManagerTest, TheEndSavesTheBoxRepositoryAndAReplyAfterTheManagerIsGoneReachesNobody) {
     Start({TimedBoxItem("idle-1")});
     manager->SetWatchedAdCountForSlotFullBox(2);
     EXPECT_EQ(manager->WatchedAdCountForSlotFullBox(), 2);
@@ -87,11 +89,31 @@ TEST_F(BoxManagerTest, TheEndSavesTheBoxRepositoryAndTheUnregisterLeavesTheComma
     manager->End();
     EXPECT_EQ(Json::parse(folders.ReadStored("Data/Common/Box"))["WatchedAdCountForSlotFullBox"], 2);
 
-    heard.clear();
+    // A call still out when the manager is destroyed (a restart): its reply is dropped.
     AnswerData({{"ItemInstanceId", "idle-1"}, {"AllowUnlock", false}});
     manager->StartUnlockProcess("idle-1");
+    managers->Set<App::AppManagerSlot::Box>(nullptr);
+    manager = nullptr;
     Run(0.3);
-    EXPECT_TRUE(heard.empty()) << "no reply handler is left";
+    EXPECT_EQ(log.Count("BoxManager.RequestCommand_InventoryAction_AllowStartUnlockProcess"), 1);
+    EXPECT_EQ(log.Count("BoxManager.OnRequestSuccess_InventoryAction_AllowStartUnlockProcess"), 0)
+        << "no reply handler outlives the manager";
+}
+
+// Another sender of the same function (the debug panel) hears its own reply alone.
+TEST_F(BoxManagerTest, ACallFromAnotherSenderMovesNoBox) {
+    Start({TimedBoxItem("idle-1")});
+    heard.clear();
+    AnswerData({{"ItemInstanceId", "idle-1"}, {"AllowUnlock", true}});
+    auto* command = Infrastructure::Backend::PlayFabCommandManager::Instance()
+                        .Get<Infrastructure::Backend::PFC_AllowStartUnlockProcess>();
+    ASSERT_NE(command, nullptr);
+    command->SendWithoutTimer({"idle-1"}, nullptr, {});
+    Run(0.3);
+    EXPECT_EQ(log.Count("BoxManager.OnRequestSuccess_InventoryAction_AllowStartUnlockProcess"), 0);
+    EXPECT_EQ(log.Count("BoxManager.RequestCommand_InventoryAction_StartUnlockProcess"), 0);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Box("idle-1")->DurationState, DurationEntityState::Idle);
 }
 
 // --- rolls ---

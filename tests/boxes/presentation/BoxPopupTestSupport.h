@@ -16,6 +16,7 @@
 #include "framework/core/MvcFactory.h"
 #include "framework/utilities/KRarityColor.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -128,10 +129,10 @@ protected:
     // Frames until the duration clock has ticked once.
     void AfterTick() {
         int ticks = 0;
-        const Platform::EventToken token = clock->OnDurationManagerTimerTickedEvent.Add(
-            [&ticks](Core::KEventSender, const Core::KEventArgs&) { ++ticks; });
+        Platform::Subscriptions listening;
+        listening.Add(clock->OnDurationManagerTimerTickedEvent, nullptr,
+                      [&ticks](Core::KEventSender, const Core::KEventArgs&) { ++ticks; });
         for (int i = 0; i < 30 && ticks == 0; ++i) engine.Tick(FRAME);
-        clock->OnDurationManagerTimerTickedEvent.Remove(token);
     }
     // The last one-second tick of the duration clock has run once more.
     void Second() { Run(1.0); }
