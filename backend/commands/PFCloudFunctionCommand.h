@@ -100,20 +100,6 @@ public:
         return PFCommandCallAwaiter<Reply>(result);
     }
 
-    // Sends heard only through the events.
-    void Request(const TRequestData& functionParams, bool forceUpdateData) {
-        Base::SendCall(Base::SendKind::Timed, Platform::JsonCodec::Write(functionParams), forceUpdateData,
-                       nullptr, {}, {});
-    }
-    void RequestOnce(const TRequestData& functionParams, bool forceUpdateData) {
-        Base::SendCall(Base::SendKind::TimedOnce, Platform::JsonCodec::Write(functionParams),
-                       forceUpdateData, nullptr, {}, {});
-    }
-    void RequestWithoutTimer(const TRequestData& functionParams, bool forceUpdateData) {
-        Base::SendCall(Base::SendKind::Untimed, Platform::JsonCodec::Write(functionParams), forceUpdateData,
-                       nullptr, {}, {});
-    }
-
     const std::string& LogName() const { return _logName; }
 
 protected:

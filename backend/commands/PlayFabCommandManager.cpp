@@ -78,9 +78,6 @@ void PlayFabCommandManager::Begin() {
 
 void PlayFabCommandManager::End() {}
 
-void PlayFabCommandManager::LogWrongClass(std::string_view owner, std::string_view functionName) {
-    Platform::Log::Error("[{0}] - OnBegin: the command of {1} is of another class", owner, functionName);
-}
 
 IPFCommandRequest* PlayFabCommandManager::GetCommand(std::string_view functionName) const {
     for (IPFCommandRequest* command : _commandList) {

@@ -16,7 +16,7 @@ namespace Tessaly::Swishvale::Infrastructure::Backend {
 // feature never makes or keeps a command: it takes it by class at the moment of the send and
 // hears the outcome of its own call.
 //
-//     if (auto* command = PlayFabCommandManager::Instance().Get<PFC_StartUnlockProcess>())
+//     if (auto* command = Backend::Command<PFC_StartUnlockProcess>())
 //         command->SendWithoutTimer(request, this, [this](const auto& reply) { ... });
 //
 // Commands live as long as their registry; the game's registry (Instance) lives for the run.
@@ -49,18 +49,6 @@ public:
     // too); nullptr for any other name. (The debug panel's way to a command.)
     IPFCommandRequest* GetCommand(std::string_view functionName) const;
 
-    // OLD FORMS, going in this change.
-    static void LogWrongClass(std::string_view owner, std::string_view functionName);
-    template <typename TCommand>
-    TCommand* GetCommand(std::string_view functionName) const {
-        return dynamic_cast<TCommand*>(GetCommand(functionName));
-    }
-    template <typename TCommand>
-    void TakeCommand(TCommand*& field, std::string_view functionName, std::string_view owner) const {
-        field = GetCommand<TCommand>(functionName);
-        if (field == nullptr && GetCommand(functionName) != nullptr) LogWrongClass(owner, functionName);
-    }
-
     // GetCommand, then its timed send with {} or with the parameters; returns the command.
     // An unknown name sends nothing, logs a warning and returns nullptr.
     IPFCommandRequest* Request(std::string_view functionName, bool forceUpdateData);
@@ -74,5 +62,12 @@ private:
     std::array<std::unique_ptr<IPFCommandRequest>, PF_COMMAND_COUNT> _commands;
     std::vector<IPFCommandRequest*> _commandList;
 };
+
+// The game's command of that class at the moment of the send; nullptr before the registry's
+// Begin.
+template <typename TCommand>
+TCommand* Command() {
+    return PlayFabCommandManager::Instance().Get<TCommand>();
+}
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Backend

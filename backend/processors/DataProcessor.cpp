@@ -40,12 +40,6 @@ Platform::SettingsStore& Settings() {
     return Platform::SettingsStore::Shared();
 }
 
-// The registry's command of that class at the moment of the send; nullptr before its Begin.
-template <typename TCommand>
-TCommand* Command() {
-    return Cloud::PlayFabCommandManager::Instance().Get<TCommand>();
-}
-
 // A reply the server answered with Success and data: the only kind that is applied.
 template <typename TResponse>
 bool IsApplicable(const TResponse* response) {
@@ -290,7 +284,7 @@ void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
         Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
         return SetReady(name);
     }
-    auto* command = Command<Cloud::PFC_UpdateVirtualCurrency>();
+    auto* command = Cloud::Command<Cloud::PFC_UpdateVirtualCurrency>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_UpdateVirtualCurrency", "PFC_UpdateVirtualCurrency");
         return SetReady(name);
@@ -343,7 +337,7 @@ void DataProcessor::RequestCommand_FreeBoxInitialize() {
         Settings().SetInt(FREEBOX_INITIALIZED, 1);
         return SetReady(name);
     }
-    auto* command = Command<Cloud::PFC_FreeBoxInitialize>();
+    auto* command = Cloud::Command<Cloud::PFC_FreeBoxInitialize>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeBoxInitialize", "PFC_FreeBoxInitialize");
         Settings().SetInt(FREEBOX_INITIALIZED, 0);
@@ -391,7 +385,7 @@ void DataProcessor::OnRequestFail_FreeBoxInitialize(const Platform::BackendError
 // --- 3: Free TV ---
 
 void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
-    auto* command = Command<Cloud::PFC_GetFreeTVRewardData>();
+    auto* command = Cloud::Command<Cloud::PFC_GetFreeTVRewardData>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeTVRewardsGetRewardData", "PFC_GetFreeTVRewardData");
         return SetReady(Names::FreeTVReward_GetRewardData);
@@ -438,7 +432,7 @@ void DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData(const Platform::Bac
 
 void DataProcessor::RequestCommand_InitializeNoAdsReward() {
     Log::Info("{0}.RequestCommand_InitializeNoAdsReward", OWNER);
-    auto* command = Command<Cloud::PFC_InitializeNoAdsReward>();
+    auto* command = Cloud::Command<Cloud::PFC_InitializeNoAdsReward>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
         return SetReady(Names::NoAdsReward_Initialize);
@@ -479,7 +473,7 @@ void DataProcessor::OnRequestFail_InitializeNoAdsReward(const Platform::BackendE
 
 void DataProcessor::RequestCommand_InitializeCharacters() {
     Log::Info("{0}: RequestCommand_InitializeCharacters", OWNER);
-    auto* command = Command<Cloud::PFC_Characters_Initialize>();
+    auto* command = Cloud::Command<Cloud::PFC_Characters_Initialize>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
         return SetReady(Names::Characters_Initialize);

@@ -76,12 +76,6 @@ DurationManager* Clock() {
     return App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
 }
 
-// The command of that class, taken at the moment of the send; none only before the registry began.
-template <typename TCommand>
-TCommand* Command() {
-    return Backend::PlayFabCommandManager::Instance().Get<TCommand>();
-}
-
 Data::BoxContentRollRequestData RollRequest(int playerLevel, const Data::BoxPrizeDropRateConfigData& table) {
     Data::BoxContentRollRequestData request;
     request.PlayerLevel = playerLevel;
@@ -477,7 +471,7 @@ void BoxManager::AllowStartUnlockProcess(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_AllowStartUnlockProcess(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_AllowStartUnlockProcess");
-    auto* command = Command<Backend::PFC_AllowStartUnlockProcess>();
+    auto* command = Backend::Command<Backend::PFC_AllowStartUnlockProcess>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_AllowStartUnlockProcess",
                       "PFC_AllowStartUnlockProcess");
@@ -514,7 +508,7 @@ void BoxManager::OnRequestFail_InventoryAction_AllowStartUnlockProcess(const Pla
 
 void BoxManager::RequestCommand_InventoryAction_StartUnlockProcess(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_StartUnlockProcess");
-    auto* command = Command<Backend::PFC_StartUnlockProcess>();
+    auto* command = Backend::Command<Backend::PFC_StartUnlockProcess>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_StartUnlockProcess", "PFC_StartUnlockProcess");
         Extensions::KExtensions::Raise(OnBoxUnlockStartFailedEvent, this);
@@ -577,7 +571,7 @@ void BoxManager::IsUnlockTimerCompleted(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_IsUnlockTimerCompleted(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_IsUnlockTimerCompleted");
-    auto* command = Command<Backend::PFC_IsUnlockTimerCompleted>();
+    auto* command = Backend::Command<Backend::PFC_IsUnlockTimerCompleted>();
     if (command == nullptr) {
         // Nothing will ever answer: the box stays paused until the next synchronisation.
         Core::Missing(OWNER, "RequestCommand_InventoryAction_IsUnlockTimerCompleted",
@@ -658,7 +652,7 @@ void BoxManager::FinishUnlockProcess(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_FinishUnlockProcess(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_FinishUnlockProcess");
-    auto* command = Command<Backend::PFC_FinishUnlockProcess>();
+    auto* command = Backend::Command<Backend::PFC_FinishUnlockProcess>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_FinishUnlockProcess", "PFC_FinishUnlockProcess");
         std::set<std::string> box{itemInstanceId};
@@ -799,7 +793,7 @@ void BoxManager::SkipUnlockProcessWithHC(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_SkipUnlockProcessWithHC(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_SkipUnlockProcessWithHC");
-    auto* command = Command<Backend::PFC_SkipUnlockProcessWithHC>();
+    auto* command = Backend::Command<Backend::PFC_SkipUnlockProcessWithHC>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_SkipUnlockProcessWithHC",
                       "PFC_SkipUnlockProcessWithHC");
@@ -883,7 +877,7 @@ void BoxManager::SkipUnlockProcessWithAd(const std::string& itemInstanceId) {
 
 void BoxManager::RequestCommand_InventoryAction_SkipUnlockProcessWithAd(const std::string& itemInstanceId) {
     LogWithTime("RequestCommand_InventoryAction_SkipUnlockProcessWithAd");
-    auto* command = Command<Backend::PFC_SkipUnlockProcessWithAd>();
+    auto* command = Backend::Command<Backend::PFC_SkipUnlockProcessWithAd>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_SkipUnlockProcessWithAd",
                       "PFC_SkipUnlockProcessWithAd");
@@ -936,7 +930,7 @@ void BoxManager::InstantOpenLockedInventoryBoxItemWithHC(const std::string& item
 
 void BoxManager::RequestCommand_InventoryAction_OpenInventoryItemWithHC(const std::string& itemInstanceId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_OpenInventoryItemWithHC");
-    auto* command = Command<Backend::PFC_OpenInventoryItemWithHC>();
+    auto* command = Backend::Command<Backend::PFC_OpenInventoryItemWithHC>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_OpenInventoryItemWithHC",
                       "PFC_OpenInventoryItemWithHC");
@@ -1004,7 +998,7 @@ void BoxManager::InstantOpenSlotFullBoxItemWithHC(const std::string& itemId, con
 void BoxManager::RequestCommand_InventoryAction_SlotFullBoxOpenWithHC(const std::string& itemId,
                                                                       const std::string& courtId) {
     Log::Info("BoxManager.RequestCommand_InventoryAction_SlotFullBoxOpenWithHC");
-    auto* command = Command<Backend::PFC_SlotFullBoxOpenWithHC>();
+    auto* command = Backend::Command<Backend::PFC_SlotFullBoxOpenWithHC>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InventoryAction_SlotFullBoxOpenWithHC",
                       "PFC_SlotFullBoxOpenWithHC");
@@ -1081,7 +1075,7 @@ void BoxManager::RefreshFreeBoxTimer() {
 
 void BoxManager::RequestCommand_FreeBoxRefreshTimer() {
     Log::Info("BoxManager.RequestCommand_FreeBoxRefreshTimer");
-    auto* command = Command<Backend::PFC_FreeBoxRefreshTimer>();
+    auto* command = Backend::Command<Backend::PFC_FreeBoxRefreshTimer>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeBoxRefreshTimer", "PFC_FreeBoxRefreshTimer");
         Extensions::KExtensions::Raise(OnFreeBoxRefreshFailedEvent, this);

@@ -104,12 +104,6 @@ bool IsFailReply(const Backend::PFCommandResponse<TData>& reply, const char* ste
     return true;
 }
 
-// The command of that class, taken at the moment of the send; none only before the registry began.
-template <typename TCommand>
-TCommand* Command() {
-    return Backend::PlayFabCommandManager::Instance().Get<TCommand>();
-}
-
 void ApplyUserData(const std::optional<Data::CharacterUserData>& userData, const char* step) {
     Data::CharacterDataRepository* repository = Characters();
     if (repository == nullptr) {
@@ -415,7 +409,7 @@ void CharacterManager::EquipCharacter() {
 
 void CharacterManager::RequestCommand_UpdateEquippedCharacter(const std::string& characterId) {
     Log::Info("{0}: RequestCommand_UpdateEquippedCharacter", OWNER);
-    auto* command = Command<Backend::PFC_Characters_UpdateEquippedCharacter>();
+    auto* command = Backend::Command<Backend::PFC_Characters_UpdateEquippedCharacter>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_UpdateEquippedCharacter",
                       "PFC_Characters_UpdateEquippedCharacter");
@@ -466,7 +460,7 @@ void CharacterManager::RequestCommand_UpdateCharacterPurchaseState(
         HideLoadingView(STEP);
         return;
     }
-    auto* command = Command<Backend::PFC_UpdateCharacterPurchaseState>();
+    auto* command = Backend::Command<Backend::PFC_UpdateCharacterPurchaseState>();
     if (command == nullptr) {
         Core::Missing(OWNER, STEP, "PFC_UpdateCharacterPurchaseState");
         KExtensions::Raise(OnUpdateCharacterPurchaseStateFailedEvent, this);
@@ -518,7 +512,7 @@ void CharacterManager::OnRequestFail_UpdateCharacterPurchaseState(const Platform
 
 void CharacterManager::RequestCommand_InitializeCharacters() {
     Log::Info("{0}: RequestCommand_InitializeCharacters", OWNER);
-    auto* command = Command<Backend::PFC_Characters_Initialize>();
+    auto* command = Backend::Command<Backend::PFC_Characters_Initialize>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
         KExtensions::Raise(OnInitializeCharactersFailedEvent, this);
@@ -727,7 +721,7 @@ bool CharacterManager::AllowRequestLevelUpPremiumCharacter(const std::string& ch
 
 void CharacterManager::RequestCommand_LevelUpDefaultCharacter(const std::string& characterId) {
     Log::Info("{0}: RequestCommand_LevelUpDefaultCharacter", OWNER);
-    auto* command = Command<Backend::PFC_Characters_LevelUpDefault>();
+    auto* command = Backend::Command<Backend::PFC_Characters_LevelUpDefault>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_LevelUpDefaultCharacter", "PFC_Characters_LevelUpDefault");
         KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
@@ -741,7 +735,7 @@ void CharacterManager::RequestCommand_LevelUpDefaultCharacter(const std::string&
 
 void CharacterManager::RequestCommand_LevelUpCharacter(const std::string& characterId) {
     Log::Info("{0}: RequestCommand_LevelUpCharacter", OWNER);
-    auto* command = Command<Backend::PFC_Characters_LevelUp>();
+    auto* command = Backend::Command<Backend::PFC_Characters_LevelUp>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_LevelUpCharacter", "PFC_Characters_LevelUp");
         KExtensions::Raise(OnLevelUpCharacterFailedEvent, this);
@@ -826,7 +820,7 @@ const Data::PremiumCharacterConfigData* CharacterManager::PremiumConfigOfCard(co
 
 void CharacterManager::RequestCommand_OpenCardPack(const std::string& packId) {
     Log::Info("{0}: RequestCommand_OpenCardPack", OWNER);
-    auto* command = Command<Backend::PFC_Characters_OpenCardPack>();
+    auto* command = Backend::Command<Backend::PFC_Characters_OpenCardPack>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_OpenCardPack", "PFC_Characters_OpenCardPack");
         HideLoadingView("RequestCommand_OpenCardPack");
@@ -890,7 +884,7 @@ void CharacterManager::GiveTutorialCharacterCardPack() {
 
 void CharacterManager::RequestCommand_Characters_OpenTutorialCardPack() {
     Log::Info("CharacterManager - RequestCommand_Characters_OpenTutorialCardPack");
-    auto* command = Command<Backend::PFC_Characters_OpenTutorialCardPack>();
+    auto* command = Backend::Command<Backend::PFC_Characters_OpenTutorialCardPack>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_Characters_OpenTutorialCardPack",
                       "PFC_Characters_OpenTutorialCardPack");
@@ -949,7 +943,7 @@ void CharacterManager::ShowTutorialCharacterCardPackRewardsUI() {
 
 void CharacterManager::RequestCommand_Characters_IncreaseCard(const std::string& characterId, int count) {
     Log::Info("CharacterManager - RequestCommand_Characters_IncreaseCard");
-    auto* command = Command<Backend::PFC_Characters_IncreaseCard>();
+    auto* command = Backend::Command<Backend::PFC_Characters_IncreaseCard>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_Characters_IncreaseCard", "PFC_Characters_IncreaseCard");
         KExtensions::Raise(OnCharactersIncreaseCardFailedEvent, this);

@@ -139,7 +139,7 @@ void PlayerProfileManager::SetBall(const std::string& ballId) {
 
 void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
     auto* command =
-        Infrastructure::Backend::PlayFabCommandManager::Instance().Get<PFC_UpdatePlayerProfileData>();
+        Infrastructure::Backend::Command<PFC_UpdatePlayerProfileData>();
     if (command == nullptr) return;
     // Without the player's record the backend would be sent a blank profile over the real one.
     Data::PlayerProfileDataRepository* repository = Repository("UpdatePlayerProfileDataRequest");

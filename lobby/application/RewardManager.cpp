@@ -105,7 +105,7 @@ void RewardManager::SendQueued() {
         }
         Grant grant = std::move(_queue.front());
         _queue.pop_front();
-        auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_GrantVirtualCurrency>();
+        auto* command = Backend::Command<Backend::PFC_GrantVirtualCurrency>();
         if (command == nullptr) {
             Core::Missing(OWNER, "RequestCommand_GrantVirtualCurrency", "PFC_GrantVirtualCurrency");
             RaiseFailed(grant.Ticket);

@@ -59,7 +59,7 @@ void AIManager::RequestCommand_GetAIPlayerProfile(const std::vector<std::string>
         Log::Info("{0}: RequestCommand_GetAIPlayerProfile: no ids, nothing sent", OWNER);
         return;
     }
-    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_GetAIPlayerProfile>();
+    auto* command = Backend::Command<Backend::PFC_GetAIPlayerProfile>();
     if (command == nullptr)
         return Core::Missing(OWNER, "RequestCommand_GetAIPlayerProfile", "PFC_GetAIPlayerProfile");
     Backend::AIPlayerProfileRequestData request;

@@ -134,7 +134,7 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMat
     const std::string& courtId) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_AllowEnterMatch");
     auto* command =
-        Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_Matchmaking_AllowEnterMatch>();
+        Backend::Command<Backend::PFC_Matchmaking_AllowEnterMatch>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_AllowEnterMatch",
                       "PFC_Matchmaking_AllowEnterMatch");
@@ -153,7 +153,7 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(co
                                                                               bool withAd) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch");
     auto* command =
-        Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_MatchmakingAction_EnterMatch>();
+        Backend::Command<Backend::PFC_MatchmakingAction_EnterMatch>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EnterMatch",
                       "PFC_MatchmakingAction_EnterMatch");
@@ -321,7 +321,7 @@ void NormalModeMatchmakingModule::GiveRewards(const Data::GameStatsData& gameSta
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId,
                                                                             const std::string& boxId) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EndMatch");
-    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_MatchmakingAction_EndMatch>();
+    auto* command = Backend::Command<Backend::PFC_MatchmakingAction_EndMatch>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EndMatch", "PFC_MatchmakingAction_EndMatch");
         return EndMatchCommandFailed();

@@ -205,7 +205,7 @@ bool NoAdsManager::AllowGiveNoAdsReward() const {
 
 void NoAdsManager::GiveNoAdsReward() {
     Log::Info("NoAdsManager.RequestCommand_GiveNoAdsReward");
-    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_GiveNoAdsReward>();
+    auto* command = Backend::Command<Backend::PFC_GiveNoAdsReward>();
     if (command == nullptr)
         return Core::Missing(OWNER, "RequestCommand_GiveNoAdsReward", "PFC_GiveNoAdsReward");
     command->Send(
@@ -215,7 +215,7 @@ void NoAdsManager::GiveNoAdsReward() {
 
 void NoAdsManager::RequestCommand_InitializeNoAdsReward() {
     Log::Info("NoAdsManager.RequestCommand_InitializeNoAdsReward");
-    auto* command = Backend::PlayFabCommandManager::Instance().Get<Backend::PFC_InitializeNoAdsReward>();
+    auto* command = Backend::Command<Backend::PFC_InitializeNoAdsReward>();
     if (command == nullptr)
         return Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
     command->SendWithoutTimer(

@@ -107,7 +107,7 @@ TEST_F(PFCommandRepliesTest, TheUnlockTimerReplySetsTheBoxsRemainingTimeFromTheS
         Boxes().push_back(Box("box-b"));
         Boxes().push_back(Box("box-a"));
         Answer(name, c.reply);
-        command.RequestWithoutTimer(InventoryItemRequestData{"box-a"}, false);
+        command.SendWithoutTimer(InventoryItemRequestData{"box-a"}, nullptr, {});
         Run(0.3);
         // The sender's success handler runs afterwards, whatever the box.
         EXPECT_EQ(heard.successes, ++expectedSuccesses);
@@ -148,7 +148,7 @@ TEST_F(PFCommandRepliesTest, ARefusedGemPaymentTakesTheServersBalanceWithoutSavi
             Currency().CoinData.Value = 500;
             Currency().GemData.Value = 30;
             Answer(name, c.reply);
-            command.RequestWithoutTimer(parameters, false);
+            command.SendWithoutTimer(parameters, nullptr, {});
             Run(0.3);
             EXPECT_EQ(Currency().CoinData.Value, c.coins);
             EXPECT_EQ(Currency().GemData.Value, c.gems);
