@@ -26,7 +26,7 @@ PFCommandApiBase::PFCommandApiBase(std::string typeName)
 
 PFCommandApiBase::~PFCommandApiBase() {
     if (!_timer) return;
-    _timer->OnStop.Remove(_timerStopToken);
+    _timerSubscriptions.Clear();
     // A try still being timed belongs to this object alone: nobody else may hear its end.
     if (_timer->IsWorking()) _timer->StopTimer(false);
 }
@@ -101,8 +101,8 @@ void PFCommandApiBase::StartTimer(float duration) {
             return;
         }
         _timer = service->CreateTimer(TimerName());
-        _timerStopToken =
-            _timer->OnStop.Add(this, [this](Tessaly::Services::Timer::KTimer&, float) { OnTimerStop(); });
+        _timerSubscriptions.Add(_timer->OnStop, this,
+                                [this](Tessaly::Services::Timer::KTimer&, float) { OnTimerStop(); });
     }
     _timer->StartTimer(TIMER_TICK_INTERVAL, duration, false);
 }

@@ -10,6 +10,7 @@
 #include "framework/timing/KTimer.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/playfab/BackendError.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -105,7 +106,7 @@ private:
     std::string _id;
     std::uint64_t _serial;
     std::shared_ptr<Tessaly::Services::Timer::KTimer> _timer;
-    Platform::EventToken _timerStopToken = 0;
+    Platform::Subscriptions _timerSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Backend

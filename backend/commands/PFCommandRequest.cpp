@@ -40,8 +40,7 @@ void PFCommandRequestBase::Init(std::string functionName) {
 }
 
 void PFCommandRequestBase::DeInit() {
-    if (_timer && _timerStopToken != 0) _timer->OnStop.Remove(_timerStopToken);
-    _timerStopToken = 0;
+    _timerSubscriptions.Clear();
 }
 
 void PFCommandRequestBase::OnSuccess(const Json&) {}
@@ -334,7 +333,7 @@ void PFCommandRequestBase::EnsureTimer() {
     DeInit();
     _timer = service->CreateTimer(_functionName);
     _timerOwner = Platform::Weak<KTimerService>(service);
-    _timerStopToken = _timer->OnStop.Add(this, [this](KTimer&, float) { OnTimerStop(); });
+    _timerSubscriptions.Add(_timer->OnStop, this, [this](KTimer&, float) { OnTimerStop(); });
 }
 
 void PFCommandRequestBase::StopTimer() {

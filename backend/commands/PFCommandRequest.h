@@ -14,6 +14,7 @@
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/playfab/BackendError.h"
@@ -163,7 +164,7 @@ private:
     std::shared_ptr<Tessaly::Services::Timer::KTimer> _timer;
     // The service the timer came from: a new service (after a restart) means a new timer.
     Platform::Weak<Tessaly::Services::Timer::KTimerService> _timerOwner;
-    Platform::EventToken _timerStopToken = 0;
+    Platform::Subscriptions _timerSubscriptions;
     int _failEventDepth = 0;
 };
 

@@ -43,8 +43,8 @@ void InventoryProcessor::Launch(std::function<void(bool)> onLaunchReady) {
         Core::Missing(OWNER, "Launch", "PlayFabService");
         return Report(false);
     }
-    _service = Platform::Weak<PlayFabService>(service);
-    service->OnPlayFabInventoryGatheredEvent.Add(this, &InventoryProcessor::OnPlayFabInventoryGathered);
+    _subscriptions.Add(service->OnPlayFabInventoryGatheredEvent, this,
+                       &InventoryProcessor::OnPlayFabInventoryGathered);
     RequestInventory();
 }
 
@@ -59,10 +59,7 @@ void InventoryProcessor::RequestInventory() {
 }
 
 void InventoryProcessor::DeInit() {
-    if (PlayFabService* service = _service.Get())
-        service->OnPlayFabInventoryGatheredEvent.Remove(this,
-                                                        &InventoryProcessor::OnPlayFabInventoryGathered);
-    _service = {};
+    _subscriptions.Clear();
 }
 
 void InventoryProcessor::OnPlayFabInventoryGathered(Core::KEventSender,

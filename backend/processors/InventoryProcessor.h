@@ -9,6 +9,7 @@
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/playfab/InventoryModels.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -52,7 +53,7 @@ private:
 
     std::function<void(bool)> _onLaunchReady;
     // The service listened to, while it lives (a restart makes a new one).
-    Platform::Weak<PlayFabService> _service;
+    Platform::Subscriptions _subscriptions;
 
     static inline const Platform::ProcessReset::Registrar _processReset{
         "InventoryProcessor", [] {

@@ -82,29 +82,20 @@ void DurationManager::OnBegin() {
         // The clock then runs on while the app is away.
         Core::Missing("DurationManager", "OnBegin", "AppController");
     }
-    _listenedTimer = _timer;
     if (!_timer) {
         Core::Missing("DurationManager", "OnBegin", "TimerService");
         return;
     }
-    _startToken =
-        _timer->OnStart.Add(this, [this](KTimer& timer, float elapsed) { OnTimerStart(timer, elapsed); });
-    _tickToken =
-        _timer->OnTick.Add(this, [this](KTimer& timer, float elapsed) { OnTimerTick(timer, elapsed); });
-    _stopToken =
-        _timer->OnStop.Add(this, [this](KTimer& timer, float elapsed) { OnTimerStop(timer, elapsed); });
+    _subscriptions.Add(_timer->OnStart, this,
+                       [this](KTimer& timer, float elapsed) { OnTimerStart(timer, elapsed); });
+    _subscriptions.Add(_timer->OnTick, this, [this](KTimer& timer, float elapsed) { OnTimerTick(timer, elapsed); });
+    _subscriptions.Add(_timer->OnStop, this, [this](KTimer& timer, float elapsed) { OnTimerStop(timer, elapsed); });
     _timer->StartTimer(TIMER_INTERVAL, TIMER_INTERVAL, true);
 }
 
 void DurationManager::OnEnd() {
     if (!_listening) return;
     _subscriptions.Clear();
-    if (_listenedTimer) {
-        _listenedTimer->OnStart.Remove(_startToken);
-        _listenedTimer->OnTick.Remove(_tickToken);
-        _listenedTimer->OnStop.Remove(_stopToken);
-    }
-    _listenedTimer = nullptr;
     _listening = false;
 }
 

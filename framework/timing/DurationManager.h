@@ -96,16 +96,8 @@ private:
     std::vector<Data::IDurationEntity*> _entityList;
     std::vector<Data::IDurationEntity*> _completedEntityList;
     std::shared_ptr<Services::Timer::KTimer> _timer;
-    // The timer Begin listened to, so End removes the handlers from that very one.
-    std::shared_ptr<Services::Timer::KTimer> _listenedTimer;
-    // Begin's handlers on the root controller's enter and exit events.
+    // Begin's handlers on the root controller's enter and exit events and on the clock's timer.
     Platform::Subscriptions _subscriptions;
-    // Begin's handlers on the clock's own timer, removed by token: Event::Remove(owner, method)
-    // compares the raw owner address, which for a manager (IKManager first, Trackable second)
-    // is not the address the subscription was stored with.
-    Platform::EventToken _startToken = 0;
-    Platform::EventToken _tickToken = 0;
-    Platform::EventToken _stopToken = 0;
     bool _listening = false;
 };
 

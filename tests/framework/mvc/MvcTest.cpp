@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Subscriptions.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -54,12 +56,13 @@ protected:
     void OnHide() override { Note("OnHide"); }
     void OnAddEvents() override {
         Note("OnAddEvents");
-        if (controls) controls->Changed.Add(this, &TrainingView::OnControl);
+        if (controls) subscriptions.Add(controls->Changed, this, &TrainingView::OnControl);
     }
     void OnRemoveEvents() override {
         Note("OnRemoveEvents");
-        if (controls) controls->Changed.Remove(this, &TrainingView::OnControl);
+        subscriptions.Clear();
     }
+    Platform::Subscriptions subscriptions;
 };
 
 class TrainingController : public KController<TrainingModel, TrainingView> {
@@ -87,12 +90,13 @@ protected:
     void OnHide() override { Note("OnHide"); }
     void OnAddEvents() override {
         Note("OnAddEvents");
-        if (manager) manager->Changed.Add(this, &TrainingController::OnManagerChanged);
+        if (manager) subscriptions.Add(manager->Changed, this, &TrainingController::OnManagerChanged);
     }
     void OnRemoveEvents() override {
         Note("OnRemoveEvents");
-        if (manager) manager->Changed.Remove(this, &TrainingController::OnManagerChanged);
+        subscriptions.Clear();
     }
+    Platform::Subscriptions subscriptions;
 };
 
 // The resource service as the factory sees it: resource names to template names.
