@@ -6,19 +6,14 @@
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFCommandResponseData;
-
 // How the registry and the debug panel see every cloud-function command. Features take the
-// command's own class from the registry (PlayFabCommandManager::GetCommand<T>) to reach its
-// events and typed sends.
+// command's own class from the registry (PlayFabCommandManager::Get<T>) for its typed sends.
 class IPFCommandRequest {
 public:
     virtual ~IPFCommandRequest() = default;
 
     // The cloud function's name as the backend knows it ("MatchmakingAction_EndMatch_v5").
     virtual const std::string& FunctionName() const = 0;
-    // The Data of the last reply read; nullptr until a reply with data has come.
-    virtual const PFCommandResponseData* ResponseData() const = 0;
     // The timed send with the parameters {}.
     virtual void Request(bool forceUpdateData) = 0;
     // The timed send with a JSON object of parameters.

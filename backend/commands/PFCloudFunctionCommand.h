@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,12 +10,44 @@
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
+#include "platform/routines/Routine.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
 // The parameter record of a command that takes none: it goes out as {}.
 struct PFCommandEmptyRequestData {
     TESSALY_JSON_FIELDS()
+};
+
+// The outcome of one call awaited in a routine: the reply, or why there is none.
+template <typename TReply>
+struct PFCommandCallResult {
+    std::optional<TReply> Reply;
+    std::optional<Platform::BackendError> Error;
+
+    bool Ok() const { return Reply.has_value(); }
+};
+
+// `co_await command->Call(request)` inside a routine: the call is sent at once and the
+// routine resumes on the first frame after its outcome (a refusal resumes it at once).
+template <typename TReply>
+class PFCommandCallAwaiter {
+public:
+    explicit PFCommandCallAwaiter(std::shared_ptr<PFCommandCallResult<TReply>> result)
+        : _result(std::move(result)) {}
+
+    bool await_ready() const noexcept { return Done(*_result); }
+    void await_suspend(Platform::Routine::Handle routine) {
+        // Built here, not inside the co_await expression (see the trap in Routine.h).
+        std::function<bool()> done = [result = _result] { return Done(*result); };
+        routine.promise().wait = Platform::RoutineWait::Until{std::move(done)};
+    }
+    PFCommandCallResult<TReply> await_resume() { return std::move(*_result); }
+
+private:
+    static bool Done(const PFCommandCallResult<TReply>& result) { return result.Reply || result.Error; }
+
+    std::shared_ptr<PFCommandCallResult<TReply>> _result;
 };
 
 // A cloud-function command of the game: its reply record, its parameter record, and the
@@ -28,23 +62,53 @@ struct PFCommandEmptyRequestData {
 // The log name is the class name, except for the few commands whose name the logs shorten.
 template <typename TResponseData, typename TRequestData = PFCommandEmptyRequestData>
 class PFCloudFunctionCommand : public PFCommandRequest<TResponseData> {
+    using Base = PFCommandRequestBase;
+
 public:
     using RequestData = TRequestData;
     using ResponseDataType = TResponseData;
-    using PFCommandRequestBase::Request;
-    using PFCommandRequestBase::RequestOnce;
-    using PFCommandRequestBase::RequestWithoutTimer;
+    using Reply = PFCommandResponse<TResponseData>;
+    using SuccessCallback = std::function<void(const Reply&)>;
+    using typename Base::FailCallback;
+    using Base::Request;
 
-    // The sends with the command's parameter record, written with its members' names.
+    // The sends of one call with the command's parameter record, written with its members'
+    // names. `onSuccess` gets this call's reply, `onFail` this call's error (the time-out
+    // included); either may be empty. Both run only while `owner` lives.
+    void Send(const TRequestData& request, const Platform::Trackable* owner, SuccessCallback onSuccess,
+              FailCallback onFail = {}) {
+        SendAs(Base::SendKind::Timed, request, owner, std::move(onSuccess), std::move(onFail));
+    }
+    void SendOnce(const TRequestData& request, const Platform::Trackable* owner, SuccessCallback onSuccess,
+                  FailCallback onFail = {}) {
+        SendAs(Base::SendKind::TimedOnce, request, owner, std::move(onSuccess), std::move(onFail));
+    }
+    void SendWithoutTimer(const TRequestData& request, const Platform::Trackable* owner,
+                          SuccessCallback onSuccess, FailCallback onFail = {}) {
+        SendAs(Base::SendKind::Untimed, request, owner, std::move(onSuccess), std::move(onFail));
+    }
+
+    // The timed send of one call, awaited in a routine.
+    PFCommandCallAwaiter<Reply> Call(const TRequestData& request = {}) {
+        auto result = std::make_shared<PFCommandCallResult<Reply>>();
+        Send(
+            request, nullptr, [result](const Reply& reply) { result->Reply = reply; },
+            [result](const Platform::BackendError& error) { result->Error = error; });
+        return PFCommandCallAwaiter<Reply>(result);
+    }
+
+    // Sends heard only through the events.
     void Request(const TRequestData& functionParams, bool forceUpdateData) {
-        PFCommandRequestBase::Request(Platform::JsonCodec::Write(functionParams), forceUpdateData);
+        Base::SendCall(Base::SendKind::Timed, Platform::JsonCodec::Write(functionParams), forceUpdateData,
+                       nullptr, {}, {});
     }
     void RequestOnce(const TRequestData& functionParams, bool forceUpdateData) {
-        PFCommandRequestBase::RequestOnce(Platform::JsonCodec::Write(functionParams), forceUpdateData);
+        Base::SendCall(Base::SendKind::TimedOnce, Platform::JsonCodec::Write(functionParams),
+                       forceUpdateData, nullptr, {}, {});
     }
     void RequestWithoutTimer(const TRequestData& functionParams, bool forceUpdateData) {
-        PFCommandRequestBase::RequestWithoutTimer(Platform::JsonCodec::Write(functionParams),
-                                                  forceUpdateData);
+        Base::SendCall(Base::SendKind::Untimed, Platform::JsonCodec::Write(functionParams), forceUpdateData,
+                       nullptr, {}, {});
     }
 
     const std::string& LogName() const { return _logName; }
@@ -56,6 +120,15 @@ protected:
     virtual void OnResponseChecked(const TResponseData&) {}
 
 private:
+    void SendAs(typename Base::SendKind kind, const TRequestData& request, const Platform::Trackable* owner,
+                SuccessCallback onSuccess, FailCallback onFail) {
+        std::function<void()> success;
+        // Runs right after this call's reply was read into Response.
+        if (onSuccess) success = [this, onSuccess = std::move(onSuccess)] { onSuccess(*this->Response()); };
+        Base::SendCall(kind, Platform::JsonCodec::Write(request), false, owner, std::move(success),
+                       std::move(onFail));
+    }
+
     std::optional<std::string> OnDeSerializeResponse() final {
         const auto& response = *this->Response();
         if (response.Status == PFCommandResponseState::Fail) {

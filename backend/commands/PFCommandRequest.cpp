@@ -1,5 +1,6 @@
 #include "backend/commands/PFCommandRequest.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "backend/PlayFabService.h"
@@ -50,6 +51,13 @@ std::optional<std::string> PFCommandRequestBase::OnDeSerializeResponse() {
     return std::nullopt;
 }
 
+int PFCommandRequestBase::RequestCounter() const {
+    for (auto it = _calls.rbegin(); it != _calls.rend(); ++it) {
+        if (it->Kind != SendKind::Untimed && it->State == PFCommandRequestState::Waiting) return it->Tries;
+    }
+    return 0;
+}
+
 // --- sends ---
 
 void PFCommandRequestBase::Request(bool forceUpdateData) {
@@ -57,46 +65,32 @@ void PFCommandRequestBase::Request(bool forceUpdateData) {
 }
 
 void PFCommandRequestBase::Request(const Json& functionParams, bool forceUpdateData) {
-    if (PutOffIfInsideFailureEvent(functionParams, forceUpdateData, SendKind::Timed)) return;
-    SendTimed(functionParams, forceUpdateData, REQUEST_TRY_COUNT_MAX);
+    SendCall(SendKind::Timed, functionParams, forceUpdateData, nullptr, {}, {});
 }
 
-void PFCommandRequestBase::RequestOnce(const Json& functionParams, bool forceUpdateData) {
-    if (PutOffIfInsideFailureEvent(functionParams, forceUpdateData, SendKind::TimedOnce)) return;
-    SendTimed(functionParams, forceUpdateData, 1);
+void PFCommandRequestBase::SendCall(SendKind kind, const Json& functionParams, bool forceUpdateData,
+                                    const Platform::Trackable* owner, std::function<void()> onSuccess,
+                                    FailCallback onFail) {
+    if (PutOffIfInsideFailure(kind, functionParams, forceUpdateData, owner, onSuccess, onFail)) return;
+
+    ForgetEndedCalls();
+    Call call;
+    call.Id = ++_nextCallId;
+    call.Kind = kind;
+    call.Params = ParameterObject(functionParams);
+    call.ForceUpdateData = forceUpdateData;
+    call.TryCountMax = kind == SendKind::TimedOnce ? 1 : REQUEST_TRY_COUNT_MAX;
+    call.HasOwner = owner != nullptr;
+    call.Owner = Platform::WeakAny(owner);
+    call.OnSuccess = std::move(onSuccess);
+    call.OnFail = std::move(onFail);
+    _calls.push_back(std::move(call));
+    Try(_calls.back());
 }
 
-void PFCommandRequestBase::SendTimed(const Json& functionParams, bool forceUpdateData, int tryCountMax) {
-    _tryCountMax = tryCountMax;
-    _forceUpdateData = forceUpdateData;
-    _functionParams = ParameterObject(functionParams);
-    if (!Swishvale::Backend::PlayFabService::IsRequestAllowed()) return Refuse();
-
-    EnsureTimer();
-    // A try sent while another is waiting shares its running time-out.
-    if (_timer) _timer->StartTimer(REQUEST_TIMER_TICK, REQUEST_TIMEOUT, false);
-    _state = PFCommandRequestState::Waiting;
-    ++_requestCounter;
-    Log::Info("{0}: Request - (Try: {1})", _functionName, _requestCounter);
-    Send(SendKind::Timed);
-}
-
-void PFCommandRequestBase::RequestWithoutTimer(bool forceUpdateData) {
-    RequestWithoutTimer(Json::object(), forceUpdateData);
-}
-
-void PFCommandRequestBase::RequestWithoutTimer(const Json& functionParams, bool forceUpdateData) {
-    if (PutOffIfInsideFailureEvent(functionParams, forceUpdateData, SendKind::Untimed)) return;
-    _forceUpdateData = forceUpdateData;
-    _functionParams = ParameterObject(functionParams);
-    if (!Swishvale::Backend::PlayFabService::IsRequestAllowed()) return Refuse();
-
-    _state = PFCommandRequestState::Waiting;
-    Send(SendKind::Untimed);
-}
-
-bool PFCommandRequestBase::PutOffIfInsideFailureEvent(const Json& functionParams, bool forceUpdateData,
-                                                      SendKind kind) {
+bool PFCommandRequestBase::PutOffIfInsideFailure(SendKind kind, const Json& functionParams,
+                                                 bool forceUpdateData, const Platform::Trackable* owner,
+                                                 std::function<void()>& onSuccess, FailCallback& onFail) {
     if (_failEventDepth == 0) return false;
     if (!Platform::Engine::HasCurrent()) {
         Log::Error("{0}: Request: sent from inside its own failure event with no frame loop; dropped",
@@ -107,94 +101,114 @@ bool PFCommandRequestBase::PutOffIfInsideFailureEvent(const Json& functionParams
               _functionName);
     Platform::Engine::Current().CallLater(
         Platform::WeakAny(this), 0.0f,
-        [this, functionParams, forceUpdateData, kind] {
-            if (kind == SendKind::Timed) {
-                Request(functionParams, forceUpdateData);
-            } else if (kind == SendKind::TimedOnce) {
-                RequestOnce(functionParams, forceUpdateData);
-            } else {
-                RequestWithoutTimer(functionParams, forceUpdateData);
-            }
+        [this, kind, functionParams, forceUpdateData, owner, ownerAlive = Platform::WeakAny(owner),
+         onSuccess = std::move(onSuccess), onFail = std::move(onFail)]() mutable {
+            // An owner gone meanwhile hears nothing: the call is not made for it.
+            if (owner != nullptr && !ownerAlive.IsAlive()) return;
+            SendCall(kind, functionParams, forceUpdateData, owner, std::move(onSuccess), std::move(onFail));
         },
         true);
     return true;
 }
 
-void PFCommandRequestBase::Refuse() {
-    const std::string line = _functionName + ": Request: Return -> CheckAllowRequest";
-    Log::Info(line);
-    BackendError error = BackendError::Make(BackendErrorCode::ConnectionError, line);
-    error.CustomData = _functionParams;
-    // Whatever the last request's outcome: a caller always hears of a refusal.
-    FailRequest(error, true);
+// One try of a call: refused at once when the backend cannot be reached.
+void PFCommandRequestBase::Try(Call& call) {
+    if (!Swishvale::Backend::PlayFabService::IsRequestAllowed()) {
+        const std::string line = _functionName + ": Request: Return -> CheckAllowRequest";
+        Log::Info(line);
+        BackendError error = BackendError::Make(BackendErrorCode::ConnectionError, line);
+        error.CustomData = call.Params;
+        // Whatever the last request's outcome: a caller always hears of a refusal.
+        return FailRequest(call.Id, error);
+    }
+    call.State = PFCommandRequestState::Waiting;
+    _state = PFCommandRequestState::Waiting;
+    if (call.Kind != SendKind::Untimed) {
+        EnsureTimer();
+        // A try sent while another call waits shares its running time-out.
+        if (_timer) _timer->StartTimer(REQUEST_TIMER_TICK, REQUEST_TIMEOUT, false);
+        ++call.Tries;
+        Log::Info("{0}: Request - (Try: {1})", _functionName, call.Tries);
+    }
+    Send(call);
 }
 
-void PFCommandRequestBase::Send(SendKind kind) {
+void PFCommandRequestBase::Send(const Call& call) {
     ExecuteFunctionRequest request;
     request.Entity = BackendClient::Entity();
     request.FunctionName = _functionName;
-    request.FunctionParameter = _functionParams;
+    request.FunctionParameter = call.Params;
     request.GeneratePlayStreamEvent = true;
 
     Platform::Weak<PFCommandRequestBase> self(this);
-    if (kind == SendKind::Timed) {
-        BackendClient::ExecuteFunction(
-            request,
-            [self](const ExecuteFunctionResult& result) {
-                if (auto* command = self.Get()) command->OnExecuteFunctionRequest_Success(result);
-            },
-            [self](const BackendError& error) {
-                if (auto* command = self.Get()) command->OnRequest_Fail(error);
-            });
-    } else {
-        BackendClient::ExecuteFunction(
-            request,
-            [self](const ExecuteFunctionResult& result) {
-                if (auto* command = self.Get())
-                    command->OnExecuteFunctionRequest_Success_WithoutTimer(result);
-            },
-            [self](const BackendError& error) {
-                if (auto* command = self.Get()) command->OnRequest_Fail_WithoutTimer(error);
-            });
+    const std::uint64_t callId = call.Id;
+    BackendClient::ExecuteFunction(
+        request,
+        [self, callId](const ExecuteFunctionResult& result) {
+            if (auto* command = self.Get()) command->OnExecuteFunctionRequest_Success(callId, result);
+        },
+        [self, callId](const BackendError& error) {
+            if (auto* command = self.Get()) command->OnRequest_Fail(callId, error);
+        });
+}
+
+PFCommandRequestBase::Call* PFCommandRequestBase::FindCall(std::uint64_t callId) {
+    for (Call& call : _calls) {
+        if (call.Id == callId) return &call;
     }
+    return nullptr;
+}
+
+bool PFCommandRequestBase::HasWaitingTimedCall() const {
+    return RequestCounter() > 0;
+}
+
+// Ended calls are kept a little while, so that the answer of an earlier try is known as late.
+void PFCommandRequestBase::ForgetEndedCalls() {
+    constexpr std::size_t KEPT = 8;
+    while (_calls.size() >= KEPT) {
+        auto ended = std::find_if(_calls.begin(), _calls.end(),
+                                  [](const Call& c) { return c.State != PFCommandRequestState::Waiting; });
+        if (ended == _calls.end()) return;
+        _calls.erase(ended);
+    }
+}
+
+void PFCommandRequestBase::EndCall(Call& call, PFCommandRequestState state) {
+    call.State = state;
+    _state = state;
+    // The running time-out still times the other calls in flight.
+    if (call.Kind != SendKind::Untimed && !HasWaitingTimedCall()) StopTimer();
 }
 
 // --- replies ---
 
-void PFCommandRequestBase::OnExecuteFunctionRequest_Success(const ExecuteFunctionResult& result) {
-    if (_state == PFCommandRequestState::Success) {
+void PFCommandRequestBase::OnExecuteFunctionRequest_Success(std::uint64_t callId,
+                                                           const ExecuteFunctionResult& result) {
+    Call* call = FindCall(callId);
+    const PFCommandRequestState state = call ? call->State : PFCommandRequestState::Success;
+    if (state == PFCommandRequestState::Success) {
         Log::Info("{0}: OnRequest_Success: Return -> Already Success!", _functionName);
         return;
     }
-    if (_state == PFCommandRequestState::TimeOut) {
+    if (state == PFCommandRequestState::TimeOut) {
         Log::Info("{0}: OnRequest_Success: Return -> TimeOut!", _functionName);
         return;
     }
     Log::Info("{0}: OnRequest_Success", _functionName);
-    _state = PFCommandRequestState::Success;
-    StopTimer();
-    _requestCounter = 0;
-    AcceptReply(result);
+    EndCall(*call, PFCommandRequestState::Success);
+    AcceptReply(*call, result);
 }
 
-void PFCommandRequestBase::OnExecuteFunctionRequest_Success_WithoutTimer(
-    const ExecuteFunctionResult& result) {
-    if (_state == PFCommandRequestState::Success) {
-        Log::Info("{0}: OnRequest_Success: Return -> Already Success!", _functionName);
-        return;
-    }
-    Log::Info("{0}: OnRequest_Success", _functionName);
-    _state = PFCommandRequestState::Success;
-    AcceptReply(result);
-}
-
-void PFCommandRequestBase::AcceptReply(const ExecuteFunctionResult& result) {
+void PFCommandRequestBase::AcceptReply(Call& call, const ExecuteFunctionResult& result) {
+    const std::uint64_t callId = call.Id;
     if (result.FunctionResultTooLarge.value_or(false)) {
         Log::Error(
             "{0}: This can happen if you exceed the limit that can be returned from an Azure Function, See "
             "PlayFab Limits Page for details.",
             _functionName);
-        return FailReply(_functionName + ": OnRequest_Success: the function result was too large to arrive");
+        return FailReply(callId,
+                         _functionName + ": OnRequest_Success: the function result was too large to arrive");
     }
 
     const Json& jsonResult = result.FunctionResult;
@@ -202,7 +216,7 @@ void PFCommandRequestBase::AcceptReply(const ExecuteFunctionResult& result) {
         Log::Error("{0}: jsonResult is NULL! (FunctionName:{0})", _functionName);
         std::string message = _functionName + ": OnRequest_Success: the function result is not a JSON object";
         if (result.Error && result.Error->Message) message += " (" + *result.Error->Message + ")";
-        return FailReply(message);
+        return FailReply(callId, message);
     }
     Log::Info("{0}: OnRequest_Success: jsonResult: {1}", _functionName, Platform::DumpJson(jsonResult));
 
@@ -211,88 +225,101 @@ void PFCommandRequestBase::AcceptReply(const ExecuteFunctionResult& result) {
         const std::string message =
             _functionName + ": OnRequest_Success: the function result has no responseResult";
         Log::Error(message);
-        return FailReply(message);
+        return FailReply(callId, message);
     }
     if (std::optional<std::string> error = DeSerializeResponse(*envelope)) {
         const std::string message =
             _functionName + ": OnRequest_Success: responseResult cannot be decoded: " + *error;
         Log::Error(message);
-        return FailReply(message);
+        return FailReply(callId, message);
     }
     // The command has logged why it refuses the reply.
-    if (std::optional<std::string> refusal = OnDeSerializeResponse()) return FailReply(*refusal);
+    if (std::optional<std::string> refusal = OnDeSerializeResponse()) return FailReply(callId, *refusal);
 
-    if (_forceUpdateData) UpdateData();
+    if (call.ForceUpdateData) UpdateData();
+    // Taken before anyone hears the reply: a listener may send again, which may move _calls.
+    std::function<void()> onSuccess = std::move(call.OnSuccess);
+    const bool ownerGone = call.HasOwner && !call.Owner.IsAlive();
+    call.OnFail = nullptr;
     OnSuccess(jsonResult);
     if (OnRequestSuccessEvent.HasHandlers())
         OnRequestSuccessEvent.Raise(this, OnCommandRequestSuccessEventArgs{});
+    if (onSuccess && !ownerGone) onSuccess();
 }
 
 // A reply came but cannot be used: the caller would otherwise wait for ever.
-void PFCommandRequestBase::FailReply(const std::string& message) {
+void PFCommandRequestBase::FailReply(std::uint64_t callId, const std::string& message) {
+    if (Call* call = FindCall(callId)) call->State = PFCommandRequestState::Fail;
     _state = PFCommandRequestState::Fail;
     OnFail();
-    RaiseFail(BackendError::Make(BackendErrorCode::JsonParseError, message));
+    RaiseFail(callId, BackendError::Make(BackendErrorCode::JsonParseError, message));
 }
 
 // --- failures ---
 
-void PFCommandRequestBase::OnRequest_Fail(const BackendError& error) {
-    if (_state == PFCommandRequestState::Fail) {
+void PFCommandRequestBase::OnRequest_Fail(std::uint64_t callId, const BackendError& error) {
+    Call* call = FindCall(callId);
+    const PFCommandRequestState state = call ? call->State : PFCommandRequestState::Fail;
+    if (state == PFCommandRequestState::Fail) {
         Log::Info("{0}: OnRequest_Fail: Return -> Already Fail!", _functionName);
         return;
     }
-    if (_state == PFCommandRequestState::TimeOut) {
+    if (state == PFCommandRequestState::TimeOut) {
         Log::Info("{0}: OnRequest_Fail: Return -> TimeOut!", _functionName);
         return;
     }
-    FailRequest(error, true);
+    FailRequest(callId, error);
 }
 
-void PFCommandRequestBase::OnRequest_Fail_WithoutTimer(const BackendError& error) {
-    if (_state == PFCommandRequestState::Fail) {
-        Log::Info("{0}: OnRequest_Fail: Return -> Already Fail!", _functionName);
-        return;
-    }
-    FailRequest(error, false);
-}
-
-void PFCommandRequestBase::FailRequest(const BackendError& error, bool endTimedRequest) {
+void PFCommandRequestBase::FailRequest(std::uint64_t callId, const BackendError& error) {
     Log::Info("{0}: OnRequest_Fail\n{1}", _functionName, error.GenerateErrorReport());
-    _state = PFCommandRequestState::Fail;
-    if (endTimedRequest) {
-        StopTimer();
-        _requestCounter = 0;
-    }
+    if (Call* call = FindCall(callId)) EndCall(*call, PFCommandRequestState::Fail);
     OnFail();
-    RaiseFail(error);
+    RaiseFail(callId, error);
 }
 
 void PFCommandRequestBase::OnTimerStop() {
-    // Only a waiting request times out; a stop after its end is the end's own.
-    if (_state != PFCommandRequestState::Waiting) return;
-    if (_requestCounter < _tryCountMax) {
-        SendTimed(_functionParams, _forceUpdateData, _tryCountMax);
-        return;
+    // Only a waiting timed call times out; a stop after the last one ended is that end's own.
+    std::vector<std::uint64_t> waiting;
+    for (const Call& call : _calls) {
+        if (call.Kind != SendKind::Untimed && call.State == PFCommandRequestState::Waiting)
+            waiting.push_back(call.Id);
     }
-    _requestCounter = 0;
-    _state = PFCommandRequestState::TimeOut;
-    const std::string line = _functionName + ": OnRequestTimer_Stop";
-    Log::Info(line);
-    OnFail();
-    RaiseFail(BackendError::Make(BackendErrorCode::ConnectionError, line));
+    for (std::uint64_t callId : waiting) {
+        Call* call = FindCall(callId);
+        if (call == nullptr || call->State != PFCommandRequestState::Waiting) continue;
+        if (call->Tries < call->TryCountMax) {
+            Try(*call);
+            continue;
+        }
+        call->State = PFCommandRequestState::TimeOut;
+        _state = PFCommandRequestState::TimeOut;
+        const std::string line = _functionName + ": OnRequestTimer_Stop";
+        Log::Info(line);
+        OnFail();
+        RaiseFail(callId, BackendError::Make(BackendErrorCode::ConnectionError, line));
+    }
 }
 
-void PFCommandRequestBase::RaiseFail(const BackendError& error) {
-    if (!OnRequestFailEvent.HasHandlers()) return;
-    OnCommandRequestFailEventArgs args;
-    args.Error = error;
+void PFCommandRequestBase::RaiseFail(std::uint64_t callId, const BackendError& error) {
+    FailCallback onFail;
+    bool ownerGone = false;
+    if (Call* call = FindCall(callId)) {
+        onFail = std::move(call->OnFail);
+        ownerGone = call->HasOwner && !call->Owner.IsAlive();
+        call->OnSuccess = nullptr;
+    }
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(d) { ++depth; }
         ~Depth() { --depth; }
     } inside(_failEventDepth);
-    OnRequestFailEvent.Raise(this, args);
+    if (OnRequestFailEvent.HasHandlers()) {
+        OnCommandRequestFailEventArgs args;
+        args.Error = error;
+        OnRequestFailEvent.Raise(this, args);
+    }
+    if (onFail && !ownerGone) onFail(error);
 }
 
 // --- the try timer ---
@@ -311,7 +338,7 @@ void PFCommandRequestBase::EnsureTimer() {
 }
 
 void PFCommandRequestBase::StopTimer() {
-    // Its stop event comes back to OnTimerStop, which finds the request ended.
+    // Its stop event comes back to OnTimerStop, which finds no timed call waiting.
     if (_timer) _timer->StopTimer(true);
 }
 

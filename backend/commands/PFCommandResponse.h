@@ -13,15 +13,15 @@ namespace Tessaly::Swishvale::Infrastructure::Backend {
 enum class PFCommandResponseState : int { Success = 1, Fail = 2 };
 TESSALY_ENUM_NAMES(PFCommandResponseState, Success, Fail)
 
-// Base of every reply record (the "Data" of a cloud function's "responseResult"). Polymorphic,
-// so a reply read through the registry can be asked for its own record type.
+// Base of the reply records still written on the client's side (the "Data" of a cloud
+// function's "responseResult"); any record with JSON fields reads as a reply.
 struct PFCommandResponseData {
     PFCommandResponseData() = default;
     PFCommandResponseData(const PFCommandResponseData&) = default;
     PFCommandResponseData(PFCommandResponseData&&) = default;
     PFCommandResponseData& operator=(const PFCommandResponseData&) = default;
     PFCommandResponseData& operator=(PFCommandResponseData&&) = default;
-    virtual ~PFCommandResponseData() = default;
+    ~PFCommandResponseData() = default;
 
     TESSALY_JSON_FIELDS()
 };

@@ -405,7 +405,7 @@ void DataProcessor::RequestCommand_FreeBoxInitialize() {
         Settings().SetInt(FREEBOX_INITIALIZED, 0);
         return SetReady(name);
     }
-    SendAwaitingAnswer(name, [this] { _command_FreeBoxInitialize->RequestWithoutTimer(false); });
+    SendAwaitingAnswer(name, [this] { _command_FreeBoxInitialize->RequestWithoutTimer({}, false); });
 }
 
 void DataProcessor::OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const SuccessArgs&) {
@@ -444,7 +444,7 @@ void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
         return SetReady(Names::FreeTVReward_GetRewardData);
     }
     SendAwaitingAnswer(Names::FreeTVReward_GetRewardData,
-                       [this] { _command_FreeTVReward_GetRewardData->RequestWithoutTimer(false); });
+                       [this] { _command_FreeTVReward_GetRewardData->RequestWithoutTimer({}, false); });
 }
 
 void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSender, const SuccessArgs&) {

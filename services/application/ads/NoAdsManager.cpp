@@ -247,7 +247,7 @@ void NoAdsManager::RequestCommand_InitializeNoAdsReward() {
     Log::Info("NoAdsManager.RequestCommand_InitializeNoAdsReward");
     if (_command_InitializeNoAdsReward == nullptr)
         return Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
-    _command_InitializeNoAdsReward->RequestWithoutTimer(false);
+    _command_InitializeNoAdsReward->RequestWithoutTimer({}, false);
 }
 
 void NoAdsManager::OnRequestSuccess_GiveNoAdsReward(Core::KEventSender, const SuccessArgs&) {
