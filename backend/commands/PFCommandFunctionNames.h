@@ -1,67 +1,115 @@
 #pragma once
 
+#include "contracts/AllowStartUnlockProcess.h"
+#include "contracts/BlacktopActivate.h"
+#include "contracts/BlacktopEndMatch.h"
+#include "contracts/BlacktopInitialize.h"
+#include "contracts/CharactersIncreaseCard.h"
+#include "contracts/CharactersInitialize.h"
+#include "contracts/CharactersLevelUp.h"
+#include "contracts/CharactersLevelUpDefault.h"
+#include "contracts/CharactersOpenCardPack.h"
+#include "contracts/CharactersOpenTutorialCardPack.h"
+#include "contracts/CharactersUpdateEquippedCharacter.h"
+#include "contracts/ClaimTierReward.h"
+#include "contracts/DezaZevorContinueWithGem.h"
+#include "contracts/DezaZevorEnterWithGem.h"
+#include "contracts/FinishUnlockProcess.h"
+#include "contracts/FreeBoxInitialize.h"
+#include "contracts/FreeBoxRefreshTimer.h"
+#include "contracts/GetAIPlayerProfile.h"
+#include "contracts/GetFreeTVRewardData.h"
+#include "contracts/GetLastDayLeaderboard.h"
+#include "contracts/GetLeaderboard.h"
+#include "contracts/GetMatchEndLeaderboard.h"
+#include "contracts/GetUserOfferData.h"
+#include "contracts/GiveFreeTVBoxReward.h"
+#include "contracts/GiveFreeTVCharacterCardPackReward.h"
+#include "contracts/GiveFreeTVReward.h"
+#include "contracts/GiveNoAdsReward.h"
+#include "contracts/GrantVirtualCurrency.h"
+#include "contracts/InitPlayerSeasonPassData.h"
+#include "contracts/InitializeNoAdsReward.h"
+#include "contracts/IsUnlockTimerCompleted.h"
+#include "contracts/MatchmakingAllowEnterMatch.h"
+#include "contracts/MatchmakingEndMatch.h"
+#include "contracts/MatchmakingEnterMatch.h"
+#include "contracts/OpenInventoryItemWithHC.h"
+#include "contracts/ProcessCardBurn.h"
+#include "contracts/PurchaseSeasonPassTier.h"
+#include "contracts/SkipUnlockProcessWithAd.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
+#include "contracts/SlotFullBoxOpenWithHC.h"
+#include "contracts/StartUnlockProcess.h"
+#include "contracts/UpdateCharacterPurchaseState.h"
+#include "contracts/UpdateOfferState.h"
+#include "contracts/UpdatePlayerProfileData.h"
+#include "contracts/UpdateSeasonPassXp.h"
+#include "contracts/UpdateVirtualCurrency.h"
+
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-// The names of the backend's cloud functions. The constant's name is the game's name for the
-// function; its value, with the backend's version suffix, is the name sent.
+// The game's names of the cloud functions, each its contract's NAME (the name sent, with the
+// backend's version suffix), for the managers that still take a command by name.
 struct PFCommandFunctionNames {
-    static constexpr const char* MatchmakingAction_AllowEnterMatch = "MatchmakingAction_AllowEnterMatch_v2";
-    static constexpr const char* MatchmakingAction_EnterMatch = "MatchmakingAction_EnterMatch_v2";
-    static constexpr const char* MatchmakingAction_EndMatch = "MatchmakingAction_EndMatch_v5";
+    static constexpr const char* MatchmakingAction_AllowEnterMatch =
+        Contracts::MatchmakingAllowEnterMatch::NAME;
+    static constexpr const char* MatchmakingAction_EnterMatch = Contracts::MatchmakingEnterMatch::NAME;
+    static constexpr const char* MatchmakingAction_EndMatch = Contracts::MatchmakingEndMatch::NAME;
     static constexpr const char* InventoryAction_AllowStartUnlockProcess =
-        "InventoryItemAction_AllowStartUnlockProcess";
-    static constexpr const char* InventoryAction_StartUnlockProcess =
-        "InventoryItemAction_StartUnlockProcess_v2";
-    static constexpr const char* InventoryAction_FinishUnlockProcess =
-        "InventoryItemAction_FinishUnlockProcess";
+        Contracts::AllowStartUnlockProcess::NAME;
+    static constexpr const char* InventoryAction_StartUnlockProcess = Contracts::StartUnlockProcess::NAME;
+    static constexpr const char* InventoryAction_FinishUnlockProcess = Contracts::FinishUnlockProcess::NAME;
     static constexpr const char* InventoryAction_IsUnlockTimerCompleted =
-        "InventoryItemAction_IsUnlockTimerCompleted";
+        Contracts::IsUnlockTimerCompleted::NAME;
     static constexpr const char* InventoryAction_SkipUnlockProcessWithHC =
-        "InventoryItemAction_SkipUnlockProcessWithHardCurrency_v2";
-    static constexpr const char* InventoryAction_OpenWithHC = "InventoryItemAction_OpenWithHardCurrency_v2";
+        Contracts::SkipUnlockProcessWithHC::NAME;
+    static constexpr const char* InventoryAction_OpenWithHC = Contracts::OpenInventoryItemWithHC::NAME;
     static constexpr const char* InventoryAction_SlotFullBoxOpenWithHC =
-        "InventoryItemAction_SlotFullBoxOpenWithHardCurrency_v2";
+        Contracts::SlotFullBoxOpenWithHC::NAME;
     static constexpr const char* InventoryAction_SkipUnlockProcessWithAd =
-        "InventoryItem_SkipUnlockProcessWithAd";
+        Contracts::SkipUnlockProcessWithAd::NAME;
     static constexpr const char* InventoryVCAction_GrantVirtualCurrency =
-        "InventoryVCAction_GrantVirtualCurrency";
+        Contracts::GrantVirtualCurrency::NAME;
     static constexpr const char* InventoryVCAction_UpdateVirtualCurrency =
-        "InventoryVCAction_UpdateVirtualCurrency";
-    static constexpr const char* OfferAction_GetUserOfferData = "OfferAction_GetUserOfferData_v2";
-    static constexpr const char* OfferAction_UpdateOfferState = "OfferAction_UpdateOfferState_v2";
-    static constexpr const char* FreeBoxAction_FreeBoxInitialize = "FreeBoxAction_Initialize_v2";
-    static constexpr const char* FreeBoxAction_FreeBoxRefreshTimer = "FreeBoxAction_RefreshTimer_v2";
-    static constexpr const char* FreeTVReward_GetRewardData = "FreeTVReward_GetRewardData_v3";
-    static constexpr const char* FreeTVReward_GiveReward = "FreeTVReward_GiveReward_v3";
-    static constexpr const char* FreeTVReward_GiveBoxReward = "FreeTVReward_GiveBoxReward_v3";
+        Contracts::UpdateVirtualCurrency::NAME;
+    static constexpr const char* OfferAction_GetUserOfferData = Contracts::GetUserOfferData::NAME;
+    static constexpr const char* OfferAction_UpdateOfferState = Contracts::UpdateOfferState::NAME;
+    static constexpr const char* FreeBoxAction_FreeBoxInitialize = Contracts::FreeBoxInitialize::NAME;
+    static constexpr const char* FreeBoxAction_FreeBoxRefreshTimer = Contracts::FreeBoxRefreshTimer::NAME;
+    static constexpr const char* FreeTVReward_GetRewardData = Contracts::GetFreeTVRewardData::NAME;
+    static constexpr const char* FreeTVReward_GiveReward = Contracts::GiveFreeTVReward::NAME;
+    static constexpr const char* FreeTVReward_GiveBoxReward = Contracts::GiveFreeTVBoxReward::NAME;
     static constexpr const char* FreeTVReward_GiveCharacterCardPackReward =
-        "FreeTVReward_GiveCharacterCardPackReward_v3";
-    static constexpr const char* PlayerProfileData_Update = "Player_UpdateProfile";
-    static constexpr const char* SeasonPass_InitPlayerData = "SeasonPass_InitPlayerData_v4";
-    static constexpr const char* SeasonPass_UpdateXp = "SeasonPass_UpdateXp_v4";
-    static constexpr const char* SeasonPass_PurchaseTier = "SeasonPass_PurchaseTier_v4";
-    static constexpr const char* SeasonPass_ClaimTierReward = "SeasonPass_ClaimTierReward_v4";
-    static constexpr const char* NoAdsReward_Initialize = "NoAdsReward_Initialize";
-    static constexpr const char* NoAdsReward_Give = "NoAdsReward_Give";
-    static constexpr const char* CardBurn_Process = "CardBurn_Process";
-    static constexpr const char* Blacktop_Initialize = "Blacktop_Initialize";
-    static constexpr const char* Blacktop_Activate = "Blacktop_Activate";
-    static constexpr const char* Blacktop_EndMatch = "Blacktop_EndMatch_v2";
-    static constexpr const char* Blacktop_GetLeaderboard = "Blacktop_GetLeaderboard";
-    static constexpr const char* Blacktop_GetLastDayLeaderboard = "Blacktop_GetLastDayLeaderboard";
-    static constexpr const char* DezaZevor_EnterWithGem = "DezaZevor_EnterWithGem";
-    static constexpr const char* DezaZevor_ContinueWithGem = "DezaZevor_ContinueWithGem";
-    static constexpr const char* Characters_Initialize = "Characters_Initialize_v2";
-    static constexpr const char* Characters_IncreaseCard = "Characters_IncreaseCard_v3";
-    static constexpr const char* Characters_LevelUp = "Characters_LevelUp_v3";
-    static constexpr const char* Characters_LevelUpDefault = "Characters_LevelUpDefault_v3";
-    static constexpr const char* Characters_OpenCardPack = "Characters_OpenCardPack_v3";
-    static constexpr const char* Characters_OpenTutorialCardPack = "Characters_OpenTutorialCardPack_v3";
+        Contracts::GiveFreeTVCharacterCardPackReward::NAME;
+    static constexpr const char* PlayerProfileData_Update = Contracts::UpdatePlayerProfileData::NAME;
+    static constexpr const char* SeasonPass_InitPlayerData = Contracts::InitPlayerSeasonPassData::NAME;
+    static constexpr const char* SeasonPass_UpdateXp = Contracts::UpdateSeasonPassXp::NAME;
+    static constexpr const char* SeasonPass_PurchaseTier = Contracts::PurchaseSeasonPassTier::NAME;
+    static constexpr const char* SeasonPass_ClaimTierReward = Contracts::ClaimTierReward::NAME;
+    static constexpr const char* NoAdsReward_Initialize = Contracts::InitializeNoAdsReward::NAME;
+    static constexpr const char* NoAdsReward_Give = Contracts::GiveNoAdsReward::NAME;
+    static constexpr const char* CardBurn_Process = Contracts::ProcessCardBurn::NAME;
+    static constexpr const char* Blacktop_Initialize = Contracts::BlacktopInitialize::NAME;
+    static constexpr const char* Blacktop_Activate = Contracts::BlacktopActivate::NAME;
+    static constexpr const char* Blacktop_EndMatch = Contracts::BlacktopEndMatch::NAME;
+    static constexpr const char* Blacktop_GetLeaderboard = Contracts::GetLeaderboard::NAME;
+    static constexpr const char* Blacktop_GetLastDayLeaderboard = Contracts::GetLastDayLeaderboard::NAME;
+    static constexpr const char* DezaZevor_EnterWithGem = Contracts::DezaZevorEnterWithGem::NAME;
+    static constexpr const char* DezaZevor_ContinueWithGem = Contracts::DezaZevorContinueWithGem::NAME;
+    static constexpr const char* Characters_Initialize = Contracts::CharactersInitialize::NAME;
+    static constexpr const char* Characters_IncreaseCard = Contracts::CharactersIncreaseCard::NAME;
+    static constexpr const char* Characters_LevelUp = Contracts::CharactersLevelUp::NAME;
+    static constexpr const char* Characters_LevelUpDefault = Contracts::CharactersLevelUpDefault::NAME;
+    static constexpr const char* Characters_OpenCardPack = Contracts::CharactersOpenCardPack::NAME;
+    static constexpr const char* Characters_OpenTutorialCardPack =
+        Contracts::CharactersOpenTutorialCardPack::NAME;
     static constexpr const char* Characters_UpdateDefaultCharacterPurchaseState =
-        "Characters_UpdateDefaultCharacterPurchaseState_v3";
-    static constexpr const char* Characters_UpdateEquippedCharacter = "Characters_UpdateEquippedCharacter_v3";
-    static constexpr const char* Leaderboard_GetMatchEnd = "GetMatchEndLeaderboard";
-    static constexpr const char* AI_GetPlayerProfile = "AI_GetPlayerProfile";
+        Contracts::UpdateCharacterPurchaseState::NAME;
+    static constexpr const char* Characters_UpdateEquippedCharacter =
+        Contracts::CharactersUpdateEquippedCharacter::NAME;
+    static constexpr const char* Leaderboard_GetMatchEnd = Contracts::GetMatchEndLeaderboard::NAME;
+    static constexpr const char* AI_GetPlayerProfile = Contracts::GetAIPlayerProfile::NAME;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Backend

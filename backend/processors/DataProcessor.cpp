@@ -216,8 +216,7 @@ void DataProcessor::RetryNotReady() {
     for (const std::function<void()>& request : requests) request();
 }
 
-void DataProcessor::SetReady(const std::string& requestFunctionName,
-                             std::shared_ptr<const Cloud::PFCommandResponseData> data) {
+void DataProcessor::SetReady(const std::string& requestFunctionName, std::shared_ptr<const void> data) {
     DataProcessorCommandData* entry = FindEntry(requestFunctionName);
     if (entry == nullptr) return;
     entry->IsReady = true;
@@ -524,10 +523,10 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(Core::KEventSender, co
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
         Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
     } else if (response != nullptr && response->Data) {
-        if (Data::CharacterDataRepository* characters = App::RepositoryContainer::Instance().Character())
-            characters->InjectCharacterUserData(response->Data->UserData ? &*response->Data->UserData
-                                                                         : nullptr);
-        else
+        if (Data::CharacterDataRepository* characters = App::RepositoryContainer::Instance().Character()) {
+            const std::optional<Data::CharacterUserData> userData = response->Data->UserData;
+            characters->InjectCharacterUserData(userData ? &*userData : nullptr);
+        } else
             Core::Missing(OWNER, "OnRequestSuccess_InitializeCharacters", "CharacterDataRepository");
     }
     SetReady(Names::Characters_Initialize);

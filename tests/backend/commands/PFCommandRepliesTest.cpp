@@ -15,6 +15,8 @@
 #include "backend/commands/PFC_StartUnlockProcess.h"
 #include "backend/commands/PFC_UpdateOfferState.h"
 #include "backend/commands/PFCommandFunctionNames.h"
+#include "common/OfferState.h"
+#include "common/SeasonPassState.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 
@@ -179,7 +181,7 @@ TEST(PFCommandParametersTest, ParameterRecordsGoOutWithTheirNamesAndEnumerations
         {"slot-full box",
          JsonCodec::Write(SlotFullBoxOpenRequestData{"box_gold", InventoryItemType::Box, "3"}),
          R"({"ItemId":"box_gold","InventoryItemType":"Box","CourtId":"3"})"},
-        {"bought offer", JsonCodec::Write(OfferStateRequestData{"offer-1", Data::OfferState::Purchased}),
+        {"bought offer", JsonCodec::Write(OfferStateRequestData{"offer-1", Common::OfferState::Purchased}),
          R"({"OfferId":"offer-1","OfferState":"Purchased"})"},
         // The common card's kind number, not the feature's reward type.
         {"common card", JsonCodec::Write(FreeTVRewardRequestData{2, 50}), R"({"Type":2,"Reward":50})"},
@@ -217,9 +219,9 @@ TEST(PFCommandRepliesReadTest, ReplyFieldsAreReadInTheirWireForms) {
     EXPECT_EQ(data.Inventory[0].CustomData->at("BoxType"), "Timed");
     ASSERT_TRUE(data.SeasonPassUserData);
     EXPECT_EQ(data.SeasonPassUserData->TierUserDataList[0].FreeRewardState,
-              Data::SeasonPassTierRewardState::Claimable);
+              Common::SeasonPassTierRewardState::Claimable);
     EXPECT_EQ(data.SeasonPassUserData->TierUserDataList[0].PremiumRewardState,
-              Data::SeasonPassTierRewardState::Claimed);
+              Common::SeasonPassTierRewardState::Claimed);
 
     auto started = JsonCodec::FromJson<PFC_StartUnlockProcessResponseData>(
         Json::parse(R"({"ItemInstanceId": "i-9", "UnlockInformation":
@@ -232,7 +234,7 @@ TEST(PFCommandRepliesReadTest, ReplyFieldsAreReadInTheirWireForms) {
         "OneTimeOfferDataList": [{"Id": "starter", "State": "Purchased"}],
         "PermanentOfferDataList": [{"Id": "daily", "State": "Initialized", "PurchaseCount": 2}]}})"));
     ASSERT_TRUE(offers.Ok()) << offers.error->Text();
-    EXPECT_EQ(offers.value->OfferGroupData->OneTimeOfferDataList[0].State, Data::OfferState::Purchased);
+    EXPECT_EQ(offers.value->OfferGroupData->OneTimeOfferDataList[0].State, Common::OfferState::Purchased);
     EXPECT_EQ(offers.value->OfferGroupData->PermanentOfferDataList[0].PurchaseCount, 2);
 }
 
