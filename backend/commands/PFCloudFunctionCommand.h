@@ -88,8 +88,11 @@ public:
         SendAs(Base::SendKind::Untimed, request, owner, std::move(onSuccess), std::move(onFail));
     }
 
-    // The timed send of one call, awaited in a routine.
-    PFCommandCallAwaiter<Reply> Call(const TRequestData& request = {}) {
+    // The timed send of one call, awaited in a routine. The g++ 12 trap of Routine.h holds for
+    // the request too: a temporary written inside the co_await expression is destroyed twice,
+    // so pass a named local (`auto request = ...; co_await command->Call(request);`).
+    PFCommandCallAwaiter<Reply> Call() { return Call(TRequestData{}); }
+    PFCommandCallAwaiter<Reply> Call(const TRequestData& request) {
         auto result = std::make_shared<PFCommandCallResult<Reply>>();
         Send(
             request, nullptr, [result](const Reply& reply) { result->Reply = reply; },

@@ -76,7 +76,7 @@ TEST_F(PFCommandRequestTest, ARefusalFailsAtOnceEveryTimeAndSendsNothing) {
         EXPECT_EQ(command.State(), PFCommandRequestState::Fail);
 
         // Refused again after the refusal: the caller hears of it again.
-        command.RequestWithoutTimer(false);
+        command.SendWithoutTimer({}, nullptr, {});
         EXPECT_EQ(heard.failures, 2);
         Run(16.0);
         EXPECT_EQ(heard.failures, 2);
@@ -104,12 +104,12 @@ TEST_F(PFCommandRequestTest, AHandlerThatSendsAgainFromTheFailureEventIsPutOffTo
     int failures = 0;
     startUnlock.OnRequestFailEvent.Add([&](Core::KEventSender, const OnCommandRequestFailEventArgs&) {
         ++failures;
-        startUnlock.Request(InventoryItemRequestData{"box-7"}, false);
+        startUnlock.Send(InventoryItemRequestData{"box-7"}, nullptr, {});
     });
     Heard& heard = Listen(startUnlock);
     BackendClient::SetOffline(true);
 
-    startUnlock.Request(InventoryItemRequestData{"box-7"}, false);
+    startUnlock.Send(InventoryItemRequestData{"box-7"}, nullptr, {});
     EXPECT_EQ(failures, 1);
     engine.Tick(FRAME);
     EXPECT_EQ(failures, 2);
@@ -126,11 +126,104 @@ TEST_F(PFCommandRequestTest, AHandlerThatSendsAgainFromTheFailureEventIsPutOffTo
     EXPECT_EQ(startUnlock.State(), PFCommandRequestState::Success);
 }
 
+// --- calls ---
+
+// Two sends of one command at once: each caller hears its own reply, the events hear both.
+TEST_F(PFCommandRequestTest, TwoCallsInFlightEachGetTheirOwnReplyAndTheEventsHearBoth) {
+    service->RegisterFunction(START_UNLOCK, [](CloudFunctionContext&, const Json& parameters) {
+        return CloudFunctionResult::Success(StartUnlockData("item-of-" + parameters.value("ItemInstanceId", "")));
+    });
+    Heard& heard = Listen(startUnlock);
+    std::vector<std::string> replies;
+    auto keep = [&replies](const std::string& caller) {
+        return [&replies, caller](const PFC_StartUnlockProcess::Reply& reply) {
+            replies.push_back(caller + ":" + reply.Data->ItemId);
+        };
+    };
+    Platform::Trackable first, second;
+    startUnlock.SendWithoutTimer(InventoryItemRequestData{"box-1"}, &first, keep("first"));
+    startUnlock.Send(InventoryItemRequestData{"box-2"}, &second, keep("second"));
+    EXPECT_EQ(FunctionCalls().size(), 2u);
+
+    Run(0.5);
+    EXPECT_EQ(replies, (std::vector<std::string>{"first:item-of-box-1", "second:item-of-box-2"}));
+    EXPECT_EQ(heard.successes, 2);
+    EXPECT_EQ(startUnlock.Response()->Data->ItemId, "item-of-box-2");
+    EXPECT_FALSE(log.Contains("Already Success!"));
+}
+
+TEST_F(PFCommandRequestTest, AnOwnerGoneBeforeTheOutcomeHearsNothing) {
+    Heard& heard = Listen(startUnlock);
+    int heardByOwner = 0;
+    auto owner = std::make_unique<Platform::Trackable>();
+    startUnlock.Send(
+        InventoryItemRequestData{"box-7"}, owner.get(), [&](const auto&) { ++heardByOwner; },
+        [&](const BackendError&) { ++heardByOwner; });
+    owner.reset();
+    Run(0.5);
+    EXPECT_EQ(heard.successes, 1);
+
+    // Its time-out too reaches only the events.
+    owner = std::make_unique<Platform::Trackable>();
+    BackendClient::SetNoAnswer(true);
+    startUnlock.SendOnce(InventoryItemRequestData{"box-7"}, owner.get(), nullptr,
+                         [&](const BackendError&) { ++heardByOwner; });
+    owner.reset();
+    Run(6.0);
+    EXPECT_EQ(heard.failures, 1);
+    EXPECT_EQ(heardByOwner, 0);
+}
+
+TEST_F(PFCommandRequestTest, EachCallEndsInOneCallbackWithItsOwnFailure) {
+    std::vector<std::string> outcomes;
+    auto fail = [&outcomes](const BackendError& error) { outcomes.push_back(error.ErrorMessage); };
+    auto succeed = [&outcomes](const auto&) { outcomes.push_back("success"); };
+
+    BackendClient::SetOffline(true);
+    refresh.Send({}, nullptr, succeed, fail);
+    ASSERT_EQ(outcomes, std::vector<std::string>{REFRESH + ": Request: Return -> CheckAllowRequest"});
+
+    // A call still waiting keeps its tries while another ends.
+    BackendClient::SetOffline(false);
+    BackendClient::SetNoAnswer(true);
+    refresh.Send({}, nullptr, succeed, fail);
+    Run(2.0);
+    BackendClient::SetNoAnswer(false);
+    refresh.Send({}, nullptr, succeed, fail);
+    Run(0.5);
+    EXPECT_EQ(outcomes.back(), "success");
+    EXPECT_EQ(refresh.RequestCounter(), 1);
+    // The first call's next try is answered.
+    Run(3.0);
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(outcomes.back(), "success");
+    EXPECT_TRUE(log.Contains(REFRESH + ": Request - (Try: 2)"));
+    EXPECT_EQ(refresh.RequestCounter(), 0);
+}
+
+TEST_F(PFCommandRequestTest, ARoutineAwaitsItsCall) {
+    struct Host : Platform::Behaviour {};
+    Host* host = Platform::SceneObject::Create("Host")->AddBehaviour<Host>();
+    std::vector<std::string> seen;
+    auto routine = [](PFC_StartUnlockProcess& command, std::vector<std::string>& seen) -> Platform::Routine {
+        const InventoryItemRequestData request{"box-7"};
+        auto result = co_await command.Call(request);
+        seen.push_back(result.Ok() ? result.Reply->Data->ItemId : result.Error->ErrorMessage);
+        BackendClient::SetOffline(true);
+        auto refused = co_await command.Call(request);
+        seen.push_back(refused.Ok() ? "reply" : refused.Error->ErrorMessage);
+    };
+    host->StartRoutine(routine(startUnlock, seen));
+    EXPECT_TRUE(seen.empty());
+    Run(0.5);
+    EXPECT_EQ(seen, (std::vector<std::string>{"box_gold", START_UNLOCK + ": Request: Return -> CheckAllowRequest"}));
+}
+
 // --- what goes out ---
 
 TEST_F(PFCommandRequestTest, ParametersGoOutAsAnObjectWithTheEntityAndAPlayStreamEvent) {
     refresh.Request(false);
-    startUnlock.Request(InventoryItemRequestData{"box-7"}, false);
+    startUnlock.Send(InventoryItemRequestData{"box-7"}, nullptr, {});
 
     std::vector<Json> calls = FunctionCalls();
     ASSERT_EQ(calls.size(), 2u);
@@ -156,7 +249,7 @@ TEST_F(PFCommandRequestTest, AFailEnvelopeArrivesThroughTheSuccessEventWithItsSt
     Answer(ALLOW_ENTER, CloudFunctionResult::Fail(403, "The court is locked"));
     Heard& heard = Listen(allowEnter);
 
-    allowEnter.RequestWithoutTimer(MatchmakingRequestData{"Normal", "2"}, false);
+    allowEnter.SendWithoutTimer(MatchmakingRequestData{"Normal", "2"}, nullptr, {});
     Run(0.3);
     ASSERT_EQ(heard.successes, 1);
     EXPECT_EQ(heard.failures, 0);
@@ -169,12 +262,12 @@ TEST_F(PFCommandRequestTest, AFailEnvelopeArrivesThroughTheSuccessEventWithItsSt
     // Without "Data" too: a refused action is the caller's to show.
     transport->AnswerNext(
         {{"responseResult", {{"Status", "Fail"}, {"StatusCode", 409}, {"StatusMessage", "x"}}}});
-    allowEnter.RequestWithoutTimer(MatchmakingRequestData{"Normal", "2"}, false);
+    allowEnter.SendWithoutTimer(MatchmakingRequestData{"Normal", "2"}, nullptr, {});
     Run(0.3);
     EXPECT_EQ(heard.successes, 2);
     EXPECT_EQ(heard.failures, 0);
     EXPECT_EQ(allowEnter.Response()->StatusCode, 409);
-    EXPECT_EQ(allowEnter.ResponseData(), nullptr);
+    EXPECT_FALSE(allowEnter.Response()->Data);
 }
 
 TEST_F(PFCommandRequestTest, RepliesThatCannotBeUsedEndInTheFailureEvent) {
@@ -221,12 +314,12 @@ TEST_F(PFCommandRequestTest, RepliesThatCannotBeUsedEndInTheFailureEvent) {
         PFC_StartUnlockProcess command;
         command.Init(START_UNLOCK);
         Heard& heard = Listen(command);
-        command.Request(InventoryItemRequestData{"box-7"}, false);
+        command.Send(InventoryItemRequestData{"box-7"}, nullptr, {});
         Run(0.3);
         ASSERT_EQ(heard.successes, 1);
 
         transport->AnswerNext(c.functionResult, c.tooLarge);
-        command.Request(InventoryItemRequestData{"box-7"}, false);
+        command.Send(InventoryItemRequestData{"box-7"}, nullptr, {});
         Run(0.3);
         ASSERT_EQ(heard.failures, 1);
         EXPECT_EQ(heard.successes, 1);
@@ -234,7 +327,7 @@ TEST_F(PFCommandRequestTest, RepliesThatCannotBeUsedEndInTheFailureEvent) {
         EXPECT_EQ(heard.LastError().Code(), BackendErrorCode::JsonParseError);
         EXPECT_EQ(command.State(), PFCommandRequestState::Fail);
         if (c.keepsPreviousResponse) {
-            ASSERT_NE(command.ResponseData(), nullptr);
+            ASSERT_TRUE(command.Response()->Data);
             EXPECT_EQ(command.Response()->Data->ItemId, "box_gold");
         }
         // The request has ended: no try follows.
@@ -291,7 +384,7 @@ TEST_F(PFCommandRequestTest, ThreeUnansweredTriesEndInTheTimeOut) {
 TEST_F(PFCommandRequestTest, ASingleTrySendTimesOutWithoutASecondTryAndLeavesTheNextSendItsTries) {
     Heard& heard = Listen(refresh);
     BackendClient::SetNoAnswer(true);
-    refresh.RequestOnce(Json::object(), false);
+    refresh.SendOnce({}, nullptr, {});
     Run(4.5);
     EXPECT_EQ(heard.failures, 0);
     Run(1.0);
@@ -344,7 +437,7 @@ TEST_F(PFCommandRequestTest, AnAnswerAfterTheTimeOutIsDropped) {
 TEST_F(PFCommandRequestTest, AnUntimedSendGoesOutOnceAndWaitsForItsAnswer) {
     Heard& heard = Listen(refresh);
     BackendClient::SetLatency(BackendCallNames::EXECUTE_FUNCTION, 20.0f);
-    refresh.RequestWithoutTimer(false);
+    refresh.SendWithoutTimer({}, nullptr, {});
 
     Run(19.5);
     EXPECT_EQ(FunctionCalls().size(), 1u);

@@ -124,18 +124,21 @@ TEST_F(PlayFabCommandManagerTest, LookUpIsByTheExactNameAndGivesTheSameObject) {
     ASSERT_NE(endMatch, nullptr);
     EXPECT_EQ(endMatch->FunctionName(), "MatchmakingAction_EndMatch_v5");
     EXPECT_EQ(registry.GetCommand("MatchmakingAction_EndMatch_v5"), endMatch);
-    EXPECT_EQ(registry.GetCommand<PFC_MatchmakingAction_EndMatch>("MatchmakingAction_EndMatch_v5"), endMatch);
+    EXPECT_EQ(registry.Get<PFC_MatchmakingAction_EndMatch>(), endMatch);
 
     EXPECT_EQ(registry.GetCommand("matchmakingaction_endmatch_v5"), nullptr);
     EXPECT_EQ(registry.GetCommand("MatchmakingAction_EndMatch"), nullptr);
     EXPECT_EQ(registry.GetCommand(""), nullptr);
-    EXPECT_EQ(registry.GetCommand<PFC_StartUnlockProcess>("MatchmakingAction_EndMatch_v5"), nullptr);
+    EXPECT_NE(static_cast<IPFCommandRequest*>(registry.Get<PFC_StartUnlockProcess>()), endMatch);
+    EXPECT_EQ(registry.Get<PFC_StartUnlockProcess>()->FunctionName(), "InventoryItemAction_StartUnlockProcess_v2");
 }
 
-TEST_F(PlayFabCommandManagerTest, TheRegistrysSendsAndTheLastReplysDataByType) {
+TEST_F(PlayFabCommandManagerTest, TheRegistrysSendsByNameAreHeardOnTheTypedCommand) {
+    EXPECT_EQ(registry.Get<PFC_MatchmakingAction_EndMatch>(), nullptr);
     registry.Begin();
     const std::string name = PFCommandFunctionNames::MatchmakingAction_EndMatch;
-    EXPECT_EQ(registry.GetResponseData<PFC_MatchmakingActions_EndMatchResponseData>(name), nullptr);
+    PFC_MatchmakingAction_EndMatch* endMatch = registry.Get<PFC_MatchmakingAction_EndMatch>();
+    EXPECT_FALSE(endMatch->Response());
     Answer(name,
            CloudFunctionResult::Success({{"ItemId", "box_silver"}, {"VirtualCurrency", {{"GO", 120}}}}));
 
@@ -145,12 +148,9 @@ TEST_F(PlayFabCommandManagerTest, TheRegistrysSendsAndTheLastReplysDataByType) {
     Run(0.3);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], parameters);
-    const auto* data = registry.GetResponseData<PFC_MatchmakingActions_EndMatchResponseData>(name);
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->ItemId, "box_silver");
-    EXPECT_EQ(data->VirtualCurrency.at("GO"), 120);
-    EXPECT_EQ(registry.GetResponseData<PFC_StartUnlockProcessResponseData>(name), nullptr);
-    EXPECT_EQ(registry.GetResponseData<PFC_MatchmakingActions_EndMatchResponseData>("Nope"), nullptr);
+    ASSERT_TRUE(endMatch->Response() && endMatch->Response()->Data);
+    EXPECT_EQ(endMatch->Response()->Data->ItemId, "box_silver");
+    EXPECT_EQ(endMatch->Response()->Data->VirtualCurrency.at("GO"), 120);
 
     EXPECT_EQ(registry.Request("Nope", false), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "PlayFabCommandManager.Request: no command is named Nope"));
