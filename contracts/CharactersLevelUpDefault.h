@@ -1,30 +1,15 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
-
 #include "contracts/CharacterRequest.h"
-#include "contracts/CharacterUserData.h"
-#include "platform/json/JsonCodec.h"
+#include "contracts/CharactersLevelUp.h"
 
 namespace Tessaly::Swishvale::Contracts {
 
-// Levels up a default character; timed.
+// Levels up a default character; timed. Answered as a premium character's level-up.
 struct CharactersLevelUpDefault {
     static constexpr const char* NAME = "Characters_LevelUpDefault_v3";
     using Request = CharacterRequest;
-    struct Reply {
-        // The characters after the level-up.
-        std::optional<CharacterUserData> UserData;
-        // The character levelled up.
-        std::string CharacterId;
-        // The level-up moved the character into its next period.
-        bool IsPeriodUpgraded = false;
-        // New balances ("GO" and "GM").
-        std::map<std::string, int> VirtualCurrency;
-        TESSALY_JSON_FIELDS(UserData, CharacterId, IsPeriodUpgraded, VirtualCurrency)
-    };
+    using Reply = CharactersLevelUp::Reply;
 };
 
 }  // namespace Tessaly::Swishvale::Contracts

@@ -10,13 +10,17 @@
 #include "backend/commands/PFC_GetFreeTVRewardData.h"
 #include "backend/commands/PFC_InitializeNoAdsReward.h"
 #include "backend/commands/PFC_UpdateVirtualCurrency.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "characters/application/data/CharacterDataRepository.h"
+#include "contracts/CharactersInitialize.h"
+#include "contracts/FreeBoxInitialize.h"
+#include "contracts/GetFreeTVRewardData.h"
+#include "contracts/InitializeNoAdsReward.h"
+#include "contracts/UpdateVirtualCurrency.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
@@ -29,7 +33,6 @@ namespace Tessaly::Swishvale::Backend {
 namespace {
 
 namespace Cloud = Infrastructure::Backend;
-using Names = Cloud::PFCommandFunctionNames;
 using Log = Platform::Log;
 
 constexpr const char* OWNER = "DataProcessor";
@@ -77,15 +80,15 @@ void DataProcessor::Launch(std::function<void()> onLaunchReady, std::function<vo
     _command_UpdateAvatarUrl->Begin();
     const Cloud::PlayFabCommandManager& commands = Cloud::PlayFabCommandManager::Instance();
     _command_UpdateVirtualCurrency =
-        commands.GetCommand<Cloud::PFC_UpdateVirtualCurrency>(Names::InventoryVCAction_UpdateVirtualCurrency);
+        commands.GetCommand<Cloud::PFC_UpdateVirtualCurrency>(Contracts::UpdateVirtualCurrency::NAME);
     _command_FreeBoxInitialize =
-        commands.GetCommand<Cloud::PFC_FreeBoxInitialize>(Names::FreeBoxAction_FreeBoxInitialize);
+        commands.GetCommand<Cloud::PFC_FreeBoxInitialize>(Contracts::FreeBoxInitialize::NAME);
     _command_FreeTVReward_GetRewardData =
-        commands.GetCommand<Cloud::PFC_GetFreeTVRewardData>(Names::FreeTVReward_GetRewardData);
+        commands.GetCommand<Cloud::PFC_GetFreeTVRewardData>(Contracts::GetFreeTVRewardData::NAME);
     _command_InitializeNoAdsReward =
-        commands.GetCommand<Cloud::PFC_InitializeNoAdsReward>(Names::NoAdsReward_Initialize);
+        commands.GetCommand<Cloud::PFC_InitializeNoAdsReward>(Contracts::InitializeNoAdsReward::NAME);
     _command_InitializeCharacters =
-        commands.GetCommand<Cloud::PFC_Characters_Initialize>(Names::Characters_Initialize);
+        commands.GetCommand<Cloud::PFC_Characters_Initialize>(Contracts::CharactersInitialize::NAME);
     AddEvents();
 
     _commandDataList.clear();
@@ -102,15 +105,15 @@ void DataProcessor::Launch(std::function<void()> onLaunchReady, std::function<vo
         };
         _commandDataList.push_back(std::move(entry));
     };
-    add(Names::InventoryVCAction_UpdateVirtualCurrency, &DataProcessor::RequestCommand_UpdateVirtualCurrency,
+    add(Contracts::UpdateVirtualCurrency::NAME, &DataProcessor::RequestCommand_UpdateVirtualCurrency,
         &DataProcessor::OnRequestFail_UpdateVirtualCurrency);
-    add(Names::FreeBoxAction_FreeBoxInitialize, &DataProcessor::RequestCommand_FreeBoxInitialize,
+    add(Contracts::FreeBoxInitialize::NAME, &DataProcessor::RequestCommand_FreeBoxInitialize,
         &DataProcessor::OnRequestFail_FreeBoxInitialize);
-    add(Names::FreeTVReward_GetRewardData, &DataProcessor::RequestCommand_FreeTVRewardsGetRewardData,
+    add(Contracts::GetFreeTVRewardData::NAME, &DataProcessor::RequestCommand_FreeTVRewardsGetRewardData,
         &DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData);
-    add(Names::NoAdsReward_Initialize, &DataProcessor::RequestCommand_InitializeNoAdsReward,
+    add(Contracts::InitializeNoAdsReward::NAME, &DataProcessor::RequestCommand_InitializeNoAdsReward,
         &DataProcessor::OnRequestFail_InitializeNoAdsReward);
-    add(Names::Characters_Initialize, &DataProcessor::RequestCommand_InitializeCharacters,
+    add(Contracts::CharactersInitialize::NAME, &DataProcessor::RequestCommand_InitializeCharacters,
         &DataProcessor::OnRequestFail_InitializeCharacters);
 
     if (Settings().GetInt(PlayFabServiceModulePlayerData::TITLE_AVATARNAME_SET, 0) != 0)
@@ -341,7 +344,7 @@ void DataProcessor::DataIntegrity() {
 // --- 1: coin upload ---
 
 void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
-    const char* name = Names::InventoryVCAction_UpdateVirtualCurrency;
+    const char* name = Contracts::UpdateVirtualCurrency::NAME;
     if (Settings().GetInt(PF_VC_INTEGRITY_COMPLETED, 0) != 0) return SetReady(name);
     const Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency();
     if (currency == nullptr || currency->DataCollection() == nullptr) {
@@ -372,7 +375,7 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, c
     Log::Info("{0}.OnRequestSuccess_UpdateVirtualCurrency", OWNER);
     const auto* response = LastResponse(_command_UpdateVirtualCurrency);
     // A refused upload is not done: the next launch sends it again.
-    if (!IsApplicable(response)) return SetReady(Names::InventoryVCAction_UpdateVirtualCurrency);
+    if (!IsApplicable(response)) return SetReady(Contracts::UpdateVirtualCurrency::NAME);
     if (Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency()) {
         std::map<std::string, int> balances;
         for (const Cloud::PFVirtualCurrencyData& balance : response->Data->VirtualCurrency)
@@ -382,19 +385,19 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(Core::KEventSender, c
         Core::Missing(OWNER, "OnRequestSuccess_UpdateVirtualCurrency", "CurrencyDataRepository");
     }
     Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
-    SetReady(Names::InventoryVCAction_UpdateVirtualCurrency,
+    SetReady(Contracts::UpdateVirtualCurrency::NAME,
              std::make_shared<Cloud::PFC_UpdateVirtualCurrencyResponseData>(*response->Data));
 }
 
 void DataProcessor::OnRequestFail_UpdateVirtualCurrency(Core::KEventSender, const FailArgs&) {
     Log::Info("{0}.OnRequestFail_UpdateVirtualCurrency", OWNER);
-    OnEntryFailed(Names::InventoryVCAction_UpdateVirtualCurrency);
+    OnEntryFailed(Contracts::UpdateVirtualCurrency::NAME);
 }
 
 // --- 2: free box ---
 
 void DataProcessor::RequestCommand_FreeBoxInitialize() {
-    const char* name = Names::FreeBoxAction_FreeBoxInitialize;
+    const char* name = Contracts::FreeBoxInitialize::NAME;
     if (PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData != nullptr) {
         Settings().SetInt(FREEBOX_INITIALIZED, 1);
         return SetReady(name);
@@ -413,7 +416,7 @@ void DataProcessor::OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const
     if (!IsApplicable(response)) {
         // No server record: the free box is not offered until a launch gets one.
         Settings().SetInt(FREEBOX_INITIALIZED, 0);
-        return SetReady(Names::FreeBoxAction_FreeBoxInitialize);
+        return SetReady(Contracts::FreeBoxInitialize::NAME);
     }
     const Cloud::PFC_FreeBoxInitializeResponseData& data = *response->Data;
     Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box();
@@ -426,13 +429,13 @@ void DataProcessor::OnRequestSuccess_FreeBoxInitialize(Core::KEventSender, const
     record->EndDate = data.EndDate;
     PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData = std::move(record);
     Settings().SetInt(FREEBOX_INITIALIZED, 1);
-    SetReady(Names::FreeBoxAction_FreeBoxInitialize);
+    SetReady(Contracts::FreeBoxInitialize::NAME);
 }
 
 void DataProcessor::OnRequestFail_FreeBoxInitialize(Core::KEventSender, const FailArgs&) {
     Log::Info("{0}.OnRequestFail_FreeBoxInitialize", OWNER);
     Settings().SetInt(FREEBOX_INITIALIZED, 0);
-    OnEntryFailed(Names::FreeBoxAction_FreeBoxInitialize);
+    OnEntryFailed(Contracts::FreeBoxInitialize::NAME);
 }
 
 // --- 3: Free TV ---
@@ -440,9 +443,9 @@ void DataProcessor::OnRequestFail_FreeBoxInitialize(Core::KEventSender, const Fa
 void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
     if (_command_FreeTVReward_GetRewardData == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeTVRewardsGetRewardData", "PFC_GetFreeTVRewardData");
-        return SetReady(Names::FreeTVReward_GetRewardData);
+        return SetReady(Contracts::GetFreeTVRewardData::NAME);
     }
-    SendAwaitingAnswer(Names::FreeTVReward_GetRewardData,
+    SendAwaitingAnswer(Contracts::GetFreeTVRewardData::NAME,
                        [this] { _command_FreeTVReward_GetRewardData->RequestWithoutTimer({}, false); });
 }
 
@@ -464,12 +467,12 @@ void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(Core::KEventSend
         Core::Missing(OWNER, "OnRequestSuccess_FreeTVRewardsGetRewardData",
                       "FreeTVRewardDataRepository.CreateFreeTVRewardData");
     }
-    SetReady(Names::FreeTVReward_GetRewardData);
+    SetReady(Contracts::GetFreeTVRewardData::NAME);
 }
 
 void DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData(Core::KEventSender, const FailArgs&) {
     Log::Info("{0}.OnRequestFail_FreeTVRewardsGetRewardData", OWNER);
-    OnEntryFailed(Names::FreeTVReward_GetRewardData);
+    OnEntryFailed(Contracts::GetFreeTVRewardData::NAME);
 }
 
 // --- 4: no-ads reward ---
@@ -478,7 +481,7 @@ void DataProcessor::RequestCommand_InitializeNoAdsReward() {
     Log::Info("{0}.RequestCommand_InitializeNoAdsReward", OWNER);
     if (_command_InitializeNoAdsReward == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
-        return SetReady(Names::NoAdsReward_Initialize);
+        return SetReady(Contracts::InitializeNoAdsReward::NAME);
     }
     _command_InitializeNoAdsReward->Request(false);
 }
@@ -498,12 +501,12 @@ void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(Core::KEventSender, c
             Core::Missing(OWNER, "OnRequestSuccess_InitializeNoAdsReward", "NoAdsDataRepository");
         }
     }
-    SetReady(Names::NoAdsReward_Initialize);
+    SetReady(Contracts::InitializeNoAdsReward::NAME);
 }
 
 void DataProcessor::OnRequestFail_InitializeNoAdsReward(Core::KEventSender, const FailArgs&) {
     Log::Info("{0}.OnRequestFail_InitializeNoAdsReward", OWNER);
-    OnEntryFailed(Names::NoAdsReward_Initialize);
+    OnEntryFailed(Contracts::InitializeNoAdsReward::NAME);
 }
 
 // --- 5: characters ---
@@ -512,7 +515,7 @@ void DataProcessor::RequestCommand_InitializeCharacters() {
     Log::Info("{0}: RequestCommand_InitializeCharacters", OWNER);
     if (_command_InitializeCharacters == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
-        return SetReady(Names::Characters_Initialize);
+        return SetReady(Contracts::CharactersInitialize::NAME);
     }
     _command_InitializeCharacters->Request(false);
 }
@@ -529,12 +532,12 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(Core::KEventSender, co
         } else
             Core::Missing(OWNER, "OnRequestSuccess_InitializeCharacters", "CharacterDataRepository");
     }
-    SetReady(Names::Characters_Initialize);
+    SetReady(Contracts::CharactersInitialize::NAME);
 }
 
 void DataProcessor::OnRequestFail_InitializeCharacters(Core::KEventSender, const FailArgs&) {
     Log::Error("{0}: OnRequestFail_InitializeCharacters", OWNER);
-    OnEntryFailed(Names::Characters_Initialize);
+    OnEntryFailed(Contracts::CharactersInitialize::NAME);
 }
 
 }  // namespace Tessaly::Swishvale::Backend

@@ -26,7 +26,7 @@ namespace Tessaly::Swishvale::Backend {
 
 // One request of the data processor and how far it got.
 struct DataProcessorCommandData {
-    // The function name of the entry's command (a PFCommandFunctionNames value).
+    // The function name of the entry's command (its contract's NAME).
     std::string RequestFunctionName;
     // Sends the entry's request (or finds it needs none and marks the entry ready).
     std::function<void()> RequestAction;

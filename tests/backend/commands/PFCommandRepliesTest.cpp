@@ -14,10 +14,13 @@
 #include "backend/commands/PFC_SlotFullBoxOpenWithHC.h"
 #include "backend/commands/PFC_StartUnlockProcess.h"
 #include "backend/commands/PFC_UpdateOfferState.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "boxes/application/data/BoxDataRepository.h"
 #include "common/OfferState.h"
 #include "common/SeasonPassState.h"
-#include "boxes/application/data/BoxDataRepository.h"
+#include "contracts/IsUnlockTimerCompleted.h"
+#include "contracts/OpenInventoryItemWithHC.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
+#include "contracts/SlotFullBoxOpenWithHC.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 
 // The commands that act on their own reply, the parameter records as they go out, and the
@@ -98,7 +101,7 @@ TEST_F(PFCommandRepliesTest, TheUnlockTimerReplySetsTheBoxsRemainingTimeFromTheS
          100.0, DurationEntityState::Paused},
         {"refused", CloudFunctionResult::Fail(404, "no such box"), 100.0, DurationEntityState::Paused},
     };
-    const std::string name = PFCommandFunctionNames::InventoryAction_IsUnlockTimerCompleted;
+    const std::string name = Contracts::IsUnlockTimerCompleted::NAME;
     PFC_IsUnlockTimerCompleted command;
     command.Init(name);
     Heard& heard = Listen(command);
@@ -158,12 +161,11 @@ TEST_F(PFCommandRepliesTest, ARefusedGemPaymentTakesTheServersBalanceWithoutSavi
         EXPECT_EQ(heard.successes, static_cast<int>(std::size(cases)));
     };
     PFC_SkipUnlockProcessWithHC skip;
-    check(skip, PFCommandFunctionNames::InventoryAction_SkipUnlockProcessWithHC,
-          InventoryItemRequestData{"box-a"});
+    check(skip, Contracts::SkipUnlockProcessWithHC::NAME, InventoryItemRequestData{"box-a"});
     PFC_OpenInventoryItemWithHC open;
-    check(open, PFCommandFunctionNames::InventoryAction_OpenWithHC, InventoryItemRequestData{"box-a"});
+    check(open, Contracts::OpenInventoryItemWithHC::NAME, InventoryItemRequestData{"box-a"});
     PFC_SlotFullBoxOpenWithHC slotFull;
-    check(slotFull, PFCommandFunctionNames::InventoryAction_SlotFullBoxOpenWithHC,
+    check(slotFull, Contracts::SlotFullBoxOpenWithHC::NAME,
           SlotFullBoxOpenRequestData{"box_gold", InventoryItemType::Box, "3"});
     ExpectNothingSaved();
 }
