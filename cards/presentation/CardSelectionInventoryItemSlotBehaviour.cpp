@@ -20,8 +20,9 @@ void CardSelectionInventoryItemSlotBehaviour::OnGetObject(Platform::SceneObject&
         return;
     }
     // Once only, even when the same free object is asked for twice.
-    slot->OnHideEvent.Remove(this, &CardSelectionInventoryItemSlotBehaviour::OnCardHide);
-    slot->OnHideEvent.Add(this, &CardSelectionInventoryItemSlotBehaviour::OnCardHide);
+    Platform::Subscriptions& subscriptions = _slotSubscriptions[slot];
+    subscriptions.Clear();
+    subscriptions.Add(slot->OnHideEvent, this, &CardSelectionInventoryItemSlotBehaviour::OnCardHide);
 }
 
 void CardSelectionInventoryItemSlotBehaviour::OnCardHide(Core::KEventSender sender,
@@ -30,7 +31,7 @@ void CardSelectionInventoryItemSlotBehaviour::OnCardHide(Core::KEventSender send
 }
 
 void CardSelectionInventoryItemSlotBehaviour::DeActivateCard(CardSelectionMenuInventoryItemSlot& slot) {
-    slot.OnHideEvent.Remove(this, &CardSelectionInventoryItemSlotBehaviour::OnCardHide);
+    _slotSubscriptions.erase(&slot);
     slot.Object().SetParent(&Object());
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "framework/core/KBehaviourEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/ObjectPoolBehaviour.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Cards {
 
@@ -25,6 +28,8 @@ private:
     void OnCardHide(Core::KEventSender sender, const Core::Behaviours::KBehaviourHideEventArgs& args);
     // Stops watching the slot and moves it back under the pool.
     void DeActivateCard(CardSelectionMenuInventoryItemSlot& slot);
+    // One per slot handed out, so taking one slot back stops hearing that slot only.
+    std::map<const CardSelectionMenuInventoryItemSlot*, Platform::Subscriptions> _slotSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Cards

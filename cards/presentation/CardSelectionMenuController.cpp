@@ -84,42 +84,26 @@ void CardSelectionMenuController::OnHide() {
 
 void CardSelectionMenuController::OnAddEvents() {
     if (_timer) {
-        _timer->OnTick.Add(this, &CardSelectionMenuController::OnTick);
-        _timer->OnStop.Add(this, &CardSelectionMenuController::OnStop);
+        _subscriptions.Add(_timer->OnTick, this, &CardSelectionMenuController::OnTick);
+        _subscriptions.Add(_timer->OnStop, this, &CardSelectionMenuController::OnStop);
     }
     CardSelectionMenuView* view = View();
     if (view == nullptr) return;
-    view->OnBtnDoneClickedEvent.Add(this, &CardSelectionMenuController::OnBtnDoneClicked);
-    view->OnBtnAutoClickedEvent.Add(this, &CardSelectionMenuController::OnBtnAutoClicked);
+    _subscriptions.Add(view->OnBtnDoneClickedEvent, this, &CardSelectionMenuController::OnBtnDoneClicked);
+    _subscriptions.Add(view->OnBtnAutoClickedEvent, this, &CardSelectionMenuController::OnBtnAutoClicked);
     if (CardSelectionMenuDeckItemSlotContainerUI* deck = view->DeckContainer())
-        deck->OnDeckItemSlotBtnUnselectClickedEvent.Add(
-            this, &CardSelectionMenuController::OnDeckItemSlotBtnUnselectClicked);
+        _subscriptions.Add(deck->OnDeckItemSlotBtnUnselectClickedEvent, this,
+                           &CardSelectionMenuController::OnDeckItemSlotBtnUnselectClicked);
     if (CardSelectionMenuInventoryItemSlotContainerUI* inventory = view->InventoryContainer()) {
-        inventory->OnInventoryItemSlotSelectedEvent.Add(
-            this, &CardSelectionMenuController::OnInventoryItemSlotSelected);
-        inventory->OnInventoryItemSlotUnselectedEvent.Add(
-            this, &CardSelectionMenuController::OnInventoryItemSlotUnselected);
+        _subscriptions.Add(inventory->OnInventoryItemSlotSelectedEvent, this,
+                           &CardSelectionMenuController::OnInventoryItemSlotSelected);
+        _subscriptions.Add(inventory->OnInventoryItemSlotUnselectedEvent, this,
+                           &CardSelectionMenuController::OnInventoryItemSlotUnselected);
     }
 }
 
 void CardSelectionMenuController::OnRemoveEvents() {
-    if (_timer) {
-        _timer->OnTick.Remove(this, &CardSelectionMenuController::OnTick);
-        _timer->OnStop.Remove(this, &CardSelectionMenuController::OnStop);
-    }
-    CardSelectionMenuView* view = View();
-    if (view == nullptr) return;
-    view->OnBtnDoneClickedEvent.Remove(this, &CardSelectionMenuController::OnBtnDoneClicked);
-    view->OnBtnAutoClickedEvent.Remove(this, &CardSelectionMenuController::OnBtnAutoClicked);
-    if (CardSelectionMenuDeckItemSlotContainerUI* deck = view->DeckContainer())
-        deck->OnDeckItemSlotBtnUnselectClickedEvent.Remove(
-            this, &CardSelectionMenuController::OnDeckItemSlotBtnUnselectClicked);
-    if (CardSelectionMenuInventoryItemSlotContainerUI* inventory = view->InventoryContainer()) {
-        inventory->OnInventoryItemSlotSelectedEvent.Remove(
-            this, &CardSelectionMenuController::OnInventoryItemSlotSelected);
-        inventory->OnInventoryItemSlotUnselectedEvent.Remove(
-            this, &CardSelectionMenuController::OnInventoryItemSlotUnselected);
-    }
+    _subscriptions.Clear();
 }
 
 void CardSelectionMenuController::OnTick(Services::Timer::KTimer& timer, float) {

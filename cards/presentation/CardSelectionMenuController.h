@@ -12,6 +12,7 @@
 #include "common/CardId.h"
 #include "framework/core/KController.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Services::Timer {
 class KTimer;
@@ -77,6 +78,7 @@ private:
     std::shared_ptr<Services::Timer::KTimer> _timer;
     std::optional<CardSelectionAvatarLook> _avatarLook;
     bool _decksBuilt = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Cards

@@ -23,14 +23,12 @@ Common::CardRarity RarityOf(Common::CardId cardId) {
 void CardSelectionMenuDeckItemSlotContainerUI::OnShow() {
     InitSelectedCardSlots();
     for (CardSelectionMenuDeckItemSlot* slot : _selectedCardSlotList)
-        slot->OnBtnUnselectClickedEvent.Add(
-            this, &CardSelectionMenuDeckItemSlotContainerUI::OnCardSlotBtnUnselectClicked);
+        _subscriptions.Add(slot->OnBtnUnselectClickedEvent, this,
+                           &CardSelectionMenuDeckItemSlotContainerUI::OnCardSlotBtnUnselectClicked);
 }
 
 void CardSelectionMenuDeckItemSlotContainerUI::OnHide() {
-    for (CardSelectionMenuDeckItemSlot* slot : _selectedCardSlotList)
-        slot->OnBtnUnselectClickedEvent.Remove(
-            this, &CardSelectionMenuDeckItemSlotContainerUI::OnCardSlotBtnUnselectClicked);
+    _subscriptions.Clear();
 }
 
 void CardSelectionMenuDeckItemSlotContainerUI::InitSelectedCardSlots() {

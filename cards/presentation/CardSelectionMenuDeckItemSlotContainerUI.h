@@ -7,6 +7,7 @@
 #include "common/CardId.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Cards {
 
@@ -48,6 +49,7 @@ private:
                                       const DeckItemSlotBtnUnselectClickedEventArgs& e);
 
     std::vector<CardSelectionMenuDeckItemSlot*> _selectedCardSlotList;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Cards

@@ -90,14 +90,13 @@ CardSelectionMenuInventoryItemSlotContainerUI::CalculateCardSelectionMenuInvento
 void CardSelectionMenuInventoryItemSlotContainerUI::OnShow() {
     InitInventoryCardSlots();
     for (CardSelectionMenuInventoryItemSlot* slot : _inventoryCardSlotList)
-        slot->OnInventoryItemSlotBtnClickedEvent.Add(
-            this, &CardSelectionMenuInventoryItemSlotContainerUI::OnInventoryItemSlotBtnClicked);
+        _subscriptions.Add(slot->OnInventoryItemSlotBtnClickedEvent, this,
+                           &CardSelectionMenuInventoryItemSlotContainerUI::OnInventoryItemSlotBtnClicked);
 }
 
 void CardSelectionMenuInventoryItemSlotContainerUI::OnHide() {
+    _subscriptions.Clear();
     for (CardSelectionMenuInventoryItemSlot* slot : _inventoryCardSlotList) {
-        slot->OnInventoryItemSlotBtnClickedEvent.Remove(
-            this, &CardSelectionMenuInventoryItemSlotContainerUI::OnInventoryItemSlotBtnClicked);
         // Hiding hands a pooled object back to its pool, under the template's name again, so
         // the grid's names belong to the current showing only.
         slot->Hide();

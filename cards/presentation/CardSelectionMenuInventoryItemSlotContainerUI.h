@@ -9,6 +9,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -81,6 +82,7 @@ private:
     std::vector<CardSelectionMenuInventoryItemSlot*> _inventoryCardSlotList;
     // The copies TakeSlotObject made itself (not pooled).
     std::vector<Platform::Weak<Platform::SceneObject>> _madeSlotObjects;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Cards

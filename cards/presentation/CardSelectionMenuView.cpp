@@ -53,10 +53,8 @@ void CardSelectionMenuView::OnShow() {
 void CardSelectionMenuView::OnHide() {
     if (_references.DeckContainer != nullptr) _references.DeckContainer->Hide();
     if (_references.InventoryContainer != nullptr) _references.InventoryContainer->Hide();
-    if (_highlightTimer) {
-        _highlightTimer->OnStop.Remove(this, &CardSelectionMenuView::OnHighlightTimerStop);
-        _highlightTimer.reset();
-    }
+    _subscriptions.Clear();
+    _highlightTimer.reset();
     if (Platform::CanvasGroup* overlay = _references.HighlightOverlay) Platform::Tweens::Kill(overlay);
 }
 
@@ -109,12 +107,12 @@ void CardSelectionMenuView::InitHighlight() {
     auto* timers = services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
     if (timers == nullptr) return Core::Missing(OWNER, "InitHighlight", "TimerService");
     _highlightTimer = timers->CreateTimer(HIGHLIGHT_TIMER_ID);
-    _highlightTimer->OnStop.Add(this, &CardSelectionMenuView::OnHighlightTimerStop);
+    _subscriptions.Add(_highlightTimer->OnStop, this, &CardSelectionMenuView::OnHighlightTimerStop);
     _highlightTimer->StartTimer(HIGHLIGHT_DURATION, HIGHLIGHT_DURATION, false);
 }
 
-void CardSelectionMenuView::OnHighlightTimerStop(Services::Timer::KTimer& timer, float) {
-    timer.OnStop.Remove(this, &CardSelectionMenuView::OnHighlightTimerStop);
+void CardSelectionMenuView::OnHighlightTimerStop(Services::Timer::KTimer&, float) {
+    _subscriptions.Clear();
     _highlightTimer.reset();
     Platform::CanvasGroup* overlay = _references.HighlightOverlay;
     if (overlay == nullptr) return;

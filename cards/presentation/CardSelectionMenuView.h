@@ -7,6 +7,7 @@
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class CanvasGroup;
@@ -103,6 +104,7 @@ private:
 
     SceneReferences _references;
     std::shared_ptr<Services::Timer::KTimer> _highlightTimer;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Cards

@@ -195,36 +195,25 @@ void GameController::OnHide() {
 void GameController::OnAddEvents() {
     OnRemoveEvents();
     if (GameAnimationController* animations = GameAnimationController::Instance()) {
-        animations->GameResultAnimationsFinishedEvent.Add(this,
-                                                          &GameController::OnGameResultAnimationsFinished);
-        _animations = Platform::Weak<GameAnimationController>(animations);
+        _subscriptions.Add(animations->GameResultAnimationsFinishedEvent, this,
+                           &GameController::OnGameResultAnimationsFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
     }
     if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
-        popups->OnHidePopupEvent.Add(this, &GameController::OnPopupHidden);
-        _popups = Platform::Weak<Application::Managers::PopupManager>(popups);
+        _subscriptions.Add(popups->OnHidePopupEvent, this, &GameController::OnPopupHidden);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "PopupManager");
     }
     if (GameStateManager* state = Lookups::StateManager()) {
-        state->OnTurnFinishedEvent.Add(this, &GameController::OnTurnFinished);
-        _state = Platform::Weak<GameStateManager>(state);
+        _subscriptions.Add(state->OnTurnFinishedEvent, this, &GameController::OnTurnFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
 }
 
 void GameController::OnRemoveEvents() {
-    if (GameAnimationController* animations = _animations.Get())
-        animations->GameResultAnimationsFinishedEvent.Remove(this,
-                                                             &GameController::OnGameResultAnimationsFinished);
-    if (auto* popups = _popups.Get()) popups->OnHidePopupEvent.Remove(this, &GameController::OnPopupHidden);
-    if (GameStateManager* state = _state.Get())
-        state->OnTurnFinishedEvent.Remove(this, &GameController::OnTurnFinished);
-    _animations = {};
-    _popups = {};
-    _state = {};
+    _subscriptions.Clear();
 }
 
 void GameController::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs&) {

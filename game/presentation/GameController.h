@@ -8,6 +8,7 @@
 #include "game/presentation/GameModel.h"
 #include "game/presentation/GameView.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 struct OnPopupHideEventArgs;
@@ -90,10 +91,7 @@ private:
     std::unique_ptr<GameplayController> _gameplayController;
     std::unique_ptr<GameHoopBlockActivationController> _hoopBlockActivationController;
     std::unique_ptr<Matchmaking::GameEndController> _gameEndController;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
-    Platform::Weak<GameAnimationController> _animations;
-    Platform::Weak<Application::Managers::PopupManager> _popups;
-    Platform::Weak<GameStateManager> _state;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -88,8 +88,8 @@ void GameSceneInitializer::OnShow() {
     if (_gameController) _gameController->Show();
 
     if (App::AppSceneController* scenes = App::AppSceneController::Instance()) {
-        scenes->OnAppSceneChanged.Remove(this, &GameSceneInitializer::OnAppSceneChanged);
-        scenes->OnAppSceneChanged.Add(this, &GameSceneInitializer::OnAppSceneChanged);
+        _subscriptions.Clear();
+        _subscriptions.Add(scenes->OnAppSceneChanged, this, &GameSceneInitializer::OnAppSceneChanged);
     } else {
         Core::Missing(OWNER, "OnShow", "AppSceneController");
     }
@@ -132,8 +132,7 @@ void GameSceneInitializer::OnHide() {
         _gameController->DeInit();
         _gameController.reset();
     }
-    if (App::AppSceneController* scenes = App::AppSceneController::Instance())
-        scenes->OnAppSceneChanged.Remove(this, &GameSceneInitializer::OnAppSceneChanged);
+    _subscriptions.Clear();
 }
 
 }  // namespace Tessaly::Swishvale::Game

@@ -7,6 +7,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -39,6 +40,7 @@ private:
     void CreateGameController();
 
     std::unique_ptr<GameController> _gameController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

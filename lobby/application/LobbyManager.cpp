@@ -173,14 +173,13 @@ void LobbyManager::OnRegister() {
     // Both reopen a popup of theirs when the store closes.
     Core::Missing(OWNER, "OnRegister", "DezaZevorManager (store listener)");
     if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
-        OnStoreStateChangedEvent.Add(characters, &CharacterManager::OnStoreStateChanged);
+        _subscriptions.Add(OnStoreStateChangedEvent, characters, &CharacterManager::OnStoreStateChanged);
     else
         Core::Missing(OWNER, "OnRegister", "CharacterManager (store listener)");
 }
 
 void LobbyManager::OnUnRegister() {
-    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
-        OnStoreStateChangedEvent.Remove(characters, &CharacterManager::OnStoreStateChanged);
+    _subscriptions.Clear();
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

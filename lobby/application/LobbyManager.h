@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "lobby/application/LobbyMenu.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -76,6 +77,8 @@ private:
     bool _storeVisibilityState = false;
     Lobby::PlayAreaMenu _playAreaMenu = Lobby::PlayAreaMenu::Main;
     Lobby::EventsMenu _eventsMenu = Lobby::EventsMenu::Main;
+    // The managers this one subscribes to its own store event.
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

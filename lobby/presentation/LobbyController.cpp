@@ -71,23 +71,18 @@ void LobbyController::OnShow() {
 
 void LobbyController::OnAddEvents() {
     if (LobbyView* view = View())
-        view->OnProfileBarBtnConnectClickedEvent.Add(this, &LobbyController::OnProfileBarBtnConnectClicked);
+        _subscriptions.Add(view->OnProfileBarBtnConnectClickedEvent, this,
+                           &LobbyController::OnProfileBarBtnConnectClicked);
     if (Application::Managers::LobbyManager* lobby = LobbyManagerOf()) {
-        lobby->OnLobbyStateChangedEvent.Add(this, &LobbyController::OnLobbyStateChanged);
-        lobby->OnStoreStateChangedEvent.Add(this, &LobbyController::OnStoreStateChanged);
+        _subscriptions.Add(lobby->OnLobbyStateChangedEvent, this, &LobbyController::OnLobbyStateChanged);
+        _subscriptions.Add(lobby->OnStoreStateChangedEvent, this, &LobbyController::OnStoreStateChanged);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
     }
 }
 
 void LobbyController::OnRemoveEvents() {
-    if (LobbyView* view = View())
-        view->OnProfileBarBtnConnectClickedEvent.Remove(this,
-                                                        &LobbyController::OnProfileBarBtnConnectClicked);
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf()) {
-        lobby->OnLobbyStateChangedEvent.Remove(this, &LobbyController::OnLobbyStateChanged);
-        lobby->OnStoreStateChangedEvent.Remove(this, &LobbyController::OnStoreStateChanged);
-    }
+    _subscriptions.Clear();
 }
 
 void LobbyController::SetLobbyMenuState(LobbyMenu menu) {

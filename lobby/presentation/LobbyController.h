@@ -9,6 +9,7 @@
 #include "lobby/presentation/LobbyModel.h"
 #include "lobby/presentation/LobbyView.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 class MatchmakingMenuController;
@@ -71,6 +72,7 @@ private:
 
     std::unique_ptr<Lobby::HomeMenuController> _homeMenuController;
     std::unique_ptr<Matchmaking::MatchmakingMenuController> _matchmakingMenuController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -84,8 +84,8 @@ void LobbySceneInitializer::OnShow() {
     if (_lobbyController) _lobbyController->Show();
 
     if (App::AppSceneController* scenes = App::AppSceneController::Instance()) {
-        scenes->OnAppSceneChanged.Remove(this, &LobbySceneInitializer::OnAppSceneChanged);
-        scenes->OnAppSceneChanged.Add(this, &LobbySceneInitializer::OnAppSceneChanged);
+        _subscriptions.Clear();
+        _subscriptions.Add(scenes->OnAppSceneChanged, this, &LobbySceneInitializer::OnAppSceneChanged);
     } else {
         Core::Missing(OWNER, "OnShow", "AppSceneController");
     }
@@ -271,8 +271,7 @@ void LobbySceneInitializer::OnHide() {
         _lobbyController->DeInit();
         _lobbyController.reset();
     }
-    if (App::AppSceneController* scenes = App::AppSceneController::Instance())
-        scenes->OnAppSceneChanged.Remove(this, &LobbySceneInitializer::OnAppSceneChanged);
+    _subscriptions.Clear();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

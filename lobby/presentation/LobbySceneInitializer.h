@@ -5,6 +5,7 @@
 #include "app/AppSceneChangedEventArgs.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -80,6 +81,7 @@ private:
     void RunStartUpChecks();
 
     std::unique_ptr<LobbyController> _lobbyController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

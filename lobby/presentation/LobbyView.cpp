@@ -16,8 +16,8 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "tutorial/presentation/lobby/TutorialArea.h"
-#include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
+#include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "ui/popups/OverlayArea.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupManager.h"
@@ -117,12 +117,11 @@ void LobbyView::OnHide() {
 
 void LobbyView::OnAddEvents() {
     if (Lobby::ProfileBarUI* bar = _profileBarUI.Get())
-        bar->OnBtnConnectClickedEvent.Add(this, &LobbyView::OnProfileBarBtnConnectClicked);
+        _subscriptions.Add(bar->OnBtnConnectClickedEvent, this, &LobbyView::OnProfileBarBtnConnectClicked);
 }
 
 void LobbyView::OnRemoveEvents() {
-    if (Lobby::ProfileBarUI* bar = _profileBarUI.Get())
-        bar->OnBtnConnectClickedEvent.Remove(this, &LobbyView::OnProfileBarBtnConnectClicked);
+    _subscriptions.Clear();
 }
 
 void LobbyView::OnProfileBarBtnConnectClicked(Core::KEventSender, const Core::KEventArgs&) {

@@ -7,6 +7,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "lobby/presentation/LobbyModel.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class Canvas;
@@ -135,6 +136,7 @@ private:
     Platform::Weak<Tutorial::TutorialUIContainer> _tutorialUIContainer;
     std::vector<Platform::Weak<Platform::Canvas>> _canvasList;
     Platform::Weak<Platform::SceneObject> _storeBackgroundContainer;
+    Platform::Subscriptions _subscriptions;
     Platform::Weak<Tutorial::TutorialRewardPopupCurrencyAnimController>
         _tutorialRewardPopupCurrencyAnimController;
 };

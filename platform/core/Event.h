@@ -30,6 +30,9 @@ using EventToken = std::uint64_t;
 //   - a handler that removes itself finishes its own run (what it captured stays alive until
 //     it returns).
 // Raising takes a snapshot of pointers to the slots, so no handler or name is copied.
+//
+// A subscriber does not call Add and Remove itself: it keeps one Subscriptions object
+// (Subscriptions.h), which adds for it and removes everything it added on Clear.
 template <typename... Args>
 class Event {
 public:

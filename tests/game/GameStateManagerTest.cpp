@@ -127,6 +127,24 @@ TEST_F(GameStateManagerTest, TheCountdownSoundsAtZeroOneAndTwoSecondsFinishesAtT
     }
 }
 
+// The start sound leaves the clock after the first start, the tick sound after the finish
+// clip; a begin again on the same clock listens once, not twice.
+TEST_F(GameStateManagerTest, TheCountdownListensOnceAcrossBeginsAndLeavesTheClockWhenDone) {
+    Services::Timer::KTimer& clock = *state->Timer();
+    EXPECT_EQ(clock.OnStart.Count(), 1u);
+    EXPECT_EQ(clock.OnTick.Count(), 2u) << "the countdown's and the test's";
+    state->Begin();
+    ASSERT_EQ(state->Timer().get(), &clock) << "one clock timer, reused by id";
+    EXPECT_EQ(clock.OnStart.Count(), 1u);
+    EXPECT_EQ(clock.OnTick.Count(), 2u);
+
+    state->StartRound();
+    EXPECT_EQ(clock.OnStart.Count(), 0u);
+    Run(5.0);
+    EXPECT_EQ(clock.OnTick.Count(), 1u) << "only the test's";
+    EXPECT_EQ(PlayedClips().size(), 4u) << "three counts and the finish, each once";
+}
+
 TEST_F(GameStateManagerTest, ThePeriodEndsOnItsLastTickWhichShowsZeroAtAnyFrameRate) {
     for (float frame : {FRAME, 1.0f / 60.0f, 0.02f}) {
         state->QuitGame();

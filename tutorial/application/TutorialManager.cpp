@@ -162,36 +162,25 @@ void TutorialManager::OnReBegin() {
 }
 
 void TutorialManager::OnRegister() {
-    if (_timer) {
-        _timer->OnStop.Remove(this, &TutorialManager::OnTimerStop);
-        _timer->OnStop.Add(this, &TutorialManager::OnTimerStop);
-    }
+    // Registering again must not double the handlers.
+    _subscriptions.Clear();
+    if (_timer) _subscriptions.Add(_timer->OnStop, this, &TutorialManager::OnTimerStop);
     if (DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
-        duration->OnDurationManagerEntityCompletedEvent.Remove(
-            this, &TutorialManager::OnDurationManagerEntityCompleted);
-        duration->OnDurationManagerEntityCompletedEvent.Add(
-            this, &TutorialManager::OnDurationManagerEntityCompleted);
+        _subscriptions.Add(duration->OnDurationManagerEntityCompletedEvent, this,
+                           &TutorialManager::OnDurationManagerEntityCompleted);
     } else {
         Core::Missing(OWNER, "OnRegister", "DurationManager");
     }
     if (RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>()) {
-        reward->OnGrantVirtualCurrencyRequestSucceededEvent.Remove(
-            this, &TutorialManager::OnGrantVirtualCurrencyRequestSucceeded);
-        reward->OnGrantVirtualCurrencyRequestSucceededEvent.Add(
-            this, &TutorialManager::OnGrantVirtualCurrencyRequestSucceeded);
+        _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestSucceededEvent, this,
+                           &TutorialManager::OnGrantVirtualCurrencyRequestSucceeded);
     } else {
         Core::Missing(OWNER, "OnRegister", "RewardManager");
     }
 }
 
 void TutorialManager::OnUnRegister() {
-    if (_timer) _timer->OnStop.Remove(this, &TutorialManager::OnTimerStop);
-    if (DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
-        duration->OnDurationManagerEntityCompletedEvent.Remove(
-            this, &TutorialManager::OnDurationManagerEntityCompleted);
-    if (RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>())
-        reward->OnGrantVirtualCurrencyRequestSucceededEvent.Remove(
-            this, &TutorialManager::OnGrantVirtualCurrencyRequestSucceeded);
+    _subscriptions.Clear();
 }
 
 void TutorialManager::OnEnd() {

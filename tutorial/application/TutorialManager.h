@@ -7,6 +7,7 @@
 #include "common/TutorialPartId.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/application/TutorialManagerEventArgs.h"
 #include "tutorial/application/data/TutorialData.h"
 
@@ -148,6 +149,7 @@ private:
                                           const DurationManagerEntityCompletedEventArgs& e);
 
     std::shared_ptr<Services::Timer::KTimer> _timer;
+    Platform::Subscriptions _subscriptions;
     // The ticket of the scene-reward grant waiting for its answer: only its success grants the
     // reward, so another feature's grant answered meanwhile does not take its place.
     std::optional<int> _rewardGrantTicket;

@@ -17,14 +17,16 @@ using Tessaly::Services::Timer::KTimer;
 AddressableAssetAdapter::AddressableAssetAdapter(TimerServiceSource timerService)
     : _provider(std::make_unique<AddressableAssetResourceProvider>()),
       _timerService(std::move(timerService)) {
-    SubscribeProvider();
+    _providerSubscriptions.Add(_provider->OnAssetDownloadStartedEvent, this,
+                               &AddressableAssetAdapter::OnProviderDownloadStarted);
+    _providerSubscriptions.Add(_provider->OnAssetDownloadProgressEvent, this,
+                               &AddressableAssetAdapter::OnProviderDownloadProgress);
 }
 
 AddressableAssetAdapter::~AddressableAssetAdapter() {
     // The timer belongs to the timer service and outlives this adapter; a running one would
     // keep the next adapter's handlers from ever being subscribed.
     StopProgressTimer();
-    UnsubscribeProvider();
 }
 
 // --- registration and start-up ---
@@ -35,8 +37,10 @@ void AddressableAssetAdapter::AddGroup(const std::string& mainKey) {
         return;
     }
     auto group = std::make_unique<AddressableAssetGroup>(mainKey, *_provider);
-    group->OnAssetGroupInitializedEvent.Add(this, &AddressableAssetAdapter::OnGroupInitialized);
-    group->OnAssetGroupDownloadFailedEvent.Add(this, &AddressableAssetAdapter::OnGroupDownloadFailed);
+    _groupInitializedSubscriptions[mainKey].Add(group->OnAssetGroupInitializedEvent, this,
+                                                &AddressableAssetAdapter::OnGroupInitialized);
+    _subscriptions.Add(group->OnAssetGroupDownloadFailedEvent, this,
+                       &AddressableAssetAdapter::OnGroupDownloadFailed);
     _groupList.push_back(std::move(group));
     _mainKeyDownloadedBytesMap[mainKey] = 0;
 }
@@ -107,21 +111,6 @@ std::int64_t AddressableAssetAdapter::GetTotalDownloadSize() const {
 
 // --- download reports ---
 
-void AddressableAssetAdapter::SubscribeProvider() {
-    if (_providerSubscribed) return;
-    _providerSubscribed = true;
-    _provider->OnAssetDownloadStartedEvent.Add(this, &AddressableAssetAdapter::OnProviderDownloadStarted);
-    _provider->OnAssetDownloadProgressEvent.Add(this, &AddressableAssetAdapter::OnProviderDownloadProgress);
-}
-
-void AddressableAssetAdapter::UnsubscribeProvider() {
-    if (!_providerSubscribed) return;
-    _providerSubscribed = false;
-    _provider->OnAssetDownloadStartedEvent.Remove(this, &AddressableAssetAdapter::OnProviderDownloadStarted);
-    _provider->OnAssetDownloadProgressEvent.Remove(this,
-                                                   &AddressableAssetAdapter::OnProviderDownloadProgress);
-}
-
 void AddressableAssetAdapter::OnProviderDownloadStarted(Core::KEventSender,
                                                         const AssetDownloadStartedEventArgs& e) {
     KExtensions::Raise(OnAssetDownloadStartedEvent, this,
@@ -130,11 +119,10 @@ void AddressableAssetAdapter::OnProviderDownloadStarted(Core::KEventSender,
     if (!_progressTimer || _progressTimer->IsWorking()) return;
     _progressTimer->StartTimer(Config::DownloadProgressCalculateTime, Config::DownloadSpeedCalculateTime,
                                true);
-    if (!_timerSubscribed) {
-        _timerSubscribed = true;
-        _progressTimer->OnTick.Add(this, &AddressableAssetAdapter::OnProgressTimerTick);
-        _progressTimer->OnRestart.Add(this, &AddressableAssetAdapter::OnProgressTimerRestart);
-    }
+    if (!_timerSubscriptions.Empty()) return;  // still listening from an earlier start
+    _timerSubscriptions.Add(_progressTimer->OnTick, this, &AddressableAssetAdapter::OnProgressTimerTick);
+    _timerSubscriptions.Add(_progressTimer->OnRestart, this,
+                            &AddressableAssetAdapter::OnProgressTimerRestart);
 }
 
 void AddressableAssetAdapter::OnProviderDownloadProgress(Core::KEventSender,
@@ -165,21 +153,17 @@ void AddressableAssetAdapter::OnProgressTimerRestart(KTimer&, float) {
 }
 
 void AddressableAssetAdapter::StopProgressTimer() {
-    if (!_progressTimer) return;
-    if (_timerSubscribed) {
-        _progressTimer->StopTimer(false);
-        _progressTimer->OnTick.Remove(this, &AddressableAssetAdapter::OnProgressTimerTick);
-        _progressTimer->OnRestart.Remove(this, &AddressableAssetAdapter::OnProgressTimerRestart);
-        _timerSubscribed = false;
-    }
+    // Only the timer this adapter started and listens to.
+    if (!_progressTimer || _timerSubscriptions.Empty()) return;
+    _progressTimer->StopTimer(false);
+    _timerSubscriptions.Clear();
 }
 
 // --- groups arriving or failing ---
 
 void AddressableAssetAdapter::OnGroupInitialized(Core::KEventSender,
                                                  const AssetGroupInitializedEventArgs& e) {
-    if (AddressableAssetGroup* group = GetGroup(e.MainKey))
-        group->OnAssetGroupInitializedEvent.Remove(this, &AddressableAssetAdapter::OnGroupInitialized);
+    _groupInitializedSubscriptions.erase(e.MainKey);
     KExtensions::Raise(OnAssetGroupInitializedEvent, this, e);
     CheckGroupsSettled();
 }
@@ -200,7 +184,7 @@ void AddressableAssetAdapter::CheckGroupsSettled() {
         if (!group->HasDownloadFailed()) return;
     }
     if (allInitialized) {
-        UnsubscribeProvider();
+        _providerSubscriptions.Clear();
         StopProgressTimer();
         _isInitialized = true;
         KExtensions::Raise(OnReadyEvent, this);

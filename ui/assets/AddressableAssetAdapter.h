@@ -10,6 +10,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/timing/KTimer.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 #include "ui/assets/AddressableAssetEventArgs.h"
 #include "ui/assets/AddressableAssetGroup.h"
@@ -114,8 +115,6 @@ private:
     // Reports once per attempt; with no failures given, those of the failed groups.
     void ReportFailure(std::vector<AssetGroupFailure> failures);
     void StopProgressTimer();
-    void SubscribeProvider();
-    void UnsubscribeProvider();
     std::int64_t DownloadedBytesSum() const;
 
     bool _isInitialized = false;
@@ -130,8 +129,13 @@ private:
     std::shared_ptr<Tessaly::Services::Timer::KTimer> _progressTimer;
 
     TimerServiceSource _timerService;
-    bool _providerSubscribed = false;
-    bool _timerSubscribed = false;
+    Platform::Subscriptions _subscriptions;
+    // Until every group is on the device.
+    Platform::Subscriptions _providerSubscriptions;
+    // While the progress timer runs for this adapter.
+    Platform::Subscriptions _timerSubscriptions;
+    // Each group's, until it is initialised; by main key.
+    std::map<std::string, Platform::Subscriptions> _groupInitializedSubscriptions;
     // The look-ups failed; a retry runs Init again.
     bool _initFailed = false;
     // A failure has been reported and no retry has started since.

@@ -35,9 +35,7 @@ AddressableAssetGroup::AddressableAssetGroup(std::string mainKey, AddressableAss
     }
 }
 
-AddressableAssetGroup::~AddressableAssetGroup() {
-    UnsubscribeDownloads();
-}
+AddressableAssetGroup::~AddressableAssetGroup() = default;
 
 // --- locations and sizes ---
 
@@ -74,19 +72,12 @@ const std::vector<Platform::AssetLocation>& AddressableAssetGroup::Locations(Ass
 // --- downloads ---
 
 void AddressableAssetGroup::SubscribeDownloads() {
-    if (_subscribed) return;
-    _subscribed = true;
-    _resourceProvider.OnAssetDownloadCompletedEvent.Add(this,
-                                                        &AddressableAssetGroup::OnAssetDownloadCompleted);
-    _resourceProvider.OnAssetDownloadFailedEvent.Add(this, &AddressableAssetGroup::OnAssetDownloadFailed);
-}
-
-void AddressableAssetGroup::UnsubscribeDownloads() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    _resourceProvider.OnAssetDownloadCompletedEvent.Remove(this,
-                                                           &AddressableAssetGroup::OnAssetDownloadCompleted);
-    _resourceProvider.OnAssetDownloadFailedEvent.Remove(this, &AddressableAssetGroup::OnAssetDownloadFailed);
+    // Already listening: the group keeps its place among the provider's listeners.
+    if (!_subscriptions.Empty()) return;
+    _subscriptions.Add(_resourceProvider.OnAssetDownloadCompletedEvent, this,
+                       &AddressableAssetGroup::OnAssetDownloadCompleted);
+    _subscriptions.Add(_resourceProvider.OnAssetDownloadFailedEvent, this,
+                       &AddressableAssetGroup::OnAssetDownloadFailed);
 }
 
 void AddressableAssetGroup::Launch() {
@@ -151,7 +142,7 @@ bool AddressableAssetGroup::AllowGroupInitialized() const {
 }
 
 void AddressableAssetGroup::GroupInitialized() {
-    UnsubscribeDownloads();
+    _subscriptions.Clear();
     _isInitialized = true;
     Log::Info("AddressableAssetGroup: GroupInitialized: Key: {0}", _mainKey);
     KExtensions::Raise(OnAssetGroupInitializedEvent, this, AssetGroupInitializedEventArgs(_mainKey));

@@ -13,6 +13,7 @@
 #include "platform/assets/AssetLocation.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 #include "ui/assets/AddressableAssetEventArgs.h"
 #include "ui/assets/AddressableAssetItem.h"
@@ -111,7 +112,6 @@ private:
     bool AllowGroupInitialized() const;
     void GroupInitialized();
     void SubscribeDownloads();
-    void UnsubscribeDownloads();
 
     void StoreLoadedList(Platform::AssetKind kind, AssetList assets);
     void CreateAssetItems(Platform::AssetKind kind, const std::vector<Platform::AssetPtr>& assets);
@@ -143,7 +143,7 @@ private:
     int _downloadingAssetTypeCount = 0;
     std::vector<Platform::AssetKind> _failedAssetTypes;
     std::string _firstDownloadError;
-    bool _subscribed = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Addressables

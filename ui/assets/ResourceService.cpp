@@ -31,27 +31,21 @@ void ResourceService::OnReBegin() {}
 void ResourceService::OnEnd() {
     if (!_resourceAdapter) return;
     _resourceAdapter->ReleaseAllGroups();
-    UnsubscribeAdapter();
+    _subscriptions.Clear();
 }
 
 void ResourceService::SubscribeAdapter() {
-    _resourceAdapter->OnAssetDownloadStartedEvent.Add(this, &ResourceService::OnAssetDownloadStarted);
-    _resourceAdapter->OnAssetDownloadProgressEvent.Add(this, &ResourceService::OnAssetDownloadProgress);
-    _resourceAdapter->OnAssetDownloadSpeedUpdatedEvent.Add(this,
-                                                           &ResourceService::OnAssetDownloadSpeedUpdated);
-    _resourceAdapter->OnAssetGroupInitializedEvent.Add(this, &ResourceService::OnAssetGroupInitialized);
-    _resourceAdapter->OnReadyEvent.Add(this, &ResourceService::OnAdapterReady);
-    _resourceAdapter->OnDownloadFailedEvent.Add(this, &ResourceService::OnAdapterDownloadFailed);
-}
-
-void ResourceService::UnsubscribeAdapter() {
-    _resourceAdapter->OnAssetDownloadStartedEvent.Remove(this, &ResourceService::OnAssetDownloadStarted);
-    _resourceAdapter->OnAssetDownloadProgressEvent.Remove(this, &ResourceService::OnAssetDownloadProgress);
-    _resourceAdapter->OnAssetDownloadSpeedUpdatedEvent.Remove(this,
-                                                              &ResourceService::OnAssetDownloadSpeedUpdated);
-    _resourceAdapter->OnAssetGroupInitializedEvent.Remove(this, &ResourceService::OnAssetGroupInitialized);
-    _resourceAdapter->OnReadyEvent.Remove(this, &ResourceService::OnAdapterReady);
-    _resourceAdapter->OnDownloadFailedEvent.Remove(this, &ResourceService::OnAdapterDownloadFailed);
+    _subscriptions.Add(_resourceAdapter->OnAssetDownloadStartedEvent, this,
+                       &ResourceService::OnAssetDownloadStarted);
+    _subscriptions.Add(_resourceAdapter->OnAssetDownloadProgressEvent, this,
+                       &ResourceService::OnAssetDownloadProgress);
+    _subscriptions.Add(_resourceAdapter->OnAssetDownloadSpeedUpdatedEvent, this,
+                       &ResourceService::OnAssetDownloadSpeedUpdated);
+    _subscriptions.Add(_resourceAdapter->OnAssetGroupInitializedEvent, this,
+                       &ResourceService::OnAssetGroupInitialized);
+    _subscriptions.Add(_resourceAdapter->OnReadyEvent, this, &ResourceService::OnAdapterReady);
+    _subscriptions.Add(_resourceAdapter->OnDownloadFailedEvent, this,
+                       &ResourceService::OnAdapterDownloadFailed);
 }
 
 // --- start-up ---

@@ -6,11 +6,12 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Log.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 #include "ui/assets/AddressableAssetAdapter.h"
 #include "ui/assets/AddressableAssetEventArgs.h"
-#include "ui/assets/KResourceService.h"
 #include "ui/assets/IResourceServiceListener.h"
+#include "ui/assets/KResourceService.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services {
 
@@ -75,7 +76,6 @@ private:
 
     void AddGroups();
     void SubscribeAdapter();
-    void UnsubscribeAdapter();
     void OnAssetDownloadStarted(Core::KEventSender sender,
                                 const Addressables::AssetDownloadStartedEventArgs& e);
     void OnAssetDownloadProgress(Core::KEventSender sender,
@@ -97,6 +97,7 @@ private:
     static void LogNoAdapter(const char* operation, const std::string& mainKey);
 
     std::unique_ptr<Addressables::AddressableAssetAdapter> _resourceAdapter;
+    Platform::Subscriptions _subscriptions;
     bool _isReady = false;
     Platform::Weak<IResourceServiceListener> _listener;
     std::set<std::string> _missingLinksLogged;

@@ -48,11 +48,10 @@ void BorderedTextUIComponent::SetRescalability(bool isRescalable) {
     Platform::Text* border = _textBorder.Get();
     UIBehaviourEventHandler* handler = border ? border->Object().Get<UIBehaviourEventHandler>() : nullptr;
     if (!handler) return;
-    handler->OnRectTransformDimensionsChangeEvent.Remove(this,
-                                                         &BorderedTextUIComponent::OnBorderDimensionsChanged);
+    _subscriptions.Clear();
     if (isRescalable)
-        handler->OnRectTransformDimensionsChangeEvent.Add(
-            this, &BorderedTextUIComponent::OnBorderDimensionsChanged);
+        _subscriptions.Add(handler->OnRectTransformDimensionsChangeEvent, this,
+                           &BorderedTextUIComponent::OnBorderDimensionsChanged);
 }
 
 void BorderedTextUIComponent::SetTexts(Platform::Text* border, Platform::Text* face) {

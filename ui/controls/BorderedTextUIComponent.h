@@ -5,6 +5,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "ui/controls/RectTransformDimensionsChangedEventArgs.h"
 
@@ -58,6 +59,7 @@ private:
     bool _isRescalable = false;
     Platform::Weak<Platform::Text> _textBorder;
     Platform::Weak<Platform::Text> _textFace;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Components::UI

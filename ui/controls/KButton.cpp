@@ -13,7 +13,7 @@ namespace Tessaly::UI::Controls {
 void KButton::AddOnClickListener(Callback callback) {
     _onClickCallback = std::move(callback);
     if (Platform::Button* button = _btn.Get()) {
-        button->Clicked.Add(this, &KButton::OnButtonClick);
+        _pressHandlers.emplace_back().Add(button->Clicked, this, &KButton::OnButtonClick);
     } else {
         Platform::Log::Warning("[KButton] - AddOnClickListener: Button is NULL! (Object: {0})",
                                Object().Path());
@@ -22,7 +22,7 @@ void KButton::AddOnClickListener(Callback callback) {
 
 void KButton::RemoveOnClickListener() {
     _onClickCallback = nullptr;
-    if (Platform::Button* button = _btn.Get()) button->Clicked.Remove(this, &KButton::OnButtonClick);
+    if (!_pressHandlers.empty()) _pressHandlers.pop_back();
 }
 
 void KButton::SetInteractable(bool interactable) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <list>
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/controls/KControl.h"
 
 namespace Tessaly::Platform {
@@ -74,6 +76,8 @@ private:
     bool _multiClick = false;
     bool _onClick = false;
     Callback _onClickCallback;
+    // One per AddOnClickListener, each holding one press handler; a remove takes the last.
+    std::list<Platform::Subscriptions> _pressHandlers;
 };
 
 }  // namespace Tessaly::UI::Controls

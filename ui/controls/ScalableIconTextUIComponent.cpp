@@ -25,8 +25,8 @@ void ScalableIconTextUIComponent::SetParts(BorderedTextUIComponent* text, Platfo
 void ScalableIconTextUIComponent::OnShow() {
     Fill();
     if (BorderedTextUIComponent* text = _text.Get())
-        text->OnRectTransformDimensionsChangedEvent.Add(
-            this, &ScalableIconTextUIComponent::OnTextDimensionsChanged);
+        _subscriptions.Add(text->OnRectTransformDimensionsChangedEvent, this,
+                           &ScalableIconTextUIComponent::OnTextDimensionsChanged);
 }
 
 void ScalableIconTextUIComponent::OnRefresh() {
@@ -34,12 +34,9 @@ void ScalableIconTextUIComponent::OnRefresh() {
 }
 
 void ScalableIconTextUIComponent::OnHide() {
+    _subscriptions.Clear();
     BorderedTextUIComponent* text = _text.Get();
-    if (text) {
-        text->OnRectTransformDimensionsChangedEvent.Remove(
-            this, &ScalableIconTextUIComponent::OnTextDimensionsChanged);
-        text->SetText("");
-    }
+    if (text) text->SetText("");
     if (Platform::Image* icon = _icon.Get()) icon->SetSprite("");
     if (text) text->SetRescalability(false);
 }

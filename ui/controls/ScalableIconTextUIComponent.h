@@ -5,6 +5,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/controls/RectTransformDimensionsChangedEventArgs.h"
 #include "ui/controls/ScalableIconTextUIComponentData.h"
 
@@ -48,6 +49,7 @@ private:
 
     Platform::Weak<BorderedTextUIComponent> _text;
     Platform::Weak<Platform::Image> _icon;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Components::UI

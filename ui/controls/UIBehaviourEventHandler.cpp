@@ -6,14 +6,12 @@
 namespace Tessaly::Swishvale::Components::UI {
 
 void UIBehaviourEventHandler::OnEnable() {
-    _token = Platform::RectTransform::Of(Object()).DimensionsChanged.Add(
-        this, &UIBehaviourEventHandler::OnRectTransformDimensionsChange);
+    _subscriptions.Add(Platform::RectTransform::Of(Object()).DimensionsChanged, this,
+                       &UIBehaviourEventHandler::OnRectTransformDimensionsChange);
 }
 
 void UIBehaviourEventHandler::OnDisable() {
-    if (Platform::RectTransform* rect = Object().Get<Platform::RectTransform>())
-        rect->DimensionsChanged.Remove(_token);
-    _token = 0;
+    _subscriptions.Clear();
 }
 
 void UIBehaviourEventHandler::OnRectTransformDimensionsChange() {

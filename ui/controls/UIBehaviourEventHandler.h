@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/KEventHandler.h"
-#include "platform/core/Event.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "ui/controls/RectTransformDimensionsChangedEventArgs.h"
 
@@ -20,7 +20,7 @@ protected:
 private:
     void OnRectTransformDimensionsChange();
 
-    Platform::EventToken _token = 0;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Components::UI

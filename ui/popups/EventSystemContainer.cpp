@@ -38,15 +38,13 @@ void EventSystemContainer::OnCreate() {
 }
 
 void EventSystemContainer::OnEnable() {
-    if (_listening || IsPendingDestroy()) return;
-    Platform::Engine::Current().Scenes().SceneLoaded.Add(this, &EventSystemContainer::OnSceneLoaded);
-    _listening = true;
+    if (!_subscriptions.Empty() || IsPendingDestroy()) return;
+    _subscriptions.Add(Platform::Engine::Current().Scenes().SceneLoaded, this,
+                       &EventSystemContainer::OnSceneLoaded);
 }
 
 void EventSystemContainer::OnDisable() {
-    if (!_listening) return;
-    Platform::Engine::Current().Scenes().SceneLoaded.Remove(this, &EventSystemContainer::OnSceneLoaded);
-    _listening = false;
+    _subscriptions.Clear();
 }
 
 void EventSystemContainer::OnSceneLoaded(Platform::Scene&) {

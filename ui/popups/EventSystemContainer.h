@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
@@ -28,7 +29,7 @@ protected:
 private:
     void OnSceneLoaded(Platform::Scene& scene);
 
-    bool _listening = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Common::Presentation

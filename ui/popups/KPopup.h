@@ -8,6 +8,7 @@
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/popups/IKPopup.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
@@ -53,17 +54,15 @@ protected:
     // no animation handler is built wrongly: it says so and still attaches its controls.
     void AddEvents() {
         if (KPopupAnimEventHandler* handler = _animEventHandler.Get())
-            handler->OnPopupShowAnimationFinishedEvent.Add(this,
-                                                           &KPopup::OnPopupShowAnimationFinishedHandler);
+            _showAnimationSubscriptions.Add(handler->OnPopupShowAnimationFinishedEvent, this,
+                                            &KPopup::OnPopupShowAnimationFinishedHandler);
         else
             Platform::Log::Warning("KPopup: AddEvents: AnimEventHandler is NULL! (Name: {0})",
                                    this->Object().Name());
         OnAddEvents();
     }
     void RemoveEvents() {
-        if (KPopupAnimEventHandler* handler = _animEventHandler.Get())
-            handler->OnPopupShowAnimationFinishedEvent.Remove(this,
-                                                              &KPopup::OnPopupShowAnimationFinishedHandler);
+        _showAnimationSubscriptions.Clear();
         OnRemoveEvents();
     }
 
@@ -73,6 +72,8 @@ private:
     }
 
     Platform::Weak<KPopupAnimEventHandler> _animEventHandler;
+    // The show animation's end, from AddEvents to RemoveEvents.
+    Platform::Subscriptions _showAnimationSubscriptions;
     std::shared_ptr<KPopupConfigData> _popupConfigData;
 };
 

@@ -18,17 +18,12 @@ void OverlayArea::Init() {
             "OverlayArea: Init: OverlayManager is missing, the overlay stays as it is");
         return;
     }
-    manager->OnShowOverlayEvent.Add(this, &OverlayArea::OnShowOverlay);
-    manager->OnHideOverlayEvent.Add(this, &OverlayArea::OnHideOverlay);
-    _manager = manager;
+    _subscriptions.Add(manager->OnShowOverlayEvent, this, &OverlayArea::OnShowOverlay);
+    _subscriptions.Add(manager->OnHideOverlayEvent, this, &OverlayArea::OnHideOverlay);
 }
 
 void OverlayArea::DeInit() {
-    if (OverlayManager* manager = _manager.Get()) {
-        manager->OnShowOverlayEvent.Remove(this, &OverlayArea::OnShowOverlay);
-        manager->OnHideOverlayEvent.Remove(this, &OverlayArea::OnHideOverlay);
-    }
-    _manager = {};
+    _subscriptions.Clear();
 }
 
 void OverlayArea::OnShowOverlay(Tessaly::Core::KEventSender, const ShowOverlayEventArgs& e) {

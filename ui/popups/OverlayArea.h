@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "ui/popups/OverlayEventArgs.h"
 
@@ -33,5 +34,5 @@ private:
                        const Tessaly::Swishvale::Application::Managers::HideOverlayEventArgs& e);
 
     Tessaly::Platform::Weak<Tessaly::Platform::SceneObject> _overlayLoading;
-    Tessaly::Platform::Weak<Tessaly::Swishvale::Application::Managers::OverlayManager> _manager;
+    Tessaly::Platform::Subscriptions _subscriptions;
 };

@@ -15,16 +15,13 @@ void PopupArea::Init() {
         Platform::Log::Info("PopupArea: Init: PopupManager is missing, the overlay stays as it is");
         return;
     }
-    manager->OnShowPopupEvent.Add(this, &PopupArea::OnShowPopup);
-    manager->OnHidePopupEvent.Add(this, &PopupArea::OnHidePopup);
+    _subscriptions.Add(manager->OnShowPopupEvent, this, &PopupArea::OnShowPopup);
+    _subscriptions.Add(manager->OnHidePopupEvent, this, &PopupArea::OnHidePopup);
     _manager = manager;
 }
 
 void PopupArea::DeInit() {
-    if (PopupManager* manager = _manager.Get()) {
-        manager->OnShowPopupEvent.Remove(this, &PopupArea::OnShowPopup);
-        manager->OnHidePopupEvent.Remove(this, &PopupArea::OnHidePopup);
-    }
+    _subscriptions.Clear();
     _manager = {};
 }
 

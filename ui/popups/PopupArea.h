@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -33,7 +34,9 @@ private:
     void SetOverlayActive(bool active);
 
     Platform::Weak<Platform::Image> _imgOverlaySafeArea;
+    // The manager Init subscribed to; a hidden popup asks it whether another is still open.
     Platform::Weak<PopupManager> _manager;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -55,26 +55,22 @@ void PopupManager::OnReBegin() {
 
 void PopupManager::OnRegister() {
     // The app controller's exit event is not listened to: the handler it would get does nothing.
-    if (_sceneToken != 0) return;
+    if (!_subscriptions.Empty()) return;
     App::AppSceneController* scenes = App::AppSceneController::Instance();
     if (scenes == nullptr) {
         Platform::Log::Info(
             "PopupManager: OnRegister: AppSceneController is missing, scene changes are not heard");
         return;
     }
-    _sceneToken = scenes->OnAppSceneChanged.Add(
-        this, [this](Core::KEventSender sender, const App::AppSceneChangedEventArgs& e) {
-            OnAppSceneChanged(sender, e);
-        });
-    _sceneController = scenes;
+    _subscriptions.Add(scenes->OnAppSceneChanged, this,
+                       [this](Core::KEventSender sender, const App::AppSceneChangedEventArgs& e) {
+                           OnAppSceneChanged(sender, e);
+                       });
 }
 
 void PopupManager::OnUnRegister() {
     // The restart unregisters every manager twice; the second time there is nothing to remove.
-    if (App::AppSceneController* scenes = _sceneController.Get())
-        scenes->OnAppSceneChanged.Remove(_sceneToken);
-    _sceneController = {};
-    _sceneToken = 0;
+    _subscriptions.Clear();
 }
 
 void PopupManager::OnEnd() {
@@ -156,10 +152,11 @@ bool PopupManager::Show(const std::shared_ptr<UI::KPopupConfigData>& configData)
 
     PopupEntry entry{Platform::WeakAny(dynamic_cast<const Platform::Trackable*>(popup)), popup};
     _currentPopup = entry;
-    entry.hideToken = popup->OnHideEvent.Add(
-        this, [this](Core::KEventSender sender, const Core::Behaviours::KBehaviourHideEventArgs& e) {
-            OnPopupHide(sender, e);
-        });
+    entry.hide = std::make_shared<Platform::Subscriptions>();
+    entry.hide->Add(popup->OnHideEvent, this,
+                    [this](Core::KEventSender sender, const Core::Behaviours::KBehaviourHideEventArgs& e) {
+                        OnPopupHide(sender, e);
+                    });
     _popupListOpened.push_back(entry);
     // Out of the queue before the popup shows: one that hides during its own show has the
     // queue's head shown from that hide, and the head must then be the request behind it.
@@ -276,7 +273,7 @@ void PopupManager::RemoveOpened(const UI::IKPopup* popup) {
     auto it = std::find_if(_popupListOpened.begin(), _popupListOpened.end(),
                            [popup](const PopupEntry& e) { return e.popup == popup; });
     if (it == _popupListOpened.end()) return;
-    if (UI::IKPopup* alive = it->Get()) alive->OnHideEvent.Remove(it->hideToken);
+    if (it->hide) it->hide->Clear();
     _popupListOpened.erase(it);
 }
 
@@ -317,7 +314,7 @@ void PopupManager::OnAppSceneChanged(Core::KEventSender, const App::AppSceneChan
 
 void PopupManager::DropScenePopups() {
     for (const PopupEntry& entry : _popupListOpened)
-        if (UI::IKPopup* popup = entry.Get()) popup->OnHideEvent.Remove(entry.hideToken);
+        if (entry.hide) entry.hide->Clear();
     _popupListOpened.clear();
     _popupList.clear();
     _containerList.clear();

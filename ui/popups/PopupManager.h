@@ -13,6 +13,7 @@
 #include "framework/core/KObject.h"
 #include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/popups/IKPopup.h"
 #include "ui/popups/IPopupHelperSources.h"
 #include "ui/popups/KPopupConfigData.h"
@@ -134,15 +135,12 @@ protected:
     void OnEnd() override;
 
 private:
-    // A popup and the life of its scene behaviour; for an open one, its hide subscription.
-    //
-    // Subscriptions are removed by token: Event::Remove(owner, method) compares the raw
-    // owner address, which for a manager (IKManager first, Trackable second) is not the
-    // address the subscription was stored with, so it would never find it.
+    // A popup and the life of its scene behaviour; for an open one, its hide subscription
+    // (shared by the entry's copies, cleared when the entry leaves the open list).
     struct PopupEntry {
         Platform::WeakAny life;
         UI::IKPopup* popup = nullptr;
-        Platform::EventToken hideToken = 0;
+        std::shared_ptr<Platform::Subscriptions> hide;
         UI::IKPopup* Get() const { return life.IsAlive() ? popup : nullptr; }
     };
     struct ContainerEntry {
@@ -175,9 +173,8 @@ private:
     int _hideAllDepth = 0;
     // Counts the hides the manager has handled, so HideAll can tell one that never reached it.
     std::uint64_t _hidesHandled = 0;
-    // The scene controller Register listened to, and that subscription.
-    Platform::Weak<App::AppSceneController> _sceneController;
-    Platform::EventToken _sceneToken = 0;
+    // The scene controller's scene changes, from Register to UnRegister.
+    Platform::Subscriptions _subscriptions;
     Platform::Weak<Helpers::IPopupHelperSources> _helperSources;
 };
 

@@ -19,7 +19,7 @@ void CurrencyAnimationItemPoolBehaviour::OnGetObject(Platform::SceneObject& pool
                              pooledObject.Name());
         return;
     }
-    item->OnHideEvent.Add(this, &CurrencyAnimationItemPoolBehaviour::OnItemHide);
+    _itemSubscriptions[item].Add(item->OnHideEvent, this, &CurrencyAnimationItemPoolBehaviour::OnItemHide);
 }
 
 void CurrencyAnimationItemPoolBehaviour::OnItemHide(Core::KEventSender sender,
@@ -28,7 +28,7 @@ void CurrencyAnimationItemPoolBehaviour::OnItemHide(Core::KEventSender sender,
 }
 
 void CurrencyAnimationItemPoolBehaviour::Release(CurrencyAnimationItemUI& item) {
-    item.OnHideEvent.Remove(this, &CurrencyAnimationItemPoolBehaviour::OnItemHide);
+    _itemSubscriptions.erase(&item);
     item.Object().SetParent(&Object());
 }
 

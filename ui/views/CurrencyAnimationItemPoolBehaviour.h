@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "framework/core/KBehaviourEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/ObjectPoolBehaviour.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::UI::Views {
 
@@ -25,6 +28,9 @@ private:
     void OnItemHide(Core::KEventSender sender, const Core::Behaviours::KBehaviourHideEventArgs& args);
     // Stops watching the item and moves it back under the pool.
     void Release(CurrencyAnimationItemUI& item);
+
+    // Each item handed out, watched on its own until it comes back.
+    std::map<const CurrencyAnimationItemUI*, Platform::Subscriptions> _itemSubscriptions;
 };
 
 }  // namespace Tessaly::UI::Views

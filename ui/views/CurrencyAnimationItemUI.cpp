@@ -99,16 +99,15 @@ void CurrencyAnimationItemUI::PlayCurrencyFlipAnimation(AnimationCurrencyType ty
 
 void CurrencyAnimationItemUI::OnShow() {
     if (AnimViewController* controller = _animViewController.Get()) {
-        controller->AnimationStartedEvent.Add(this, &CurrencyAnimationItemUI::OnAnimationStarted);
-        controller->AnimationFinishedEvent.Add(this, &CurrencyAnimationItemUI::OnAnimationFinished);
+        _subscriptions.Add(controller->AnimationStartedEvent, this,
+                           &CurrencyAnimationItemUI::OnAnimationStarted);
+        _subscriptions.Add(controller->AnimationFinishedEvent, this,
+                           &CurrencyAnimationItemUI::OnAnimationFinished);
     }
 }
 
 void CurrencyAnimationItemUI::OnHide() {
-    if (AnimViewController* controller = _animViewController.Get()) {
-        controller->AnimationStartedEvent.Remove(this, &CurrencyAnimationItemUI::OnAnimationStarted);
-        controller->AnimationFinishedEvent.Remove(this, &CurrencyAnimationItemUI::OnAnimationFinished);
-    }
+    _subscriptions.Clear();
 }
 
 void CurrencyAnimationItemUI::OnAnimationStarted(Core::KEventSender, const Core::KEventArgs&) {

@@ -6,6 +6,7 @@
 #include "framework/core/KEventHandler.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 #include "ui/views/AnimationCurrencyType.h"
 
@@ -78,6 +79,7 @@ private:
     Platform::Weak<Platform::SceneObject> _endPos;
     Platform::Weak<Platform::SceneObject> _curvePos;
     std::vector<Platform::Vec3> _pathArray;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::UI::Views

@@ -65,19 +65,17 @@ void CurrencyBarView::OnShow() {
         });
     }
     ViewsNeighbours& neighbours = ViewsNeighbours::Current();
-    neighbours.AddBalanceChanged(_side.currency, this, [self] {
+    neighbours.AddBalanceChanged(_side.currency, _subscriptions, this, [self] {
         if (CurrencyBarView* live = self.Get()) live->OnCurrencyValueChanged();
     });
-    neighbours.AddTutorialBoxInitialRewardsGiven(this, [self] {
+    neighbours.AddTutorialBoxInitialRewardsGiven(_subscriptions, this, [self] {
         if (CurrencyBarView* live = self.Get()) live->OnTutorialBoxInitialRewardsGiven();
     });
 }
 
 void CurrencyBarView::OnHide() {
     if (Controls::KButton* button = _button.Get()) button->RemoveOnClickListener();
-    ViewsNeighbours& neighbours = ViewsNeighbours::Current();
-    neighbours.RemoveBalanceChanged(_side.currency, this);
-    neighbours.RemoveTutorialBoxInitialRewardsGiven(this);
+    _subscriptions.Clear();
 }
 
 void CurrencyBarView::OnCurrencyValueChanged() {

@@ -7,6 +7,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/tween/Tween.h"
 #include "ui/views/AnimationCurrencyType.h"
 
@@ -87,6 +88,7 @@ private:
     Platform::Weak<Controls::KButton> _button;
     // The count in progress; a new change or a plain set replaces it.
     Platform::TweenPtr _counter;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::UI::Views

@@ -33,8 +33,7 @@ HoopSide PlayerHoopSide() {
 
 void HandAnimationController::SetSceneReferences(AnimViewController* handAnimationController,
                                                  Platform::SceneObject* animationContainer) {
-    if (AnimViewController* old = _handAnimationController.Get())
-        old->AnimationFinishedEvent.Remove(this, &HandAnimationController::OnHandAnimationFinished);
+    _subscriptions.Clear();
     _handAnimationController = handAnimationController;
     _animationContainer = animationContainer;
 }
@@ -47,14 +46,14 @@ void HandAnimationController::Init() {
     }
     if (AnimViewController* controller = _handAnimationController.Get()) {
         // One subscription, however often the controllers initialise.
-        controller->AnimationFinishedEvent.Remove(this, &HandAnimationController::OnHandAnimationFinished);
-        controller->AnimationFinishedEvent.Add(this, &HandAnimationController::OnHandAnimationFinished);
+        _subscriptions.Clear();
+        _subscriptions.Add(controller->AnimationFinishedEvent, this,
+                           &HandAnimationController::OnHandAnimationFinished);
     }
 }
 
 void HandAnimationController::DeInit() {
-    if (AnimViewController* controller = _handAnimationController.Get())
-        controller->AnimationFinishedEvent.Remove(this, &HandAnimationController::OnHandAnimationFinished);
+    _subscriptions.Clear();
 }
 
 bool HandAnimationController::AllowPlayHandAnimation(int playerTotalShotCount, int playerMissedShotCount) {

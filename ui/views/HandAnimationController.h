@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
@@ -44,6 +45,7 @@ private:
     Platform::Weak<AnimViewController> _handAnimationController;
     Platform::Weak<Platform::SceneObject> _animationContainer;
     int _handAnimationRepeatCount = 0;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::UI::Views

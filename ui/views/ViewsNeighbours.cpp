@@ -72,6 +72,7 @@ void ViewsNeighbours::Game::RequestBarFlipAnimation(AnimationCurrencyType curren
 }
 
 void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency,
+                                              Platform::Subscriptions& subscriptions,
                                               const Platform::Trackable* owner, Handler handler) {
     CurrencyManager* manager = Currency();
     if (manager == nullptr) {
@@ -82,29 +83,15 @@ void ViewsNeighbours::Game::AddBalanceChanged(AnimationCurrencyType currency,
     }
     // The views read the balance again themselves; the arguments are not passed on.
     if (IsCoin(currency))
-        manager->OnCoinValueChangedEvent.Add(
-            owner, [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
+        subscriptions.Add(manager->OnCoinValueChangedEvent, owner,
+                          [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
     else
-        manager->OnGemValueChangedEvent.Add(
-            owner, [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
+        subscriptions.Add(manager->OnGemValueChangedEvent, owner,
+                          [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
 }
 
-void ViewsNeighbours::Game::RemoveBalanceChanged(AnimationCurrencyType currency,
-                                                 const Platform::Trackable* owner) {
-    CurrencyManager* manager = Currency();
-    if (manager == nullptr) {
-        Core::Missing("ViewsNeighbours", "RemoveBalanceChanged",
-                      IsCoin(currency) ? "CurrencyManager (OnCoinValueChangedEvent)"
-                                       : "CurrencyManager (OnGemValueChangedEvent)");
-        return;
-    }
-    if (IsCoin(currency))
-        manager->OnCoinValueChangedEvent.RemoveOwner(owner);
-    else
-        manager->OnGemValueChangedEvent.RemoveOwner(owner);
-}
-
-void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner,
+void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(Platform::Subscriptions& subscriptions,
+                                                              const Platform::Trackable* owner,
                                                               Handler handler) {
     auto* tutorial = Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Tutorial>();
     if (tutorial == nullptr) {
@@ -112,18 +99,8 @@ void ViewsNeighbours::Game::AddTutorialBoxInitialRewardsGiven(const Platform::Tr
                       "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
         return;
     }
-    tutorial->OnTutorialBoxInitialRewardsGivenEvent.Add(
-        owner, [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
-}
-
-void ViewsNeighbours::Game::RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner) {
-    auto* tutorial = Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) {
-        Core::Missing("ViewsNeighbours", "RemoveTutorialBoxInitialRewardsGiven",
-                      "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
-        return;
-    }
-    tutorial->OnTutorialBoxInitialRewardsGivenEvent.RemoveOwner(owner);
+    subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, owner,
+                      [handler = std::move(handler)](Core::KEventSender, const auto&) { handler(); });
 }
 
 std::optional<int> ViewsNeighbours::Game::PlayerLevel() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/views/AnimationCurrencyType.h"
 
 namespace Tessaly::UI::Views {
@@ -27,14 +28,13 @@ public:
     virtual std::optional<int> Balance(AnimationCurrencyType currency) = 0;
     // The currency manager's OnRequestCoinBarFlipAnimation or OnRequestGemBarFlipAnimation.
     virtual void RequestBarFlipAnimation(AnimationCurrencyType currency) = 0;
-    // Adds `handler`, owned by `owner`, to the currency manager's OnCoinValueChangedEvent or
-    // OnGemValueChangedEvent; Remove takes every handler of `owner` off it again.
-    virtual void AddBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner,
-                                   Handler handler) = 0;
-    virtual void RemoveBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner) = 0;
+    // Adds `handler`, owned by `owner`, through the owner's `subscriptions` to the currency
+    // manager's OnCoinValueChangedEvent or OnGemValueChangedEvent; its Clear takes it off again.
+    virtual void AddBalanceChanged(AnimationCurrencyType currency, Platform::Subscriptions& subscriptions,
+                                   const Platform::Trackable* owner, Handler handler) = 0;
     // The tutorial manager's OnTutorialBoxInitialRewardsGivenEvent, likewise.
-    virtual void AddTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner, Handler handler) = 0;
-    virtual void RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner) = 0;
+    virtual void AddTutorialBoxInitialRewardsGiven(Platform::Subscriptions& subscriptions,
+                                                   const Platform::Trackable* owner, Handler handler) = 0;
 
     // `Level` of the level manager; none without the manager.
     virtual std::optional<int> PlayerLevel() = 0;
@@ -66,11 +66,10 @@ class ViewsNeighbours::Game : public ViewsNeighbours {
 public:
     std::optional<int> Balance(AnimationCurrencyType currency) override;
     void RequestBarFlipAnimation(AnimationCurrencyType currency) override;
-    void AddBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner,
-                           Handler handler) override;
-    void RemoveBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner) override;
-    void AddTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner, Handler handler) override;
-    void RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner) override;
+    void AddBalanceChanged(AnimationCurrencyType currency, Platform::Subscriptions& subscriptions,
+                           const Platform::Trackable* owner, Handler handler) override;
+    void AddTutorialBoxInitialRewardsGiven(Platform::Subscriptions& subscriptions,
+                                           const Platform::Trackable* owner, Handler handler) override;
     std::optional<int> PlayerLevel() override;
     bool IsBoxStepCompleted(int stepId) override;
     bool IsStoreInitialized() override;

@@ -106,20 +106,18 @@ void GameStateManager::InitTimer() {
         return;
     }
     _timer = timers->CreateTimer(TIMER_ID);
-    _timer->OnStart.Remove(this, &GameStateManager::OnCountDownStarted);
-    _timer->OnStart.Add(this, &GameStateManager::OnCountDownStarted);
-    _timer->OnTick.Remove(this, &GameStateManager::OnCountDownTicked);
-    _timer->OnTick.Add(this, &GameStateManager::OnCountDownTicked);
+    _countDownStartSubscriptions.Clear();
+    _countDownStartSubscriptions.Add(_timer->OnStart, this, &GameStateManager::OnCountDownStarted);
+    _countDownTickSubscriptions.Clear();
+    _countDownTickSubscriptions.Add(_timer->OnTick, this, &GameStateManager::OnCountDownTicked);
 }
 
 void GameStateManager::OnEnd() {
     if (App::ServiceContainer* services = App::ServiceContainer::Instance()) {
         if (auto* timers = services->Get<App::ServiceSlot::Timer>()) timers->ClearTimer(TIMER_ID, false);
     }
-    if (_timer) {
-        _timer->OnStart.Remove(this, &GameStateManager::OnCountDownStarted);
-        _timer->OnTick.Remove(this, &GameStateManager::OnCountDownTicked);
-    }
+    _countDownStartSubscriptions.Clear();
+    _countDownTickSubscriptions.Clear();
     // A slow-down (or its return) still running would go on writing the time scale after
     // the match has gone, and leave the next scene slowed.
     KillTimeTweens();
@@ -136,19 +134,19 @@ void GameStateManager::PlayClip(const char* clip) {
         Core::Missing("GameStateManager", "PlayAudioClip", "AudioService");
 }
 
-void GameStateManager::OnCountDownStarted(KTimer& timer, float) {
+void GameStateManager::OnCountDownStarted(KTimer&, float) {
     PlayClip(COUNT_DOWN_CLIP);
     _countDownTickCount = 1;
-    timer.OnStart.Remove(this, &GameStateManager::OnCountDownStarted);
+    _countDownStartSubscriptions.Clear();
 }
 
-void GameStateManager::OnCountDownTicked(KTimer& timer, float) {
+void GameStateManager::OnCountDownTicked(KTimer&, float) {
     const int count = _countDownTickCount++;
     if (count == 1 || count == 2) {
         PlayClip(COUNT_DOWN_CLIP);
     } else if (count == 3) {
         PlayClip(COUNT_DOWN_FINISH_CLIP);
-        timer.OnTick.Remove(this, &GameStateManager::OnCountDownTicked);
+        _countDownTickSubscriptions.Clear();
     }
 }
 

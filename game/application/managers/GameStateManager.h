@@ -8,6 +8,7 @@
 #include "game/application/GamePauseMenuState.h"
 #include "game/application/GameState.h"
 #include "game/application/managers/GameStateEventArgs.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/tween/Sequence.h"
 
 namespace Tessaly::Services::Timer {
@@ -113,6 +114,10 @@ private:
     bool IsPlayerLeading(const char* step, bool& known) const;
 
     std::shared_ptr<Services::Timer::KTimer> _timer;
+    // Each countdown sound handler leaves on its own: the start after the first start, the
+    // tick after the finish clip.
+    Platform::Subscriptions _countDownStartSubscriptions;
+    Platform::Subscriptions _countDownTickSubscriptions;
     float _timeInterval = 1.0f;
     GameState _state = GameState::Starting;
     GamePauseMenuState _gamePauseMenuState = GamePauseMenuState::Disabled;

@@ -27,11 +27,7 @@ CardModule::CardModule() {
     InitFields();
 }
 
-CardModule::~CardModule() {
-    for (auto& processor : _activeCardProcessorsList)
-        processor->OnTotalElapsedTimeUpdatedEvent().Remove(this,
-                                                           &CardModule::OnProcessorTotalElapsedTimeUpdated);
-}
+CardModule::~CardModule() = default;
 
 void CardModule::Init() {
     InitFields();
@@ -39,9 +35,7 @@ void CardModule::Init() {
 }
 
 void CardModule::InitFields() {
-    for (auto& processor : _activeCardProcessorsList)
-        processor->OnTotalElapsedTimeUpdatedEvent().Remove(this,
-                                                           &CardModule::OnProcessorTotalElapsedTimeUpdated);
+    _processorSubscriptions.clear();
     _usersCardDataListDictionary.clear();
     _usersCardDataListDictionary[UserType::Player] = {};
     _usersCardDataListDictionary[UserType::Enemy] = {};
@@ -111,7 +105,8 @@ void CardModule::UseCard(UserType user, CardId cardId) {
     }
     // A handler of the used event may already have ended this card.
     if (IsRunning(processor))
-        processor.OnTotalElapsedTimeUpdatedEvent().Add(this, &CardModule::OnProcessorTotalElapsedTimeUpdated);
+        _processorSubscriptions[&processor].Add(processor.OnTotalElapsedTimeUpdatedEvent(), this,
+                                                &CardModule::OnProcessorTotalElapsedTimeUpdated);
 }
 
 void CardModule::Update(float deltaTime) {
@@ -143,7 +138,7 @@ void CardModule::CompleteCard(ICardProcessor& processor) {
         args.UserType = processor.UserType();
         OnCardUseCompletedEvent.Raise(this, args);
     }
-    processor.OnTotalElapsedTimeUpdatedEvent().Remove(this, &CardModule::OnProcessorTotalElapsedTimeUpdated);
+    _processorSubscriptions.erase(&processor);
     // A handler may have started another card, which moves the list: look again.
     it = std::find_if(_activeCardProcessorsList.begin(), _activeCardProcessorsList.end(),
                       [&processor](const auto& running) { return running.get() == &processor; });

@@ -9,6 +9,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KModule.h"
 #include "game/application/modules/CardModuleEventArgs.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Data {
 struct CardConfigData;
@@ -77,6 +78,8 @@ private:
     // Completed processors, freed at the next tick: one may be completed from inside a handler
     // of its own event.
     std::vector<std::unique_ptr<ICardProcessor>> _retiredProcessors;
+    // One per running card, so a card that completes stops being heard while the rest run on.
+    std::map<const ICardProcessor*, Platform::Subscriptions> _processorSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -252,52 +252,29 @@ void GameAIModule::InitTimers() {
 // --- subscriptions ---
 
 void GameAIModule::OnRegister() {
-    if (_shotTimer) {
-        _shotTimer->OnStop.Add(this, &GameAIModule::OnShotTimerStop);
-        _subscribedShotTimer = _shotTimer;
-    }
-    if (_blockTimer) {
-        _blockTimer->OnStop.Add(this, &GameAIModule::OnBlockTimerStop);
-        _subscribedBlockTimer = _blockTimer;
-    }
+    if (_shotTimer) _subscriptions.Add(_shotTimer->OnStop, this, &GameAIModule::OnShotTimerStop);
+    if (_blockTimer) _subscriptions.Add(_blockTimer->OnStop, this, &GameAIModule::OnBlockTimerStop);
     if (GameStateManager* state = State()) {
-        state->OnRoundTimerTickedEvent.Add(this, &GameAIModule::OnRoundTimerTicked);
-        _subscribedState = Platform::Weak<GameStateManager>(state);
+        _subscriptions.Add(state->OnRoundTimerTickedEvent, this, &GameAIModule::OnRoundTimerTicked);
     } else {
         Core::Missing(OWNER, "OnRegister", "GameStateManager");
     }
     if (auto* cards = ModuleIn<CardModule>(GameModuleSlot::Card)) {
-        cards->OnCardUsedEvent.Add(this, &GameAIModule::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Add(this, &GameAIModule::OnCardUseCompleted);
-        _subscribedCardModule = Platform::Weak<CardModule>(cards);
+        _subscriptions.Add(cards->OnCardUsedEvent, this, &GameAIModule::OnCardUsed);
+        _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameAIModule::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "OnRegister", "CardModule");
     }
     if (auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock)) {
-        block->OnGameHoopBlockShotPointUpdatedEvent.Add(this, &GameAIModule::OnGameHoopBlockShotPointUpdated);
-        _subscribedHoopBlockModule = Platform::Weak<GameHoopBlockModule>(block);
+        _subscriptions.Add(block->OnGameHoopBlockShotPointUpdatedEvent, this,
+                           &GameAIModule::OnGameHoopBlockShotPointUpdated);
     } else {
         Core::Missing(OWNER, "OnRegister", "GameHoopBlockModule");
     }
 }
 
 void GameAIModule::OnUnRegister() {
-    if (_subscribedShotTimer) _subscribedShotTimer->OnStop.Remove(this, &GameAIModule::OnShotTimerStop);
-    if (_subscribedBlockTimer) _subscribedBlockTimer->OnStop.Remove(this, &GameAIModule::OnBlockTimerStop);
-    _subscribedShotTimer.reset();
-    _subscribedBlockTimer.reset();
-    if (GameStateManager* state = _subscribedState.Get())
-        state->OnRoundTimerTickedEvent.Remove(this, &GameAIModule::OnRoundTimerTicked);
-    _subscribedState = {};
-    if (CardModule* cards = _subscribedCardModule.Get()) {
-        cards->OnCardUsedEvent.Remove(this, &GameAIModule::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Remove(this, &GameAIModule::OnCardUseCompleted);
-    }
-    _subscribedCardModule = {};
-    if (GameHoopBlockModule* block = _subscribedHoopBlockModule.Get())
-        block->OnGameHoopBlockShotPointUpdatedEvent.Remove(this,
-                                                           &GameAIModule::OnGameHoopBlockShotPointUpdated);
-    _subscribedHoopBlockModule = {};
+    _subscriptions.Clear();
 }
 
 void GameAIModule::OnEnd() {

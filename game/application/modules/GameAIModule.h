@@ -12,6 +12,7 @@
 #include "framework/core/KModule.h"
 #include "game/application/data/AIConfigData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Services::Timer {
@@ -123,12 +124,7 @@ private:
     // Both scores; false (after a skip line) without the score module.
     bool Scores(const char* step, int& player, int& enemy) const;
 
-    // What register subscribed to, so unregister takes out the same subscriptions.
-    std::shared_ptr<Services::Timer::KTimer> _subscribedShotTimer;
-    std::shared_ptr<Services::Timer::KTimer> _subscribedBlockTimer;
-    Platform::Weak<GameStateManager> _subscribedState;
-    Platform::Weak<CardModule> _subscribedCardModule;
-    Platform::Weak<GameHoopBlockModule> _subscribedHoopBlockModule;
+    Platform::Subscriptions _subscriptions;
     // A card play that changes the clock ticks it again; that tick is part of this one.
     bool _isPlayingCards = false;
 

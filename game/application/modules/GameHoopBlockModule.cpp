@@ -51,9 +51,7 @@ GameScoreModule* Score() {
 
 GameHoopBlockModule::GameHoopBlockModule() = default;
 
-GameHoopBlockModule::~GameHoopBlockModule() {
-    RemoveEvents();
-}
+GameHoopBlockModule::~GameHoopBlockModule() = default;
 
 // --- life cycle ---
 
@@ -144,8 +142,7 @@ void GameHoopBlockModule::OnEnd() {
 void GameHoopBlockModule::AddEvents() {
     RemoveEvents();
     if (GameScoreModule* score = Score()) {
-        score->OnScoreChangedEvent.Add(this, &GameHoopBlockModule::OnScoreChanged);
-        _scoreModule = score;
+        _subscriptions.Add(score->OnScoreChangedEvent, this, &GameHoopBlockModule::OnScoreChanged);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
@@ -153,9 +150,7 @@ void GameHoopBlockModule::AddEvents() {
 }
 
 void GameHoopBlockModule::RemoveEvents() {
-    if (GameScoreModule* score = _scoreModule.Get())
-        score->OnScoreChangedEvent.Remove(this, &GameHoopBlockModule::OnScoreChanged);
-    _scoreModule = nullptr;
+    _subscriptions.Clear();
     RemoveTimerEvents();
 }
 
@@ -163,15 +158,12 @@ void GameHoopBlockModule::AddTimerEvents() {
     RemoveTimerEvents();
     for (const auto& [user, timer] : _userTimerMap) {
         if (timer == nullptr) continue;
-        timer->OnStop.Add(this, &GameHoopBlockModule::OnTimerStop);
-        _subscribedTimers.push_back(timer);
+        _timerSubscriptions.Add(timer->OnStop, this, &GameHoopBlockModule::OnTimerStop);
     }
 }
 
 void GameHoopBlockModule::RemoveTimerEvents() {
-    for (const std::shared_ptr<KTimer>& timer : _subscribedTimers)
-        timer->OnStop.Remove(this, &GameHoopBlockModule::OnTimerStop);
-    _subscribedTimers.clear();
+    _timerSubscriptions.Clear();
 }
 
 // --- state ---

@@ -10,6 +10,7 @@
 #include "game/application/data/HoopBlockConfigData.h"
 #include "game/application/modules/GameHoopBlockModuleEventArgs.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Services::Timer {
 class KTimer;
@@ -78,9 +79,9 @@ private:
     std::map<Common::UserType, std::shared_ptr<Services::Timer::KTimer>> _userTimerMap;
     std::map<Common::UserType, int> _userSuccessfulShotPointCountMap;
     std::map<Common::UserType, bool> _userIsBlockActiveMap;
-    // Where AddEvents subscribed, so RemoveEvents leaves the same ones.
-    Platform::Weak<GameScoreModule> _scoreModule;
-    std::vector<std::shared_ptr<Services::Timer::KTimer>> _subscribedTimers;
+    Platform::Subscriptions _subscriptions;
+    // The timers are made again at each begin, so their handlers follow them on their own.
+    Platform::Subscriptions _timerSubscriptions;
     bool _registered = false;
 };
 

@@ -97,10 +97,9 @@ void GameplayModule::OnRegister() {
         for (const auto& [user, timer] : ball->UserTimers()) {
             if (timer == nullptr) continue;
             if (user == UserType::Player)
-                timer->OnStop.Add(this, &GameplayModule::OnPlayerBallTimerStopped);
+                _subscriptions.Add(timer->OnStop, this, &GameplayModule::OnPlayerBallTimerStopped);
             else
-                timer->OnStop.Add(this, &GameplayModule::OnEnemyBallTimerStopped);
-            _subscribedBallTimers[user] = timer;
+                _subscriptions.Add(timer->OnStop, this, &GameplayModule::OnEnemyBallTimerStopped);
         }
     } else {
         Core::Missing(OWNER, "OnRegister", "GameBallModule");
@@ -108,57 +107,32 @@ void GameplayModule::OnRegister() {
 
     if (GameStateManager* state = State()) {
         if (const std::shared_ptr<KTimer>& clock = state->Timer()) {
-            clock->OnTick.Add(this, &GameplayModule::OnClockTicked);
-            clock->OnStop.Add(this, &GameplayModule::OnClockStopped);
-            _subscribedClock = clock;
+            _subscriptions.Add(clock->OnTick, this, &GameplayModule::OnClockTicked);
+            _subscriptions.Add(clock->OnStop, this, &GameplayModule::OnClockStopped);
         }
-        state->OnTurnStartedEvent.Add(this, &GameplayModule::OnTurnStarted);
-        _subscribedState = Platform::Weak<GameStateManager>(state);
+        _subscriptions.Add(state->OnTurnStartedEvent, this, &GameplayModule::OnTurnStarted);
     } else {
         Core::Missing(OWNER, "OnRegister", "GameStateManager");
     }
 
     // The opponent shoots when its shot timer fires; without the opponent its ball waits.
     if (GameAIModule* ai = AI()) {
-        ai->OnShootReadyEvent.Add(this, &GameplayModule::OnAIShootReady);
-        _subscribedAI = Platform::Weak<GameAIModule>(ai);
+        _subscriptions.Add(ai->OnShootReadyEvent, this, &GameplayModule::OnAIShootReady);
     } else {
         Core::Missing(OWNER, "OnRegister", AI_MODULE);
     }
 
     if (InputManager* input = Input()) {
-        input->OnLeftMouseButtonReleasedEvent.Add(this, &GameplayModule::OnLeftMouseButtonReleased);
-        input->OnLeftMouseButtonDownEvent.Add(this, &GameplayModule::OnLeftMouseButtonDown);
-        _subscribedInput = Platform::Weak<InputManager>(input);
+        _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
+                           &GameplayModule::OnLeftMouseButtonReleased);
+        _subscriptions.Add(input->OnLeftMouseButtonDownEvent, this, &GameplayModule::OnLeftMouseButtonDown);
     } else {
         Core::Missing(OWNER, "OnRegister", "InputManager");
     }
 }
 
 void GameplayModule::OnUnRegister() {
-    for (const auto& [user, timer] : _subscribedBallTimers) {
-        if (user == UserType::Player)
-            timer->OnStop.Remove(this, &GameplayModule::OnPlayerBallTimerStopped);
-        else
-            timer->OnStop.Remove(this, &GameplayModule::OnEnemyBallTimerStopped);
-    }
-    _subscribedBallTimers.clear();
-    if (_subscribedClock) {
-        _subscribedClock->OnTick.Remove(this, &GameplayModule::OnClockTicked);
-        _subscribedClock->OnStop.Remove(this, &GameplayModule::OnClockStopped);
-        _subscribedClock.reset();
-    }
-    if (GameStateManager* state = _subscribedState.Get())
-        state->OnTurnStartedEvent.Remove(this, &GameplayModule::OnTurnStarted);
-    _subscribedState = {};
-    if (InputManager* input = _subscribedInput.Get()) {
-        input->OnLeftMouseButtonReleasedEvent.Remove(this, &GameplayModule::OnLeftMouseButtonReleased);
-        input->OnLeftMouseButtonDownEvent.Remove(this, &GameplayModule::OnLeftMouseButtonDown);
-    }
-    _subscribedInput = {};
-    if (GameAIModule* ai = _subscribedAI.Get())
-        ai->OnShootReadyEvent.Remove(this, &GameplayModule::OnAIShootReady);
-    _subscribedAI = {};
+    _subscriptions.Clear();
 }
 
 HoopSide GameplayModule::HoopSideOf(UserType user) const {

@@ -11,6 +11,7 @@
 #include "game/application/input/InputEventArgs.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Services::Timer {
@@ -135,13 +136,7 @@ private:
     std::map<Common::UserType, Common::HoopSide> _userHoopSideDictionary;
     std::map<Common::UserType, CardSide> _userCardSideDictionary;
 
-    // What register subscribed to, so unregister takes the same subscriptions out even once
-    // the container is going.
-    std::map<Common::UserType, std::shared_ptr<Services::Timer::KTimer>> _subscribedBallTimers;
-    std::shared_ptr<Services::Timer::KTimer> _subscribedClock;
-    Platform::Weak<GameStateManager> _subscribedState;
-    Platform::Weak<InputManager> _subscribedInput;
-    Platform::Weak<GameAIModule> _subscribedAI;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -33,32 +33,24 @@ void CourtCharactersAnimationHandler::OnDestroy() {
 void CourtCharactersAnimationHandler::AddEvents() {
     RemoveEvents();
     if (CardModule* cards = GameplayLookups::Card()) {
-        cards->OnCardUsedEvent.Add(this, &CourtCharactersAnimationHandler::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Add(this, &CourtCharactersAnimationHandler::OnCardUseCompleted);
-        _subscribedCards = cards;
+        _subscriptions.Add(cards->OnCardUsedEvent, this, &CourtCharactersAnimationHandler::OnCardUsed);
+        _subscriptions.Add(cards->OnCardUseCompletedEvent, this,
+                           &CourtCharactersAnimationHandler::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "AddEvents", "CardModule");
     }
     if (GameScoreModule* score = GameplayLookups::Score()) {
-        score->OnComboCountUpdatedEvent.Add(this, &CourtCharactersAnimationHandler::OnComboCountUpdated);
-        score->OnScoreChangedEvent.Add(this, &CourtCharactersAnimationHandler::OnScoreChanged);
-        _subscribedScore = score;
+        _subscriptions.Add(score->OnComboCountUpdatedEvent, this,
+                           &CourtCharactersAnimationHandler::OnComboCountUpdated);
+        _subscriptions.Add(score->OnScoreChangedEvent, this,
+                           &CourtCharactersAnimationHandler::OnScoreChanged);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
 }
 
 void CourtCharactersAnimationHandler::RemoveEvents() {
-    if (CardModule* cards = _subscribedCards.Get()) {
-        cards->OnCardUsedEvent.Remove(this, &CourtCharactersAnimationHandler::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Remove(this, &CourtCharactersAnimationHandler::OnCardUseCompleted);
-    }
-    if (GameScoreModule* score = _subscribedScore.Get()) {
-        score->OnComboCountUpdatedEvent.Remove(this, &CourtCharactersAnimationHandler::OnComboCountUpdated);
-        score->OnScoreChangedEvent.Remove(this, &CourtCharactersAnimationHandler::OnScoreChanged);
-    }
-    _subscribedCards = {};
-    _subscribedScore = {};
+    _subscriptions.Clear();
 }
 
 int CourtCharactersAnimationHandler::CardParameter(const Data::CardConfigData* config,

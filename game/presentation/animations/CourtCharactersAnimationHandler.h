@@ -4,6 +4,7 @@
 #include "framework/core/KEventHandler.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -63,8 +64,7 @@ private:
     static constexpr int IS_MAGNET_CARD_ACTIVE_ID = Platform::AnimationPlayer::IdOf(IS_MAGNET_CARD_ACTIVE);
 
     Platform::Weak<Platform::AnimationPlayer> _animator;
-    Platform::Weak<CardModule> _subscribedCards;
-    Platform::Weak<GameScoreModule> _subscribedScore;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -69,14 +69,11 @@ void ExtraTimeAnimView::AddEvents() {
     RemoveEvents();
     GameStateManager* state = GameplayLookups::StateManager();
     if (state == nullptr) return Core::Missing(OWNER, "AddEvents", "GameStateManager");
-    state->OnExtraTimeGaveEvent.Add(this, &ExtraTimeAnimView::OnExtraTimeGave);
-    _subscribedState = state;
+    _subscriptions.Add(state->OnExtraTimeGaveEvent, this, &ExtraTimeAnimView::OnExtraTimeGave);
 }
 
 void ExtraTimeAnimView::RemoveEvents() {
-    if (GameStateManager* state = _subscribedState.Get())
-        state->OnExtraTimeGaveEvent.Remove(this, &ExtraTimeAnimView::OnExtraTimeGave);
-    _subscribedState = {};
+    _subscriptions.Clear();
 }
 
 void ExtraTimeAnimView::OnExtraTimeGave(Core::KEventSender, const ExtraTimeGaveEventArgs&) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/tween/Sequence.h"
 
@@ -61,7 +62,7 @@ private:
     Platform::Weak<Platform::SpriteRenderer> _imgExtraTime;
     Platform::Weak<Platform::SceneObject> _extraTimeDisappearPoint;
     Platform::SequencePtr _extraTimeAnimationSequence;
-    Platform::Weak<GameStateManager> _subscribedState;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

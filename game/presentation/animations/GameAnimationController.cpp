@@ -78,55 +78,38 @@ void GameAnimationController::DeInit() {
 void GameAnimationController::AddEvents() {
     RemoveEvents();
     if (GameStateManager* state = GameplayLookups::StateManager()) {
-        state->OnRoundStartedEvent.Add(this, &GameAnimationController::OnRoundStarted);
-        state->OnTurnFinishedEvent.Add(this, &GameAnimationController::OnTurnFinished);
-        _subscribedState = state;
+        _subscriptions.Add(state->OnRoundStartedEvent, this, &GameAnimationController::OnRoundStarted);
+        _subscriptions.Add(state->OnTurnFinishedEvent, this, &GameAnimationController::OnTurnFinished);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
     if (GameBallModule* ball = GameplayLookups::Ball()) {
-        ball->OnBallPrepareRequestedEvent.Add(this, &GameAnimationController::OnBallPrepareRequested);
-        ball->OnBallShotRequestedEvent.Add(this, &GameAnimationController::OnBallShotRequested);
-        _subscribedBall = ball;
+        _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
+                           &GameAnimationController::OnBallPrepareRequested);
+        _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
+                           &GameAnimationController::OnBallShotRequested);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameBallModule");
     }
     if (AnimViewController* view = _references.YouWin)
-        view->AnimationFinishedEvent.Add(this, &GameAnimationController::OnYouWinAnimationFinished);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &GameAnimationController::OnYouWinAnimationFinished);
     if (AnimViewController* view = _references.YouLose)
-        view->AnimationFinishedEvent.Add(this, &GameAnimationController::OnYouLoseAnimationFinished);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &GameAnimationController::OnYouLoseAnimationFinished);
     if (AnimViewController* view = _references.Countdown)
-        view->AnimationFinishedEvent.Add(this, &GameAnimationController::OnCountdownAnimationFinished);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &GameAnimationController::OnCountdownAnimationFinished);
     if (AnimViewController* view = _references.BuzzerBeaterGraffiti)
-        view->AnimationFinishedEvent.Add(this,
-                                         &GameAnimationController::OnBuzzerBeaterGraffitiAnimationFinished);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &GameAnimationController::OnBuzzerBeaterGraffitiAnimationFinished);
     if (ExtraTimeAnimView* extraTime = _references.ExtraTime)
-        extraTime->ExtraTimeAnimCompletedEvent.Add(this, &GameAnimationController::OnExtraTimeAnimCompleted);
+        _subscriptions.Add(extraTime->ExtraTimeAnimCompletedEvent, this,
+                           &GameAnimationController::OnExtraTimeAnimCompleted);
 }
 
 void GameAnimationController::RemoveEvents() {
-    if (GameStateManager* state = _subscribedState.Get()) {
-        state->OnRoundStartedEvent.Remove(this, &GameAnimationController::OnRoundStarted);
-        state->OnTurnFinishedEvent.Remove(this, &GameAnimationController::OnTurnFinished);
-    }
-    if (GameBallModule* ball = _subscribedBall.Get()) {
-        ball->OnBallPrepareRequestedEvent.Remove(this, &GameAnimationController::OnBallPrepareRequested);
-        ball->OnBallShotRequestedEvent.Remove(this, &GameAnimationController::OnBallShotRequested);
-    }
-    _subscribedState = {};
-    _subscribedBall = {};
-    if (AnimViewController* view = _references.YouWin)
-        view->AnimationFinishedEvent.Remove(this, &GameAnimationController::OnYouWinAnimationFinished);
-    if (AnimViewController* view = _references.YouLose)
-        view->AnimationFinishedEvent.Remove(this, &GameAnimationController::OnYouLoseAnimationFinished);
-    if (AnimViewController* view = _references.Countdown)
-        view->AnimationFinishedEvent.Remove(this, &GameAnimationController::OnCountdownAnimationFinished);
-    if (AnimViewController* view = _references.BuzzerBeaterGraffiti)
-        view->AnimationFinishedEvent.Remove(
-            this, &GameAnimationController::OnBuzzerBeaterGraffitiAnimationFinished);
-    if (ExtraTimeAnimView* extraTime = _references.ExtraTime)
-        extraTime->ExtraTimeAnimCompletedEvent.Remove(this,
-                                                      &GameAnimationController::OnExtraTimeAnimCompleted);
+    _subscriptions.Clear();
 }
 
 // --- the match's moments ---

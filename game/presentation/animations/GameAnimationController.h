@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::UI::Views {
@@ -105,9 +106,7 @@ private:
     // waits (the engine's call ids start at 1).
     static constexpr std::uint64_t NO_CALL = 0;
     std::uint64_t _pendingResultCall = NO_CALL;
-    // What AddEvents subscribed to, so RemoveEvents takes the same subscriptions out.
-    Platform::Weak<GameStateManager> _subscribedState;
-    Platform::Weak<GameBallModule> _subscribedBall;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -28,14 +28,11 @@ void PointIndicatorAnimationController::AddEvents() {
     RemoveEvents();
     GameScoreModule* score = GameplayLookups::Score();
     if (score == nullptr) return Core::Missing(OWNER, "AddEvents", "GameScoreModule");
-    score->OnScoreChangedEvent.Add(this, &PointIndicatorAnimationController::OnScoreChanged);
-    _subscribedScore = score;
+    _subscriptions.Add(score->OnScoreChangedEvent, this, &PointIndicatorAnimationController::OnScoreChanged);
 }
 
 void PointIndicatorAnimationController::RemoveEvents() {
-    if (GameScoreModule* score = _subscribedScore.Get())
-        score->OnScoreChangedEvent.Remove(this, &PointIndicatorAnimationController::OnScoreChanged);
-    _subscribedScore = {};
+    _subscriptions.Clear();
 }
 
 void PointIndicatorAnimationController::OnScoreChanged(Core::KEventSender, const ScoreChangedEventArgs& e) {

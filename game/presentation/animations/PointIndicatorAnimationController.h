@@ -5,6 +5,7 @@
 #include "common/UserType.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
@@ -50,7 +51,7 @@ private:
     Platform::Weak<Platform::WorldText> _txtPointIndicator;
     Platform::Weak<Platform::SceneObject> _animationContainer;
     Platform::Weak<Platform::AnimationPlayer> _pointIndicatorAnimController;
-    Platform::Weak<GameScoreModule> _subscribedScore;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -323,28 +323,23 @@ void BallController::AddEvents() {
     RemoveEvents();  // a ball shown twice must not hear every event twice
     // The gravity card's start and end reach a waiting ball through the card module.
     if (CardModule* cards = GameplayLookups::Card()) {
-        cards->OnCardUsedEvent.Add(this, &BallController::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Add(this, &BallController::OnCardUseCompleted);
+        _subscriptions.Add(cards->OnCardUsedEvent, this, &BallController::OnCardUsed);
+        _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &BallController::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "AddEvents", "CardModule");
     }
     if (Game::GravityAnimationController* gravity = _animations.GravityAnimationController) {
-        gravity->OnGravityAnimationStartedEvent.Add(this, &BallController::OnGravityAnimationStarted);
-        gravity->OnGravityAnimationFinishedEvent.Add(this, &BallController::OnGravityAnimationFinished);
+        _subscriptions.Add(gravity->OnGravityAnimationStartedEvent, this,
+                           &BallController::OnGravityAnimationStarted);
+        _subscriptions.Add(gravity->OnGravityAnimationFinishedEvent, this,
+                           &BallController::OnGravityAnimationFinished);
     }
     if (IsPlayerBall() && _animations.ComboAnimationController != nullptr)
         _animations.ComboAnimationController->AddEvents();
 }
 
 void BallController::RemoveEvents() {
-    if (CardModule* cards = GameplayLookups::Card()) {
-        cards->OnCardUsedEvent.Remove(this, &BallController::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Remove(this, &BallController::OnCardUseCompleted);
-    }
-    if (Game::GravityAnimationController* gravity = _animations.GravityAnimationController) {
-        gravity->OnGravityAnimationStartedEvent.Remove(this, &BallController::OnGravityAnimationStarted);
-        gravity->OnGravityAnimationFinishedEvent.Remove(this, &BallController::OnGravityAnimationFinished);
-    }
+    _subscriptions.Clear();
     if (_animations.ComboAnimationController != nullptr) _animations.ComboAnimationController->RemoveEvents();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
 #include "platform/tween/Sequence.h"
@@ -268,6 +269,7 @@ private:
     // opponent's gravity card ends.
     std::string _spriteBeforeStone;
     friend class BallControllerShadowComponent;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

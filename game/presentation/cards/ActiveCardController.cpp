@@ -26,14 +26,12 @@ bool ActiveCardController::AllowRefreshTime(Common::UserType user, Common::CardI
 
 void ActiveCardController::OnAddEvents() {
     if (CardModule* cards = GameplayLookups::Card())
-        cards->OnCardTotalElapsedTimeUpdatedEvent.Add(this,
-                                                      &ActiveCardController::OnCardTotalElapsedTimeUpdated);
+        _subscriptions.Add(cards->OnCardTotalElapsedTimeUpdatedEvent, this,
+                           &ActiveCardController::OnCardTotalElapsedTimeUpdated);
 }
 
 void ActiveCardController::OnRemoveEvents() {
-    if (CardModule* cards = GameplayLookups::Card())
-        cards->OnCardTotalElapsedTimeUpdatedEvent.Remove(
-            this, &ActiveCardController::OnCardTotalElapsedTimeUpdated);
+    _subscriptions.Clear();
 }
 
 void ActiveCardController::OnCardTotalElapsedTimeUpdated(Core::KEventSender,

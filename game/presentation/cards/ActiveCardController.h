@@ -6,6 +6,7 @@
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/cards/ActiveCardModel.h"
 #include "game/presentation/cards/ActiveCardView.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -28,6 +29,7 @@ protected:
 
 private:
     void OnCardTotalElapsedTimeUpdated(Core::KEventSender sender, const TotalElapsedTimeUpdatedEventArgs& e);
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -96,15 +96,12 @@ void ActiveCardControllerModule::AddEvents() {
         Core::Missing(OWNER, "AddEvents", "CardModule");
         return;
     }
-    cards->OnCardUsedEvent.Add(this, &ActiveCardControllerModule::OnCardUsed);
-    cards->OnCardUseCompletedEvent.Add(this, &ActiveCardControllerModule::OnCardUseCompleted);
+    _subscriptions.Add(cards->OnCardUsedEvent, this, &ActiveCardControllerModule::OnCardUsed);
+    _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &ActiveCardControllerModule::OnCardUseCompleted);
 }
 
 void ActiveCardControllerModule::RemoveEvents() {
-    if (CardModule* cards = GameplayLookups::Card()) {
-        cards->OnCardUsedEvent.Remove(this, &ActiveCardControllerModule::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Remove(this, &ActiveCardControllerModule::OnCardUseCompleted);
-    }
+    _subscriptions.Clear();
 }
 
 void ActiveCardControllerModule::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {

@@ -7,6 +7,7 @@
 #include "common/UserType.h"
 #include "framework/core/KBehaviour.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -65,6 +66,7 @@ private:
     Platform::Weak<Platform::SceneObject> _transformLeftSideContainer;
     Platform::Weak<Platform::SceneObject> _transformRightSideContainer;
     std::vector<std::unique_ptr<ActiveCardController>> _activeCardControllerList;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

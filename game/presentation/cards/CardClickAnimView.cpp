@@ -3,8 +3,8 @@
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/cards/CardModel.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
@@ -47,14 +47,13 @@ void CardClickAnimView::InitCardBackground() {
 void CardClickAnimView::AddEvents() {
     RemoveEvents();
     if (CardModule* cards = GameplayLookups::Card())
-        cards->OnCardUsedEvent.Add(this, &CardClickAnimView::OnCardUsed);
+        _subscriptions.Add(cards->OnCardUsedEvent, this, &CardClickAnimView::OnCardUsed);
     else
         Core::Missing(OWNER, "AddEvents", "CardModule");
 }
 
 void CardClickAnimView::RemoveEvents() {
-    if (CardModule* cards = GameplayLookups::Card())
-        cards->OnCardUsedEvent.Remove(this, &CardClickAnimView::OnCardUsed);
+    _subscriptions.Clear();
 }
 
 void CardClickAnimView::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/tween/Tween.h"
 #include "ui/views/AnimViewController.h"
 
@@ -70,6 +71,7 @@ private:
     std::shared_ptr<CardModel> _card;
     std::string _currentState = IDLE_CARD_CLICK_ANIMATION;
     Platform::TweenPtr _clip;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -23,18 +23,16 @@ void CardController::PlayCardUseAnimation(Platform::Vec3 firstTarget, Platform::
 
 void CardController::OnAddEvents() {
     if (CardView* view = View()) {
-        view->OnCardClickedEvent.Add(this, &CardController::OnCardClicked);
-        view->OnCardClickAnimationFinishedEvent.Add(this, &CardController::OnCardClickAnimationFinished);
-        view->OnCardUseAnimationFinishedEvent.Add(this, &CardController::OnCardUseAnimationFinished);
+        _subscriptions.Add(view->OnCardClickedEvent, this, &CardController::OnCardClicked);
+        _subscriptions.Add(view->OnCardClickAnimationFinishedEvent, this,
+                           &CardController::OnCardClickAnimationFinished);
+        _subscriptions.Add(view->OnCardUseAnimationFinishedEvent, this,
+                           &CardController::OnCardUseAnimationFinished);
     }
 }
 
 void CardController::OnRemoveEvents() {
-    if (CardView* view = View()) {
-        view->OnCardClickedEvent.Remove(this, &CardController::OnCardClicked);
-        view->OnCardClickAnimationFinishedEvent.Remove(this, &CardController::OnCardClickAnimationFinished);
-        view->OnCardUseAnimationFinishedEvent.Remove(this, &CardController::OnCardUseAnimationFinished);
-    }
+    _subscriptions.Clear();
 }
 
 void CardController::OnCardClicked(Core::KEventSender, const Core::KEventArgs&) {

@@ -6,6 +6,7 @@
 #include "game/presentation/cards/CardClickedEventArgs.h"
 #include "game/presentation/cards/CardModel.h"
 #include "game/presentation/cards/CardView.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
@@ -48,6 +49,7 @@ private:
     void OnCardUseAnimationFinished(Core::KEventSender sender, const Core::KEventArgs& e);
 
     bool _deInitialized = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

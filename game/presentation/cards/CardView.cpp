@@ -127,16 +127,13 @@ void CardView::OnHide() {
 
 void CardView::OnAddEvents() {
     if (KMouseEventDispatcher* dispatcher = _cardEventDispatcher.Get())
-        dispatcher->OnMouseUpAsButtonEvent.Add(this, &CardView::OnCardClicked);
+        _subscriptions.Add(dispatcher->OnMouseUpAsButtonEvent, this, &CardView::OnCardClicked);
     if (CardClickAnimView* anim = _cardClickAnimView.Get())
-        anim->AnimationFinishedEvent.Add(this, &CardView::OnClickAnimationFinished);
+        _subscriptions.Add(anim->AnimationFinishedEvent, this, &CardView::OnClickAnimationFinished);
 }
 
 void CardView::OnRemoveEvents() {
-    if (KMouseEventDispatcher* dispatcher = _cardEventDispatcher.Get())
-        dispatcher->OnMouseUpAsButtonEvent.Remove(this, &CardView::OnCardClicked);
-    if (CardClickAnimView* anim = _cardClickAnimView.Get())
-        anim->AnimationFinishedEvent.Remove(this, &CardView::OnClickAnimationFinished);
+    _subscriptions.Clear();
 }
 
 bool CardView::AllowCardClick() const {

@@ -4,6 +4,7 @@
 #include "framework/core/KView.h"
 #include "game/presentation/cards/CardModel.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 #include "platform/tween/Sequence.h"
 
@@ -99,6 +100,7 @@ private:
     Platform::Weak<Platform::SceneObject> _goCardHandAnim;
     Platform::Weak<Platform::CanvasGroup> _cgView;
     Platform::SequencePtr _flight;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

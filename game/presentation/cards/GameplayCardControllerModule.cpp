@@ -121,15 +121,11 @@ void GameplayCardControllerModule::OnDestroy() {
 }
 
 void GameplayCardControllerModule::DeInitCards() {
-    for (CardController* controller : _cardControllerList) {
-        controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
-    }
+    _cardClickSubscriptions.clear();
+    _cardUseAnimationSubscriptions.clear();
     // Cards still flying or fading go back to the pool too.
-    for (auto& controller : _cardControllers) {
-        controller->OnCardUseAnimationFinishedEvent.Remove(
-            this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
+    for (auto& controller : _cardControllers)
         if (!controller->IsDeInitialized()) controller->DeInit();
-    }
     _cardControllerList.clear();
     _cardControllers.clear();
 }
@@ -197,11 +193,8 @@ void GameplayCardControllerModule::InitCards() {
 void GameplayCardControllerModule::InitHandAnimationTimer() {
     _isCardUsedInTurn = false;
     _isCardHandAnimShown = false;
-    if (_handAnimationTimer) {
-        _handAnimationTimer->OnTick.Remove(this, &GameplayCardControllerModule::OnHandAnimationTimerTick);
-        _handAnimationTimer->OnStop.Remove(this, &GameplayCardControllerModule::OnHandAnimationTimerStop);
-        _handAnimationTimer.reset();
-    }
+    _handAnimationTimerSubscriptions.Clear();
+    _handAnimationTimer.reset();
     if (!AllowHandAnimSequence()) return;
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     auto* timers = services ? services->Get<App::ServiceSlot::Timer>() : nullptr;
@@ -228,36 +221,31 @@ void GameplayCardControllerModule::InitCardUseIndicator() {
 void GameplayCardControllerModule::AddEvents() {
     RemoveEvents();
     for (CardController* controller : _cardControllerList)
-        controller->OnCardClickedEvent.Add(this, &GameplayCardControllerModule::OnCardClicked);
+        _cardClickSubscriptions[controller].Add(controller->OnCardClickedEvent, this,
+                                                &GameplayCardControllerModule::OnCardClicked);
     if (GameAIModule* ai = GameplayLookups::AI())
-        ai->OnCardUseEvent.Add(this, &GameplayCardControllerModule::OnAICardUse);
+        _subscriptions.Add(ai->OnCardUseEvent, this, &GameplayCardControllerModule::OnAICardUse);
     else
         Core::Missing(OWNER, "AddEvents", "GameAIModule");
     if (GameStateManager* state = GameplayLookups::StateManager()) {
-        state->OnTurnStartedEvent.Add(this, &GameplayCardControllerModule::OnTurnStarted);
-        state->OnRoundTimerTickedEvent.Add(this, &GameplayCardControllerModule::OnRoundTimerTicked);
+        _subscriptions.Add(state->OnTurnStartedEvent, this, &GameplayCardControllerModule::OnTurnStarted);
+        _subscriptions.Add(state->OnRoundTimerTickedEvent, this,
+                           &GameplayCardControllerModule::OnRoundTimerTicked);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
     if (_handAnimationTimer) {
-        _handAnimationTimer->OnTick.Add(this, &GameplayCardControllerModule::OnHandAnimationTimerTick);
-        _handAnimationTimer->OnStop.Add(this, &GameplayCardControllerModule::OnHandAnimationTimerStop);
+        _handAnimationTimerSubscriptions.Add(_handAnimationTimer->OnTick, this,
+                                             &GameplayCardControllerModule::OnHandAnimationTimerTick);
+        _handAnimationTimerSubscriptions.Add(_handAnimationTimer->OnStop, this,
+                                             &GameplayCardControllerModule::OnHandAnimationTimerStop);
     }
 }
 
 void GameplayCardControllerModule::RemoveEvents() {
-    for (CardController* controller : _cardControllerList)
-        controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
-    if (GameAIModule* ai = GameplayLookups::AI())
-        ai->OnCardUseEvent.Remove(this, &GameplayCardControllerModule::OnAICardUse);
-    if (GameStateManager* state = GameplayLookups::StateManager()) {
-        state->OnTurnStartedEvent.Remove(this, &GameplayCardControllerModule::OnTurnStarted);
-        state->OnRoundTimerTickedEvent.Remove(this, &GameplayCardControllerModule::OnRoundTimerTicked);
-    }
-    if (_handAnimationTimer) {
-        _handAnimationTimer->OnTick.Remove(this, &GameplayCardControllerModule::OnHandAnimationTimerTick);
-        _handAnimationTimer->OnStop.Remove(this, &GameplayCardControllerModule::OnHandAnimationTimerStop);
-    }
+    _cardClickSubscriptions.clear();
+    _subscriptions.Clear();
+    _handAnimationTimerSubscriptions.Clear();
 }
 
 // --- queries ---
@@ -349,7 +337,7 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
 
     CardController* controller = FindCardController(user, cardId);
     if (controller == nullptr) return;
-    controller->OnCardClickedEvent.Remove(this, &GameplayCardControllerModule::OnCardClicked);
+    _cardClickSubscriptions.erase(controller);
     _cardControllerList.erase(std::find(_cardControllerList.begin(), _cardControllerList.end(), controller));
 
     ActiveCardControllerModule* tiles = _activeCardControllerModule.Get();
@@ -362,8 +350,9 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
         const Platform::Vec3 to = CardView::WorldPositionOf(*landing);
         const float d = std::fabs(from.x - to.x) / 3.0f;
         const float m = GameplayLookups::CardSideOf(OWNER, user) == CardSide::Right ? -1.0f : 1.0f;
-        controller->OnCardUseAnimationFinishedEvent.Add(
-            this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
+        _cardUseAnimationSubscriptions[controller].Add(
+            controller->OnCardUseAnimationFinishedEvent, this,
+            &GameplayCardControllerModule::OnCardUseAnimationFinished);
         controller->PlayCardUseAnimation({from.x + m * d, from.y, from.z}, landing);
     }
     if (user == UserType::Player) {
@@ -378,8 +367,7 @@ void GameplayCardControllerModule::OnCardUseAnimationFinished(Core::KEventSender
                                                               const CardUseAnimationFinishedEventArgs& e) {
     CardController* controller = e.Controller;
     if (controller == nullptr) return;
-    controller->OnCardUseAnimationFinishedEvent.Remove(
-        this, &GameplayCardControllerModule::OnCardUseAnimationFinished);
+    _cardUseAnimationSubscriptions.erase(controller);
     if (!controller->Model() || controller->Model()->CardConfigData == nullptr) return;
     ActiveCardControllerModule* tiles = _activeCardControllerModule.Get();
     ActiveCardController* tile =

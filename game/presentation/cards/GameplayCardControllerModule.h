@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "common/UserType.h"
 #include "framework/core/KBehaviour.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -113,6 +115,12 @@ private:
     std::shared_ptr<Services::Timer::KTimer> _handAnimationTimer;
     float _randomCleanShotWaitTime = 0.0f;
     std::vector<float> _cardUseIndicatorPlayTimeList;
+    Platform::Subscriptions _subscriptions;
+    // The hand hint's timer is made again each turn, so its handlers leave with it.
+    Platform::Subscriptions _handAnimationTimerSubscriptions;
+    // Per card: a card stops being clickable once used, and its flight is heard until it lands.
+    std::map<const CardController*, Platform::Subscriptions> _cardClickSubscriptions;
+    std::map<const CardController*, Platform::Subscriptions> _cardUseAnimationSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -66,25 +66,21 @@ void GameplayBallControllerModule::Hide() {
 
 void GameplayBallControllerModule::AddEvents() {
     RemoveEvents();  // a second show must not hear every event twice
-    if (_timer) _timer->OnStop.Add(this, &GameplayBallControllerModule::OnTimerStop);
+    if (_timer) _subscriptions.Add(_timer->OnStop, this, &GameplayBallControllerModule::OnTimerStop);
     if (GameBallModule* ball = GameplayLookups::Ball())
-        ball->OnBallShotRequestedEvent.Add(this, &GameplayBallControllerModule::OnBallShotRequested);
+        _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
+                           &GameplayBallControllerModule::OnBallShotRequested);
     else
         Core::Missing(OWNER, "AddEvents", "GameBallModule");
     if (InputManager* input = GameplayLookups::Input())
-        input->OnLeftMouseButtonClickedEvent.Add(this,
-                                                 &GameplayBallControllerModule::OnLeftMouseButtonClicked);
+        _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
+                           &GameplayBallControllerModule::OnLeftMouseButtonClicked);
     else
         Core::Missing(OWNER, "AddEvents", "InputManager");
 }
 
 void GameplayBallControllerModule::RemoveEvents() {
-    if (_timer) _timer->OnStop.Remove(this, &GameplayBallControllerModule::OnTimerStop);
-    if (GameBallModule* ball = GameplayLookups::Ball())
-        ball->OnBallShotRequestedEvent.Remove(this, &GameplayBallControllerModule::OnBallShotRequested);
-    if (InputManager* input = GameplayLookups::Input())
-        input->OnLeftMouseButtonClickedEvent.Remove(this,
-                                                    &GameplayBallControllerModule::OnLeftMouseButtonClicked);
+    _subscriptions.Clear();
 }
 
 void GameplayBallControllerModule::SpawnBall(UserType user, Platform::Vec3 spawnPosition,

@@ -9,6 +9,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
 
@@ -75,6 +76,7 @@ public:
 private:
     std::map<Common::UserType, Platform::Weak<BallController>> _lastSpawnedBalls;
     std::shared_ptr<Services::Timer::KTimer> _timer;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

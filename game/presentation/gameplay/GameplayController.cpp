@@ -93,48 +93,35 @@ void GameplayController::OnHide() {
 
 void GameplayController::OnAddEvents() {
     if (GameplayView* view = View()) {
-        view->OnSnapRefreshRequestedEvent.Add(this, &GameplayController::OnSnapRefreshRequested);
+        _subscriptions.Add(view->OnSnapRefreshRequestedEvent, this,
+                           &GameplayController::OnSnapRefreshRequested);
         if (GameplayBallControllerModule* balls = view->GetGameplayBallControllerModule())
-            balls->OnBallShotEvent.Add(this, &GameplayController::OnBallShot);
+            _subscriptions.Add(balls->OnBallShotEvent, this, &GameplayController::OnBallShot);
     }
     if (GameBallModule* ball = Lookups::Ball()) {
-        ball->OnBallPrepareRequestedEvent.Add(this, &GameplayController::OnBallPrepareRequested);
-        ball->OnVelocityCalculatedEvent.Add(this, &GameplayController::OnVelocityCalculated);
-        ball->OnSnapStateChangedEvent.Add(this, &GameplayController::OnSnapStateChanged);
+        _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
+                           &GameplayController::OnBallPrepareRequested);
+        _subscriptions.Add(ball->OnVelocityCalculatedEvent, this, &GameplayController::OnVelocityCalculated);
+        _subscriptions.Add(ball->OnSnapStateChangedEvent, this, &GameplayController::OnSnapStateChanged);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameBallModule");
     }
     if (InputManager* input = Lookups::Input())
-        input->OnLeftMouseButtonReleasedEvent.Add(this, &GameplayController::OnLeftMouseButtonReleased);
+        _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
+                           &GameplayController::OnLeftMouseButtonReleased);
     else
         Core::Missing(OWNER, "OnAddEvents", "InputManager");
     if (GameStateManager* state = Lookups::StateManager()) {
-        state->OnTurnFinishSequenceRequestedEvent.Add(this,
-                                                      &GameplayController::OnTurnFinishSequenceRequested);
-        state->OnTurnFinishedEvent.Add(this, &GameplayController::OnTurnFinished);
+        _subscriptions.Add(state->OnTurnFinishSequenceRequestedEvent, this,
+                           &GameplayController::OnTurnFinishSequenceRequested);
+        _subscriptions.Add(state->OnTurnFinishedEvent, this, &GameplayController::OnTurnFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
 }
 
 void GameplayController::OnRemoveEvents() {
-    if (GameplayView* view = View()) {
-        view->OnSnapRefreshRequestedEvent.Remove(this, &GameplayController::OnSnapRefreshRequested);
-        if (GameplayBallControllerModule* balls = view->GetGameplayBallControllerModule())
-            balls->OnBallShotEvent.Remove(this, &GameplayController::OnBallShot);
-    }
-    if (GameBallModule* ball = Lookups::Ball()) {
-        ball->OnBallPrepareRequestedEvent.Remove(this, &GameplayController::OnBallPrepareRequested);
-        ball->OnVelocityCalculatedEvent.Remove(this, &GameplayController::OnVelocityCalculated);
-        ball->OnSnapStateChangedEvent.Remove(this, &GameplayController::OnSnapStateChanged);
-    }
-    if (InputManager* input = Lookups::Input())
-        input->OnLeftMouseButtonReleasedEvent.Remove(this, &GameplayController::OnLeftMouseButtonReleased);
-    if (GameStateManager* state = Lookups::StateManager()) {
-        state->OnTurnFinishSequenceRequestedEvent.Remove(this,
-                                                         &GameplayController::OnTurnFinishSequenceRequested);
-        state->OnTurnFinishedEvent.Remove(this, &GameplayController::OnTurnFinished);
-    }
+    _subscriptions.Clear();
 }
 
 bool GameplayController::AllowUpdateSlingshot() const {

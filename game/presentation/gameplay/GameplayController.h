@@ -7,6 +7,7 @@
 #include "game/presentation/gameplay/GameplayModel.h"
 #include "game/presentation/gameplay/GameplayView.h"
 #include "game/presentation/trajectory/GameplayTrajectoryController.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -67,6 +68,7 @@ private:
 
     std::unique_ptr<GameplayTrajectoryController> _trajectoryController;
     std::unique_ptr<GameplayTrajectoryController> _snapController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -112,16 +112,12 @@ void GameplayHoopControllerModule::AddEvents() {
     }
     for (const auto& [user, pool] : pools->UserBallPools()) {
         if (pool == nullptr) continue;
-        pool->PoolExpandedEvent.Add(this, &GameplayHoopControllerModule::OnBallPoolExpanded);
-        _subscribedPools.emplace_back(static_cast<ObjectPool::ObjectPoolBehaviour*>(pool));
+        _subscriptions.Add(pool->PoolExpandedEvent, this, &GameplayHoopControllerModule::OnBallPoolExpanded);
     }
 }
 
 void GameplayHoopControllerModule::RemoveEvents() {
-    for (const auto& weak : _subscribedPools)
-        if (ObjectPool::ObjectPoolBehaviour* pool = weak.Get())
-            pool->PoolExpandedEvent.Remove(this, &GameplayHoopControllerModule::OnBallPoolExpanded);
-    _subscribedPools.clear();
+    _subscriptions.Clear();
 }
 
 void GameplayHoopControllerModule::OnBallPoolExpanded(Core::KEventSender,

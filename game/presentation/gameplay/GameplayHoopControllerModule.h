@@ -7,6 +7,7 @@
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/hoop/HoopSideContainer.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class NetCloth;
@@ -60,8 +61,7 @@ private:
     void AddBallObjectToNets(Platform::SceneObject& ballObject);
 
     std::vector<HoopSideContainer> _hoopSideContainers;
-    // The pools subscribed to, so the subscriptions can be removed from the same pools.
-    std::vector<Platform::Weak<ObjectPool::ObjectPoolBehaviour>> _subscribedPools;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

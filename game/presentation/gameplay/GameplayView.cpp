@@ -71,9 +71,7 @@ void GameplayView::OnDestroy() {
 
 void GameplayView::OnShow() {
     // Balls of an earlier show are forgotten, and no longer heard.
-    for (auto& [ball, life] : _lives)
-        if (BallController* alive = life.Get())
-            alive->OnBallDestroyedEvent.Remove(this, &GameplayView::OnBallDestroyed);
+    _ballSubscriptions.clear();
     _lives.clear();
     _usersActiveBallsDictionary.clear();
     _usersActiveBallsDictionary[UserType::Player] = {};
@@ -95,30 +93,23 @@ void GameplayView::OnHide() {
 void GameplayView::OnAddEvents() {
     OnRemoveEvents();
     if (GameBallModule* ball = Lookups::Ball())
-        ball->OnBallSpawnRequestedEvent.Add(this, &GameplayView::OnBallSpawnRequested);
+        _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this, &GameplayView::OnBallSpawnRequested);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameBallModule");
     if (GameStateManager* state = Lookups::StateManager())
-        state->OnBuzzerBeaterActivatedEvent.Add(this, &GameplayView::OnBuzzerBeaterActivated);
+        _subscriptions.Add(state->OnBuzzerBeaterActivatedEvent, this, &GameplayView::OnBuzzerBeaterActivated);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     if (CardModule* cards = Lookups::Card()) {
-        cards->OnCardUsedEvent.Add(this, &GameplayView::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Add(this, &GameplayView::OnCardUseCompleted);
+        _subscriptions.Add(cards->OnCardUsedEvent, this, &GameplayView::OnCardUsed);
+        _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameplayView::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "CardModule");
     }
 }
 
 void GameplayView::OnRemoveEvents() {
-    if (GameBallModule* ball = Lookups::Ball())
-        ball->OnBallSpawnRequestedEvent.Remove(this, &GameplayView::OnBallSpawnRequested);
-    if (GameStateManager* state = Lookups::StateManager())
-        state->OnBuzzerBeaterActivatedEvent.Remove(this, &GameplayView::OnBuzzerBeaterActivated);
-    if (CardModule* cards = Lookups::Card()) {
-        cards->OnCardUsedEvent.Remove(this, &GameplayView::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Remove(this, &GameplayView::OnCardUseCompleted);
-    }
+    _subscriptions.Clear();
 }
 
 // --- cards on the shoot area ---
@@ -155,7 +146,7 @@ void GameplayView::AddToUsersActiveBallList(BallController* ball, UserType user)
     if (ball == nullptr) return;
     UserType listed;
     if (Find(ball, listed)) return;  // a ball is in one list at most, once
-    ball->OnBallDestroyedEvent.Add(this, &GameplayView::OnBallDestroyed);
+    _ballSubscriptions[ball].Add(ball->OnBallDestroyedEvent, this, &GameplayView::OnBallDestroyed);
     _usersActiveBallsDictionary[user].push_back(ball);
     _lives[ball] = Platform::Weak<BallController>(ball);
 }
@@ -183,7 +174,7 @@ void GameplayView::RemoveFromUsersActiveBallList(BallController* ball) {
 
 void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive) {
     std::shared_ptr<BallControllerData> data = alive ? ball->Data() : nullptr;
-    if (alive) ball->OnBallDestroyedEvent.Remove(this, &GameplayView::OnBallDestroyed);
+    _ballSubscriptions.erase(ball);
     const UserType user = data ? data->UserType : listedUser;
     for (UserType from : {user, listedUser}) {
         std::vector<BallController*>& list = _usersActiveBallsDictionary[from];

@@ -10,6 +10,7 @@
 #include "framework/core/KView.h"
 #include "game/presentation/gameplay/GameplayModel.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -122,6 +123,9 @@ private:
     UsersActiveBalls _usersActiveBallsDictionary;
     // The life of every listed ball: a pooled ball whose object was destroyed is known here.
     std::map<const BallController*, Platform::Weak<BallController>> _lives;
+    // Each listed ball is heard until it leaves its list, whatever happens to the others.
+    std::map<const BallController*, Platform::Subscriptions> _ballSubscriptions;
+    Platform::Subscriptions _subscriptions;
     bool _hoopFaultLogged = false;
 };
 

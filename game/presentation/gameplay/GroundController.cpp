@@ -38,16 +38,14 @@ void GroundController::OnHide() {
 void GroundController::AddEvents() {
     RemoveEvents();  // a second show must not count every touch twice
     if (Dispatcher* floor = _floorColliderEventDispatcher.Get())
-        floor->OnCollisionEnter2DEvent.Add(this, &GroundController::OnGroundCollisionEnter2D);
+        _subscriptions.Add(floor->OnCollisionEnter2DEvent, this, &GroundController::OnGroundCollisionEnter2D);
     for (Dispatcher* environment : EnvironmentColliderEventDispatchers())
-        environment->OnCollisionEnter2DEvent.Add(this, &GroundController::OnGroundCollisionEnter2D);
+        _subscriptions.Add(environment->OnCollisionEnter2DEvent, this,
+                           &GroundController::OnGroundCollisionEnter2D);
 }
 
 void GroundController::RemoveEvents() {
-    if (Dispatcher* floor = _floorColliderEventDispatcher.Get())
-        floor->OnCollisionEnter2DEvent.Remove(this, &GroundController::OnGroundCollisionEnter2D);
-    for (Dispatcher* environment : EnvironmentColliderEventDispatchers())
-        environment->OnCollisionEnter2DEvent.Remove(this, &GroundController::OnGroundCollisionEnter2D);
+    _subscriptions.Clear();
 }
 
 void GroundController::OnGroundCollisionEnter2D(

@@ -4,6 +4,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Components::EventDispatcher {
 class KCollisionEnter2DEventDispatcher;
@@ -45,6 +46,7 @@ private:
 
     Platform::Weak<Dispatcher> _floorColliderEventDispatcher;
     std::vector<Platform::Weak<Dispatcher>> _environmentColliderEventDispatcherList;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

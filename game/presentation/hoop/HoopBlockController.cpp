@@ -1,4 +1,3 @@
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoop/HoopBlockController.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/GameHoopBlockModule.h"
 #include "game/presentation/ball/BallController.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Color.h"
 #include "platform/core/Log.h"
@@ -67,12 +67,12 @@ void HoopBlockController::OnHide() {
 void HoopBlockController::AddEvents() {
     RemoveEvents();
     if (Dispatcher* dispatcher = _blockDispatcher.Get())
-        dispatcher->OnCollisionEnter2DEvent.Add(this, &HoopBlockController::OnBlockCollisionEnter2D);
+        _subscriptions.Add(dispatcher->OnCollisionEnter2DEvent, this,
+                           &HoopBlockController::OnBlockCollisionEnter2D);
 }
 
 void HoopBlockController::RemoveEvents() {
-    if (Dispatcher* dispatcher = _blockDispatcher.Get())
-        dispatcher->OnCollisionEnter2DEvent.Remove(this, &HoopBlockController::OnBlockCollisionEnter2D);
+    _subscriptions.Clear();
 }
 
 void HoopBlockController::ActivateBlock() {

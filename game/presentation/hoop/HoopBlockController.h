@@ -8,6 +8,7 @@
 #include "framework/core/KBehaviourData.h"
 #include "game/application/data/HoopBlockConfigData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SpriteRenderer;
@@ -90,6 +91,7 @@ private:
     Platform::Transform* _transformBlock = nullptr;
     Platform::Transform* _transformContent = nullptr;
     bool _isBlockGoingUp = true;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

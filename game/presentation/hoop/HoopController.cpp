@@ -104,64 +104,41 @@ void HoopController::InitAnimationControllers() {
 void HoopController::AddEvents() {
     RemoveEvents();  // a second show must not subscribe twice
     if (Dispatcher* d = _backboard.Get())
-        d->OnCollisionEnter2DEvent.Add(this, &HoopController::OnBackboardCollisionEnter2D);
+        _subscriptions.Add(d->OnCollisionEnter2DEvent, this, &HoopController::OnBackboardCollisionEnter2D);
     if (Dispatcher* d = _insideRim.Get())
-        d->OnCollisionEnter2DEvent.Add(this, &HoopController::OnInsideRimCollisionEnter2D);
+        _subscriptions.Add(d->OnCollisionEnter2DEvent, this, &HoopController::OnInsideRimCollisionEnter2D);
     if (Dispatcher* d = _outsideRim.Get())
-        d->OnCollisionEnter2DEvent.Add(this, &HoopController::OnOutsideRimCollisionEnter2D);
+        _subscriptions.Add(d->OnCollisionEnter2DEvent, this, &HoopController::OnOutsideRimCollisionEnter2D);
 
     auto* score = GameplayLookups::Score();
     if (score != nullptr) {
-        score->OnComboCountUpdatedEvent.Add(this, &HoopController::OnComboCountUpdated);
-        _scoreModule = score;
+        _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &HoopController::OnComboCountUpdated);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
     if (auto* cards = GameplayLookups::Card()) {
-        cards->OnCardUsedEvent.Add(this, &HoopController::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Add(this, &HoopController::OnCardUseCompleted);
-        _cardModule = cards;
+        _subscriptions.Add(cards->OnCardUsedEvent, this, &HoopController::OnCardUsed);
+        _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &HoopController::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "AddEvents", "CardModule");
     }
     if (auto* block = GameplayLookups::HoopBlock()) {
-        block->OnGameHoopBlockActivatedEvent.Add(this, &HoopController::OnGameHoopBlockActivated);
-        block->OnGameHoopBlockDeactivatedEvent.Add(this, &HoopController::OnGameHoopBlockDeactivated);
-        _hoopBlockModule = block;
+        _subscriptions.Add(block->OnGameHoopBlockActivatedEvent, this,
+                           &HoopController::OnGameHoopBlockActivated);
+        _subscriptions.Add(block->OnGameHoopBlockDeactivatedEvent, this,
+                           &HoopController::OnGameHoopBlockDeactivated);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameHoopBlockModule");
     }
     if (GameStateManager* state = GameManagerContainer::FindState()) {
-        state->OnTurnStartedEvent.Add(this, &HoopController::OnTurnStarted);
-        _stateManager = state;
+        _subscriptions.Add(state->OnTurnStartedEvent, this, &HoopController::OnTurnStarted);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
 }
 
 void HoopController::RemoveEvents() {
-    if (Dispatcher* d = _backboard.Get())
-        d->OnCollisionEnter2DEvent.Remove(this, &HoopController::OnBackboardCollisionEnter2D);
-    if (Dispatcher* d = _insideRim.Get())
-        d->OnCollisionEnter2DEvent.Remove(this, &HoopController::OnInsideRimCollisionEnter2D);
-    if (Dispatcher* d = _outsideRim.Get())
-        d->OnCollisionEnter2DEvent.Remove(this, &HoopController::OnOutsideRimCollisionEnter2D);
-    if (GameScoreModule* score = _scoreModule.Get())
-        score->OnComboCountUpdatedEvent.Remove(this, &HoopController::OnComboCountUpdated);
-    if (GameStateManager* state = _stateManager.Get())
-        state->OnTurnStartedEvent.Remove(this, &HoopController::OnTurnStarted);
-    if (CardModule* cards = _cardModule.Get()) {
-        cards->OnCardUsedEvent.Remove(this, &HoopController::OnCardUsed);
-        cards->OnCardUseCompletedEvent.Remove(this, &HoopController::OnCardUseCompleted);
-    }
-    if (GameHoopBlockModule* block = _hoopBlockModule.Get()) {
-        block->OnGameHoopBlockActivatedEvent.Remove(this, &HoopController::OnGameHoopBlockActivated);
-        block->OnGameHoopBlockDeactivatedEvent.Remove(this, &HoopController::OnGameHoopBlockDeactivated);
-    }
-    _scoreModule = nullptr;
-    _stateManager = nullptr;
-    _cardModule = nullptr;
-    _hoopBlockModule = nullptr;
+    _subscriptions.Clear();
 }
 
 BallController* HoopController::BallOf(const Platform::Collision& collision) {

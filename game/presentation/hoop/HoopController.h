@@ -8,6 +8,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class NetCloth;
@@ -184,11 +185,7 @@ private:
     Platform::Weak<Dispatcher> _insideRim;
     Platform::Weak<Dispatcher> _outsideRim;
     SceneReferences _references;
-    // Where AddEvents subscribed, so RemoveEvents leaves the same ones.
-    Platform::Weak<GameScoreModule> _scoreModule;
-    Platform::Weak<GameStateManager> _stateManager;
-    Platform::Weak<CardModule> _cardModule;
-    Platform::Weak<GameHoopBlockModule> _hoopBlockModule;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

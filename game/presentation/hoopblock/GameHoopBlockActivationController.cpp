@@ -1,21 +1,21 @@
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
 
 #include "framework/core/KMissing.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/GameHoopBlockModule.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 
 namespace Tessaly::Swishvale::Game {
 
 void GameHoopBlockActivationController::OnAddEvents() {
     if (GameHoopBlockActivationView* view = View())
-        view->BtnBlockClickedEvent.Add(this, &GameHoopBlockActivationController::OnBtnBlockClicked);
+        _subscriptions.Add(view->BtnBlockClickedEvent, this,
+                           &GameHoopBlockActivationController::OnBtnBlockClicked);
 }
 
 void GameHoopBlockActivationController::OnRemoveEvents() {
-    if (GameHoopBlockActivationView* view = View())
-        view->BtnBlockClickedEvent.Remove(this, &GameHoopBlockActivationController::OnBtnBlockClicked);
+    _subscriptions.Clear();
 }
 
 void GameHoopBlockActivationController::OnBtnBlockClicked(Core::KEventSender, const Core::KEventArgs&) {

@@ -3,6 +3,7 @@
 #include "framework/core/KController.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationModel.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -18,6 +19,7 @@ protected:
 
 private:
     void OnBtnBlockClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -1,4 +1,3 @@
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
 
 #include <string>
@@ -15,6 +14,7 @@
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/GameHoopBlockModule.h"
+#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -89,20 +89,18 @@ void GameHoopBlockActivationView::OnAddEvents() {
         _isClickSubscribed = true;
     }
     if (GameHoopBlockModule* module = GameplayLookups::HoopBlock()) {
-        module->OnGameHoopBlockShotPointUpdatedEvent.Add(
-            this, &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
-        module->OnGameHoopBlockActivatedEvent.Add(this,
-                                                  &GameHoopBlockActivationView::OnGameHoopBlockActivated);
-        module->OnGameHoopBlockDeactivatedEvent.Add(this,
-                                                    &GameHoopBlockActivationView::OnGameHoopBlockDeactivated);
-        _module = module;
+        _subscriptions.Add(module->OnGameHoopBlockShotPointUpdatedEvent, this,
+                           &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
+        _subscriptions.Add(module->OnGameHoopBlockActivatedEvent, this,
+                           &GameHoopBlockActivationView::OnGameHoopBlockActivated);
+        _subscriptions.Add(module->OnGameHoopBlockDeactivatedEvent, this,
+                           &GameHoopBlockActivationView::OnGameHoopBlockDeactivated);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameHoopBlockModule");
     }
     if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
-        duration->OnDurationManagerTimerTickedEvent.Add(
-            this, &GameHoopBlockActivationView::OnDurationManagerTimerTicked);
-        _durationManager = duration;
+        _subscriptions.Add(duration->OnDurationManagerTimerTickedEvent, this,
+                           &GameHoopBlockActivationView::OnDurationManagerTimerTicked);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "DurationManager");
     }
@@ -112,19 +110,7 @@ void GameHoopBlockActivationView::OnRemoveEvents() {
     // Each add put one press handler on the button; take off only the one this view added.
     if (_references.BtnBlock != nullptr && _isClickSubscribed) _references.BtnBlock->RemoveOnClickListener();
     _isClickSubscribed = false;
-    if (GameHoopBlockModule* module = _module.Get()) {
-        module->OnGameHoopBlockShotPointUpdatedEvent.Remove(
-            this, &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
-        module->OnGameHoopBlockActivatedEvent.Remove(this,
-                                                     &GameHoopBlockActivationView::OnGameHoopBlockActivated);
-        module->OnGameHoopBlockDeactivatedEvent.Remove(
-            this, &GameHoopBlockActivationView::OnGameHoopBlockDeactivated);
-    }
-    _module = nullptr;
-    if (auto* duration = _durationManager.Get())
-        duration->OnDurationManagerTimerTickedEvent.Remove(
-            this, &GameHoopBlockActivationView::OnDurationManagerTimerTicked);
-    _durationManager = nullptr;
+    _subscriptions.Clear();
 }
 
 void GameHoopBlockActivationView::RefreshState() {

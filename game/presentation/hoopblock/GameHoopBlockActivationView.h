@@ -5,6 +5,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationModel.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -80,12 +81,11 @@ private:
     void OnDurationManagerTimerTicked(Core::KEventSender sender, const Core::KEventArgs& e);
 
     SceneReferences _references;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
-    Platform::Weak<GameHoopBlockModule> _module;
-    Platform::Weak<Application::Managers::DurationManager> _durationManager;
+    // The button holds one press handler per add, so only a show that added one takes it off.
     bool _isClickSubscribed = false;
     // The button stands on the right edge (the player's hoop is on the right).
     bool _isMirrored = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

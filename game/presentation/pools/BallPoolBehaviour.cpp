@@ -38,14 +38,15 @@ void BallPoolBehaviour::ActivateBall(Platform::SceneObject& ballObject) {
     if (ball == nullptr) return;
     BallObjectFactory::Unpark(*ball);
     // A ball handed out twice before it is shown is still listened to once.
-    ball->OnBallDestroyedEvent.Remove(this, &BallPoolBehaviour::OnBallDestroyed);
-    ball->OnBallDestroyedEvent.Add(this, &BallPoolBehaviour::OnBallDestroyed);
+    Platform::Subscriptions& subscriptions = _ballSubscriptions[ball];
+    subscriptions.Clear();
+    subscriptions.Add(ball->OnBallDestroyedEvent, this, &BallPoolBehaviour::OnBallDestroyed);
 }
 
 void BallPoolBehaviour::DeActivateBall(Platform::SceneObject& ballObject) {
     BallController* ball = BallOf(ballObject, "DeActivateBall");
     if (ball == nullptr) return;
-    ball->OnBallDestroyedEvent.Remove(this, &BallPoolBehaviour::OnBallDestroyed);
+    _ballSubscriptions.erase(ball);
     BallObjectFactory::Park(*ball, &Object());
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "common/UserType.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/ObjectPoolBehaviour.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -35,6 +38,8 @@ protected:
 
 private:
     void OnBallDestroyed(Core::KEventSender sender, const BallDestroyedEventArgs& args);
+    // One per ball handed out, so parking one ball stops hearing that ball only.
+    std::map<const BallController*, Platform::Subscriptions> _ballSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

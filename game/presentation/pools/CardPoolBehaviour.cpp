@@ -22,13 +22,13 @@ void CardPoolBehaviour::ActivateCard(Platform::SceneObject& cardObject) {
                              cardObject.Name());
         return;
     }
-    view->OnHideEvent.Remove(this, &CardPoolBehaviour::OnCardHide);
-    view->OnHideEvent.Add(this, &CardPoolBehaviour::OnCardHide);
+    Platform::Subscriptions& subscriptions = _cardSubscriptions[view];
+    subscriptions.Clear();
+    subscriptions.Add(view->OnHideEvent, this, &CardPoolBehaviour::OnCardHide);
 }
 
 void CardPoolBehaviour::DeActivateCard(Platform::SceneObject& cardObject) {
-    if (CardView* view = cardObject.Get<CardView>())
-        view->OnHideEvent.Remove(this, &CardPoolBehaviour::OnCardHide);
+    if (CardView* view = cardObject.Get<CardView>()) _cardSubscriptions.erase(view);
     cardObject.SetParent(&Object());
 }
 

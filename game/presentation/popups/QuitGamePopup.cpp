@@ -109,8 +109,7 @@ void QuitGamePopup::OnAddEvents() {
             if (QuitGamePopup* popup = self.Get()) popup->OnBtnCancelClicked();
         });
     if (GameStateManager* manager = GameplayLookups::StateManager()) {
-        manager->OnTurnFinishedEvent.Add(this, &QuitGamePopup::OnTurnFinished);
-        _stateManager = manager;
+        _subscriptions.Add(manager->OnTurnFinishedEvent, this, &QuitGamePopup::OnTurnFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
@@ -122,9 +121,7 @@ void QuitGamePopup::OnRemoveEvents() {
     _isSubscribed = false;
     if (KButton* quit = _btnQuit.Get()) quit->RemoveOnClickListener();
     if (KButton* cancel = _btnCancel.Get()) cancel->RemoveOnClickListener();
-    if (GameStateManager* manager = _stateManager.Get())
-        manager->OnTurnFinishedEvent.Remove(this, &QuitGamePopup::OnTurnFinished);
-    _stateManager = nullptr;
+    _subscriptions.Clear();
 }
 
 void QuitGamePopup::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs&) {

@@ -6,6 +6,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "game/presentation/popups/QuitGamePopupData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/popups/KPopup.h"
 
 namespace Tessaly::Swishvale::Components::UI {
@@ -68,8 +69,8 @@ private:
     Platform::Weak<Tessaly::UI::Controls::KButton> _btnQuit;
     Platform::Weak<Tessaly::UI::Controls::KButton> _btnCancel;
     // The state manager the turn-finished subscription went to, so the same one is left.
-    Platform::Weak<GameStateManager> _stateManager;
     bool _isSubscribed = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

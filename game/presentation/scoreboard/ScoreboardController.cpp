@@ -36,26 +36,20 @@ std::shared_ptr<ScoreboardModel> ScoreboardController::CreateMatchModel() {
 void ScoreboardController::OnAddEvents() {
     OnRemoveEvents();
     if (GameScoreModule* score = GameplayLookups::Score()) {
-        score->OnComboCountUpdatedEvent.Add(this, &ScoreboardController::OnComboCountUpdated);
-        _scoreModule = score;
+        _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &ScoreboardController::OnComboCountUpdated);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");
     }
     if (GameAnimationController* animations = GameAnimationController::Instance()) {
-        animations->ExtraTimeAnimCompletedEvent.Add(this, &ScoreboardController::OnExtraTimeAnimCompleted);
-        _animationController = animations;
+        _subscriptions.Add(animations->ExtraTimeAnimCompletedEvent, this,
+                           &ScoreboardController::OnExtraTimeAnimCompleted);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
     }
 }
 
 void ScoreboardController::OnRemoveEvents() {
-    if (GameScoreModule* score = _scoreModule.Get())
-        score->OnComboCountUpdatedEvent.Remove(this, &ScoreboardController::OnComboCountUpdated);
-    _scoreModule = nullptr;
-    if (GameAnimationController* animations = _animationController.Get())
-        animations->ExtraTimeAnimCompletedEvent.Remove(this, &ScoreboardController::OnExtraTimeAnimCompleted);
-    _animationController = nullptr;
+    _subscriptions.Clear();
 }
 
 void ScoreboardController::OnComboCountUpdated(Core::KEventSender, const ComboCountUpdatedEventArgs& e) {

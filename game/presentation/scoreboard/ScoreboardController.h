@@ -6,6 +6,7 @@
 #include "game/presentation/scoreboard/ScoreboardModel.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -38,9 +39,7 @@ private:
     void OnExtraTimeAnimCompleted(Core::KEventSender sender, const Core::KEventArgs& e);
 
     int _lastPlayerComboCount = 0;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
-    Platform::Weak<GameScoreModule> _scoreModule;
-    Platform::Weak<GameAnimationController> _animationController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

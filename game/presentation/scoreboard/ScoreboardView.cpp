@@ -163,50 +163,31 @@ void ScoreboardView::InitTimerDisplay() {
 void ScoreboardView::OnAddEvents() {
     OnRemoveEvents();
     if (GameScoreModule* score = GameplayLookups::Score()) {
-        score->OnScoreChangedEvent.Add(this, &ScoreboardView::OnScoreChanged);
-        _scoreModule = score;
+        _subscriptions.Add(score->OnScoreChangedEvent, this, &ScoreboardView::OnScoreChanged);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");
     }
     if (GameStateManager* state = GameplayLookups::StateManager()) {
-        state->OnTurnStartedEvent.Add(this, &ScoreboardView::OnTurnStarted);
-        state->OnTurnFinishedEvent.Add(this, &ScoreboardView::OnTurnFinished);
-        state->OnRoundTimerTickedEvent.Add(this, &ScoreboardView::OnRoundTimerTicked);
-        state->OnExtraTimeGaveEvent.Add(this, &ScoreboardView::OnExtraTimeGave);
-        _stateManager = state;
+        _subscriptions.Add(state->OnTurnStartedEvent, this, &ScoreboardView::OnTurnStarted);
+        _subscriptions.Add(state->OnTurnFinishedEvent, this, &ScoreboardView::OnTurnFinished);
+        _subscriptions.Add(state->OnRoundTimerTickedEvent, this, &ScoreboardView::OnRoundTimerTicked);
+        _subscriptions.Add(state->OnExtraTimeGaveEvent, this, &ScoreboardView::OnExtraTimeGave);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
     if (CardModule* cards = GameplayLookups::Card()) {
-        cards->OnCardUsedEvent.Add(this, &ScoreboardView::OnCardUsed);
-        _cardModule = cards;
+        _subscriptions.Add(cards->OnCardUsedEvent, this, &ScoreboardView::OnCardUsed);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "CardModule");
     }
     if (auto* flame = _references.PlayerComboAnimViewController)
-        flame->AnimationFinishedEvent.Add(this, &ScoreboardView::OnPlayerFlameFinished);
+        _subscriptions.Add(flame->AnimationFinishedEvent, this, &ScoreboardView::OnPlayerFlameFinished);
     if (auto* flame = _references.EnemyComboAnimViewController)
-        flame->AnimationFinishedEvent.Add(this, &ScoreboardView::OnEnemyFlameFinished);
+        _subscriptions.Add(flame->AnimationFinishedEvent, this, &ScoreboardView::OnEnemyFlameFinished);
 }
 
 void ScoreboardView::OnRemoveEvents() {
-    if (GameScoreModule* score = _scoreModule.Get())
-        score->OnScoreChangedEvent.Remove(this, &ScoreboardView::OnScoreChanged);
-    _scoreModule = nullptr;
-    if (GameStateManager* state = _stateManager.Get()) {
-        state->OnTurnStartedEvent.Remove(this, &ScoreboardView::OnTurnStarted);
-        state->OnTurnFinishedEvent.Remove(this, &ScoreboardView::OnTurnFinished);
-        state->OnRoundTimerTickedEvent.Remove(this, &ScoreboardView::OnRoundTimerTicked);
-        state->OnExtraTimeGaveEvent.Remove(this, &ScoreboardView::OnExtraTimeGave);
-    }
-    _stateManager = nullptr;
-    if (CardModule* cards = _cardModule.Get())
-        cards->OnCardUsedEvent.Remove(this, &ScoreboardView::OnCardUsed);
-    _cardModule = nullptr;
-    if (auto* flame = _references.PlayerComboAnimViewController)
-        flame->AnimationFinishedEvent.Remove(this, &ScoreboardView::OnPlayerFlameFinished);
-    if (auto* flame = _references.EnemyComboAnimViewController)
-        flame->AnimationFinishedEvent.Remove(this, &ScoreboardView::OnEnemyFlameFinished);
+    _subscriptions.Clear();
 }
 
 // --- scores ---

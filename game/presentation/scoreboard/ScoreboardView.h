@@ -9,6 +9,7 @@
 #include "game/presentation/scoreboard/ScoreboardModel.h"
 #include "platform/core/Color.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Math.h"
 #include "platform/tween/Sequence.h"
@@ -181,10 +182,7 @@ private:
     Platform::SequencePtr _extraTimeScoreboardAnimationSequence;
     float _extraTimeWobbleStartY = 0.0f;
     bool _sideMirrored = false;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves the same ones.
-    Platform::Weak<GameScoreModule> _scoreModule;
-    Platform::Weak<GameStateManager> _stateManager;
-    Platform::Weak<CardModule> _cardModule;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -43,16 +43,15 @@ bool NormalModeMenuCourtController::CheckInternet(const char* step) {
 
 void NormalModeMenuCourtController::OnAddEvents() {
     if (NormalModeMenuCourtView* view = View()) {
-        view->OnBtnPlayClickedEvent.Add(this, &NormalModeMenuCourtController::OnBtnPlayClicked);
-        view->OnBtnWatchAdClickedEvent.Add(this, &NormalModeMenuCourtController::OnBtnWatchAdClicked);
+        _subscriptions.Add(view->OnBtnPlayClickedEvent, this,
+                           &NormalModeMenuCourtController::OnBtnPlayClicked);
+        _subscriptions.Add(view->OnBtnWatchAdClickedEvent, this,
+                           &NormalModeMenuCourtController::OnBtnWatchAdClicked);
     }
 }
 
 void NormalModeMenuCourtController::OnRemoveEvents() {
-    if (NormalModeMenuCourtView* view = View()) {
-        view->OnBtnPlayClickedEvent.Remove(this, &NormalModeMenuCourtController::OnBtnPlayClicked);
-        view->OnBtnWatchAdClickedEvent.Remove(this, &NormalModeMenuCourtController::OnBtnWatchAdClicked);
-    }
+    _subscriptions.Clear();
 }
 
 void NormalModeMenuCourtController::OnBtnPlayClicked(Core::KEventSender, const Core::KEventArgs&) {

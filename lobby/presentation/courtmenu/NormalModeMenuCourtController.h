@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtModel.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtView.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -26,6 +27,8 @@ protected:
 private:
     // False (after the no-connection toast) without internet.
     static bool CheckInternet(const char* step);
+
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -244,34 +244,26 @@ void NormalModeMenuCourtView::OnAddEvents() {
     if (_references.BtnPlay) _references.BtnPlay->AddOnClickListener([this] { OnBtnPlayClicked(); });
     if (_references.BtnWatchAd) _references.BtnWatchAd->AddOnClickListener([this] { OnBtnWatchAdClicked(); });
     if (_references.UnlockAnimController)
-        _references.UnlockAnimController->AnimationFinishedEvent.Add(
-            this, &NormalModeMenuCourtView::OnAnimationFinished);
+        _subscriptions.Add(_references.UnlockAnimController->AnimationFinishedEvent, this,
+                           &NormalModeMenuCourtView::OnAnimationFinished);
     if (AdManager* ads = App::AppManagerContainer::Find<Slot::Ad>())
-        ads->OnRewardedAdStateChangedEvent.Add(this, &NormalModeMenuCourtView::OnRewardedAdStateChanged);
+        _subscriptions.Add(ads->OnRewardedAdStateChangedEvent, this,
+                           &NormalModeMenuCourtView::OnRewardedAdStateChanged);
     if (auto* module = NormalModule())
-        module->OnMatchmakingRequestFailedEvent.Add(this,
-                                                    &NormalModeMenuCourtView::OnMatchmakingRequestFailed);
+        _subscriptions.Add(module->OnMatchmakingRequestFailedEvent, this,
+                           &NormalModeMenuCourtView::OnMatchmakingRequestFailed);
     if (CurrencyManager* currency = App::AppManagerContainer::Find<Slot::Currency>()) {
-        currency->OnCoinValueChangedEvent.Add(this, &NormalModeMenuCourtView::OnCoinValueChanged);
-        currency->OnGemValueChangedEvent.Add(this, &NormalModeMenuCourtView::OnGemValueChanged);
+        _subscriptions.Add(currency->OnCoinValueChangedEvent, this,
+                           &NormalModeMenuCourtView::OnCoinValueChanged);
+        _subscriptions.Add(currency->OnGemValueChangedEvent, this,
+                           &NormalModeMenuCourtView::OnGemValueChanged);
     }
 }
 
 void NormalModeMenuCourtView::OnRemoveEvents() {
     if (_references.BtnPlay) _references.BtnPlay->RemoveOnClickListener();
     if (_references.BtnWatchAd) _references.BtnWatchAd->RemoveOnClickListener();
-    if (_references.UnlockAnimController)
-        _references.UnlockAnimController->AnimationFinishedEvent.Remove(
-            this, &NormalModeMenuCourtView::OnAnimationFinished);
-    if (AdManager* ads = App::AppManagerContainer::Find<Slot::Ad>())
-        ads->OnRewardedAdStateChangedEvent.Remove(this, &NormalModeMenuCourtView::OnRewardedAdStateChanged);
-    if (auto* module = NormalModule())
-        module->OnMatchmakingRequestFailedEvent.Remove(this,
-                                                       &NormalModeMenuCourtView::OnMatchmakingRequestFailed);
-    if (CurrencyManager* currency = App::AppManagerContainer::Find<Slot::Currency>()) {
-        currency->OnCoinValueChangedEvent.Remove(this, &NormalModeMenuCourtView::OnCoinValueChanged);
-        currency->OnGemValueChangedEvent.Remove(this, &NormalModeMenuCourtView::OnGemValueChanged);
-    }
+    _subscriptions.Clear();
 }
 
 void NormalModeMenuCourtView::OnRewardedAdStateChanged(

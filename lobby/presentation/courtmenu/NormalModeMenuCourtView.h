@@ -7,6 +7,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtModel.h"
+#include "platform/core/Subscriptions.h"
 #include "services/application/ads/AdManager.h"
 
 namespace Tessaly::Platform {
@@ -138,6 +139,7 @@ private:
     int PlayerLevel(const char* step) const;
 
     SceneReferences _references;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -102,26 +102,21 @@ void HomeMenuController::OnHide() {
 
 void HomeMenuController::OnAddEvents() {
     if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
-        lobby->OnHomeMenuChangedEvent.Add(this, &HomeMenuController::OnHomeMenuChanged);
+        _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &HomeMenuController::OnHomeMenuChanged);
     else
         Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
     // The season-pass menu's activate and hide buttons and the new season come through the
     // public handlers once their sources exist.
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController, SeasonPassManager");
-    if (auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>()) {
-        noAds->OnNoAdsRewardEndClaimedEvent.Add(this, &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
-        _noAds = Platform::Weak<Application::Managers::NoAdsManager>(noAds);
-    } else {
+    if (auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>())
+        _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
+                           &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
+    else
         Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
-    }
 }
 
 void HomeMenuController::OnRemoveEvents() {
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
-        lobby->OnHomeMenuChangedEvent.Remove(this, &HomeMenuController::OnHomeMenuChanged);
-    if (auto* noAds = _noAds.Get())
-        noAds->OnNoAdsRewardEndClaimedEvent.Remove(this, &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
-    _noAds = {};
+    _subscriptions.Clear();
 }
 
 void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuChangedEventArgs&) {
@@ -204,8 +199,8 @@ void HomeMenuController::OnNoAdsRewardEndClaimed() {
     Platform::Log::Info(STORE_NOT_INITIALIZED);
 }
 
-void HomeMenuController::OnNoAdsRewardEndClaimedEvent(Core::KEventSender,
-                                                      const Application::Managers::NoAdsRewardEndClaimedEventArgs&) {
+void HomeMenuController::OnNoAdsRewardEndClaimedEvent(
+    Core::KEventSender, const Application::Managers::NoAdsRewardEndClaimedEventArgs&) {
     OnNoAdsRewardEndClaimed();
 }
 

@@ -8,6 +8,7 @@
 #include "lobby/presentation/home/HomeMenuModel.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 class NoAdsManager;
@@ -70,8 +71,7 @@ private:
 
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves that very one.
-    Platform::Weak<Application::Managers::NoAdsManager> _noAds;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -124,16 +124,14 @@ void LevelUpPopup::OnAddEvents() {
     if (Tessaly::UI::Controls::KButton* claim = _btnClaim.Get())
         claim->AddOnClickListener([this] { OnBtnClaimClicked(); });
     if (auto* unlock = _unlockAnimController.Get())
-        unlock->AnimationFinishedEvent.Add(this, &LevelUpPopup::OnSeasonPassUnlockAnimationFinished);
+        _subscriptions.Add(unlock->AnimationFinishedEvent, this,
+                           &LevelUpPopup::OnSeasonPassUnlockAnimationFinished);
     if (auto* boxSlot = _boxSlotAnimController.Get())
-        boxSlot->AnimationFinishedEvent.Add(this, &LevelUpPopup::OnBoxSlotAnimationFinished);
+        _subscriptions.Add(boxSlot->AnimationFinishedEvent, this, &LevelUpPopup::OnBoxSlotAnimationFinished);
 }
 
 void LevelUpPopup::OnRemoveEvents() {
-    if (auto* boxSlot = _boxSlotAnimController.Get())
-        boxSlot->AnimationFinishedEvent.Remove(this, &LevelUpPopup::OnBoxSlotAnimationFinished);
-    if (auto* unlock = _unlockAnimController.Get())
-        unlock->AnimationFinishedEvent.Remove(this, &LevelUpPopup::OnSeasonPassUnlockAnimationFinished);
+    _subscriptions.Clear();
     if (Tessaly::UI::Controls::KButton* claim = _btnClaim.Get()) claim->RemoveOnClickListener();
 }
 

@@ -13,6 +13,7 @@
 #include "game/application/data/CourtConfigData.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
 #include "platform/tween/Tween.h"
 #include "ui/popups/KPopup.h"
@@ -186,6 +187,7 @@ private:
     // The season the season-pass page shows; none while the season pass has no data.
     const Data::SeasonPassConfigData* _seasonPassSeasonPassConfigData = nullptr;
     Platform::TweenPtr _gemRewardTween;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -306,22 +306,23 @@ void MenuBarUI::AddEvents() {
     listen(_references.BtnMissions, [this] { OnBtnMissionsClicked(); });
 
     if (LobbyManager* lobby = LobbyManagerOf()) {
-        lobby->OnLobbyStateChangedEvent.Add(this, &MenuBarUI::OnLobbyStateChanged);
-        lobby->OnCardsMenuChangedEvent.Add(this, &MenuBarUI::OnCardsMenuChanged);
-        lobby->OnHomeMenuChangedEvent.Add(this, &MenuBarUI::OnHomeMenuChanged);
-        lobby->OnPlayAreaMenuChangedEvent.Add(this, &MenuBarUI::OnPlayAreaMenuChanged);
-        lobby->OnEventsMenuChangedEvent.Add(this, &MenuBarUI::OnEventsMenuChanged);
+        _subscriptions.Add(lobby->OnLobbyStateChangedEvent, this, &MenuBarUI::OnLobbyStateChanged);
+        _subscriptions.Add(lobby->OnCardsMenuChangedEvent, this, &MenuBarUI::OnCardsMenuChanged);
+        _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &MenuBarUI::OnHomeMenuChanged);
+        _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this, &MenuBarUI::OnPlayAreaMenuChanged);
+        _subscriptions.Add(lobby->OnEventsMenuChangedEvent, this, &MenuBarUI::OnEventsMenuChanged);
     } else {
         Core::Missing(OWNER, "AddEvents", "LobbyManager");
     }
     if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
-        boxes->OnFreeBoxRefreshSucceededEvent.Add(this, &MenuBarUI::OnFreeBoxRefreshed);
-        boxes->OnFreeBoxRefreshFailedEvent.Add(this, &MenuBarUI::OnFreeBoxRefreshed);
+        _subscriptions.Add(boxes->OnFreeBoxRefreshSucceededEvent, this, &MenuBarUI::OnFreeBoxRefreshed);
+        _subscriptions.Add(boxes->OnFreeBoxRefreshFailedEvent, this, &MenuBarUI::OnFreeBoxRefreshed);
     } else {
         Core::Missing(OWNER, "AddEvents", "BoxManager");
     }
     if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
-        clock->OnDurationManagerTimerTickedEvent.Add(this, &MenuBarUI::OnDurationManagerTimerTicked);
+        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
+                           &MenuBarUI::OnDurationManagerTimerTicked);
     else
         Core::Missing(OWNER, "AddEvents", "DurationManager");
     // OnBlacktopViewsVisibilityChangedEvent; the store's initialise success (a full refresh);
@@ -335,19 +336,7 @@ void MenuBarUI::RemoveEvents() {
          {_references.BtnHomeMenu, _references.BtnSettings, _references.BtnShop, _references.BtnRanking,
           _references.BtnCards, _references.BtnFreeTv, _references.BtnPlay, _references.BtnMissions})
         if (button != nullptr) button->RemoveOnClickListener();
-    if (LobbyManager* lobby = LobbyManagerOf()) {
-        lobby->OnLobbyStateChangedEvent.Remove(this, &MenuBarUI::OnLobbyStateChanged);
-        lobby->OnCardsMenuChangedEvent.Remove(this, &MenuBarUI::OnCardsMenuChanged);
-        lobby->OnHomeMenuChangedEvent.Remove(this, &MenuBarUI::OnHomeMenuChanged);
-        lobby->OnPlayAreaMenuChangedEvent.Remove(this, &MenuBarUI::OnPlayAreaMenuChanged);
-        lobby->OnEventsMenuChangedEvent.Remove(this, &MenuBarUI::OnEventsMenuChanged);
-    }
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
-        boxes->OnFreeBoxRefreshSucceededEvent.Remove(this, &MenuBarUI::OnFreeBoxRefreshed);
-        boxes->OnFreeBoxRefreshFailedEvent.Remove(this, &MenuBarUI::OnFreeBoxRefreshed);
-    }
-    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
-        clock->OnDurationManagerTimerTickedEvent.Remove(this, &MenuBarUI::OnDurationManagerTimerTicked);
+    _subscriptions.Clear();
 }
 
 void MenuBarUI::OnFreeBoxRefreshed(Core::KEventSender, const Core::KEventArgs&) {

@@ -5,6 +5,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventArgs.h"
 #include "lobby/application/LobbyMenu.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class HorizontalLayoutGroup;
@@ -162,6 +163,7 @@ private:
     static void SendMenuButtonClick(const char* step, const std::string& buttonName);
 
     SceneReferences _references;
+    Platform::Subscriptions _subscriptions;
     Platform::HorizontalLayoutGroup* _contentLayoutGroup = nullptr;
     std::string _lastClickedButtonTarget = TARGET_HOME;
 };

@@ -92,9 +92,11 @@ void PlayAreaMenuController::HideInnerMVCs() {
 
 void PlayAreaMenuController::OnAddEvents() {
     if (PlayAreaMenuView* view = View())
-        view->OnBtnNormalModeClickedEvent.Add(this, &PlayAreaMenuController::OnBtnNormalModeClicked);
+        _subscriptions.Add(view->OnBtnNormalModeClickedEvent, this,
+                           &PlayAreaMenuController::OnBtnNormalModeClicked);
     if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
-        lobby->OnPlayAreaMenuChangedEvent.Add(this, &PlayAreaMenuController::OnPlayAreaMenuChanged);
+        _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this,
+                           &PlayAreaMenuController::OnPlayAreaMenuChanged);
     else
         Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
     // The Blacktop manager's, the daily passes' and the King's Cup and GOAT events' refreshes
@@ -102,10 +104,7 @@ void PlayAreaMenuController::OnAddEvents() {
 }
 
 void PlayAreaMenuController::OnRemoveEvents() {
-    if (PlayAreaMenuView* view = View())
-        view->OnBtnNormalModeClickedEvent.Remove(this, &PlayAreaMenuController::OnBtnNormalModeClicked);
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
-        lobby->OnPlayAreaMenuChangedEvent.Remove(this, &PlayAreaMenuController::OnPlayAreaMenuChanged);
+    _subscriptions.Clear();
 }
 
 void PlayAreaMenuController::OnPlayAreaMenuChanged(Core::KEventSender, const PlayAreaMenuChangedEventArgs&) {

@@ -8,6 +8,7 @@
 #include "lobby/application/LobbyMenu.h"
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "platform/core/Subscriptions.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -59,6 +60,7 @@ private:
 
     std::unique_ptr<PlayAreaMenuTrainingButtonController> _trainingButtonController;
     std::unique_ptr<Lobby::NormalModeMenuController> _normalModeMenuController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -12,14 +12,12 @@ constexpr const char* OWNER = "PlayAreaMenuTrainingButtonController";
 
 void PlayAreaMenuTrainingButtonController::OnAddEvents() {
     if (PlayAreaMenuTrainingButtonView* view = View())
-        view->OnBtnTrainingClickedEvent.Add(this,
-                                            &PlayAreaMenuTrainingButtonController::OnBtnTrainingClicked);
+        _subscriptions.Add(view->OnBtnTrainingClickedEvent, this,
+                           &PlayAreaMenuTrainingButtonController::OnBtnTrainingClicked);
 }
 
 void PlayAreaMenuTrainingButtonController::OnRemoveEvents() {
-    if (PlayAreaMenuTrainingButtonView* view = View())
-        view->OnBtnTrainingClickedEvent.Remove(this,
-                                               &PlayAreaMenuTrainingButtonController::OnBtnTrainingClicked);
+    _subscriptions.Clear();
 }
 
 void PlayAreaMenuTrainingButtonController::OnBtnTrainingClicked(Core::KEventSender, const Core::KEventArgs&) {

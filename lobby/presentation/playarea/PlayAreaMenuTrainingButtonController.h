@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
+#include "platform/core/Subscriptions.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -24,6 +25,9 @@ protected:
     void OnHide() override {}
     void OnAddEvents() override;
     void OnRemoveEvents() override;
+
+private:
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -18,19 +18,15 @@ int CoinBarUI::Balance() const {
     return 0;
 }
 
-void CoinBarUI::AddBalanceChanged() {
+void CoinBarUI::AddBalanceChanged(Platform::Subscriptions& subscriptions) {
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        currency->OnCoinValueChangedEvent.Add(
-            this, [this](Core::KEventSender, const Application::Managers::CoinValueChangedEventArgs&) {
+        subscriptions.Add(
+            currency->OnCoinValueChangedEvent, this,
+            [this](Core::KEventSender, const Application::Managers::CoinValueChangedEventArgs&) {
                 OnBalanceChanged();
             });
     else
         Core::Missing(Owner(), "AddEvents", "CurrencyManager");
-}
-
-void CoinBarUI::RemoveBalanceChanged() {
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        currency->OnCoinValueChangedEvent.RemoveOwner(this);
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

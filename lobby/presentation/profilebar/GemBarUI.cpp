@@ -18,19 +18,14 @@ int GemBarUI::Balance() const {
     return 0;
 }
 
-void GemBarUI::AddBalanceChanged() {
+void GemBarUI::AddBalanceChanged(Platform::Subscriptions& subscriptions) {
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        currency->OnGemValueChangedEvent.Add(
-            this, [this](Core::KEventSender, const Application::Managers::GemValueChangedEventArgs&) {
-                OnBalanceChanged();
-            });
+        subscriptions.Add(currency->OnGemValueChangedEvent, this,
+                          [this](Core::KEventSender, const Application::Managers::GemValueChangedEventArgs&) {
+                              OnBalanceChanged();
+                          });
     else
         Core::Missing(Owner(), "AddEvents", "CurrencyManager");
-}
-
-void GemBarUI::RemoveBalanceChanged() {
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        currency->OnGemValueChangedEvent.RemoveOwner(this);
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -31,8 +31,7 @@ public:
 
 protected:
     int Balance() const override;
-    void AddBalanceChanged() override;
-    void RemoveBalanceChanged() override;
+    void AddBalanceChanged(Platform::Subscriptions& subscriptions) override;
 
 private:
     SceneReferences _references;

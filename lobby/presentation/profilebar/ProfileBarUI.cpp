@@ -188,36 +188,27 @@ void ProfileBarUI::AddEvents() {
     RemoveEvents();
     if (LobbyManager* lobby = ProfileBarLookups::Lobby(OWNER, "AddEvents")) {
         auto initContent = [this](Core::KEventSender, const auto&) { InitContent(); };
-        lobby->OnLobbyStateChangedEvent.Add(this, initContent);
-        lobby->OnHomeMenuChangedEvent.Add(this, initContent);
-        lobby->OnMatchmakingMenuChangedEvent.Add(this, initContent);
-        lobby->OnCardsMenuChangedEvent.Add(this, initContent);
-        lobby->OnPlayAreaMenuChangedEvent.Add(this, initContent);
-        lobby->OnEventsMenuChangedEvent.Add(this, initContent);
-        lobby->OnStoreStateChangedEvent.Add(this, &ProfileBarUI::OnStoreStateChanged);
+        _subscriptions.Add(lobby->OnLobbyStateChangedEvent, this, initContent);
+        _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, initContent);
+        _subscriptions.Add(lobby->OnMatchmakingMenuChangedEvent, this, initContent);
+        _subscriptions.Add(lobby->OnCardsMenuChangedEvent, this, initContent);
+        _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this, initContent);
+        _subscriptions.Add(lobby->OnEventsMenuChangedEvent, this, initContent);
+        _subscriptions.Add(lobby->OnStoreStateChangedEvent, this, &ProfileBarUI::OnStoreStateChanged);
     }
     if (_references.BtnBack != nullptr)
         _references.BtnBack->AddOnClickListener([this] { OnBtnBackClicked(); });
     if (_references.ConnectBar != nullptr)
-        _references.ConnectBar->OnBtnConnectClickedEvent.Add(this, &ProfileBarUI::OnConnectBarClicked);
+        _subscriptions.Add(_references.ConnectBar->OnBtnConnectClickedEvent, this,
+                           &ProfileBarUI::OnConnectBarClicked);
     // OnBlacktopEntryAnimationHideProfileBarEvent (HideProfileBarUI) and
     // OnBlacktopEntryAnimationShowProfileBarEvent (InitContent).
     Core::Missing(OWNER, "AddEvents", "BlacktopManager");
 }
 
 void ProfileBarUI::RemoveEvents() {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    if (LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr) {
-        lobby->OnLobbyStateChangedEvent.RemoveOwner(this);
-        lobby->OnHomeMenuChangedEvent.RemoveOwner(this);
-        lobby->OnMatchmakingMenuChangedEvent.RemoveOwner(this);
-        lobby->OnCardsMenuChangedEvent.RemoveOwner(this);
-        lobby->OnPlayAreaMenuChangedEvent.RemoveOwner(this);
-        lobby->OnEventsMenuChangedEvent.RemoveOwner(this);
-        lobby->OnStoreStateChangedEvent.RemoveOwner(this);
-    }
+    _subscriptions.Clear();
     if (_references.BtnBack != nullptr) _references.BtnBack->RemoveOnClickListener();
-    if (_references.ConnectBar != nullptr) _references.ConnectBar->OnBtnConnectClickedEvent.RemoveOwner(this);
 }
 
 void ProfileBarUI::OnStoreStateChanged(Core::KEventSender, const StoreStateChangedEventArgs& e) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -93,6 +94,7 @@ private:
     void OnBtnBackClicked();
 
     SceneReferences _references;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -39,16 +39,13 @@ void StatisticBarUI::AddEvents() {
         Core::Missing(_owner, "AddEvents", "PlayFabService");
         return;
     }
-    playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Remove(
-        this, &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);
-    playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Add(
-        this, &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);
+    _subscriptions.Clear();
+    _subscriptions.Add(playFab->OnPlayFabGetPlayerStatisticsSuccessEvent, this,
+                       &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);
 }
 
 void StatisticBarUI::RemoveEvents() {
-    if (Backend::PlayFabService* playFab = PlayFab())
-        playFab->OnPlayFabGetPlayerStatisticsSuccessEvent.Remove(
-            this, &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);
+    _subscriptions.Clear();
 }
 
 void StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess(

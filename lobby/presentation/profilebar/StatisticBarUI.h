@@ -4,6 +4,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Components::UI {
 class BorderedTextUIComponent;
@@ -48,6 +49,7 @@ private:
     const char* _owner;
     std::string _statisticName;
     BorderedText* _text = nullptr;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

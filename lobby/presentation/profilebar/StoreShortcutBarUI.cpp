@@ -39,20 +39,17 @@ void StoreShortcutBarUI::InitButtonState() {
 }
 
 void StoreShortcutBarUI::AddEvents() {
-    if (_subscribed) RemoveEvents();
-    _subscribed = true;
+    RemoveEvents();
     if (_parts.Button != nullptr) _parts.Button->AddOnClickListener([this] { OnBtnClicked(); });
-    AddBalanceChanged();
+    AddBalanceChanged(_subscriptions);
     // The tutorial's first box hands out coins and gems: the balance again.
-    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(this, [this] { InitTexts(); });
+    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(_subscriptions, this,
+                                                                            [this] { InitTexts(); });
 }
 
 void StoreShortcutBarUI::RemoveEvents() {
-    if (!_subscribed) return;
-    _subscribed = false;
     if (_parts.Button != nullptr) _parts.Button->RemoveOnClickListener();
-    RemoveBalanceChanged();
-    UI::Views::ViewsNeighbours::Current().RemoveTutorialBoxInitialRewardsGiven(this);
+    _subscriptions.Clear();
 }
 
 void StoreShortcutBarUI::OnBtnClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/KBehaviour.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -48,9 +49,8 @@ protected:
 
     // The balance, 0 after the skip line without the currency manager.
     virtual int Balance() const = 0;
-    // The currency manager's change event of this currency.
-    virtual void AddBalanceChanged() = 0;
-    virtual void RemoveBalanceChanged() = 0;
+    // The currency manager's change event of this currency, added through `subscriptions`.
+    virtual void AddBalanceChanged(Platform::Subscriptions& subscriptions) = 0;
     void OnBalanceChanged() { InitTexts(); }
     const char* Owner() const { return _owner; }
 
@@ -67,8 +67,7 @@ private:
     const char* _buttonName;
     const char* _productType;
     Parts _parts;
-    // The strip hides every bar at each of its passes, shown or not.
-    bool _subscribed = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

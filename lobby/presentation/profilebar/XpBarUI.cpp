@@ -78,25 +78,20 @@ void XpBarUI::AddEvents() {
     if (_references.BtnProfile != nullptr)
         _references.BtnProfile->AddOnClickListener([this] { OnBtnProfileClicked(); });
     if (LevelManager* level = Level("AddEvents")) {
-        level->OnXpValueChangedEvent.Add(this, &XpBarUI::OnXpValueChanged);
-        level->OnLevelIncreasedEvent.Add(this, &XpBarUI::OnLevelIncreased);
+        _subscriptions.Add(level->OnXpValueChangedEvent, this, &XpBarUI::OnXpValueChanged);
+        _subscriptions.Add(level->OnLevelIncreasedEvent, this, &XpBarUI::OnLevelIncreased);
     }
     // The avatar again when the equipped character changes.
     if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
-        characters->OnUpdateEquippedCharacterSucceededEvent.Add(this, &XpBarUI::OnEquippedCharacterUpdated);
+        _subscriptions.Add(characters->OnUpdateEquippedCharacterSucceededEvent, this,
+                           &XpBarUI::OnEquippedCharacterUpdated);
     else
         Core::Missing(OWNER, "AddEvents", "CharacterManager");
 }
 
 void XpBarUI::RemoveEvents() {
     if (_references.BtnProfile != nullptr) _references.BtnProfile->RemoveOnClickListener();
-    if (LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) {
-        level->OnXpValueChangedEvent.Remove(this, &XpBarUI::OnXpValueChanged);
-        level->OnLevelIncreasedEvent.Remove(this, &XpBarUI::OnLevelIncreased);
-    }
-    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
-        characters->OnUpdateEquippedCharacterSucceededEvent.Remove(this,
-                                                                   &XpBarUI::OnEquippedCharacterUpdated);
+    _subscriptions.Clear();
 }
 
 void XpBarUI::OnEquippedCharacterUpdated(Core::KEventSender,

@@ -2,6 +2,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 
 namespace Tessaly::Platform {
@@ -70,6 +71,7 @@ private:
                                     const Application::Managers::EquippedCharacterUpdatedEventArgs&);
 
     SceneReferences _references;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -32,19 +32,14 @@ public:
     bool storeInitialized = false;
 
     bool IsStoreInitialized() override { return storeInitialized; }
-    void AddTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner, Handler handler) override {
-        _rewardsGiven.emplace_back(owner, std::move(handler));
+    void AddTutorialBoxInitialRewardsGiven(Platform::Subscriptions& subscriptions,
+                                           const Platform::Trackable* owner, Handler handler) override {
+        subscriptions.Add(_rewardsGiven, owner, std::move(handler));
     }
-    void RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner) override {
-        std::erase_if(_rewardsGiven, [owner](const auto& entry) { return entry.first == owner; });
-    }
-    void RaiseRewardsGiven() {
-        const auto snapshot = _rewardsGiven;
-        for (const auto& entry : snapshot) entry.second();
-    }
+    void RaiseRewardsGiven() { _rewardsGiven.Raise(); }
 
 private:
-    std::vector<std::pair<const Platform::Trackable*, Handler>> _rewardsGiven;
+    Platform::Event<> _rewardsGiven;
 };
 
 // The strip built as the lobby root builds it, under its container, with the scene's lobby

@@ -39,13 +39,15 @@ TEST(ViewsNeighboursTest, BalancesTheirEventsAndTheFlipRequestsAreTheCurrencyMan
     } bar;
     const Platform::Trackable* owner = &bar;
     int coinChanges = 0, gemChanges = 0;
-    neighbours.AddBalanceChanged(AnimationCurrencyType::Coin, owner, [&] { ++coinChanges; });
-    neighbours.AddBalanceChanged(AnimationCurrencyType::Gem, owner, [&] { ++gemChanges; });
+    Platform::Subscriptions coinSubscriptions, gemSubscriptions;
+    neighbours.AddBalanceChanged(AnimationCurrencyType::Coin, coinSubscriptions, owner,
+                                 [&] { ++coinChanges; });
+    neighbours.AddBalanceChanged(AnimationCurrencyType::Gem, gemSubscriptions, owner, [&] { ++gemChanges; });
     currency->IncreaseCoin(1);
     currency->RefreshCurrencyUI();
     EXPECT_EQ(coinChanges, 2);
     EXPECT_EQ(gemChanges, 1);
-    neighbours.RemoveBalanceChanged(AnimationCurrencyType::Coin, owner);
+    coinSubscriptions.Clear();
     currency->RefreshCurrencyUI();
     EXPECT_EQ(coinChanges, 2);
     EXPECT_EQ(gemChanges, 2);

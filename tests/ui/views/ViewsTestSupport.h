@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Event.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/time/Engine.h"
 #include "ui/views/AnimationCurrencyType.h"
 #include "ui/views/ViewsNeighbours.h"
@@ -41,18 +43,13 @@ public:
         requests.push_back({currency, Platform::Engine::Current().Time()});
         if (onRequest) onRequest();
     }
-    void AddBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner,
-                           Handler handler) override {
-        _balanceChanged[currency].emplace_back(owner, std::move(handler));
+    void AddBalanceChanged(AnimationCurrencyType currency, Platform::Subscriptions& subscriptions,
+                           const Platform::Trackable* owner, Handler handler) override {
+        subscriptions.Add(_balanceChanged[currency], owner, std::move(handler));
     }
-    void RemoveBalanceChanged(AnimationCurrencyType currency, const Platform::Trackable* owner) override {
-        std::erase_if(_balanceChanged[currency], [owner](const auto& entry) { return entry.first == owner; });
-    }
-    void AddTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner, Handler handler) override {
-        _rewardsGiven.emplace_back(owner, std::move(handler));
-    }
-    void RemoveTutorialBoxInitialRewardsGiven(const Platform::Trackable* owner) override {
-        std::erase_if(_rewardsGiven, [owner](const auto& entry) { return entry.first == owner; });
+    void AddTutorialBoxInitialRewardsGiven(Platform::Subscriptions& subscriptions,
+                                           const Platform::Trackable* owner, Handler handler) override {
+        subscriptions.Add(_rewardsGiven, owner, std::move(handler));
     }
     std::optional<int> PlayerLevel() override { return level; }
     bool IsBoxStepCompleted(int stepId) override {
@@ -63,11 +60,11 @@ public:
     // The currency manager changes a balance and raises its event.
     void ChangeBalance(AnimationCurrencyType currency, int value) {
         balances[currency] = value;
-        Raise(_balanceChanged[currency]);
+        _balanceChanged[currency].Raise();
     }
-    void RaiseRewardsGiven() { Raise(_rewardsGiven); }
-    std::size_t Subscribers(AnimationCurrencyType currency) { return _balanceChanged[currency].size(); }
-    std::size_t RewardSubscribers() const { return _rewardsGiven.size(); }
+    void RaiseRewardsGiven() { _rewardsGiven.Raise(); }
+    std::size_t Subscribers(AnimationCurrencyType currency) { return _balanceChanged[currency].Count(); }
+    std::size_t RewardSubscribers() const { return _rewardsGiven.Count(); }
     int RequestCount(AnimationCurrencyType currency) const {
         int count = 0;
         for (const Request& request : requests) count += request.currency == currency ? 1 : 0;
@@ -75,14 +72,8 @@ public:
     }
 
 private:
-    using Entries = std::vector<std::pair<const Platform::Trackable*, Handler>>;
-    static void Raise(const Entries& entries) {
-        const Entries snapshot = entries;
-        for (const auto& entry : snapshot) entry.second();
-    }
-
-    std::map<AnimationCurrencyType, Entries> _balanceChanged;
-    Entries _rewardsGiven;
+    std::map<AnimationCurrencyType, Platform::Event<>> _balanceChanged;
+    Platform::Event<> _rewardsGiven;
 };
 
 // Puts a FakeNeighbours in for the test's life, and the game's back afterwards.

@@ -55,44 +55,27 @@ TutorialStateManager* TutorialModuleManager::State() {
 }
 
 void TutorialModuleManager::AddEvents() {
-    RemoveEvents();
-    if (const std::shared_ptr<Services::Timer::KTimer>& timer = _ball->BallTimer()) {
-        timer->OnStop.Add(this, &TutorialModuleManager::OnBallTimerStop);
-        _subscribedTimer = timer;
-    }
+    _subscriptions.Clear();
+    if (const std::shared_ptr<Services::Timer::KTimer>& timer = _ball->BallTimer())
+        _subscriptions.Add(timer->OnStop, this, &TutorialModuleManager::OnBallTimerStop);
     if (Game::InputManager* input = TutorialManagerContainer::CurrentInput()) {
-        input->OnLeftMouseButtonReleasedEvent.Add(this, &TutorialModuleManager::OnLeftMouseButtonReleased);
-        input->OnLeftMouseButtonDownEvent.Add(this, &TutorialModuleManager::OnLeftMouseButtonDown);
-        _subscribedInput = Platform::Weak<Game::InputManager>(input);
+        _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
+                           &TutorialModuleManager::OnLeftMouseButtonReleased);
+        _subscriptions.Add(input->OnLeftMouseButtonDownEvent, this,
+                           &TutorialModuleManager::OnLeftMouseButtonDown);
     } else {
         Core::Missing(OWNER, "AddEvents", "InputManager");
     }
     if (TutorialStateManager* state = State()) {
-        state->OnTutorialStartedEvent.Add(this, &TutorialModuleManager::OnTutorialStarted);
-        state->OnTutorialFinishedEvent.Add(this, &TutorialModuleManager::OnTutorialFinished);
-        state->OnTutorialStepStartedEvent.Add(this, &TutorialModuleManager::OnTutorialStepStarted);
-        state->OnTutorialStepFinishedEvent.Add(this, &TutorialModuleManager::OnTutorialStepFinished);
-        _subscribedState = Platform::Weak<TutorialStateManager>(state);
+        _subscriptions.Add(state->OnTutorialStartedEvent, this, &TutorialModuleManager::OnTutorialStarted);
+        _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialModuleManager::OnTutorialFinished);
+        _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
+                           &TutorialModuleManager::OnTutorialStepStarted);
+        _subscriptions.Add(state->OnTutorialStepFinishedEvent, this,
+                           &TutorialModuleManager::OnTutorialStepFinished);
     } else {
         Core::Missing(OWNER, "AddEvents", "TutorialStateManager");
     }
-}
-
-void TutorialModuleManager::RemoveEvents() {
-    if (_subscribedTimer) _subscribedTimer->OnStop.Remove(this, &TutorialModuleManager::OnBallTimerStop);
-    _subscribedTimer.reset();
-    if (Game::InputManager* input = _subscribedInput.Get()) {
-        input->OnLeftMouseButtonReleasedEvent.Remove(this, &TutorialModuleManager::OnLeftMouseButtonReleased);
-        input->OnLeftMouseButtonDownEvent.Remove(this, &TutorialModuleManager::OnLeftMouseButtonDown);
-    }
-    _subscribedInput = {};
-    if (TutorialStateManager* state = _subscribedState.Get()) {
-        state->OnTutorialStartedEvent.Remove(this, &TutorialModuleManager::OnTutorialStarted);
-        state->OnTutorialFinishedEvent.Remove(this, &TutorialModuleManager::OnTutorialFinished);
-        state->OnTutorialStepStartedEvent.Remove(this, &TutorialModuleManager::OnTutorialStepStarted);
-        state->OnTutorialStepFinishedEvent.Remove(this, &TutorialModuleManager::OnTutorialStepFinished);
-    }
-    _subscribedState = {};
 }
 
 // --- the gates ---

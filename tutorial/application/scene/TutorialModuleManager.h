@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/application/scene/TutorialStateManagerEventArgs.h"
@@ -73,12 +74,11 @@ protected:
     void OnBegin() override;
     void OnReBegin() override;
     void OnRegister() override { AddEvents(); }
-    void OnUnRegister() override { RemoveEvents(); }
+    void OnUnRegister() override { _subscriptions.Clear(); }
     void OnEnd() override;
 
 private:
     void AddEvents();
-    void RemoveEvents();
     // The input manager's shooting flag, set to AllowUpdateShootInputs.
     void RefreshInputFlag();
     // The scene's step machine, or nullptr.
@@ -88,10 +88,7 @@ private:
 
     std::unique_ptr<TutorialGameBallModule> _ball;
     std::unique_ptr<TutorialGameScoreModule> _score;
-    // Whom AddEvents subscribed to, so RemoveEvents leaves the same.
-    std::shared_ptr<Services::Timer::KTimer> _subscribedTimer;
-    Platform::Weak<Game::InputManager> _subscribedInput;
-    Platform::Weak<TutorialStateManager> _subscribedState;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

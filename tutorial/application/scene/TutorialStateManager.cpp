@@ -47,26 +47,15 @@ void TutorialStateManager::Init() {
 }
 
 void TutorialStateManager::AddEvents() {
-    RemoveEvents();
-    if (_timer) {
-        _timer->OnStop.Add(this, &TutorialStateManager::OnTimerStop);
-        _subscribedTimer = _timer;
-    }
+    _subscriptions.Clear();
+    if (_timer) _subscriptions.Add(_timer->OnStop, this, &TutorialStateManager::OnTimerStop);
     Game::InputManager* input = TutorialManagerContainer::CurrentInput();
     if (input == nullptr) {
         Core::Missing(OWNER, "AddEvents", "InputManager");
         return;
     }
-    input->OnLeftMouseButtonClickedEvent.Add(this, &TutorialStateManager::OnLeftMouseButtonClicked);
-    _subscribedInput = Platform::Weak<Game::InputManager>(input);
-}
-
-void TutorialStateManager::RemoveEvents() {
-    if (_subscribedTimer) _subscribedTimer->OnStop.Remove(this, &TutorialStateManager::OnTimerStop);
-    _subscribedTimer.reset();
-    if (Game::InputManager* input = _subscribedInput.Get())
-        input->OnLeftMouseButtonClickedEvent.Remove(this, &TutorialStateManager::OnLeftMouseButtonClicked);
-    _subscribedInput = {};
+    _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
+                       &TutorialStateManager::OnLeftMouseButtonClicked);
 }
 
 void TutorialStateManager::OnEnd() {

@@ -6,6 +6,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/application/scene/TutorialStateManagerEventArgs.h"
 
@@ -83,21 +84,18 @@ protected:
     void OnBegin() override { Init(); }
     void OnReBegin() override {}
     void OnRegister() override { AddEvents(); }
-    void OnUnRegister() override { RemoveEvents(); }
+    void OnUnRegister() override { _subscriptions.Clear(); }
     void OnEnd() override;
 
 private:
     void Init();
     void AddEvents();
-    void RemoveEvents();
     bool CurrentActionIs(Data::TutorialScenePartActionType action) const;
     // The "tutorial_step" step a skip in `stepId` reports; 0 for none.
     static int SkippedAnalyticStepId(int stepId);
 
     std::shared_ptr<Services::Timer::KTimer> _timer;
-    // Whom AddEvents subscribed to, so RemoveEvents leaves the same.
-    std::shared_ptr<Services::Timer::KTimer> _subscribedTimer;
-    Platform::Weak<Game::InputManager> _subscribedInput;
+    Platform::Subscriptions _subscriptions;
     std::map<int, Data::TutorialScenePartData> _tutorialStepConfigDictionary;
     Data::TutorialPartState _partState = Data::TutorialPartState::Wait;
     int _currentScenePartStepId = 0;

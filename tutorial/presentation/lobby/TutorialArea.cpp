@@ -18,17 +18,12 @@ void TutorialArea::Init() {
     DeInit();
     TutorialManager* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
     if (tutorial == nullptr) return Core::Missing("TutorialArea", "Init", "TutorialManager");
-    tutorial->OnTutorialPartStartedEvent.Add(this, &TutorialArea::OnTutorialPartStarted);
-    tutorial->OnTutorialPartFinishedEvent.Add(this, &TutorialArea::OnTutorialPartFinished);
-    _subscribed = Platform::Weak<TutorialManager>(tutorial);
+    _subscriptions.Add(tutorial->OnTutorialPartStartedEvent, this, &TutorialArea::OnTutorialPartStarted);
+    _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this, &TutorialArea::OnTutorialPartFinished);
 }
 
 void TutorialArea::DeInit() {
-    if (TutorialManager* tutorial = _subscribed.Get()) {
-        tutorial->OnTutorialPartStartedEvent.Remove(this, &TutorialArea::OnTutorialPartStarted);
-        tutorial->OnTutorialPartFinishedEvent.Remove(this, &TutorialArea::OnTutorialPartFinished);
-    }
-    _subscribed = {};
+    _subscriptions.Clear();
 }
 
 void TutorialArea::ActivateTutorialArea() {

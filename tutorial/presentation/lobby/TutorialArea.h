@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Tessaly::Platform {
@@ -38,8 +39,7 @@ private:
                                 const Application::Managers::TutorialPartFinishedEventArgs& e);
 
     Platform::Weak<Platform::SceneObject> _goClickBlocker;
-    // The manager Init subscribed to, so DeInit unsubscribes from that one.
-    Platform::Weak<Application::Managers::TutorialManager> _subscribed;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -17,19 +17,14 @@ void TutorialInfoView::OnShow() {
     OnHide();
     TutorialManager* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
     if (tutorial == nullptr) return Core::Missing("TutorialInfoView", "OnShow", "TutorialManager");
-    tutorial->OnTutorialPlayNormalModePartStepStartedEvent.Add(
-        this, &TutorialInfoView::OnTutorialPlayNormalModePartStepStarted);
-    tutorial->OnTutorialPartFinishedEvent.Add(this, &TutorialInfoView::OnTutorialPartFinished);
-    _subscribed = Platform::Weak<TutorialManager>(tutorial);
+    _subscriptions.Add(tutorial->OnTutorialPlayNormalModePartStepStartedEvent, this,
+                       &TutorialInfoView::OnTutorialPlayNormalModePartStepStarted);
+    _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this,
+                       &TutorialInfoView::OnTutorialPartFinished);
 }
 
 void TutorialInfoView::OnHide() {
-    if (TutorialManager* tutorial = _subscribed.Get()) {
-        tutorial->OnTutorialPlayNormalModePartStepStartedEvent.Remove(
-            this, &TutorialInfoView::OnTutorialPlayNormalModePartStepStarted);
-        tutorial->OnTutorialPartFinishedEvent.Remove(this, &TutorialInfoView::OnTutorialPartFinished);
-    }
-    _subscribed = {};
+    _subscriptions.Clear();
 }
 
 void TutorialInfoView::OnTutorialPlayNormalModePartStepStarted(

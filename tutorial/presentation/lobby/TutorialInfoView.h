@@ -5,6 +5,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/presentation/TutorialSpeechBubble.h"
 
 namespace Tessaly::Platform {
@@ -57,7 +58,7 @@ private:
                                 const Application::Managers::TutorialPartFinishedEventArgs& e);
 
     TutorialSpeechBubble _bubble;
-    Platform::Weak<Application::Managers::TutorialManager> _subscribed;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -93,16 +93,13 @@ void TutorialRewardPopup::OnAddEvents() {
             if (TutorialRewardPopup* popup = self.Get()) popup->OnClaimButtonClicked();
         });
     }
-    if (_timer) _timer->OnStop.Add(this, &TutorialRewardPopup::OnTimerStop);
-    if (TutorialManager* tutorial = Manager("OnAddEvents")) {
-        tutorial->OnTutorialBoxInitialRewardsGivenEvent.Add(
-            this, &TutorialRewardPopup::OnTutorialBoxInitialRewardsGiven);
-        _tutorial = Platform::Weak<TutorialManager>(tutorial);
-    }
+    if (_timer) _subscriptions.Add(_timer->OnStop, this, &TutorialRewardPopup::OnTimerStop);
+    if (TutorialManager* tutorial = Manager("OnAddEvents"))
+        _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
+                           &TutorialRewardPopup::OnTutorialBoxInitialRewardsGiven);
     if (RewardManager* rewards = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>()) {
-        rewards->OnGrantVirtualCurrencyRequestFailedEvent.Add(
-            this, &TutorialRewardPopup::OnGrantVirtualCurrencyRequestFailed);
-        _rewards = Platform::Weak<RewardManager>(rewards);
+        _subscriptions.Add(rewards->OnGrantVirtualCurrencyRequestFailedEvent, this,
+                           &TutorialRewardPopup::OnGrantVirtualCurrencyRequestFailed);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "RewardManager");
     }
@@ -110,15 +107,7 @@ void TutorialRewardPopup::OnAddEvents() {
 
 void TutorialRewardPopup::OnRemoveEvents() {
     if (auto* button = _btnClaim.Get()) button->RemoveOnClickListener();
-    if (_timer) _timer->OnStop.Remove(this, &TutorialRewardPopup::OnTimerStop);
-    if (TutorialManager* tutorial = _tutorial.Get())
-        tutorial->OnTutorialBoxInitialRewardsGivenEvent.Remove(
-            this, &TutorialRewardPopup::OnTutorialBoxInitialRewardsGiven);
-    _tutorial = {};
-    if (RewardManager* rewards = _rewards.Get())
-        rewards->OnGrantVirtualCurrencyRequestFailedEvent.Remove(
-            this, &TutorialRewardPopup::OnGrantVirtualCurrencyRequestFailed);
-    _rewards = {};
+    _subscriptions.Clear();
 }
 
 // --- timer ---

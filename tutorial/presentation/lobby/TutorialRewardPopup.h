@@ -8,6 +8,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "lobby/application/RewardManager.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/application/TutorialRewardPopupData.h"
 #include "ui/popups/KPopup.h"
 
@@ -103,9 +104,7 @@ private:
     // Failures raised while the request call runs, before its ticket is known.
     bool _requesting = false;
     std::vector<int> _failedDuringRequest;
-    // Where OnAddEvents subscribed, so OnRemoveEvents leaves those very ones.
-    Platform::Weak<Application::Managers::TutorialManager> _tutorial;
-    Platform::Weak<Application::Managers::RewardManager> _rewards;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

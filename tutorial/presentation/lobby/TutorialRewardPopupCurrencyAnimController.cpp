@@ -87,18 +87,13 @@ TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimContro
 
 void TutorialRewardPopupCurrencyAnimController::Init() {
     DeInit();
-    if (TutorialRewardPopup* popup = _tutorialRewardPopup.Get()) {
-        popup->OnClaimButtonClickedEvent.Add(
-            this, &TutorialRewardPopupCurrencyAnimController::OnClaimButtonClicked);
-        _subscribed = popup;
-    }
+    if (TutorialRewardPopup* popup = _tutorialRewardPopup.Get())
+        _subscriptions.Add(popup->OnClaimButtonClickedEvent, this,
+                           &TutorialRewardPopupCurrencyAnimController::OnClaimButtonClicked);
 }
 
 void TutorialRewardPopupCurrencyAnimController::DeInit() {
-    if (TutorialRewardPopup* popup = _subscribed.Get())
-        popup->OnClaimButtonClickedEvent.Remove(
-            this, &TutorialRewardPopupCurrencyAnimController::OnClaimButtonClicked);
-    _subscribed = {};
+    _subscriptions.Clear();
 }
 
 void TutorialRewardPopupCurrencyAnimController::OnClaimButtonClicked(Core::KEventSender,

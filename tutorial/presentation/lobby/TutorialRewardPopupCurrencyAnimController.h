@@ -5,6 +5,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
 
@@ -87,8 +88,7 @@ private:
     std::vector<Platform::Weak<Platform::SceneObject>> _gemAnimatedImageList;
     Platform::Weak<Platform::SceneObject> _rectTutorialPopupGemContainer;
     Platform::Weak<Platform::SceneObject> _gemDisappearPoint;
-    // Where Init subscribed, so DeInit leaves that very one.
-    Platform::Weak<TutorialRewardPopup> _subscribed;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

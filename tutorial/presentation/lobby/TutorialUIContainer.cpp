@@ -84,37 +84,26 @@ void TutorialUIContainer::Init() {
     _arrowTarget = {};
     if (TutorialInfoView* info = _infoView.Get()) info->Show();
     if (Platform::Button* button = _btnTutorial.Get())
-        button->Clicked.Add(this, &TutorialUIContainer::OnBtnTutorialClicked);
+        _subscriptions.Add(button->Clicked, this, &TutorialUIContainer::OnBtnTutorialClicked);
     TutorialManager* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
     if (tutorial == nullptr) return Core::Missing(OWNER, "Init", "TutorialManager");
-    tutorial->OnTutorialPartStartedEvent.Add(this, &TutorialUIContainer::OnTutorialPartStarted);
-    tutorial->OnTutorialPartFinishedEvent.Add(this, &TutorialUIContainer::OnTutorialPartFinished);
-    tutorial->OnTutorialBoxPartStepStartedEvent.Add(this, &TutorialUIContainer::OnTutorialBoxPartStepStarted);
-    tutorial->OnTutorialBoxPartStepFinishedEvent.Add(this,
-                                                     &TutorialUIContainer::OnTutorialBoxPartStepFinished);
-    tutorial->OnTutorialPlayNormalModePartStepStartedEvent.Add(
-        this, &TutorialUIContainer::OnTutorialPlayNormalModePartStepStarted);
-    tutorial->OnTutorialPlayNormalModePartStepFinishedEvent.Add(
-        this, &TutorialUIContainer::OnTutorialPlayNormalModePartStepFinished);
-    _subscribed = Platform::Weak<TutorialManager>(tutorial);
+    _subscriptions.Add(tutorial->OnTutorialPartStartedEvent, this,
+                       &TutorialUIContainer::OnTutorialPartStarted);
+    _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this,
+                       &TutorialUIContainer::OnTutorialPartFinished);
+    _subscriptions.Add(tutorial->OnTutorialBoxPartStepStartedEvent, this,
+                       &TutorialUIContainer::OnTutorialBoxPartStepStarted);
+    _subscriptions.Add(tutorial->OnTutorialBoxPartStepFinishedEvent, this,
+                       &TutorialUIContainer::OnTutorialBoxPartStepFinished);
+    _subscriptions.Add(tutorial->OnTutorialPlayNormalModePartStepStartedEvent, this,
+                       &TutorialUIContainer::OnTutorialPlayNormalModePartStepStarted);
+    _subscriptions.Add(tutorial->OnTutorialPlayNormalModePartStepFinishedEvent, this,
+                       &TutorialUIContainer::OnTutorialPlayNormalModePartStepFinished);
 }
 
 void TutorialUIContainer::DeInit() {
     if (TutorialInfoView* info = _infoView.Get(); info != nullptr && info->Visible()) info->Hide();
-    if (Platform::Button* button = _btnTutorial.Get()) button->Clicked.Clear();
-    if (TutorialManager* tutorial = _subscribed.Get()) {
-        tutorial->OnTutorialPartStartedEvent.Remove(this, &TutorialUIContainer::OnTutorialPartStarted);
-        tutorial->OnTutorialPartFinishedEvent.Remove(this, &TutorialUIContainer::OnTutorialPartFinished);
-        tutorial->OnTutorialBoxPartStepStartedEvent.Remove(
-            this, &TutorialUIContainer::OnTutorialBoxPartStepStarted);
-        tutorial->OnTutorialBoxPartStepFinishedEvent.Remove(
-            this, &TutorialUIContainer::OnTutorialBoxPartStepFinished);
-        tutorial->OnTutorialPlayNormalModePartStepStartedEvent.Remove(
-            this, &TutorialUIContainer::OnTutorialPlayNormalModePartStepStarted);
-        tutorial->OnTutorialPlayNormalModePartStepFinishedEvent.Remove(
-            this, &TutorialUIContainer::OnTutorialPlayNormalModePartStepFinished);
-    }
-    _subscribed = {};
+    _subscriptions.Clear();
 }
 
 void TutorialUIContainer::DeactivateTutorialUI() {

@@ -4,6 +4,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
@@ -146,7 +147,7 @@ private:
     Platform::Weak<Platform::SceneObject> _arrowTarget;
     Platform::Weak<Platform::SceneObject> _dimTarget;
     Platform::RoutineHandle _endOfFrameFollow;
-    Platform::Weak<Application::Managers::TutorialManager> _subscribed;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

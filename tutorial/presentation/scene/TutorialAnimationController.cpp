@@ -51,49 +51,36 @@ void TutorialAnimationController::AddEvents() {
     if (!_isInstance) return;
     RemoveEvents();
     if (AnimViewController* view = _references.CleanShot)
-        view->AnimationFinishedEvent.Add(this, &TutorialAnimationController::OnCleanShotAnimationFinished);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &TutorialAnimationController::OnCleanShotAnimationFinished);
     if (AnimViewController* view = _references.LetsMakesSomeShot)
-        view->AnimationFinishedEvent.Add(this,
-                                         &TutorialAnimationController::OnLetsMakesSomeShotAnimationFinished);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &TutorialAnimationController::OnLetsMakesSomeShotAnimationFinished);
     if (AnimViewController* view = _references.NowYourTurn)
-        view->AnimationFinishedEvent.Add(this, &TutorialAnimationController::OnNowYourTurnAnimationFinished);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &TutorialAnimationController::OnNowYourTurnAnimationFinished);
     if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
-        ball->OnBallPrepareRequestedEvent.Add(this, &TutorialAnimationController::OnBallPrepareRequested);
-        ball->OnBallShotRequestedEvent.Add(this, &TutorialAnimationController::OnBallShotRequested);
-        _subscribedBall = Platform::Weak<TutorialGameBallModule>(ball);
+        _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
+                           &TutorialAnimationController::OnBallPrepareRequested);
+        _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
+                           &TutorialAnimationController::OnBallShotRequested);
     } else {
         Core::Missing(OWNER, "AddEvents", "TutorialGameBallModule");
     }
     if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
-        state->OnTutorialStepStartedEvent.Add(this, &TutorialAnimationController::OnTutorialStepStarted);
-        state->OnTutorialStepFinishedEvent.Add(this, &TutorialAnimationController::OnTutorialStepFinished);
-        state->OnTutorialFinishedEvent.Add(this, &TutorialAnimationController::OnTutorialFinished);
-        _subscribedState = Platform::Weak<TutorialStateManager>(state);
+        _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
+                           &TutorialAnimationController::OnTutorialStepStarted);
+        _subscriptions.Add(state->OnTutorialStepFinishedEvent, this,
+                           &TutorialAnimationController::OnTutorialStepFinished);
+        _subscriptions.Add(state->OnTutorialFinishedEvent, this,
+                           &TutorialAnimationController::OnTutorialFinished);
     } else {
         Core::Missing(OWNER, "AddEvents", "TutorialStateManager");
     }
 }
 
 void TutorialAnimationController::RemoveEvents() {
-    if (AnimViewController* view = _references.CleanShot)
-        view->AnimationFinishedEvent.Remove(this, &TutorialAnimationController::OnCleanShotAnimationFinished);
-    if (AnimViewController* view = _references.LetsMakesSomeShot)
-        view->AnimationFinishedEvent.Remove(
-            this, &TutorialAnimationController::OnLetsMakesSomeShotAnimationFinished);
-    if (AnimViewController* view = _references.NowYourTurn)
-        view->AnimationFinishedEvent.Remove(this,
-                                            &TutorialAnimationController::OnNowYourTurnAnimationFinished);
-    if (TutorialGameBallModule* ball = _subscribedBall.Get()) {
-        ball->OnBallPrepareRequestedEvent.Remove(this, &TutorialAnimationController::OnBallPrepareRequested);
-        ball->OnBallShotRequestedEvent.Remove(this, &TutorialAnimationController::OnBallShotRequested);
-    }
-    if (TutorialStateManager* state = _subscribedState.Get()) {
-        state->OnTutorialStepStartedEvent.Remove(this, &TutorialAnimationController::OnTutorialStepStarted);
-        state->OnTutorialStepFinishedEvent.Remove(this, &TutorialAnimationController::OnTutorialStepFinished);
-        state->OnTutorialFinishedEvent.Remove(this, &TutorialAnimationController::OnTutorialFinished);
-    }
-    _subscribedBall = {};
-    _subscribedState = {};
+    _subscriptions.Clear();
 }
 
 // --- the animations ---

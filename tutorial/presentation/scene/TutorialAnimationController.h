@@ -5,6 +5,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
 #include "tutorial/application/data/TutorialData.h"
@@ -92,9 +93,7 @@ private:
     static inline Platform::Weak<TutorialAnimationController> _instance;
     SceneReferences _references;
     bool _isInstance = false;
-    // Whom AddEvents subscribed to, so RemoveEvents leaves the same.
-    Platform::Weak<TutorialStateManager> _subscribedState;
-    Platform::Weak<TutorialGameBallModule> _subscribedBall;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

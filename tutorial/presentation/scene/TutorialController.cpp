@@ -50,37 +50,25 @@ void TutorialController::OnShow() {
 void TutorialController::OnAddEvents() {
     OnRemoveEvents();
     if (TutorialView* view = View()) {
-        view->OnBtnSkipClickedEvent.Add(this, &TutorialController::OnBtnSkipClicked);
-        view->OnBtnTapToContinueClickedEvent.Add(this, &TutorialController::OnBtnTapToContinueClicked);
-        _subscribedView = Platform::Weak<TutorialView>(view);
+        _subscriptions.Add(view->OnBtnSkipClickedEvent, this, &TutorialController::OnBtnSkipClicked);
+        _subscriptions.Add(view->OnBtnTapToContinueClickedEvent, this,
+                           &TutorialController::OnBtnTapToContinueClicked);
     }
     if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
-        state->OnTutorialFinishedEvent.Add(this, &TutorialController::OnTutorialFinished);
-        _subscribedState = Platform::Weak<TutorialStateManager>(state);
+        _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialController::OnTutorialFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     if (auto* resources = services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr) {
-        resources->OnResourcesReadyEvent.Add(this, &TutorialController::OnResourcesReady);
-        _subscribedResources = Platform::Weak<Infrastructure::Services::ResourceService>(resources);
+        _subscriptions.Add(resources->OnResourcesReadyEvent, this, &TutorialController::OnResourcesReady);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "ResourceService");
     }
 }
 
 void TutorialController::OnRemoveEvents() {
-    if (TutorialView* view = _subscribedView.Get()) {
-        view->OnBtnSkipClickedEvent.Remove(this, &TutorialController::OnBtnSkipClicked);
-        view->OnBtnTapToContinueClickedEvent.Remove(this, &TutorialController::OnBtnTapToContinueClicked);
-    }
-    if (TutorialStateManager* state = _subscribedState.Get())
-        state->OnTutorialFinishedEvent.Remove(this, &TutorialController::OnTutorialFinished);
-    if (auto* resources = _subscribedResources.Get())
-        resources->OnResourcesReadyEvent.Remove(this, &TutorialController::OnResourcesReady);
-    _subscribedView = {};
-    _subscribedState = {};
-    _subscribedResources = {};
+    _subscriptions.Clear();
 }
 
 void TutorialController::OnDeInit() {

@@ -4,6 +4,7 @@
 
 #include "framework/core/KController.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/presentation/scene/TutorialModel.h"
 #include "tutorial/presentation/scene/TutorialView.h"
 
@@ -62,10 +63,7 @@ private:
 
     static inline Platform::Weak<TutorialController> _instance;
     std::unique_ptr<TutorialGameplayController> _gameplayController;
-    // Whom OnAddEvents subscribed to, so OnRemoveEvents leaves the same.
-    Platform::Weak<TutorialView> _subscribedView;
-    Platform::Weak<TutorialStateManager> _subscribedState;
-    Platform::Weak<Infrastructure::Services::ResourceService> _subscribedResources;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

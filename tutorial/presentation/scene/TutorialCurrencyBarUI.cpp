@@ -38,14 +38,11 @@ void TutorialCurrencyBarUI::OnShow() {
     OnHide();
     auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
     if (currency == nullptr) return Core::Missing("TutorialCurrencyBarUI", "OnShow", "CurrencyManager");
-    FlipRequest(*currency).Add(this, &TutorialCurrencyBarUI::OnFlipAnimationRequested);
-    _subscribedCurrency = Platform::Weak<Application::Managers::CurrencyManager>(currency);
+    _subscriptions.Add(FlipRequest(*currency), this, &TutorialCurrencyBarUI::OnFlipAnimationRequested);
 }
 
 void TutorialCurrencyBarUI::OnHide() {
-    if (auto* currency = _subscribedCurrency.Get())
-        FlipRequest(*currency).Remove(this, &TutorialCurrencyBarUI::OnFlipAnimationRequested);
-    _subscribedCurrency = {};
+    _subscriptions.Clear();
 }
 
 void TutorialCurrencyBarUI::SetText(std::int32_t amount) {

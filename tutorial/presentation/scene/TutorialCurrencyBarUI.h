@@ -6,6 +6,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class AnimationPlayer;
@@ -63,7 +64,7 @@ private:
     Platform::Weak<Platform::SceneObject> _icon;
     Platform::Weak<Platform::AnimationPlayer> _animator;
     std::int32_t _manipulatedAmount = 0;
-    Platform::Weak<Application::Managers::CurrencyManager> _subscribedCurrency;
+    Platform::Subscriptions _subscriptions;
 };
 
 // The coins collected from the scene's baskets; its coin image is where the flying coins end.

@@ -13,17 +13,12 @@ void TutorialDimmingView::OnShow() {
     OnHide();
     TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     if (state == nullptr) return Core::Missing("TutorialDimmingView", "OnShow", "TutorialStateManager");
-    state->OnTutorialStepStartedEvent.Add(this, &TutorialDimmingView::OnTutorialStepStarted);
-    state->OnTutorialFinishedEvent.Add(this, &TutorialDimmingView::OnTutorialFinished);
-    _subscribedState = Platform::Weak<TutorialStateManager>(state);
+    _subscriptions.Add(state->OnTutorialStepStartedEvent, this, &TutorialDimmingView::OnTutorialStepStarted);
+    _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialDimmingView::OnTutorialFinished);
 }
 
 void TutorialDimmingView::OnHide() {
-    if (TutorialStateManager* state = _subscribedState.Get()) {
-        state->OnTutorialStepStartedEvent.Remove(this, &TutorialDimmingView::OnTutorialStepStarted);
-        state->OnTutorialFinishedEvent.Remove(this, &TutorialDimmingView::OnTutorialFinished);
-    }
-    _subscribedState = {};
+    _subscriptions.Clear();
 }
 
 void TutorialDimmingView::OnTutorialStepStarted(Core::KEventSender,

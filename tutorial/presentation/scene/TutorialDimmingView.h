@@ -3,6 +3,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class Image;
@@ -38,7 +39,7 @@ protected:
 
 private:
     Platform::Weak<Platform::Image> _imgDimming;
-    Platform::Weak<TutorialStateManager> _subscribedState;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -19,17 +19,13 @@ void TutorialSceneInfoView::OnShow() {
     OnHide();
     TutorialStateManager* state = TutorialManagerContainer::CurrentState();
     if (state == nullptr) return Core::Missing("TutorialSceneInfoView", "OnShow", "TutorialStateManager");
-    state->OnTutorialStepStartedEvent.Add(this, &TutorialSceneInfoView::OnTutorialStepStarted);
-    state->OnTutorialFinishedEvent.Add(this, &TutorialSceneInfoView::OnTutorialFinished);
-    _subscribedState = Platform::Weak<TutorialStateManager>(state);
+    _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
+                       &TutorialSceneInfoView::OnTutorialStepStarted);
+    _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialSceneInfoView::OnTutorialFinished);
 }
 
 void TutorialSceneInfoView::OnHide() {
-    if (TutorialStateManager* state = _subscribedState.Get()) {
-        state->OnTutorialStepStartedEvent.Remove(this, &TutorialSceneInfoView::OnTutorialStepStarted);
-        state->OnTutorialFinishedEvent.Remove(this, &TutorialSceneInfoView::OnTutorialFinished);
-    }
-    _subscribedState = {};
+    _subscriptions.Clear();
 }
 
 void TutorialSceneInfoView::OnTutorialStepStarted(Core::KEventSender,

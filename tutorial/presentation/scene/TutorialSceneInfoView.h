@@ -5,6 +5,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/presentation/TutorialSpeechBubble.h"
 
 namespace Tessaly::Platform {
@@ -64,7 +65,7 @@ private:
     TutorialSpeechBubble _bubble;
     Platform::Weak<Platform::SceneObject> _goTapToContinueContainer;
     bool _allowShowTapToContinue = false;
-    Platform::Weak<TutorialStateManager> _subscribedState;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

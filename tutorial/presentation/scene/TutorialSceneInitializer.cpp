@@ -81,8 +81,9 @@ void TutorialSceneInitializer::OnShow() {
     if (_tutorialController) _tutorialController->Show();
 
     if (App::TransitionView* transition = App::TransitionView::Instance()) {
-        transition->OnTransitionCompleteEvent.Remove(this, &TutorialSceneInitializer::OnTransitionComplete);
-        transition->OnTransitionCompleteEvent.Add(this, &TutorialSceneInitializer::OnTransitionComplete);
+        _subscriptions.Clear();
+        _subscriptions.Add(transition->OnTransitionCompleteEvent, this,
+                           &TutorialSceneInitializer::OnTransitionComplete);
         if (transition->AllowEndTransition()) transition->EndTransition();
     } else {
         Core::Missing(OWNER, "OnShow", "TransitionView");
@@ -108,8 +109,7 @@ void TutorialSceneInitializer::OnHide() {
         _tutorialController->DeInit();
         _tutorialController.reset();
     }
-    if (App::TransitionView* transition = App::TransitionView::Instance())
-        transition->OnTransitionCompleteEvent.Remove(this, &TutorialSceneInitializer::OnTransitionComplete);
+    _subscriptions.Clear();
 }
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/core/KBehaviour.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 
@@ -40,6 +41,7 @@ private:
     void AddAnimationEvents();
 
     std::unique_ptr<TutorialController> _tutorialController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

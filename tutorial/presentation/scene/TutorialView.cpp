@@ -130,22 +130,19 @@ void TutorialView::OnAddEvents() {
         });
     }
     if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
-        state->OnTutorialStepStartedEvent.Add(this, &TutorialView::OnTutorialStepStarted);
-        state->OnTutorialFinishedEvent.Add(this, &TutorialView::OnTutorialFinished);
-        _subscribedState = Platform::Weak<TutorialStateManager>(state);
+        _subscriptions.Add(state->OnTutorialStepStartedEvent, this, &TutorialView::OnTutorialStepStarted);
+        _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialView::OnTutorialFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
     if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
-        ball->OnBallScoredEvent.Add(this, &TutorialView::OnBallScored);
-        _subscribedBall = Platform::Weak<TutorialGameBallModule>(ball);
+        _subscriptions.Add(ball->OnBallScoredEvent, this, &TutorialView::OnBallScored);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
     }
     if (TutorialAnimationController* animations = TutorialAnimationController::Instance()) {
-        animations->OnTutorialCleanShotAnimationFinishedEvent.Add(
-            this, &TutorialView::OnTutorialCleanShotAnimationFinished);
-        _subscribedAnimations = Platform::Weak<TutorialAnimationController>(animations);
+        _subscriptions.Add(animations->OnTutorialCleanShotAnimationFinishedEvent, this,
+                           &TutorialView::OnTutorialCleanShotAnimationFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialAnimationController");
     }
@@ -154,18 +151,7 @@ void TutorialView::OnAddEvents() {
 void TutorialView::OnRemoveEvents() {
     if (UI::Controls::KButton* skip = _references.BtnSkip) skip->RemoveOnClickListener();
     if (UI::Controls::KButton* tap = _references.BtnTapToContinue) tap->RemoveOnClickListener();
-    if (TutorialStateManager* state = _subscribedState.Get()) {
-        state->OnTutorialStepStartedEvent.Remove(this, &TutorialView::OnTutorialStepStarted);
-        state->OnTutorialFinishedEvent.Remove(this, &TutorialView::OnTutorialFinished);
-    }
-    if (TutorialGameBallModule* ball = _subscribedBall.Get())
-        ball->OnBallScoredEvent.Remove(this, &TutorialView::OnBallScored);
-    if (TutorialAnimationController* animations = _subscribedAnimations.Get())
-        animations->OnTutorialCleanShotAnimationFinishedEvent.Remove(
-            this, &TutorialView::OnTutorialCleanShotAnimationFinished);
-    _subscribedState = {};
-    _subscribedBall = {};
-    _subscribedAnimations = {};
+    _subscriptions.Clear();
 }
 
 // --- the buttons ---

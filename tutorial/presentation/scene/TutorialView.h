@@ -6,6 +6,7 @@
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/presentation/scene/TutorialModel.h"
 
 namespace Tessaly::Platform {
@@ -106,10 +107,7 @@ private:
     Platform::Weak<App::AppLoadingView> _appLoadingView;
     int _score = 0;
     bool _downloadScreenShown = false;
-    // Whom OnAddEvents subscribed to, so OnRemoveEvents leaves the same.
-    Platform::Weak<TutorialStateManager> _subscribedState;
-    Platform::Weak<TutorialGameBallModule> _subscribedBall;
-    Platform::Weak<TutorialAnimationController> _subscribedAnimations;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

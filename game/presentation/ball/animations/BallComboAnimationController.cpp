@@ -67,20 +67,17 @@ void BallComboAnimationController::UpdateComboAnimationRotation() {
 void BallComboAnimationController::AddEvents() {
     RemoveEvents();  // a ball shown twice must not hear every combo twice
     if (GameScoreModule* score = GameplayLookups::Score())
-        score->OnComboCountUpdatedEvent.Add(this, &BallComboAnimationController::OnComboCountUpdated);
+        _subscriptions.Add(score->OnComboCountUpdatedEvent, this,
+                           &BallComboAnimationController::OnComboCountUpdated);
     else
         Core::Missing("BallComboAnimationController", "AddEvents", "GameScoreModule");
     if (_animViewController != nullptr)
-        _animViewController->AnimationFinishedEvent.Add(this,
-                                                        &BallComboAnimationController::OnAnimationFinished);
+        _subscriptions.Add(_animViewController->AnimationFinishedEvent, this,
+                           &BallComboAnimationController::OnAnimationFinished);
 }
 
 void BallComboAnimationController::RemoveEvents() {
-    if (GameScoreModule* score = GameplayLookups::Score())
-        score->OnComboCountUpdatedEvent.Remove(this, &BallComboAnimationController::OnComboCountUpdated);
-    if (_animViewController != nullptr)
-        _animViewController->AnimationFinishedEvent.Remove(
-            this, &BallComboAnimationController::OnAnimationFinished);
+    _subscriptions.Clear();
 }
 
 }  // namespace Tessaly::Swishvale::Game

@@ -3,6 +3,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/ball/animations/BallAnimationController.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::UI::Views {
 class AnimViewController;
@@ -42,6 +43,7 @@ private:
     bool ViewShown() const;
 
     UI::Views::AnimViewController* _animViewController = nullptr;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -51,21 +51,21 @@ void BallSpawnAnimationController::OnPlay() {
     if (GameConfig::ValueOf(GameConfig::USERS_SLOWMO_ACTIVE_DICTIONARY, UserType::Enemy, false) &&
         _slowMoAnimationController != nullptr) {
         _playing = Countdown::SlowMo;
-        _slowMoAnimationController->AnimationCompletedEvent.Add(
-            this, &BallSpawnAnimationController::OnCountdownEnded);
+        _subscriptions.Add(_slowMoAnimationController->AnimationCompletedEvent, this,
+                           &BallSpawnAnimationController::OnCountdownEnded);
         PlaceAt(_slowMoAnimationController, spawn);
         _slowMoAnimationController->Play(duration);
     } else if (GameConfig::ValueOf(GameConfig::USERS_PISTONS_ACTIVE_DICTIONARY, UserType::Player, false) &&
                _pistonsSpawnAnimationController != nullptr) {
         _playing = Countdown::Pistons;
-        _pistonsSpawnAnimationController->AnimationFinishedEvent.Add(
-            this, &BallSpawnAnimationController::OnCountdownEnded);
+        _subscriptions.Add(_pistonsSpawnAnimationController->AnimationFinishedEvent, this,
+                           &BallSpawnAnimationController::OnCountdownEnded);
         PlaceAt(_pistonsSpawnAnimationController, spawn);
         _pistonsSpawnAnimationController->Play(duration);
     } else if (_ballIndicatorAnimView != nullptr) {
         _playing = Countdown::Indicator;
-        _ballIndicatorAnimView->AnimationFinishedEvent.Add(this,
-                                                           &BallSpawnAnimationController::OnCountdownEnded);
+        _subscriptions.Add(_ballIndicatorAnimView->AnimationFinishedEvent, this,
+                           &BallSpawnAnimationController::OnCountdownEnded);
         PlaceAt(_ballIndicatorAnimView, spawn);
         _ballIndicatorAnimView->Play(duration);
     }
@@ -93,15 +93,7 @@ void BallSpawnAnimationController::OnCountdownEnded(Core::KEventSender, const Co
 
 void BallSpawnAnimationController::Unsubscribe() {
     _playing = Countdown::None;
-    if (_slowMoAnimationController != nullptr)
-        _slowMoAnimationController->AnimationCompletedEvent.Remove(
-            this, &BallSpawnAnimationController::OnCountdownEnded);
-    if (_pistonsSpawnAnimationController != nullptr)
-        _pistonsSpawnAnimationController->AnimationFinishedEvent.Remove(
-            this, &BallSpawnAnimationController::OnCountdownEnded);
-    if (_ballIndicatorAnimView != nullptr)
-        _ballIndicatorAnimView->AnimationFinishedEvent.Remove(
-            this, &BallSpawnAnimationController::OnCountdownEnded);
+    _subscriptions.Clear();
 }
 
 void BallSpawnAnimationController::HideCountdowns() {

@@ -3,6 +3,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/ball/animations/BallAnimationController.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -45,6 +46,7 @@ private:
     SlowMoAnimationController* _slowMoAnimationController = nullptr;
     PistonsSpawnAnimationController* _pistonsSpawnAnimationController = nullptr;
     Countdown _playing = Countdown::None;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

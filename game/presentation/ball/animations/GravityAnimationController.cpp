@@ -36,19 +36,16 @@ void GravityAnimationController::SetSceneReferences(Platform::Transform* transfo
 
 void GravityAnimationController::Init() {
     // A crash cut short by the ball's end (the removal zone, say) leaves no listener behind.
-    if (_animViewController != nullptr)
-        _animViewController->AnimationFinishedEvent.Remove(this,
-                                                           &GravityAnimationController::OnAnimationFinished);
+    _subscriptions.Clear();
     IsPlaying = false;
     if (_goAnimContainer != nullptr) _goAnimContainer->SetActive(false);
 }
 
 void GravityAnimationController::OnPlay() {
     if (_animViewController != nullptr) {
-        _animViewController->AnimationFinishedEvent.Remove(this,
-                                                           &GravityAnimationController::OnAnimationFinished);
-        _animViewController->AnimationFinishedEvent.Add(this,
-                                                        &GravityAnimationController::OnAnimationFinished);
+        _subscriptions.Clear();
+        _subscriptions.Add(_animViewController->AnimationFinishedEvent, this,
+                           &GravityAnimationController::OnAnimationFinished);
     }
     if (_ballController != nullptr) {
         if (_transformImageGravity != nullptr && _ballController->BallTransform() != nullptr)
@@ -71,9 +68,7 @@ void GravityAnimationController::OnAnimationFinished(Core::KEventSender, const C
 }
 
 void GravityAnimationController::OnStop() {
-    if (_animViewController != nullptr)
-        _animViewController->AnimationFinishedEvent.Remove(this,
-                                                           &GravityAnimationController::OnAnimationFinished);
+    _subscriptions.Clear();
     if (_goAnimContainer != nullptr) _goAnimContainer->SetActive(false);
     SetTriggers(false);
     Extensions::KExtensions::Raise(OnGravityAnimationFinishedEvent, this);

@@ -3,6 +3,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/ball/animations/BallAnimationController.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class CircleCollider;
@@ -48,6 +49,7 @@ private:
     Platform::CircleCollider* _circleCollider2D = nullptr;
     Platform::SphereCollider* _sphereCollider = nullptr;
     UI::Views::AnimViewController* _animViewController = nullptr;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

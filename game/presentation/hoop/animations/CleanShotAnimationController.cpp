@@ -42,9 +42,10 @@ std::string CleanShotAnimationController::ExtraScoreText() {
 void CleanShotAnimationController::OnPlay() {
     if (CleanShotAnimView* view = _cleanShotAnimController.Get()) {
         RemoveEvents();  // a clean basket while the last one still shows
-        view->OnAmountContainerActivatedEvent.Add(this,
-                                                  &CleanShotAnimationController::OnAmountContainerActivated);
-        view->AnimationFinishedEvent.Add(this, &CleanShotAnimationController::OnAnimationFinished);
+        _subscriptions.Add(view->OnAmountContainerActivatedEvent, this,
+                           &CleanShotAnimationController::OnAmountContainerActivated);
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &CleanShotAnimationController::OnAnimationFinished);
     }
     const std::string text = ExtraScoreText();
     for (const auto& label : _txtExtraScore)
@@ -92,11 +93,7 @@ void CleanShotAnimationController::OnDestroy() {
 }
 
 void CleanShotAnimationController::RemoveEvents() {
-    if (CleanShotAnimView* view = _cleanShotAnimController.Get()) {
-        view->OnAmountContainerActivatedEvent.Remove(
-            this, &CleanShotAnimationController::OnAmountContainerActivated);
-        view->AnimationFinishedEvent.Remove(this, &CleanShotAnimationController::OnAnimationFinished);
-    }
+    _subscriptions.Clear();
 }
 
 void CleanShotAnimationController::SetViewActive(bool active) {

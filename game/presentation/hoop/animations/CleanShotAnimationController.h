@@ -5,6 +5,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/hoop/animations/HoopAnimationController.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class Transform;
@@ -50,6 +51,7 @@ private:
     // A child of the hoop, gone only with it.
     Platform::Transform* _transformAmountContainerCircle = nullptr;
     Platform::Weak<CleanShotAnimView> _cleanShotAnimController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

@@ -13,8 +13,9 @@ void ComboPointAnimationController::SetSceneReferences(Platform::SceneObject* an
 
 void ComboPointAnimationController::OnPlay() {
     if (UI::Views::AnimViewController* view = _animViewController.Get()) {
-        view->AnimationFinishedEvent.Remove(this, &ComboPointAnimationController::OnAnimationFinished);
-        view->AnimationFinishedEvent.Add(this, &ComboPointAnimationController::OnAnimationFinished);
+        _subscriptions.Clear();
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &ComboPointAnimationController::OnAnimationFinished);
     }
     if (Platform::SceneObject* container = _animationContainer.Get()) container->SetActive(true);
 }
@@ -29,8 +30,7 @@ void ComboPointAnimationController::OnAnimationFinished(Core::KEventSender, cons
 }
 
 void ComboPointAnimationController::RemoveEvents() {
-    if (UI::Views::AnimViewController* view = _animViewController.Get())
-        view->AnimationFinishedEvent.Remove(this, &ComboPointAnimationController::OnAnimationFinished);
+    _subscriptions.Clear();
 }
 
 void ComboPointAnimationController::OnDestroy() {

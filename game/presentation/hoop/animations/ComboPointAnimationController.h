@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/hoop/animations/HoopAnimationController.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -33,6 +34,7 @@ private:
 
     Platform::Weak<Platform::SceneObject> _animationContainer;
     Platform::Weak<UI::Views::AnimViewController> _animViewController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

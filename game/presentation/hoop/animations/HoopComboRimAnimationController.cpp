@@ -18,8 +18,9 @@ void HoopComboRimAnimationController::SetSceneReferences(UI::Views::AnimViewCont
 void HoopComboRimAnimationController::OnPlay() {
     if (UI::Views::AnimViewController* view = _animViewController.Get()) {
         // A later basket of the streak plays again: one subscription, not one per basket.
-        view->AnimationFinishedEvent.Remove(this, &HoopComboRimAnimationController::OnAnimationFinished);
-        view->AnimationFinishedEvent.Add(this, &HoopComboRimAnimationController::OnAnimationFinished);
+        _subscriptions.Clear();
+        _subscriptions.Add(view->AnimationFinishedEvent, this,
+                           &HoopComboRimAnimationController::OnAnimationFinished);
     }
     GameplayLookups::PlayClip(OWNER, COMBO_BASKET_CLIP);
     if (HoopController* hoop = GetHoopController()) hoop->SetComboRimVisibility(true);
@@ -35,8 +36,7 @@ void HoopComboRimAnimationController::OnAnimationFinished(Core::KEventSender, co
 }
 
 void HoopComboRimAnimationController::RemoveEvents() {
-    if (UI::Views::AnimViewController* view = _animViewController.Get())
-        view->AnimationFinishedEvent.Remove(this, &HoopComboRimAnimationController::OnAnimationFinished);
+    _subscriptions.Clear();
 }
 
 void HoopComboRimAnimationController::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/hoop/animations/HoopAnimationController.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::UI::Views {
 class AnimViewController;
@@ -29,6 +30,7 @@ private:
     void RemoveEvents();
 
     Platform::Weak<UI::Views::AnimViewController> _animViewController;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

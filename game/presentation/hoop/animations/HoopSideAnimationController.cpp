@@ -62,9 +62,9 @@ void HoopSideAnimationController::OnPlay() {
         sprite->SetFlipX(side == Common::HoopSide::Right);
     Tessaly::Services::Timer::KTimerService* timers = Timers();
     if (timers == nullptr) return;  // refused by OnAllowPlay
-    if (_timer) _timer->OnStop.Remove(this, &HoopSideAnimationController::OnTimerStop);
+    _subscriptions.Clear();
     _timer = timers->CreateTimer(TimerId(side));
-    _timer->OnStop.Add(this, &HoopSideAnimationController::OnTimerStop);
+    _subscriptions.Add(_timer->OnStop, this, &HoopSideAnimationController::OnTimerStop);
     SetContentActive(true);
     using Tutorial = Application::Helpers::TutorialHelper;
     const float duration = Tutorial::IsPartCompleted(Common::TutorialPartId::Box, OWNER)
@@ -83,7 +83,7 @@ void HoopSideAnimationController::OnStop() {
     // Keep the timer alive through the calls below: the service's list may hold the last share.
     std::shared_ptr<Tessaly::Services::Timer::KTimer> timer = _timer;
     timer->StopTimer(false);
-    timer->OnStop.Remove(this, &HoopSideAnimationController::OnTimerStop);
+    _subscriptions.Clear();
     if (Tessaly::Services::Timer::KTimerService* timers = Timers()) timers->ClearTimer(timer->Id(), false);
     _timer.reset();
 }

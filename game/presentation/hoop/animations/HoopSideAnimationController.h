@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/presentation/hoop/animations/HoopAnimationController.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -49,6 +50,7 @@ private:
     Platform::Weak<Platform::SpriteRenderer> _srShootHere;
     Platform::Weak<Platform::SceneObject> _content;
     std::shared_ptr<Services::Timer::KTimer> _timer;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

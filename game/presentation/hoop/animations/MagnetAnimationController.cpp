@@ -44,8 +44,9 @@ void MagnetAnimationController::SetSceneReferences(const SceneReferences& refere
 
 void MagnetAnimationController::OnPlay() {
     if (TriggerDispatcher* range = _magnetRangeTriggerEventDispatcher.Get()) {
-        range->OnTriggerEnter2DEvent.Remove(this, &MagnetAnimationController::OnMagnetTriggerEnter2D);
-        range->OnTriggerEnter2DEvent.Add(this, &MagnetAnimationController::OnMagnetTriggerEnter2D);
+        _subscriptions.Clear();
+        _subscriptions.Add(range->OnTriggerEnter2DEvent, this,
+                           &MagnetAnimationController::OnMagnetTriggerEnter2D);
     }
     RefreshOuterCapsuleCollider();
     if (Platform::SceneObject* container = _animationContainer.Get()) container->SetActive(true);
@@ -61,8 +62,7 @@ void MagnetAnimationController::OnDestroy() {
 }
 
 void MagnetAnimationController::RemoveEvents() {
-    if (TriggerDispatcher* range = _magnetRangeTriggerEventDispatcher.Get())
-        range->OnTriggerEnter2DEvent.Remove(this, &MagnetAnimationController::OnMagnetTriggerEnter2D);
+    _subscriptions.Clear();
 }
 
 void MagnetAnimationController::RefreshOuterCapsuleCollider() {

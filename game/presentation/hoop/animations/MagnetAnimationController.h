@@ -4,6 +4,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "game/presentation/hoop/animations/HoopAnimationController.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
@@ -74,6 +75,7 @@ private:
     Platform::Transform* _aboveHoopTarget = nullptr;
     Platform::Transform* _underHoopTarget = nullptr;
     Platform::Weak<Platform::CapsuleCollider> _outerCapsuleCollider2D;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Game

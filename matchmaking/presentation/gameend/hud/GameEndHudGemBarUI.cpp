@@ -54,7 +54,7 @@ void GameEndHudGemBarUI::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
-    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(this, [self] {
+    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(_subscriptions, this, [self] {
         if (GameEndHudGemBarUI* bar = self.Get()) bar->SetGemText();
     });
 }
@@ -63,7 +63,7 @@ void GameEndHudGemBarUI::RemoveEvents() {
     if (_references.BtnGem != nullptr) _references.BtnGem->RemoveOnClickListener();
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
         currency->OnGemValueChangedEvent.Remove(this, &GameEndHudGemBarUI::OnGemValueChanged);
-    UI::Views::ViewsNeighbours::Current().RemoveTutorialBoxInitialRewardsGiven(this);
+    _subscriptions.Clear();
 }
 
 void GameEndHudGemBarUI::OnGemValueChanged(Core::KEventSender,

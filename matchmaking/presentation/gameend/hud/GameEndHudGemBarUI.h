@@ -2,6 +2,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -56,6 +57,7 @@ private:
                            const Application::Managers::GemValueChangedEventArgs& e);
 
     SceneReferences _references;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -403,6 +403,26 @@ TEST_F(CardModuleTest, CardsEndingInOneFrameCompleteInTheOrderTheyWereUsed) {
                                                 "completed Player FreeZone"}));
 }
 
+// The module hears each running card once a frame; a card that completes stops being heard
+// while the one still running goes on being relayed.
+TEST_F(CardModuleTest, CardsRunningTogetherAreEachHeardOnceAFrameUntilEachCompletes) {
+    cards->GetCardConfigData(CardId::BlindTest)->Duration = 2.0f;  // 16 frames, Magnet runs 32
+    DealAll();
+    StartMatch();
+    module->UseCard(UserType::Player, CardId::Magnet);
+    module->UseCard(UserType::Enemy, CardId::BlindTest);
+    for (const auto& processor : module->ActiveCardProcessors())
+        EXPECT_EQ(processor->OnTotalElapsedTimeUpdatedEvent().Count(), 1u);
+    Frames(24);
+    EXPECT_EQ(module->ActiveCardProcessors().size(), 1u);
+    EXPECT_EQ(elapsedCount[Name(UserType::Enemy, CardId::BlindTest)], 15)
+        << "one per frame, none in the last";
+    EXPECT_EQ(elapsedCount[Name(UserType::Player, CardId::Magnet)], 24);
+    Frames(FRAMES_PER_CARD - 24);
+    EXPECT_EQ(elapsedCount[Name(UserType::Player, CardId::Magnet)], FRAMES_PER_CARD - 1);
+    EXPECT_EQ(events.back(), "completed Player Magnet");
+}
+
 TEST_F(CardModuleTest, ARefusedUseChangesNothing) {
     Deal(UserType::Player, {{CardId::Gravity, 1}});
     Deal(UserType::Enemy, {{CardId::SlowMo, 1}});

@@ -29,42 +29,29 @@ Infrastructure::Services::TimerService* Timers() {
 }  // namespace
 
 void TutorialBallContainer::OnShow() {
-    RemoveEvents();
+    _subscriptions.Clear();
     if (Infrastructure::Services::TimerService* timers = Timers())
         _timer = timers->CreateTimer(TIMER_ID);
     else
         Core::Missing(OWNER, "OnShow", "TimerService");
     if (_timer) {
-        _timer->OnStop.Add(this, &TutorialBallContainer::OnTimerStop);
-        _subscribedTimer = _timer;
+        _subscriptions.Add(_timer->OnStop, this, &TutorialBallContainer::OnTimerStop);
     }
     if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
-        ball->OnBallShotRequestedEvent.Add(this, &TutorialBallContainer::OnBallShotRequested);
-        _subscribedBall = ball;
+        _subscriptions.Add(ball->OnBallShotRequestedEvent, this, &TutorialBallContainer::OnBallShotRequested);
     } else {
         Core::Missing(OWNER, "OnShow", "TutorialGameBallModule");
     }
     if (Game::InputManager* input = TutorialManagerContainer::CurrentInput()) {
-        input->OnLeftMouseButtonClickedEvent.Add(this, &TutorialBallContainer::OnLeftMouseButtonClicked);
-        _subscribedInput = input;
+        _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
+                           &TutorialBallContainer::OnLeftMouseButtonClicked);
     } else {
         Core::Missing(OWNER, "OnShow", "InputManager");
     }
 }
 
 void TutorialBallContainer::OnHide() {
-    RemoveEvents();
-}
-
-void TutorialBallContainer::RemoveEvents() {
-    if (_subscribedTimer) _subscribedTimer->OnStop.Remove(this, &TutorialBallContainer::OnTimerStop);
-    _subscribedTimer.reset();
-    if (TutorialGameBallModule* ball = _subscribedBall.Get())
-        ball->OnBallShotRequestedEvent.Remove(this, &TutorialBallContainer::OnBallShotRequested);
-    _subscribedBall = {};
-    if (Game::InputManager* input = _subscribedInput.Get())
-        input->OnLeftMouseButtonClickedEvent.Remove(this, &TutorialBallContainer::OnLeftMouseButtonClicked);
-    _subscribedInput = {};
+    _subscriptions.Clear();
 }
 
 void TutorialBallContainer::SpawnBall(Platform::Vec3 spawnPosition, Data::TutorialBallPoint scoreValue,

@@ -5,6 +5,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/presentation/scene/gameplay/TutorialBall.h"
@@ -56,14 +57,9 @@ protected:
     void OnHide() override;
 
 private:
-    void RemoveEvents();
-
     std::shared_ptr<Services::Timer::KTimer> _timer;
     Platform::Weak<TutorialBall> _lastSpawnedBall;
-    // Whom OnShow subscribed to, so OnHide leaves the same.
-    std::shared_ptr<Services::Timer::KTimer> _subscribedTimer;
-    Platform::Weak<TutorialGameBallModule> _subscribedBall;
-    Platform::Weak<Game::InputManager> _subscribedInput;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -56,14 +56,15 @@ void TutorialBallPoolBehaviour::ActivateBall(Platform::SceneObject& ballObject) 
     PlaceSphere(ballObject, SPHERE_IN_PLAY_POSITION, false);
     HoldStill(ballObject);
     // A ball handed out twice before it is shown is still heard once.
-    ball->OnBallDestroyedEvent.Remove(this, &TutorialBallPoolBehaviour::OnBallDestroyed);
-    ball->OnBallDestroyedEvent.Add(this, &TutorialBallPoolBehaviour::OnBallDestroyed);
+    Platform::Subscriptions& subscriptions = _ballSubscriptions[ball];
+    subscriptions.Clear();
+    subscriptions.Add(ball->OnBallDestroyedEvent, this, &TutorialBallPoolBehaviour::OnBallDestroyed);
 }
 
 void TutorialBallPoolBehaviour::DeActivateBall(Platform::SceneObject& ballObject) {
     TutorialBall* ball = BallOf(ballObject, "DeActivateBall");
     if (ball == nullptr) return;
-    ball->OnBallDestroyedEvent.Remove(this, &TutorialBallPoolBehaviour::OnBallDestroyed);
+    _ballSubscriptions.erase(ball);
     PlaceSphere(ballObject, SPHERE_PARKED_POSITION, true);
     HoldStill(ballObject);
     ballObject.SetParent(&Object(), false);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "framework/core/KEventHandler.h"
 #include "framework/core/ObjectPoolBehaviour.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
@@ -10,6 +13,7 @@ class SceneObject;
 
 namespace Tessaly::Swishvale::Tutorial {
 
+class TutorialBall;
 struct TutorialBallDestroyedEventArgs;
 
 // The tutorial's balls. A free ball waits parked under the pool: kinematic, its circle a
@@ -32,6 +36,9 @@ protected:
 
 private:
     void OnBallDestroyed(Core::KEventSender sender, const TutorialBallDestroyedEventArgs& e);
+
+    // Each ball handed out is heard on its own, until it comes back to the pool.
+    std::map<const TutorialBall*, Platform::Subscriptions> _ballSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

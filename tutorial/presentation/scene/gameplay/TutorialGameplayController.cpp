@@ -100,42 +100,30 @@ void TutorialGameplayController::OnHide() {
 void TutorialGameplayController::OnAddEvents() {
     OnRemoveEvents();
     TutorialGameplayView* field = View();
-    if (TutorialBallContainer* balls = field != nullptr ? field->BallContainer() : nullptr) {
-        balls->OnBallShotEvent.Add(this, &TutorialGameplayController::OnBallShot);
-        _subscribedContainer = balls;
-    }
+    if (TutorialBallContainer* balls = field != nullptr ? field->BallContainer() : nullptr)
+        _subscriptions.Add(balls->OnBallShotEvent, this, &TutorialGameplayController::OnBallShot);
     if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
-        ball->OnBallPrepareRequestedEvent.Add(this, &TutorialGameplayController::OnBallPrepareRequested);
-        ball->OnVelocityCalculatedEvent.Add(this, &TutorialGameplayController::OnVelocityCalculated);
-        ball->OnSnapStateChangedEvent.Add(this, &TutorialGameplayController::OnSnapStateChanged);
-        _subscribedBall = ball;
+        _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
+                           &TutorialGameplayController::OnBallPrepareRequested);
+        _subscriptions.Add(ball->OnVelocityCalculatedEvent, this,
+                           &TutorialGameplayController::OnVelocityCalculated);
+        _subscriptions.Add(ball->OnSnapStateChangedEvent, this,
+                           &TutorialGameplayController::OnSnapStateChanged);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
     }
     if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
-        state->OnTutorialStepStartedEvent.Add(this, &TutorialGameplayController::OnTutorialStepStarted);
-        state->OnTutorialFinishedEvent.Add(this, &TutorialGameplayController::OnTutorialFinished);
-        _subscribedState = state;
+        _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
+                           &TutorialGameplayController::OnTutorialStepStarted);
+        _subscriptions.Add(state->OnTutorialFinishedEvent, this,
+                           &TutorialGameplayController::OnTutorialFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
 }
 
 void TutorialGameplayController::OnRemoveEvents() {
-    if (TutorialBallContainer* balls = _subscribedContainer.Get())
-        balls->OnBallShotEvent.Remove(this, &TutorialGameplayController::OnBallShot);
-    if (TutorialGameBallModule* ball = _subscribedBall.Get()) {
-        ball->OnBallPrepareRequestedEvent.Remove(this, &TutorialGameplayController::OnBallPrepareRequested);
-        ball->OnVelocityCalculatedEvent.Remove(this, &TutorialGameplayController::OnVelocityCalculated);
-        ball->OnSnapStateChangedEvent.Remove(this, &TutorialGameplayController::OnSnapStateChanged);
-    }
-    if (TutorialStateManager* state = _subscribedState.Get()) {
-        state->OnTutorialStepStartedEvent.Remove(this, &TutorialGameplayController::OnTutorialStepStarted);
-        state->OnTutorialFinishedEvent.Remove(this, &TutorialGameplayController::OnTutorialFinished);
-    }
-    _subscribedContainer = {};
-    _subscribedBall = {};
-    _subscribedState = {};
+    _subscriptions.Clear();
 }
 
 TutorialBall* TutorialGameplayController::WaitingBall() const {

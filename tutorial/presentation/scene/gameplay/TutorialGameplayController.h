@@ -4,6 +4,7 @@
 
 #include "framework/core/KController.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayModel.h"
@@ -77,10 +78,7 @@ private:
 
     std::unique_ptr<TutorialTrajectoryController> _trajectoryController;
     std::unique_ptr<Game::GameplayTrajectoryController> _snapController;
-    // Whom OnAddEvents subscribed to, so OnRemoveEvents leaves the same.
-    Platform::Weak<TutorialBallContainer> _subscribedContainer;
-    Platform::Weak<TutorialGameBallModule> _subscribedBall;
-    Platform::Weak<TutorialStateManager> _subscribedState;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

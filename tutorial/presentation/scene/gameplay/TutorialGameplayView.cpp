@@ -73,21 +73,19 @@ void TutorialGameplayView::OnHide() {
 void TutorialGameplayView::OnAddEvents() {
     OnRemoveEvents();
     if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall())
-        ball->OnBallSpawnRequestedEvent.Add(this, &TutorialGameplayView::OnBallSpawnRequested);
+        _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this,
+                           &TutorialGameplayView::OnBallSpawnRequested);
     else
         Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
 }
 
 void TutorialGameplayView::OnRemoveEvents() {
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall())
-        ball->OnBallSpawnRequestedEvent.Remove(this, &TutorialGameplayView::OnBallSpawnRequested);
+    _subscriptions.Clear();
 }
 
 void TutorialGameplayView::InitActiveBallList() {
     // Balls of an earlier show are forgotten, and no longer heard.
-    for (const Entry& entry : _activeBallList)
-        if (TutorialBall* ball = entry.life.Get())
-            ball->OnBallDestroyedEvent.Remove(this, &TutorialGameplayView::OnBallDestroyed);
+    _ballSubscriptions.clear();
     _activeBallList.clear();
 }
 
@@ -133,7 +131,7 @@ bool TutorialGameplayView::IsListed(const TutorialBall* ball) const {
 
 void TutorialGameplayView::AddToUsersActiveBallList(TutorialBall* ball) {
     if (ball == nullptr || IsListed(ball)) return;  // listed once, heard once
-    ball->OnBallDestroyedEvent.Add(this, &TutorialGameplayView::OnBallDestroyed);
+    _ballSubscriptions[ball].Add(ball->OnBallDestroyedEvent, this, &TutorialGameplayView::OnBallDestroyed);
     _activeBallList.push_back({ball, Platform::Weak<TutorialBall>(ball)});
 }
 
@@ -145,8 +143,7 @@ void TutorialGameplayView::Unlist(const TutorialBall* ball) {
     auto it = std::find_if(_activeBallList.begin(), _activeBallList.end(),
                            [ball](const Entry& entry) { return entry.ball == ball; });
     if (it == _activeBallList.end()) return;
-    if (TutorialBall* live = it->life.Get())
-        live->OnBallDestroyedEvent.Remove(this, &TutorialGameplayView::OnBallDestroyed);
+    _ballSubscriptions.erase(ball);
     _activeBallList.erase(it);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KView.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayModel.h"
 
@@ -102,6 +104,9 @@ private:
         Platform::Weak<TutorialBall> life;
     };
     std::vector<Entry> _activeBallList;
+    Platform::Subscriptions _subscriptions;
+    // Each listed ball is heard on its own, until it leaves the list.
+    std::map<const TutorialBall*, Platform::Subscriptions> _ballSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -20,21 +20,15 @@ float TutorialGroundContainer::GetFloorsTopPosition() const {
 }
 
 void TutorialGroundContainer::OnShow() {
-    RemoveEvents();  // shown twice, a touch still counts once
+    _subscriptions.Clear();  // shown twice, a touch still counts once
     for (Dispatcher* dispatcher : {_floorColliderEventDispatcher.Get(), _stairsColliderEventDispatcher.Get()})
         if (dispatcher != nullptr)
-            dispatcher->OnCollisionEnter2DEvent.Add(this, &TutorialGroundContainer::OnGroundCollisionEnter2D);
+            _subscriptions.Add(dispatcher->OnCollisionEnter2DEvent, this,
+                               &TutorialGroundContainer::OnGroundCollisionEnter2D);
 }
 
 void TutorialGroundContainer::OnHide() {
-    RemoveEvents();
-}
-
-void TutorialGroundContainer::RemoveEvents() {
-    for (Dispatcher* dispatcher : {_floorColliderEventDispatcher.Get(), _stairsColliderEventDispatcher.Get()})
-        if (dispatcher != nullptr)
-            dispatcher->OnCollisionEnter2DEvent.Remove(this,
-                                                       &TutorialGroundContainer::OnGroundCollisionEnter2D);
+    _subscriptions.Clear();
 }
 
 void TutorialGroundContainer::OnGroundCollisionEnter2D(

@@ -2,6 +2,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Components::EventDispatcher {
 class KCollisionEnter2DEventDispatcher;
@@ -30,12 +31,12 @@ protected:
     void OnHide() override;
 
 private:
-    void RemoveEvents();
     void OnGroundCollisionEnter2D(Core::KEventSender sender,
                                   const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
 
     Platform::Weak<Dispatcher> _floorColliderEventDispatcher;
     Platform::Weak<Dispatcher> _stairsColliderEventDispatcher;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial

@@ -42,40 +42,27 @@ Platform::TweenPtr Eased(Platform::TweenPtr tween, Platform::Ease ease) {
 
 void TutorialHoop::OnShow() {
     Init();
-    RemoveEvents();
+    _subscriptions.Clear();
     for (auto [dispatcher, handler] :
          {std::pair{_references.BackboardColliderEventDispatcher, &TutorialHoop::OnBackboardCollisionEnter2D},
           std::pair{_references.InsideRimColliderEventDispatcher, &TutorialHoop::OnInsideRimCollisionEnter2D},
           std::pair{_references.OutsideRimColliderEventDispatcher,
                     &TutorialHoop::OnOutsideRimCollisionEnter2D}})
-        if (dispatcher != nullptr) dispatcher->OnCollisionEnter2DEvent.Add(this, handler);
+        if (dispatcher != nullptr) _subscriptions.Add(dispatcher->OnCollisionEnter2DEvent, this, handler);
     if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
-        state->OnTutorialStepFinishedEvent.Add(this, &TutorialHoop::OnTutorialStepFinished);
-        _subscribedState = state;
+        _subscriptions.Add(state->OnTutorialStepFinishedEvent, this, &TutorialHoop::OnTutorialStepFinished);
     } else {
         Core::Missing(OWNER, "OnShow", "TutorialStateManager");
     }
 }
 
 void TutorialHoop::OnHide() {
-    RemoveEvents();
+    _subscriptions.Clear();
 }
 
 void TutorialHoop::OnDestroy() {
     if (_scoreAnimationSequence) _scoreAnimationSequence->Kill();
     _scoreAnimationSequence.reset();
-}
-
-void TutorialHoop::RemoveEvents() {
-    for (auto [dispatcher, handler] :
-         {std::pair{_references.BackboardColliderEventDispatcher, &TutorialHoop::OnBackboardCollisionEnter2D},
-          std::pair{_references.InsideRimColliderEventDispatcher, &TutorialHoop::OnInsideRimCollisionEnter2D},
-          std::pair{_references.OutsideRimColliderEventDispatcher,
-                    &TutorialHoop::OnOutsideRimCollisionEnter2D}})
-        if (dispatcher != nullptr) dispatcher->OnCollisionEnter2DEvent.Remove(this, handler);
-    if (TutorialStateManager* state = _subscribedState.Get())
-        state->OnTutorialStepFinishedEvent.Remove(this, &TutorialHoop::OnTutorialStepFinished);
-    _subscribedState = {};
 }
 
 void TutorialHoop::Init() {

@@ -3,6 +3,7 @@
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Sequence.h"
 
@@ -82,7 +83,6 @@ protected:
 private:
     void Init();
     void BuildScoreAnimation();
-    void RemoveEvents();
     static TutorialBall* BallOf(const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
     void OnBackboardCollisionEnter2D(Core::KEventSender,
                                      const Components::EventDispatcher::OnCollisionEnter2DEventArgs& e);
@@ -93,7 +93,7 @@ private:
 
     SceneReferences _references;
     Platform::SequencePtr _scoreAnimationSequence;
-    Platform::Weak<TutorialStateManager> _subscribedState;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Tutorial
