@@ -11,12 +11,13 @@
 #include "backendsim/BackendService.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
+#include "contracts/GetAIPlayerProfile.h"
 #include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* GET_PLAYER_PROFILE = "AI_GetPlayerProfile";
+using ProfileContract = Swishvale::Contracts::GetAIPlayerProfile;
 constexpr const char* AI_CONFIG = "AIConfig";
 constexpr std::size_t IDS_MIN = 1;
 constexpr std::size_t IDS_MAX = 100;
@@ -77,21 +78,21 @@ CloudFunctionResult GetPlayerProfile(CloudFunctionContext& context, const Json& 
         return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
                                          "Bad parameters: PlayFabIds: must hold 1 to 100 ids");
     }
-    std::vector<std::string> asked;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_string() || list[i].get_ref<const std::string&>().empty()) {
             return CloudFunctionResult::Fail(
                 CloudFunctionStatus::BAD_PARAMETERS,
                 "Bad parameters: PlayFabIds[" + std::to_string(i) + "]: expected a non-empty text");
         }
-        asked.push_back(list[i].get<std::string>());
     }
+    const std::vector<std::string> asked = in.Read<ProfileContract::Request>().PlayFabIds;
+    if (!in.Ok()) return in.Fail();
     std::optional<std::set<std::string>> computerPlayers = ComputerPlayerIds(context);
     if (!computerPlayers)
         return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
                                          "The AI configuration is missing");
 
-    Json profiles = Json::array();
+    ProfileContract::Reply reply;
     std::set<std::string> answered;
     for (const std::string& id : asked) {
         if (!computerPlayers->contains(id) || !answered.insert(id).second) continue;
@@ -106,15 +107,15 @@ CloudFunctionResult GetPlayerProfile(CloudFunctionContext& context, const Json& 
         profile.Statistics.emplace();
         for (const StatisticEntry& entry : context.Store().Statistics(account->Id))
             profile.Statistics->push_back({entry.Name, entry.Value, static_cast<int>(entry.Version)});
-        profiles.push_back(Platform::JsonCodec::Write(profile));
+        reply.PlayerProfileList.push_back(std::move(profile));
     }
-    return CloudFunctionResult::Success({{"PlayerProfileList", std::move(profiles)}});
+    return CloudFunctionResult::Success(reply);
 }
 
 }  // namespace
 
 void AddAIProfileFunctions(BackendService& service) {
-    service.RegisterFunction(GET_PLAYER_PROFILE, GetPlayerProfile);
+    service.RegisterFunction(ProfileContract::NAME, GetPlayerProfile);
 }
 
 }  // namespace Tessaly::BackendSim

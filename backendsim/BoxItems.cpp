@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "backendsim/FunctionParameters.h"
+#include "contracts/InventoryItemRequest.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
+#include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 
@@ -32,19 +35,22 @@ std::optional<BoxUnlockInformation> BoxItems::ReadUnlock(const OwnedItem& item) 
     if (state == json.end() || !state->is_string() || start == json.end() || !start->is_number_integer() ||
         end == json.end() || !end->is_number_integer())
         return std::nullopt;
-    return BoxUnlockInformation{state->get<std::string>(), start->get<std::int64_t>(),
-                                end->get<std::int64_t>()};
+    const auto named = Platform::EnumFromName<Swishvale::Contracts::InventoryItemUnlockState>(
+        state->get_ref<const std::string&>());
+    if (!named) return std::nullopt;
+    return BoxUnlockInformation{*named, start->get<std::int64_t>(), end->get<std::int64_t>()};
 }
 
 void BoxItems::WriteUnlock(BackendStore& store, const OwnedItem& item, const BoxUnlockInformation& unlock) {
-    store.SetItemCustomData(item.Row, UNLOCK_INFORMATION, unlock.ToJson().dump());
+    store.SetItemCustomData(item.Row, UNLOCK_INFORMATION, Platform::JsonCodec::ToText(unlock));
 }
 
 std::variant<OwnedItem, CloudFunctionResult> BoxItems::ReadBox(CloudFunctionContext& context,
                                                                const Json& parameters) {
     FunctionParameters in(parameters);
-    const std::string instanceId = in.Text("ItemInstanceId");
+    in.Text("ItemInstanceId");
     in.OneOf("InventoryItemType", {"Box"});
+    const std::string instanceId = in.Read<Swishvale::Contracts::InventoryItemRequest>().ItemInstanceId;
     if (!in.Ok()) return in.Fail();
     std::optional<OwnedItem> item = context.Store().FindItem(context.CallerId(), instanceId);
     if (!item || !IsTimedBox(*item)) {

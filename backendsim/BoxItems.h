@@ -7,18 +7,13 @@
 
 #include "backendsim/BackendStore.h"
 #include "backendsim/CloudFunction.h"
+#include "contracts/InventoryItemUnlockInformation.h"
 
 namespace Tessaly::BackendSim {
 
 // The server's unlock timer of one box, kept in its custom data "UnlockInformation" and sent
 // in the replies as the same object. Dates in ms since 1970-01-01 UTC.
-struct BoxUnlockInformation {
-    std::string State;
-    std::int64_t StartDate = 0;
-    std::int64_t EndDate = 0;
-
-    Json ToJson() const { return {{"State", State}, {"StartDate", StartDate}, {"EndDate", EndDate}}; }
-};
+using BoxUnlockInformation = Swishvale::Contracts::InventoryItemUnlockInformation;
 
 // How a box lies in a player's inventory: the custom data the client reads to tell a box and
 // its kind and its unlock, the title data that configures the boxes, and the server's record
@@ -35,8 +30,8 @@ struct BoxItems {
     static constexpr const char* UNLOCK_INFORMATION = "UnlockInformation";
     // Rewarded adverts counted toward skipping the box, as decimal text.
     static constexpr const char* WATCHED_AD_COUNT = "WatchedAdCount";
-    static constexpr const char* IN_PROGRESS = "InProgress";
-    static constexpr const char* UNLOCKED = "Unlocked";
+    static constexpr auto IN_PROGRESS = Swishvale::Contracts::InventoryItemUnlockState::InProgress;
+    static constexpr auto UNLOCKED = Swishvale::Contracts::InventoryItemUnlockState::Unlocked;
     // Internal data: {"BoxId", "CourtId", "DroppedMs"} of the box the player's last won match
     // dropped while every slot was taken; "{}" once the last match dropped none that way or
     // the box was opened.

@@ -12,14 +12,15 @@
 #include "backendsim/BoxItems.h"
 #include "backendsim/BoxRules.h"
 #include "backendsim/FunctionParameters.h"
+#include "contracts/OpenInventoryItemWithHC.h"
+#include "contracts/SkipUnlockProcessWithAd.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
+#include "contracts/SlotFullBoxOpenWithHC.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* SKIP_WITH_GEMS = "InventoryItemAction_SkipUnlockProcessWithHardCurrency_v2";
-constexpr const char* OPEN_WITH_GEMS = "InventoryItemAction_OpenWithHardCurrency_v2";
-constexpr const char* SLOT_FULL_OPEN_WITH_GEMS = "InventoryItemAction_SlotFullBoxOpenWithHardCurrency_v2";
-constexpr const char* SKIP_WITH_AD = "InventoryItem_SkipUnlockProcessWithAd";
+namespace Contracts = Swishvale::Contracts;
 constexpr const char* GEM = "GM";
 
 CloudFunctionResult ServerError(const std::string& why) {
@@ -32,9 +33,13 @@ CloudFunctionResult Conflict(const std::string& why) {
 
 // Takes the price in gems when the balance covers it. The reply's payment fields either way:
 // IsSuccess, VirtualCurrency and the server's balance after the payment, or as it stands.
-Json Pay(CloudFunctionContext& context, int price, bool& paid) {
-    paid = context.Spend(GEM, price);
-    return {{"IsSuccess", paid}, {"VirtualCurrency", GEM}, {"Balance", context.Balance(GEM)}};
+template <typename TReply>
+TReply Pay(CloudFunctionContext& context, int price) {
+    TReply reply;
+    reply.IsSuccess = context.Spend(GEM, price);
+    reply.VirtualCurrency = GEM;
+    reply.Balance = context.Balance(GEM);
+    return reply;
 }
 
 std::variant<BoxRules, CloudFunctionResult> Rules(const CloudFunctionContext& context) {
@@ -58,11 +63,10 @@ CloudFunctionResult SkipUnlockWithGems(CloudFunctionContext& context, const Json
     if (!config.HasPriceConfig()) return ServerError("The box prices do not read");
 
     const int price = config.UnlockPrice(BoxRules::RemainingSeconds(unlock->EndDate, context.NowMs()));
-    bool paid = false;
-    Json reply = Pay(context, price, paid);
-    if (paid) context.Store().RemoveItem(box.Row);
-    reply["ItemInstanceId"] = box.InstanceId;
-    return CloudFunctionResult::Success(std::move(reply));
+    auto reply = Pay<Contracts::SkipUnlockProcessWithHC::Reply>(context, price);
+    if (reply.IsSuccess) context.Store().RemoveItem(box.Row);
+    reply.ItemInstanceId = box.InstanceId;
+    return CloudFunctionResult::Success(reply);
 }
 
 CloudFunctionResult OpenWaitingWithGems(CloudFunctionContext& context, const Json& parameters) {
@@ -79,11 +83,10 @@ CloudFunctionResult OpenWaitingWithGems(CloudFunctionContext& context, const Jso
     std::optional<int> price = timed != nullptr ? config.ActiveProcessPrice(*timed) : std::nullopt;
     if (!price) return ServerError("The box \"" + box.ItemId + "\" has no readable price");
 
-    bool paid = false;
-    Json reply = Pay(context, *price, paid);
-    if (paid) context.Store().RemoveItem(box.Row);
-    reply["ItemInstanceId"] = box.InstanceId;
-    return CloudFunctionResult::Success(std::move(reply));
+    auto reply = Pay<Contracts::OpenInventoryItemWithHC::Reply>(context, *price);
+    if (reply.IsSuccess) context.Store().RemoveItem(box.Row);
+    reply.ItemInstanceId = box.InstanceId;
+    return CloudFunctionResult::Success(reply);
 }
 
 // The box and court of the player's last slot-full drop; nothing when there is none.
@@ -99,10 +102,13 @@ std::optional<std::pair<std::string, std::string>> SlotFullDrop(CloudFunctionCon
 
 CloudFunctionResult OpenSlotFullWithGems(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    const std::string itemId = in.Text("ItemId");
+    in.Text("ItemId");
     in.OneOf("InventoryItemType", {"Box"});
-    const std::string courtId = in.Text("CourtId");
+    in.Text("CourtId");
+    const auto request = in.Read<Contracts::SlotFullBoxOpenWithHC::Request>();
     if (!in.Ok()) return in.Fail();
+    const std::string& itemId = request.ItemId;
+    const std::string& courtId = request.CourtId;
     if (SlotFullDrop(context) != std::pair{itemId, courtId}) {
         return CloudFunctionResult::Fail(
             CloudFunctionStatus::NOT_ALLOWED,
@@ -115,13 +121,12 @@ CloudFunctionResult OpenSlotFullWithGems(CloudFunctionContext& context, const Js
     std::optional<int> price = timed != nullptr ? config.SlotFullPrice(*timed) : std::nullopt;
     if (!price) return ServerError("The box \"" + itemId + "\" has no readable price");
 
-    bool paid = false;
-    Json reply = Pay(context, *price, paid);
+    auto reply = Pay<Contracts::SlotFullBoxOpenWithHC::Reply>(context, *price);
     // Opened once: the drop is used up. Short of gems it stays for another try.
-    if (paid) context.SetInternalData(BoxItems::SLOT_FULL_DROP, "{}");
-    reply["ItemId"] = itemId;
-    reply["CourtId"] = courtId;
-    return CloudFunctionResult::Success(std::move(reply));
+    if (reply.IsSuccess) context.SetInternalData(BoxItems::SLOT_FULL_DROP, "{}");
+    reply.ItemId = itemId;
+    reply.CourtId = courtId;
+    return CloudFunctionResult::Success(reply);
 }
 
 // The adverts already counted for the box; a value that does not read counts 0.
@@ -165,16 +170,16 @@ CloudFunctionResult SkipUnlockWithAd(CloudFunctionContext& context, const Json& 
     else
         context.Store().SetItemCustomData(box.Row, BoxItems::WATCHED_AD_COUNT, std::to_string(watched));
     return CloudFunctionResult::Success(
-        {{"IsFinished", finished}, {"ItemInstanceId", box.InstanceId}, {"WatchedAdCount", watched}});
+        Contracts::SkipUnlockProcessWithAd::Reply{finished, box.InstanceId, watched});
 }
 
 }  // namespace
 
 void AddBoxSkipFunctions(BackendService& service) {
-    service.RegisterFunction(SKIP_WITH_GEMS, SkipUnlockWithGems);
-    service.RegisterFunction(OPEN_WITH_GEMS, OpenWaitingWithGems);
-    service.RegisterFunction(SLOT_FULL_OPEN_WITH_GEMS, OpenSlotFullWithGems);
-    service.RegisterFunction(SKIP_WITH_AD, SkipUnlockWithAd);
+    service.RegisterFunction(Contracts::SkipUnlockProcessWithHC::NAME, SkipUnlockWithGems);
+    service.RegisterFunction(Contracts::OpenInventoryItemWithHC::NAME, OpenWaitingWithGems);
+    service.RegisterFunction(Contracts::SlotFullBoxOpenWithHC::NAME, OpenSlotFullWithGems);
+    service.RegisterFunction(Contracts::SkipUnlockProcessWithAd::NAME, SkipUnlockWithAd);
 }
 
 }  // namespace Tessaly::BackendSim

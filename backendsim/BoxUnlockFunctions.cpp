@@ -12,15 +12,16 @@
 #include "backendsim/BoxItems.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
+#include "contracts/AllowStartUnlockProcess.h"
+#include "contracts/FinishUnlockProcess.h"
+#include "contracts/IsUnlockTimerCompleted.h"
+#include "contracts/StartUnlockProcess.h"
 #include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* ALLOW_START_UNLOCK = "InventoryItemAction_AllowStartUnlockProcess";
-constexpr const char* START_UNLOCK = "InventoryItemAction_StartUnlockProcess_v2";
-constexpr const char* IS_UNLOCK_TIMER_COMPLETED = "InventoryItemAction_IsUnlockTimerCompleted";
-constexpr const char* FINISH_UNLOCK = "InventoryItemAction_FinishUnlockProcess";
+namespace Contracts = Swishvale::Contracts;
 
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
@@ -83,12 +84,10 @@ CloudFunctionResult AllowStartUnlock(CloudFunctionContext& context, const Json& 
         auto duration = DurationOf(context, box);
         if (auto* error = std::get_if<CloudFunctionResult>(&duration)) return *error;
     }
-    Json inventory = Json::array();
+    Contracts::AllowStartUnlockProcess::Reply reply{box.InstanceId, !refusal, {}};
     for (const OwnedItem& item : context.Store().Items(context.CallerId()))
-        inventory.push_back(Platform::JsonCodec::Write(ToItemInstance(item)));
-    return CloudFunctionResult::Success(
-        {{"ItemInstanceId", box.InstanceId}, {"AllowUnlock", !refusal}, {"Inventory", std::move(inventory)}},
-        refusal.value_or("Success"));
+        reply.Inventory.push_back(ToItemInstance(item));
+    return CloudFunctionResult::Success(reply, refusal.value_or("Success"));
 }
 
 // Starts the box's timer: Fail 409 when it may not start (see StartRefusal), 500 when the
@@ -106,7 +105,7 @@ CloudFunctionResult StartUnlock(CloudFunctionContext& context, const Json& param
     const UnlockInformation unlock{BoxItems::IN_PROGRESS, now, now + std::get<std::int64_t>(duration)};
     BoxItems::WriteUnlock(context.Store(), box, unlock);
     return CloudFunctionResult::Success(
-        {{"ItemId", box.ItemId}, {"ItemInstanceId", box.InstanceId}, {"UnlockInformation", unlock.ToJson()}});
+        Contracts::StartUnlockProcess::Reply{box.ItemId, box.InstanceId, unlock});
 }
 
 // The started timer of a box: Fail 409 when its unlock never started, 500 when its record
@@ -135,10 +134,8 @@ CloudFunctionResult IsUnlockTimerCompleted(CloudFunctionContext& context, const 
         unlock.State = BoxItems::UNLOCKED;
         BoxItems::WriteUnlock(context.Store(), box, unlock);
     }
-    return CloudFunctionResult::Success({{"IsCompleted", completed},
-                                         {"ItemId", box.ItemId},
-                                         {"ItemInstanceId", box.InstanceId},
-                                         {"UnlockInformation", unlock.ToJson()}});
+    return CloudFunctionResult::Success(
+        Contracts::IsUnlockTimerCompleted::Reply{completed, box.ItemId, box.InstanceId, unlock});
 }
 
 // Takes the box out of the inventory once the server's end of its timer has come: Fail 403
@@ -157,19 +154,17 @@ CloudFunctionResult FinishUnlock(CloudFunctionContext& context, const Json& para
     }
     unlock.State = BoxItems::UNLOCKED;
     context.Store().RemoveItem(box.Row);
-    return CloudFunctionResult::Success({{"IsSuccess", true},
-                                         {"ItemId", box.ItemId},
-                                         {"ItemInstanceId", box.InstanceId},
-                                         {"UnlockInformation", unlock.ToJson()}});
+    return CloudFunctionResult::Success(
+        Contracts::FinishUnlockProcess::Reply{true, box.ItemId, box.InstanceId, unlock});
 }
 
 }  // namespace
 
 void AddBoxUnlockFunctions(BackendService& service) {
-    service.RegisterFunction(ALLOW_START_UNLOCK, AllowStartUnlock);
-    service.RegisterFunction(START_UNLOCK, StartUnlock);
-    service.RegisterFunction(IS_UNLOCK_TIMER_COMPLETED, IsUnlockTimerCompleted);
-    service.RegisterFunction(FINISH_UNLOCK, FinishUnlock);
+    service.RegisterFunction(Contracts::AllowStartUnlockProcess::NAME, AllowStartUnlock);
+    service.RegisterFunction(Contracts::StartUnlockProcess::NAME, StartUnlock);
+    service.RegisterFunction(Contracts::IsUnlockTimerCompleted::NAME, IsUnlockTimerCompleted);
+    service.RegisterFunction(Contracts::FinishUnlockProcess::NAME, FinishUnlock);
 }
 
 }  // namespace Tessaly::BackendSim

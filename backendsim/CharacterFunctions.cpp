@@ -14,7 +14,17 @@
 #include "backendsim/BackendService.h"
 #include "backendsim/CharacterRules.h"
 #include "backendsim/FunctionParameters.h"
+#include "contracts/CharacterUserData.h"
+#include "contracts/CharactersIncreaseCard.h"
+#include "contracts/CharactersInitialize.h"
+#include "contracts/CharactersLevelUp.h"
+#include "contracts/CharactersLevelUpDefault.h"
+#include "contracts/CharactersOpenCardPack.h"
+#include "contracts/CharactersOpenTutorialCardPack.h"
+#include "contracts/CharactersUpdateEquippedCharacter.h"
+#include "contracts/UpdateCharacterPurchaseState.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonCodec.h"
 #include "platform/random/Random.h"
 
 namespace Tessaly::BackendSim {
@@ -23,14 +33,7 @@ namespace {
 using Platform::Log;
 using Character = CharacterRules::Character;
 
-constexpr const char* INITIALIZE = "Characters_Initialize_v2";
-constexpr const char* UPDATE_EQUIPPED = "Characters_UpdateEquippedCharacter_v3";
-constexpr const char* UPDATE_PURCHASE_STATE = "Characters_UpdateDefaultCharacterPurchaseState_v3";
-constexpr const char* LEVEL_UP = "Characters_LevelUp_v3";
-constexpr const char* LEVEL_UP_DEFAULT = "Characters_LevelUpDefault_v3";
-constexpr const char* OPEN_CARD_PACK = "Characters_OpenCardPack_v3";
-constexpr const char* OPEN_TUTORIAL_CARD_PACK = "Characters_OpenTutorialCardPack_v3";
-constexpr const char* INCREASE_CARD = "Characters_IncreaseCard_v3";
+namespace Contracts = Swishvale::Contracts;
 
 constexpr const char* USER_DATA = "CharacterUserData";
 constexpr const char* GOLD = "GO";
@@ -55,29 +58,30 @@ struct State {
     bool HasInitialPackOpened = false;
 };
 
-Json ToJson(const Record& record, bool premium) {
-    Json json = {{"Id", record.Id},
-                 {"CardId", record.CardId},
-                 {"ActivePeriod", CharacterPeriods::Name(record.Period)},
-                 {"PeriodLevel", record.PeriodLevel},
-                 {"TotalLevel", record.TotalLevel},
-                 {"IsCharacterMaxed", record.Maxed}};
-    if (premium)
-        json["CardCount"] = record.CardCount;
-    else
-        json["IsPurchased"] = record.Purchased;
-    return json;
+template <typename TRecord>
+TRecord ToRecord(const Record& record) {
+    TRecord out;
+    out.Id = record.Id;
+    out.CardId = record.CardId;
+    out.ActivePeriod = static_cast<Swishvale::Common::CharacterPeriod>(record.Period);
+    out.PeriodLevel = record.PeriodLevel;
+    out.TotalLevel = record.TotalLevel;
+    out.IsCharacterMaxed = record.Maxed;
+    return out;
 }
 
-Json ToJson(const State& state) {
-    Json defaults = Json::array();
-    for (const Record& record : state.Defaults) defaults.push_back(ToJson(record, false));
-    Json premiums = Json::array();
-    for (const Record& record : state.Premiums) premiums.push_back(ToJson(record, true));
-    return {{"EquippedCharacterId", state.EquippedCharacterId},
-            {"DefaultCharacterDataList", std::move(defaults)},
-            {"PremiumCharacterDataList", std::move(premiums)},
-            {"HasInitialPackOpened", state.HasInitialPackOpened}};
+// The state as the replies carry it and the internal data "CharacterUserData" keeps it.
+Contracts::CharacterUserData ToUserData(const State& state) {
+    Contracts::CharacterUserData data{state.EquippedCharacterId, {}, {}, state.HasInitialPackOpened};
+    for (const Record& record : state.Defaults) {
+        data.DefaultCharacterDataList.push_back(ToRecord<Contracts::DefaultCharacterRecord>(record));
+        data.DefaultCharacterDataList.back().IsPurchased = record.Purchased;
+    }
+    for (const Record& record : state.Premiums) {
+        data.PremiumCharacterDataList.push_back(ToRecord<Contracts::PremiumCharacterRecord>(record));
+        data.PremiumCharacterDataList.back().CardCount = record.CardCount;
+    }
+    return data;
 }
 
 template <typename T>
@@ -267,16 +271,18 @@ public:
         return characters;
     }
 
-    // Keeps the state and answers it with `fields`.
-    CloudFunctionResult Answer(Json fields = Json::object(), std::string message = "Success") {
+    // Keeps the state and answers it in the reply's UserData.
+    template <typename TReply>
+    CloudFunctionResult Answer(TReply reply, std::string message = "Success") {
         for (Record& record : Data.Premiums) record.CardCount = CardCountOf(_context, record.CardId);
-        const Json json = ToJson(Data);
-        _context.SetInternalData(USER_DATA, json.dump());
-        fields["UserData"] = json;
-        return CloudFunctionResult::Success(std::move(fields), std::move(message));
+        reply.UserData = ToUserData(Data);
+        _context.SetInternalData(USER_DATA, Platform::JsonCodec::ToText(*reply.UserData));
+        return CloudFunctionResult::Success(reply, std::move(message));
     }
 
-    Json Balances() { return {{GOLD, _context.Balance(GOLD)}, {GEM, _context.Balance(GEM)}}; }
+    std::map<std::string, int> Balances() {
+        return {{GOLD, _context.Balance(GOLD)}, {GEM, _context.Balance(GEM)}};
+    }
 
     CharacterRules Rules;
     State Data;
@@ -299,12 +305,16 @@ CloudFunctionResult WithCharacters(CloudFunctionContext& context, Act act) {
 // --- the functions ---
 
 CloudFunctionResult Initialize(CloudFunctionContext& context, const Json&) {
-    return WithCharacters(context, [](Characters& characters) { return characters.Answer(); });
+    return WithCharacters(context, [](Characters& characters) {
+        return characters.Answer(Contracts::CharactersInitialize::Reply{});
+    });
 }
 
 CloudFunctionResult UpdateEquipped(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    const std::string id = in.Text("EquippedCharacterId");
+    in.Text("EquippedCharacterId");
+    const std::string id =
+        in.Read<Contracts::CharactersUpdateEquippedCharacter::Request>().EquippedCharacterId;
     if (!in.Ok()) return in.Fail();
     return WithCharacters(context, [&](Characters& characters) {
         bool owned = false;
@@ -319,13 +329,16 @@ CloudFunctionResult UpdateEquipped(CloudFunctionContext& context, const Json& pa
         }
         if (!owned) return Refuse(CloudFunctionStatus::NOT_ALLOWED, "The character " + id + " is not owned");
         characters.Data.EquippedCharacterId = id;
-        return characters.Answer({{"EquippedCharacterId", id}});
+        Contracts::CharactersUpdateEquippedCharacter::Reply reply;
+        reply.EquippedCharacterId = id;
+        return characters.Answer(std::move(reply));
     });
 }
 
 CloudFunctionResult UpdatePurchaseState(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    const std::string id = in.Text("CharacterId");
+    in.Text("CharacterId");
+    const std::string id = in.Read<Contracts::UpdateCharacterPurchaseState::Request>().CharacterId;
     if (!in.Ok()) return in.Fail();
     return WithCharacters(context, [&](Characters& characters) {
         const Character* character = characters.Rules.FindDefault(id);
@@ -337,13 +350,19 @@ CloudFunctionResult UpdatePurchaseState(CloudFunctionContext& context, const Jso
                 return Refuse(CloudFunctionStatus::NOT_ALLOWED, "The character " + id + " was not bought");
             Own(*record, *character);
         }
-        return characters.Answer({{"CharacterId", id}, {"VirtualCurrency", characters.Balances()}});
+        Contracts::UpdateCharacterPurchaseState::Reply reply;
+        reply.CharacterId = id;
+        reply.VirtualCurrency = characters.Balances();
+        return characters.Answer(std::move(reply));
     });
 }
 
+// A premium character's level-up (CharactersLevelUp) or a default one's (CharactersLevelUpDefault).
+template <typename TContract>
 CloudFunctionResult LevelUp(CloudFunctionContext& context, const Json& parameters, bool premium) {
     FunctionParameters in(parameters);
-    const std::string id = in.Text("CharacterId");
+    in.Text("CharacterId");
+    const std::string id = in.Read<typename TContract::Request>().CharacterId;
     if (!in.Ok()) return in.Fail();
     return WithCharacters(context, [&](Characters& characters) {
         const Character* character =
@@ -370,9 +389,11 @@ CloudFunctionResult LevelUp(CloudFunctionContext& context, const Json& parameter
         const int before = record.Period;
         MoveTo(record, *character, step->Period, step->PeriodLevel);
         const bool periodUpgraded = before != record.Period && before != CharacterPeriods::NONE;
-        return characters.Answer({{"CharacterId", id},
-                                  {"IsPeriodUpgraded", periodUpgraded},
-                                  {"VirtualCurrency", characters.Balances()}});
+        typename TContract::Reply reply;
+        reply.CharacterId = id;
+        reply.IsPeriodUpgraded = periodUpgraded;
+        reply.VirtualCurrency = characters.Balances();
+        return characters.Answer(std::move(reply));
     });
 }
 
@@ -418,7 +439,8 @@ std::map<std::string, int> RollPack(const CharacterRules& rules, const Character
 CloudFunctionResult OpenCardPack(CloudFunctionContext& context, const Json& parameters,
                                  Platform::Random& random) {
     FunctionParameters in(parameters);
-    const std::string id = in.Text("CharacterCardPackId");
+    in.Text("CharacterCardPackId");
+    const std::string id = in.Read<Contracts::CharactersOpenCardPack::Request>().CharacterCardPackId;
     if (!in.Ok()) return in.Fail();
     return WithCharacters(context, [&](Characters& characters) {
         const CharacterRules::Pack* pack = characters.Rules.FindPack(id);
@@ -428,12 +450,13 @@ CloudFunctionResult OpenCardPack(CloudFunctionContext& context, const Json& para
         if (cards.empty())
             return Refuse(CloudFunctionStatus::SERVER_ERROR,
                           "The card pack " + id + " can drop no character");
-        Json rewarded = Json::object();
         for (const auto& [cardId, amount] : cards) {
             if (std::optional<CloudFunctionResult> failed = AddCards(context, cardId, amount)) return *failed;
-            rewarded[cardId] = amount;
         }
-        return characters.Answer({{"CharacterCardPackId", id}, {"RewardedCards", std::move(rewarded)}});
+        Contracts::CharactersOpenCardPack::Reply reply;
+        reply.CharacterCardPackId = id;
+        reply.RewardedCards = cards;
+        return characters.Answer(std::move(reply));
     });
 }
 
@@ -445,29 +468,35 @@ const Character* PremiumOfCard(const CharacterRules& rules, const std::string& c
 CloudFunctionResult OpenTutorialCardPack(CloudFunctionContext& context, const Json&) {
     return WithCharacters(context, [&](Characters& characters) {
         if (characters.Data.HasInitialPackOpened)
-            return characters.Answer(Json::object(), "The tutorial pack was opened before");
+            return characters.Answer(Contracts::CharactersOpenTutorialCardPack::Reply{},
+                                     "The tutorial pack was opened before");
         const std::optional<std::string>& cardId = characters.Rules.TutorialCardId();
         const int amount = characters.Rules.TutorialCardCount();
         if (!cardId || amount < 1 || PremiumOfCard(characters.Rules, *cardId) == nullptr)
             return Refuse(CloudFunctionStatus::SERVER_ERROR, "The tutorial pack is not configured");
         if (std::optional<CloudFunctionResult> failed = AddCards(context, *cardId, amount)) return *failed;
         characters.Data.HasInitialPackOpened = true;
-        return characters.Answer();
+        return characters.Answer(Contracts::CharactersOpenTutorialCardPack::Reply{});
     });
 }
 
 CloudFunctionResult IncreaseCard(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    const std::string id = in.Text("CharacterId");
-    const auto amount = static_cast<int>(in.Int("CardCount", 1, MAX_INCREASE_CARD_COUNT));
+    in.Text("CharacterId");
+    in.Int("CardCount", 1, MAX_INCREASE_CARD_COUNT);
+    const auto request = in.Read<Contracts::CharactersIncreaseCard::Request>();
     if (!in.Ok()) return in.Fail();
+    const std::string& id = request.CharacterId;
+    const int amount = request.CardCount;
     return WithCharacters(context, [&](Characters& characters) {
         const Character* character = characters.Rules.FindPremium(id);
         if (character == nullptr)
             return Refuse(CloudFunctionStatus::NOT_ALLOWED, "No premium character " + id);
         if (std::optional<CloudFunctionResult> failed = AddCards(context, character->CardId, amount))
             return *failed;
-        return characters.Answer({{"RewardedCards", {{character->CardId, amount}}}});
+        Contracts::CharactersIncreaseCard::Reply reply;
+        reply.RewardedCards[character->CardId] = amount;
+        return characters.Answer(std::move(reply));
     });
 }
 
@@ -476,21 +505,24 @@ CloudFunctionResult IncreaseCard(CloudFunctionContext& context, const Json& para
 void AddCharacterFunctions(BackendService& service) {
     // Made at the first roll, so a service that rolls no pack leaves the shared stream as it was.
     auto random = std::make_shared<std::optional<Platform::Random>>();
-    service.RegisterFunction(INITIALIZE, Initialize);
-    service.RegisterFunction(UPDATE_EQUIPPED, UpdateEquipped);
-    service.RegisterFunction(UPDATE_PURCHASE_STATE, UpdatePurchaseState);
-    service.RegisterFunction(LEVEL_UP, [](CloudFunctionContext& context, const Json& parameters) {
-        return LevelUp(context, parameters, true);
-    });
-    service.RegisterFunction(LEVEL_UP_DEFAULT, [](CloudFunctionContext& context, const Json& parameters) {
-        return LevelUp(context, parameters, false);
-    });
-    service.RegisterFunction(OPEN_CARD_PACK, [random](CloudFunctionContext& context, const Json& parameters) {
-        if (!*random) random->emplace(Platform::Random::Derive());
-        return OpenCardPack(context, parameters, **random);
-    });
-    service.RegisterFunction(OPEN_TUTORIAL_CARD_PACK, OpenTutorialCardPack);
-    service.RegisterFunction(INCREASE_CARD, IncreaseCard);
+    service.RegisterFunction(Contracts::CharactersInitialize::NAME, Initialize);
+    service.RegisterFunction(Contracts::CharactersUpdateEquippedCharacter::NAME, UpdateEquipped);
+    service.RegisterFunction(Contracts::UpdateCharacterPurchaseState::NAME, UpdatePurchaseState);
+    service.RegisterFunction(Contracts::CharactersLevelUp::NAME,
+                             [](CloudFunctionContext& context, const Json& parameters) {
+                                 return LevelUp<Contracts::CharactersLevelUp>(context, parameters, true);
+                             });
+    service.RegisterFunction(
+        Contracts::CharactersLevelUpDefault::NAME, [](CloudFunctionContext& context, const Json& parameters) {
+            return LevelUp<Contracts::CharactersLevelUpDefault>(context, parameters, false);
+        });
+    service.RegisterFunction(Contracts::CharactersOpenCardPack::NAME,
+                             [random](CloudFunctionContext& context, const Json& parameters) {
+                                 if (!*random) random->emplace(Platform::Random::Derive());
+                                 return OpenCardPack(context, parameters, **random);
+                             });
+    service.RegisterFunction(Contracts::CharactersOpenTutorialCardPack::NAME, OpenTutorialCardPack);
+    service.RegisterFunction(Contracts::CharactersIncreaseCard::NAME, IncreaseCard);
 }
 
 }  // namespace Tessaly::BackendSim

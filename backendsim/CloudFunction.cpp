@@ -1,5 +1,7 @@
 #include "backendsim/CloudFunction.h"
 
+#include <iterator>
+
 namespace Tessaly::BackendSim {
 
 CloudFunctionResult CloudFunctionResult::Success(Json data, std::string message) {
@@ -9,6 +11,11 @@ CloudFunctionResult CloudFunctionResult::Success(Json data, std::string message)
     result._message = std::move(message);
     result._data = data.is_null() ? Json::object() : std::move(data);
     return result;
+}
+
+Json CloudFunctionResult::WithoutNulls(Json data) {
+    for (auto it = data.begin(); it != data.end();) it = it->is_null() ? data.erase(it) : std::next(it);
+    return data;
 }
 
 CloudFunctionResult CloudFunctionResult::Fail(int statusCode, std::string message) {

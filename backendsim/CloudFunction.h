@@ -5,12 +5,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backendsim/BackendEconomy.h"
 #include "backendsim/BackendStore.h"
 #include "backendsim/TitleContent.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 
@@ -34,6 +36,12 @@ struct CloudFunctionStatus {
 class CloudFunctionResult {
 public:
     static CloudFunctionResult Success(Json data = Json::object(), std::string message = "Success");
+    // A Success whose Data is a function's reply record (its contract's Reply), as the codec
+    // writes it; a member the reply does not carry (an empty optional) is left out, not null.
+    template <Platform::JsonRecord TReply>
+    static CloudFunctionResult Success(const TReply& reply, std::string message = "Success") {
+        return Success(WithoutNulls(Platform::JsonCodec::Write(reply)), std::move(message));
+    }
     static CloudFunctionResult Fail(int statusCode, std::string message);
 
     bool IsSuccess() const { return _success; }
@@ -47,6 +55,8 @@ public:
     Json Envelope() const;
 
 private:
+    static Json WithoutNulls(Json data);
+
     bool _success = false;
     int _statusCode = 0;
     std::string _message;

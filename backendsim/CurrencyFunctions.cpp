@@ -11,29 +11,24 @@
 
 #include "backendsim/BackendService.h"
 #include "backendsim/FunctionParameters.h"
+#include "contracts/GrantVirtualCurrency.h"
+#include "contracts/UpdateVirtualCurrency.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* GRANT_VIRTUAL_CURRENCY = "InventoryVCAction_GrantVirtualCurrency";
-constexpr const char* UPDATE_VIRTUAL_CURRENCY = "InventoryVCAction_UpdateVirtualCurrency";
+using GrantContract = Swishvale::Contracts::GrantVirtualCurrency;
+using UpdateContract = Swishvale::Contracts::UpdateVirtualCurrency;
 constexpr const char* GOLD = "GO";
 constexpr const char* GEM = "GM";
 
-// {"VirtualCurrency": [{"VirtualCurrency": "GO", "Amount": ...}, {"VirtualCurrency": "GM", ...}]}:
-// the server's balances of both currencies.
-CloudFunctionResult AnswerBalances(CloudFunctionContext& context) {
-    Json balances = Json::array();
-    for (const char* code : {GOLD, GEM})
-        balances.push_back({{"VirtualCurrency", code}, {"Amount", context.Balance(code)}});
-    return CloudFunctionResult::Success({{"VirtualCurrency", std::move(balances)}});
+// The server's balances of both currencies, gold first.
+std::vector<Swishvale::Contracts::VirtualCurrencyBalance> BothBalances(CloudFunctionContext& context) {
+    std::vector<Swishvale::Contracts::VirtualCurrencyBalance> balances;
+    for (const char* code : {GOLD, GEM}) balances.push_back({code, context.Balance(code)});
+    return balances;
 }
-
-struct GrantItem {
-    std::string Code;
-    std::int64_t Amount = 0;
-};
 
 // Internal data of the caller: the GrantIds applied, oldest first, at most KEPT_GRANT_IDS.
 // A device resends an id at its next launches until it hears the answer, so only the
@@ -73,10 +68,8 @@ std::vector<std::string> AppliedGrantIds(CloudFunctionContext& context) {
 // The reply of a grant: the balances and, for a grant with an id, that id.
 CloudFunctionResult AnswerGrant(CloudFunctionContext& context, const std::optional<std::string>& grantId,
                                 std::string message) {
-    CloudFunctionResult balances = AnswerBalances(context);
-    Json data = balances.Data();
-    if (grantId) data["GrantId"] = *grantId;
-    return CloudFunctionResult::Success(std::move(data), std::move(message));
+    return CloudFunctionResult::Success(GrantContract::Reply{BothBalances(context), grantId},
+                                        std::move(message));
 }
 
 // {"VirtualCurrencies": [{"VirtualCurrency": "GO" | "GM", "Amount": 1..}, ...], "GrantId"?}, one
@@ -112,21 +105,21 @@ CloudFunctionResult GrantVirtualCurrency(CloudFunctionContext& context, const Js
                                              " items; one grant holds at most " +
                                              std::to_string(GrantLimits::MAX_ITEMS));
     }
-    std::vector<GrantItem> items;
-    std::map<std::string, std::int64_t> totals;
     for (std::size_t i = 0; i < list.size(); ++i) {
         FunctionParameters item(list[i]);
-        GrantItem grant;
-        grant.Code = item.OneOf("VirtualCurrency", {GOLD, GEM});
-        grant.Amount = item.Int("Amount", 1, MaxAmountOf(grant.Code));
+        const std::string code = item.OneOf("VirtualCurrency", {GOLD, GEM});
+        item.Int("Amount", 1, MaxAmountOf(code));
         if (!item.Ok()) {
             return CloudFunctionResult::Fail(
                 CloudFunctionStatus::BAD_PARAMETERS,
                 "Bad parameters: VirtualCurrencies[" + std::to_string(i) + "]: " + item.Problem());
         }
-        totals[grant.Code] += grant.Amount;
-        items.push_back(std::move(grant));
     }
+    const GrantContract::Request request = in.Read<GrantContract::Request>();
+    if (!in.Ok()) return in.Fail();
+    std::map<std::string, std::int64_t> totals;
+    for (const GrantContract::Reward& grant : request.VirtualCurrencies)
+        totals[grant.VirtualCurrency] += grant.Amount;
     for (const auto& [code, total] : totals) {
         if (total > MaxAmountOf(code)) {
             return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
@@ -145,8 +138,8 @@ CloudFunctionResult GrantVirtualCurrency(CloudFunctionContext& context, const Js
         if (std::ranges::find(applied, *grantId) != applied.end())
             return AnswerGrant(context, grantId, "The grant was applied before");
     }
-    for (const GrantItem& grant : items) {
-        if (!context.Store().ChangeBalance(context.CallerId(), grant.Code, grant.Amount)) {
+    for (const GrantContract::Reward& grant : request.VirtualCurrencies) {
+        if (!context.Store().ChangeBalance(context.CallerId(), grant.VirtualCurrency, grant.Amount)) {
             return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
                                              "The grant could not be kept");
         }
@@ -178,14 +171,16 @@ CloudFunctionResult UpdateVirtualCurrency(CloudFunctionContext& context, const J
                 "Bad parameters: VirtualCurrencies[" + std::to_string(i) + "]: " + item.Problem());
         }
     }
-    return AnswerBalances(context);
+    in.Read<UpdateContract::Request>();
+    if (!in.Ok()) return in.Fail();
+    return CloudFunctionResult::Success(UpdateContract::Reply{BothBalances(context)});
 }
 
 }  // namespace
 
 void AddCurrencyFunctions(BackendService& service) {
-    service.RegisterFunction(GRANT_VIRTUAL_CURRENCY, GrantVirtualCurrency);
-    service.RegisterFunction(UPDATE_VIRTUAL_CURRENCY, UpdateVirtualCurrency);
+    service.RegisterFunction(GrantContract::NAME, GrantVirtualCurrency);
+    service.RegisterFunction(UpdateContract::NAME, UpdateVirtualCurrency);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -6,14 +6,17 @@
 
 #include "backendsim/BackendService.h"
 #include "backendsim/BoxRules.h"
+#include "contracts/FreeBoxInitialize.h"
+#include "contracts/FreeBoxRefreshTimer.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* INITIALIZE = "FreeBoxAction_Initialize_v2";
-constexpr const char* REFRESH_TIMER = "FreeBoxAction_RefreshTimer_v2";
+using InitializeContract = Swishvale::Contracts::FreeBoxInitialize;
+using RefreshTimerContract = Swishvale::Contracts::FreeBoxRefreshTimer;
 constexpr const char* FREE_BOX_DATA = "FreeBoxData";
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
@@ -21,9 +24,11 @@ struct Period {
     std::int64_t StartMs = 0;
     std::int64_t EndMs = 0;
 
-    Json ToJson() const {
-        return {{"StartDate", Platform::DateTime::FromUnixMs(StartMs).ToIso8601()},
-                {"EndDate", Platform::DateTime::FromUnixMs(EndMs).ToIso8601()}};
+    Platform::DateTime Start() const { return Platform::DateTime::FromUnixMs(StartMs); }
+    Platform::DateTime End() const { return Platform::DateTime::FromUnixMs(EndMs); }
+    // The stored record "FreeBoxData", the dates as the replies carry them.
+    std::string StoredText() const {
+        return Platform::JsonCodec::ToText(InitializeContract::Reply{Start(), End()});
     }
 };
 
@@ -53,11 +58,13 @@ std::optional<Period> ReadPeriod(CloudFunctionContext& context) {
 // The first period, both dates now, so the first free box is due at once. A player with a
 // period already (a second device, a reinstall, a retry) keeps it unchanged.
 CloudFunctionResult Initialize(CloudFunctionContext& context, const Json&) {
-    if (std::optional<Period> current = ReadPeriod(context))
-        return CloudFunctionResult::Success(current->ToJson(), "The free box was initialised before");
+    if (std::optional<Period> current = ReadPeriod(context)) {
+        return CloudFunctionResult::Success(InitializeContract::Reply{current->Start(), current->End()},
+                                            "The free box was initialised before");
+    }
     const Period first{context.NowMs(), context.NowMs()};
-    context.SetReadOnlyData(FREE_BOX_DATA, first.ToJson().dump());
-    return CloudFunctionResult::Success(first.ToJson());
+    context.SetReadOnlyData(FREE_BOX_DATA, first.StoredText());
+    return CloudFunctionResult::Success(InitializeContract::Reply{first.Start(), first.End()});
 }
 
 CloudFunctionResult RefreshTimer(CloudFunctionContext& context, const Json&) {
@@ -69,22 +76,20 @@ CloudFunctionResult RefreshTimer(CloudFunctionContext& context, const Json&) {
     }
     const std::int64_t now = context.NowMs();
     if (std::optional<Period> current = ReadPeriod(context); current && now < current->EndMs) {
-        Json reply = current->ToJson();
-        reply["IsSuccess"] = false;
-        return CloudFunctionResult::Success(std::move(reply), "The free box is not due yet");
+        return CloudFunctionResult::Success(
+            RefreshTimerContract::Reply{false, current->Start(), current->End()},
+            "The free box is not due yet");
     }
     const Period next{now, now + *duration * MS_PER_SECOND};
-    context.SetReadOnlyData(FREE_BOX_DATA, next.ToJson().dump());
-    Json reply = next.ToJson();
-    reply["IsSuccess"] = true;
-    return CloudFunctionResult::Success(std::move(reply));
+    context.SetReadOnlyData(FREE_BOX_DATA, next.StoredText());
+    return CloudFunctionResult::Success(RefreshTimerContract::Reply{true, next.Start(), next.End()});
 }
 
 }  // namespace
 
 void AddFreeBoxFunctions(BackendService& service) {
-    service.RegisterFunction(INITIALIZE, Initialize);
-    service.RegisterFunction(REFRESH_TIMER, RefreshTimer);
+    service.RegisterFunction(InitializeContract::NAME, Initialize);
+    service.RegisterFunction(RefreshTimerContract::NAME, RefreshTimer);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -9,6 +9,7 @@
 
 #include "backendsim/CloudFunction.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 
@@ -41,6 +42,19 @@ public:
     // The array or object as it stands (null when absent and refused), for the caller to walk.
     const Json& Array(std::string_view key);
     const Json& Object(std::string_view key);
+
+    // The parameters as a function's request record (its contract's Request), read by the
+    // codec after the checks above: a value the codec refuses is the problem
+    // ("VirtualCurrencies[0].Amount: expected a whole number, found string").
+    template <typename TRequest>
+    TRequest Read() {
+        TRequest request{};
+        if (_problem) return request;
+        if (std::optional<Platform::JsonReadError> error =
+                Platform::JsonCodec::FromJson(_parameters, request))
+            _problem = error->Text();
+        return request;
+    }
 
     bool Ok() const { return !_problem.has_value(); }
     // "ItemInstanceId: missing", ...; empty while Ok.

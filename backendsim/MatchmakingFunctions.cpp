@@ -14,14 +14,15 @@
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
 #include "backendsim/ProfileFunctions.h"
+#include "contracts/MatchmakingAllowEnterMatch.h"
+#include "contracts/MatchmakingEndMatch.h"
+#include "contracts/MatchmakingEnterMatch.h"
 #include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* ALLOW_ENTER_MATCH = "MatchmakingAction_AllowEnterMatch_v2";
-constexpr const char* ENTER_MATCH = "MatchmakingAction_EnterMatch_v2";
-constexpr const char* END_MATCH = "MatchmakingAction_EndMatch_v5";
+namespace Contracts = Swishvale::Contracts;
 constexpr const char* NORMAL = "Normal";
 constexpr const char* MATCHMAKING_CONFIG = "MatchmakingConfig_v2";
 // The server's own record of the player's matches: the open entry and the count of entries.
@@ -130,14 +131,17 @@ struct MatchSetting {
     std::int64_t ShortestMatchMs = 0;
 };
 
-// The matchmaking parameters every call carries, and the court they name. Fail 400 for
-// another match type, or a court that is unknown or not yet open; Fail 500 when the
-// configuration itself does not read.
+// The matchmaking parameters every call carries, read into the function's request, and the
+// court they name. Fail 400 for another match type, or a court that is unknown or not yet
+// open; Fail 500 when the configuration itself does not read.
+template <typename TRequest>
 std::variant<MatchSetting, CloudFunctionResult> ReadMatch(CloudFunctionContext& context,
-                                                          FunctionParameters& in) {
+                                                          FunctionParameters& in, TRequest& request) {
     in.OneOf("MatchType", {NORMAL});
-    const std::string courtId = in.Text("CourtId");
+    in.Text("CourtId");
+    request = in.Read<TRequest>();
     if (!in.Ok()) return in.Fail();
+    const std::string& courtId = request.CourtId;
 
     const auto serverError = [](const std::string& why) {
         return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, why);
@@ -223,13 +227,12 @@ void WriteMatches(CloudFunctionContext& context, const MatchRecord& record) {
 // CourtId, VirtualCurrency (the fee's currency) and Balance (its balance).
 CloudFunctionResult AllowEnterMatch(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    auto match = ReadMatch(context, in);
+    Contracts::MatchmakingAllowEnterMatch::Request request;
+    auto match = ReadMatch(context, in, request);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&match)) return *refusal;
     const Court& court = std::get<MatchSetting>(match).CourtConfig;
-    return CloudFunctionResult::Success({{"AllowEnterMatch", MayEnter(context, court)},
-                                         {"CourtId", court.Id},
-                                         {"VirtualCurrency", court.Fee.Name},
-                                         {"Balance", context.Balance(court.Fee.Name)}});
+    return CloudFunctionResult::Success(Contracts::MatchmakingAllowEnterMatch::Reply{
+        MayEnter(context, court), court.Id, court.Fee.Name, context.Balance(court.Fee.Name)});
 }
 
 // {"MatchType": "Normal", "CourtId", "WithAd" (bool, false when left out)}: checks the court's
@@ -239,9 +242,11 @@ CloudFunctionResult AllowEnterMatch(CloudFunctionContext& context, const Json& p
 // fee).
 CloudFunctionResult EnterMatch(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    const bool withAd = in.OptionalBool("WithAd").value_or(false);
-    auto match = ReadMatch(context, in);
+    in.OptionalBool("WithAd");
+    Contracts::MatchmakingEnterMatch::Request request;
+    auto match = ReadMatch(context, in, request);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&match)) return *refusal;
+    const bool withAd = request.WithAd;
     const Court& court = std::get<MatchSetting>(match).CourtConfig;
     if (PlayerLevel(context) < court.RequiredLevel) {
         return CloudFunctionResult::Fail(CloudFunctionStatus::NOT_ALLOWED,
@@ -255,9 +260,8 @@ CloudFunctionResult EnterMatch(CloudFunctionContext& context, const Json& parame
     record.OpenEntries = {{court.Id, context.NowMs(), withAd}};
     ++record.EnteredCount;
     WriteMatches(context, record);
-    return CloudFunctionResult::Success({{"CourtId", court.Id},
-                                         {"VirtualCurrency", court.Fee.Name},
-                                         {"Balance", context.Balance(court.Fee.Name)}});
+    return CloudFunctionResult::Success(
+        Contracts::MatchmakingEnterMatch::Reply{court.Id, court.Fee.Name, context.Balance(court.Fee.Name)});
 }
 
 // Uses up the open entry a won match of the court ends: the player's newest entry, of that
@@ -291,10 +295,13 @@ std::optional<int> MaxInventoryBoxCount(const CloudFunctionContext& context) {
 // ItemId, AddedInstanceId, GiveBoxRewardSuccess, DidSeasonPassReset.
 CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    const std::string boxId = in.Text("BoxId", true);
-    const bool isTutorialMatch = in.Bool("IsTutorialMatch");
-    auto match = ReadMatch(context, in);
+    in.Text("BoxId", true);
+    in.Bool("IsTutorialMatch");
+    Contracts::MatchmakingEndMatch::Request request;
+    auto match = ReadMatch(context, in, request);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&match)) return *refusal;
+    const std::string& boxId = request.BoxId;
+    const bool isTutorialMatch = request.IsTutorialMatch;
     const auto& [court, shortestMs] = std::get<MatchSetting>(match);
     if (!boxId.empty() && std::ranges::find(court.BoxIds, boxId) == court.BoxIds.end()) {
         return CloudFunctionResult::Fail(
@@ -330,10 +337,7 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
         store.SetStatistic(context.CallerId(), reward.Name, version, static_cast<int>(value), now);
     }
 
-    Json reply = {{"ItemId", ""},
-                  {"AddedInstanceId", ""},
-                  {"GiveBoxRewardSuccess", false},
-                  {"DidSeasonPassReset", false}};
+    Contracts::MatchmakingEndMatch::Reply reply;
     bool droppedWithoutSlot = false;
     if (!isTutorialMatch && !boxId.empty()) {
         std::optional<int> slots = MaxInventoryBoxCount(context);
@@ -342,7 +346,7 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
                                              "The box configuration is missing");
         const std::vector<OwnedItem> items = store.Items(context.CallerId());
         const auto timed = std::ranges::count_if(items, BoxItems::IsTimedBox);
-        reply["ItemId"] = boxId;
+        reply.ItemId = boxId;
         if (timed < *slots) {
             OwnedItem box;
             box.ItemId = boxId;
@@ -356,8 +360,8 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
             store.SetItemCustomData(added->Row, BoxItems::ITEM_INFORMATION, BoxItems::BOX_ITEM_INFORMATION);
             store.SetItemCustomData(added->Row, BoxItems::BOX_TYPE, BoxItems::TIMED);
             store.SetItemCustomData(added->Row, BoxItems::COURT_ID, court.Id);
-            reply["AddedInstanceId"] = added->InstanceId;
-            reply["GiveBoxRewardSuccess"] = true;
+            reply.AddedInstanceId = added->InstanceId;
+            reply.GiveBoxRewardSuccess = true;
         } else {
             const Json drop = {{"BoxId", boxId}, {"CourtId", court.Id}, {"DroppedMs", now}};
             context.SetInternalData(BoxItems::SLOT_FULL_DROP, drop.dump());
@@ -369,14 +373,11 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
     if (!droppedWithoutSlot && context.InternalData(BoxItems::SLOT_FULL_DROP))
         context.SetInternalData(BoxItems::SLOT_FULL_DROP, "{}");
 
-    Json balances = Json::object();
-    for (const auto& [code, amount] : store.Balances(context.CallerId())) balances[code] = amount;
-    Json inventory = Json::array();
+    for (const auto& [code, amount] : store.Balances(context.CallerId()))
+        reply.VirtualCurrency[code] = amount;
     for (const OwnedItem& item : store.Items(context.CallerId()))
-        inventory.push_back(Platform::JsonCodec::Write(ToItemInstance(item)));
-    reply["VirtualCurrency"] = std::move(balances);
-    reply["Inventory"] = std::move(inventory);
-    return CloudFunctionResult::Success(std::move(reply));
+        reply.Inventory.push_back(ToItemInstance(item));
+    return CloudFunctionResult::Success(reply);
 }
 
 }  // namespace
@@ -386,9 +387,9 @@ std::int64_t RecordedMatchEntries(CloudFunctionContext& context) {
 }
 
 void AddMatchmakingFunctions(BackendService& service) {
-    service.RegisterFunction(ALLOW_ENTER_MATCH, AllowEnterMatch);
-    service.RegisterFunction(ENTER_MATCH, EnterMatch);
-    service.RegisterFunction(END_MATCH, EndMatch);
+    service.RegisterFunction(Contracts::MatchmakingAllowEnterMatch::NAME, AllowEnterMatch);
+    service.RegisterFunction(Contracts::MatchmakingEnterMatch::NAME, EnterMatch);
+    service.RegisterFunction(Contracts::MatchmakingEndMatch::NAME, EndMatch);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -8,32 +8,25 @@
 
 #include "backendsim/BackendService.h"
 #include "backendsim/MatchmakingFunctions.h"
+#include "contracts/GiveNoAdsReward.h"
+#include "contracts/InitializeNoAdsReward.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* GIVE = "NoAdsReward_Give";
-constexpr const char* INITIALIZE = "NoAdsReward_Initialize";
+using GiveContract = Swishvale::Contracts::GiveNoAdsReward;
+using InitializeContract = Swishvale::Contracts::InitializeNoAdsReward;
 constexpr const char* NO_ADS_REWARD_DATA = "NoAdsRewardData";
 constexpr const char* AD_CONFIG = "AdConfig_v3";
 constexpr const char* SKAD_CONFIG = "SKADConfig";
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
-// The player's period as the replies carry it; before the first give, not given with the
-// default dates.
-struct NoAdsPeriod {
-    bool Given = false;
-    Platform::DateTime StartDate;
-    Platform::DateTime EndDate;
-
-    Json ToJson() const {
-        return {{"NoAdsRewardGiven", Given},
-                {"StartDate", StartDate.ToIso8601()},
-                {"EndDate", EndDate.ToIso8601()}};
-    }
-};
+// The player's period as the replies carry it and the internal data "NoAdsRewardData" keeps
+// it; before the first give, not given with the default dates.
+using NoAdsPeriod = GiveContract::Reply;
 
 // The stored period; none before the first give. A record that does not read (the server
 // wrote it) is logged and counts as none.
@@ -103,8 +96,8 @@ std::optional<Eligibility> ReadEligibility(const CloudFunctionContext& context) 
 // for anyone else: too few matches of the server's own records, or a country not listed),
 // kept unchanged afterwards.
 CloudFunctionResult Give(CloudFunctionContext& context, const Json&) {
-    if (std::optional<NoAdsPeriod> stored = ReadPeriod(context); stored && stored->Given)
-        return CloudFunctionResult::Success(stored->ToJson(), "The no-ads reward was given before");
+    if (std::optional<NoAdsPeriod> stored = ReadPeriod(context); stored && stored->NoAdsRewardGiven)
+        return CloudFunctionResult::Success(*stored, "The no-ads reward was given before");
     std::optional<std::int64_t> duration = DurationSeconds(context);
     std::optional<Eligibility> eligibility = ReadEligibility(context);
     if (!duration || !eligibility) {
@@ -127,19 +120,21 @@ CloudFunctionResult Give(CloudFunctionContext& context, const Json&) {
     const std::int64_t now = context.NowMs();
     const NoAdsPeriod period{true, Platform::DateTime::FromUnixMs(now),
                              Platform::DateTime::FromUnixMs(now + *duration * MS_PER_SECOND)};
-    context.SetInternalData(NO_ADS_REWARD_DATA, period.ToJson().dump());
-    return CloudFunctionResult::Success(period.ToJson());
+    context.SetInternalData(NO_ADS_REWARD_DATA, Platform::JsonCodec::ToText(period));
+    return CloudFunctionResult::Success(period);
 }
 
 CloudFunctionResult Initialize(CloudFunctionContext& context, const Json&) {
-    return CloudFunctionResult::Success(ReadPeriod(context).value_or(NoAdsPeriod{}).ToJson());
+    const NoAdsPeriod period = ReadPeriod(context).value_or(NoAdsPeriod{});
+    return CloudFunctionResult::Success(
+        InitializeContract::Reply{period.NoAdsRewardGiven, period.StartDate, period.EndDate});
 }
 
 }  // namespace
 
 void AddNoAdsFunctions(BackendService& service) {
-    service.RegisterFunction(INITIALIZE, Initialize);
-    service.RegisterFunction(GIVE, Give);
+    service.RegisterFunction(InitializeContract::NAME, Initialize);
+    service.RegisterFunction(GiveContract::NAME, Give);
 }
 
 }  // namespace Tessaly::BackendSim

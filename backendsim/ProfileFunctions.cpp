@@ -11,11 +11,13 @@
 
 #include "backendsim/BackendService.h"
 #include "backendsim/FunctionParameters.h"
+#include "contracts/UpdatePlayerProfileData.h"
+#include "platform/json/JsonCodec.h"
 
 namespace Tessaly::BackendSim {
 namespace {
 
-constexpr const char* UPDATE_PROFILE = "Player_UpdateProfile";
+using UpdateContract = Swishvale::Contracts::UpdatePlayerProfileData;
 // Where the profile is kept: the server's own record of the account.
 constexpr const char* PROFILE_KEY = "PlayerProfile";
 
@@ -156,12 +158,18 @@ std::optional<std::int64_t> TargetXp(const LevelTable& table, std::int64_t level
 // higher. Kept with the account; the reply is the profile as stored, with the same members.
 CloudFunctionResult UpdateProfile(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    const std::string name = in.Text("Name");
-    const std::string profileImage = in.Text("ProfileImage");
-    const std::string ballId = in.Text("BallId");
-    const std::int64_t level = in.Int("Level", 1);
-    const std::int64_t xp = in.Int("Xp", 0);
+    in.Text("Name");
+    in.Text("ProfileImage");
+    in.Text("BallId");
+    in.Int("Level", 1);
+    in.Int("Xp", 0);
+    const UpdateContract::Request request = in.Read<UpdateContract::Request>();
     if (!in.Ok()) return in.Fail();
+    const std::string& name = request.Name;
+    const std::string& profileImage = request.ProfileImage;
+    const std::string& ballId = request.BallId;
+    const std::int64_t level = request.Level;
+    const std::int64_t xp = request.Xp;
     for (const auto& problem : {CheckText("Name", name, NAME_LENGTH_MIN, NAME_LENGTH_MAX, true),
                                 CheckText("ProfileImage", profileImage, PROFILE_IMAGE_LENGTH_MIN,
                                           PROFILE_IMAGE_LENGTH_MAX, false)}) {
@@ -193,14 +201,15 @@ CloudFunctionResult UpdateProfile(CloudFunctionContext& context, const Json& par
         return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
                                          "Bad parameters: BallId: unknown ball \"" + ballId + "\"");
     }
-    const Json profile = {
-        {"Name", name}, {"ProfileImage", profileImage}, {"BallId", ballId}, {"Level", level}, {"Xp", xp}};
-    context.SetInternalData(PROFILE_KEY, profile.dump());
+    const UpdateContract::Reply profile{name, profileImage, ballId, request.Level, request.Xp};
+    context.SetInternalData(PROFILE_KEY, Platform::JsonCodec::ToText(profile));
     std::optional<std::string> stored = context.InternalData(PROFILE_KEY);
-    Json kept = stored ? Json::parse(*stored, nullptr, false) : Json();
-    if (!kept.is_object())
+    Platform::JsonResult<UpdateContract::Reply> kept =
+        stored ? Platform::JsonCodec::FromText<UpdateContract::Reply>(*stored)
+               : Platform::JsonResult<UpdateContract::Reply>{};
+    if (!kept.Ok())
         return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, "The profile could not be kept");
-    return CloudFunctionResult::Success(std::move(kept));
+    return CloudFunctionResult::Success(*kept.value);
 }
 
 }  // namespace
@@ -216,7 +225,7 @@ std::optional<std::int64_t> StoredProfileLevel(CloudFunctionContext& context) {
 }
 
 void AddProfileFunctions(BackendService& service) {
-    service.RegisterFunction(UPDATE_PROFILE, UpdateProfile);
+    service.RegisterFunction(UpdateContract::NAME, UpdateProfile);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
-
 #include "backend/commands/PFCloudFunctionCommand.h"
 #include "backend/commands/PFCommandParameters.h"
-#include "backend/commands/PFCommandResponse.h"
-#include "characters/application/data/CharacterData.h"
+#include "contracts/CharactersIncreaseCard.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_Characters_IncreaseCardResponseData : PFCommandResponseData {
-    std::optional<Data::CharacterUserData> UserData;
-    // Character card id to the number of cards added.
-    std::map<std::string, int> RewardedCards;
-
-    TESSALY_JSON_FIELDS(UserData, RewardedCards)
-};
+using PFC_Characters_IncreaseCardResponseData = Contracts::CharactersIncreaseCard::Reply;
 
 // Adds cards to a character; timed, debug options only.
 class PFC_Characters_IncreaseCard final
-    : public PFCloudFunctionCommand<PFC_Characters_IncreaseCardResponseData,
-                                    CharacterIncreaseCardRequestData> {
+    : public PFCloudFunctionCommand<Contracts::CharactersIncreaseCard::Reply,
+                                    Contracts::CharactersIncreaseCard::Request> {
 public:
     PFC_Characters_IncreaseCard() : PFCloudFunctionCommand("PFC_Characters_IncreaseCard") {}
 };

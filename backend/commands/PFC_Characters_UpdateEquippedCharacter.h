@@ -1,27 +1,18 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "backend/commands/PFCloudFunctionCommand.h"
 #include "backend/commands/PFCommandParameters.h"
-#include "backend/commands/PFCommandResponse.h"
-#include "characters/application/data/CharacterData.h"
+#include "contracts/CharactersUpdateEquippedCharacter.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_Characters_UpdateEquippedCharacterResponseData : PFCommandResponseData {
-    std::optional<Data::CharacterUserData> UserData;
-    // The character now equipped.
-    std::string EquippedCharacterId;
-
-    TESSALY_JSON_FIELDS(UserData, EquippedCharacterId)
-};
+using PFC_Characters_UpdateEquippedCharacterResponseData =
+    Contracts::CharactersUpdateEquippedCharacter::Reply;
 
 // Equips a character; timed.
 class PFC_Characters_UpdateEquippedCharacter final
-    : public PFCloudFunctionCommand<PFC_Characters_UpdateEquippedCharacterResponseData,
-                                    EquippedCharacterRequestData> {
+    : public PFCloudFunctionCommand<Contracts::CharactersUpdateEquippedCharacter::Reply,
+                                    Contracts::CharactersUpdateEquippedCharacter::Request> {
 public:
     PFC_Characters_UpdateEquippedCharacter()
         : PFCloudFunctionCommand("PFC_Characters_UpdateEquippedCharacter") {}

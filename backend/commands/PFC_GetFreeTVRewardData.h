@@ -1,28 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "backend/commands/PFCloudFunctionCommand.h"
-#include "backend/commands/PFCommandResponse.h"
 #include "backend/commands/PlayFabFreeTVRewardData.h"
+#include "contracts/GetFreeTVRewardData.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_GetFreeTVRewardDataResponseData : PFCommandResponseData {
-    std::optional<PlayFabPlayerFreeTVRewardData> Gem;
-    std::optional<PlayFabPlayerFreeTVRewardData> Gold;
-    std::optional<PlayFabPlayerFreeTVRewardData> CommonCard;
-    std::optional<PlayFabPlayerFreeTVRewardData> RareCard;
-    std::optional<PlayFabPlayerFreeTVRewardData> EpicCard;
-    std::optional<PlayFabPlayerFreeTVBoxRewardData> BoxRewardsData;
-    std::vector<PlayFabPlayerFreeTVCharacterCardPackRewardData> CharacterCardPackRewards;
-
-    TESSALY_JSON_FIELDS(Gem, Gold, CommonCard, RareCard, EpicCard, BoxRewardsData, CharacterCardPackRewards)
-};
+using PFC_GetFreeTVRewardDataResponseData = Contracts::GetFreeTVRewardData::Reply;
 
 // Reads the Free TV reward states; timed.
-class PFC_GetFreeTVRewardData final : public PFCloudFunctionCommand<PFC_GetFreeTVRewardDataResponseData> {
+class PFC_GetFreeTVRewardData final : public PFCloudFunctionCommand<Contracts::GetFreeTVRewardData::Reply> {
 public:
     PFC_GetFreeTVRewardData() : PFCloudFunctionCommand("PFC_GetFreeTVRewardData") {}
 };

@@ -1,21 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "backend/commands/PFCloudFunctionCommand.h"
-#include "backend/commands/PFCommandResponse.h"
-#include "backend/commands/PlayFabOfferGroupData.h"
+#include "contracts/GetUserOfferData.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_GetUserOfferDataResponseData : PFCommandResponseData {
-    std::optional<PlayFabOfferGroupData> OfferGroupData;
-
-    TESSALY_JSON_FIELDS(OfferGroupData)
-};
+using PFC_GetUserOfferDataResponseData = Contracts::GetUserOfferData::Reply;
 
 // Reads the player's offers; timed, by the offer manager.
-class PFC_GetUserOfferData final : public PFCloudFunctionCommand<PFC_GetUserOfferDataResponseData> {
+class PFC_GetUserOfferData final : public PFCloudFunctionCommand<Contracts::GetUserOfferData::Reply> {
 public:
     PFC_GetUserOfferData() : PFCloudFunctionCommand("PFC_GetOffers") {}
 };

@@ -1,28 +1,16 @@
 #pragma once
 
-#include <string>
-
 #include "backend/commands/PFCloudFunctionCommand.h"
 #include "backend/commands/PFCommandParameters.h"
-#include "backend/commands/PFCommandResponse.h"
+#include "contracts/GiveFreeTVBoxReward.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_GiveFreeTVBoxRewardResponseData : PFCommandResponseData {
-    // The box reward.
-    std::string Id;
-    // The times it has been given.
-    int Count = 0;
-    bool Completed = false;
-    // "OneTime" or "Repeatable": the list the reward is in.
-    std::string Type;
-
-    TESSALY_JSON_FIELDS(Id, Count, Completed, Type)
-};
+using PFC_GiveFreeTVBoxRewardResponseData = Contracts::GiveFreeTVBoxReward::Reply;
 
 // Counts a Free TV box reward; timed.
-class PFC_GiveFreeTVBoxReward final
-    : public PFCloudFunctionCommand<PFC_GiveFreeTVBoxRewardResponseData, FreeTVBoxRewardRequestData> {
+class PFC_GiveFreeTVBoxReward final : public PFCloudFunctionCommand<Contracts::GiveFreeTVBoxReward::Reply,
+                                                                    Contracts::GiveFreeTVBoxReward::Request> {
 public:
     PFC_GiveFreeTVBoxReward() : PFCloudFunctionCommand("PFC_GiveFreeTVBoxReward") {}
 };

@@ -2,26 +2,15 @@
 
 #include "backend/commands/PFCloudFunctionCommand.h"
 #include "backend/commands/PFCommandParameters.h"
-#include "backend/commands/PFCommandResponse.h"
-#include "platform/time/DateTime.h"
+#include "contracts/GiveFreeTVReward.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_GiveFreeTVRewardResponseData : PFCommandResponseData {
-    // The amount given.
-    int RewardedAmount = 0;
-    // The period the server set for that reward kind.
-    Platform::DateTime StartDate;
-    Platform::DateTime EndDate;
-    // The reward kind given, numbered as in the parameter.
-    int Type = 0;
-
-    TESSALY_JSON_FIELDS(RewardedAmount, StartDate, EndDate, Type)
-};
+using PFC_GiveFreeTVRewardResponseData = Contracts::GiveFreeTVReward::Reply;
 
 // Gives a Free TV currency or card reward; timed.
-class PFC_GiveFreeTVReward final
-    : public PFCloudFunctionCommand<PFC_GiveFreeTVRewardResponseData, FreeTVRewardRequestData> {
+class PFC_GiveFreeTVReward final : public PFCloudFunctionCommand<Contracts::GiveFreeTVReward::Reply,
+                                                                 Contracts::GiveFreeTVReward::Request> {
 public:
     PFC_GiveFreeTVReward() : PFCloudFunctionCommand("PFC_GiveFreeTVReward") {}
 };

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "backend/commands/PFCloudFunctionCommand.h"
-#include "backend/commands/PFCommandResponse.h"
-#include "platform/time/DateTime.h"
+#include "contracts/InitializeNoAdsReward.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_InitializeNoAdsRewardsResponseData : PFCommandResponseData {
-    // The free no-ads period has been given.
-    bool NoAdsRewardGiven = false;
-    Platform::DateTime StartDate;
-    Platform::DateTime EndDate;
-
-    TESSALY_JSON_FIELDS(NoAdsRewardGiven, StartDate, EndDate)
-};
+using PFC_InitializeNoAdsRewardsResponseData = Contracts::InitializeNoAdsReward::Reply;
 
 // Sets up the free no-ads reward; timed, at every launch.
 class PFC_InitializeNoAdsReward final
-    : public PFCloudFunctionCommand<PFC_InitializeNoAdsRewardsResponseData> {
+    : public PFCloudFunctionCommand<Contracts::InitializeNoAdsReward::Reply> {
 public:
     PFC_InitializeNoAdsReward() : PFCloudFunctionCommand("PFC_InitializeNoAdsRewards") {}
 };

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "backend/commands/PFCloudFunctionCommand.h"
 #include "backend/commands/PFCommandParameters.h"
-#include "backend/commands/PFCommandResponse.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_SkipUnlockProcessWithHCResponseData : PFCommandResponseData {
-    // The box was opened for gems.
-    bool IsSuccess = false;
-    std::string ItemInstanceId;
-    // Currency code of Balance.
-    std::string VirtualCurrency;
-    // The balance of that currency: after the payment on success, the server's current one otherwise.
-    int Balance = 0;
-
-    TESSALY_JSON_FIELDS(IsSuccess, ItemInstanceId, VirtualCurrency, Balance)
-};
+using PFC_SkipUnlockProcessWithHCResponseData = Contracts::SkipUnlockProcessWithHC::Reply;
 
 // Opens an unlocking box for gems; resyncs the balance when refused; sent once.
 class PFC_SkipUnlockProcessWithHC final
-    : public PFCloudFunctionCommand<PFC_SkipUnlockProcessWithHCResponseData, InventoryItemRequestData> {
+    : public PFCloudFunctionCommand<Contracts::SkipUnlockProcessWithHC::Reply,
+                                    Contracts::SkipUnlockProcessWithHC::Request> {
 public:
     PFC_SkipUnlockProcessWithHC() : PFCloudFunctionCommand("PFC_SkipUnlockProcessWithHC") {}
 

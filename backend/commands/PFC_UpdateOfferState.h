@@ -1,23 +1,16 @@
 #pragma once
 
-#include <optional>
-
 #include "backend/commands/PFCloudFunctionCommand.h"
 #include "backend/commands/PFCommandParameters.h"
-#include "backend/commands/PFCommandResponse.h"
-#include "backend/commands/PlayFabOfferGroupData.h"
+#include "contracts/UpdateOfferState.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-struct PFC_UpdateOfferStateResponseData : PFCommandResponseData {
-    std::optional<PlayFabOfferGroupData> OfferGroupData;
-
-    TESSALY_JSON_FIELDS(OfferGroupData)
-};
+using PFC_UpdateOfferStateResponseData = Contracts::UpdateOfferState::Reply;
 
 // Sets one offer's state; timed, by the one-time and permanent offer modules.
-class PFC_UpdateOfferState final
-    : public PFCloudFunctionCommand<PFC_UpdateOfferStateResponseData, OfferStateRequestData> {
+class PFC_UpdateOfferState final : public PFCloudFunctionCommand<Contracts::UpdateOfferState::Reply,
+                                                                 Contracts::UpdateOfferState::Request> {
 public:
     PFC_UpdateOfferState() : PFCloudFunctionCommand("PFC_UpdateOfferState") {}
 };

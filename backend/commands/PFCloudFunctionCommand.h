@@ -69,8 +69,8 @@ public:
     using ResponseDataType = TResponseData;
     using Reply = PFCommandResponse<TResponseData>;
     using SuccessCallback = std::function<void(const Reply&)>;
-    using typename Base::FailCallback;
     using Base::Request;
+    using typename Base::FailCallback;
 
     // The sends of one call with the command's parameter record, written with its members'
     // names. `onSuccess` gets this call's reply, `onFail` this call's error (the time-out

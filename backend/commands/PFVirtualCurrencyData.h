@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "platform/json/JsonCodec.h"
+#include "contracts/VirtualCurrencyBalance.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
-// One balance after a currency command: the code ("GO", "GM") and the player's new balance.
-struct PFVirtualCurrencyData {
-    std::string VirtualCurrency;
-    int Amount = 0;
-
-    TESSALY_JSON_FIELDS(VirtualCurrency, Amount)
-};
+// One balance after a currency command (the contracts' record).
+using PFVirtualCurrencyData = Contracts::VirtualCurrencyBalance;
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Backend

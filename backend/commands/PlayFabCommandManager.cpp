@@ -48,7 +48,6 @@
 #include "backend/commands/PFC_UpdatePlayerProfileData.h"
 #include "backend/commands/PFC_UpdateSeasonPassXp.h"
 #include "backend/commands/PFC_UpdateVirtualCurrency.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {
@@ -65,12 +64,12 @@ void PlayFabCommandManager::Begin() {
         Platform::Log::Info("PlayFabCommandManager.Begin: the commands exist already and are kept");
         return;
     }
-#define TESSALY_PF_COMMAND_MAKE(type, name)                                               \
-    {                                                                                     \
-        auto command = std::make_unique<type>();                                          \
-        command->Init(PFCommandFunctionNames::name);                                      \
-        _commandList.push_back(command.get());                                            \
-        _commands[static_cast<std::size_t>(PFCommandRow::type)] = std::move(command);     \
+#define TESSALY_PF_COMMAND_MAKE(type, name)                                           \
+    {                                                                                 \
+        auto command = std::make_unique<type>();                                      \
+        command->Init(Contracts::name::NAME);                                         \
+        _commandList.push_back(command.get());                                        \
+        _commands[static_cast<std::size_t>(PFCommandRow::type)] = std::move(command); \
     }
     TESSALY_PF_COMMANDS(TESSALY_PF_COMMAND_MAKE)
 #undef TESSALY_PF_COMMAND_MAKE

@@ -10,13 +10,17 @@
 #include "backend/commands/PFC_GetFreeTVRewardData.h"
 #include "backend/commands/PFC_InitializeNoAdsReward.h"
 #include "backend/commands/PFC_UpdateVirtualCurrency.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "characters/application/data/CharacterDataRepository.h"
+#include "contracts/CharactersInitialize.h"
+#include "contracts/FreeBoxInitialize.h"
+#include "contracts/GetFreeTVRewardData.h"
+#include "contracts/InitializeNoAdsReward.h"
+#include "contracts/UpdateVirtualCurrency.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
@@ -29,7 +33,6 @@ namespace Tessaly::Swishvale::Backend {
 namespace {
 
 namespace Cloud = Infrastructure::Backend;
-using Names = Cloud::PFCommandFunctionNames;
 using Log = Platform::Log;
 
 constexpr const char* OWNER = "DataProcessor";
@@ -81,15 +84,15 @@ void DataProcessor::Launch(std::function<void()> onLaunchReady, std::function<vo
         };
         _commandDataList.push_back(std::move(entry));
     };
-    add(Names::InventoryVCAction_UpdateVirtualCurrency, &DataProcessor::RequestCommand_UpdateVirtualCurrency,
+    add(Contracts::UpdateVirtualCurrency::NAME, &DataProcessor::RequestCommand_UpdateVirtualCurrency,
         &DataProcessor::OnRequestFail_UpdateVirtualCurrency);
-    add(Names::FreeBoxAction_FreeBoxInitialize, &DataProcessor::RequestCommand_FreeBoxInitialize,
+    add(Contracts::FreeBoxInitialize::NAME, &DataProcessor::RequestCommand_FreeBoxInitialize,
         &DataProcessor::OnRequestFail_FreeBoxInitialize);
-    add(Names::FreeTVReward_GetRewardData, &DataProcessor::RequestCommand_FreeTVRewardsGetRewardData,
+    add(Contracts::GetFreeTVRewardData::NAME, &DataProcessor::RequestCommand_FreeTVRewardsGetRewardData,
         &DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData);
-    add(Names::NoAdsReward_Initialize, &DataProcessor::RequestCommand_InitializeNoAdsReward,
+    add(Contracts::InitializeNoAdsReward::NAME, &DataProcessor::RequestCommand_InitializeNoAdsReward,
         &DataProcessor::OnRequestFail_InitializeNoAdsReward);
-    add(Names::Characters_Initialize, &DataProcessor::RequestCommand_InitializeCharacters,
+    add(Contracts::CharactersInitialize::NAME, &DataProcessor::RequestCommand_InitializeCharacters,
         &DataProcessor::OnRequestFail_InitializeCharacters);
 
     if (Settings().GetInt(PlayFabServiceModulePlayerData::TITLE_AVATARNAME_SET, 0) != 0)
@@ -141,8 +144,7 @@ void DataProcessor::RetryNotReady() {
     for (const std::function<void()>& request : requests) request();
 }
 
-void DataProcessor::SetReady(const std::string& requestFunctionName,
-                             std::shared_ptr<const Cloud::PFCommandResponseData> data) {
+void DataProcessor::SetReady(const std::string& requestFunctionName, std::shared_ptr<const void> data) {
     DataProcessorCommandData* entry = FindEntry(requestFunctionName);
     if (entry == nullptr) return;
     entry->IsReady = true;
@@ -271,7 +273,7 @@ void DataProcessor::DataIntegrity() {
 // --- 1: coin upload ---
 
 void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
-    const char* name = Names::InventoryVCAction_UpdateVirtualCurrency;
+    const char* name = Contracts::UpdateVirtualCurrency::NAME;
     if (Settings().GetInt(PF_VC_INTEGRITY_COMPLETED, 0) != 0) return SetReady(name);
     const Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency();
     if (currency == nullptr || currency->DataCollection() == nullptr) {
@@ -310,7 +312,7 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
     Log::Info("{0}.OnRequestSuccess_UpdateVirtualCurrency", OWNER);
     const auto* response = &reply;
     // A refused upload is not done: the next launch sends it again.
-    if (!IsApplicable(response)) return SetReady(Names::InventoryVCAction_UpdateVirtualCurrency);
+    if (!IsApplicable(response)) return SetReady(Contracts::UpdateVirtualCurrency::NAME);
     if (Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency()) {
         std::map<std::string, int> balances;
         for (const Cloud::PFVirtualCurrencyData& balance : response->Data->VirtualCurrency)
@@ -320,19 +322,19 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
         Core::Missing(OWNER, "OnRequestSuccess_UpdateVirtualCurrency", "CurrencyDataRepository");
     }
     Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
-    SetReady(Names::InventoryVCAction_UpdateVirtualCurrency,
+    SetReady(Contracts::UpdateVirtualCurrency::NAME,
              std::make_shared<Cloud::PFC_UpdateVirtualCurrencyResponseData>(*response->Data));
 }
 
 void DataProcessor::OnRequestFail_UpdateVirtualCurrency(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_UpdateVirtualCurrency", OWNER);
-    OnEntryFailed(Names::InventoryVCAction_UpdateVirtualCurrency);
+    OnEntryFailed(Contracts::UpdateVirtualCurrency::NAME);
 }
 
 // --- 2: free box ---
 
 void DataProcessor::RequestCommand_FreeBoxInitialize() {
-    const char* name = Names::FreeBoxAction_FreeBoxInitialize;
+    const char* name = Contracts::FreeBoxInitialize::NAME;
     if (PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData != nullptr) {
         Settings().SetInt(FREEBOX_INITIALIZED, 1);
         return SetReady(name);
@@ -360,7 +362,7 @@ void DataProcessor::OnRequestSuccess_FreeBoxInitialize(const Cloud::PFC_FreeBoxI
     if (!IsApplicable(response)) {
         // No server record: the free box is not offered until a launch gets one.
         Settings().SetInt(FREEBOX_INITIALIZED, 0);
-        return SetReady(Names::FreeBoxAction_FreeBoxInitialize);
+        return SetReady(Contracts::FreeBoxInitialize::NAME);
     }
     const Cloud::PFC_FreeBoxInitializeResponseData& data = *response->Data;
     Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box();
@@ -373,13 +375,13 @@ void DataProcessor::OnRequestSuccess_FreeBoxInitialize(const Cloud::PFC_FreeBoxI
     record->EndDate = data.EndDate;
     PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData = std::move(record);
     Settings().SetInt(FREEBOX_INITIALIZED, 1);
-    SetReady(Names::FreeBoxAction_FreeBoxInitialize);
+    SetReady(Contracts::FreeBoxInitialize::NAME);
 }
 
 void DataProcessor::OnRequestFail_FreeBoxInitialize(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_FreeBoxInitialize", OWNER);
     Settings().SetInt(FREEBOX_INITIALIZED, 0);
-    OnEntryFailed(Names::FreeBoxAction_FreeBoxInitialize);
+    OnEntryFailed(Contracts::FreeBoxInitialize::NAME);
 }
 
 // --- 3: Free TV ---
@@ -388,9 +390,9 @@ void DataProcessor::RequestCommand_FreeTVRewardsGetRewardData() {
     auto* command = Cloud::Command<Cloud::PFC_GetFreeTVRewardData>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_FreeTVRewardsGetRewardData", "PFC_GetFreeTVRewardData");
-        return SetReady(Names::FreeTVReward_GetRewardData);
+        return SetReady(Contracts::GetFreeTVRewardData::NAME);
     }
-    SendAwaitingAnswer(Names::FreeTVReward_GetRewardData, [this, command] {
+    SendAwaitingAnswer(Contracts::GetFreeTVRewardData::NAME, [this, command] {
         command->SendWithoutTimer({}, this,
                                   ForThisRun([this](const Cloud::PFC_GetFreeTVRewardData::Reply& reply) {
                                       OnRequestSuccess_FreeTVRewardsGetRewardData(reply);
@@ -420,12 +422,12 @@ void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(
         Core::Missing(OWNER, "OnRequestSuccess_FreeTVRewardsGetRewardData",
                       "FreeTVRewardDataRepository.CreateFreeTVRewardData");
     }
-    SetReady(Names::FreeTVReward_GetRewardData);
+    SetReady(Contracts::GetFreeTVRewardData::NAME);
 }
 
 void DataProcessor::OnRequestFail_FreeTVRewardsGetRewardData(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_FreeTVRewardsGetRewardData", OWNER);
-    OnEntryFailed(Names::FreeTVReward_GetRewardData);
+    OnEntryFailed(Contracts::GetFreeTVRewardData::NAME);
 }
 
 // --- 4: no-ads reward ---
@@ -435,7 +437,7 @@ void DataProcessor::RequestCommand_InitializeNoAdsReward() {
     auto* command = Cloud::Command<Cloud::PFC_InitializeNoAdsReward>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeNoAdsReward", "PFC_InitializeNoAdsReward");
-        return SetReady(Names::NoAdsReward_Initialize);
+        return SetReady(Contracts::InitializeNoAdsReward::NAME);
     }
     command->Send({}, this, ForThisRun([this](const Cloud::PFC_InitializeNoAdsReward::Reply& reply) {
                       OnRequestSuccess_InitializeNoAdsReward(reply);
@@ -461,12 +463,12 @@ void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(
             Core::Missing(OWNER, "OnRequestSuccess_InitializeNoAdsReward", "NoAdsDataRepository");
         }
     }
-    SetReady(Names::NoAdsReward_Initialize);
+    SetReady(Contracts::InitializeNoAdsReward::NAME);
 }
 
 void DataProcessor::OnRequestFail_InitializeNoAdsReward(const Platform::BackendError&) {
     Log::Info("{0}.OnRequestFail_InitializeNoAdsReward", OWNER);
-    OnEntryFailed(Names::NoAdsReward_Initialize);
+    OnEntryFailed(Contracts::InitializeNoAdsReward::NAME);
 }
 
 // --- 5: characters ---
@@ -476,7 +478,7 @@ void DataProcessor::RequestCommand_InitializeCharacters() {
     auto* command = Cloud::Command<Cloud::PFC_Characters_Initialize>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_InitializeCharacters", "PFC_Characters_Initialize");
-        return SetReady(Names::Characters_Initialize);
+        return SetReady(Contracts::CharactersInitialize::NAME);
     }
     command->Send({}, this, ForThisRun([this](const Cloud::PFC_Characters_Initialize::Reply& reply) {
                       OnRequestSuccess_InitializeCharacters(reply);
@@ -493,18 +495,18 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
         Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
     } else if (response != nullptr && response->Data) {
-        if (Data::CharacterDataRepository* characters = App::RepositoryContainer::Instance().Character())
-            characters->InjectCharacterUserData(response->Data->UserData ? &*response->Data->UserData
-                                                                         : nullptr);
-        else
+        if (Data::CharacterDataRepository* characters = App::RepositoryContainer::Instance().Character()) {
+            const std::optional<Data::CharacterUserData> userData = response->Data->UserData;
+            characters->InjectCharacterUserData(userData ? &*userData : nullptr);
+        } else
             Core::Missing(OWNER, "OnRequestSuccess_InitializeCharacters", "CharacterDataRepository");
     }
-    SetReady(Names::Characters_Initialize);
+    SetReady(Contracts::CharactersInitialize::NAME);
 }
 
 void DataProcessor::OnRequestFail_InitializeCharacters(const Platform::BackendError&) {
     Log::Error("{0}: OnRequestFail_InitializeCharacters", OWNER);
-    OnEntryFailed(Names::Characters_Initialize);
+    OnEntryFailed(Contracts::CharactersInitialize::NAME);
 }
 
 }  // namespace Tessaly::Swishvale::Backend

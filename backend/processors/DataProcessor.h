@@ -21,13 +21,13 @@ namespace Tessaly::Swishvale::Backend {
 
 // One request of the data processor and how far it got.
 struct DataProcessorCommandData {
-    // The function name of the entry's command (a PFCommandFunctionNames value).
+    // The function name of the entry's command (its contract's NAME).
     std::string RequestFunctionName;
     // Sends the entry's request (or finds it needs none and marks the entry ready).
     std::function<void()> RequestAction;
     bool IsReady = false;
-    // The reply data the entry keeps; only the coin upload keeps one.
-    std::shared_ptr<const Infrastructure::Backend::PFCommandResponseData> Data;
+    // The reply data the entry keeps, of its command's reply record; only the coin upload keeps one.
+    std::shared_ptr<const void> Data;
     // Re-sends after failures since the entry was last answered or retried by the player.
     int ResendCount = 0;
     // The re-sends ran out: the entry waits for the player's retry.
@@ -134,8 +134,7 @@ private:
 
     DataProcessorCommandData* FindEntry(const std::string& requestFunctionName);
     // The entry has its answer (with the data it keeps); then the ready check.
-    void SetReady(const std::string& requestFunctionName,
-                  std::shared_ptr<const Infrastructure::Backend::PFCommandResponseData> data = nullptr);
+    void SetReady(const std::string& requestFunctionName, std::shared_ptr<const void> data = nullptr);
     // The entry's request failed: not ready, then a later re-send or the wait for the player.
     void OnEntryFailed(const std::string& requestFunctionName);
     // Sends an entry's untimed request and starts the wait for its answer.

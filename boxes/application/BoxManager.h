@@ -19,22 +19,19 @@
 #include "platform/core/Event.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/playfab/InventoryModels.h"
+#include "contracts/AllowStartUnlockProcess.h"
+#include "contracts/FinishUnlockProcess.h"
+#include "contracts/FreeBoxRefreshTimer.h"
+#include "contracts/IsUnlockTimerCompleted.h"
+#include "contracts/OpenInventoryItemWithHC.h"
+#include "contracts/SkipUnlockProcessWithAd.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
+#include "contracts/SlotFullBoxOpenWithHC.h"
+#include "contracts/StartUnlockProcess.h"
 
 namespace Tessaly::Platform {
 struct BackendError;
 }  // namespace Tessaly::Platform
-
-namespace Tessaly::Swishvale::Infrastructure::Backend {
-struct PFC_AllowStartUnlockProcessResponseData;
-struct PFC_StartUnlockProcessResponseData;
-struct PFC_FinishUnlockProcessResponseData;
-struct PFC_IsUnlockTimerCompletedResponseData;
-struct PFC_SkipUnlockProcessWithHCResponseData;
-struct PFC_OpenInventoryItemWithHCResponseData;
-struct PFC_SlotFullBoxOpenWithHCResponseData;
-struct PFC_SkipUnlockProcessWithAdResponseData;
-struct PFC_FreeBoxRefreshTimerResponseData;
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -218,31 +215,31 @@ private:
     using Reply = Infrastructure::Backend::PFCommandResponse<TData>;
 
     void OnRequestSuccess_InventoryAction_AllowStartUnlockProcess(
-        const Reply<Infrastructure::Backend::PFC_AllowStartUnlockProcessResponseData>& reply);
+        const Reply<Contracts::AllowStartUnlockProcess::Reply>& reply);
     void OnRequestFail_InventoryAction_AllowStartUnlockProcess(const Platform::BackendError& error);
     void OnRequestSuccess_InventoryAction_StartUnlockProcess(
-        const Reply<Infrastructure::Backend::PFC_StartUnlockProcessResponseData>& reply);
+        const Reply<Contracts::StartUnlockProcess::Reply>& reply);
     void OnRequestFail_InventoryAction_StartUnlockProcess(const Platform::BackendError& error);
     void OnRequestSuccess_InventoryAction_IsUnlockTimerCompleted(
-        const Reply<Infrastructure::Backend::PFC_IsUnlockTimerCompletedResponseData>& reply);
+        const Reply<Contracts::IsUnlockTimerCompleted::Reply>& reply);
     void OnRequestFail_InventoryAction_IsUnlockTimerCompleted(const Platform::BackendError& error);
     void OnRequestSuccess_InventoryAction_FinishUnlockProcess(
-        const Reply<Infrastructure::Backend::PFC_FinishUnlockProcessResponseData>& reply);
+        const Reply<Contracts::FinishUnlockProcess::Reply>& reply);
     void OnRequestFail_InventoryAction_FinishUnlockProcess(const Platform::BackendError& error);
     void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(
-        const Reply<Infrastructure::Backend::PFC_SkipUnlockProcessWithHCResponseData>& reply);
+        const Reply<Contracts::SkipUnlockProcessWithHC::Reply>& reply);
     void OnRequestFail_InventoryAction_SkipUnlockProcessWithHC(const Platform::BackendError& error);
     void OnRequestSuccess_InventoryAction_SkipUnlockProcessWithAd(
-        const Reply<Infrastructure::Backend::PFC_SkipUnlockProcessWithAdResponseData>& reply);
+        const Reply<Contracts::SkipUnlockProcessWithAd::Reply>& reply);
     void OnRequestFail_InventoryAction_SkipUnlockProcessWithAd(const Platform::BackendError& error);
     void OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(
-        const Reply<Infrastructure::Backend::PFC_OpenInventoryItemWithHCResponseData>& reply);
+        const Reply<Contracts::OpenInventoryItemWithHC::Reply>& reply);
     void OnRequestFail_InventoryAction_OpenInventoryItemWithHC(const Platform::BackendError& error);
     void OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(
-        const Reply<Infrastructure::Backend::PFC_SlotFullBoxOpenWithHCResponseData>& reply);
+        const Reply<Contracts::SlotFullBoxOpenWithHC::Reply>& reply);
     void OnRequestFail_InventoryAction_SlotFullBoxOpenWithHC(const Platform::BackendError& error);
     void OnRequestSuccess_FreeBoxRefreshTimer(
-        const Reply<Infrastructure::Backend::PFC_FreeBoxRefreshTimerResponseData>& reply);
+        const Reply<Contracts::FreeBoxRefreshTimer::Reply>& reply);
     void OnRequestFail_FreeBoxRefreshTimer(const Platform::BackendError& error);
     void OnDurationManagerEntityCompleted(Core::KEventSender,
                                           const DurationManagerEntityCompletedEventArgs& e);

@@ -16,6 +16,14 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "platform/core/Subscriptions.h"
+#include "contracts/CharactersIncreaseCard.h"
+#include "contracts/CharactersInitialize.h"
+#include "contracts/CharactersLevelUp.h"
+#include "contracts/CharactersLevelUpDefault.h"
+#include "contracts/CharactersOpenCardPack.h"
+#include "contracts/CharactersOpenTutorialCardPack.h"
+#include "contracts/CharactersUpdateEquippedCharacter.h"
+#include "contracts/UpdateCharacterPurchaseState.h"
 
 namespace Tessaly::Swishvale::Lobby {
 struct StoreStateChangedEventArgs;
@@ -24,17 +32,6 @@ struct StoreStateChangedEventArgs;
 namespace Tessaly::Platform {
 struct BackendError;
 }  // namespace Tessaly::Platform
-
-namespace Tessaly::Swishvale::Infrastructure::Backend {
-struct PFC_Characters_InitializeResponseData;
-struct PFC_Characters_UpdateEquippedCharacterResponseData;
-struct PFC_UpdateCharacterPurchaseStateResponseData;
-struct PFC_Characters_LevelUpResponseData;
-struct PFC_Characters_LevelUpDefaultResponseData;
-struct PFC_Characters_OpenCardPackResponseData;
-struct PFC_Characters_OpenTutorialCardPackResponseData;
-struct PFC_Characters_IncreaseCardResponseData;
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
 
 namespace Tessaly::Swishvale::Application::Managers {
 
@@ -212,28 +209,28 @@ private:
     void OnLevelIncreased(Core::KEventSender sender, const LevelIncreasedEventArgs& e);
 
     void OnRequestSuccess_InitializeCharacters(
-        const Reply<Infrastructure::Backend::PFC_Characters_InitializeResponseData>& reply);
+        const Reply<Contracts::CharactersInitialize::Reply>& reply);
     void OnRequestFail_InitializeCharacters(const Platform::BackendError& error);
     void OnRequestSuccess_UpdateEquippedCharacter(
-        const Reply<Infrastructure::Backend::PFC_Characters_UpdateEquippedCharacterResponseData>& reply);
+        const Reply<Contracts::CharactersUpdateEquippedCharacter::Reply>& reply);
     void OnRequestFail_UpdateEquippedCharacter(const Platform::BackendError& error);
     void OnRequestSuccess_UpdateCharacterPurchaseState(
-        const Reply<Infrastructure::Backend::PFC_UpdateCharacterPurchaseStateResponseData>& reply);
+        const Reply<Contracts::UpdateCharacterPurchaseState::Reply>& reply);
     void OnRequestFail_UpdateCharacterPurchaseState(const Platform::BackendError& error);
     void OnRequestSuccess_LevelUpCharacter(
-        const Reply<Infrastructure::Backend::PFC_Characters_LevelUpResponseData>& reply);
+        const Reply<Contracts::CharactersLevelUp::Reply>& reply);
     void OnRequestFail_LevelUpCharacter(const Platform::BackendError& error);
     void OnRequestSuccess_LevelUpDefaultCharacter(
-        const Reply<Infrastructure::Backend::PFC_Characters_LevelUpDefaultResponseData>& reply);
+        const Reply<Contracts::CharactersLevelUpDefault::Reply>& reply);
     void OnRequestFail_LevelUpDefaultCharacter(const Platform::BackendError& error);
     void OnRequestSuccess_OpenCardPack(
-        const Reply<Infrastructure::Backend::PFC_Characters_OpenCardPackResponseData>& reply);
+        const Reply<Contracts::CharactersOpenCardPack::Reply>& reply);
     void OnRequestFail_OpenCardPack(const Platform::BackendError& error);
     void OnRequestSuccess_Characters_OpenTutorialCardPack(
-        const Reply<Infrastructure::Backend::PFC_Characters_OpenTutorialCardPackResponseData>& reply);
+        const Reply<Contracts::CharactersOpenTutorialCardPack::Reply>& reply);
     void OnRequestFail_Characters_OpenTutorialCardPack(const Platform::BackendError& error);
     void OnRequestSuccess_Characters_IncreaseCard(
-        const Reply<Infrastructure::Backend::PFC_Characters_IncreaseCardResponseData>& reply);
+        const Reply<Contracts::CharactersIncreaseCard::Reply>& reply);
     void OnRequestFail_Characters_IncreaseCard(const Platform::BackendError& error);
 
     // Both level-up replies after their status check: data, balances, task, analytics, event.

@@ -13,7 +13,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/CommandTestSupport.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "contracts/GrantVirtualCurrency.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backendsim/BackendStore.h"
 #include "framework/data/KTitleData.h"
@@ -41,7 +41,7 @@ using CaptureErrorPopup = Swishvale::Testing::CapturePopup<Common::Presentation:
 class ProgressionTest : public Infrastructure::Backend::Testing::CommandTest {
 protected:
     static constexpr const char* GRANT =
-        Infrastructure::Backend::PFCommandFunctionNames::InventoryVCAction_GrantVirtualCurrency;
+        Contracts::GrantVirtualCurrency::NAME;
 
     void SetUp() override {
         CommandTest::SetUp();

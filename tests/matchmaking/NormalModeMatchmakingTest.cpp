@@ -12,7 +12,9 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "contracts/MatchmakingAllowEnterMatch.h"
+#include "contracts/MatchmakingEndMatch.h"
+#include "contracts/MatchmakingEnterMatch.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "framework/core/KMissing.h"
@@ -49,9 +51,9 @@ using Slot = App::AppManagerSlot;
 using Strings = std::vector<std::string>;
 namespace Names = Infrastructure::Backend;
 
-constexpr const char* ALLOW = Names::PFCommandFunctionNames::MatchmakingAction_AllowEnterMatch;
-constexpr const char* ENTER = Names::PFCommandFunctionNames::MatchmakingAction_EnterMatch;
-constexpr const char* END = Names::PFCommandFunctionNames::MatchmakingAction_EndMatch;
+constexpr const char* ALLOW = Contracts::MatchmakingAllowEnterMatch::NAME;
+constexpr const char* ENTER = Contracts::MatchmakingEnterMatch::NAME;
+constexpr const char* END = Contracts::MatchmakingEndMatch::NAME;
 
 // The matchmaking manager over the shipped courts (court "1": level 1, fee 25 "GO", XP 40 for
 // a win and 10 for a loss) with the currency, level, statistics and opponent managers, the

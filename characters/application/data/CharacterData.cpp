@@ -12,6 +12,22 @@ const CharacterConfigDataRepository* CharacterConfig() {
 
 }  // namespace
 
+CharacterData::CharacterData(const Contracts::CharacterRecord& record)
+    : Id(record.Id),
+      CardId(record.CardId),
+      ActivePeriod(record.ActivePeriod),
+      PeriodLevel(record.PeriodLevel),
+      TotalLevel(record.TotalLevel),
+      IsCharacterMaxed(record.IsCharacterMaxed) {}
+
+CharacterUserData::CharacterUserData(const Contracts::CharacterUserData& server)
+    : EquippedCharacterId(server.EquippedCharacterId),
+      DefaultCharacterDataList(server.DefaultCharacterDataList.begin(),
+                               server.DefaultCharacterDataList.end()),
+      PremiumCharacterDataList(server.PremiumCharacterDataList.begin(),
+                               server.PremiumCharacterDataList.end()),
+      HasInitialPackOpened(server.HasInitialPackOpened) {}
+
 bool CharacterData::IsUnlocked(int playerLevel) const {
     const CharacterConfigData* config = ConfigData();
     return config != nullptr && playerLevel >= config->UnlockLevel;

@@ -5,6 +5,7 @@
 
 #include "characters/application/data/CharacterConfigData.h"
 #include "common/CharacterPeriod.h"
+#include "contracts/CharacterUserData.h"
 #include "framework/data/KJsonEnumName.h"
 #include "platform/json/JsonCodec.h"
 
@@ -14,6 +15,10 @@
 namespace Tessaly::Swishvale::Data {
 
 struct CharacterData {
+    CharacterData() = default;
+    // The server's record of the character, not linked yet.
+    explicit CharacterData(const Contracts::CharacterRecord& record);
+
     // The player level reaches the configured unlock level; false while unlinked. Ownership,
     // purchase and period are the caller's business.
     bool IsUnlocked(int playerLevel) const;
@@ -50,6 +55,10 @@ private:
 };
 
 struct DefaultCharacterData : CharacterData {
+    DefaultCharacterData() = default;
+    explicit DefaultCharacterData(const Contracts::DefaultCharacterRecord& record)
+        : CharacterData(record), IsPurchased(record.IsPurchased) {}
+
     // The linked configuration as the default kind; none while unlinked.
     const DefaultCharacterConfigData* GetConfigData() const;
 
@@ -58,6 +67,10 @@ struct DefaultCharacterData : CharacterData {
 };
 
 struct PremiumCharacterData : CharacterData {
+    PremiumCharacterData() = default;
+    explicit PremiumCharacterData(const Contracts::PremiumCharacterRecord& record)
+        : CharacterData(record), CardCount(record.CardCount) {}
+
     // The linked configuration as the premium kind; none while unlinked.
     const PremiumCharacterConfigData* GetConfigData() const;
 
@@ -67,6 +80,10 @@ struct PremiumCharacterData : CharacterData {
 };
 
 struct CharacterUserData {
+    CharacterUserData() = default;
+    // The characters as a character function answered them; the repository links them.
+    CharacterUserData(const Contracts::CharacterUserData& server);  // NOLINT(google-explicit-constructor)
+
     std::string EquippedCharacterId;
     std::vector<DefaultCharacterData> DefaultCharacterDataList;
     std::vector<PremiumCharacterData> PremiumCharacterDataList;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/BlacktopUserData.h"
 #include "events/application/data/LeaderboardData.h"
 #include "game/application/data/CourtConfigData.h"
 #include "platform/json/JsonCodec.h"
@@ -52,40 +53,11 @@ struct BlacktopConfigData {
                         MatchmakingConfigData, LeaderboardConfigDataList)
 };
 
-// The player's tournament on one court.
-struct BlacktopCourtData {
-    std::string CourtId;
-    Platform::DateTime StartDate;
-    Platform::DateTime EndDate;
-    bool IsActive = false;
-    int WinCount = 0;
-    int LoseCount = 0;
-    // 0-based position on the court's leaderboard.
-    int Rank = 0;
-    TESSALY_JSON_FIELDS(CourtId, StartDate, EndDate, IsActive, WinCount, LoseCount, Rank)
-};
-
-struct BlacktopEntryData {
-    std::vector<BlacktopCourtData> CourtDataList;
-    TESSALY_JSON_FIELDS(CourtDataList)
-};
-
-struct BlacktopCourtInfoData {
-    std::string CourtId;
-    int OnlinePeopleCount = 0;
-    TESSALY_JSON_FIELDS(CourtId, OnlinePeopleCount)
-};
-
 // The player's Blacktop state as last received from the backend.
-struct BlacktopUserData {
-    Platform::DateTime StartDate;
-    Platform::DateTime EndDate;
-    BlacktopEntryData CurrentBlacktopData;
-    BlacktopEntryData PreviousBlacktopData;
-    std::vector<BlacktopCourtInfoData> BlacktopCourtInfoDataList;
-    TESSALY_JSON_FIELDS(StartDate, EndDate, CurrentBlacktopData, PreviousBlacktopData,
-                        BlacktopCourtInfoDataList)
-};
+using BlacktopCourtData = Contracts::BlacktopCourtData;
+using BlacktopEntryData = Contracts::BlacktopEntryData;
+using BlacktopCourtInfoData = Contracts::BlacktopCourtInfoData;
+using BlacktopUserData = Contracts::BlacktopUserData;
 
 struct BlacktopLastTournamentRewardData {
     Platform::DateTime LastTournamentDate;

@@ -38,7 +38,7 @@ struct IRewardConfig {
         static void JsonFields(S& self, V& visit) {                                      \
             Tessaly::Data::VisitWriteOnly(                                               \
                 self, visit, "RewardType",                                               \
-                Tessaly::Data::KJsonEnumName<Data::RewardType>{Data::RewardType::Kind}); \
+                Tessaly::Platform::JsonEnumName<Data::RewardType>{Data::RewardType::Kind}); \
             visit("Value", self.Value);                                                  \
             visit(#Field, self.Field);                                                   \
         }                                                                                \

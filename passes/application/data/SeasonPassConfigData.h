@@ -6,6 +6,7 @@
 
 #include "common/BoxRarity.h"
 #include "common/CardRarity.h"
+#include "common/SeasonPassState.h"
 #include "framework/data/KJsonSerializerSettings.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
@@ -14,11 +15,8 @@
 // The season pass's configuration records.
 namespace Tessaly::Swishvale::Data {
 
-enum class SeasonPassState : int { Inactive = 0, Active = 1, ExtraDuration = 2 };
-TESSALY_ENUM_NAMES(SeasonPassState, Inactive, Active, ExtraDuration)
-
-enum class SeasonPassTierRewardState : int { Locked = 0, Claimed = 1, Claimable = 2, Active = 3 };
-TESSALY_ENUM_NAMES(SeasonPassTierRewardState, Locked, Claimed, Claimable, Active)
+using SeasonPassState = Common::SeasonPassState;
+using SeasonPassTierRewardState = Common::SeasonPassTierRewardState;
 
 enum class SeasonPassTierRewardType : int { GM = 0, GO = 1, Card = 2, Box = 3 };
 TESSALY_ENUM_NAMES(SeasonPassTierRewardType, GM, GO, Card, Box)

@@ -7,6 +7,8 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
 #include "platform/core/Subscriptions.h"
+#include "contracts/GiveNoAdsReward.h"
+#include "contracts/InitializeNoAdsReward.h"
 
 namespace Tessaly::Services::Timer {
 class KTimer;
@@ -14,11 +16,6 @@ class KTimer;
 namespace Tessaly::Platform {
 struct BackendError;
 }
-namespace Tessaly::Swishvale::Infrastructure::Backend {
-struct PFC_InitializeNoAdsRewardsResponseData;
-struct PFC_GiveNoAdsRewardsResponseData;
-}  // namespace Tessaly::Swishvale::Infrastructure::Backend
-
 namespace Tessaly::Swishvale::Application::Managers {
 
 // Raised when the end popup's claim button is pressed; carries nothing.
@@ -102,10 +99,10 @@ private:
     void OnTimerStop(Tessaly::Services::Timer::KTimer& timer, float elapsed);
 
     void OnRequestSuccess_GiveNoAdsReward(
-        const Reply<Infrastructure::Backend::PFC_GiveNoAdsRewardsResponseData>& reply);
+        const Reply<Contracts::GiveNoAdsReward::Reply>& reply);
     void OnRequestFail_GiveNoAdsReward(const Platform::BackendError& error);
     void OnRequestSuccess_InitializeNoAdsReward(
-        const Reply<Infrastructure::Backend::PFC_InitializeNoAdsRewardsResponseData>& reply);
+        const Reply<Contracts::InitializeNoAdsReward::Reply>& reply);
     void OnRequestFail_InitializeNoAdsReward(const Platform::BackendError& error);
 
     bool _waitingNoAdsRewardEndPopup = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/OfferState.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
 
@@ -15,8 +16,7 @@ TESSALY_ENUM_NAMES(OfferType, OneTime, Limited, Permanent, LimitedOneTime)
 enum class OfferAssetType : int { Starter = 0, SuperDeal = 1, MegaDeal = 2, Daily = 3, ChestDeal = 4 };
 TESSALY_ENUM_NAMES(OfferAssetType, Starter, SuperDeal, MegaDeal, Daily, ChestDeal)
 
-enum class OfferState : int { Waiting = 0, Initialized = 1, Expired = 2, Purchased = 3 };
-TESSALY_ENUM_NAMES(OfferState, Waiting, Initialized, Expired, Purchased)
+using OfferState = Common::OfferState;
 
 struct OfferConfigData {
     virtual ~OfferConfigData() = default;

@@ -14,8 +14,13 @@
 #include "backend/commands/PFC_SlotFullBoxOpenWithHC.h"
 #include "backend/commands/PFC_StartUnlockProcess.h"
 #include "backend/commands/PFC_UpdateOfferState.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "boxes/application/data/BoxDataRepository.h"
+#include "common/OfferState.h"
+#include "common/SeasonPassState.h"
+#include "contracts/IsUnlockTimerCompleted.h"
+#include "contracts/OpenInventoryItemWithHC.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
+#include "contracts/SlotFullBoxOpenWithHC.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 
 // The commands that act on their own reply, the parameter records as they go out, and the
@@ -96,7 +101,7 @@ TEST_F(PFCommandRepliesTest, TheUnlockTimerReplySetsTheBoxsRemainingTimeFromTheS
          100.0, DurationEntityState::Paused},
         {"refused", CloudFunctionResult::Fail(404, "no such box"), 100.0, DurationEntityState::Paused},
     };
-    const std::string name = PFCommandFunctionNames::InventoryAction_IsUnlockTimerCompleted;
+    const std::string name = Contracts::IsUnlockTimerCompleted::NAME;
     PFC_IsUnlockTimerCompleted command;
     command.Init(name);
     Heard& heard = Listen(command);
@@ -156,12 +161,11 @@ TEST_F(PFCommandRepliesTest, ARefusedGemPaymentTakesTheServersBalanceWithoutSavi
         EXPECT_EQ(heard.successes, static_cast<int>(std::size(cases)));
     };
     PFC_SkipUnlockProcessWithHC skip;
-    check(skip, PFCommandFunctionNames::InventoryAction_SkipUnlockProcessWithHC,
-          InventoryItemRequestData{"box-a"});
+    check(skip, Contracts::SkipUnlockProcessWithHC::NAME, InventoryItemRequestData{"box-a"});
     PFC_OpenInventoryItemWithHC open;
-    check(open, PFCommandFunctionNames::InventoryAction_OpenWithHC, InventoryItemRequestData{"box-a"});
+    check(open, Contracts::OpenInventoryItemWithHC::NAME, InventoryItemRequestData{"box-a"});
     PFC_SlotFullBoxOpenWithHC slotFull;
-    check(slotFull, PFCommandFunctionNames::InventoryAction_SlotFullBoxOpenWithHC,
+    check(slotFull, Contracts::SlotFullBoxOpenWithHC::NAME,
           SlotFullBoxOpenRequestData{"box_gold", InventoryItemType::Box, "3"});
     ExpectNothingSaved();
 }
@@ -179,7 +183,7 @@ TEST(PFCommandParametersTest, ParameterRecordsGoOutWithTheirNamesAndEnumerations
         {"slot-full box",
          JsonCodec::Write(SlotFullBoxOpenRequestData{"box_gold", InventoryItemType::Box, "3"}),
          R"({"ItemId":"box_gold","InventoryItemType":"Box","CourtId":"3"})"},
-        {"bought offer", JsonCodec::Write(OfferStateRequestData{"offer-1", Data::OfferState::Purchased}),
+        {"bought offer", JsonCodec::Write(OfferStateRequestData{"offer-1", Common::OfferState::Purchased}),
          R"({"OfferId":"offer-1","OfferState":"Purchased"})"},
         // The common card's kind number, not the feature's reward type.
         {"common card", JsonCodec::Write(FreeTVRewardRequestData{2, 50}), R"({"Type":2,"Reward":50})"},
@@ -217,9 +221,9 @@ TEST(PFCommandRepliesReadTest, ReplyFieldsAreReadInTheirWireForms) {
     EXPECT_EQ(data.Inventory[0].CustomData->at("BoxType"), "Timed");
     ASSERT_TRUE(data.SeasonPassUserData);
     EXPECT_EQ(data.SeasonPassUserData->TierUserDataList[0].FreeRewardState,
-              Data::SeasonPassTierRewardState::Claimable);
+              Common::SeasonPassTierRewardState::Claimable);
     EXPECT_EQ(data.SeasonPassUserData->TierUserDataList[0].PremiumRewardState,
-              Data::SeasonPassTierRewardState::Claimed);
+              Common::SeasonPassTierRewardState::Claimed);
 
     auto started = JsonCodec::FromJson<PFC_StartUnlockProcessResponseData>(
         Json::parse(R"({"ItemInstanceId": "i-9", "UnlockInformation":
@@ -232,7 +236,7 @@ TEST(PFCommandRepliesReadTest, ReplyFieldsAreReadInTheirWireForms) {
         "OneTimeOfferDataList": [{"Id": "starter", "State": "Purchased"}],
         "PermanentOfferDataList": [{"Id": "daily", "State": "Initialized", "PurchaseCount": 2}]}})"));
     ASSERT_TRUE(offers.Ok()) << offers.error->Text();
-    EXPECT_EQ(offers.value->OfferGroupData->OneTimeOfferDataList[0].State, Data::OfferState::Purchased);
+    EXPECT_EQ(offers.value->OfferGroupData->OneTimeOfferDataList[0].State, Common::OfferState::Purchased);
     EXPECT_EQ(offers.value->OfferGroupData->PermanentOfferDataList[0].PurchaseCount, 2);
 }
 

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "CommandTestSupport.h"
-#include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/commands/PFC_FreeBoxRefreshTimer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "backend/commands/PFC_StartUnlockProcess.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "backend/login/PlayFabLoginDataStore.h"
+#include "contracts/FreeBoxRefreshTimer.h"
+#include "contracts/MatchmakingAllowEnterMatch.h"
+#include "contracts/StartUnlockProcess.h"
 #include "platform/scene/Behaviour.h"
 
 // The protocol every cloud-function command shares: the refusal, the sends and their
@@ -18,9 +20,9 @@ namespace {
 using Platform::BackendErrorCode;
 using Platform::LogLevel;
 
-const std::string REFRESH = PFCommandFunctionNames::FreeBoxAction_FreeBoxRefreshTimer;
-const std::string START_UNLOCK = PFCommandFunctionNames::InventoryAction_StartUnlockProcess;
-const std::string ALLOW_ENTER = PFCommandFunctionNames::MatchmakingAction_AllowEnterMatch;
+const std::string REFRESH = Contracts::FreeBoxRefreshTimer::NAME;
+const std::string START_UNLOCK = Contracts::StartUnlockProcess::NAME;
+const std::string ALLOW_ENTER = Contracts::MatchmakingAllowEnterMatch::NAME;
 
 Json StartUnlockData(const std::string& itemId) {
     return {{"ItemId", itemId},
@@ -58,9 +60,9 @@ TEST_F(PFCommandRequestTest, ARefusalFailsAtOnceEveryTimeAndSendsNothing) {
     };
     const Case cases[] = {{"offline", [] { BackendClient::SetOffline(true); }},
                           {"logged out", [] {
-                              BackendClient::ForgetAllCredentials();
-                              Swishvale::Backend::PlayFabLoginDataStore::LoggedIn = false;
-                          }}};
+                               BackendClient::ForgetAllCredentials();
+                               Swishvale::Backend::PlayFabLoginDataStore::LoggedIn = false;
+                           }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PFC_FreeBoxRefreshTimer command;
@@ -131,7 +133,8 @@ TEST_F(PFCommandRequestTest, AHandlerThatSendsAgainFromTheFailureEventIsPutOffTo
 // Two sends of one command at once: each caller hears its own reply, the events hear both.
 TEST_F(PFCommandRequestTest, TwoCallsInFlightEachGetTheirOwnReplyAndTheEventsHearBoth) {
     service->RegisterFunction(START_UNLOCK, [](CloudFunctionContext&, const Json& parameters) {
-        return CloudFunctionResult::Success(StartUnlockData("item-of-" + parameters.value("ItemInstanceId", "")));
+        return CloudFunctionResult::Success(
+            StartUnlockData("item-of-" + parameters.value("ItemInstanceId", "")));
     });
     Heard& heard = Listen(startUnlock);
     std::vector<std::string> replies;
@@ -216,7 +219,8 @@ TEST_F(PFCommandRequestTest, ARoutineAwaitsItsCall) {
     host->StartRoutine(routine(startUnlock, seen));
     EXPECT_TRUE(seen.empty());
     Run(0.5);
-    EXPECT_EQ(seen, (std::vector<std::string>{"box_gold", START_UNLOCK + ": Request: Return -> CheckAllowRequest"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"box_gold",
+                                              START_UNLOCK + ": Request: Return -> CheckAllowRequest"}));
 }
 
 // --- what goes out ---

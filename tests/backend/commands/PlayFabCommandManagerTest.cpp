@@ -7,8 +7,8 @@
 #include "CommandTestSupport.h"
 #include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
 #include "backend/commands/PFC_StartUnlockProcess.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "contracts/MatchmakingEndMatch.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend::Testing {
 namespace {
@@ -120,7 +120,7 @@ TEST_F(PlayFabCommandManagerTest, EveryCommandCallsItsFunctionAndChecksTheReplyU
 
 TEST_F(PlayFabCommandManagerTest, LookUpIsByTheExactNameAndGivesTheSameObject) {
     registry.Begin();
-    IPFCommandRequest* endMatch = registry.GetCommand(PFCommandFunctionNames::MatchmakingAction_EndMatch);
+    IPFCommandRequest* endMatch = registry.GetCommand(Contracts::MatchmakingEndMatch::NAME);
     ASSERT_NE(endMatch, nullptr);
     EXPECT_EQ(endMatch->FunctionName(), "MatchmakingAction_EndMatch_v5");
     EXPECT_EQ(registry.GetCommand("MatchmakingAction_EndMatch_v5"), endMatch);
@@ -130,13 +130,14 @@ TEST_F(PlayFabCommandManagerTest, LookUpIsByTheExactNameAndGivesTheSameObject) {
     EXPECT_EQ(registry.GetCommand("MatchmakingAction_EndMatch"), nullptr);
     EXPECT_EQ(registry.GetCommand(""), nullptr);
     EXPECT_NE(static_cast<IPFCommandRequest*>(registry.Get<PFC_StartUnlockProcess>()), endMatch);
-    EXPECT_EQ(registry.Get<PFC_StartUnlockProcess>()->FunctionName(), "InventoryItemAction_StartUnlockProcess_v2");
+    EXPECT_EQ(registry.Get<PFC_StartUnlockProcess>()->FunctionName(),
+              "InventoryItemAction_StartUnlockProcess_v2");
 }
 
 TEST_F(PlayFabCommandManagerTest, TheRegistrysSendsByNameAreHeardOnTheTypedCommand) {
     EXPECT_EQ(registry.Get<PFC_MatchmakingAction_EndMatch>(), nullptr);
     registry.Begin();
-    const std::string name = PFCommandFunctionNames::MatchmakingAction_EndMatch;
+    const std::string name = Contracts::MatchmakingEndMatch::NAME;
     PFC_MatchmakingAction_EndMatch* endMatch = registry.Get<PFC_MatchmakingAction_EndMatch>();
     EXPECT_FALSE(endMatch->Response());
     Answer(name,

@@ -8,12 +8,16 @@
 
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_InitializeNoAdsReward.h"
-#include "backend/commands/PFCommandFunctionNames.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "backend/processors/DataProcessor.h"
 #include "boxes/application/data/BoxDataRepository.h"
+#include "contracts/CharactersInitialize.h"
+#include "contracts/FreeBoxInitialize.h"
+#include "contracts/GetFreeTVRewardData.h"
+#include "contracts/InitializeNoAdsReward.h"
+#include "contracts/UpdateVirtualCurrency.h"
 #include "framework/core/KMissing.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
@@ -25,15 +29,14 @@ namespace {
 
 namespace Cloud = Infrastructure::Backend;
 using BackendSim::CloudFunctionResult;
-using Names = Cloud::PFCommandFunctionNames;
 using Platform::Json;
 using ::testing::ElementsAre;
 
-constexpr const char* COINS = Names::InventoryVCAction_UpdateVirtualCurrency;
-constexpr const char* FREE_BOX = Names::FreeBoxAction_FreeBoxInitialize;
-constexpr const char* FREE_TV = Names::FreeTVReward_GetRewardData;
-constexpr const char* NO_ADS = Names::NoAdsReward_Initialize;
-constexpr const char* CHARACTERS = Names::Characters_Initialize;
+constexpr const char* COINS = Contracts::UpdateVirtualCurrency::NAME;
+constexpr const char* FREE_BOX = Contracts::FreeBoxInitialize::NAME;
+constexpr const char* FREE_TV = Contracts::GetFreeTVRewardData::NAME;
+constexpr const char* NO_ADS = Contracts::InitializeNoAdsReward::NAME;
+constexpr const char* CHARACTERS = Contracts::CharactersInitialize::NAME;
 constexpr const char* INTEGRITY = DataProcessor::PF_VC_INTEGRITY_COMPLETED;
 // The fixture's start (CommandTest::START_MS) and a day later, as the backend writes dates.
 constexpr const char* START = "2026-01-01T12:00:00Z";

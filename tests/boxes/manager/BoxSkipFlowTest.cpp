@@ -7,7 +7,11 @@
 #include "BoxManagerTestSupport.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "contracts/FreeBoxRefreshTimer.h"
+#include "contracts/OpenInventoryItemWithHC.h"
+#include "contracts/SkipUnlockProcessWithAd.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
+#include "contracts/SlotFullBoxOpenWithHC.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/data/CourtStateDataRepository.h"
@@ -21,16 +25,15 @@ namespace Tessaly::Swishvale::Testing {
 namespace {
 
 using Data::DurationEntityState;
-using Names = Infrastructure::Backend::PFCommandFunctionNames;
 using Parameters = std::vector<Platform::AnalyticsParameter>;
 using Platform::Json;
 using Strings = std::vector<std::string>;
 
-constexpr const char* SKIP = Names::InventoryAction_SkipUnlockProcessWithHC;
-constexpr const char* SKIP_WITH_AD = Names::InventoryAction_SkipUnlockProcessWithAd;
-constexpr const char* OPEN_WAITING = Names::InventoryAction_OpenWithHC;
-constexpr const char* OPEN_SLOT_FULL = Names::InventoryAction_SlotFullBoxOpenWithHC;
-constexpr const char* REFRESH_FREE_BOX = Names::FreeBoxAction_FreeBoxRefreshTimer;
+constexpr const char* SKIP = Contracts::SkipUnlockProcessWithHC::NAME;
+constexpr const char* SKIP_WITH_AD = Contracts::SkipUnlockProcessWithAd::NAME;
+constexpr const char* OPEN_WAITING = Contracts::OpenInventoryItemWithHC::NAME;
+constexpr const char* OPEN_SLOT_FULL = Contracts::SlotFullBoxOpenWithHC::NAME;
+constexpr const char* REFRESH_FREE_BOX = Contracts::FreeBoxRefreshTimer::NAME;
 
 class BoxSkipFlowTest : public BoxManagerTest {
 protected:

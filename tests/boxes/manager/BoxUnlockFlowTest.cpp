@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "BoxManagerTestSupport.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "contracts/AllowStartUnlockProcess.h"
+#include "contracts/FinishUnlockProcess.h"
+#include "contracts/IsUnlockTimerCompleted.h"
+#include "contracts/StartUnlockProcess.h"
 #include "framework/core/KMissing.h"
 #include "platform/device/Device.h"
 #include "platform/playfab/BackendClient.h"
@@ -16,14 +19,13 @@ namespace Tessaly::Swishvale::Testing {
 namespace {
 
 using Data::DurationEntityState;
-using Names = Infrastructure::Backend::PFCommandFunctionNames;
 using Platform::Json;
 using Strings = std::vector<std::string>;
 
-constexpr const char* ALLOW = Names::InventoryAction_AllowStartUnlockProcess;
-constexpr const char* START = Names::InventoryAction_StartUnlockProcess;
-constexpr const char* CHECK = Names::InventoryAction_IsUnlockTimerCompleted;
-constexpr const char* FINISH = Names::InventoryAction_FinishUnlockProcess;
+constexpr const char* ALLOW = Contracts::AllowStartUnlockProcess::NAME;
+constexpr const char* START = Contracts::StartUnlockProcess::NAME;
+constexpr const char* CHECK = Contracts::IsUnlockTimerCompleted::NAME;
+constexpr const char* FINISH = Contracts::FinishUnlockProcess::NAME;
 
 Json Unlock(std::int64_t endMs) {
     return {{"State", "InProgress"}, {"StartDate", 1}, {"EndDate", endMs}};

@@ -45,7 +45,6 @@ using Common::BoxSlotState;
 using Data::TutorialStepState;
 using Lobby::BoxAreaSlotView;
 using Lobby::BoxAreaView;
-using Names = Infrastructure::Backend::PFCommandFunctionNames;
 using Strings = std::vector<std::string>;
 
 using CaptureBoxInfoPopup = CapturePopup<Data::BoxInfoPopupData>;
@@ -327,7 +326,7 @@ TEST_F(BoxAreaTest, OpenAsksTheManagerToFinishTheUnlockAndWaitsUntilTheOpenFails
     // Up to the frame the request goes out; its reply comes on a later one.
     open.BtnOpen()->Button()->Click();
     for (int frame = 0; frame < 5 && FunctionsCalled().empty(); ++frame) engine.Tick(FRAME);
-    EXPECT_EQ(FunctionsCalled(), (Strings{Names::InventoryAction_FinishUnlockProcess}));
+    EXPECT_EQ(FunctionsCalled(), (Strings{Contracts::FinishUnlockProcess::NAME}));
     EXPECT_TRUE(open.WaitingResponse()->ActiveSelf());
 
     Run(0.5);

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "BoxPopupTestSupport.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "contracts/AllowStartUnlockProcess.h"
+#include "contracts/OpenInventoryItemWithHC.h"
+#include "contracts/SkipUnlockProcessWithAd.h"
+#include "contracts/SkipUnlockProcessWithHC.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManagerEntityCompletedEventArgs.h"
@@ -22,7 +25,6 @@ namespace {
 
 using Data::BoxState;
 using Data::DurationEntityState;
-using Names = Infrastructure::Backend::PFCommandFunctionNames;
 using Strings = std::vector<std::string>;
 
 TEST(BoxInfoPopupStateTest, TheOwnUnlockComesFirstThenAnyUnlockThenCompletedThenIdle) {
@@ -207,7 +209,7 @@ TEST_F(BoxPopupTest, OpenNowWithoutTheGemsShowsTheNotEnoughGemPopupAndARefusedSk
                 {"VirtualCurrency", "GM"},
                 {"Balance", 10000}});
     Tap(Info().BtnModeOpenNow);
-    EXPECT_EQ(FunctionsCalled(), (Strings{Names::InventoryAction_SkipUnlockProcessWithHC}));
+    EXPECT_EQ(FunctionsCalled(), (Strings{Contracts::SkipUnlockProcessWithHC::NAME}));
     Run(0.5);
     EXPECT_FALSE(Waiting());
     EXPECT_TRUE(IsOpen(BoxInfoPopup::POPUP_NAME));
@@ -247,7 +249,7 @@ TEST_F(BoxPopupTest, AnAdvertSkipWatchesAtTheSkipPlacementAndTheBoxManagerCounts
     AnswerData({{"IsFinished", false}, {"ItemInstanceId", "counting"}, {"WatchedAdCount", 1}});
     ads->Close();
     Run(0.5);
-    EXPECT_EQ(FunctionsCalled(), (Strings{Names::InventoryAction_SkipUnlockProcessWithAd}));
+    EXPECT_EQ(FunctionsCalled(), (Strings{Contracts::SkipUnlockProcessWithAd::NAME}));
     EXPECT_FALSE(Waiting());
     EXPECT_EQ(TextOf(Info().TxtModeOpenNowAdInfo), "1/2");
     EXPECT_TRUE(IsOpen(BoxInfoPopup::POPUP_NAME));
@@ -267,7 +269,7 @@ TEST_F(BoxPopupTest, TheUnlockGoesToTheBoxManagerAndTheStartedBoxTurnsToOpenNow)
     OpenInfo("waiting");
     AnswerData({{"ItemInstanceId", "waiting"}, {"AllowUnlock", false}});
     Tap(Info().BtnModeUnlock);
-    EXPECT_EQ(FunctionsCalled(), (Strings{Names::InventoryAction_AllowStartUnlockProcess}));
+    EXPECT_EQ(FunctionsCalled(), (Strings{Contracts::AllowStartUnlockProcess::NAME}));
     Run(0.5);
     EXPECT_FALSE(Waiting()) << "the refused start lets the cover go";
     EXPECT_FALSE(Info().BtnModeUnlock->Object().Get<Platform::Button>()->Interactable())
@@ -303,7 +305,7 @@ TEST_F(BoxPopupTest, ForceOpenChecksTheGemsThenOpensTheWaitingBoxUnderTheCover) 
     OpenInfo("waiting");
     Tap(Info().BtnModeForceOpen);
     Run(0.5);
-    EXPECT_EQ(FunctionsCalled(), (Strings{Names::InventoryAction_OpenWithHC}));
+    EXPECT_EQ(FunctionsCalled(), (Strings{Contracts::OpenInventoryItemWithHC::NAME}));
     EXPECT_FALSE(Waiting());
     EXPECT_FALSE(Info().BtnModeForceOpen->Object().Get<Platform::Button>()->Interactable());
 

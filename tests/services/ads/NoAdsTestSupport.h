@@ -9,7 +9,8 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
-#include "backend/commands/PFCommandFunctionNames.h"
+#include "contracts/GiveNoAdsReward.h"
+#include "contracts/InitializeNoAdsReward.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/core/MvcFactory.h"
 #include "framework/timing/KTimer.h"
@@ -49,9 +50,9 @@ class NoAdsTest : public ProgressionTest {
 protected:
     using NoAdsManager = Application::Managers::NoAdsManager;
     using PopupManager = Application::Managers::PopupManager;
-    static constexpr const char* GIVE = Infrastructure::Backend::PFCommandFunctionNames::NoAdsReward_Give;
+    static constexpr const char* GIVE = Contracts::GiveNoAdsReward::NAME;
     static constexpr const char* INITIALIZE =
-        Infrastructure::Backend::PFCommandFunctionNames::NoAdsReward_Initialize;
+        Contracts::InitializeNoAdsReward::NAME;
 
     void SetUp() override {
         ProgressionTest::SetUp();
