@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "backend/commands/PFCommandRequest.h"
+#include "contracts/NoParameters.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
@@ -15,9 +16,7 @@
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
 // The parameter record of a command that takes none: it goes out as {}.
-struct PFCommandEmptyRequestData {
-    TESSALY_JSON_FIELDS()
-};
+using PFCommandEmptyRequestData = Contracts::NoParameters;
 
 // The outcome of one call awaited in a routine: the reply, or why there is none.
 template <typename TReply>

@@ -13,19 +13,6 @@ namespace Tessaly::Swishvale::Infrastructure::Backend {
 enum class PFCommandResponseState : int { Success = 1, Fail = 2 };
 TESSALY_ENUM_NAMES(PFCommandResponseState, Success, Fail)
 
-// Base of the reply records still written on the client's side (the "Data" of a cloud
-// function's "responseResult"); any record with JSON fields reads as a reply.
-struct PFCommandResponseData {
-    PFCommandResponseData() = default;
-    PFCommandResponseData(const PFCommandResponseData&) = default;
-    PFCommandResponseData(PFCommandResponseData&&) = default;
-    PFCommandResponseData& operator=(const PFCommandResponseData&) = default;
-    PFCommandResponseData& operator=(PFCommandResponseData&&) = default;
-    ~PFCommandResponseData() = default;
-
-    TESSALY_JSON_FIELDS()
-};
-
 // A cloud function's reply envelope, the object under "responseResult":
 // {"Status": "Success" | "Fail", "StatusCode": int, "StatusMessage": text, "Data": {...}}.
 // Status 0 (no member of the enumeration) means the envelope named none.

@@ -28,10 +28,9 @@ class KButton;
 // behaviours on `root`) and returns what a view keeps as a scene reference; positions and
 // sizes are in canvas units from the anchor, which is the parent's centre unless given.
 //
-//     SceneObject& panel = ScreenBuilder::Box(root, "Panel", {0, 0}, {980, 520},
-//     ScreenPalette::PANEL)->Object(); ScreenBuilder::Bordered(panel, "TxtHeader", {0, 170}, {900, 90}, "NO
-//     CONNECTION", 70, ScreenPalette::ORANGE); KButton* retry = ScreenBuilder::Button(panel, "BtnRetry", {0,
-//     -145}, {340, 110}, ScreenPalette::ORANGE,
+//     SceneObject& panel = ScreenBuilder::Box(root, "Panel", {0, 0}, {980, 520}, ScreenPalette::PANEL)->Object();
+//     ScreenBuilder::Bordered(panel, "TxtHeader", {0, 170}, {900, 90}, "NO CONNECTION", 70, ScreenPalette::ORANGE);
+//     KButton* retry = ScreenBuilder::Button(panel, "BtnRetry", {0, -145}, {340, 110}, ScreenPalette::ORANGE,
 //                                            "RETRY", ScreenPalette::NIGHT);
 class ScreenBuilder {
 public:

@@ -25,6 +25,17 @@ struct ScreenPalette {
     static constexpr Platform::Color DIM = Platform::Color::FromBytes(0, 0, 0, 190);
     // Text borders and button shadows.
     static constexpr Platform::Color SHADOW = Platform::Color::FromBytes(0, 0, 0, 170);
+
+    // The courts' hoops and markings: the match's court and the tutorial's half court.
+    static constexpr Platform::Color COURT_STAND = Platform::Color::FromBytes(70, 74, 86);
+    static constexpr Platform::Color COURT_BOARD = Platform::Color::FromBytes(236, 240, 245);
+    static constexpr Platform::Color COURT_RIM = Platform::Color::FromBytes(238, 92, 28);
+    static constexpr Platform::Color COURT_MARKING = Platform::Color::FromBytes(255, 255, 255);
+    static constexpr Platform::Color COURT_TEXT_BORDER = Platform::Color::FromBytes(20, 24, 32);
+    // The points text over a hoop.
+    static constexpr Platform::Color COURT_GOLD = Platform::Color::FromBytes(255, 210, 64);
+    // The first court's floor.
+    static constexpr Platform::Color COURT_FLOOR = Platform::Color::FromBytes(196, 140, 82);
 };
 
 }  // namespace Tessaly::UI::Controls

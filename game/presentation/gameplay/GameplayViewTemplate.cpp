@@ -14,7 +14,6 @@
 #include "game/presentation/gameplay/BallDestroyController.h"
 #include "game/presentation/gameplay/BallSpawnAreaController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
-#include "game/presentation/gameplay/CourtPalette.h"
 #include "game/presentation/gameplay/GameplayBallControllerModule.h"
 #include "game/presentation/gameplay/GameplayHoopControllerModule.h"
 #include "game/presentation/gameplay/GameplayView.h"
@@ -47,10 +46,13 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/WorldText.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/controls/ScreenPalette.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
+
+using Palette = UI::Controls::ScreenPalette;
 
 using Common::HoopSide;
 using Components::EventDispatcher::KCollisionEnter2DEventDispatcher;
@@ -113,7 +115,7 @@ constexpr Color LOCKED_COLOR = Color::FromBytes(230, 70, 70);
 // Each court has its own floor; everything else on it is the same.
 Color FloorColor(std::string_view courtId) {
     static constexpr Color FLOORS[] = {
-        CourtPalette::FLOOR,
+        Palette::COURT_FLOOR,
         Color::FromBytes(168, 112, 70),
         Color::FromBytes(112, 130, 150),
         Color::FromBytes(90, 150, 110),
@@ -141,7 +143,7 @@ KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const cha
     const Vec2 size{hoop.StandWidth, top - floorTop};
     SceneObject& stand =
         Court::AddChild(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
-    Court::AddSprite(stand, "Image_Hoop_Stand", size, CourtPalette::STAND, ORDER_STAND);
+    Court::AddSprite(stand, "Image_Hoop_Stand", size, Palette::COURT_STAND, ORDER_STAND);
     return Box(stand, size, {});
 }
 
@@ -240,9 +242,9 @@ void BuildHoopAnimations(SceneObject& root, const CourtLayout::HoopLayout& hoop,
     const Vec2 boardTop = hoop.BackboardCentre - centre + Vec2{0.0f, hoop.BackboardSize.y * 0.5f + 0.5f};
     SceneObject& multiplier = Court::AddChild(root, "Multiplier2xAnimation", boardTop);
     SceneObject& badge = Court::AddChild(multiplier, "Badge");
-    Court::AddSprite(badge, "Image_Hoop_Multiplier2x", {0.9f, 0.6f}, CourtPalette::GOLD, ORDER_EFFECT,
+    Court::AddSprite(badge, "Image_Hoop_Multiplier2x", {0.9f, 0.6f}, Palette::COURT_GOLD, ORDER_EFFECT,
                      Platform::SpriteShape::Circle);
-    Court::AddText(Court::AddChild(badge, "TxtMultiplier"), "2X", 0.45f, CourtPalette::TEXT_BORDER,
+    Court::AddText(Court::AddChild(badge, "TxtMultiplier"), "2X", 0.45f, Palette::COURT_TEXT_BORDER,
                    ORDER_EFFECT_TEXT);
     auto* multiplierAnimation = root.AddBehaviour<Multiplier2xAnimationController>();
     multiplierAnimation->SetSceneReferences(
@@ -283,13 +285,13 @@ void BuildHoopAnimations(SceneObject& root, const CourtLayout::HoopLayout& hoop,
     // The clean-shot bonus: "+n" pops over the ring, then its circle leaves for the scoreboard.
     SceneObject& cleanShot = Court::AddChild(root, "CleanShotAnimation", {0.0f, 1.3f});
     Platform::WorldText* label = Court::AddText(Court::AddChild(cleanShot, "TxtExtraScore"), "+1", 0.6f,
-                                                CourtPalette::GOLD, ORDER_EFFECT_TEXT);
+                                                Palette::COURT_GOLD, ORDER_EFFECT_TEXT);
     SceneObject& amount = Court::AddChild(cleanShot, "AmountContainer", {0.0f, 0.7f});
     SceneObject& circle = Court::AddChild(amount, "Circle");
     Court::AddSprite(circle, "Image_Hoop_CleanShotCircle", {0.6f, 0.6f}, CLEAN_SHOT_CIRCLE_COLOR,
                      ORDER_EFFECT, Platform::SpriteShape::Circle);
     Platform::WorldText* amountLabel = Court::AddText(Court::AddChild(circle, "TxtAmount"), "+1", 0.35f,
-                                                      CourtPalette::MARKING, ORDER_EFFECT_TEXT);
+                                                      Palette::COURT_MARKING, ORDER_EFFECT_TEXT);
     auto cleanClip = Clip("CleanShotAnimation", CLEAN_SHOT_LENGTH);
     cleanClip->AddFloatCurve(
         "TxtExtraScore",
@@ -326,7 +328,7 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     SceneObject& rimContainer = Court::AddChild(root, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
     Court::AddSprite(Court::AddChild(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
-                     CourtPalette::RIM, ORDER_RIM);
+                     Palette::COURT_RIM, ORDER_RIM);
     references.RimContainer = &rimContainer.GetTransform();
 
     // The rim circles are the ring's ends; the one at the backboard is the inner rim.
@@ -346,7 +348,7 @@ void BuildHoop(SceneObject& hoops, const char* name, const CourtLayout::HoopLayo
     }
 
     SceneObject& board = Court::AddChild(root, "Backboard", hoop.BackboardCentre - centre);
-    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, CourtPalette::BOARD, ORDER_BOARD);
+    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, Palette::COURT_BOARD, ORDER_BOARD);
     // Rounded ends: a ball landing on a flat board top would balance there for good, off the
     // ground, and keep a buzzer beater waiting for it.
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
@@ -410,9 +412,9 @@ SceneObject* BuildLine(SceneObject& container, const char* name, const ShootLine
 std::vector<SceneObject*> BuildSideLines(SceneObject& container, const HorizontalSpawnAreaData& band,
                                          float floorTop) {
     return {
-        BuildLine(container, "OnePtShootLine", band.OnePtSpawnArea, floorTop, CourtPalette::MARKING),
-        BuildLine(container, "TwoPtsShootLine", band.TwoPtSpawnArea, floorTop, CourtPalette::MARKING),
-        BuildLine(container, "ThreePtsShootLine", band.ThreePtSpawnArea, floorTop, CourtPalette::MARKING)};
+        BuildLine(container, "OnePtShootLine", band.OnePtSpawnArea, floorTop, Palette::COURT_MARKING),
+        BuildLine(container, "TwoPtsShootLine", band.TwoPtSpawnArea, floorTop, Palette::COURT_MARKING),
+        BuildLine(container, "ThreePtsShootLine", band.ThreePtSpawnArea, floorTop, Palette::COURT_MARKING)};
 }
 
 void BuildShootArea(SceneObject& root, const CourtLayout& layout) {
@@ -432,7 +434,7 @@ void BuildShootArea(SceneObject& root, const CourtLayout& layout) {
         freeZone, "TxtFreeZoneBallPoint",
         {0.0f, layout.VerticalSpawnArea.HigherYPosition + layout.Ball.Diameter},
         ShootAreaController::FreeZoneText(Common::BallPoint::OnePt), FREE_ZONE_TEXT_SIZE, FREE_ZONE_COLOR,
-        CourtPalette::TEXT_BORDER, {0.03f, -0.03f}, ORDER_MARKING);
+        Palette::COURT_TEXT_BORDER, {0.03f, -0.03f}, ORDER_MARKING);
     freeZone.SetActive(false);
 
     // The locked three-point spot of each side, a ring round the spot the ball will stand on.

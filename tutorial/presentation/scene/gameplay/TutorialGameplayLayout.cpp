@@ -9,7 +9,6 @@
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/MvcFactory.h"
 #include "game/presentation/animations/BallIndicatorAnimView.h"
-#include "game/presentation/gameplay/CourtPalette.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "platform/animation/AnimationClip.h"
@@ -40,9 +39,12 @@
 #include "tutorial/presentation/scene/gameplay/TutorialShootLineContainer.h"
 #include "tutorial/presentation/trajectory/TutorialTrajectoryView.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/controls/ScreenPalette.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
+
+using Palette = UI::Controls::ScreenPalette;
 
 using Common::HoopSide;
 using Components::EventDispatcher::KCollisionEnter2DEventDispatcher;
@@ -102,14 +104,14 @@ TutorialGroundContainer* BuildGround(SceneObject& root, const Game::CourtLayout&
     SceneObject& floor =
         Court::AddChild(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
     floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
-    Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, Game::CourtPalette::FLOOR, ORDER_FLOOR);
+    Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, Palette::COURT_FLOOR, ORDER_FLOOR);
     KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
     // The stand under the backboard, down to the floor: the ball's stairs.
     const float top = hoop.BackboardCentre.y - hoop.BackboardSize.y * 0.5f;
     const Vec2 size{hoop.StandWidth, top - layout.Floor.TopY};
     SceneObject& stairs =
         Court::AddChild(ground, "Stairs", {hoop.BackboardCentre.x, layout.Floor.TopY + size.y * 0.5f});
-    Court::AddSprite(stairs, "Image_Hoop_Stand", size, Game::CourtPalette::STAND, ORDER_STAND);
+    Court::AddSprite(stairs, "Image_Hoop_Stand", size, Palette::COURT_STAND, ORDER_STAND);
     KCollisionEnter2DEventDispatcher* stairsDispatcher = Box(stairs, size, {});
     auto* container = ground.AddBehaviour<TutorialGroundContainer>();
     container->SetSceneReferences(floorDispatcher, stairsDispatcher);
@@ -127,7 +129,7 @@ TutorialShootLineContainer* BuildShootLines(SceneObject& root, const Game::Court
         const float right = std::max(zone.CloseXPosition, zone.FarXPosition);
         SceneObject& line =
             Court::AddChild(container, name, {(left + right) * 0.5f, layout.Floor.TopY - MARKING_DEPTH});
-        Court::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, Game::CourtPalette::MARKING,
+        Court::AddSprite(line, "Image_ShootLine", {right - left, MARKING_HEIGHT}, Palette::COURT_MARKING,
                          ORDER_MARKING);
         line.SetActive(false);
         lines.push_back(&line);
@@ -145,7 +147,7 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
     SceneObject& rimContainer = Court::AddChild(object, "RimContainer");
     const float ringLength = hoop.RightRingEnd().x - hoop.LeftRingEnd().x + hoop.RimRadius * 2.0f;
     Court::AddSprite(Court::AddChild(rimContainer, "Rim"), "Image_Hoop_Rim", {ringLength, RIM_THICKNESS},
-                     Game::CourtPalette::RIM, ORDER_RIM);
+                     Palette::COURT_RIM, ORDER_RIM);
     references.RimContainer = &rimContainer;
 
     // "Left" is the ring end at the greater x, the one at the backboard (the inside rim); the
@@ -165,7 +167,7 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
     }
 
     SceneObject& board = Court::AddChild(object, "Backboard", hoop.BackboardCentre - centre);
-    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, Game::CourtPalette::BOARD,
+    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, Palette::COURT_BOARD,
                      ORDER_BOARD);
     // Rounded ends, so no ball balances on top of the board.
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
@@ -182,8 +184,8 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
 
     SceneObject& scoreContainer = Court::AddChild(object, "ScoreContainer", {0.0f, SCORE_TEXT_HEIGHT});
     Components::UI::BorderedTextMeshComponent* score = Court::AddBorderedText(
-        scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, Game::CourtPalette::GOLD,
-        Game::CourtPalette::TEXT_BORDER, {0.03f, -0.03f}, ORDER_EFFECT);
+        scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, Palette::COURT_GOLD,
+        Palette::COURT_TEXT_BORDER, {0.03f, -0.03f}, ORDER_EFFECT);
     score->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     score->Object().SetActive(false);
     references.TxtScore = score;
