@@ -25,6 +25,7 @@
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/RewardManager.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
@@ -135,7 +136,52 @@ Data::TimedBoxData* TutorialManager::TutorialBoxData() const {
 
 // --- life cycle ---
 
-void TutorialManager::OnBuild() {}
+namespace {
+
+// The lobby's start-up steps this manager answers. Each looks the manager up when it runs, so
+// a manager put in the slot later answers, and an empty slot writes the step's skip line.
+void JoinLobbyStartUp() {
+    using Steps = Lobby::LobbyStartUpSteps;
+    auto tutorial = [](const char* step) {
+        auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+        if (manager == nullptr) Core::Missing(Steps::OWNER, step, "TutorialManager");
+        return manager;
+    };
+    Steps::Register(
+        Steps::TUTORIAL_REWARD_POPUP,
+        [tutorial] {
+            auto* manager = tutorial("AllowOpenTutorialRewardPopup");
+            return manager != nullptr && manager->AllowOpenTutorialRewardPopup();
+        },
+        [tutorial] {
+            if (auto* manager = tutorial("OpenTutorialRewardPopup")) manager->OpenTutorialRewardPopup();
+        });
+    Steps::Register(
+        Steps::PLAY_NORMAL_MODE_PART_TUTORIAL,
+        [tutorial] {
+            auto* manager = tutorial("AllowStartPlayNormalModePartTutorial");
+            return manager != nullptr && manager->AllowStartPlayNormalModePartTutorial();
+        },
+        [tutorial] {
+            if (auto* manager = tutorial("StartPlayNormalModePartTutorial"))
+                manager->StartPlayNormalModePartTutorial();
+        });
+    Steps::Register(
+        Steps::BOX_PART_TUTORIAL,
+        [tutorial] {
+            auto* manager = tutorial("AllowStartBoxPartTutorial");
+            return manager != nullptr && manager->AllowStartBoxPartTutorial();
+        },
+        [tutorial] {
+            if (auto* manager = tutorial("StartBoxPartTutorial")) manager->StartBoxPartTutorial();
+        });
+}
+
+}  // namespace
+
+void TutorialManager::OnBuild() {
+    JoinLobbyStartUp();
+}
 
 void TutorialManager::OnBegin() {
     Platform::SettingsStore& settings = Platform::SettingsStore::Shared();

@@ -22,6 +22,9 @@
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
+#include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "platform/time/DateTime.h"
@@ -105,6 +108,71 @@ NoAdsManager::NoAdsManager() = default;
 NoAdsManager::~NoAdsManager() = default;
 
 // --- life cycle ---
+
+namespace {
+
+// The manager when a step runs: a manager put in the slot later answers, an empty slot writes
+// the step's skip line.
+NoAdsManager* Self(const char* owner, const char* step) {
+    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
+    if (noAds == nullptr) Core::Missing(owner, step, "NoAdsManager");
+    return noAds;
+}
+
+void JoinLobbyStartUp() {
+    using Steps = Lobby::LobbyStartUpSteps;
+    Steps::Register(
+        Steps::NO_ADS_REWARD_POPUP,
+        [] {
+            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardPopup");
+            return noAds != nullptr && noAds->AllowShowNoAdsRewardPopup();
+        },
+        [] {
+            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardPopup")) noAds->ShowNoAdsRewardPopup();
+        });
+    Steps::Register(
+        Steps::NO_ADS_REWARD_END_POPUP,
+        [] {
+            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardEndPopup");
+            return noAds != nullptr && noAds->AllowShowNoAdsRewardEndPopup();
+        },
+        [] {
+            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardEndPopup")) noAds->ShowNoAdsRewardEndPopup();
+        });
+}
+
+// After the Box tutorial only.
+void JoinGameEnd() {
+    using Steps = Matchmaking::GameEndPopupSteps;
+    using View = Matchmaking::GameEndView;
+    Steps::Register(
+        Steps::NO_ADS_REWARD_POPUP,
+        [](View& view) {
+            if (!view.BoxTutorialCompleted()) return false;
+            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardPopup");
+            return noAds != nullptr && noAds->AllowShowNoAdsRewardPopup();
+        },
+        [](View&) {
+            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardPopup")) noAds->ShowNoAdsRewardPopup();
+        });
+    Steps::Register(
+        Steps::NO_ADS_REWARD_END_POPUP,
+        [](View& view) {
+            if (!view.BoxTutorialCompleted()) return false;
+            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardEndPopup");
+            return noAds != nullptr && noAds->AllowShowNoAdsRewardEndPopup();
+        },
+        [](View&) {
+            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardEndPopup")) noAds->ShowNoAdsRewardEndPopup();
+        });
+}
+
+}  // namespace
+
+void NoAdsManager::OnBuild() {
+    JoinLobbyStartUp();
+    JoinGameEnd();
+}
 
 void NoAdsManager::OnBegin() {
     App::ServiceContainer* services = App::ServiceContainer::Instance();
