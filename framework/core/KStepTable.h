@@ -8,6 +8,12 @@
 
 namespace Tessaly::Core {
 
+// Where a step stands and the name it is registered under; a sequence's header lists its own.
+struct KStep {
+    int Order;
+    const char* Name;
+};
+
 // An ordered sequence that several features join, one row each: a row's `Allow` says
 // whether its step runs now and `Show` runs it (opens a popup, starts a tutorial part).
 // Rows run by `Order`, then in the order they were registered; the orders leave gaps so a
@@ -22,6 +28,17 @@ public:
         std::function<void(Args...)> Show;
     };
 
+    // `standIns` adds the rows of the parts not built yet, now and at every Reset.
+    explicit KStepTable(std::function<void(KStepTable&)> standIns = {}) : _standIns(std::move(standIns)) {
+        Reset();
+    }
+
+    // Back to the stand-in rows alone.
+    void Reset() {
+        _rows.clear();
+        if (_standIns) _standIns(*this);
+    }
+
     // Adds the row in its place. A row of the same name goes first: a feature that lands
     // takes the place of the skip row that stood for it, and registering twice is harmless.
     void Register(Row row) {
@@ -31,11 +48,13 @@ public:
         _rows.insert(at, std::move(row));
     }
 
+    void Register(const KStep& step, std::function<bool(Args...)> allow, std::function<void(Args...)> show) {
+        Register(Row{step.Order, step.Name, std::move(allow), std::move(show)});
+    }
+
     void Remove(const std::string& name) {
         std::erase_if(_rows, [&name](const Row& row) { return row.Name == name; });
     }
-
-    void Clear() { _rows.clear(); }
 
     // A copy, in running order: a step may register or remove rows while the sequence runs.
     std::vector<Row> Rows() const { return _rows; }
@@ -55,6 +74,7 @@ public:
     }
 
 private:
+    std::function<void(KStepTable&)> _standIns;
     std::vector<Row> _rows;
 };
 

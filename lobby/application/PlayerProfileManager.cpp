@@ -98,10 +98,10 @@ void ShowProfileName(const char* owner) {
 void JoinSequences() {
     using LobbySteps = Lobby::LobbyStartUpSteps;
     using GameEndSteps = Matchmaking::GameEndPopupSteps;
-    LobbySteps::Register(
+    LobbySteps::Table().Register(
         LobbySteps::PROFILE_NAME_POPUP, [] { return AllowProfileName(LobbySteps::OWNER); },
         [] { ShowProfileName(LobbySteps::OWNER); });
-    GameEndSteps::Register(
+    GameEndSteps::Table().Register(
         GameEndSteps::PROFILE_NAME_POPUP,
         [](Matchmaking::GameEndView& view) {
             return view.BoxTutorialCompleted() && AllowProfileName(GameEndSteps::OWNER);

@@ -98,11 +98,7 @@ void LobbySceneInitializer::OnShow() {
 
 Platform::Routine LobbySceneInitializer::StartUpRoutine() {
     co_await Platform::NextFrame();
-    RunStartUpChecks();
-}
-
-void LobbySceneInitializer::RunStartUpChecks() {
-    LobbyStartUpSteps::Steps().Run();
+    LobbyStartUpSteps::Table().Run();
 }
 
 void LobbySceneInitializer::OnAppSceneChanged(Core::KEventSender, const App::AppSceneChangedEventArgs& e) {

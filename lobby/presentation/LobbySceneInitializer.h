@@ -43,7 +43,6 @@ protected:
 private:
     void CreateLobbyController();
     Platform::Routine StartUpRoutine();
-    void RunStartUpChecks();
 
     std::unique_ptr<LobbyController> _lobbyController;
     Platform::Subscriptions _subscriptions;

@@ -13,18 +13,14 @@ bool Skipped(const char* step, const char* what) {
     return false;
 }
 
-void Add(Steps::Table& table, Steps::Step step, std::function<bool()> allow, std::function<void()> show) {
-    table.Register({step.Order, step.Name, std::move(allow), std::move(show)});
-}
-
 // The steps of the parts not built yet: each condition answers false with its skip line.
-void AddMissingSteps(Steps::Table& table) {
-    Add(
-        table, Steps::FORCE_DAILY_REWARDS_POPUP,
+void AddMissingSteps(Steps::StepTable& table) {
+    table.Register(
+        Steps::FORCE_DAILY_REWARDS_POPUP,
         [] { return Skipped("AllowForceDailyRewardsPopup", "DailyRewardsManager"); },
         [] { Skipped("ShowDailyRewardsPopup", "DailyRewardsManager"); });
-    Add(
-        table, Steps::OFFER_POPUP, [] { return Skipped("AllowShowOfferPopup", "OfferManager"); },
+    table.Register(
+        Steps::OFFER_POPUP, [] { return Skipped("AllowShowOfferPopup", "OfferManager"); },
         [] {
             if (Skipped("InitialOfferPopupShown", "OfferManager"))
                 Skipped("ShowOfferPopup", "OfferManager");
@@ -32,11 +28,11 @@ void AddMissingSteps(Steps::Table& table) {
                 Skipped("ShowInitialOfferPopup", "OfferManager");
         });
     // No condition of its own here: the season pass tests its rule itself.
-    Add(
-        table, Steps::SEASON_PASS_REMINDER_POPUP, [] { return true; },
+    table.Register(
+        Steps::SEASON_PASS_REMINDER_POPUP, [] { return true; },
         [] { Skipped("ShowSeasonPassReminderPopup", "SeasonPassManager"); });
-    Add(
-        table, Steps::BLACKTOP_LAST_TOURNAMENT_REWARDS_POPUP,
+    table.Register(
+        Steps::BLACKTOP_LAST_TOURNAMENT_REWARDS_POPUP,
         [] {
             return Skipped("AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime", "BlacktopManager");
         },
@@ -46,22 +42,14 @@ void AddMissingSteps(Steps::Table& table) {
 
 }  // namespace
 
-LobbyStartUpSteps::Table& LobbyStartUpSteps::Steps() {
-    static Table table = [] {
-        Table missing;
-        AddMissingSteps(missing);
-        return missing;
-    }();
+LobbyStartUpSteps::StepTable& LobbyStartUpSteps::Table() {
+    static StepTable table{AddMissingSteps};
     return table;
 }
 
 namespace {
-const Platform::ProcessReset::Registrar resetSteps{"LobbyStartUpSteps", [] {
-                                                       LobbyStartUpSteps::Table& table =
-                                                           LobbyStartUpSteps::Steps();
-                                                       table.Clear();
-                                                       AddMissingSteps(table);
-                                                   }};
+const Platform::ProcessReset::Registrar resetLobbyStartUpSteps{"LobbyStartUpSteps",
+                                                               [] { LobbyStartUpSteps::Table().Reset(); }};
 }  // namespace
 
 }  // namespace Tessaly::Swishvale::Lobby

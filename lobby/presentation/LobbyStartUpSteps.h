@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "framework/core/KStepTable.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -17,13 +14,9 @@ namespace Tessaly::Swishvale::Lobby {
 // under the same name.
 class LobbyStartUpSteps {
 public:
-    using Table = Core::KStepTable<>;
+    using StepTable = Core::KStepTable<>;
 
-    // Where a step stands and the name it is registered under.
-    struct Step {
-        int Order;
-        const char* Name;
-    };
+    using Step = Core::KStep;
     static constexpr Step TUTORIAL_REWARD_POPUP{10, "TutorialRewardPopup"};
     static constexpr Step PLAY_NORMAL_MODE_PART_TUTORIAL{20, "PlayNormalModePartTutorial"};
     static constexpr Step BOX_PART_TUTORIAL{30, "BoxPartTutorial"};
@@ -42,10 +35,7 @@ public:
     static constexpr const char* OWNER = "LobbySceneInitializer";
 
     // The process's table: the rows of the parts not built yet until features register theirs.
-    static Table& Steps();
-    static void Register(Step step, std::function<bool()> allow, std::function<void()> show) {
-        Steps().Register({step.Order, step.Name, std::move(allow), std::move(show)});
-    }
+    static StepTable& Table();
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

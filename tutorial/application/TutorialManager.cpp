@@ -138,43 +138,38 @@ Data::TimedBoxData* TutorialManager::TutorialBoxData() const {
 
 namespace {
 
-// The lobby's start-up steps this manager answers. Each looks the manager up when it runs, so
-// a manager put in the slot later answers, and an empty slot writes the step's skip line.
-void JoinLobbyStartUp() {
-    using Steps = Lobby::LobbyStartUpSteps;
-    auto tutorial = [](const char* step) {
+// A lobby start-up step this manager answers with `allow` and `show`, each named in its skip
+// line. The manager is looked up when the step runs, so one put in the slot later answers.
+template <typename TAllow, typename TShow>
+void JoinLobbyStartUp(Lobby::LobbyStartUpSteps::Step step, const char* allowName, TAllow allow,
+                      const char* showName, TShow show) {
+    auto self = [](const char* name) {
         auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-        if (manager == nullptr) Core::Missing(Steps::OWNER, step, "TutorialManager");
+        if (manager == nullptr) Core::Missing(Lobby::LobbyStartUpSteps::OWNER, name, "TutorialManager");
         return manager;
     };
-    Steps::Register(
-        Steps::TUTORIAL_REWARD_POPUP,
-        [tutorial] {
-            auto* manager = tutorial("AllowOpenTutorialRewardPopup");
-            return manager != nullptr && manager->AllowOpenTutorialRewardPopup();
+    Lobby::LobbyStartUpSteps::Table().Register(
+        step,
+        [=] {
+            auto* manager = self(allowName);
+            return manager != nullptr && (manager->*allow)();
         },
-        [tutorial] {
-            if (auto* manager = tutorial("OpenTutorialRewardPopup")) manager->OpenTutorialRewardPopup();
+        [=] {
+            if (auto* manager = self(showName)) (manager->*show)();
         });
-    Steps::Register(
-        Steps::PLAY_NORMAL_MODE_PART_TUTORIAL,
-        [tutorial] {
-            auto* manager = tutorial("AllowStartPlayNormalModePartTutorial");
-            return manager != nullptr && manager->AllowStartPlayNormalModePartTutorial();
-        },
-        [tutorial] {
-            if (auto* manager = tutorial("StartPlayNormalModePartTutorial"))
-                manager->StartPlayNormalModePartTutorial();
-        });
-    Steps::Register(
-        Steps::BOX_PART_TUTORIAL,
-        [tutorial] {
-            auto* manager = tutorial("AllowStartBoxPartTutorial");
-            return manager != nullptr && manager->AllowStartBoxPartTutorial();
-        },
-        [tutorial] {
-            if (auto* manager = tutorial("StartBoxPartTutorial")) manager->StartBoxPartTutorial();
-        });
+}
+
+void JoinLobbyStartUp() {
+    using Steps = Lobby::LobbyStartUpSteps;
+    JoinLobbyStartUp(Steps::TUTORIAL_REWARD_POPUP, "AllowOpenTutorialRewardPopup",
+                     &TutorialManager::AllowOpenTutorialRewardPopup, "OpenTutorialRewardPopup",
+                     &TutorialManager::OpenTutorialRewardPopup);
+    JoinLobbyStartUp(Steps::PLAY_NORMAL_MODE_PART_TUTORIAL, "AllowStartPlayNormalModePartTutorial",
+                     &TutorialManager::AllowStartPlayNormalModePartTutorial,
+                     "StartPlayNormalModePartTutorial", &TutorialManager::StartPlayNormalModePartTutorial);
+    JoinLobbyStartUp(Steps::BOX_PART_TUTORIAL, "AllowStartBoxPartTutorial",
+                     &TutorialManager::AllowStartBoxPartTutorial, "StartBoxPartTutorial",
+                     &TutorialManager::StartBoxPartTutorial);
 }
 
 }  // namespace

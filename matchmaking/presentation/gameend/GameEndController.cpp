@@ -77,8 +77,8 @@ bool IsBoxTutorialCompleted() {
 
 void GameEndController::OnInit() {
     // The level-up popup is the match-end screen's own step.
-    GameEndPopupSteps::Register(GameEndPopupSteps::LEVEL_UP_POPUP, &GameEndView::AllowShowLevelUpPopup,
-                                &GameEndView::ShowLevelUpPopup);
+    GameEndPopupSteps::Table().Register(GameEndPopupSteps::LEVEL_UP_POPUP, &GameEndView::AllowShowLevelUpPopup,
+                                        &GameEndView::ShowLevelUpPopup);
     if (_model && _model->MatchType == MatchType::NormalMode)
         CreateGameEndScreenNormalModeController();
     else if (_model && _model->MatchType == MatchType::Blacktop)

@@ -15,25 +15,21 @@ bool Skipped(const char* step, const char* what) {
 }
 
 // The steps of the parts not built yet: each condition answers false with its skip line.
-void AddMissingSteps(Steps::Table& table) {
-    table.Register({Steps::DAILY_PASS_POPUP.Order, Steps::DAILY_PASS_POPUP.Name,
-                    [](GameEndView& view) {
-                        return Steps::DailyPassHasRoom(view) &&
-                               Skipped("AllowShowDailyPassPopup", "DailyPassManager");
-                    },
-                    // The popup's content (the last active pass's current tier against the snapshot
-                    // taken before the match) comes from the daily-pass manager.
-                    [](GameEndView&) { Skipped("ShowDailyPassPopup", "DailyPassManager"); }});
+void AddMissingSteps(Steps::StepTable& table) {
+    table.Register(
+        Steps::DAILY_PASS_POPUP,
+        [](GameEndView& view) {
+            return Steps::DailyPassHasRoom(view) && Skipped("AllowShowDailyPassPopup", "DailyPassManager");
+        },
+        // The popup's content (the last active pass's current tier against the snapshot
+        // taken before the match) comes from the daily-pass manager.
+        [](GameEndView&) { Skipped("ShowDailyPassPopup", "DailyPassManager"); });
 }
 
 }  // namespace
 
-GameEndPopupSteps::Table& GameEndPopupSteps::Steps() {
-    static Table table = [] {
-        Table missing;
-        AddMissingSteps(missing);
-        return missing;
-    }();
+GameEndPopupSteps::StepTable& GameEndPopupSteps::Table() {
+    static StepTable table{AddMissingSteps};
     return table;
 }
 
@@ -42,12 +38,8 @@ bool GameEndPopupSteps::DailyPassHasRoom(const GameEndView& view) {
 }
 
 namespace {
-const Platform::ProcessReset::Registrar resetSteps{"GameEndPopupSteps", [] {
-                                                       GameEndPopupSteps::Table& table =
-                                                           GameEndPopupSteps::Steps();
-                                                       table.Clear();
-                                                       AddMissingSteps(table);
-                                                   }};
+const Platform::ProcessReset::Registrar resetGameEndPopupSteps{"GameEndPopupSteps",
+                                                               [] { GameEndPopupSteps::Table().Reset(); }};
 }  // namespace
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "framework/core/KStepTable.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -20,13 +17,9 @@ class GameEndView;
 // under the same name.
 class GameEndPopupSteps {
 public:
-    using Table = Core::KStepTable<GameEndView&>;
+    using StepTable = Core::KStepTable<GameEndView&>;
 
-    // Where a step stands and the name it is registered under.
-    struct Step {
-        int Order;
-        const char* Name;
-    };
+    using Step = Core::KStep;
     static constexpr Step LEVEL_UP_POPUP{10, "LevelUpPopup"};
     static constexpr Step RATE_POPUP{20, "RatePopup"};
     // Left out when two other popups of the sequence show; the steps after it count in
@@ -40,11 +33,7 @@ public:
     static constexpr const char* OWNER = "GameEndView";
 
     // The process's table: the rows of the parts not built yet until features register theirs.
-    static Table& Steps();
-    static void Register(Step step, std::function<bool(GameEndView&)> allow,
-                         std::function<void(GameEndView&)> show) {
-        Steps().Register({step.Order, step.Name, std::move(allow), std::move(show)});
-    }
+    static StepTable& Table();
 
     // The daily pass's own condition comes after this: the Box tutorial is done and fewer
     // than GameEndView::DAILY_PASS_POPUP_COUNT_LIMIT popups have shown or are to follow.

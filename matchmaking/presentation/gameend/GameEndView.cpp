@@ -177,7 +177,7 @@ void GameEndView::StartPopupSequence() {
     _isBoxTutorialCompleted =
         Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
     _shownPopupCount = 0;
-    _popupSteps = GameEndPopupSteps::Steps().Rows();
+    _popupSteps = GameEndPopupSteps::Table().Rows();
     _nextPopupStep = 0;
     // The popups after the daily pass count against its limit before anything shows.
     for (const auto& step : _popupSteps)

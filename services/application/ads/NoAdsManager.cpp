@@ -119,59 +119,41 @@ NoAdsManager* Self(const char* owner, const char* step) {
     return noAds;
 }
 
-void JoinLobbyStartUp() {
-    using Steps = Lobby::LobbyStartUpSteps;
-    Steps::Register(
-        Steps::NO_ADS_REWARD_POPUP,
-        [] {
-            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardPopup");
-            return noAds != nullptr && noAds->AllowShowNoAdsRewardPopup();
+// One popup in both sequences: `allow` and `show`, each named in its skip line; at a match
+// end after the Box tutorial only.
+void JoinSequences(Lobby::LobbyStartUpSteps::Step lobbyStep, Matchmaking::GameEndPopupSteps::Step gameEndStep,
+                   const char* allowName, bool (NoAdsManager::*allow)() const, const char* showName,
+                   void (NoAdsManager::*show)()) {
+    auto allowed = [=](const char* owner) {
+        auto* noAds = Self(owner, allowName);
+        return noAds != nullptr && (noAds->*allow)();
+    };
+    auto shown = [=](const char* owner) {
+        if (auto* noAds = Self(owner, showName)) (noAds->*show)();
+    };
+    using LobbySteps = Lobby::LobbyStartUpSteps;
+    using GameEndSteps = Matchmaking::GameEndPopupSteps;
+    LobbySteps::Table().Register(
+        lobbyStep, [=] { return allowed(LobbySteps::OWNER); }, [=] { shown(LobbySteps::OWNER); });
+    GameEndSteps::Table().Register(
+        gameEndStep,
+        [=](Matchmaking::GameEndView& view) {
+            return view.BoxTutorialCompleted() && allowed(GameEndSteps::OWNER);
         },
-        [] {
-            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardPopup")) noAds->ShowNoAdsRewardPopup();
-        });
-    Steps::Register(
-        Steps::NO_ADS_REWARD_END_POPUP,
-        [] {
-            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardEndPopup");
-            return noAds != nullptr && noAds->AllowShowNoAdsRewardEndPopup();
-        },
-        [] {
-            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardEndPopup")) noAds->ShowNoAdsRewardEndPopup();
-        });
-}
-
-// After the Box tutorial only.
-void JoinGameEnd() {
-    using Steps = Matchmaking::GameEndPopupSteps;
-    using View = Matchmaking::GameEndView;
-    Steps::Register(
-        Steps::NO_ADS_REWARD_POPUP,
-        [](View& view) {
-            if (!view.BoxTutorialCompleted()) return false;
-            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardPopup");
-            return noAds != nullptr && noAds->AllowShowNoAdsRewardPopup();
-        },
-        [](View&) {
-            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardPopup")) noAds->ShowNoAdsRewardPopup();
-        });
-    Steps::Register(
-        Steps::NO_ADS_REWARD_END_POPUP,
-        [](View& view) {
-            if (!view.BoxTutorialCompleted()) return false;
-            auto* noAds = Self(Steps::OWNER, "AllowShowNoAdsRewardEndPopup");
-            return noAds != nullptr && noAds->AllowShowNoAdsRewardEndPopup();
-        },
-        [](View&) {
-            if (auto* noAds = Self(Steps::OWNER, "ShowNoAdsRewardEndPopup")) noAds->ShowNoAdsRewardEndPopup();
-        });
+        [=](Matchmaking::GameEndView&) { shown(GameEndSteps::OWNER); });
 }
 
 }  // namespace
 
 void NoAdsManager::OnBuild() {
-    JoinLobbyStartUp();
-    JoinGameEnd();
+    JoinSequences(Lobby::LobbyStartUpSteps::NO_ADS_REWARD_POPUP,
+                  Matchmaking::GameEndPopupSteps::NO_ADS_REWARD_POPUP, "AllowShowNoAdsRewardPopup",
+                  &NoAdsManager::AllowShowNoAdsRewardPopup, "ShowNoAdsRewardPopup",
+                  &NoAdsManager::ShowNoAdsRewardPopup);
+    JoinSequences(Lobby::LobbyStartUpSteps::NO_ADS_REWARD_END_POPUP,
+                  Matchmaking::GameEndPopupSteps::NO_ADS_REWARD_END_POPUP, "AllowShowNoAdsRewardEndPopup",
+                  &NoAdsManager::AllowShowNoAdsRewardEndPopup, "ShowNoAdsRewardEndPopup",
+                  &NoAdsManager::ShowNoAdsRewardEndPopup);
 }
 
 void NoAdsManager::OnBegin() {

@@ -63,7 +63,7 @@ ReviewManager* Self(const char* owner, const char* step) {
 // At home: "RatePopup" without data or history, shown or queued.
 void JoinLobbyStartUp() {
     using Steps = Lobby::LobbyStartUpSteps;
-    Steps::Register(
+    Steps::Table().Register(
         Steps::RATE_POPUP,
         [] {
             auto* review = Self(Steps::OWNER, "AllowShowReviewPopupHomeScreen");
@@ -79,7 +79,7 @@ void JoinLobbyStartUp() {
 void JoinGameEnd() {
     using Steps = Matchmaking::GameEndPopupSteps;
     using View = Matchmaking::GameEndView;
-    Steps::Register(
+    Steps::Table().Register(
         Steps::RATE_POPUP,
         [](View& view) {
             auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();

@@ -24,7 +24,7 @@ protected:
     // Every step of the table in place of its own: its condition holds and its action only
     // writes the step's name down.
     void RecordEveryStep() {
-        LobbyStartUpSteps::Table& steps = LobbyStartUpSteps::Steps();
+        LobbyStartUpSteps::StepTable& steps = LobbyStartUpSteps::Table();
         for (const auto& step : steps.Rows())
             steps.Register({step.Order, step.Name, [] { return true; },
                             [this, name = step.Name] { actions.push_back(name); }});
@@ -149,7 +149,7 @@ TEST_F(LobbySceneInitializerTest, WithEveryConditionTrueTheElevenActionsRunOnceI
 // Until the offer manager answers, the offer step asks whether the initial offer was shown
 // and, without an answer, takes the initial offer.
 TEST_F(LobbySceneInitializerTest, WithoutTheOfferManagerTheOfferStepTakesTheInitialOffer) {
-    for (const auto& step : LobbyStartUpSteps::Steps().Rows())
+    for (const auto& step : LobbyStartUpSteps::Table().Rows())
         if (step.Name == LobbyStartUpSteps::OFFER_POPUP.Name) step.Show();
     EXPECT_EQ(SkipLines(OWNER), (std::vector<std::string>{"InitialOfferPopupShown: OfferManager",
                                                           "ShowInitialOfferPopup: OfferManager"}));

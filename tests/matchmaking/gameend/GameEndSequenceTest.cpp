@@ -62,7 +62,7 @@ struct StandInSteps {
 
     void Register() {
         using Steps = GameEndPopupSteps;
-        Steps::Register(
+        Steps::Table().Register(
             Steps::LEVEL_UP_POPUP,
             [this](GameEndView& view) {
                 return view.BoxTutorialCompleted() && view.PlayerLevelledUp() && levelUp;
@@ -73,13 +73,13 @@ struct StandInSteps {
                 view.CountShownPopup();
                 view.WaitForLevelUpPopupContents();
             });
-        Steps::Register(
+        Steps::Table().Register(
             Steps::RATE_POPUP, [this](GameEndView& view) { return view.PlayerLevelledUp() && rate; },
             [this](GameEndView& view) {
                 shown.emplace_back(GameEndView::RATE_POPUP);
                 view.CountShownPopup();
             });
-        Steps::Register(
+        Steps::Table().Register(
             Steps::DAILY_PASS_POPUP,
             [this](GameEndView& view) { return Steps::DailyPassHasRoom(view) && daily; },
             [this](GameEndView&) { shown.emplace_back(GameEndView::DAILY_PASS_POPUP); });
@@ -90,7 +90,7 @@ struct StandInSteps {
 
 private:
     void Gated(GameEndPopupSteps::Step step, const bool& allow, const char* name) {
-        GameEndPopupSteps::Register(
+        GameEndPopupSteps::Table().Register(
             step, [&allow](GameEndView& view) { return view.BoxTutorialCompleted() && allow; },
             [this, name](GameEndView&) { shown.emplace_back(name); });
     }

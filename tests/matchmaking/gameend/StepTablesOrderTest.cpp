@@ -40,8 +40,8 @@ TEST_F(StepTablesOrderTest, TheLobbyAndTheMatchEndRunTheirStepsInTheGamesOrder) 
     GameEndView* view = factory.PlaceView<GameEndView>(*engine.Scenes().ActiveScene());
     auto controller = factory.CreateController<GameEndController>(factory.CreateModel<GameEndModel>(), view);
 
-    const Names lobby = Lobby::LobbyStartUpSteps::Steps().Names();
-    const Names gameEnd = GameEndPopupSteps::Steps().Names();
+    const Names lobby = Lobby::LobbyStartUpSteps::Table().Names();
+    const Names gameEnd = GameEndPopupSteps::Table().Names();
     std::cout << "lobby start-up: " << Joined(lobby) << "\nmatch end: " << Joined(gameEnd) << "\n";
     EXPECT_EQ(lobby, (Names{"TutorialRewardPopup", "PlayNormalModePartTutorial", "BoxPartTutorial",
                             "ForceDailyRewardsPopup", "OfferPopup", "RatePopup", "NoAdsRewardPopup",
@@ -55,10 +55,10 @@ TEST_F(StepTablesOrderTest, TheLobbyAndTheMatchEndRunTheirStepsInTheGamesOrder) 
 
 // Before any feature joins, only the rows of the parts not built yet stand in the tables.
 TEST_F(StepTablesOrderTest, WithoutTheirFeaturesOnlyTheMissingPartsRowsStand) {
-    EXPECT_EQ(Lobby::LobbyStartUpSteps::Steps().Names(),
+    EXPECT_EQ(Lobby::LobbyStartUpSteps::Table().Names(),
               (Names{"ForceDailyRewardsPopup", "OfferPopup", "SeasonPassReminderPopup",
                      "BlacktopLastTournamentRewardsPopup"}));
-    EXPECT_EQ(GameEndPopupSteps::Steps().Names(), Names{"DailyPassPopup"});
+    EXPECT_EQ(GameEndPopupSteps::Table().Names(), Names{"DailyPassPopup"});
 }
 
 }  // namespace
