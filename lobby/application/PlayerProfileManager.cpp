@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AppManagerContainer.h"
 #include "app/AppStateDataRepository.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
@@ -17,6 +18,9 @@
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "lobby/application/data/ProfileConfigDataRepository.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
+#include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "platform/random/Random.h"
@@ -70,6 +74,46 @@ const std::vector<std::string>& PlayerProfileManager::PlayerProfileAvatarIdList(
 }
 
 // --- launch ---
+
+namespace {
+
+// The manager when a step runs: a manager put in the slot later answers, an empty slot writes
+// the step's skip line.
+PlayerProfileManager* Self(const char* owner, const char* step) {
+    auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
+    if (profile == nullptr) Core::Missing(owner, step, "PlayerProfileManager");
+    return profile;
+}
+
+bool AllowProfileName(const char* owner) {
+    auto* profile = Self(owner, "AllowShowProfileNamePopup");
+    return profile != nullptr && profile->AllowShowProfileNamePopup();
+}
+
+void ShowProfileName(const char* owner) {
+    if (auto* profile = Self(owner, "ShowProfileNamePopup")) profile->ShowProfileNamePopup();
+}
+
+// In the lobby at every start-up; at a match end after the Box tutorial only.
+void JoinSequences() {
+    using LobbySteps = Lobby::LobbyStartUpSteps;
+    using GameEndSteps = Matchmaking::GameEndPopupSteps;
+    LobbySteps::Table().Register(
+        LobbySteps::PROFILE_NAME_POPUP, [] { return AllowProfileName(LobbySteps::OWNER); },
+        [] { ShowProfileName(LobbySteps::OWNER); });
+    GameEndSteps::Table().Register(
+        GameEndSteps::PROFILE_NAME_POPUP,
+        [](Matchmaking::GameEndView& view) {
+            return view.BoxTutorialCompleted() && AllowProfileName(GameEndSteps::OWNER);
+        },
+        [](Matchmaking::GameEndView&) { ShowProfileName(GameEndSteps::OWNER); });
+}
+
+}  // namespace
+
+void PlayerProfileManager::OnBuild() {
+    JoinSequences();
+}
 
 void PlayerProfileManager::OnBegin() {
     _command_GetPlayerProfile = std::make_unique<GetPlayerProfile>();

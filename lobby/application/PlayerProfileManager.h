@@ -89,7 +89,8 @@ public:
     void ShowProfileNamePopup();
 
 protected:
-    void OnBuild() override {}
+    // Joins the lobby start-up and the match end with the profile-name popup.
+    void OnBuild() override;
     // Names a new player, repairs the ball, sends the profile and asks for the backend's
     // player profile.
     void OnBegin() override;

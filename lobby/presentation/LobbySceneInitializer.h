@@ -16,19 +16,13 @@ class LobbyController;
 // (Init, Launch; its container must be created first) and builds the lobby's root, hidden. On
 // the first frame it stops every clip and starts the lobby music at the end of the frame,
 // marks the app as in the lobby, shows the root, ends the scene transition and releases the
-// other scenes' asset packs; one frame later it runs the start-up checks once, in their fixed
-// order, each opening (or queueing) its popup or starting its tutorial part when its condition
-// holds. When another scene is loaded it ends the lobby manager and lets the root go.
-//
-// Each start-up condition and action is a step of its own, so a test can stand in for the
-// parts that are not built: the tutorial, daily-rewards, offer, review, no-ads, season-pass
-// and Blacktop managers. Without them the condition answers false, or the action does
-// nothing, with one skip line.
+// other scenes' asset packs; one frame later it runs the start-up checks once, in the order of
+// their table (LobbyStartUpSteps). When another scene is loaded it ends the lobby manager and
+// lets the root go.
 class LobbySceneInitializer : public Core::Behaviours::KBehaviour<> {
 public:
     static constexpr const char* OBJECT_NAME = "LobbySceneInitializer";
     static constexpr const char* MUSIC_CLIP = "Lobby_MusicAudioData";
-    static constexpr const char* RATE_POPUP = "RatePopup";
 
     LobbySceneInitializer();
     ~LobbySceneInitializer() override;
@@ -46,39 +40,9 @@ protected:
     void OnRefresh() override {}
     void OnHide() override;
 
-    // --- the start-up checks, in their order ---
-    virtual bool AllowOpenTutorialRewardPopup();
-    virtual void OpenTutorialRewardPopup();
-    virtual bool AllowStartPlayNormalModePartTutorial();
-    virtual void StartPlayNormalModePartTutorial();
-    virtual bool AllowStartBoxPartTutorial();
-    virtual void StartBoxPartTutorial();
-    virtual bool AllowForceDailyRewardsPopup();
-    virtual void ShowDailyRewardsPopup();
-    // The offer check shows the initial offer until the initial popup has been shown once
-    // since the app started, and the regular offer popup after.
-    virtual bool AllowShowOfferPopup();
-    virtual bool InitialOfferPopupShown();
-    virtual void ShowOfferPopup();
-    virtual void ShowInitialOfferPopup();
-    virtual bool AllowShowReviewPopupHomeScreen();
-    // "RatePopup" without data or history, shown or queued.
-    virtual void ShowRatePopup();
-    virtual bool AllowShowNoAdsRewardPopup();
-    virtual void ShowNoAdsRewardPopup();
-    virtual bool AllowShowNoAdsRewardEndPopup();
-    virtual void ShowNoAdsRewardEndPopup();
-    // No condition of its own here: the season pass tests its rule itself.
-    virtual void ShowSeasonPassReminderPopup();
-    virtual bool AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime();
-    virtual void ShowBlacktopLastTournamentRewardsPopup();
-    virtual bool AllowShowProfileNamePopup();
-    virtual void ShowProfileNamePopup();
-
 private:
     void CreateLobbyController();
     Platform::Routine StartUpRoutine();
-    void RunStartUpChecks();
 
     std::unique_ptr<LobbyController> _lobbyController;
     Platform::Subscriptions _subscriptions;

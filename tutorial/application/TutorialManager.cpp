@@ -25,6 +25,7 @@
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/RewardManager.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
@@ -135,7 +136,47 @@ Data::TimedBoxData* TutorialManager::TutorialBoxData() const {
 
 // --- life cycle ---
 
-void TutorialManager::OnBuild() {}
+namespace {
+
+// A lobby start-up step this manager answers with `allow` and `show`, each named in its skip
+// line. The manager is looked up when the step runs, so one put in the slot later answers.
+template <typename TAllow, typename TShow>
+void JoinLobbyStartUp(Lobby::LobbyStartUpSteps::Step step, const char* allowName, TAllow allow,
+                      const char* showName, TShow show) {
+    auto self = [](const char* name) {
+        auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
+        if (manager == nullptr) Core::Missing(Lobby::LobbyStartUpSteps::OWNER, name, "TutorialManager");
+        return manager;
+    };
+    Lobby::LobbyStartUpSteps::Table().Register(
+        step,
+        [=] {
+            auto* manager = self(allowName);
+            return manager != nullptr && (manager->*allow)();
+        },
+        [=] {
+            if (auto* manager = self(showName)) (manager->*show)();
+        });
+}
+
+void JoinLobbyStartUp() {
+    using Steps = Lobby::LobbyStartUpSteps;
+    JoinLobbyStartUp(Steps::TUTORIAL_REWARD_POPUP, "AllowOpenTutorialRewardPopup",
+                     &TutorialManager::AllowOpenTutorialRewardPopup, "OpenTutorialRewardPopup",
+                     &TutorialManager::OpenTutorialRewardPopup);
+    JoinLobbyStartUp(Steps::PLAY_NORMAL_MODE_PART_TUTORIAL, "AllowStartPlayNormalModePartTutorial",
+                     &TutorialManager::AllowStartPlayNormalModePartTutorial,
+                     "StartPlayNormalModePartTutorial", &TutorialManager::StartPlayNormalModePartTutorial);
+    JoinLobbyStartUp(Steps::BOX_PART_TUTORIAL, "AllowStartBoxPartTutorial",
+                     &TutorialManager::AllowStartBoxPartTutorial, "StartBoxPartTutorial",
+                     &TutorialManager::StartBoxPartTutorial);
+}
+
+}  // namespace
+
+void TutorialManager::OnBuild() {
+    JoinLobbyStartUp();
+}
 
 void TutorialManager::OnBegin() {
     Platform::SettingsStore& settings = Platform::SettingsStore::Shared();

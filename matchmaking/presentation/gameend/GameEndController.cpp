@@ -16,6 +16,7 @@
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/core/Log.h"
@@ -75,6 +76,9 @@ bool IsBoxTutorialCompleted() {
 // --- the inner screens ---
 
 void GameEndController::OnInit() {
+    // The level-up popup is the match-end screen's own step.
+    GameEndPopupSteps::Table().Register(GameEndPopupSteps::LEVEL_UP_POPUP, &GameEndView::AllowShowLevelUpPopup,
+                                        &GameEndView::ShowLevelUpPopup);
     if (_model && _model->MatchType == MatchType::NormalMode)
         CreateGameEndScreenNormalModeController();
     else if (_model && _model->MatchType == MatchType::Blacktop)

@@ -17,6 +17,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudView.h"
@@ -29,8 +30,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectTransform.h"
-#include "services/application/ads/NoAdsManager.h"
-#include "services/application/review/ReviewManager.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
@@ -175,58 +174,61 @@ Platform::Routine GameEndView::WaitThenStartPopups() {
 // --- popup sequence ---
 
 void GameEndView::StartPopupSequence() {
-    const bool tutorialDone = IsBoxTutorialCompleted();
+    _isBoxTutorialCompleted =
+        Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
     _shownPopupCount = 0;
-    if (tutorialDone && AllowShowNoAdsRewardPopup()) ++_shownPopupCount;
-    if (tutorialDone && AllowShowNoAdsRewardEndPopup()) ++_shownPopupCount;
-    if (tutorialDone && AllowShowProfileNamePopup()) ++_shownPopupCount;
+    _popupSteps = GameEndPopupSteps::Table().Rows();
+    _nextPopupStep = 0;
+    // The popups after the daily pass count against its limit before anything shows.
+    for (const auto& step : _popupSteps)
+        if (step.Order > GameEndPopupSteps::DAILY_PASS_POPUP.Order && step.Allow(*this)) ++_shownPopupCount;
+    RunPopupSteps();
+}
 
-    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    if (tutorialDone && level != nullptr && PlayerLevelledUp()) {
-        const int newLevel = level->Level();
-        LevelUpPopupPanels panels = GetLevelUpPopupPanels(newLevel);
-        if (panels.Any()) {
-            auto data = std::make_shared<LevelUpPopupData>();
-            static_cast<LevelUpPopupPanels&>(*data) = panels;
-            const Platform::Weak<GameEndView> self(this);
-            data->LevelUpPopupContentsFinishedCallback = [self] {
-                if (GameEndView* view = self.Get()) view->OnLevelUpPopupContentsFinished();
-            };
-            const bool shown = ShowOrQueuePopup(LEVEL_UP_POPUP, data, true);
-            GiveLevelUpGiftCards(newLevel);
-            if (shown) {
-                ++_shownPopupCount;
-                _isWaitingForLevelUpPopup = true;
-                return;
-            }
-            // Without the popup nothing would ever call back: the rest follows at once.
-        }
+void GameEndView::RunPopupSteps() {
+    while (_nextPopupStep < _popupSteps.size()) {
+        const auto step = _popupSteps[_nextPopupStep++];
+        if (step.Allow(*this)) step.Show(*this);
+        if (_isWaitingForLevelUpPopup) return;
     }
-    ContinuePopupSequence();
+    _popupSteps.clear();
+    _nextPopupStep = 0;
+    _shownPopupCount = 0;
 }
 
 void GameEndView::OnLevelUpPopupContentsFinished() {
     if (!_isWaitingForLevelUpPopup) return;
     _isWaitingForLevelUpPopup = false;
     ShowTutorialCharacterCardPackRewards();
-    ContinuePopupSequence();
+    _isBoxTutorialCompleted =
+        Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
+    RunPopupSteps();
 }
 
-void GameEndView::ContinuePopupSequence() {
-    const bool tutorialDone = IsBoxTutorialCompleted();
+bool GameEndView::AllowShowLevelUpPopup() {
     auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    if (level != nullptr && PlayerLevelledUp() && level->Level() >= MinLevelToShowGameEndRatePopup() &&
-        AllowShowReviewPopupGameEndScreen()) {
-        if (ShowOrQueuePopup(RATE_POPUP, {}, false)) ++_shownPopupCount;
+    if (!_isBoxTutorialCompleted || level == nullptr || !PlayerLevelledUp()) return false;
+    _levelUpPopupPanels = GetLevelUpPopupPanels(level->Level());
+    return _levelUpPopupPanels.Any();
+}
+
+void GameEndView::ShowLevelUpPopup() {
+    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+    if (level == nullptr) return;
+    const int newLevel = level->Level();
+    auto data = std::make_shared<LevelUpPopupData>();
+    static_cast<LevelUpPopupPanels&>(*data) = _levelUpPopupPanels;
+    const Platform::Weak<GameEndView> self(this);
+    data->LevelUpPopupContentsFinishedCallback = [self] {
+        if (GameEndView* view = self.Get()) view->OnLevelUpPopupContentsFinished();
+    };
+    const bool shown = ShowOrQueuePopup(LEVEL_UP_POPUP, data, true);
+    GiveLevelUpGiftCards(newLevel);
+    if (shown) {
+        CountShownPopup();
+        WaitForLevelUpPopupContents();
     }
-    if (tutorialDone && _shownPopupCount < DAILY_PASS_POPUP_COUNT_LIMIT && AllowShowDailyPassPopup())
-        ShowDailyPassPopup();
-    if (tutorialDone) {
-        if (AllowShowNoAdsRewardPopup()) ShowNoAdsRewardPopup();
-        if (AllowShowNoAdsRewardEndPopup()) ShowNoAdsRewardEndPopup();
-        if (AllowShowProfileNamePopup()) ShowProfileNamePopup();
-    }
-    _shownPopupCount = 0;
+    // Without the popup nothing would ever call back: the rest follows at once.
 }
 
 bool GameEndView::PlayerLevelledUp() const {
@@ -247,70 +249,7 @@ void GameEndView::GiveLevelUpGiftCards(int) {
         cards->AddCardToPlayer(id, App::Config::LEVELUP_GIFT_CARD_AMOUNT);
 }
 
-// --- the neighbours of the popup sequence ---
-
-bool GameEndView::IsBoxTutorialCompleted() const {
-    return Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, OWNER);
-}
-
-namespace {
-
-Application::Managers::NoAdsManager* NoAds(const char* step) {
-    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
-    if (noAds == nullptr) Core::Missing(OWNER, step, "NoAdsManager");
-    return noAds;
-}
-
-}  // namespace
-
-bool GameEndView::AllowShowNoAdsRewardPopup() const {
-    auto* noAds = NoAds("AllowShowNoAdsRewardPopup");
-    return noAds != nullptr && noAds->AllowShowNoAdsRewardPopup();
-}
-
-bool GameEndView::AllowShowNoAdsRewardEndPopup() const {
-    auto* noAds = NoAds("AllowShowNoAdsRewardEndPopup");
-    return noAds != nullptr && noAds->AllowShowNoAdsRewardEndPopup();
-}
-
-void GameEndView::ShowNoAdsRewardPopup() {
-    if (auto* noAds = NoAds("ShowNoAdsRewardPopup")) noAds->ShowNoAdsRewardPopup();
-}
-
-void GameEndView::ShowNoAdsRewardEndPopup() {
-    if (auto* noAds = NoAds("ShowNoAdsRewardEndPopup")) noAds->ShowNoAdsRewardEndPopup();
-}
-
-bool GameEndView::AllowShowProfileNamePopup() const {
-    auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
-    if (profile == nullptr) {
-        Core::Missing(OWNER, "AllowShowProfileNamePopup", "PlayerProfileManager");
-        return false;
-    }
-    return profile->AllowShowProfileNamePopup();
-}
-
-void GameEndView::ShowProfileNamePopup() {
-    if (auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
-        profile->ShowProfileNamePopup();
-    else
-        Core::Missing(OWNER, "ShowProfileNamePopup", "PlayerProfileManager");
-}
-
-int GameEndView::MinLevelToShowGameEndRatePopup() const {
-    auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
-    if (review == nullptr) {
-        Core::Missing(OWNER, "MinLevelToShowGameEndRatePopup", "ReviewManager");
-        return 0;
-    }
-    return review->MinLevelToShowGameEndRatePopup();
-}
-
-bool GameEndView::AllowShowReviewPopupGameEndScreen() const {
-    auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
-    if (review == nullptr) Core::Missing(OWNER, "AllowShowReviewPopupGameEndScreen", "ReviewManager");
-    return review != nullptr && review->AllowShowReviewPopupGameEndScreen();
-}
+// --- the level-up step ---
 
 LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
     LevelUpPopupPanels panels;
@@ -339,17 +278,6 @@ LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
     else
         Core::Missing(OWNER, "GetLevelUpPopupPanels", "CharacterManager (tutorial character card pack)");
     return panels;
-}
-
-bool GameEndView::AllowShowDailyPassPopup() const {
-    Core::Missing(OWNER, "AllowShowDailyPassPopup", "DailyPassManager");
-    return false;
-}
-
-void GameEndView::ShowDailyPassPopup() {
-    // The popup's content (the last active pass's current tier against the snapshot taken
-    // before the match) comes from the daily-pass manager.
-    Core::Missing(OWNER, "ShowDailyPassPopup", "DailyPassManager");
 }
 
 void GameEndView::ShowTutorialCharacterCardPackRewards() {

@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KObject.h"
+#include "framework/core/KStepTable.h"
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
@@ -43,9 +45,10 @@ struct LevelUpPopupPanels {
 // The match-end screen "GameEndView": it fades in, lets the result screen of the match type
 // play its show animations, plays the coin or ring reward of a won normal match, then the
 // experience animations, and one second later lets go of the click blocker and shows the
-// popups the match earned (level-up with its gift cards, rate, daily pass, no-ads offers,
-// profile name), at most two before the daily pass. It also holds the dark background of the
-// store and season-pass menus and shows the last-chance offer for a won box without a slot.
+// popups the match earned in the order of their table (GameEndPopupSteps: level-up with its
+// gift cards, rate, daily pass, no-ads offers, profile name), at most two before the daily pass. It also
+// holds the dark background of the store and season-pass menus and shows the last-chance offer for a won box
+// without a slot.
 //
 // The controller places the result screen of the match type in `ResultSlot` and the bars in
 // `HudSlot`; the view finds them there when it drives them. Whatever is not placed (the
@@ -96,8 +99,24 @@ public:
     void OnCoinRewardAnimationFinished();
     // The normal result screen's ring flight has ended at `ringTarget` (may be null).
     void OnRingAnimationsFinished(Platform::SceneObject* ringTarget);
-    // The level-up popup has shown all its contents.
+    // The level-up popup has shown all its contents: the popup sequence goes on.
     void OnLevelUpPopupContentsFinished();
+
+    // --- what the popup steps (GameEndPopupSteps) share while the sequence runs ---
+    // Read when the sequence starts and again when it goes on after a wait.
+    bool BoxTutorialCompleted() const { return _isBoxTutorialCompleted; }
+    // The experience left over in the new level is less than the match gave.
+    bool PlayerLevelledUp() const;
+    void CountShownPopup() { ++_shownPopupCount; }
+    // Shows the popup, or queues it behind the open one; false when the scene has no such popup.
+    bool ShowOrQueuePopup(const std::string& popupName, Core::Behaviours::KObject data, bool allowHistory);
+    // The rest of the sequence waits, from the next step on, until the level-up popup has
+    // shown its contents.
+    void WaitForLevelUpPopupContents() { _isWaitingForLevelUpPopup = true; }
+    // The level-up step, this screen's own: a level-up with something to show, after the
+    // Box tutorial. A shown popup counts and makes the rest wait for its contents.
+    bool AllowShowLevelUpPopup();
+    void ShowLevelUpPopup();
 
     // --- last-chance offer for a won box without a slot ---
     // Shows it for the app state's dropped box and the mode record's court.
@@ -114,31 +133,15 @@ protected:
     void OnAddEvents() override;
     void OnRemoveEvents() override;
 
-    // --- the neighbours the popup sequence asks; each is a skip line until it exists ---
-    virtual bool IsBoxTutorialCompleted() const;
-    virtual bool AllowShowNoAdsRewardPopup() const;
-    virtual bool AllowShowNoAdsRewardEndPopup() const;
-    virtual void ShowNoAdsRewardPopup();
-    virtual void ShowNoAdsRewardEndPopup();
-    virtual bool AllowShowProfileNamePopup() const;
-    virtual void ShowProfileNamePopup();
-    virtual int MinLevelToShowGameEndRatePopup() const;
-    virtual bool AllowShowReviewPopupGameEndScreen() const;
-    virtual LevelUpPopupPanels GetLevelUpPopupPanels(int level) const;
-    virtual bool AllowShowDailyPassPopup() const;
-    virtual void ShowDailyPassPopup();
-    virtual void ShowTutorialCharacterCardPackRewards();
-    // Shows the popup, or queues it behind the open one; false when the scene has no such popup.
-    virtual bool ShowOrQueuePopup(const std::string& popupName, Core::Behaviours::KObject data,
-                                  bool allowHistory);
-
 private:
     void StartXpAnimations();
     Platform::Routine WaitThenStartPopups();
     void StartPopupSequence();
-    void ContinuePopupSequence();
-    bool PlayerLevelledUp() const;
+    // Runs the steps still to come, up to one that waits, or to the end.
+    void RunPopupSteps();
+    LevelUpPopupPanels GetLevelUpPopupPanels(int level) const;
     void GiveLevelUpGiftCards(int level);
+    void ShowTutorialCharacterCardPackRewards();
     Platform::Routine FinishResultAnimationsNextFrame(bool blacktop);
     void OnNormalModeResultAnimationsFinishedEvent(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnLastChanceBtnOpenNowClickedEvent(Core::KEventSender sender, const Core::KEventArgs& e);
@@ -161,6 +164,12 @@ private:
     int _shownPopupCount = 0;
     // A level-up popup was shown and the rest of the sequence waits for its contents.
     bool _isWaitingForLevelUpPopup = false;
+    bool _isBoxTutorialCompleted = false;
+    // The panels the allowed level-up step shows.
+    LevelUpPopupPanels _levelUpPopupPanels;
+    // The sequence's steps as they stood when it started, and the next one to run.
+    std::vector<Core::KStepTable<GameEndView&>::Row> _popupSteps;
+    std::size_t _nextPopupStep = 0;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking

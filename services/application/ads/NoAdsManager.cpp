@@ -22,6 +22,9 @@
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
+#include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "platform/time/DateTime.h"
@@ -105,6 +108,53 @@ NoAdsManager::NoAdsManager() = default;
 NoAdsManager::~NoAdsManager() = default;
 
 // --- life cycle ---
+
+namespace {
+
+// The manager when a step runs: a manager put in the slot later answers, an empty slot writes
+// the step's skip line.
+NoAdsManager* Self(const char* owner, const char* step) {
+    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
+    if (noAds == nullptr) Core::Missing(owner, step, "NoAdsManager");
+    return noAds;
+}
+
+// One popup in both sequences: `allow` and `show`, each named in its skip line; at a match
+// end after the Box tutorial only.
+void JoinSequences(Lobby::LobbyStartUpSteps::Step lobbyStep, Matchmaking::GameEndPopupSteps::Step gameEndStep,
+                   const char* allowName, bool (NoAdsManager::*allow)() const, const char* showName,
+                   void (NoAdsManager::*show)()) {
+    auto allowed = [=](const char* owner) {
+        auto* noAds = Self(owner, allowName);
+        return noAds != nullptr && (noAds->*allow)();
+    };
+    auto shown = [=](const char* owner) {
+        if (auto* noAds = Self(owner, showName)) (noAds->*show)();
+    };
+    using LobbySteps = Lobby::LobbyStartUpSteps;
+    using GameEndSteps = Matchmaking::GameEndPopupSteps;
+    LobbySteps::Table().Register(
+        lobbyStep, [=] { return allowed(LobbySteps::OWNER); }, [=] { shown(LobbySteps::OWNER); });
+    GameEndSteps::Table().Register(
+        gameEndStep,
+        [=](Matchmaking::GameEndView& view) {
+            return view.BoxTutorialCompleted() && allowed(GameEndSteps::OWNER);
+        },
+        [=](Matchmaking::GameEndView&) { shown(GameEndSteps::OWNER); });
+}
+
+}  // namespace
+
+void NoAdsManager::OnBuild() {
+    JoinSequences(Lobby::LobbyStartUpSteps::NO_ADS_REWARD_POPUP,
+                  Matchmaking::GameEndPopupSteps::NO_ADS_REWARD_POPUP, "AllowShowNoAdsRewardPopup",
+                  &NoAdsManager::AllowShowNoAdsRewardPopup, "ShowNoAdsRewardPopup",
+                  &NoAdsManager::ShowNoAdsRewardPopup);
+    JoinSequences(Lobby::LobbyStartUpSteps::NO_ADS_REWARD_END_POPUP,
+                  Matchmaking::GameEndPopupSteps::NO_ADS_REWARD_END_POPUP, "AllowShowNoAdsRewardEndPopup",
+                  &NoAdsManager::AllowShowNoAdsRewardEndPopup, "ShowNoAdsRewardEndPopup",
+                  &NoAdsManager::ShowNoAdsRewardEndPopup);
+}
 
 void NoAdsManager::OnBegin() {
     App::ServiceContainer* services = App::ServiceContainer::Instance();

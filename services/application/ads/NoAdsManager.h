@@ -81,7 +81,8 @@ public:
     bool IsWaitingNoAdsRewardEndPopup() const { return _waitingNoAdsRewardEndPopup; }
 
 protected:
-    void OnBuild() override {}
+    // Joins the lobby start-up and the match end with its two popups.
+    void OnBuild() override;
     void OnBegin() override;
     void OnReBegin() override {}
     void OnRegister() override;

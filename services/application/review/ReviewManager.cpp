@@ -10,11 +10,17 @@
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigData.h"
 #include "lobby/application/CourtManager.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "lobby/application/PlayerLevel.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
+#include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
+#include "matchmaking/presentation/gameend/GameEndView.h"
 #include "services/application/data/RateConfigDataRepository.h"
 #include "services/application/data/ReviewDataRepository.h"
 #include "tutorial/application/TutorialHelper.h"
+#include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -41,6 +47,60 @@ void Save(const char* step) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* RATE_POPUP = "RatePopup";
+
+// The manager when a step runs: a manager put in the slot later answers, an empty slot writes
+// the step's skip line.
+ReviewManager* Self(const char* owner, const char* step) {
+    auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
+    if (review == nullptr) Core::Missing(owner, step, "ReviewManager");
+    return review;
+}
+
+// At home: "RatePopup" without data or history, shown or queued.
+void JoinLobbyStartUp() {
+    using Steps = Lobby::LobbyStartUpSteps;
+    Steps::Table().Register(
+        Steps::RATE_POPUP,
+        [] {
+            auto* review = Self(Steps::OWNER, "AllowShowReviewPopupHomeScreen");
+            return review != nullptr && review->AllowShowReviewPopupHomeScreen();
+        },
+        [] {
+            Helpers::PopupHelper::ShowOrAddToQueue(
+                PopupManager::CreatePopupConfigData(RATE_POPUP, {}, false));
+        });
+}
+
+// At a match end that took the player into a level at or above the config's minimum.
+void JoinGameEnd() {
+    using Steps = Matchmaking::GameEndPopupSteps;
+    using View = Matchmaking::GameEndView;
+    Steps::Table().Register(
+        Steps::RATE_POPUP,
+        [](View& view) {
+            auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
+            if (level == nullptr || !view.PlayerLevelledUp()) return false;
+            auto* review = Self(Steps::OWNER, "MinLevelToShowGameEndRatePopup");
+            if (level->Level() < (review != nullptr ? review->MinLevelToShowGameEndRatePopup() : 0))
+                return false;
+            review = Self(Steps::OWNER, "AllowShowReviewPopupGameEndScreen");
+            return review != nullptr && review->AllowShowReviewPopupGameEndScreen();
+        },
+        [](View& view) {
+            if (view.ShowOrQueuePopup(RATE_POPUP, {}, false)) view.CountShownPopup();
+        });
+}
+
+}  // namespace
+
+void ReviewManager::OnBuild() {
+    JoinLobbyStartUp();
+    JoinGameEnd();
+}
 
 int ReviewManager::MinLevelToShowGameEndRatePopup() const {
     const Data::RateConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().RateConfig();

@@ -43,7 +43,8 @@ public:
     void ShowReviewPopupSuccess();
 
 protected:
-    void OnBuild() override {}
+    // Joins the lobby start-up and the match end with the rate popup.
+    void OnBuild() override;
     void OnBegin() override {}
     void OnReBegin() override {}
     void OnRegister() override {}

@@ -10,6 +10,7 @@
 #include "LobbySceneTestSupport.h"
 #include "app/AppController.h"
 #include "lobby/application/PlayerProfileManager.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
 #include "platform/audio/AudioSystem.h"
 #include "ui/assets/ResourceService.h"
 
@@ -18,51 +19,15 @@ namespace {
 
 constexpr const char* OWNER = "LobbySceneInitializer";
 
-// Every start-up condition holds; each action only writes its name down.
-class RecordingInitializer : public LobbySceneInitializer {
-public:
-    std::vector<std::string> actions;
-    bool initialOfferPopupShown = false;
-
-protected:
-    bool AllowOpenTutorialRewardPopup() override { return true; }
-    void OpenTutorialRewardPopup() override { actions.push_back("OpenTutorialRewardPopup"); }
-    bool AllowStartPlayNormalModePartTutorial() override { return true; }
-    void StartPlayNormalModePartTutorial() override { actions.push_back("StartPlayNormalModePartTutorial"); }
-    bool AllowStartBoxPartTutorial() override { return true; }
-    void StartBoxPartTutorial() override { actions.push_back("StartBoxPartTutorial"); }
-    bool AllowForceDailyRewardsPopup() override { return true; }
-    void ShowDailyRewardsPopup() override { actions.push_back("ShowDailyRewardsPopup"); }
-    bool AllowShowOfferPopup() override { return true; }
-    bool InitialOfferPopupShown() override { return initialOfferPopupShown; }
-    void ShowOfferPopup() override { actions.push_back("ShowOfferPopup"); }
-    void ShowInitialOfferPopup() override { actions.push_back("ShowInitialOfferPopup"); }
-    bool AllowShowReviewPopupHomeScreen() override { return true; }
-    void ShowRatePopup() override { actions.push_back("ShowRatePopup"); }
-    bool AllowShowNoAdsRewardPopup() override { return true; }
-    void ShowNoAdsRewardPopup() override { actions.push_back("ShowNoAdsRewardPopup"); }
-    bool AllowShowNoAdsRewardEndPopup() override { return true; }
-    void ShowNoAdsRewardEndPopup() override { actions.push_back("ShowNoAdsRewardEndPopup"); }
-    void ShowSeasonPassReminderPopup() override { actions.push_back("ShowSeasonPassReminderPopup"); }
-    bool AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime() override { return true; }
-    void ShowBlacktopLastTournamentRewardsPopup() override {
-        actions.push_back("ShowBlacktopLastTournamentRewardsPopup");
-    }
-    bool AllowShowProfileNamePopup() override { return true; }
-    void ShowProfileNamePopup() override { actions.push_back("ShowProfileNamePopup"); }
-};
-
 class LobbySceneInitializerTest : public LobbySceneFixture {
 protected:
-    // "03-Lobby" with the recording initializer in place of the game's.
-    void UseRecordingInitializer() {
-        engine.Scenes().Register("03-Lobby", [](Platform::Scene& scene) {
-            scene.CreateObject(LobbyManagerContainer::OBJECT_NAME)->AddBehaviour<LobbyManagerContainer>();
-            scene.CreateObject(LobbySceneInitializer::OBJECT_NAME)->AddBehaviour<RecordingInitializer>();
-        });
-    }
-    static RecordingInitializer& Recording() {
-        return *Platform::SceneObject::Find(LobbySceneInitializer::OBJECT_NAME)->Get<RecordingInitializer>();
+    // Every step of the table in place of its own: its condition holds and its action only
+    // writes the step's name down.
+    void RecordEveryStep() {
+        LobbyStartUpSteps::StepTable& steps = LobbyStartUpSteps::Table();
+        for (const auto& step : steps.Rows())
+            steps.Register({step.Order, step.Name, [] { return true; },
+                            [this, name = step.Name] { actions.push_back(name); }});
     }
     // The index of the first log line containing `fragment`, or -1.
     int LineOf(const std::string& fragment) const {
@@ -71,6 +36,8 @@ protected:
             if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
         return -1;
     }
+    std::vector<std::string> actions;
+
     std::vector<std::string> CheckLines() const {
         std::vector<std::string> checks;
         for (const std::string& line : SkipLines(OWNER))
@@ -132,8 +99,10 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
     EXPECT_EQ(log.Count("TutorialManager.AllowStartPlayNormalModePartTutorial - "
                         "SceneTutorialRewardData.IsRewardGiven: False"),
               1);
-    EXPECT_EQ(log.Count("TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
-              1);
+    EXPECT_EQ(
+        log.Count(
+            "TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
+        1);
     const std::vector<std::string> expected{
         "AllowForceDailyRewardsPopup: DailyRewardsManager",
         "AllowShowOfferPopup: OfferManager",
@@ -166,26 +135,24 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
 }
 
 TEST_F(LobbySceneInitializerTest, WithEveryConditionTrueTheElevenActionsRunOnceInOrder) {
-    UseRecordingInitializer();
+    RecordEveryStep();
     LoadLobby();
-    EXPECT_TRUE(Recording().actions.empty());
+    EXPECT_TRUE(actions.empty());
     engine.RunFor(1.0, FRAME);
-    EXPECT_EQ(Recording().actions,
-              (std::vector<std::string>{"OpenTutorialRewardPopup", "StartPlayNormalModePartTutorial",
-                                        "StartBoxPartTutorial", "ShowDailyRewardsPopup",
-                                        "ShowInitialOfferPopup", "ShowRatePopup", "ShowNoAdsRewardPopup",
-                                        "ShowNoAdsRewardEndPopup", "ShowSeasonPassReminderPopup",
-                                        "ShowBlacktopLastTournamentRewardsPopup", "ShowProfileNamePopup"}));
+    EXPECT_EQ(actions, (std::vector<std::string>{"TutorialRewardPopup", "PlayNormalModePartTutorial",
+                                                 "BoxPartTutorial", "ForceDailyRewardsPopup", "OfferPopup",
+                                                 "RatePopup", "NoAdsRewardPopup", "NoAdsRewardEndPopup",
+                                                 "SeasonPassReminderPopup",
+                                                 "BlacktopLastTournamentRewardsPopup", "ProfileNamePopup"}));
 }
 
-TEST_F(LobbySceneInitializerTest, OnceTheInitialOfferWasShownTheOfferCheckShowsTheRegularOffer) {
-    UseRecordingInitializer();
-    LoadLobby();
-    Recording().initialOfferPopupShown = true;
-    engine.Tick(FRAME);
-    const std::vector<std::string>& actions = Recording().actions;
-    ASSERT_EQ(actions.size(), 11u);
-    EXPECT_EQ(actions[4], "ShowOfferPopup");
+// Until the offer manager answers, the offer step asks whether the initial offer was shown
+// and, without an answer, takes the initial offer.
+TEST_F(LobbySceneInitializerTest, WithoutTheOfferManagerTheOfferStepTakesTheInitialOffer) {
+    for (const auto& step : LobbyStartUpSteps::Table().Rows())
+        if (step.Name == LobbyStartUpSteps::OFFER_POPUP.Name) step.Show();
+    EXPECT_EQ(SkipLines(OWNER), (std::vector<std::string>{"InitialOfferPopupShown: OfferManager",
+                                                          "ShowInitialOfferPopup: OfferManager"}));
 }
 
 }  // namespace

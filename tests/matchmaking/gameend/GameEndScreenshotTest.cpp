@@ -22,20 +22,20 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/PixelCheck.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 namespace {
 
 using Platform::Color;
+using Platform::DrawCommand;
+using Platform::DrawRect;
 using Platform::Testing::Area;
 using Platform::Testing::CountNear;
 using Platform::Testing::Drawn;
 using Platform::Testing::ShotPath;
-using Platform::DrawCommand;
-using Platform::DrawRect;
 
 const Color WIN = Color::FromBytes(0x0D, 0xBF, 0x00);
 const Color LOSE = Color::FromBytes(0xE8, 0x3E, 0x0B);

@@ -24,6 +24,7 @@
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
+#include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "matchmaking/presentation/gameend/GameEndViewTemplate.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
@@ -35,6 +36,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "tutorial/application/data/TutorialData.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -44,48 +47,54 @@ using Application::Managers::GameEndMenu;
 
 constexpr float FRAME = 0.05f;
 
-// The screen with the neighbours of its popup sequence stood in: each answer is set by the
-// test, and every popup shown is written down in order.
-class StandInGameEndView : public GameEndView {
-public:
-    bool tutorialDone = true;
+// The popup steps stood in: each answer is set by the test and every popup shown is written
+// down in order. Like the real steps, the level-up popup counts and makes the rest wait when
+// it is in the scene, the rate popup counts, and the Box tutorial gates all but the rate.
+struct StandInSteps {
+    bool levelUp = false;
     bool rate = false;
     bool daily = false;
     bool noAds = false;
     bool noAdsEnd = false;
     bool profileName = false;
     bool levelUpInScene = true;
-    LevelUpPopupPanels panels;
     std::vector<std::string> shown;
-    std::shared_ptr<LevelUpPopupData> levelUp;
 
-protected:
-    bool IsBoxTutorialCompleted() const override { return tutorialDone; }
-    bool AllowShowNoAdsRewardPopup() const override { return noAds; }
-    bool AllowShowNoAdsRewardEndPopup() const override { return noAdsEnd; }
-    void ShowNoAdsRewardPopup() override { shown.emplace_back("NoAdsReward"); }
-    void ShowNoAdsRewardEndPopup() override { shown.emplace_back("NoAdsRewardEnd"); }
-    bool AllowShowProfileNamePopup() const override { return profileName; }
-    void ShowProfileNamePopup() override { shown.emplace_back("ProfileName"); }
-    int MinLevelToShowGameEndRatePopup() const override { return 0; }
-    bool AllowShowReviewPopupGameEndScreen() const override { return rate; }
-    LevelUpPopupPanels GetLevelUpPopupPanels(int) const override { return panels; }
-    bool AllowShowDailyPassPopup() const override { return daily; }
-    void ShowDailyPassPopup() override { shown.emplace_back(DAILY_PASS_POPUP); }
-    void ShowTutorialCharacterCardPackRewards() override {}
-    bool ShowOrQueuePopup(const std::string& name, Core::Behaviours::KObject data, bool) override {
-        if (name == LEVEL_UP_POPUP && !levelUpInScene) return false;
-        shown.push_back(name);
-        if (auto record = data.As<LevelUpPopupData>()) levelUp = record;
-        return true;
+    void Register() {
+        using Steps = GameEndPopupSteps;
+        Steps::Table().Register(
+            Steps::LEVEL_UP_POPUP,
+            [this](GameEndView& view) {
+                return view.BoxTutorialCompleted() && view.PlayerLevelledUp() && levelUp;
+            },
+            [this](GameEndView& view) {
+                if (!levelUpInScene) return;
+                shown.emplace_back(GameEndView::LEVEL_UP_POPUP);
+                view.CountShownPopup();
+                view.WaitForLevelUpPopupContents();
+            });
+        Steps::Table().Register(
+            Steps::RATE_POPUP, [this](GameEndView& view) { return view.PlayerLevelledUp() && rate; },
+            [this](GameEndView& view) {
+                shown.emplace_back(GameEndView::RATE_POPUP);
+                view.CountShownPopup();
+            });
+        Steps::Table().Register(
+            Steps::DAILY_PASS_POPUP,
+            [this](GameEndView& view) { return Steps::DailyPassHasRoom(view) && daily; },
+            [this](GameEndView&) { shown.emplace_back(GameEndView::DAILY_PASS_POPUP); });
+        Gated(Steps::NO_ADS_REWARD_POPUP, noAds, "NoAdsReward");
+        Gated(Steps::NO_ADS_REWARD_END_POPUP, noAdsEnd, "NoAdsRewardEnd");
+        Gated(Steps::PROFILE_NAME_POPUP, profileName, "ProfileName");
+    }
+
+private:
+    void Gated(GameEndPopupSteps::Step step, const bool& allow, const char* name) {
+        GameEndPopupSteps::Table().Register(
+            step, [&allow](GameEndView& view) { return view.BoxTutorialCompleted() && allow; },
+            [this, name](GameEndView&) { shown.emplace_back(name); });
     }
 };
-
-const Tessaly::Mvc::KViewTemplate STAND_IN_TEMPLATE{
-    "GameEndView", [](Platform::SceneObject& root) {
-        const GameEndView::SceneReferences r = BuildGameEndViewLayout(root);
-        root.AddBehaviour<StandInGameEndView>()->SetSceneReferences(r);
-    }};
 
 class GameEndSequenceTest : public Game::Testing::MatchServicesFixture {
 protected:
@@ -120,15 +129,26 @@ protected:
         stats.CourtId = courtId;
         mode.CourtId = courtId;
         Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-        view = static_cast<StandInGameEndView*>(
-            factory.PlaceView<GameEndView>(*engine.Scenes().ActiveScene(), STAND_IN_TEMPLATE));
+        view = factory.PlaceView<GameEndView>(*engine.Scenes().ActiveScene());
         view->Object().SetActive(false);
         auto model = factory.CreateModel<GameEndModel>();
         model->GameplayModeConfigData = mode;
         model->GameStatsData = &stats;
         model->PlayerScore = &playerScore;
         model->OpponentScore = &opponentScore;
-        controller = factory.CreateController<GameEndController>(model, static_cast<GameEndView*>(view));
+        controller = factory.CreateController<GameEndController>(model, view);
+    }
+    // The player's files as shipped with the Box tutorial part done; or none loaded, so no
+    // part counts as done (a part in progress could end with this very match).
+    void SetBoxTutorialCompleted(bool done) {
+        App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
+        repositories.Init();
+        if (!done) return;
+        repositories.Launch();
+        engine.Tick(FRAME);
+        Data::TutorialData& tutorial = repositories.Tutorial()->DataCollection()->TutorialData;
+        if (!tutorial.BoxPartData) tutorial.BoxPartData.emplace();
+        tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
     }
     bool Blocking() const { return view->ClickBlocker()->ActiveSelf(); }
     std::string CoinText() const {
@@ -141,7 +161,8 @@ protected:
     Data::GameStatsData stats;
     Game::GameScoreData playerScore;
     Game::GameScoreData opponentScore;
-    StandInGameEndView* view = nullptr;
+    GameEndView* view = nullptr;
+    StandInSteps steps;
     std::unique_ptr<GameEndController> controller;
 };
 
@@ -283,23 +304,24 @@ TEST_F(GameEndSequenceTest, PopupsFollowInOrderAndTheDailyPassGivesWayToTwoOther
     for (const PopupCase& c : cases) {
         SCOPED_TRACE(c.name);
         Make(3, 1);
-        view->tutorialDone = c.tutorialDone;
-        view->panels.AllowShowCard = c.levelUpPanel;
-        view->rate = c.rate;
-        view->levelUpInScene = c.levelUpInScene;
-        view->daily = true;
-        view->noAds = view->noAdsEnd = view->profileName = c.others;
+        SetBoxTutorialCompleted(c.tutorialDone);
+        steps = StandInSteps{};
+        steps.Register();
+        steps.levelUp = c.levelUpPanel;
+        steps.rate = c.rate;
+        steps.levelUpInScene = c.levelUpInScene;
+        steps.daily = true;
+        steps.noAds = steps.noAdsEnd = steps.profileName = c.others;
         controller->Show();
         engine.RunFor(4.5, FRAME);  // the fade, the show, the coin count-up, the second
         ASSERT_FALSE(Blocking());
-        if (view->levelUp) {
-            EXPECT_TRUE(view->levelUp->AllowShowCard);
-            EXPECT_EQ(view->shown, std::vector<std::string>{"LevelUpPopup"})
+        if (c.tutorialDone && c.levelUpPanel && c.levelUpInScene) {
+            EXPECT_EQ(steps.shown, std::vector<std::string>{"LevelUpPopup"})
                 << "the rest waits for its contents";
-            view->levelUp->LevelUpPopupContentsFinishedCallback();
-            view->levelUp->LevelUpPopupContentsFinishedCallback();  // a second report changes nothing
+            view->OnLevelUpPopupContentsFinished();
+            view->OnLevelUpPopupContentsFinished();  // a second report changes nothing
         }
-        EXPECT_EQ(view->shown, c.expected);
+        EXPECT_EQ(steps.shown, c.expected);
         EXPECT_EQ(view->ShownPopupCount(), 0) << "nothing carried into the next sequence";
         controller->DeInit();
         controller.reset();
@@ -325,11 +347,13 @@ TEST_F(GameEndSequenceTest, ALevelUpGivesTwoOfEveryCardThatUnlocksAtTheNewLevel)
     std::vector<int> before;
     for (Common::CardId id : unlocking) before.push_back(owned(id));
 
+    // The screen's own level-up step: asked for (this scene holds no level-up popup), and
+    // the cards given all the same.
     Make(3, 1);
-    view->panels.AllowShowCard = true;
+    SetBoxTutorialCompleted(true);
     controller->Show();
     engine.RunFor(4.5, FRAME);  // the fade, the show, the coin count-up, the second
-    ASSERT_EQ(view->shown, std::vector<std::string>{"LevelUpPopup"});
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameEndView", GameEndView::LEVEL_UP_POPUP), 1);
     for (std::size_t i = 0; i < unlocking.size(); ++i)
         EXPECT_EQ(owned(unlocking[i]), before[i] + 2) << Platform::EnumName(unlocking[i]);
 }
@@ -337,11 +361,13 @@ TEST_F(GameEndSequenceTest, ALevelUpGivesTwoOfEveryCardThatUnlocksAtTheNewLevel)
 TEST_F(GameEndSequenceTest, NoLevelUpWithoutExperienceAndALevelUpWithNothingToShowGivesNoPopup) {
     mode.XpWinValue = 0;  // the level manager's experience (0) is not below 0: no level-up
     Make(3, 1);
-    view->panels.AllowShowCard = true;
-    view->rate = true;
+    SetBoxTutorialCompleted(true);
+    steps.Register();
+    steps.levelUp = true;
+    steps.rate = true;
     controller->Show();
     engine.RunFor(4.5, FRAME);  // the fade, the show, the coin count-up, the second
-    EXPECT_TRUE(view->shown.empty()) << "no level-up, so no level-up popup and no rate popup";
+    EXPECT_TRUE(steps.shown.empty()) << "no level-up, so no level-up popup and no rate popup";
 }
 
 TEST_F(GameEndSequenceTest, AMenuThatIsNotThereFallsBackToMainWithoutLeavingTheBackgroundUp) {
