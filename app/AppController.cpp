@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/AppControllerLinks.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
@@ -12,15 +11,19 @@
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "app/init/AppLoadingView.h"
+#include "app/init/InitView.h"
 #include "backend/PlayFabService.h"
 #include "backend/processors/DataProcessor.h"
 #include "backend/processors/InventoryProcessor.h"
+#include "cards/application/data/CardDataRepository.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KLayerFactory.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "lobby/application/LobbySceneDataStore.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
+#include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/routines/Routine.h"
@@ -29,6 +32,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Engine.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticEventData.h"
+#include "services/analytics/FirebaseAnalyticEventName.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
 #include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "tutorial/application/TutorialHelper.h"
@@ -40,6 +47,57 @@ namespace {
 
 // The court id of a resource pack that needs no court.
 constexpr const char* NO_COURT = "-1";
+
+namespace Analytics = Infrastructure::Services::Analytics;
+using Analytics::FirebaseAnalyticEventName;
+using FirebaseModule = Analytics::FirebaseAnalyticModule;
+// CleanShot .. Magnet.
+constexpr int CARD_COUNT = static_cast<int>(Common::CardId::Magnet) + 1;
+
+// The analytics module of the live service container, or nullptr (with its skip line for `step`).
+FirebaseModule* AnalyticsModule(const char* step) {
+    Analytics::AnalyticService* service = ServiceContainer::Find<ServiceSlot::Analytic>();
+    FirebaseModule* module = service ? service->FirebaseAnalyticModule() : nullptr;
+    if (module == nullptr) Core::Missing("AppController", step, "AnalyticService (FirebaseAnalyticModule)");
+    return module;
+}
+
+void SendSession(const char* step, const char* eventName,
+                 void (FirebaseModule::*send)(const Analytics::FirebaseAnalyticEventData_Session&)) {
+    if (FirebaseModule* module = AnalyticsModule(step)) {
+        Analytics::FirebaseAnalyticEventData_Session data;
+        data.EventName = eventName;
+        (module->*send)(data);
+    }
+}
+
+int PlayerLevel() {
+    const Data::LevelDataRepository* level = RepositoryContainer::Instance().Level();
+    return level && level->DataCollection() ? level->DataCollection()->PlayerLevelData.Level : 0;
+}
+
+// "Login_Balance": the currency repository's gems and coins, the level repository's level.
+void SendLoginBalance() {
+    FirebaseModule* module = AnalyticsModule("LoginBalance");
+    if (module == nullptr) return;
+    Analytics::FirebaseAnalyticEventData_LoginBalance data;
+    data.EventName = FirebaseAnalyticEventName::LoginBalance;
+    if (const Data::CurrencyDataRepository* currency = RepositoryContainer::Instance().Currency();
+        currency && currency->DataCollection()) {
+        data.TotalGem = currency->DataCollection()->GemData.Value;
+        data.TotalGold = currency->DataCollection()->CoinData.Value;
+    }
+    data.Level = PlayerLevel();
+    module->LoginBalance(data);
+}
+
+// The init scene's stopping views, on its InitView.
+void ShowOnInitView(const char* step, void (InitView::*show)()) {
+    if (InitView* view = InitView::Instance())
+        (view->*show)();
+    else
+        Core::Missing("AppController", step, "InitView");
+}
 
 }  // namespace
 
@@ -147,8 +205,8 @@ void AppController::OnLaunchReady() {
     else
         Core::Missing("AppController", "OnLaunchReady", "ResourceService");
 
-    AppAnalytics::SessionStart();
-    AppAnalytics::LoginBalance();
+    SendSession("SessionStart", FirebaseAnalyticEventName::SessionStart, &FirebaseModule::SessionStart);
+    SendLoginBalance();
 
     _isFinishInitReady = true;
     if (AllowFinishInit()) FinishInit();
@@ -165,11 +223,21 @@ bool AppController::AllowFinishInit() const {
 }
 
 void AppController::AssetDownloadStarted(std::int64_t startTime) {
-    AppAnalytics::AssetDownloadStarted(startTime);
+    if (FirebaseModule* module = AnalyticsModule("AssetDownloadStarted")) {
+        Analytics::FirebaseAnalyticEventData_AssetDownloadStarted data;
+        data.EventName = FirebaseAnalyticEventName::AssetDownloadStarted;
+        data.StartTime = startTime;
+        module->AssetDownloadStarted(data);
+    }
 }
 
 void AppController::AssetDownloadFinished(std::int64_t endTime) {
-    AppAnalytics::AssetDownloadFinished(endTime);
+    if (FirebaseModule* module = AnalyticsModule("AssetDownloadFinished")) {
+        Analytics::FirebaseAnalyticEventData_AssetDownloadFinished data;
+        data.EventName = FirebaseAnalyticEventName::AssetDownloadFinished;
+        data.EndTime = endTime;
+        module->AssetDownloadFinished(data);
+    }
 }
 
 void AppController::OnResourcesDownloadFailed(
@@ -230,8 +298,15 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
 
     controller = self.Get();
     if (controller == nullptr) co_return;
-    AppAnalytics::LoadingComplete(controller->CalculateElapsedTime(controller->_launchStart),
-                                  controller->_serviceInitDurations);
+    // "Loading_Complete": the seconds since the launch began, then each step's seconds in the
+    // order the steps were first timed.
+    if (FirebaseModule* module = AnalyticsModule("LoadingComplete")) {
+        Analytics::FirebaseAnalyticEventData_LoadingComplete data;
+        data.EventName = FirebaseAnalyticEventName::LoadingComplete;
+        data.ElapsedTime = controller->CalculateElapsedTime(controller->_launchStart);
+        data.InitializersElapsedTime = controller->_serviceInitDurations;
+        module->LoadingComplete(data);
+    }
 
     if (AppSceneController* scenes = AppSceneController::Instance())
         scenes->ChangeSceneAsync(firstScene, 0.0f);
@@ -256,11 +331,33 @@ void AppController::InitPlayFabIdText() {
 }
 
 void AppController::ShowNoServerConnectionView() {
-    AppLoadingScreen::ShowNoServerConnectionView();
+    ShowOnInitView("ShowNoServerConnectionView", &InitView::ShowNoServerConnectionView);
 }
 
 void AppController::InitializeForceUpdate() {
-    AppLoadingScreen::ShowForceUpdatePopup();
+    ShowOnInitView("ShowForceUpdatePopup", &InitView::ShowForceUpdatePopup);
+}
+
+void AppController::SendCardBalance() {
+    FirebaseModule* module = AnalyticsModule("CardBalance");
+    if (module == nullptr) return;
+    Analytics::FirebaseAnalyticEventData_CardBalance data;
+    data.EventName = FirebaseAnalyticEventName::CardBalance;
+    data.Level = PlayerLevel();
+    Analytics::FirebaseAnalyticEventData_CardCountInfo counts;
+    if (const Data::CardDataRepository* cards = RepositoryContainer::Instance().Card();
+        cards && cards->DataCollection()) {
+        const std::vector<Data::CardData>& list = cards->DataCollection()->CardDataList;
+        // The first entry of each card counts; a card the player has none of counts 0.
+        for (int id = 0; id < CARD_COUNT; ++id) {
+            const auto card = static_cast<Common::CardId>(id);
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [card](const Data::CardData& entry) { return entry.CardId == card; });
+            if (it != list.end()) counts.CountOf(card) = it->Count;
+        }
+    }
+    data.CardCountInfo = counts;
+    module->CardBalance(data);
 }
 
 // --- exit and enter ---
@@ -285,9 +382,10 @@ void AppController::OnAppQuit() {
 void AppController::ExitApp(bool isQuit) {
     if (IsAdShowing()) return;
     if (isQuit)
-        AppAnalytics::SessionClosed();
+        SendSession("SessionClosed", FirebaseAnalyticEventName::SessionClosed,
+                    &FirebaseModule::SessionClosed);
     else
-        AppAnalytics::SessionPause();
+        SendSession("SessionPause", FirebaseAnalyticEventName::SessionPause, &FirebaseModule::SessionPause);
 
     AppManagerContainer* managers = AppManagerContainer::Instance();
     if (managers != nullptr && managers->IsAllManagersReady()) {
@@ -312,7 +410,7 @@ void AppController::EnterApp(bool onAdShowing) {
     ClearNotifications();
     if (!_allowReBegin) return;
     _applicationLayer->ReBegin();
-    AppAnalytics::SessionResume();
+    SendSession("SessionResume", FirebaseAnalyticEventName::SessionResume, &FirebaseModule::SessionResume);
     if (OnAppEnterEventHandler.HasHandlers())
         OnAppEnterEventHandler.Raise(this, AppEnterEventArgs(onAdShowing));
 }

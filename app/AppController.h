@@ -12,14 +12,15 @@
 #include "app/ApplicationLayer.h"
 #include "app/DataLayer.h"
 #include "app/IAppController.h"
-#include "ui/assets/IResourceServiceListener.h"
 #include "app/InfrastructureLayer.h"
-#include "backend/PlayFabServiceLinks.h"
+#include "backend/IPlayFabAppController.h"
+#include "backend/IPlayFabLoadingView.h"
 #include "framework/core/KAppController.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
+#include "ui/assets/IResourceServiceListener.h"
 
 namespace Tessaly::Platform {
 class Routine;
@@ -101,6 +102,8 @@ public:
     void InitPlayFabIdText() override;
     // The no-server view (a backend step or the inventory failed).
     void ShowNoServerConnectionView();
+    // "Card_Balance": the player level and the owned count of each card.
+    void SendCardBalance();
 
     // --- exit and enter ---
     void EnterApp(bool onAdShowing) override;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/AppController.h"
-#include "app/AppControllerLinks.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/IPlayFabStartUp.h"
 #include "app/RepositoryContainer.h"
@@ -127,7 +126,7 @@ void AppLauncher::Launch_LeaderboardDataProcessor() {
     // The leaderboard data processor comes with the leaderboards; without it the chain goes
     // on as after its answer.
     Core::Missing("AppController", "AppLauncher.Launch_LeaderboardDataProcessor", "LeaderboardDataProcessor");
-    AppAnalytics::CardBalance();
+    _controller.SendCardBalance();
     Launch_DataProcessor();
 }
 

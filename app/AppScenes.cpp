@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/AppController.h"
-#include "app/AppControllerLinks.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppResetController.h"
 #include "app/AppSceneController.h"

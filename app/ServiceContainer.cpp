@@ -75,17 +75,15 @@ void ServiceContainer::CreateServices() {
 void ServiceContainer::LinkPlayFab(AppController* controller) {
     Backend::PlayFabService* playFab = Get<Slot::PlayFab>();
     if (playFab == nullptr) return;
-    Backend::PlayFabServiceLinks links;
-    links.Container = Platform::Weak<Backend::IPlayFabServiceContainer>(this);
+    playFab->SetServiceContainer(Platform::Weak<Backend::IPlayFabServiceContainer>(this));
     // The root controller keeps the step durations and passes the progress to the loading
     // screen of whichever init scene is up.
     if (controller != nullptr) {
-        links.AppController = Platform::Weak<Backend::IPlayFabAppController>(controller);
-        links.LoadingView = Platform::Weak<Backend::IPlayFabLoadingView>(controller);
+        playFab->SetAppController(Platform::Weak<Backend::IPlayFabAppController>(controller));
+        playFab->SetLoadingView(Platform::Weak<Backend::IPlayFabLoadingView>(controller));
     }
     if (auto* analytic = Get<Slot::Analytic>())
-        links.Analytics = Platform::Weak<Backend::IPlayFabServiceAnalytics>(analytic);
-    playFab->SetLinks(links);
+        playFab->SetAnalytics(Platform::Weak<Backend::IPlayFabServiceAnalytics>(analytic));
 }
 
 void ServiceContainer::Walk(const char* step, void (Core::Services::IKService::*run)()) {
@@ -156,6 +154,14 @@ void ServiceContainer::InitializeStoreServiceNativeModule() {
     // "still waiting", which continues the launch like any other outcome.
     Core::Missing("ServiceContainer", "InitializeStoreServiceNativeModule", "StoreService");
     OnStoreServiceReady();
+}
+
+bool ServiceContainer::IsStoreInitialized() {
+    ServiceContainer* container = Instance();
+    if (container != nullptr && container->At(Slot::Store) != nullptr) return true;
+    // One skip line for every shop button that asks.
+    Core::Missing("ViewsNeighbours", "IsStoreInitialized", "StoreService (STORE_INITIALIZED)");
+    return false;
 }
 
 void ServiceContainer::OnStoreServiceReady() {

@@ -5,7 +5,7 @@
 
 #include "app/ServiceSlot.h"
 #include "app/SlotTable.h"
-#include "backend/PlayFabServiceLinks.h"
+#include "backend/IPlayFabServiceContainer.h"
 #include "framework/core/KService.h"
 #include "framework/core/KServiceBehaviour.h"
 #include "platform/core/Lifetime.h"
@@ -41,6 +41,13 @@ public:
 
     // The live container, or nullptr.
     static ServiceContainer* Instance() { return _instance.Get(); }
+    // The service in slot S of the live container, as its own type; nullptr without a
+    // container or while the slot is empty: how a service is reached at its moment of use.
+    template <ServiceSlot S>
+    static auto* Find() {
+        ServiceContainer* container = Instance();
+        return container != nullptr ? container->Get<S>() : nullptr;
+    }
 
     // --- set by the scene builder, before Init ---
     void SetSceneServices(Infrastructure::Services::ResourceService* resource,
@@ -87,12 +94,16 @@ public:
     void RetryConnection();
 
     bool HasStoreServiceLaunched() const { return _hasStoreServiceLaunched; }
+    // Whether the in-app store is initialised, so purchases are possible: while the live
+    // container's Store slot holds a service. The store is not built yet, so in the game the
+    // slot stays empty: one skip line, and false.
+    static bool IsStoreInitialized();
 
 protected:
     void OnCreate() override;
 
 private:
-    // The backend service's links to this container, the root controller and the analytics.
+    // Hands the backend service this container, the root controller and the analytics to report to.
     void LinkPlayFab(AppController* controller);
     void Walk(const char* step, void (Core::Services::IKService::*run)());
 

@@ -147,7 +147,7 @@ void PlayFabService::Login() {
 
 void PlayFabService::OnLoginSuccess() {
     RecordStepDuration(LOGIN_STEP, _requestLoginInitTime);
-    if (IPlayFabLoadingView* view = _links.LoadingView.Get())
+    if (IPlayFabLoadingView* view = _loadingView.Get())
         view->InitPlayFabIdText();
     else
         Core::Missing("PlayFabService", "InitPlayFabIdText", "the loading screen (AppLoadingView)");
@@ -209,7 +209,7 @@ void PlayFabService::OnTitleDataModuleSuccess() {
     PLAYFAB_TITLEDATA_INITIALIZED = true;
     if (IsNeedForceUpdate()) {
         // The chain ends here, on the force-update popup: no catalogue, no more news.
-        if (IPlayFabServiceContainer* container = _links.Container.Get())
+        if (IPlayFabServiceContainer* container = _container.Get())
             container->InitializeForceUpdate();
         else
             Core::Missing("PlayFabService", "InitializeForceUpdate", "the service container");
@@ -276,7 +276,7 @@ bool PlayFabService::IsNeedForceUpdate(std::string_view appVersion, std::string_
 }
 
 double PlayFabService::RecordStepDuration(const char* stepName, const Platform::DateTime& start) {
-    if (IPlayFabAppController* controller = _links.AppController.Get()) {
+    if (IPlayFabAppController* controller = _appController.Get()) {
         const double seconds = controller->CalculateElapsedTime(start);
         controller->AddServiceInitDuration(stepName, seconds);
         return seconds;
@@ -291,7 +291,7 @@ void PlayFabService::FailStep(const char* stepName, const char* serviceName, con
     PlayFabServiceRetryEventData retry;
     retry.Service_Name = serviceName;
     retry.Elapsed_Time = RecordStepDuration(stepName, start);
-    if (IPlayFabServiceAnalytics* analytics = _links.Analytics.Get())
+    if (IPlayFabServiceAnalytics* analytics = _analytics.Get())
         analytics->PlayFabServiceRetry(retry);
     else
         Core::Missing("PlayFabService", "PlayFabServiceRetry",
@@ -301,7 +301,7 @@ void PlayFabService::FailStep(const char* stepName, const char* serviceName, con
 }
 
 void PlayFabService::SetLoadingProgress(float progress) {
-    if (IPlayFabLoadingView* view = _links.LoadingView.Get())
+    if (IPlayFabLoadingView* view = _loadingView.Get())
         view->SetLoadingProcessInfo(progress);
     else
         Core::Missing("PlayFabService", "SetLoadingProcessInfo",
@@ -309,7 +309,7 @@ void PlayFabService::SetLoadingProgress(float progress) {
 }
 
 void PlayFabService::ReportServiceReady() {
-    if (IPlayFabServiceContainer* container = _links.Container.Get())
+    if (IPlayFabServiceContainer* container = _container.Get())
         container->OnPlayFabServiceReady();
     else
         Core::Missing("PlayFabService", "OnPlayFabServiceReady", "the service container");

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "app/IPlayFabStartUp.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/IPlayFabStartUp.h"
+#include "backend/IPlayFabAppController.h"
+#include "backend/IPlayFabLoadingView.h"
+#include "backend/IPlayFabServiceAnalytics.h"
+#include "backend/IPlayFabServiceContainer.h"
 #include "backend/KPlayFabService.h"
 #include "backend/KPlayFabServiceModuleCatalog.h"
 #include "backend/KPlayFabServiceModuleDataTransfer.h"
@@ -16,7 +19,6 @@
 #include "backend/KPlayFabServiceModuleStatistics.h"
 #include "backend/KPlayFabServiceModuleTitleData.h"
 #include "backend/PlayFabServiceEventArgs.h"
-#include "backend/PlayFabServiceLinks.h"
 #include "backend/login/PlayFabLoginPlatformId.h"
 #include "backend/login/PlayFabServiceModuleLogin.h"
 #include "framework/core/KEventHandler.h"
@@ -32,7 +34,7 @@ namespace Tessaly::Swishvale::Backend {
 // read-only data), records each step's outcome in the static start-up flags, decides
 // whether a request may be sent, and turns the modules' results into events.
 //
-// The container makes it, sets its links (SetLinks) and drives it: Build, Begin, then Login
+// The container makes it, hands it the objects its launch reports to and drives it: Build, Begin, then Login
 // at launch; after a failed step, RetryStartUpStep from the no-server view. A module kind
 // without a maker in the factory is none: a launch step that needs it fails at once (one
 // info line names it), and other requests to it are answered with their failure.
@@ -59,9 +61,13 @@ public:
     // The live service (the last one made), or nullptr.
     static PlayFabService* Instance() { return _instance.Get(); }
 
-    // What the launch reports to; any link may be left empty.
-    void SetLinks(PlayFabServiceLinks links) { _links = std::move(links); }
-    const PlayFabServiceLinks& Links() const { return _links; }
+    // What the launch reports to, each held weakly and skipped with one info line while it is
+    // none (never set, or gone).
+    void SetServiceContainer(Platform::Weak<IPlayFabServiceContainer> container) { _container = container; }
+    void SetAppController(Platform::Weak<IPlayFabAppController> controller) { _appController = controller; }
+    void SetLoadingView(Platform::Weak<IPlayFabLoadingView> view) { _loadingView = view; }
+    void SetAnalytics(Platform::Weak<IPlayFabServiceAnalytics> analytics) { _analytics = analytics; }
+    IPlayFabServiceAnalytics* Analytics() const { return _analytics.Get(); }
 
     // --- start-up flags: false at start, set by each step's success, cleared by its failure.
     // They belong to the process: a restart of the app keeps them until its steps run. The
@@ -186,7 +192,10 @@ private:
                                                                                 [] { _instance = {}; }};
 
     ModuleFactory _factory;
-    PlayFabServiceLinks _links;
+    Platform::Weak<IPlayFabServiceContainer> _container;
+    Platform::Weak<IPlayFabAppController> _appController;
+    Platform::Weak<IPlayFabLoadingView> _loadingView;
+    Platform::Weak<IPlayFabServiceAnalytics> _analytics;
     Platform::DateTime _requestLoginInitTime;
     Platform::DateTime _requestTitleDataInitTime;
     Platform::DateTime _requestCatalogInitTime;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "backend/PlayFabServiceLinks.h"
+#include "backend/IPlayFabServiceAnalytics.h"
 #include "framework/core/KService.h"
 #include "services/analytics/AdjustAnalyticModule.h"
 #include "services/analytics/FacebookAnalyticModule.h"

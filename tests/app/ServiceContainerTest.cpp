@@ -462,7 +462,7 @@ TEST_F(ServiceContainerTest, AServiceSetByATestStaysThroughCreationAndIsWalked) 
               (Strings{"Build Resource", "Build Timer", "Build Audio", "Build Haptic"}));
     EXPECT_EQ(container.Get<ServiceSlot::Analytic>(), nullptr) << "set empty, it stays empty";
     ASSERT_NE(container.Get<ServiceSlot::PlayFab>(), nullptr) << "the others come from the table";
-    EXPECT_EQ(container.Get<ServiceSlot::PlayFab>()->Links().Analytics.Get(), nullptr);
+    EXPECT_EQ(container.Get<ServiceSlot::PlayFab>()->Analytics(), nullptr);
 }
 
 }  // namespace

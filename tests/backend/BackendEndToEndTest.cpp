@@ -24,7 +24,7 @@ protected:
         Platform::SettingsStore::ResetShared();
         recorder = {};
         service = std::make_unique<PlayFabService>();
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
         service->Login();

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/IPlayFabAppController.h"
+#include "backend/IPlayFabLoadingView.h"
+#include "backend/IPlayFabServiceAnalytics.h"
+#include "backend/IPlayFabServiceContainer.h"
 #include "backend/PlayFabConfig.h"
 #include "backend/PlayFabService.h"
-#include "backend/PlayFabServiceLinks.h"
 #include "backend/api/PFCommandTimerSource.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "backend/login/PlayFabLoginDataStore.h"
@@ -78,7 +81,13 @@ public:
         calls.push_back("Retry:" + data.Service_Name);
     }
 
-    PlayFabServiceLinks Links() { return {this, this, this, this}; }
+    // Hands `service` this recorder as everything its launch reports to.
+    void ReportTo(PlayFabService& service) {
+        service.SetServiceContainer(Platform::Weak<IPlayFabServiceContainer>(this));
+        service.SetAppController(Platform::Weak<IPlayFabAppController>(this));
+        service.SetLoadingView(Platform::Weak<IPlayFabLoadingView>(this));
+        service.SetAnalytics(Platform::Weak<IPlayFabServiceAnalytics>(this));
+    }
 };
 
 // A fresh run for every test (every static starts as in a new process): a frame loop with the

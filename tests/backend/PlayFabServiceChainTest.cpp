@@ -127,7 +127,7 @@ protected:
 
     void Start(PlayFabService::ModuleFactory factory) {
         service = std::make_unique<PlayFabService>(std::move(factory));
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
     }

@@ -8,7 +8,7 @@ namespace Tessaly::Swishvale::Infrastructure::Services {
 
 // What the resource service tells the loading screen (AppLoadingView and its progress view)
 // while the asset groups download. The init scene's view implements it; the service asks
-// for the current one each time (ResourceServiceLinks::LoadingView).
+// for the current one each time (IResourceServiceListener::LoadingView).
 class IAssetLoadingView {
 public:
     virtual ~IAssetLoadingView() = default;

@@ -208,7 +208,7 @@ Tessaly::Services::Timer::KTimerService* ResourceService::TimerService() {
 }
 
 void ResourceService::LogMissingLink(const char* link, const char* operation) {
-    if (!_missingLinksLogged.insert(link).second) return;
+    if (!_unlinkedLogged.insert(link).second) return;
     Log::Info("ResourceService: {0}: {1} is not linked! The call is skipped.", operation, link);
 }
 

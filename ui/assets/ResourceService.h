@@ -100,7 +100,7 @@ private:
     Platform::Subscriptions _subscriptions;
     bool _isReady = false;
     Platform::Weak<IResourceServiceListener> _listener;
-    std::set<std::string> _missingLinksLogged;
+    std::set<std::string> _unlinkedLogged;
 };
 
 }  // namespace Tessaly::Swishvale::Infrastructure::Services

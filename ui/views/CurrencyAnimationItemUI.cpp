@@ -1,12 +1,14 @@
 #include "ui/views/CurrencyAnimationItemUI.h"
 
+#include "app/AppManagerContainer.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "ui/views/AnimViewController.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::UI::Views {
 namespace {
@@ -17,6 +19,20 @@ constexpr float BEND_X_MIN = -3.0f;
 constexpr float BEND_X_MAX = 3.0f;
 constexpr float BEND_Y_MIN = -3.0f;
 constexpr float BEND_Y_MAX = 0.0f;
+
+// The landed item asks its bar to flip; the currency manager passes the request on.
+void RequestBarFlipAnimation(AnimationCurrencyType type) {
+    const bool coin = type == AnimationCurrencyType::Coin;
+    auto* currency = Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Currency>();
+    if (currency == nullptr)
+        Core::Missing("ViewsNeighbours", "RequestBarFlipAnimation",
+                      coin ? "CurrencyManager (OnRequestCoinBarFlipAnimation)"
+                           : "CurrencyManager (OnRequestGemBarFlipAnimation)");
+    else if (coin)
+        currency->OnRequestCoinBarFlipAnimation();
+    else
+        currency->OnRequestGemBarFlipAnimation();
+}
 
 }  // namespace
 
@@ -76,7 +92,7 @@ void CurrencyAnimationItemUI::PlayCoinPathAnimation(AnimationCurrencyType type) 
     Platform::TweenPtr move = Platform::Tweens::MovePath(image, _pathArray, PATH_DURATION,
                                                          Platform::PathType::CatmullRom, PATH_RESOLUTION);
     move->SetEase(Platform::Ease::Linear);
-    move->OnComplete([type] { ViewsNeighbours::Current().RequestBarFlipAnimation(type); });
+    move->OnComplete([type] { RequestBarFlipAnimation(type); });
 }
 
 void CurrencyAnimationItemUI::PlayCurrencyFlipAnimation(AnimationCurrencyType type) {

@@ -2,10 +2,13 @@
 
 #include <charconv>
 
+#include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KExtensions.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/CurrencyManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -15,12 +18,16 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/infrastructure/AudioService.h"
+#include "tutorial/application/TutorialHelper.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::UI::Views {
 namespace {
+
+using Swishvale::App::AppManagerContainer;
+using Swishvale::App::AppManagerSlot;
 
 // The box tutorial's first step (TutorialBoxPartStepId Step_1): the bars show the balance
 // from then on.
@@ -53,7 +60,7 @@ void CurrencyBarView::InitTexts() {
 void CurrencyBarView::InitButtons() {
     Controls::KButton* button = _button.Get();
     if (button == nullptr) return;
-    button->Object().SetActive(ViewsNeighbours::Current().IsStoreInitialized());
+    button->Object().SetActive(Swishvale::App::ServiceContainer::IsStoreInitialized());
 }
 
 void CurrencyBarView::OnShow() {
@@ -64,13 +71,30 @@ void CurrencyBarView::OnShow() {
             if (CurrencyBarView* live = self.Get()) live->OnBtnClicked();
         });
     }
-    ViewsNeighbours& neighbours = ViewsNeighbours::Current();
-    neighbours.AddBalanceChanged(_side.currency, _subscriptions, this, [self] {
+    const bool coin = _side.currency == AnimationCurrencyType::Coin;
+    // The bar reads the balance again itself; the event's arguments are not needed.
+    const auto onChanged = [self](Core::KEventSender, const auto&) {
         if (CurrencyBarView* live = self.Get()) live->OnCurrencyValueChanged();
-    });
-    neighbours.AddTutorialBoxInitialRewardsGiven(_subscriptions, this, [self] {
-        if (CurrencyBarView* live = self.Get()) live->OnTutorialBoxInitialRewardsGiven();
-    });
+    };
+    if (auto* currency = AppManagerContainer::Find<AppManagerSlot::Currency>()) {
+        if (coin)
+            _subscriptions.Add(currency->OnCoinValueChangedEvent, this, onChanged);
+        else
+            _subscriptions.Add(currency->OnGemValueChangedEvent, this, onChanged);
+    } else {
+        Core::Missing(
+            "ViewsNeighbours", "AddBalanceChanged",
+            coin ? "CurrencyManager (OnCoinValueChangedEvent)" : "CurrencyManager (OnGemValueChangedEvent)");
+    }
+    if (auto* tutorial = AppManagerContainer::Find<AppManagerSlot::Tutorial>())
+        _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
+                           [self](Core::KEventSender, const Core::KEventArgs&) {
+                               if (CurrencyBarView* live = self.Get())
+                                   live->OnTutorialBoxInitialRewardsGiven();
+                           });
+    else
+        Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+                      "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 
 void CurrencyBarView::OnHide() {
@@ -87,9 +111,16 @@ void CurrencyBarView::OnTutorialBoxInitialRewardsGiven() {
 }
 
 void CurrencyBarView::SetCurrencyText(bool withAnim) {
-    ViewsNeighbours& neighbours = ViewsNeighbours::Current();
-    int target = neighbours.Balance(_side.currency).value_or(0);
-    if (!neighbours.IsBoxStepCompleted(BOX_TUTORIAL_FIRST_STEP)) target = 0;
+    const bool coin = _side.currency == AnimationCurrencyType::Coin;
+    int target = 0;
+    if (const auto* currency = AppManagerContainer::Find<AppManagerSlot::Currency>())
+        target = coin ? currency->Coin().Value : currency->Gem().Value;
+    else
+        Core::Missing("ViewsNeighbours", "Balance",
+                      coin ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)");
+    if (!Swishvale::Application::Helpers::TutorialHelper::IsBoxStepCompleted(BOX_TUTORIAL_FIRST_STEP,
+                                                                             "ViewsNeighbours"))
+        target = 0;
 
     // A count still running would overwrite what is set now.
     if (_counter) _counter->Kill();
@@ -119,7 +150,7 @@ std::optional<int> CurrencyBarView::ShownNumber() const {
 }
 
 void CurrencyBarView::OnBtnClicked() {
-    if (!ViewsNeighbours::Current().IsStoreInitialized()) {
+    if (!Swishvale::App::ServiceContainer::IsStoreInitialized()) {
         Platform::Log::Info("Store is not Initialized!!");
         return;
     }

@@ -2,14 +2,16 @@
 
 #include <optional>
 
+#include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/RepositoryContainer.h"
 #include "common/HoopSide.h"
+#include "framework/core/KMissing.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/views/AnimViewController.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::UI::Views {
 namespace {
@@ -57,7 +59,12 @@ void HandAnimationController::DeInit() {
 }
 
 bool HandAnimationController::AllowPlayHandAnimation(int playerTotalShotCount, int playerMissedShotCount) {
-    const std::optional<int> level = ViewsNeighbours::Current().PlayerLevel();
+    std::optional<int> level;
+    if (const auto* levels =
+            Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Level>())
+        level = levels->Level();
+    else
+        Core::Missing("ViewsNeighbours", "PlayerLevel", "LevelManager (Level)");
     // Without the player's level the hand is not shown: an unknown player is not taken for
     // a beginner.
     if (!level || *level > Config::SNAP_LEVEL_THRESHOLD) return false;

@@ -1,6 +1,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Empty.h"
 
 #include "app/NoConnectionView.h"
+#include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -8,7 +9,6 @@
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -31,8 +31,7 @@ void BoxAreaSlotViewState_Empty::OnHide() {
 
 void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
-    if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
-        return Platform::Log::Info(STORE_NOT_INITIALIZED);
+    if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The offer manager never counts as initialised while it is not built; once it is, the tap
     // sends "Menu_Button_Click" ("Box_Slot_Empty") and opens the lobby's store.
     Core::Missing(OWNER, STEP, "OfferManager");

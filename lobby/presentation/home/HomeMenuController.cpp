@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/NoConnectionView.h"
+#include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/area/BoxAreaController.h"
 #include "boxes/presentation/area/BoxAreaModel.h"
@@ -17,7 +18,6 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -170,8 +170,7 @@ void HomeMenuController::ShowMainScreen() {
 void HomeMenuController::OnSeasonPassBtnActivateClicked() {
     constexpr const char* STEP = "OnSeasonPassBtnActivateClicked";
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
-    if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
-        return Platform::Log::Info(STORE_NOT_INITIALIZED);
+    if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The season pass never counts as initialised without its manager.
     Core::Missing(OWNER, STEP, "SeasonPassManager");
     Platform::Log::Info(OFFERS_NOT_INITIALIZED);
@@ -194,7 +193,7 @@ void HomeMenuController::OnSeasonPassDataReset() {
 void HomeMenuController::OnNoAdsRewardEndClaimed() {
     constexpr const char* STEP = "OnNoAdsRewardEndClaimed";
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
-    if (UI::Views::ViewsNeighbours::Current().IsStoreInitialized()) return ShowStore(STEP);
+    if (App::ServiceContainer::IsStoreInitialized()) return ShowStore(STEP);
     // The line names the season-pass handler, as the game has always logged it.
     Platform::Log::Info(STORE_NOT_INITIALIZED);
 }

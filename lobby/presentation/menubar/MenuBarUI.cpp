@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/NoConnectionView.h"
+#include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
@@ -30,7 +31,6 @@
 #include "ui/popups/KPopupData.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -49,7 +49,7 @@ LobbyManager* LobbyManagerOf() {
 }
 
 bool IsStoreInitialized() {
-    return Tessaly::UI::Views::ViewsNeighbours::Current().IsStoreInitialized();
+    return App::ServiceContainer::IsStoreInitialized();
 }
 
 void SetActive(Platform::SceneObject* object, bool active) {

@@ -1,5 +1,6 @@
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 
+#include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
@@ -7,7 +8,6 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby::ProfileBarLookups {
 
@@ -30,7 +30,7 @@ void ChangeLobbyMenu(const char* owner, const char* step, LobbyMenu menu) {
 }
 
 bool IsStoreInitialized() {
-    return UI::Views::ViewsNeighbours::Current().IsStoreInitialized();
+    return App::ServiceContainer::IsStoreInitialized();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby::ProfileBarLookups

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AppManagerContainer.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
@@ -10,9 +11,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -43,8 +44,12 @@ void StoreShortcutBarUI::AddEvents() {
     if (_parts.Button != nullptr) _parts.Button->AddOnClickListener([this] { OnBtnClicked(); });
     AddBalanceChanged(_subscriptions);
     // The tutorial's first box hands out coins and gems: the balance again.
-    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(_subscriptions, this,
-                                                                            [this] { InitTexts(); });
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
+                           [this](Core::KEventSender, const Core::KEventArgs&) { InitTexts(); });
+    else
+        Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+                      "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 
 void StoreShortcutBarUI::RemoveEvents() {

@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/NoConnectionView.h"
+#include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
@@ -28,7 +29,6 @@
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -263,7 +263,7 @@ void GameEndController::OnStoreMenuBtnHideClicked() {
 void GameEndController::OnNoAdsRewardEndClaimed() {
     constexpr const char* STEP = "OnNoAdsRewardEndClaimed";
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
-    if (Tessaly::UI::Views::ViewsNeighbours::Current().IsStoreInitialized())
+    if (App::ServiceContainer::IsStoreInitialized())
         GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Store);
 }
 

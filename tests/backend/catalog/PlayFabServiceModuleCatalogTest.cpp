@@ -19,7 +19,7 @@ protected:
         };
         factory.Catalog = [](PlayFabService& s) { return std::make_unique<PlayFabServiceModuleCatalog>(s); };
         service = std::make_unique<PlayFabService>(std::move(factory));
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
     }

@@ -16,7 +16,7 @@ protected:
             return std::make_unique<PlayFabServiceModuleInventory>(s);
         };
         service = std::make_unique<PlayFabService>(std::move(factory));
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
         service->OnPlayFabInventoryGatheredEvent.Add(

@@ -30,7 +30,7 @@ protected:
         // The "Ring" statistic has run five seasons, so version 4 is a past one.
         for (int i = 0; i < 5; ++i) backend->Store().ResetStatistic("Ring");
         service = std::make_unique<PlayFabService>();
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
         service->OnPlayFabLeaderboardGatheredEvent.Add(

@@ -28,7 +28,7 @@ protected:
             return std::make_unique<PlayFabServiceModulePlayerData>(s);
         };
         service = std::make_unique<PlayFabService>(std::move(factory));
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
         service->OnPlayFabUpdateTitleDisplayNameFailEvent.Add(

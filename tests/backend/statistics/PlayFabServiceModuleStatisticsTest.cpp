@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         LocalBackend();
         service = std::make_unique<PlayFabService>();
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
         service->OnPlayFabGetPlayerStatisticsSuccessEvent.Add(

@@ -17,7 +17,7 @@ protected:
             return std::make_unique<PlayFabServiceModuleTitleData>(s);
         };
         service = std::make_unique<PlayFabService>(std::move(factory));
-        service->SetLinks(recorder.Links());
+        recorder.ReportTo(*service);
         service->Build();
         service->Begin();
     }

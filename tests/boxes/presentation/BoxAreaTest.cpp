@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StoreTestSupport.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/manager/BoxManagerTestSupport.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
@@ -35,7 +36,6 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/CapturePopup.h"
-#include "ui/views/ViewsTestSupport.h"
 
 namespace Tessaly::Swishvale::Testing {
 namespace {
@@ -292,7 +292,7 @@ TEST_F(BoxAreaTest, AnUnlockingSlotKeepsItsPriceUntilTheCountdownReachesAMultipl
 }
 
 TEST_F(BoxAreaTest, TheEmptySlotStopsAtTheMissingConnectionStoreOrOffers) {
-    UI::Views::Testing::ScopedFakeNeighbours store;
+    App::Testing::StoreSwitch store;
     Show({});
     Lobby::BoxAreaSlotViewState_Empty& empty = *Slot(0).EmptyStateView();
     using Empty = Lobby::BoxAreaSlotViewState_Empty;
@@ -309,7 +309,7 @@ TEST_F(BoxAreaTest, TheEmptySlotStopsAtTheMissingConnectionStoreOrOffers) {
     EXPECT_TRUE(noStore.Contains(Empty::STORE_NOT_INITIALIZED));
     EXPECT_FALSE(noStore.Contains(Empty::OFFERS_NOT_INITIALIZED));
 
-    store->storeInitialized = true;
+    store.SetInitialized(true);
     Platform::LogCapture noOffers;
     Press(empty.BtnEmptyBoxSlot());
     EXPECT_TRUE(noOffers.Contains(Empty::OFFERS_NOT_INITIALIZED));

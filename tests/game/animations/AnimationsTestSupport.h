@@ -9,6 +9,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/RepositoryContainer.h"
 #include "framework/core/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/GameConfig.h"
@@ -19,22 +20,12 @@
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/animations/GameAnimationController.h"
+#include "lobby/application/data/LevelDataRepository.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Game::Testing {
-
-// The player's level for the shooting hint; the rest as in the game.
-class LevelNeighbours : public UI::Views::ViewsNeighbours::Game {
-public:
-    explicit LevelNeighbours(std::optional<int> level) : _level(level) {}
-    std::optional<int> PlayerLevel() override { return _level; }
-
-private:
-    std::optional<int> _level;
-};
 
 class MatchOnCourtFixture : public MatchServicesFixture {
 protected:
@@ -52,10 +43,7 @@ protected:
         GameConfig::Init();
         engine.Tick(FRAME);
     }
-    ~MatchOnCourtFixture() override {
-        container->DeInit();
-        UI::Views::ViewsNeighbours::Set(nullptr);
-    }
+    ~MatchOnCourtFixture() override { container->DeInit(); }
 
     template <typename T>
     T* ModuleOf(GameModuleSlot slot) const {
@@ -65,6 +53,13 @@ protected:
     GameScoreModule* score() const { return ModuleOf<GameScoreModule>(GameModuleSlot::Score); }
     GameplayModule* gameplay() const { return ModuleOf<GameplayModule>(GameModuleSlot::Gameplay); }
     GameBallModule* ball() const { return ModuleOf<GameBallModule>(GameModuleSlot::Ball); }
+
+    // The player's level in the level manager's data (the shooting hint reads it).
+    static void SetLevel(int level) {
+        Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Level();
+        if (repository->DataCollection() == nullptr) repository->Load();
+        repository->DataCollection()->PlayerLevelData.Level = level;
+    }
 
     // Through the countdown into the period.
     void StartPeriod() {

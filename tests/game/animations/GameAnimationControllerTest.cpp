@@ -288,7 +288,7 @@ TEST_F(GameAnimationControllerTest, TheHintShowsBeforeABeginnersShotsAndHidesAtT
     ASSERT_NE(hand, nullptr);
     EXPECT_FALSE(hand->ActiveSelf());
 
-    UI::Views::ViewsNeighbours::Set(std::make_unique<Testing::LevelNeighbours>(1));
+    SetLevel(1);
     raisePrepare(UserType::Enemy);
     EXPECT_FALSE(hand->ActiveSelf()) << "the opponent's balls are not the player's business";
     raisePrepare(UserType::Player);
@@ -303,7 +303,7 @@ TEST_F(GameAnimationControllerTest, TheHintShowsBeforeABeginnersShotsAndHidesAtT
     engine.RunFor(2.5, FRAME);
     EXPECT_FALSE(hand->ActiveSelf());
 
-    UI::Views::ViewsNeighbours::Set(std::make_unique<Testing::LevelNeighbours>(5));
+    SetLevel(5);
     raisePrepare(UserType::Player);
     EXPECT_FALSE(hand->ActiveSelf()) << "not for a seasoned player";
 }

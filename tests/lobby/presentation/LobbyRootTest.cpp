@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LobbySceneTestSupport.h"
+#include "app/StoreTestSupport.h"
 #include "lobby/presentation/home/HomeMenuController.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -21,7 +22,6 @@
 #include "platform/widgets/Canvas.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/NoAdsManager.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -31,12 +31,6 @@ constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
 constexpr const char* OFFERS_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Offers are not Initialized!!";
-
-// The game's neighbours with the store service's initialised flag set.
-class StoreNeighbours : public UI::Views::ViewsNeighbours::Game {
-public:
-    bool IsStoreInitialized() override { return true; }
-};
 
 class LobbyRootTest : public LobbySceneFixture {
 protected:
@@ -225,7 +219,7 @@ TEST_F(LobbyRootTest, TheSeasonPassActivateButtonStopsAtTheMissingConnectionStor
     EXPECT_TRUE(log.Contains(STORE_NOT_INITIALIZED));
     EXPECT_FALSE(log.Contains(OFFERS_NOT_INITIALIZED));
 
-    UI::Views::ViewsNeighbours::Set(std::make_unique<StoreNeighbours>());
+    App::Testing::StoreSwitch().SetInitialized(true);
     log.Clear();
     Home().OnSeasonPassBtnActivateClicked();
     EXPECT_FALSE(log.Contains(STORE_NOT_INITIALIZED));
@@ -249,7 +243,7 @@ TEST_F(LobbyRootTest, TheClaimedNoAdsEndPopupOpensTheStoreOnceItIsInitialised) {
     EXPECT_EQ(log.Count(STORE_NOT_INITIALIZED), 1);
     EXPECT_FALSE(Lobby().StoreVisibilityState());
 
-    UI::Views::ViewsNeighbours::Set(std::make_unique<StoreNeighbours>());
+    App::Testing::StoreSwitch().SetInitialized(true);
     noAds->OnNoAdsRewardEndClaimed();
     EXPECT_TRUE(Lobby().StoreVisibilityState());
     EXPECT_TRUE(StoreBackgroundShown());

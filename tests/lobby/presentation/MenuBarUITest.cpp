@@ -8,6 +8,7 @@
 #include "LobbyMenuTestSupport.h"
 #include "app/NoConnectionView.h"
 #include "app/RepositoryContainer.h"
+#include "app/StoreTestSupport.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "framework/core/KMissing.h"
@@ -20,7 +21,6 @@
 #include "platform/widgets/Text.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
-#include "ui/views/ViewsTestSupport.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -100,7 +100,7 @@ protected:
         return count;
     }
 
-    UI::Views::Testing::ScopedFakeNeighbours store;
+    App::Testing::StoreSwitch store;
     App::NoConnectionView* toast = nullptr;
     MenuBarUI* bar = nullptr;
 };
@@ -245,7 +245,7 @@ TEST_F(MenuBarUITest, TheShopIsLockedUntilTheStoreIsInitialisedAndThenOpensTheSt
     EXPECT_TRUE(log.Contains(MenuBarUI::STORE_NOT_INITIALIZED));
     EXPECT_FALSE(Lobby().StoreVisibilityState());
 
-    store->storeInitialized = true;
+    store.SetInitialized(true);
     bar->Hide();
     bar->Show();
     EXPECT_FALSE(Parts().GoShopLock->ActiveSelf());
@@ -441,7 +441,7 @@ TEST_F(MenuBarUITest, TheShopBadgeFollowsTheFreeBoxAndWaitsForTheStore) {
     tick();
     EXPECT_FALSE(badge->ActiveSelf());
 
-    store->storeInitialized = true;
+    store.SetInitialized(true);
     tick();
     EXPECT_TRUE(badge->ActiveSelf());
 

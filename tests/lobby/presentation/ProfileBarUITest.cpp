@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LobbyMenuTestSupport.h"
+#include "app/StoreTestSupport.h"
 #include "app/init/UrlConfig.h"
 #include "backend/PlayFabService.h"
 #include "backend/data/PlayFabDataStore.h"
@@ -20,27 +21,10 @@
 #include "lobby/presentation/profilebar/RingBarUI.h"
 #include "lobby/presentation/profilebar/XpBarUI.h"
 #include "platform/widgets/Slider.h"
-#include "ui/views/ViewsNeighbours.h"
+#include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
-
-// The store's initialised flag as the test sets it, and the tutorial's box-reward event the
-// test raises; the rest as in the game.
-class StoreNeighbours : public UI::Views::ViewsNeighbours::Game {
-public:
-    bool storeInitialized = false;
-
-    bool IsStoreInitialized() override { return storeInitialized; }
-    void AddTutorialBoxInitialRewardsGiven(Platform::Subscriptions& subscriptions,
-                                           const Platform::Trackable* owner, Handler handler) override {
-        subscriptions.Add(_rewardsGiven, owner, std::move(handler));
-    }
-    void RaiseRewardsGiven() { _rewardsGiven.Raise(); }
-
-private:
-    Platform::Event<> _rewardsGiven;
-};
 
 // The strip built as the lobby root builds it, under its container, with the scene's lobby
 // manager; the player at level 3 with 1000 coins.
@@ -49,9 +33,8 @@ protected:
     using Names = std::vector<std::string>;
 
     ProfileBarUITest() {
-        auto neighbours = std::make_unique<StoreNeighbours>();
-        store = neighbours.get();
-        UI::Views::ViewsNeighbours::Set(std::move(neighbours));
+        // Its box-reward event refreshes the coin and gem bars.
+        managers->Set<Slot::Tutorial>(std::make_unique<Application::Managers::TutorialManager>());
         lobbyContainer = Platform::SceneObject::Create(LobbyManagerContainer::OBJECT_NAME)
                              ->AddBehaviour<LobbyManagerContainer>();
         lobbyContainer->Init();
@@ -90,7 +73,13 @@ protected:
         Lobby().ChangePlayAreaMenu(PlayAreaMenu::NormalMode);
     }
 
-    StoreNeighbours* store = nullptr;
+    // The tutorial manager hands out the first box's coins and gems.
+    void RaiseRewardsGiven() const {
+        Application::Managers::TutorialManager& tutorial = *managers->Get<Slot::Tutorial>();
+        tutorial.OnTutorialBoxInitialRewardsGivenEvent.Raise(&tutorial, Core::KEventArgs{});
+    }
+
+    App::Testing::StoreSwitch store;
     ProfileBarUI* strip = nullptr;
 };
 
@@ -205,13 +194,13 @@ TEST_F(ProfileBarUITest, CoinAndGemTextsFollowTheirBalancesWhileShownAndCatchUpW
 
     // The tutorial's first box: balances written without their events.
     SetCoins(1100);
-    store->RaiseRewardsGiven();
+    RaiseRewardsGiven();
     EXPECT_EQ(Text("CoinBarUI/TxtSoftCurrency"), "1100");
 
     strip->Hide();
     Currency().IncreaseCoin(5);
     Currency().IncreaseGem(8);
-    store->RaiseRewardsGiven();
+    RaiseRewardsGiven();
     EXPECT_EQ(Text("CoinBarUI/TxtSoftCurrency"), "1100") << "a hidden bar does not refresh";
     EXPECT_EQ(Text("GemBarUI/TxtGem"), "42");
     strip->Show();
@@ -255,7 +244,7 @@ TEST_F(ProfileBarUITest, TheCurrencyBarsLeadToTheStoreOnlyOnceItIsInitialized) {
     EXPECT_EQ(Logged("Menu_Button_Click", "Menu_Button_Name", "Gold_Bar"), 0);
 
     // Ready while the bar is shown: it counts from the next show.
-    store->storeInitialized = true;
+    store.SetInitialized(true);
     EXPECT_FALSE(coin.References().ImgPlus->ActiveSelf());
     Lobby().ChangeLobbyMenu(LobbyMenu::Home);
     EXPECT_TRUE(coin.References().ImgPlus->ActiveSelf());

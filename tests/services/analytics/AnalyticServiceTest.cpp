@@ -152,7 +152,7 @@ TEST_F(AnalyticWiringTest, TheContainersLaunchSendsTheLoadingStartInTheFrameOfTh
     ASSERT_NE(container.Get<App::ServiceSlot::Analytic>(), nullptr);
     Backend::PlayFabService* playFab = container.Get<App::ServiceSlot::PlayFab>();
     ASSERT_NE(playFab, nullptr);
-    EXPECT_EQ(playFab->Links().Analytics.Get(), container.Get<App::ServiceSlot::Analytic>())
+    EXPECT_EQ(playFab->Analytics(), container.Get<App::ServiceSlot::Analytic>())
         << "the backend's retry seam";
 
     Platform::LogCapture log;

@@ -29,7 +29,7 @@ using namespace Tessaly;
 using namespace Tessaly::UI::Views;
 using Tessaly::Platform::SceneObject;
 using Tessaly::Platform::Vec3;
-using Tessaly::UI::Views::Testing::ScopedFakeNeighbours;
+using Tessaly::UI::Views::Testing::ViewsTestManagers;
 
 namespace {
 
@@ -44,7 +44,7 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
 }
 
 // A screen with its camera, the fly layer, a stream's two ends at (1, 2) and (3, 4), and
-// the managers standing in as fakes.
+// the game's managers in a container of the test's.
 class CurrencyAnimationTest : public UI::Testing::UiTest {
 protected:
     CurrencyAnimationTest() {
@@ -90,7 +90,7 @@ protected:
     }
 
     Platform::LogCapture log;
-    ScopedFakeNeighbours fake;
+    ViewsTestManagers managers;
     CurrencyAnimationUI* layer = nullptr;
     AppPoolContainer* pools = nullptr;
     SceneObject* start = nullptr;
@@ -107,7 +107,7 @@ TEST_F(CurrencyAnimationTest, TenItemsLeaveFiftyMillisecondsApartAndEachArrivesO
             shown.push_back(engine.Time());
         });
     std::optional<Vec3> firstLanding;
-    fake->onRequest = [&] {
+    managers.onRequest = [&] {
         if (!firstLanding) firstLanding = Items()[0]->GoImage()->GetTransform().Position();
     };
 
@@ -116,14 +116,14 @@ TEST_F(CurrencyAnimationTest, TenItemsLeaveFiftyMillisecondsApartAndEachArrivesO
     engine.RunFor(2.0, STEP);
 
     ASSERT_EQ(shown.size(), 10u);
-    ASSERT_EQ(fake->requests.size(), 10u);
+    ASSERT_EQ(managers.requests.size(), 10u);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(shown[i] - called, 0.05 * static_cast<double>(i + 1), ONE_FRAME);
-        EXPECT_NEAR(fake->requests[i].time - shown[i], 1.0, ONE_FRAME);
+        EXPECT_NEAR(managers.requests[i].time - shown[i], 1.0, ONE_FRAME);
     }
     EXPECT_NEAR(shown[9] - called, 0.5, ONE_FRAME);
-    EXPECT_NEAR(fake->requests[9].time - called, 1.5, 2 * ONE_FRAME);
+    EXPECT_NEAR(managers.requests[9].time - called, 1.5, 2 * ONE_FRAME);
     ASSERT_TRUE(firstLanding.has_value());
     ExpectNear(*firstLanding, {3.0f, 4.0f, 0.0f}, 1e-2f);
 }
@@ -134,7 +134,7 @@ TEST_F(CurrencyAnimationTest, AnAmountOfZeroOrLessFliesNothing) {
         SCOPED_TRACE(amount);
         Fly(AnimationCurrencyType::Gem, amount);
         engine.RunFor(1.5, STEP);
-        EXPECT_TRUE(fake->requests.empty());
+        EXPECT_TRUE(managers.requests.empty());
         for (CurrencyAnimationItemUI* item : Items()) EXPECT_FALSE(item->Visible());
     }
 }
@@ -194,7 +194,7 @@ TEST_F(CurrencyAnimationTest, AnItemComesBackToThePoolWhenItsFlipEndsAndIsHanded
     EXPECT_EQ(log.Count("the pool has no free item, skipped"), 2);
 
     engine.RunFor(1.1, STEP);  // the 1.2 s flip clip has ended
-    EXPECT_EQ(fake->requests.size(), 1u);
+    EXPECT_EQ(managers.requests.size(), 1u);
     EXPECT_FALSE(only->Object().ActiveSelf());
     EXPECT_FALSE(only->Visible());
     EXPECT_EQ(only->Object().Parent(), &PoolObject());
@@ -204,8 +204,8 @@ TEST_F(CurrencyAnimationTest, AnItemComesBackToThePoolWhenItsFlipEndsAndIsHanded
     EXPECT_TRUE(only->Object().ActiveInHierarchy()) << "handed out again";
     EXPECT_TRUE(Animator(*only).IsInState(CurrencyAnimationItemUI::GEMS_MOVEMENT_ANIMATION));
     engine.RunFor(1.2, STEP);
-    ASSERT_EQ(fake->requests.size(), 2u);
-    EXPECT_EQ(fake->requests[1].currency, AnimationCurrencyType::Gem);
+    ASSERT_EQ(managers.requests.size(), 2u);
+    EXPECT_EQ(managers.requests[1].currency, AnimationCurrencyType::Gem);
     EXPECT_EQ(only->Object().Parent(), &PoolObject());
 }
 
@@ -227,9 +227,9 @@ TEST_F(CurrencyAnimationTest, CoinItemsAskForTheCoinBarAndGemItemsForTheGemBarOn
     EXPECT_TRUE(items[2]->GoImage()->FindChild("Gem")->ActiveSelf());
 
     engine.RunFor(2.0, STEP);
-    EXPECT_EQ(fake->RequestCount(AnimationCurrencyType::Coin), 2);
-    EXPECT_EQ(fake->RequestCount(AnimationCurrencyType::Gem), 3);
-    EXPECT_EQ(fake->requests.size(), 5u);
+    EXPECT_EQ(managers.RequestCount(AnimationCurrencyType::Coin), 2);
+    EXPECT_EQ(managers.RequestCount(AnimationCurrencyType::Gem), 3);
+    EXPECT_EQ(managers.requests.size(), 5u);
 
     // A value that is no currency plays no clip.
     CurrencyAnimationItemUI* spare = items[5];
@@ -246,12 +246,13 @@ TEST_F(CurrencyAnimationTest, AStreamReadsTheLayersDataAfreshForEveryItem) {
     engine.RunFor(0.12, STEP);  // two items have left
     SetStream(AnimationCurrencyType::Gem, 3);
     engine.RunFor(2.0, STEP);
-    EXPECT_EQ(fake->RequestCount(AnimationCurrencyType::Coin), 2);
-    EXPECT_EQ(fake->RequestCount(AnimationCurrencyType::Gem), 1) << "the new amount ends the stream at three";
+    EXPECT_EQ(managers.RequestCount(AnimationCurrencyType::Coin), 2);
+    EXPECT_EQ(managers.RequestCount(AnimationCurrencyType::Gem), 1)
+        << "the new amount ends the stream at three";
 }
 
 TEST_F(CurrencyAnimationTest, WithoutTheCurrencyManagerAnArrivalIsSkippedWithOneLine) {
-    ViewsNeighbours::Set(nullptr);
+    managers.RemoveManagers();
     MakePool();
     Fly(AnimationCurrencyType::Coin, 1);
     engine.RunFor(1.3, STEP);
@@ -287,7 +288,7 @@ protected:
 
     Platform::LogCapture log;
     Platform::Engine engine;
-    ScopedFakeNeighbours fake;
+    ViewsTestManagers managers;
 };
 
 }  // namespace
@@ -334,5 +335,5 @@ TEST_F(FlyLayerScenesTest, TheFirstLayerAndPoolStayTheInstancesAndLaterCopiesDes
     layer->SetData(data);
     layer->PlayCurrencyAnimation();
     engine.RunFor(1.5, STEP);
-    EXPECT_EQ(fake->RequestCount(AnimationCurrencyType::Gem), 2);
+    EXPECT_EQ(managers.RequestCount(AnimationCurrencyType::Gem), 2);
 }

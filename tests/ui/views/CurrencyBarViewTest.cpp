@@ -37,7 +37,7 @@ using Tessaly::Platform::SceneObject;
 using Tessaly::Platform::Vec2;
 using Tessaly::Swishvale::Components::UI::BorderedTextUIComponent;
 using Tessaly::UI::Controls::KButton;
-using Tessaly::UI::Views::Testing::ScopedFakeNeighbours;
+using Tessaly::UI::Views::Testing::ViewsTestManagers;
 
 namespace {
 
@@ -64,7 +64,7 @@ struct Side<GemBarView> {
 
 // A hidden bar as its template builds it: a bordered text and a store button (image,
 // platform button, press animation), on a 1920 x 1080 screen, with the managers and the
-// store standing in as fakes and the player data in a folder of its own.
+// game's managers in a container of the test's and the player data in a folder of its own.
 template <typename TBar>
 class CurrencyBarViewTest : public UI::Testing::UiTest {
 protected:
@@ -74,7 +74,7 @@ protected:
     CurrencyBarViewTest() {
         Platform::DataFolder::Set(_folder.Path());
         Swishvale::App::RepositoryContainer::Instance().Init();
-        fake->boxStepCompleted = true;
+        managers.SetBoxStepCompleted(true);
 
         SceneObject& object = Place(Root(), "Bar", {400, 400}, {300, 200})->Object();
         Platform::RectTransform* textRect = Platform::RectTransform::Create(object, "TxtCurrency");
@@ -106,7 +106,7 @@ protected:
 
     int Shown() const { return std::stoi(text->Text()); }
     void ShowWithBalance(int balance) {
-        fake->balances[CURRENCY] = balance;
+        managers.SetBalance(CURRENCY, balance);
         bar->Show();
     }
     // The text after each frame of `seconds`.
@@ -131,7 +131,7 @@ protected:
     }
 
     Platform::LogCapture log;
-    ScopedFakeNeighbours fake;
+    ViewsTestManagers managers;
     TBar* bar = nullptr;
     BorderedTextUIComponent* text = nullptr;
     KButton* button = nullptr;
@@ -148,7 +148,6 @@ TYPED_TEST_SUITE(CurrencyBarViewTest, Bars);
 
 TYPED_TEST(CurrencyBarViewTest, ShowsZeroUntilTheFirstBoxTutorialStepIsCompleteThenCountsUp) {
     // The box steps as the player's saved tutorial progress has them.
-    this->fake->boxStepCompleted.reset();
     auto& repositories = Swishvale::App::RepositoryContainer::Instance();
     repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
     auto& steps = repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData->StepDataList;
@@ -157,12 +156,12 @@ TYPED_TEST(CurrencyBarViewTest, ShowsZeroUntilTheFirstBoxTutorialStepIsCompleteT
 
     this->ShowWithBalance(1500);
     EXPECT_EQ(this->text->Text(), "0");
-    this->fake->ChangeBalance(this->CURRENCY, 1500);
+    this->managers.ChangeBalance(this->CURRENCY, 1500);
     this->engine.RunFor(1.0, STEP);
     EXPECT_EQ(this->text->Text(), "0") << "step 1 is not complete";
 
     steps[0].State = Swishvale::Data::TutorialStepState::Complete;
-    this->fake->RaiseRewardsGiven();
+    this->managers.RaiseRewardsGiven();
     this->engine.RunFor(0.2, STEP);
     const int partWay = this->Shown();
     EXPECT_GT(partWay, 0);
@@ -171,10 +170,19 @@ TYPED_TEST(CurrencyBarViewTest, ShowsZeroUntilTheFirstBoxTutorialStepIsCompleteT
     EXPECT_EQ(this->text->Text(), "1500");
 }
 
+TYPED_TEST(CurrencyBarViewTest, ShowsTheCurrencyManagersBalanceFromThePlayersData) {
+    Swishvale::App::RepositoryContainer::Instance().Currency()->Load();
+    this->bar->Show();
+    EXPECT_EQ(this->Shown(), this->CURRENCY == AnimationCurrencyType::Coin ? 500 : 20)
+        << "the shipped balances";
+    EXPECT_EQ(Core::MissingLine::Count(this->log, "ViewsNeighbours", "CurrencyManager (Coin)"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(this->log, "ViewsNeighbours", "CurrencyManager (Gem)"), 0);
+}
+
 TYPED_TEST(CurrencyBarViewTest, AChangeCountsFromTheShownNumberInEightTenthsFastAtFirst) {
     this->ShowWithBalance(200);
     EXPECT_EQ(this->text->Text(), "200");
-    this->fake->ChangeBalance(this->CURRENCY, 350);
+    this->managers.ChangeBalance(this->CURRENCY, 350);
 
     const std::vector<std::string> texts = this->Record(0.9);
     // Out-quartic: 1 - (1 - t)^4 of the way at share t of the 0.8 s.
@@ -194,9 +202,9 @@ TYPED_TEST(CurrencyBarViewTest, AChangeCountsFromTheShownNumberInEightTenthsFast
 
 TYPED_TEST(CurrencyBarViewTest, TwoChangesAPartEndAtTheLastAndNeverCountBack) {
     this->ShowWithBalance(100);
-    this->fake->ChangeBalance(this->CURRENCY, 300);
+    this->managers.ChangeBalance(this->CURRENCY, 300);
     std::vector<std::string> texts = this->Record(0.3);
-    this->fake->ChangeBalance(this->CURRENCY, 500);
+    this->managers.ChangeBalance(this->CURRENCY, 500);
     for (const std::string& t : this->Record(1.0)) texts.push_back(t);
 
     for (std::size_t i = 1; i < texts.size(); ++i)
@@ -207,20 +215,20 @@ TYPED_TEST(CurrencyBarViewTest, TwoChangesAPartEndAtTheLastAndNeverCountBack) {
 TYPED_TEST(CurrencyBarViewTest, ATextThatIsNoNumberMakesTheNextChangeJumpToTheBalance) {
     this->ShowWithBalance(40);
     this->text->SetText("");
-    this->fake->ChangeBalance(this->CURRENCY, 700);
+    this->managers.ChangeBalance(this->CURRENCY, 700);
     this->engine.Tick(STEP);
     EXPECT_EQ(this->text->Text(), "700");
 }
 
 TYPED_TEST(CurrencyBarViewTest, FollowsItsEventsOnlyWhileShownAndSetsTheTextAgainOnTheNextShow) {
     this->ShowWithBalance(10);
-    EXPECT_EQ(this->fake->Subscribers(this->CURRENCY), 1u);
-    EXPECT_EQ(this->fake->RewardSubscribers(), 1u);
+    EXPECT_EQ(this->managers.Subscribers(this->CURRENCY), 1u);
+    EXPECT_EQ(this->managers.RewardSubscribers(), 1u);
     this->bar->Hide();
-    EXPECT_EQ(this->fake->Subscribers(this->CURRENCY), 0u);
-    EXPECT_EQ(this->fake->RewardSubscribers(), 0u);
+    EXPECT_EQ(this->managers.Subscribers(this->CURRENCY), 0u);
+    EXPECT_EQ(this->managers.RewardSubscribers(), 0u);
 
-    this->fake->ChangeBalance(this->CURRENCY, 90);
+    this->managers.ChangeBalance(this->CURRENCY, 90);
     this->engine.RunFor(1.0, STEP);
     EXPECT_EQ(this->text->Text(), "10") << "a hidden bar keeps its last value";
     this->bar->Show();
@@ -254,7 +262,7 @@ TYPED_TEST(CurrencyBarViewTest, AStoreButtonClickSoundsVibratesAndRaisesTheBarsE
     services->BeginServices();
     this->engine.Tick(STEP);
 
-    this->fake->storeInitialized = true;
+    this->managers.SetStoreInitialized(true);
     this->ShowWithBalance(5);
     ASSERT_TRUE(this->button->Object().ActiveSelf());
     this->engine.Tick(STEP);
@@ -279,7 +287,8 @@ TYPED_TEST(CurrencyBarViewTest, AStoreButtonClickSoundsVibratesAndRaisesTheBarsE
 }
 
 TYPED_TEST(CurrencyBarViewTest, WithoutTheManagersAndTheStoreEachSkippedCallLogsOneLine) {
-    ViewsNeighbours::Set(nullptr);
+    this->managers.RemoveManagers();
+    Swishvale::App::RepositoryContainer::Instance().Init();  // nothing loaded
     this->bar->Show();
     EXPECT_EQ(this->text->Text(), "0");
     EXPECT_FALSE(this->button->Object().ActiveSelf());

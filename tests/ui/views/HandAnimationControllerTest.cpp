@@ -6,6 +6,7 @@
 #include "ViewsTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "common/HoopSide.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -23,7 +24,7 @@ using namespace Tessaly::UI::Views;
 using Tessaly::Platform::SceneObject;
 using Tessaly::Swishvale::App::RepositoryContainer;
 using Tessaly::Swishvale::Common::HoopSide;
-using Tessaly::UI::Views::Testing::ScopedFakeNeighbours;
+using Tessaly::UI::Views::Testing::ViewsTestManagers;
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
 
     Platform::LogCapture log;
     Platform::Engine engine;
-    ScopedFakeNeighbours fake;
+    ViewsTestManagers managers;
     SceneObject* container = nullptr;
     HandAnimationController* hand = nullptr;
 
@@ -88,9 +89,10 @@ TEST_F(HandAnimationControllerTest, TheHandShowsForBeginnersFirstTwoShotsAndAfte
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "level " << c.level.value_or(-1) << ", shots " << c.shots << ", misses " << c.misses);
-        fake->level = c.level;
+        managers.SetLevel(c.level);
         EXPECT_EQ(hand->AllowPlayHandAnimation(c.shots, c.misses), c.allowed);
     }
+    EXPECT_EQ(Core::MissingLine::Count(log, "ViewsNeighbours", "LevelManager (Level)"), 1);
 }
 
 TEST_F(HandAnimationControllerTest, TheSecondEndOfTheClipHidesTheHandAndPlayRestartsTheCount) {

@@ -1,70 +1,125 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
-#include "platform/core/Event.h"
+#include "app/AppManagerContainer.h"
+#include "app/RepositoryContainer.h"
+#include "app/StoreTestSupport.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
+#include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Lifetime.h"
-#include "platform/core/Subscriptions.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
+#include "tutorial/application/TutorialManager.h"
+#include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/views/AnimationCurrencyType.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::UI::Views::Testing {
 
-// The managers and the store the views ask, as the test sets them: balances, the level,
-// the store flag and (when set) the box tutorial's first step; change events the test
-// raises; flip requests written down with the frame time they came at. What the test does
-// not set is answered by the game's neighbours (the box steps from the Tutorial repository).
-class FakeNeighbours : public ViewsNeighbours::Game {
+// The repository's collection, loaded from the player's data on first use.
+template <typename TRepository>
+auto* LoadedData(TRepository* repository) {
+    if (repository->DataCollection() == nullptr) repository->Load();
+    return repository->DataCollection();
+}
+
+// The managers the views ask, the game's own in the slots of an app manager container of the
+// test's: the currency manager (balances from the player's currency data, its change events,
+// the bars' flip requests, written down with the frame time they came at), the level manager
+// and the tutorial manager (its box-reward event, raised by the test). The balances, the level
+// and the box tutorial's first step are set in the player's data, which the test provides
+// (a data folder and an initialised repository container) before it sets any of them; the
+// store's initialised flag goes through the service container's Store slot.
+class ViewsTestManagers {
 public:
+    using Slot = Swishvale::App::AppManagerSlot;
+
     struct Request {
         AnimationCurrencyType currency;
         double time;
     };
 
-    std::map<AnimationCurrencyType, int> balances;
-    std::optional<int> level;
-    bool storeInitialized = false;
-    std::optional<bool> boxStepCompleted;
     std::vector<Request> requests;
     // Runs at each flip request, after it was written down.
     std::function<void()> onRequest;
 
-    std::optional<int> Balance(AnimationCurrencyType currency) override {
-        auto it = balances.find(currency);
-        return it != balances.end() ? std::optional<int>(it->second) : std::nullopt;
+    ViewsTestManagers()
+        : _managers(Platform::SceneObject::Create("AppManagerContainer")
+                        ->AddBehaviour<Swishvale::App::AppManagerContainer>()) {
+        auto currency = std::make_unique<Swishvale::Application::Managers::CurrencyManager>();
+        currency->OnRequestPlayCoinBarUIFlipAnimationEvent.Add(
+            &_owner,
+            [this](Core::KEventSender, const Core::KEventArgs&) { Write(AnimationCurrencyType::Coin); });
+        currency->OnRequestPlayGemBarUIFlipAnimationEvent.Add(
+            &_owner,
+            [this](Core::KEventSender, const Core::KEventArgs&) { Write(AnimationCurrencyType::Gem); });
+        _managers->Set<Slot::Currency>(std::move(currency));
+        _managers->Set<Slot::Level>(std::make_unique<Swishvale::Application::Managers::LevelManager>());
+        _managers->Set<Slot::Tutorial>(std::make_unique<Swishvale::Application::Managers::TutorialManager>());
     }
-    void RequestBarFlipAnimation(AnimationCurrencyType currency) override {
-        requests.push_back({currency, Platform::Engine::Current().Time()});
-        if (onRequest) onRequest();
-    }
-    void AddBalanceChanged(AnimationCurrencyType currency, Platform::Subscriptions& subscriptions,
-                           const Platform::Trackable* owner, Handler handler) override {
-        subscriptions.Add(_balanceChanged[currency], owner, std::move(handler));
-    }
-    void AddTutorialBoxInitialRewardsGiven(Platform::Subscriptions& subscriptions,
-                                           const Platform::Trackable* owner, Handler handler) override {
-        subscriptions.Add(_rewardsGiven, owner, std::move(handler));
-    }
-    std::optional<int> PlayerLevel() override { return level; }
-    bool IsBoxStepCompleted(int stepId) override {
-        return boxStepCompleted ? *boxStepCompleted : Game::IsBoxStepCompleted(stepId);
-    }
-    bool IsStoreInitialized() override { return storeInitialized; }
+    ViewsTestManagers(const ViewsTestManagers&) = delete;
+    ViewsTestManagers& operator=(const ViewsTestManagers&) = delete;
 
-    // The currency manager changes a balance and raises its event.
-    void ChangeBalance(AnimationCurrencyType currency, int value) {
-        balances[currency] = value;
-        _balanceChanged[currency].Raise();
+    Swishvale::Application::Managers::CurrencyManager& Currency() const {
+        return *_managers->Get<Slot::Currency>();
     }
-    void RaiseRewardsGiven() { _rewardsGiven.Raise(); }
-    std::size_t Subscribers(AnimationCurrencyType currency) { return _balanceChanged[currency].Count(); }
-    std::size_t RewardSubscribers() const { return _rewardsGiven.Count(); }
+    Swishvale::Application::Managers::TutorialManager& Tutorial() const {
+        return *_managers->Get<Slot::Tutorial>();
+    }
+
+    // The balance in the player's currency data; nothing is raised.
+    void SetBalance(AnimationCurrencyType currency, int value) {
+        auto* data = LoadedData(Swishvale::App::RepositoryContainer::Instance().Currency());
+        (currency == AnimationCurrencyType::Coin ? data->CoinData.Value : data->GemData.Value) = value;
+    }
+    // The currency manager takes a new balance and raises its change event.
+    void ChangeBalance(AnimationCurrencyType currency, int value) {
+        LoadedData(Swishvale::App::RepositoryContainer::Instance().Currency());
+        if (currency == AnimationCurrencyType::Coin)
+            Currency().UpdateCoin(value);
+        else
+            Currency().UpdateGem(value);
+    }
+    // The player's level; none empties the level manager's slot.
+    void SetLevel(std::optional<int> level) {
+        if (!level) {
+            _managers->Set<Slot::Level>(nullptr);
+            return;
+        }
+        if (_managers->Get<Slot::Level>() == nullptr)
+            _managers->Set<Slot::Level>(std::make_unique<Swishvale::Application::Managers::LevelManager>());
+        LoadedData(Swishvale::App::RepositoryContainer::Instance().Level())->PlayerLevelData.Level = *level;
+    }
+    // The box tutorial's first step as the player's saved progress has it (in memory only).
+    void SetBoxStepCompleted(bool completed) {
+        auto& steps = LoadedData(Swishvale::App::RepositoryContainer::Instance().Tutorial())
+                          ->TutorialData.BoxPartData->StepDataList;
+        for (auto& step : steps)
+            if (step.Id == 1)
+                step.State = completed ? Swishvale::Data::TutorialStepState::Complete
+                                       : Swishvale::Data::TutorialStepState::InProgress;
+    }
+    void SetStoreInitialized(bool initialized) { _store.SetInitialized(initialized); }
+    void RaiseRewardsGiven() {
+        Tutorial().OnTutorialBoxInitialRewardsGivenEvent.Raise(nullptr, Core::KEventArgs{});
+    }
+    // Empties the three slots: the views find no manager.
+    void RemoveManagers() {
+        _managers->Set<Slot::Currency>(nullptr);
+        _managers->Set<Slot::Level>(nullptr);
+        _managers->Set<Slot::Tutorial>(nullptr);
+    }
+
+    std::size_t Subscribers(AnimationCurrencyType currency) const {
+        return currency == AnimationCurrencyType::Coin ? Currency().OnCoinValueChangedEvent.Count()
+                                                       : Currency().OnGemValueChangedEvent.Count();
+    }
+    std::size_t RewardSubscribers() const { return Tutorial().OnTutorialBoxInitialRewardsGivenEvent.Count(); }
     int RequestCount(AnimationCurrencyType currency) const {
         int count = 0;
         for (const Request& request : requests) count += request.currency == currency ? 1 : 0;
@@ -72,27 +127,14 @@ public:
     }
 
 private:
-    std::map<AnimationCurrencyType, Platform::Event<>> _balanceChanged;
-    Platform::Event<> _rewardsGiven;
-};
-
-// Puts a FakeNeighbours in for the test's life, and the game's back afterwards.
-class ScopedFakeNeighbours {
-public:
-    ScopedFakeNeighbours() {
-        auto fake = std::make_unique<FakeNeighbours>();
-        _fake = fake.get();
-        ViewsNeighbours::Set(std::move(fake));
+    void Write(AnimationCurrencyType currency) {
+        requests.push_back({currency, Platform::Engine::Current().Time()});
+        if (onRequest) onRequest();
     }
-    ~ScopedFakeNeighbours() { ViewsNeighbours::Set(nullptr); }
-    ScopedFakeNeighbours(const ScopedFakeNeighbours&) = delete;
-    ScopedFakeNeighbours& operator=(const ScopedFakeNeighbours&) = delete;
 
-    FakeNeighbours* operator->() const { return _fake; }
-    FakeNeighbours& operator*() const { return *_fake; }
-
-private:
-    FakeNeighbours* _fake;
+    Platform::Trackable _owner;
+    Swishvale::App::AppManagerContainer* _managers;
+    Swishvale::App::Testing::StoreSwitch _store;
 };
 
 }  // namespace Tessaly::UI::Views::Testing

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/NoConnectionView.h"
+#include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameManagerContainer.h"
@@ -16,7 +17,6 @@
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -47,7 +47,7 @@ void GameEndScreenBoxSlotState_Empty::OnHide() {
 void GameEndScreenBoxSlotState_Empty::OnBtnEmptySlotClicked() {
     Support::PlayClickFeedback(OWNER, CLICK_CLIP, false);
     if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnEmptySlotClicked")) return;
-    if (!UI::Views::ViewsNeighbours::Current().IsStoreInitialized()) {
+    if (!App::ServiceContainer::IsStoreInitialized()) {
         Platform::Log::Info(
             "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Store is not Initialized!!");
         return;

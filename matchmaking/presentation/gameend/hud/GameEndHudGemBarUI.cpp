@@ -12,9 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
+#include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -54,9 +54,14 @@ void GameEndHudGemBarUI::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
-    UI::Views::ViewsNeighbours::Current().AddTutorialBoxInitialRewardsGiven(_subscriptions, this, [self] {
-        if (GameEndHudGemBarUI* bar = self.Get()) bar->SetGemText();
-    });
+    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
+                           [self](Core::KEventSender, const Core::KEventArgs&) {
+                               if (GameEndHudGemBarUI* bar = self.Get()) bar->SetGemText();
+                           });
+    else
+        Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+                      "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 
 void GameEndHudGemBarUI::RemoveEvents() {

@@ -15,7 +15,6 @@
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
-#include "ui/views/ViewsNeighbours.h"
 
 namespace Tessaly::Swishvale::Matchmaking::GameEndHudLookups {
 namespace {
@@ -79,7 +78,7 @@ int GainedXp(Common::UserType winner, const Data::GameplayModeConfigData& mode) 
 }
 
 bool IsStoreInitialized() {
-    return UI::Views::ViewsNeighbours::Current().IsStoreInitialized();
+    return App::ServiceContainer::IsStoreInitialized();
 }
 
 void PlayClip(const char* owner, const char* clip) {
