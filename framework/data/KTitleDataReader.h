@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include "framework/data/KRepositoryDataCollection.h"
 #include "framework/data/KTitleData.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
@@ -44,13 +47,44 @@ public:
         value.emplace();
         if (std::optional<Platform::JsonReadError> error =
                 Platform::JsonCodec::FromJson(json, *value, options)) {
-            Platform::Log::Error(
-                "[{0}] - OnInjectDataCollection: title data unreadable (Key: {1}) - {2}; the shipped values "
-                "stay",
-                owner, key, error->Text());
+            LogUnreadable(owner, key, *error);
             value.reset();
         }
         return value;
+    }
+
+    // Merges `json` into `record` member by member: each member the object names takes its
+    // value (a nested record merged the same way, a list or dictionary replaced whole), every
+    // other member keeps its own. An unreadable member leaves the whole record untouched
+    // (logged). True when the record took the object.
+    template <typename T>
+    static bool Merge(std::string_view owner, std::string_view key, const Platform::Json& json, T& record,
+                      const Platform::JsonOptions& options = {}) {
+        // Read into a copy: a read stops at its first bad member with the earlier ones taken.
+        T merged = record;
+        if (std::optional<Platform::JsonReadError> error =
+                Platform::JsonCodec::FromJson(json, merged, options)) {
+            LogUnreadable(owner, key, *error);
+            return false;
+        }
+        record = std::move(merged);
+        return true;
+    }
+
+    // Merges the record of `key` into a config collection (see Merge); does nothing (logged)
+    // when it is absent or unreadable. The collection's version and file stamps are the
+    // repository's own: title data never changes them. True when the collection took it.
+    template <typename TCollection>
+    requires std::is_base_of_v<KRepositoryDataCollection, TCollection>
+    static bool MergeRecord(std::string_view owner, std::string_view key, TCollection& collection,
+                            const Platform::JsonOptions& options = {}) {
+        const Platform::Json* record = Record(owner, key);
+        if (record == nullptr) return false;
+        std::optional<Platform::Json> trimmed;
+        StampNames names{*record, trimmed};
+        KRepositoryDataCollection stamps;
+        KRepositoryDataCollection::JsonFields(stamps, names);
+        return Merge(owner, key, trimmed ? *trimmed : *record, collection, options);
     }
 
     // Reads the record of `key` as a new TTitle and hands it to `apply`; does nothing (logged)
@@ -75,6 +109,27 @@ public:
         const Platform::Json* member = Member(record, name);
         if (member == nullptr) return std::nullopt;
         return Read<T>(owner, std::string(key) + "." + std::string(name), *member, options);
+    }
+
+private:
+    // Leaves out of `trimmed` (a copy of `record`, made on the first one found) each stamp
+    // member the record names.
+    struct StampNames {
+        const Platform::Json& record;
+        std::optional<Platform::Json>& trimmed;
+        template <typename F>
+        void operator()(const char* name, F&) {
+            if (!record.is_object() || !record.contains(name)) return;
+            if (!trimmed) trimmed = record;
+            trimmed->erase(name);
+        }
+    };
+
+    static void LogUnreadable(std::string_view owner, std::string_view key,
+                              const Platform::JsonReadError& error) {
+        Platform::Log::Error(
+            "[{0}] - OnInjectDataCollection: title data unreadable (Key: {1}) - {2}; the shipped values stay",
+            owner, key, error.Text());
     }
 };
 

@@ -32,7 +32,7 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // New records copied from title data "AdConfig_v3".
+    // Merges title data "AdConfig_v3" (KTitleDataReader::MergeRecord).
     void OnInjectDataCollection(AdConfigDataRepositoryCollection& collection) override;
 };
 
