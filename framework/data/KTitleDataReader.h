@@ -8,6 +8,7 @@
 
 #include "framework/data/KRepositoryDataCollection.h"
 #include "framework/data/KTitleData.h"
+#include "framework/data/KTitleDataMerge.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 
@@ -53,21 +54,16 @@ public:
         return value;
     }
 
-    // Merges `json` into `record` member by member: each member the object names takes its
-    // value (a nested record merged the same way, a list or dictionary replaced whole), every
-    // other member keeps its own. An unreadable member leaves the whole record untouched
-    // (logged). True when the record took the object.
-    template <typename T>
+    // Merges `json` into `record` (KTitleDataMerge): the members the object names change, the
+    // others keep their values; an unreadable member leaves the whole record untouched (logged).
+    // True when the record took the object.
+    template <Platform::JsonRecord T>
     static bool Merge(std::string_view owner, std::string_view key, const Platform::Json& json, T& record,
                       const Platform::JsonOptions& options = {}) {
-        // Read into a copy: a read stops at its first bad member with the earlier ones taken.
-        T merged = record;
-        if (std::optional<Platform::JsonReadError> error =
-                Platform::JsonCodec::FromJson(json, merged, options)) {
+        if (std::optional<Platform::JsonReadError> error = KTitleDataMerge::Merge(json, record, options)) {
             LogUnreadable(owner, key, *error);
             return false;
         }
-        record = std::move(merged);
         return true;
     }
 
@@ -85,6 +81,21 @@ public:
         KRepositoryDataCollection stamps;
         KRepositoryDataCollection::JsonFields(stamps, names);
         return Merge(owner, key, trimmed ? *trimmed : *record, collection, options);
+    }
+
+    // The collection's members (not its stamps) replaced by the record of `key` read as a new
+    // collection: a member the record lacks takes its type's default, as a fresh read gives it.
+    // Does nothing (logged) when the record is absent or unreadable. True when it was taken.
+    template <typename TCollection>
+    requires std::is_base_of_v<KRepositoryDataCollection, TCollection>
+    static bool TakeRecord(std::string_view owner, std::string_view key, TCollection& collection,
+                           const Platform::JsonOptions& options = {}) {
+        TCollection fresh;
+        if (!MergeRecord(owner, key, fresh, options)) return false;
+        static_cast<KRepositoryDataCollection&>(fresh) =
+            static_cast<const KRepositoryDataCollection&>(collection);
+        collection = std::move(fresh);
+        return true;
     }
 
     // Reads the record of `key` as a new TTitle and hands it to `apply`; does nothing (logged)

@@ -14,7 +14,7 @@ using Tessaly::Data::KTitleDataReader;
 void CharacterConfigDataRepository::OnInjectDataCollection(
     CharacterConfigDataRepositoryCollection& collection) {
     // The title records are the config records themselves.
-    KTitleDataReader::MergeRecord(ClassName(), "CharacterConfig_v4", collection);
+    KTitleDataReader::TakeRecord(ClassName(), "CharacterConfig_v4", collection);
 }
 
 void CharacterCardPackConfigDataRepository::OnInjectDataCollection(
@@ -39,7 +39,7 @@ void CharacterCardPackConfigDataRepository::OnInjectDataCollection(
 }
 
 void BallConfigDataRepository::OnInjectDataCollection(BallConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::MergeRecord(ClassName(), "BallConfig", collection);
+    KTitleDataReader::TakeRecord(ClassName(), "BallConfig", collection);
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -34,7 +34,7 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // Merges title data "CharacterConfig_v4": the default and premium configs.
+    // The default and premium configs of title data "CharacterConfig_v4".
     void OnInjectDataCollection(CharacterConfigDataRepositoryCollection& collection) override;
 };
 

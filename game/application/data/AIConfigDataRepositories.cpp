@@ -16,15 +16,15 @@ using Backend::PlayFabTitleDataStore;
 using Tessaly::Data::KTitleDataReader;
 
 void AICardConfigDataRepository::OnInjectDataCollection(AICardConfigDataCollection& collection) {
-    KTitleDataReader::MergeRecord(ClassName(), "AICardConfig_v2", collection);
+    KTitleDataReader::TakeRecord(ClassName(), "AICardConfig_v2", collection);
 }
 
 void AIShotConfigDataRepository::OnInjectDataCollection(AIShotConfigDataCollection& collection) {
-    KTitleDataReader::MergeRecord(ClassName(), "AIShotConfig_v2", collection);
+    KTitleDataReader::TakeRecord(ClassName(), "AIShotConfig_v2", collection);
 }
 
 void AILevelCourtConfigDataRepository::OnInjectDataCollection(AILevelCourtConfigDataCollection& collection) {
-    KTitleDataReader::MergeRecord(ClassName(), "AILevelCourtConfig", collection);
+    KTitleDataReader::TakeRecord(ClassName(), "AILevelCourtConfig", collection);
 }
 
 void AICharacterConfigDataRepository::OnInjectDataCollection(AICharacterConfigDataCollection& collection) {
@@ -49,7 +49,7 @@ void AICharacterConfigDataRepository::OnInjectDataCollection(AICharacterConfigDa
 }
 
 void AIConfigDataRepository::OnInjectDataCollection(AIConfigDataCollection& collection) {
-    KTitleDataReader::MergeRecord(ClassName(), "AIConfig", collection);
+    KTitleDataReader::TakeRecord(ClassName(), "AIConfig", collection);
 }
 
 const AICardUseTimeCourtConfigData* AICardConfigDataRepository::GetAICardUseTimeCourtConfigData(

@@ -20,7 +20,7 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // Merges "AIPlayFabIdList" of title data "AIConfig".
+    // Takes "AIPlayFabIdList" of title data "AIConfig".
     void OnInjectDataCollection(AIConfigDataCollection& collection) override;
 };
 

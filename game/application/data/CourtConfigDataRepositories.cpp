@@ -53,7 +53,7 @@ void CourtConfigDataRepository::OnMergeDataCollection(CourtConfigDataRepositoryC
 
 void HoopBlockConfigDataRepository::OnInjectDataCollection(
     HoopBlockConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::MergeRecord(ClassName(), "HoopBlockConfig", collection);
+    KTitleDataReader::TakeRecord(ClassName(), "HoopBlockConfig", collection);
 }
 
 const HoopBlockConfigData* HoopBlockConfigDataRepository::GetTutorialMatchHoopBlockConfigData() const {

@@ -9,7 +9,7 @@
 
 namespace Tessaly::Swishvale::Data {
 
-// Config "ConfigHoopBlock"; title data "HoopBlockConfig" is merged into it on every load.
+// Config "ConfigHoopBlock"; title data "HoopBlockConfig" replaces both members on every load.
 struct HoopBlockConfigDataRepositoryCollection : Tessaly::Data::KRepositoryDataCollection {
     // Used until the tutorial's Box part is complete.
     HoopBlockConfigData TutorialMatchHoopBlockConfigData;

@@ -4,9 +4,9 @@
 
 namespace Tessaly::Swishvale::Data {
 
-// A "GemRewardList" in title data replaces the shipped list whole.
+// Whatever the shipped default held is dropped.
 void LevelUpConfigDataRepository::OnInjectDataCollection(LevelUpConfigDataRepositoryCollection& collection) {
-    Tessaly::Data::KTitleDataReader::MergeRecord(ClassName(), "LevelUpConfig_v2", collection);
+    Tessaly::Data::KTitleDataReader::TakeRecord(ClassName(), "LevelUpConfig_v2", collection);
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -21,7 +21,7 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // Merges title data "LevelUpConfig_v2"; its "GemRewardList" replaces the list whole.
+    // A new list from "GemRewardList" of title data "LevelUpConfig_v2".
     void OnInjectDataCollection(LevelUpConfigDataRepositoryCollection& collection) override;
 };
 

@@ -5,7 +5,7 @@
 namespace Tessaly::Swishvale::Data {
 
 void ProfileConfigDataRepository::OnInjectDataCollection(ProfileConfigDataRepositoryCollection& collection) {
-    Tessaly::Data::KTitleDataReader::MergeRecord(ClassName(), "ProfileConfig", collection);
+    Tessaly::Data::KTitleDataReader::TakeRecord(ClassName(), "ProfileConfig", collection);
 }
 
 }  // namespace Tessaly::Swishvale::Data

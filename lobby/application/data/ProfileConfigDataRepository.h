@@ -18,7 +18,7 @@ public:
     using KRepositorySingle::KRepositorySingle;
 
 protected:
-    // Merges "ProfilePopupRequiredLevel" of title data "ProfileConfig".
+    // Takes "ProfilePopupRequiredLevel" of title data "ProfileConfig".
     void OnInjectDataCollection(ProfileConfigDataRepositoryCollection& collection) override;
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
 };

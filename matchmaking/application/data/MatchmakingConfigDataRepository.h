@@ -19,7 +19,7 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // Merges "MatchConfig" of title data "MatchmakingConfig_v2" member by member.
+    // A new match config from "MatchConfig" of title data "MatchmakingConfig_v2".
     void OnInjectDataCollection(MatchmakingConfigDataRepositoryCollection& collection) override;
 };
 

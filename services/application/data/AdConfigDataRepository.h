@@ -32,7 +32,7 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // Merges title data "AdConfig_v3" (KTitleDataReader::MergeRecord).
+    // New records copied from title data "AdConfig_v3".
     void OnInjectDataCollection(AdConfigDataRepositoryCollection& collection) override;
 };
 

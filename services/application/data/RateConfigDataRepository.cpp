@@ -5,7 +5,7 @@
 namespace Tessaly::Swishvale::Data {
 
 void RateConfigDataRepository::OnInjectDataCollection(RateConfigDataRepositoryCollection& collection) {
-    Tessaly::Data::KTitleDataReader::MergeRecord(ClassName(), "RateConfig", collection);
+    Tessaly::Data::KTitleDataReader::TakeRecord(ClassName(), "RateConfig", collection);
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -18,7 +18,7 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // Merges title data "RateConfig".
+    // Takes the value of title data "RateConfig".
     void OnInjectDataCollection(RateConfigDataRepositoryCollection& collection) override;
 };
 

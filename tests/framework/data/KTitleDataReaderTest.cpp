@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ ShippedConfig Shipped() {
     ShippedConfig config;
     config.Version = "3";
     config.FileName = "ConfigShipped";
+    // As the shipped file gave them, away from the type's defaults.
+    config.Name = "from file";
+    config.Steps = {5, 6};
     return config;
 }
 
@@ -126,6 +131,60 @@ TEST(KTitleDataReaderTest, MergeRecordOfAbsentTitleDataLogsOnceAndKeepsTheShippe
         log.Contains(LogLevel::Info,
                      "[ShippedConfigRepository] - OnInjectDataCollection: no title data (Key: Shipped); "
                      "the shipped values stay"));
+}
+
+// Taking a record replaces every member but the stamps: the absent ones take their defaults.
+TEST(KTitleDataReaderTest, TakeRecordReplacesTheMembersAndKeepsTheStamps) {
+    KData::KTitleDataTable titleData;
+    titleData.Set("Shipped", Json::parse(R"({"Level": 12, "Range": {"High": 20}, "Version": "99"})"));
+    KData::KTitleData::SetSource(&titleData);
+    ShippedConfig config = Shipped();
+
+    EXPECT_TRUE(KTitleDataReader::TakeRecord("ShippedConfigRepository", "Shipped", config));
+
+    // A fresh record's members, not the loaded file's.
+    ShippedConfig expected;
+    expected.Version = "3";
+    expected.FileName = "ConfigShipped";
+    expected.Level = 12;
+    expected.Range.High = 20;
+    ExpectSame(config, expected);
+    KData::KTitleData::SetSource(nullptr);
+}
+
+// Owned records cannot be copied aside; the merge still takes all of the object or none of it.
+struct OwningConfig : KData::KRepositoryDataCollection {
+    std::vector<std::unique_ptr<Limits>> Owned;
+    std::optional<Limits> Extra = Limits{4, 5};
+    int Count = 3;
+    TESSALY_JSON_FIELDS_WITH_BASE(KData::KRepositoryDataCollection, Owned, Extra, Count)
+};
+
+TEST(KTitleDataReaderTest, MergeOfOwnedRecordsTakesAllOrNothing) {
+    LogCapture log;
+    OwningConfig config;
+    config.Owned.push_back(std::make_unique<Limits>(Limits{2, 8}));
+
+    EXPECT_FALSE(KTitleDataReader::Merge("Owner", "Key",
+                                         Json::parse(R"({"Owned": [{"Low": 6}], "Count": "x"})"), config));
+    ASSERT_EQ(config.Owned.size(), 1u);
+    EXPECT_EQ(config.Owned[0]->Low, 2);
+    EXPECT_EQ(config.Count, 3);
+    EXPECT_EQ(log.Count("Count: expected a whole number, found string"), 1);
+
+    EXPECT_TRUE(KTitleDataReader::Merge(
+        "Owner", "Key", Json::parse(R"({"Owned": [{"Low": 6}, null], "Extra": {"High": 7}})"), config));
+    ASSERT_EQ(config.Owned.size(), 2u);
+    EXPECT_EQ(config.Owned[0]->Low, 6);
+    EXPECT_EQ(config.Owned[0]->High, 9);
+    EXPECT_EQ(config.Owned[1], nullptr);
+    // A held optional record is merged; null then empties it.
+    ASSERT_TRUE(config.Extra.has_value());
+    EXPECT_EQ(config.Extra->Low, 4);
+    EXPECT_EQ(config.Extra->High, 7);
+    EXPECT_TRUE(KTitleDataReader::Merge("Owner", "Key", Json::parse(R"({"Extra": null})"), config));
+    EXPECT_FALSE(config.Extra.has_value());
+    EXPECT_EQ(config.Count, 3);
 }
 
 // A read of a new record reports the same line the merge does.
