@@ -28,6 +28,7 @@
 #include "passes/application/data/DailyPassConfigDataRepository.h"
 #include "passes/application/data/SeasonPassConfigDataRepository.h"
 #include "passes/application/data/TasksConfigDataRepository.h"
+#include "platform/core/ProcessReset.h"
 #include "services/application/data/AdConfigDataRepository.h"
 #include "services/application/data/RateConfigDataRepository.h"
 #include "store/application/data/OfferConfigDataRepository.h"
@@ -37,6 +38,15 @@
 namespace Tessaly::Swishvale::App {
 
 using Data::CardConfigDataRepositoryHelper;
+
+namespace {
+
+// A fresh set with nothing loaded: a test never meets the configs an earlier one loaded from
+// its own folder and title data.
+const Platform::ProcessReset::Registrar resetSet{"ConfigRepositoryContainer.Set",
+                                                 [] { ConfigRepositoryContainer::Instance().Init(); }};
+
+}  // namespace
 
 ConfigRepositoryContainer& ConfigRepositoryContainer::Instance() {
     static ConfigRepositoryContainer instance;

@@ -1,6 +1,4 @@
-#include "backend/titledata/PlayFabBallConfigTitleData.h"
 #include "backend/titledata/PlayFabCharacterCardPackConfigTitleData.h"
-#include "backend/titledata/PlayFabCharacterConfigTitleData.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
@@ -9,21 +7,14 @@
 // The inject hooks of the character, card-pack and ball configs.
 namespace Tessaly::Swishvale::Data {
 
-using Backend::PlayFabBallConfigTitleData;
 using Backend::PlayFabCharacterCardPackConfigData;
 using Backend::PlayFabCharacterCardPackConfigTitleData;
-using Backend::PlayFabCharacterConfigTitleData;
 using Tessaly::Data::KTitleDataReader;
 
 void CharacterConfigDataRepository::OnInjectDataCollection(
     CharacterConfigDataRepositoryCollection& collection) {
     // The title records are the config records themselves.
-    KTitleDataReader::Take<PlayFabCharacterConfigTitleData>(
-        ClassName(), "CharacterConfig_v4", [&](PlayFabCharacterConfigTitleData& title) {
-            collection.RequiredLevelToUnlock = title.RequiredLevelToUnlock;
-            collection.DefaultCharacterConfigDataList = std::move(title.DefaultCharacterConfigDataList);
-            collection.PremiumCharacterConfigDataList = std::move(title.PremiumCharacterConfigDataList);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "CharacterConfig_v4", collection);
 }
 
 void CharacterCardPackConfigDataRepository::OnInjectDataCollection(
@@ -48,10 +39,7 @@ void CharacterCardPackConfigDataRepository::OnInjectDataCollection(
 }
 
 void BallConfigDataRepository::OnInjectDataCollection(BallConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::Take<PlayFabBallConfigTitleData>(
-        ClassName(), "BallConfig", [&](PlayFabBallConfigTitleData& title) {
-            collection.BallConfigDataList = std::move(title.BallConfigDataList);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "BallConfig", collection);
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -15,7 +15,6 @@ namespace {
 using Backend::PlayFabBlacktopConfigTitleData;
 using Backend::PlayFabBlacktopCourtConfigData;
 using Backend::PlayFabBlacktopCourtEnvironmentConfigData;
-using Backend::PlayFabEventsConfigTitleData;
 using Backend::PlayFabLeaderboardConfig;
 using Backend::PlayFabLeaderboardConfigTitleData;
 using Backend::PlayFabLeaderboardCurrencyRewardData;
@@ -44,12 +43,7 @@ LeaderboardConfigData ToBlacktopLeaderboardConfig(const PlayFabLeaderboardConfig
 void EventsConfigDataRepository::OnInjectDataCollection(EventsConfigDataRepositoryCollection& collection) {
     KJsonSerializerSettings settings;
     Backend::AddEventsConverter(settings);
-    KTitleDataReader::Take<PlayFabEventsConfigTitleData>(
-        ClassName(), "EventsConfig_v3",
-        [&](PlayFabEventsConfigTitleData& title) {
-            collection.EventsConfigList = std::move(title.EventsConfigList);
-        },
-        settings.Options());
+    KTitleDataReader::TakeRecord(ClassName(), "EventsConfig_v3", collection, settings.Options());
 }
 
 void BlacktopConfigDataRepository::OnInjectDataCollection(

@@ -19,11 +19,6 @@ struct FreeTVRewardConfigTitleData {
                         CharacterCardPackRewardConfigList)
 };
 
-struct DailyRewardsConfigTitleData {
-    Data::DailyRewardsConfigData DailyRewardsConfigData;
-    TESSALY_JSON_FIELDS(DailyRewardsConfigData)
-};
-
 // A plain step with the kind's own Type and Amount.
 std::unique_ptr<FreeTVBoxRewardContent> Plain(const FreeTVBoxRewardContent& source) {
     auto step = std::make_unique<FreeTVBoxRewardContent>();
@@ -69,12 +64,7 @@ void DailyRewardsConfigDataRepository::OnInjectDataCollection(
     DailyRewardsConfigDataRepositoryCollection& collection) {
     KJsonSerializerSettings settings;
     AddDailyRewardsDayConverter(settings);
-    KTitleDataReader::Take<DailyRewardsConfigTitleData>(
-        ClassName(), "DailyRewardsConfig_v3",
-        [&](DailyRewardsConfigTitleData& title) {
-            collection.DailyRewardsConfigData = std::move(title.DailyRewardsConfigData);
-        },
-        settings.Options());
+    KTitleDataReader::TakeRecord(ClassName(), "DailyRewardsConfig_v3", collection, settings.Options());
 }
 
 }  // namespace Tessaly::Swishvale::Data

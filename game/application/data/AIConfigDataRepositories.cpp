@@ -12,38 +12,19 @@
 namespace Tessaly::Swishvale::Data {
 
 using Backend::PlayFabAICharacterConfigTitleData;
-using Backend::PlayFabAIConfigTitleData;
 using Backend::PlayFabTitleDataStore;
 using Tessaly::Data::KTitleDataReader;
 
 void AICardConfigDataRepository::OnInjectDataCollection(AICardConfigDataCollection& collection) {
-    KTitleDataReader::Take<AICardConfigDataCollection>(
-        ClassName(), "AICardConfig_v2", [&](AICardConfigDataCollection& title) {
-            collection.ManipulatedLevel = title.ManipulatedLevel;
-            collection.AICardUseClutchPlus10ScoreThreshold = title.AICardUseClutchPlus10ScoreThreshold;
-            collection.AICardUseTimeCourtConfigDataList = std::move(title.AICardUseTimeCourtConfigDataList);
-            collection.ManipulatedAICardUseTimeCourtConfigDataList =
-                std::move(title.ManipulatedAICardUseTimeCourtConfigDataList);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "AICardConfig_v2", collection);
 }
 
 void AIShotConfigDataRepository::OnInjectDataCollection(AIShotConfigDataCollection& collection) {
-    KTitleDataReader::Take<AIShotConfigDataCollection>(
-        ClassName(), "AIShotConfig_v2", [&](AIShotConfigDataCollection& title) {
-            collection.ShootTimeCourtConfigDataList = std::move(title.ShootTimeCourtConfigDataList);
-            collection.ShotLevelConfigDataList = std::move(title.ShotLevelConfigDataList);
-            collection.ShotRollCourtConfigDataList = std::move(title.ShotRollCourtConfigDataList);
-            collection.MatchStreakConfigData = std::move(title.MatchStreakConfigData);
-            collection.ManipulatedAIShotConfigData = std::move(title.ManipulatedAIShotConfigData);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "AIShotConfig_v2", collection);
 }
 
 void AILevelCourtConfigDataRepository::OnInjectDataCollection(AILevelCourtConfigDataCollection& collection) {
-    KTitleDataReader::Take<AILevelCourtConfigDataCollection>(
-        ClassName(), "AILevelCourtConfig", [&](AILevelCourtConfigDataCollection& title) {
-            collection.AILevelCourtConfigDataList = std::move(title.AILevelCourtConfigDataList);
-            collection.AILevelRangeCourtConfigDataList = std::move(title.AILevelRangeCourtConfigDataList);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "AILevelCourtConfig", collection);
 }
 
 void AICharacterConfigDataRepository::OnInjectDataCollection(AICharacterConfigDataCollection& collection) {
@@ -68,10 +49,7 @@ void AICharacterConfigDataRepository::OnInjectDataCollection(AICharacterConfigDa
 }
 
 void AIConfigDataRepository::OnInjectDataCollection(AIConfigDataCollection& collection) {
-    KTitleDataReader::Take<PlayFabAIConfigTitleData>(
-        ClassName(), "AIConfig", [&](PlayFabAIConfigTitleData& title) {
-            collection.AIPlayFabIdList = std::move(title.AIPlayFabIdList);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "AIConfig", collection);
 }
 
 const AICardUseTimeCourtConfigData* AICardConfigDataRepository::GetAICardUseTimeCourtConfigData(

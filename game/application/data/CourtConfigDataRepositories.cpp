@@ -1,4 +1,3 @@
-#include "backend/titledata/PlayFabHoopBlockConfigTitleData.h"
 #include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -54,11 +53,7 @@ void CourtConfigDataRepository::OnMergeDataCollection(CourtConfigDataRepositoryC
 
 void HoopBlockConfigDataRepository::OnInjectDataCollection(
     HoopBlockConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::Take<Backend::PlayFabHoopBlockConfigTitleData>(
-        ClassName(), "HoopBlockConfig", [&](Backend::PlayFabHoopBlockConfigTitleData& title) {
-            collection.TutorialMatchHoopBlockConfigData = title.TutorialMatchHoopBlockConfigData;
-            collection.CourtHoopBlockConfigDataList = std::move(title.CourtHoopBlockConfigDataList);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "HoopBlockConfig", collection);
 }
 
 const HoopBlockConfigData* HoopBlockConfigDataRepository::GetTutorialMatchHoopBlockConfigData() const {

@@ -23,17 +23,6 @@ struct SeasonPassConfigTitleData {
                         SeasonPassPopupConfigData)
 };
 
-struct DailyPassConfigTitleData {
-    int DailyPassExtraClaimTime = 0;
-    std::vector<DailyPassConfigData> DailyPassConfigDataList;
-    TESSALY_JSON_FIELDS(DailyPassExtraClaimTime, DailyPassConfigDataList)
-};
-
-struct TasksConfigTitleData {
-    Data::MissionConfigDataContainer MissionConfigDataContainer;
-    TESSALY_JSON_FIELDS(MissionConfigDataContainer)
-};
-
 }  // namespace
 
 void SeasonPassConfigDataRepository::OnInjectDataCollection(
@@ -55,14 +44,8 @@ void DailyPassConfigDataRepository::OnInjectDataCollection(
     DailyPassConfigDataRepositoryCollection& collection) {
     KJsonSerializerSettings settings;
     AddDailyPassRewardConverter(settings);
-    const bool taken = KTitleDataReader::Take<DailyPassConfigTitleData>(
-        ClassName(), "DailyPassConfig_v4",
-        [&](DailyPassConfigTitleData& title) {
-            collection.DailyPassExtraClaimTime = title.DailyPassExtraClaimTime;
-            collection.DailyPassConfigDataList = std::move(title.DailyPassConfigDataList);
-        },
-        settings.Options());
-    if (!taken) return;
+    if (!KTitleDataReader::TakeRecord(ClassName(), "DailyPassConfig_v4", collection, settings.Options()))
+        return;
 
     const BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().BoxConfig();
     const BoxConfigDataCollection* boxConfig = boxes != nullptr ? boxes->DataCollection() : nullptr;
@@ -89,12 +72,7 @@ void DailyPassConfigDataRepository::OnInjectDataCollection(
 void TasksConfigDataRepository::OnInjectDataCollection(TasksConfigDataCollection& collection) {
     KJsonSerializerSettings settings;
     AddTaskConverters(settings);
-    KTitleDataReader::Take<TasksConfigTitleData>(
-        ClassName(), "TasksConfig_v2",
-        [&](TasksConfigTitleData& title) {
-            collection.MissionConfigDataContainer = std::move(title.MissionConfigDataContainer);
-        },
-        settings.Options());
+    KTitleDataReader::TakeRecord(ClassName(), "TasksConfig_v2", collection, settings.Options());
 }
 
 }  // namespace Tessaly::Swishvale::Data

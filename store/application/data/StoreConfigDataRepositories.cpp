@@ -16,11 +16,6 @@ struct OfferConfigTitleData {
     TESSALY_JSON_FIELDS(OfferTypePriority, RemainingGameOpenCountToShowPopup, OfferConfigList)
 };
 
-struct StoreConfigTitleData {
-    std::vector<std::string> ExcludedItemListForValuableTag;
-    TESSALY_JSON_FIELDS(ExcludedItemListForValuableTag)
-};
-
 template <typename T>
 void Append(const std::string& owner, const Platform::Json& json, std::vector<T>& list) {
     if (auto offer = KTitleDataReader::Read<T>(owner, "OfferConfig_v2.OfferConfigList", json)) {
@@ -58,10 +53,7 @@ void OfferConfigDataRepository::OnInjectDataCollection(OfferConfigDataRepository
 }
 
 void StoreConfigDataRepository::OnInjectDataCollection(StoreConfigDataCollection& collection) {
-    KTitleDataReader::Take<StoreConfigTitleData>(
-        ClassName(), "StoreConfig", [&](StoreConfigTitleData& title) {
-            collection.ExcludedItemListForValuableTag = std::move(title.ExcludedItemListForValuableTag);
-        });
+    KTitleDataReader::TakeRecord(ClassName(), "StoreConfig", collection);
 }
 
 }  // namespace Tessaly::Swishvale::Data
