@@ -15,11 +15,7 @@ namespace Tessaly::Swishvale::Contracts {
 struct GrantVirtualCurrency {
     static constexpr const char* NAME = "InventoryVCAction_GrantVirtualCurrency";
     // A currency code ("GO", "GM") and an amount to grant.
-    struct Reward {
-        std::string VirtualCurrency;
-        int Amount = 0;
-        TESSALY_JSON_FIELDS(VirtualCurrency, Amount)
-    };
+    using Reward = VirtualCurrencyBalance;
     struct Request {
         std::vector<Reward> VirtualCurrencies;
         // The reward outbox's id of the grant, which the backend applies once; empty (and not

@@ -12,11 +12,7 @@ namespace Tessaly::Swishvale::Contracts {
 struct UpdateVirtualCurrency {
     static constexpr const char* NAME = "InventoryVCAction_UpdateVirtualCurrency";
     // A currency code and the local balance the server is to take.
-    struct Reward {
-        std::string VirtualCurrency;
-        int Amount = 0;
-        TESSALY_JSON_FIELDS(VirtualCurrency, Amount)
-    };
+    using Reward = VirtualCurrencyBalance;
     struct Request {
         std::vector<Reward> VirtualCurrencies;
         TESSALY_JSON_FIELDS(VirtualCurrencies)

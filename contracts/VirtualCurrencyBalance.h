@@ -6,7 +6,8 @@
 
 namespace Tessaly::Swishvale::Contracts {
 
-// One balance after a currency function: the code ("GO", "GM") and the player's new balance.
+// A currency code ("GO", "GM") and an amount: a balance in a currency function's reply, an
+// amount to grant or a local balance in its request.
 struct VirtualCurrencyBalance {
     std::string VirtualCurrency;
     int Amount = 0;

@@ -209,9 +209,7 @@ private:
             OnRequestTimeOutEvent.Raise(this, args);
         }
         const Platform::BackendError error = MakeTimeOut();
-        for (Pending& call : pending) {
-            if (call.OnFail && call.OwnerAlive()) call.OnFail(error);
-        }
+        FailAll(pending, error);
     }
 
     void OnForget() override { _pending.clear(); }
@@ -236,6 +234,12 @@ private:
         std::vector<Pending> pending = std::move(_pending);
         _pending.clear();
         return pending;
+    }
+
+    static void FailAll(std::vector<Pending>& pending, const Platform::BackendError& error) {
+        for (Pending& call : pending) {
+            if (call.OnFail && call.OwnerAlive()) call.OnFail(error);
+        }
     }
 
     void RaiseSuccess(const TRequestSuccessResult& result) {
@@ -272,9 +276,7 @@ private:
             args.RequestModel = _requestModel;
             OnRequestFailEvent.Raise(this, args);
         }
-        for (Pending& call : pending) {
-            if (call.OnFail && call.OwnerAlive()) call.OnFail(error);
-        }
+        FailAll(pending, error);
     }
 
     RequestModel _requestModel{};
