@@ -151,4 +151,21 @@ void AppManagerContainer::EndManagers() {
     Walk("EndManagers", &Core::Managers::IKManager::End);
 }
 
+// --- the slots as Need reaches them ---
+
+Core::Managers::IKManager* SlotContainer<AppManagerSlot>::At(AppManagerSlot slot) {
+    AppManagerContainer* container = AppManagerContainer::Instance();
+    return container != nullptr ? container->At(slot) : nullptr;
+}
+
+std::string_view SlotContainer<AppManagerSlot>::Name(AppManagerSlot slot) {
+    static const auto names = [] {
+        std::array<std::string, AppManagerContainer::MANAGER_COUNT> all;
+        for (AppManagerSlot each : AppManagerContainer::WalkOrder())
+            all[static_cast<std::size_t>(each)] = std::string(Platform::EnumName(each)) + "Manager";
+        return all;
+    }();
+    return names[static_cast<std::size_t>(slot)];
+}
+
 }  // namespace Tessaly::Swishvale::App

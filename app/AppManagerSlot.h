@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/SlotTable.h"
 #include "framework/core/KManager.h"
 #include "platform/json/EnumNames.h"
@@ -82,6 +84,12 @@ TESSALY_ENUM_NAMES(AppManagerSlot, AI, Ad, Currency, Deck, Reward, Level, Court,
 
 // The stand-in of a slot whose manager's subsystem is not built yet.
 using NotBuiltManager = NotBuilt<Core::Managers::KManager>;
+template <>
+struct SlotContainer<AppManagerSlot> {
+    static Core::Managers::IKManager* At(AppManagerSlot slot);
+    // The slot's name with "Manager" after it ("CurrencyManager").
+    static std::string_view Name(AppManagerSlot slot);
+};
 template <>
 struct SlotStandIn<AppManagerSlot> {
     using Type = NotBuiltManager;

@@ -1,5 +1,6 @@
 #include "app/ServiceContainer.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -90,8 +91,7 @@ void ServiceContainer::Walk(const char* step, void (Core::Services::IKService::*
     for (Slot slot : WalkOrder()) {
         Core::Services::IKService* service = At(slot);
         if (service == nullptr) {
-            Core::Missing("ServiceContainer", step,
-                          (std::string(Platform::EnumName(slot)) + "Service").c_str());
+            Core::Missing("ServiceContainer", step, SlotContainer<ServiceSlot>::Name(slot));
             continue;
         }
         (service->*run)();
@@ -200,6 +200,23 @@ void ServiceContainer::RetryConnection() {
         return data.RetryNotReady();
     if (!IPlayFabStartUp::PLAYFAB_INVENTORY_INITIALIZED)
         Backend::InventoryProcessor::Instance().RequestInventory();
+}
+
+// --- the slots as Need reaches them ---
+
+Core::Services::IKService* SlotContainer<ServiceSlot>::At(ServiceSlot slot) {
+    ServiceContainer* container = ServiceContainer::Instance();
+    return container != nullptr ? container->At(slot) : nullptr;
+}
+
+std::string_view SlotContainer<ServiceSlot>::Name(ServiceSlot slot) {
+    static const auto names = [] {
+        std::array<std::string, ServiceContainer::SERVICE_COUNT> all;
+        for (ServiceSlot each : ServiceContainer::WalkOrder())
+            all[static_cast<std::size_t>(each)] = std::string(Platform::EnumName(each)) + "Service";
+        return all;
+    }();
+    return names[static_cast<std::size_t>(slot)];
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/SlotTable.h"
 #include "framework/core/KService.h"
 #include "platform/json/EnumNames.h"
@@ -54,6 +56,12 @@ TESSALY_ENUM_NAMES(ServiceSlot, Resource, Timer, Audio, Analytic, PlayFab, Nativ
 
 // The stand-in of a slot whose service's subsystem is not built yet.
 using NotBuiltService = NotBuilt<Core::Services::KService>;
+template <>
+struct SlotContainer<ServiceSlot> {
+    static Core::Services::IKService* At(ServiceSlot slot);
+    // The slot's name with "Service" after it ("TimerService").
+    static std::string_view Name(ServiceSlot slot);
+};
 template <>
 struct SlotStandIn<ServiceSlot> {
     using Type = NotBuiltService;

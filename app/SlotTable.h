@@ -47,6 +47,14 @@ struct SlotOf {
 template <auto S>
 using SlotType = typename SlotOf<S>::Type;
 
+// How the parts of one container's slots are reached, by its slot enum (see Need in Need.h): a
+// specialisation beside the enum declares `At(slot)`, the live container's part in that slot as
+// its walks see it (nullptr without a container or while the slot is empty), and `Name(slot)`,
+// the part's class name as a skip line names it ("CurrencyManager", "TimerService"); the
+// container's source defines both, so a caller includes only the slot header.
+template <typename TSlot>
+struct SlotContainer;
+
 // A slot the container makes itself (not one set from the scene).
 template <auto S>
 concept MadeSlot = !SlotOf<S>::Scene;

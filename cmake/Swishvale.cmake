@@ -1,39 +1,34 @@
-# One static library per top folder, built from every .cpp below it.
+# One shared library per top folder, built from every .cpp below it. Shared, so that every
+# object file is in (a file that only registers itself is kept) and a change relinks one
+# library instead of every test program.
 function(swishvale_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} SHARED ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   else()
     add_library(${name} INTERFACE)
-  endif()
-  get_target_property(kind ${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
-  else()
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()
 
 # The game's libraries refer to each other (framework code reads the game's constants, the
-# containers create feature managers), so they are linked as one cyclic group through
-# the interface target `swishvale_game`.
+# containers create feature managers): each is a shared library whose references into the
+# others are resolved when a program loads them all through the interface target
+# `swishvale_game`.
 function(swishvale_game_libraries)
   add_library(swishvale_game INTERFACE)
   set(members "")
   foreach(folder IN LISTS ARGN)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
     if(sources)
-      add_library(${folder} STATIC ${sources})
+      add_library(${folder} SHARED ${sources})
       target_include_directories(${folder} PUBLIC "${CMAKE_SOURCE_DIR}")
       target_link_libraries(${folder} PUBLIC platform)
       list(APPEND members ${folder})
     endif()
   endforeach()
-  if(members)
-    # Let the linker walk the group as often as the cycle needs.
-    target_link_libraries(swishvale_game INTERFACE "$<LINK_GROUP:RESCAN,${members}>")
-  endif()
-  target_link_libraries(swishvale_game INTERFACE platform)
+  target_link_libraries(swishvale_game INTERFACE ${members} platform)
   set(SWISHVALE_GAME_MEMBERS ${members} PARENT_SCOPE)
 endfunction()
 

@@ -9,6 +9,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/IAppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
@@ -379,4 +380,26 @@ TEST(AppManagerContainerSlotsTest, AManagerSetByATestStaysThroughCreationAndIsWa
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr) << "the others come from the table";
     EXPECT_EQ(Core::MissingLine::Count(log, "Overlay"), 2 * 2) << "named by each creation and each build";
     EXPECT_EQ(Core::MissingLine::Count(log, "Popup"), 0);
+}
+
+// Need answers the live container's part as its own type and writes the one skip line, named by
+// the slot's part, while there is none: no container, a slot left empty, or a part not built.
+TEST(AppManagerContainerSlotsTest, NeedFindsThePartOrNamesItInOneSkipLine) {
+    Platform::LogCapture log;
+    Platform::Engine engine;
+    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Popup>("Caller", "Step"), nullptr) << "no container yet";
+    auto* container = SceneObject::Create("AppManagerContainer")->AddBehaviour<AppManagerContainer>();
+    container->Set<AppManagerSlot::Overlay>(nullptr);
+    container->Init();
+
+    static_assert(std::is_same_v<decltype(Swishvale::App::Need<AppManagerSlot::Popup>("", "")), PopupManager*>);
+    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Popup>("Caller", "Step"), container->Get<AppManagerSlot::Popup>());
+    EXPECT_NE(Swishvale::App::Need<AppManagerSlot::Popup>("Caller", "Step"), nullptr);
+    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Overlay>("Caller", "Show"), nullptr);
+    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Tasks>("Caller", "Report"), nullptr) << "a part not built is an empty slot";
+
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "PopupManager"), 1) << "only the look-up without a container";
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "OverlayManager"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "TasksManager"), 1);
+    EXPECT_TRUE(log.Contains("[Caller] - Report: TasksManager is missing, skipped"));
 }
