@@ -1,3 +1,9 @@
+# The target compiles the common headers (cmake/Precompiled.h, and any further headers given)
+# once, ahead of its sources.
+function(swishvale_precompile target)
+  target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/Precompiled.h" ${ARGN})
+endfunction()
+
 # One shared library per top folder, built from every .cpp below it. Shared, so that every
 # object file is in (a file that only registers itself is kept) and a change relinks one
 # library instead of every test program.
@@ -6,6 +12,7 @@ function(swishvale_library name)
   if(sources)
     add_library(${name} SHARED ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    swishvale_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -25,6 +32,7 @@ function(swishvale_game_libraries)
       add_library(${folder} SHARED ${sources})
       target_include_directories(${folder} PUBLIC "${CMAKE_SOURCE_DIR}")
       target_link_libraries(${folder} PUBLIC platform)
+      swishvale_precompile(${folder})
       list(APPEND members ${folder})
     endif()
   endforeach()
@@ -54,6 +62,7 @@ function(swishvale_tests folder)
   endif()
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} swishvale_test_main)
+  swishvale_precompile(${folder}_tests <gtest/gtest.h>)
   target_include_directories(${folder}_tests PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   swishvale_add_test_group(${folder} $<TARGET_FILE:${folder}_tests>)
   set_tests_properties(${folder} ${folder}_shuffled PROPERTIES
