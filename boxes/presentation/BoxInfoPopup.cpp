@@ -39,8 +39,12 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Lobby {
+
+TESSALY_POPUP(BoxInfoPopup, Lobby | Game);
+
 namespace {
 
 using Application::Calculators::PriceCalculator;

@@ -26,9 +26,13 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupRegistry.h"
 #include "ui/popups/currency/NotEnoughCurrencyPopupParts.h"
 
 namespace Tessaly::Swishvale::Lobby {
+
+TESSALY_POPUP(BoxPurchaseInfoPopup, Lobby);
+
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;

@@ -24,9 +24,13 @@
 #include "platform/widgets/RectTransform.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/popups/PopupRegistry.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Lobby {
+
+TESSALY_POPUP(BoxRewardPopup, Lobby | Game);
+
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;

@@ -15,9 +15,13 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
 #include "ui/controls/KButton.h"
+#include "ui/popups/PopupRegistry.h"
 #include "ui/popups/currency/NotEnoughCurrencyPopupParts.h"
 
 namespace Tessaly::Swishvale::Lobby {
+
+TESSALY_POPUP(FreeBoxOpenOneMorePopup, Lobby);
+
 namespace {
 
 using Application::Managers::AdManager;

@@ -1,29 +1,20 @@
-#include "boxes/presentation/BoxInfoPopup.h"
-#include "boxes/presentation/BoxRewardPopup.h"
 #include "framework/core/MvcFactory.h"
 #include "game/presentation/GameView.h"
 #include "game/presentation/cards/GameplayCardControllerModule.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
-#include "game/presentation/popups/QuitGamePopup.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
-#include "lobby/presentation/levelup/LevelUpPopup.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
-#include "services/presentation/ads/NoAdsRewardEndPopup.h"
-#include "services/presentation/ads/NoAdsRewardPopup.h"
-#include "services/presentation/review/RatePopup.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
-#include "ui/popups/ErrorPopup.h"
-#include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/PopupArea.h"
-#include "ui/popups/currency/NotEnoughCoinPopup.h"
-#include "ui/popups/currency/NotEnoughGemPopup.h"
+#include "ui/popups/PopupRegistry.h"
+#include "ui/popups/PopupScene.h"
 
 // The match screen's layout: in world space the scoreboard over the court and the card hand
 // beside the hoops; on the screen, one canvas per layer: the buttons, meters and tiles; the
@@ -72,17 +63,7 @@ void BuildGameView(SceneObject& root) {
     dim->Object().SetActive(false);
     r.PopupArea->SetImgOverlaySafeArea(dim);
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
-    factory.PlaceView<QuitGamePopup>(container);
-    factory.PlaceView<Lobby::BoxRewardPopup>(container);
-    factory.PlaceView<Lobby::BoxInfoPopup>(container);
-    factory.PlaceView<Lobby::LevelUpPopup>(container);
-    factory.PlaceView<Ads::NoAdsRewardPopup>(container);
-    factory.PlaceView<Ads::NoAdsRewardEndPopup>(container);
-    factory.PlaceView<Common::Presentation::ErrorPopup>(container,
-                                                        Common::Presentation::ErrorPopupTemplate::TEMPLATE);
-    factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);
-    factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(container);
-    factory.PlaceView<Review::RatePopup>(container);
+    Tessaly::UI::PopupRegistry::Declared().PlaceAll(container, Tessaly::UI::PopupScene::Game);
     r.PopupContainers = {&container.GetTransform()};
 
     SceneObject& overlay = Layer(root, "OverlayCanvas", GameView::CANVAS_SORTING_LAYER,

@@ -1,7 +1,3 @@
-#include "boxes/presentation/BoxInfoPopup.h"
-#include "boxes/presentation/BoxPurchaseInfoPopup.h"
-#include "boxes/presentation/BoxRewardPopup.h"
-#include "boxes/presentation/FreeBoxOpenOneMorePopup.h"
 #include "framework/core/MvcFactory.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
@@ -13,20 +9,15 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "services/presentation/ads/NoAdsRewardEndPopup.h"
-#include "services/presentation/ads/NoAdsRewardPopup.h"
-#include "services/presentation/review/RatePopup.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopup.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
-#include "ui/popups/ErrorPopup.h"
-#include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/OverlayArea.h"
 #include "ui/popups/PopupArea.h"
-#include "ui/popups/currency/NotEnoughCoinPopup.h"
-#include "ui/popups/currency/NotEnoughGemPopup.h"
+#include "ui/popups/PopupRegistry.h"
+#include "ui/popups/PopupScene.h"
 
 // The lobby's root on one 1920 x 1080 canvas (origin at the screen's centre): the tabs, the
 // store's backdrop over them, the bars over both, then the popup layer and the tutorial layer,
@@ -72,7 +63,6 @@ TBar* PlaceBar(SceneObject& container) {
 }
 
 void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
-    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     SceneObject& popups = Layer(root, "PopupCanvas", LobbyView::POPUP_SORTING_LAYER,
                                 LobbyView::POPUP_CANVAS_ORDER, r.PopupScaleCanvas);
     SceneObject& area = Screen::Fill(popups, "PopupArea");
@@ -82,22 +72,12 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
     r.PopupArea->SetImgOverlaySafeArea(dim);
 
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
-    factory.PlaceView<Common::Presentation::ErrorPopup>(container,
-                                                        Common::Presentation::ErrorPopupTemplate::TEMPLATE);
-    factory.PlaceView<Common::Presentation::NotEnoughCoinPopup>(container);
-    factory.PlaceView<Common::Presentation::NotEnoughGemPopup>(container);
-    factory.PlaceView<Ads::NoAdsRewardPopup>(container);
-    factory.PlaceView<Ads::NoAdsRewardEndPopup>(container);
-    factory.PlaceView<BoxInfoPopup>(container);
-    factory.PlaceView<BoxPurchaseInfoPopup>(container);
-    factory.PlaceView<FreeBoxOpenOneMorePopup>(container);
-    factory.PlaceView<BoxRewardPopup>(container);
-    auto* tutorialReward = factory.PlaceView<Tutorial::TutorialRewardPopup>(container);
-    factory.PlaceView<Review::RatePopup>(container);
+    Tessaly::UI::PopupRegistry::Declared().PlaceAll(container, Tessaly::UI::PopupScene::Lobby);
     r.PopupContainers = {&container.GetTransform()};
     // The tutorial reward's coins and gems fly over the popups to the top bar's counters.
     r.TutorialRewardPopupCurrencyAnimController = Tutorial::TutorialRewardPopupCurrencyAnimController::Build(
-        root, popups, tutorialReward, r.ProfileBarUI);
+        root, popups, Tessaly::UI::PopupRegistry::Placed<Tutorial::TutorialRewardPopup>(container),
+        r.ProfileBarUI);
 
     // The loading overlay the overlay manager switches, over the popups.
     SceneObject& overlayArea = Screen::Fill(popups, "OverlayArea");

@@ -6,8 +6,12 @@
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/popups/ErrorPopupTemplate.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Common::Presentation {
+
+TESSALY_POPUP(ErrorPopup, Lobby | Game, ErrorPopupTemplate::TEMPLATE);
 
 void ErrorPopup::SetReferences(Components::UI::BorderedTextUIComponent* txtErrorMessage,
                                Components::UI::BorderedTextUIComponent* txtErrorCode,

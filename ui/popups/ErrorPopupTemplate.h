@@ -4,10 +4,8 @@
 
 namespace Tessaly::Swishvale::Common::Presentation {
 
-// The shared error popup's layout, "ErrorPopup" (ui/popups/ErrorPopup), so a scene's popup
-// container can hold it:
-//     Mvc::MvcFactory::Instance().PlaceView<Common::Presentation::ErrorPopup>(container,
-//                                                                         ErrorPopupTemplate::TEMPLATE);
+// The shared error popup's layout, "ErrorPopup" (ui/popups/ErrorPopup), which the popup's
+// declaration names, so the scenes' popup containers hold it.
 struct ErrorPopupTemplate {
     ErrorPopupTemplate() = delete;
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "ErrorPopup"

@@ -19,8 +19,12 @@
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Game {
+
+TESSALY_POPUP(QuitGamePopup, Game);
+
 namespace {
 
 using Application::Managers::CurrencyManager;

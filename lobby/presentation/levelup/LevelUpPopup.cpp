@@ -28,9 +28,13 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScalableIconTextUIComponentData.h"
+#include "ui/popups/PopupRegistry.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Lobby {
+
+TESSALY_POPUP(LevelUpPopup, Game);
+
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;

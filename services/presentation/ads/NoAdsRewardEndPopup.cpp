@@ -10,8 +10,12 @@
 #include "platform/widgets/Button.h"
 #include "services/application/data/NoAdsDataRepository.h"
 #include "ui/controls/KButton.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Ads {
+
+TESSALY_POPUP(NoAdsRewardEndPopup, Lobby | Game);
+
 namespace {
 
 constexpr const char* OWNER = "NoAdsRewardEndPopup";

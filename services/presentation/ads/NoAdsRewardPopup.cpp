@@ -9,8 +9,12 @@
 #include "platform/widgets/Button.h"
 #include "services/application/ads/NoAdsManager.h"
 #include "ui/controls/KButton.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Ads {
+
+TESSALY_POPUP(NoAdsRewardPopup, Lobby | Game);
+
 namespace {
 
 constexpr const char* OWNER = "NoAdsRewardPopup";

@@ -22,8 +22,12 @@
 #include "services/presentation/review/RatePopupBallUI.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/KButton.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Review {
+
+TESSALY_POPUP(RatePopup, Lobby | Game);
+
 namespace {
 
 using Application::Managers::ReviewManager;

@@ -19,8 +19,12 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScalableIconTextUIComponentData.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Tutorial {
+
+TESSALY_POPUP(TutorialRewardPopup, Lobby);
+
 namespace {
 
 using Application::Managers::RewardManager;

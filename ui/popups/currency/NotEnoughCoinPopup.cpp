@@ -11,8 +11,12 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
+#include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Common::Presentation {
+
+TESSALY_POPUP(NotEnoughCoinPopup, Lobby | Game);
+
 namespace {
 
 using Application::Managers::AdManager;

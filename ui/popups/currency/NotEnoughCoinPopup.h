@@ -20,8 +20,8 @@ namespace Tessaly::Swishvale::Common::Presentation {
 // the match is requested only when the advert pays out, whatever the popup has become.
 class NotEnoughCoinPopup : public NotEnoughCurrencyPopup<NotEnoughCoinPopupData> {
 public:
-    // Placed in a scene's popup container (hidden; the popup manager finds it by name):
-    //     Mvc::MvcFactory::Instance().PlaceView<NotEnoughCoinPopup>(container);
+    // Placed hidden in the popup containers of the scenes its declaration names (the popup
+    // manager finds it by name).
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "NotEnoughCoinPopup"
 
     // The "Button" of the advert's "ad_click".

@@ -1,6 +1,10 @@
 #include "ui/popups/currency/NotEnoughGemPopup.h"
 
+#include "ui/popups/PopupRegistry.h"
+
 namespace Tessaly::Swishvale::Common::Presentation {
+
+TESSALY_POPUP(NotEnoughGemPopup, Lobby | Game);
 
 void NotEnoughGemPopup::OnShow() {
     const NotEnoughGemPopupData* data = Data().get();

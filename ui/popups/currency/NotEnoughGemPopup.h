@@ -10,8 +10,8 @@ namespace Tessaly::Swishvale::Common::Presentation {
 // sends the player to that section of the store.
 class NotEnoughGemPopup : public NotEnoughCurrencyPopup<NotEnoughGemPopupData> {
 public:
-    // Placed in a scene's popup container (hidden; the popup manager finds it by name):
-    //     Mvc::MvcFactory::Instance().PlaceView<NotEnoughGemPopup>(container);
+    // Placed hidden in the popup containers of the scenes its declaration names (the popup
+    // manager finds it by name).
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "NotEnoughGemPopup"
 
     void SetSceneReferences(const NotEnoughCurrencyPopupParts& parts) { SetParts(parts); }
