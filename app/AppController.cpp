@@ -7,6 +7,7 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppStateDataRepository.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
@@ -199,11 +200,7 @@ void AppController::OnLaunchReady() {
     AddServiceInitDuration("AppManagerInitializer", CalculateElapsedTime(start));
     SetLoadingProcessInfo(1.0f);
 
-    ServiceContainer* services = ServiceContainer::Instance();
-    if (services != nullptr && services->Get<ServiceSlot::Resource>() != nullptr)
-        services->Get<ServiceSlot::Resource>()->Init();
-    else
-        Core::Missing("AppController", "OnLaunchReady", "ResourceService");
+    if (auto* resources = Need<ServiceSlot::Resource>("AppController", "OnLaunchReady")) resources->Init();
 
     SendSession("SessionStart", FirebaseAnalyticEventName::SessionStart, &FirebaseModule::SessionStart);
     SendLoginBalance();
@@ -287,14 +284,9 @@ Platform::Routine AppController::FinishInitRoutine(Platform::Weak<AppController>
     const std::string firstScene =
         controller->IsTutorialScenePartComplete() ? AppSceneName::Lobby : AppSceneName::Tutorial;
 
-    ServiceContainer* services = ServiceContainer::Instance();
-    Infrastructure::Services::ResourceService* resources =
-        services ? services->Get<ServiceSlot::Resource>() : nullptr;
-    if (resources != nullptr)
+    if (auto* resources = Need<ServiceSlot::Resource>("AppController", "FinishInitRoutine"))
         co_await Infrastructure::Services::ResourceServiceExtensions::LoadResourcePack(*resources, firstScene,
                                                                                        NO_COURT);
-    else
-        Core::Missing("AppController", "FinishInitRoutine", "ResourceService");
 
     controller = self.Get();
     if (controller == nullptr) co_return;
@@ -430,14 +422,12 @@ bool AppController::AllowClearNotifications() const {
 // Every kind, the box reminder last. The exit handling has already returned while an advert
 // shows, and runs this only once the player repositories are ready.
 void AppController::SendNotifications() {
+    auto* notifications = Need<ServiceSlot::NativeMobileNotification>("AppController", "SendNotifications");
+    if (notifications == nullptr) return;
     if (!AllowSendNotifications()) {
-        if (!AllowClearNotifications())
-            Core::Missing("AppController", "SendNotifications", "NativeMobileNotificationService");
-        else
-            Platform::Log::Info("[AppController] - SendNotifications: Return -> the managers are not ready");
+        Platform::Log::Info("[AppController] - SendNotifications: Return -> the managers are not ready");
         return;
     }
-    auto* notifications = ServiceContainer::Instance()->Get<ServiceSlot::NativeMobileNotification>();
     for (int id : Infrastructure::Services::Notifications::NativeMobileNotificationService::ORDER)
         notifications->Send(id);
 }
@@ -445,11 +435,8 @@ void AppController::SendNotifications() {
 // The first clear already removes every notification of the app; each lets its kind be sent
 // again at the next exit.
 void AppController::ClearNotifications() {
-    if (!AllowClearNotifications()) {
-        Core::Missing("AppController", "ClearNotifications", "NativeMobileNotificationService");
-        return;
-    }
-    auto* notifications = ServiceContainer::Instance()->Get<ServiceSlot::NativeMobileNotification>();
+    auto* notifications = Need<ServiceSlot::NativeMobileNotification>("AppController", "ClearNotifications");
+    if (notifications == nullptr) return;
     for (int id : Infrastructure::Services::Notifications::NativeMobileNotificationService::ORDER)
         notifications->Clear(id);
 }

@@ -5,6 +5,7 @@
 #include "app/AppController.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/IPlayFabStartUp.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/configurator/ConfigDataConfigurator.h"
@@ -16,11 +17,6 @@
 
 namespace Tessaly::Swishvale::App {
 namespace {
-
-Backend::PlayFabService* PlayFab() {
-    ServiceContainer* services = ServiceContainer::Instance();
-    return services ? services->Get<ServiceSlot::PlayFab>() : nullptr;
-}
 
 // The launcher of the live controller, for callbacks that may outlive this launch.
 AppLauncher* LiveLauncher(const Platform::Weak<AppController>& controller) {
@@ -90,10 +86,10 @@ void AppLauncher::Launch_RepositoryContainer() {
 
 void AppLauncher::Launch_PlayFabCloudData() {
     const Platform::DateTime start = Platform::DateTime::UtcNow();
-    Backend::PlayFabService* playFab = PlayFab();
+    Backend::PlayFabService* playFab =
+        Need<ServiceSlot::PlayFab>("AppController", "AppLauncher.Launch_PlayFabCloudData");
     if (playFab == nullptr) {
         // As a failed write: no read-back, the chain goes on.
-        Core::Missing("AppController", "AppLauncher.Launch_PlayFabCloudData", "PlayFabService");
         OnCloudDataWritten(start, false);
         return;
     }
@@ -106,7 +102,7 @@ void AppLauncher::Launch_PlayFabCloudData() {
 void AppLauncher::OnCloudDataWritten(const Platform::DateTime& writeStart, bool success) {
     _controller.AddServiceInitDuration("PlayFabCloudDataWriteInitializer",
                                        _controller.CalculateElapsedTime(writeStart));
-    Backend::PlayFabService* playFab = PlayFab();
+    Backend::PlayFabService* playFab = ServiceContainer::Find<ServiceSlot::PlayFab>();
     if (!success || playFab == nullptr) {
         Launch_LeaderboardDataProcessor();
         return;

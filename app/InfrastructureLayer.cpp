@@ -1,24 +1,22 @@
 #include "app/InfrastructureLayer.h"
 
 #include "app/ServiceContainer.h"
-#include "platform/core/Log.h"
+#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::App {
 
 void InfrastructureLayer::OnInit() {
-    if (ServiceContainer* services = ServiceContainer::Instance()) {
+    if (ServiceContainer* services = ServiceContainer::Instance())
         services->Init();
-        return;
-    }
-    Platform::Log::Error("[InfrastructureLayer] - OnInit: ServiceContainer is missing, Init skipped");
+    else
+        Core::Missing("InfrastructureLayer", "OnInit", "ServiceContainer");
 }
 
 void InfrastructureLayer::OnDeInit() {
-    if (ServiceContainer* services = ServiceContainer::Instance()) {
+    if (ServiceContainer* services = ServiceContainer::Instance())
         services->DeInit();
-        return;
-    }
-    Platform::Log::Error("[InfrastructureLayer] - OnDeInit: ServiceContainer is missing, DeInit skipped");
+    else
+        Core::Missing("InfrastructureLayer", "OnDeInit", "ServiceContainer");
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -7,6 +7,7 @@
 #include "app/AppController.h"
 #include "app/IAppController.h"
 #include "app/IPlayFabStartUp.h"
+#include "app/Need.h"
 #include "backend/PlayFabService.h"
 #include "backend/api/PFCommandTimerSource.h"
 #include "backend/processors/DataProcessor.h"
@@ -152,7 +153,7 @@ void ServiceContainer::OnPlayFabServiceReady() {
 void ServiceContainer::InitializeStoreServiceNativeModule() {
     // The store's native module comes with the store subsystem. Its outcome is taken as
     // "still waiting", which continues the launch like any other outcome.
-    Core::Missing("ServiceContainer", "InitializeStoreServiceNativeModule", "StoreService");
+    Need<ServiceSlot::Store>("ServiceContainer", "InitializeStoreServiceNativeModule");
     OnStoreServiceReady();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr const char* OWNER = "InventoryProcessor";
 
-PlayFabService* LivePlayFab() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
-}
-
 App::RepositoryContainer& Repositories() {
     return App::RepositoryContainer::Instance();
 }
@@ -38,22 +34,16 @@ InventoryProcessor& InventoryProcessor::Instance() {
 void InventoryProcessor::Launch(std::function<void(bool)> onLaunchReady) {
     _onLaunchReady = std::move(onLaunchReady);
     DeInit();
-    PlayFabService* service = LivePlayFab();
-    if (service == nullptr) {
-        Core::Missing(OWNER, "Launch", "PlayFabService");
-        return Report(false);
-    }
+    PlayFabService* service = App::Need<App::ServiceSlot::PlayFab>(OWNER, "Launch");
+    if (service == nullptr) return Report(false);
     _subscriptions.Add(service->OnPlayFabInventoryGatheredEvent, this,
                        &InventoryProcessor::OnPlayFabInventoryGathered);
     RequestInventory();
 }
 
 void InventoryProcessor::RequestInventory() {
-    PlayFabService* service = LivePlayFab();
-    if (service == nullptr) {
-        Core::Missing(OWNER, "RequestInventory", "PlayFabService");
-        return Report(false);
-    }
+    PlayFabService* service = App::Need<App::ServiceSlot::PlayFab>(OWNER, "RequestInventory");
+    if (service == nullptr) return Report(false);
     Platform::Log::Info("{0}: RequestInventory", OWNER);
     service->RequestUserInventory();
 }

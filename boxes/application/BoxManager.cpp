@@ -10,6 +10,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
@@ -129,12 +130,6 @@ void LogWithTime(const char* step) {
     Log::Info("[{0}] - {1} - {2}", Platform::DateTime::UtcNow().ToIso8601(), OWNER, step);
 }
 
-CurrencyManager* Currency(const char* step) {
-    CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) Core::Missing(OWNER, step, "CurrencyManager");
-    return currency;
-}
-
 // The timed box of that instance id; none once it has left the list.
 TimedBoxData* FindBox(const std::string& itemInstanceId) {
     Data::BoxDataRepositoryCollection* boxes = Boxes();
@@ -164,11 +159,9 @@ void BoxManager::OnBegin() {
 }
 
 void BoxManager::OnRegister() {
-    if (DurationManager* clock = Clock())
+    if (DurationManager* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnRegister"))
         _subscriptions.Add(clock->OnDurationManagerEntityCompletedEvent, this,
                            &BoxManager::OnDurationManagerEntityCompleted);
-    else
-        Core::Missing(OWNER, "OnRegister", "DurationManager");
 }
 
 void BoxManager::OnUnRegister() {
@@ -351,18 +344,17 @@ void BoxManager::GiveBoxRewards(const std::vector<Data::BoxRewardData>& rewardDa
         grants.push_back({currency.VCType, currency.Amount});
     }
     std::vector<Data::CardData> cards;
-    CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
     for (const Data::BoxRewardData& reward : rewardDataList) {
         switch (reward.RewardType) {
             case Data::BoxRewardType::Coin:
             case Data::BoxRewardType::Gem:
                 // Shown at once; the grant's answer brings the backend's balances.
-                if (currency == nullptr) {
-                    Core::Missing(OWNER, "GiveBoxRewards", "CurrencyManager");
-                } else if (reward.RewardType == Data::BoxRewardType::Coin) {
-                    currency->IncreaseCoin(reward.RewardAmount);
-                } else {
-                    currency->IncreaseGem(reward.RewardAmount);
+                if (CurrencyManager* currency =
+                        App::Need<App::AppManagerSlot::Currency>(OWNER, "GiveBoxRewards")) {
+                    if (reward.RewardType == Data::BoxRewardType::Coin)
+                        currency->IncreaseCoin(reward.RewardAmount);
+                    else
+                        currency->IncreaseGem(reward.RewardAmount);
                 }
                 break;
             case Data::BoxRewardType::Card: {
@@ -379,17 +371,12 @@ void BoxManager::GiveBoxRewards(const std::vector<Data::BoxRewardData>& rewardDa
     if (grants.empty()) Log::Info("[{0}] - GiveBoxRewards: no currency above 0; no grant sent", OWNER);
     // The box is gone on the backend already: its rewards go through the outbox, which keeps
     // them across a crash or a lost connection and gives the cards.
-    if (RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>())
+    if (RewardManager* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "GiveBoxRewards"))
         reward->RequestCommand_GrantOwedRewards(grants, cards);
-    else
-        Core::Missing(OWNER, "GiveBoxRewards", "RewardManager");
 
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
     if (Swishvale::Backend::PlayFabService* playFab =
-            services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr)
+            App::Need<App::ServiceSlot::PlayFab>(OWNER, "GiveBoxRewards"))
         playFab->WriteCloudData([](bool) {});
-    else
-        Core::Missing(OWNER, "GiveBoxRewards", "PlayFabService");
 }
 
 // --- inventory ---
@@ -430,11 +417,8 @@ bool BoxManager::IsOnClock(const TimedBoxData& box) {
 }
 
 void BoxManager::RegisterOnClock(TimedBoxData& box, const char* step) {
-    DurationManager* clock = Clock();
-    if (clock == nullptr) {
-        Core::Missing(OWNER, step, "DurationManager");
-        return;
-    }
+    DurationManager* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, step);
+    if (clock == nullptr) return;
     if (IsOnClock(box)) {
         clock->ResumeEntity(box);
         return;
@@ -562,10 +546,8 @@ void BoxManager::OnDurationManagerEntityCompleted(Core::KEventSender,
 void BoxManager::IsUnlockTimerCompleted(const std::string& itemInstanceId) {
     TimedBoxData* box = FindBox(itemInstanceId);
     if (box == nullptr) return;
-    if (DurationManager* clock = Clock())
+    if (DurationManager* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "IsUnlockTimerCompleted"))
         clock->PauseEntity(*box);
-    else
-        Core::Missing(OWNER, "IsUnlockTimerCompleted", "DurationManager");
     RequestCommand_InventoryAction_IsUnlockTimerCompleted(itemInstanceId);
 }
 
@@ -643,10 +625,8 @@ void BoxManager::OnRequestFail_InventoryAction_IsUnlockTimerCompleted(const Plat
 void BoxManager::FinishUnlockProcess(const std::string& itemInstanceId) {
     TimedBoxData* box = FindBox(itemInstanceId);
     if (box == nullptr) return;
-    if (DurationManager* clock = Clock())
+    if (DurationManager* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "FinishUnlockProcess"))
         clock->PauseEntity(*box);
-    else
-        Core::Missing(OWNER, "FinishUnlockProcess", "DurationManager");
     RequestCommand_InventoryAction_FinishUnlockProcess(itemInstanceId);
 }
 
@@ -731,7 +711,7 @@ std::unique_ptr<TimedBoxData> BoxManager::RemoveTimedBox(const std::string& item
 }
 
 void BoxManager::ApplyBalance(const std::string& virtualCurrency, int balance) {
-    CurrencyManager* currency = Currency("ApplyBalance");
+    CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "ApplyBalance");
     if (currency == nullptr) return;
     if (virtualCurrency == CurrencyManager::VIRTUAL_CURRENCY_GOLD)
         currency->UpdateCoin(balance);
@@ -740,13 +720,14 @@ void BoxManager::ApplyBalance(const std::string& virtualCurrency, int balance) {
 }
 
 void BoxManager::RefreshCurrencyBars(const char* step) {
-    if (CurrencyManager* currency = Currency(step)) currency->RefreshCurrencyUI();
+    if (CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, step))
+        currency->RefreshCurrencyUI();
 }
 
 void BoxManager::ReportGemOpenTasks(const char* step) {
     // TasksManager.IncreaseTaskProgress: OpenBoxWithGem 1, OpenTimedBoxWithGem 1 and
     // OpenSpecificTimedBoxWithGem 1 with the box id, in this order.
-    Core::Missing(OWNER, step, "TasksManager");
+    App::Need<App::AppManagerSlot::Tasks>(OWNER, step);
 }
 
 void BoxManager::ResumeSkipped(const std::string& itemInstanceId) {
@@ -772,7 +753,8 @@ bool BoxManager::AllowSkipUnlockProcessWithHC(const std::string& itemInstanceId)
     }
     const int seconds = Calculators::PriceCalculator::ToWholeSeconds(box->Duration);
     const int price = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(seconds);
-    const CurrencyManager* currency = Currency("AllowSkipUnlockProcessWithHC");
+    const CurrencyManager* currency =
+        App::Need<App::AppManagerSlot::Currency>(OWNER, "AllowSkipUnlockProcessWithHC");
     if (currency == nullptr) return false;
     if (!currency->AllowBuyWithGem(price)) {
         Log::Info("BoxManager: AllowSkipUnlockProcessWithHC: the gems do not cover {0}", price);
@@ -784,10 +766,8 @@ bool BoxManager::AllowSkipUnlockProcessWithHC(const std::string& itemInstanceId)
 void BoxManager::SkipUnlockProcessWithHC(const std::string& itemInstanceId) {
     TimedBoxData* box = FindBox(itemInstanceId);
     if (box == nullptr) return;
-    if (DurationManager* clock = Clock())
+    if (DurationManager* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "SkipUnlockProcessWithHC"))
         clock->PauseEntity(*box);
-    else
-        Core::Missing(OWNER, "SkipUnlockProcessWithHC", "DurationManager");
     RequestCommand_InventoryAction_SkipUnlockProcessWithHC(itemInstanceId);
 }
 
@@ -1142,7 +1122,7 @@ void BoxManager::OpenFreeBox(bool isCalledFromOpenOneMore) {
     auto fill = [&](Analytics::FirebaseAnalyticEventData_FreeBoxClaimed& claimed) {
         claimed.Level = level;
         FillEarned(claimed, content);
-        const CurrencyManager* currency = Currency("OpenFreeBox");
+        const CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OpenFreeBox");
         const Data::BoxCurrencyRewardData* gem =
             FirstCurrency(content, CurrencyManager::VIRTUAL_CURRENCY_GEM);
         const Data::BoxCurrencyRewardData* gold =
@@ -1169,16 +1149,14 @@ void BoxManager::OpenFreeBox(bool isCalledFromOpenOneMore) {
     Helpers::PopupHelper::ShowBoxRewardPopup({{App::Config::FREE_BOX_SPRITE_NAME, rewards}});
     if (!isCalledFromOpenOneMore) {
         // Behind the reward popup: the offer of one more shows when that one closes.
-        if (PopupManager* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>())
+        if (PopupManager* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OpenFreeBox"))
             popups->AddPopupToQueue(PopupManager::CreatePopupConfigData(
                                         FREE_BOX_OPEN_ONE_MORE_POPUP,
                                         std::make_shared<Data::FreeBoxOpenOneMorePopupData>(), true),
                                     false);
-        else
-            Core::Missing(OWNER, "OpenFreeBox", "PopupManager");
     }
     // TasksManager.IncreaseTaskProgress: OpenFreeBox 1.
-    Core::Missing(OWNER, "OpenFreeBox", "TasksManager");
+    App::Need<App::AppManagerSlot::Tasks>(OWNER, "OpenFreeBox");
     GiveBoxRewards(rewards, content);
 }
 

@@ -11,6 +11,7 @@
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
@@ -57,30 +58,9 @@ namespace Texts = Matchmaking::GameEndScreenResultsSupport;
 
 constexpr const char* OWNER = "BoxInfoPopup";
 
-Application::Managers::TutorialManager* Tutorial(const char* step) {
-    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) Core::Missing(OWNER, step, "TutorialManager");
-    return tutorial;
-}
-
-BoxManager* Boxes(const char* step) {
-    BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing(OWNER, step, "BoxManager");
-    return boxes;
-}
-
-AdManager* Ads(const char* step) {
-    AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
-    if (ads == nullptr) Core::Missing(OWNER, step, "AdManager");
-    return ads;
-}
-
 bool AllowBuyWithGem(int price, const char* step) {
-    const CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing(OWNER, step, "CurrencyManager");
-        return false;
-    }
+    const CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, step);
+    if (currency == nullptr) return false;
     return currency->AllowBuyWithGem(price);
 }
 
@@ -187,9 +167,10 @@ void BoxInfoPopup::ApplyTutorialNames() {
 
 void BoxInfoPopup::ApplyTutorialChecks() {
     if (IsBoxStepInProgress(3))
-        if (auto* tutorial = Tutorial("OnShow")) tutorial->CompleteBoxPartTutorialStep();
+        if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnShow"))
+            tutorial->CompleteBoxPartTutorialStep();
     if (IsBoxStepInProgress(6)) {
-        auto* tutorial = Tutorial("OnShow");
+        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnShow");
         if (tutorial != nullptr) tutorial->CompleteBoxPartTutorialStep();
         SetUsable(_references.BtnModeOpenNow,
                   tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox());
@@ -241,7 +222,7 @@ void BoxInfoPopup::SetState() {
     SetShown(_references.GoModeUnlock, false);
     SetShown(_references.GoModeOpenNow, false);
     SetShown(_references.GoModeForceOpen, false);
-    const BoxManager* boxes = Boxes("SetState");
+    const BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "SetState");
     _state = CalculateState(Box().DurationState, boxes != nullptr && boxes->IsAnyBoxInProgress());
     switch (_state) {
         case Data::BoxState::Locked:
@@ -266,7 +247,7 @@ void BoxInfoPopup::InitState() {
     const Data::TimedBoxData& box = Box();
     switch (_state) {
         case Data::BoxState::Locked: {
-            const BoxManager* boxes = Boxes("InitState");
+            const BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitState");
             const int price = boxes != nullptr
                                   ? PriceCalculator::CalculateInstantUnlockActiveProcessBoxGemPrice(
                                         box.ItemId, boxes->GetTimedBoxConfigDataList())
@@ -298,7 +279,7 @@ void BoxInfoPopup::InitState() {
 void BoxInfoPopup::InitOpenWithAdInfo() {
     _requiredAdCount = 0;
     const Data::TimedBoxData& box = Box();
-    if (const BoxManager* boxes = Boxes("InitOpenWithAdInfo")) {
+    if (const BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitOpenWithAdInfo")) {
         if (const Data::TimedBoxConfigData* config = box.ConfigData()) {
             const auto required = boxes->RequiredAdCountToSkipBoxUnlockProcess();
             const auto entry = required.find(config->Rarity);
@@ -309,7 +290,7 @@ void BoxInfoPopup::InitOpenWithAdInfo() {
     SetText(_references.TxtModeOpenNowAdInfo, progress);
     SetText(_references.TxtModeForceOpenNowAdInfo, progress);
 
-    AdManager* ads = Ads("InitOpenWithAdInfo");
+    AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "InitOpenWithAdInfo");
     const bool available = ads != nullptr && ads->IsRewardedVideoAvailable(AD_PLACEMENT);
     SetUsable(_references.BtnModeOpenNowWithAd, available);
     if (!available && ads != nullptr) ads->LoadRewardedVideo();
@@ -321,12 +302,12 @@ void BoxInfoPopup::RefreshOpenNowState() {
     SetPrice(_references.TxtModeOpenNowPrice, PriceCalculator::CalculateUnlockingBoxGemPrice(seconds),
              nullptr);
     if (Box().Id == Application::Helpers::TutorialHelper::GetTutorialBoxId()) {
-        auto* tutorial = Tutorial("RefreshOpenNowState");
+        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "RefreshOpenNowState");
         SetUsable(_references.BtnModeOpenNow,
                   tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox());
         return;
     }
-    const BoxManager* boxes = Boxes("RefreshOpenNowState");
+    const BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "RefreshOpenNowState");
     SetUsable(_references.BtnModeOpenNow,
               boxes != nullptr && boxes->AllowSkipUnlockProcessWithHC(Box().ItemInstanceId));
 }
@@ -357,7 +338,7 @@ void BoxInfoPopup::OnBtnHideClick() {
 void BoxInfoPopup::OnBtnModeUnlock() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
     if (IsBoxStepInProgress(4)) {
-        auto* tutorial = Tutorial("OnBtnModeUnlock");
+        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBtnModeUnlock");
         if (tutorial != nullptr && tutorial->AllowStartUnlockProcessTutorialBox()) {
             tutorial->StartUnlockProcessTutorialBox();
             InitState();
@@ -366,7 +347,7 @@ void BoxInfoPopup::OnBtnModeUnlock() {
         }
         return;
     }
-    BoxManager* boxes = Boxes("OnBtnModeUnlock");
+    BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnBtnModeUnlock");
     if (boxes == nullptr) return;
     SetInteractable(_references.BtnModeUnlock, false);
     SetWaiting(true);
@@ -376,7 +357,7 @@ void BoxInfoPopup::OnBtnModeUnlock() {
 void BoxInfoPopup::OnBtnModeOpenNow() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
     if (IsBoxStepInProgress(7)) {
-        auto* tutorial = Tutorial("OnBtnModeOpenNow");
+        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBtnModeOpenNow");
         if (tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox()) {
             tutorial->SkipUnlockProcessTutorialBox();
             Hide();
@@ -388,7 +369,7 @@ void BoxInfoPopup::OnBtnModeOpenNow() {
         Application::Helpers::PopupHelper::ShowNotEnoughGemPopup(price);
         return;
     }
-    BoxManager* boxes = Boxes("OnBtnModeOpenNow");
+    BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnBtnModeOpenNow");
     const std::string id = Box().ItemInstanceId;
     if (boxes == nullptr || !boxes->AllowSkipUnlockProcessWithHC(id)) {
         RefreshOpenNowState();
@@ -403,7 +384,7 @@ void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNowWithAd", true);
     SetInteractable(_references.BtnModeOpenNow, false);
     SetWaiting(true);
-    AdManager* ads = Ads("OnBtnModeOpenNowWithAd");
+    AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "OnBtnModeOpenNowWithAd");
     // The ready advert may have gone since the button was set: the advert manager would then
     // show nothing and call back neither way, leaving the popup under its waiting cover.
     if (ads == nullptr || !ads->IsRewardedVideoAvailable(AD_PLACEMENT)) {
@@ -417,7 +398,8 @@ void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
     ads->ShowRewardVideoAd(
         AD_PLACEMENT,
         [id = Box().ItemInstanceId] {
-            if (BoxManager* boxes = Boxes("OnRewardedVideoSuccess")) boxes->SkipUnlockProcessWithAd(id);
+            if (BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnRewardedVideoSuccess"))
+                boxes->SkipUnlockProcessWithAd(id);
         },
         [self] {
             if (BoxInfoPopup* popup = self.Get()) popup->SetWaiting(false);
@@ -426,7 +408,7 @@ void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
 
 void BoxInfoPopup::OnBtnModeForceOpen() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeForceOpen", true);
-    BoxManager* boxes = Boxes("OnBtnModeForceOpen");
+    BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnBtnModeForceOpen");
     if (boxes == nullptr) return;
     const Data::TimedBoxData& box = Box();
     const Data::TimedBoxConfigData* config = box.ConfigData();
@@ -460,14 +442,12 @@ void BoxInfoPopup::OnAddEvents() {
     listen(_references.BtnModeForceOpenWithAd, &BoxInfoPopup::OnBtnModeOpenNowWithAd);
     listen(_references.BtnModeForceOpen, &BoxInfoPopup::OnBtnModeForceOpen);
 
-    if (DurationManager* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
+    if (DurationManager* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this, &BoxInfoPopup::OnDurationTicked);
         _subscriptions.Add(clock->OnDurationManagerEntityCompletedEvent, this,
                            &BoxInfoPopup::OnDurationEntityCompleted);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "DurationManager");
     }
-    if (BoxManager* boxes = Boxes("OnAddEvents")) {
+    if (BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(boxes->OnBoxUnlockStartedEvent, this, &BoxInfoPopup::OnBoxUnlockStarted);
         _subscriptions.Add(boxes->OnBoxUnlockStartFailedEvent, this, &BoxInfoPopup::OnBoxUnlockStartFailed);
         _subscriptions.Add(boxes->OnBoxUnlockSkippedEvent, this, &BoxInfoPopup::OnBoxUnlockSkipped);
@@ -481,14 +461,14 @@ void BoxInfoPopup::OnAddEvents() {
         _subscriptions.Add(boxes->OnBoxInstantUnlockCompleteFailedEvent, this,
                            &BoxInfoPopup::OnBoxInstantUnlockCompleteFailed);
     }
-    if (AdManager* ads = Ads("OnAddEvents"))
+    if (AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "OnAddEvents"))
         _subscriptions.Add(ads->OnRewardedAdStateChangedEvent, this, &BoxInfoPopup::OnRewardedAdStateChanged);
     if (App::AppController* app = App::AppController::Instance())
         _subscriptions.Add(app->OnAppEnterEventHandler, this, &BoxInfoPopup::OnAppEnter);
     else
         Core::Missing(OWNER, "OnAddEvents", "AppController");
     // The step-finished event would run InitState and rebuild the layout at once.
-    if (auto* tutorial = Tutorial("OnAddEvents"))
+    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnAddEvents"))
         _subscriptions.Add(tutorial->OnTutorialBoxPartStepFinishedEvent, this,
                            [self](Core::KEventSender, const auto&) {
                                if (BoxInfoPopup* popup = self.Get()) popup->InitState();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
@@ -45,11 +46,8 @@ void SetShown(Platform::SceneObject* object, bool shown) {
 }
 
 bool AllowBuyWithGem(int price, const char* step) {
-    const auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing(OWNER, step, "CurrencyManager");
-        return false;
-    }
+    const auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, step);
+    if (currency == nullptr) return false;
     return currency->AllowBuyWithGem(price);
 }
 
@@ -68,11 +66,9 @@ void BoxPurchaseInfoPopup::OnHide() {
 void BoxPurchaseInfoPopup::Init() {
     const std::string& boxId = Data()->BoxId;
     _boxConfigData.reset();
-    if (const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+    if (const auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "Init")) {
         if (const Data::DefaultBoxConfigData* config = boxes->GetDefaultBoxConfigData(boxId))
             _boxConfigData = *config;
-    } else {
-        Core::Missing(OWNER, "Init", "BoxManager");
     }
     _boxStoreProductData.reset();
     if (_boxConfigData) {
@@ -185,7 +181,7 @@ void BoxPurchaseInfoPopup::OnBtnPurchaseClick() {
     SetShown(_references.WaitingResponse, true);
     // PurchaseManager.PurchaseProduct(ProductId, ProductType, ProductPurchaseType, Price): not
     // built, so the purchase ends as a failed one.
-    Core::Missing(OWNER, "OnBtnPurchaseClick", "PurchaseManager");
+    App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClick");
     OnPurchaseFailed();
 }
 
@@ -206,7 +202,7 @@ void BoxPurchaseInfoPopup::OnAddEvents() {
     listen(_references.BtnHide, &BoxPurchaseInfoPopup::OnBtnHideClick);
     listen(_references.BtnPurchase, &BoxPurchaseInfoPopup::OnBtnPurchaseClick);
     // PurchaseManager.OnPurchaseFailedEvent would call OnPurchaseFailed.
-    Core::Missing(OWNER, "OnAddEvents", "PurchaseManager");
+    App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnAddEvents");
 }
 
 void BoxPurchaseInfoPopup::OnRemoveEvents() {

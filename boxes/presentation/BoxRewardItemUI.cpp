@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "common/CardId.h"
@@ -29,9 +30,8 @@ using Utilities::KRarityColor;
 constexpr const char* OWNER = "BoxRewardItemUI";
 
 Data::CardConfigData* CardConfig(Common::CardId cardId, const char* step) {
-    if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+    if (auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, step))
         return cards->GetCardConfigData(cardId);
-    Core::Missing(OWNER, step, "CardManager");
     return nullptr;
 }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <memory>
 
+#include "app/AppManagerSlot.h"
+#include "app/Need.h"
 #include "boxes/presentation/BoxRewardItemUI.h"
 #include "boxes/presentation/BoxRewardPopupAnimationSFX.h"
 #include "framework/audio/HapticPreset.h"
@@ -93,7 +95,7 @@ std::vector<BoxRewardItemUI*> BoxRewardPopup::FinalStepBoxRewardItems() const {
 void BoxRewardPopup::OnShow() {
     _index = 0;
     // Every box of the popup counts as opened for the tasks as soon as it shows.
-    for (int i = 0; i < EntryCount(); ++i) Core::Missing(OWNER, "OnShow", "TasksManager");
+    for (int i = 0; i < EntryCount(); ++i) App::Need<App::AppManagerSlot::Tasks>(OWNER, "OnShow");
     Init();
     AddEvents();
 }
@@ -305,7 +307,8 @@ void BoxRewardPopup::OnBoxRewardAnimationFinished(Core::KEventSender, const Core
 }
 
 void BoxRewardPopup::PlayWholeCardShowSFX() {
-    BoxRewardPopupAnimationSFX::PlayClip(OWNER, "PlayWholeCardShowSFX", BoxRewardPopupAnimationSFX::WHOLE_CARDS_CLIP);
+    BoxRewardPopupAnimationSFX::PlayClip(OWNER, "PlayWholeCardShowSFX",
+                                         BoxRewardPopupAnimationSFX::WHOLE_CARDS_CLIP);
 }
 
 void BoxRewardPopup::OnAddEvents() {

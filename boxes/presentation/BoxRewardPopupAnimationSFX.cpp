@@ -1,5 +1,6 @@
 #include "boxes/presentation/BoxRewardPopupAnimationSFX.h"
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -11,11 +12,7 @@ constexpr const char* OWNER = "BoxRewardPopupAnimationSFX";
 }
 
 void BoxRewardPopupAnimationSFX::PlayClip(const char* owner, const char* step, const char* clip) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
-        audio->PlayAudioClip(clip, false);
-    else
-        Core::Missing(owner, step, "AudioService");
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(owner, step)) audio->PlayAudioClip(clip, false);
 }
 
 void BoxRewardPopupAnimationSFX::PlayBoxCaseOpeningSFX() {

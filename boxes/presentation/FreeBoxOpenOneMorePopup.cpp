@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
@@ -29,12 +30,6 @@ namespace Analytics = Infrastructure::Services::Analytics;
 
 constexpr const char* OWNER = "FreeBoxOpenOneMorePopup";
 
-AdManager* Ads(const char* step) {
-    AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
-    if (ads == nullptr) Core::Missing(OWNER, step, "AdManager");
-    return ads;
-}
-
 }  // namespace
 
 void FreeBoxOpenOneMorePopup::OnShow() {
@@ -48,7 +43,7 @@ void FreeBoxOpenOneMorePopup::OnHide() {
 }
 
 void FreeBoxOpenOneMorePopup::SetOpenNowBtnState() {
-    AdManager* ads = Ads("SetOpenNowBtnState");
+    AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "SetOpenNowBtnState");
     const bool available = ads != nullptr && ads->IsRewardedVideoAvailable(AD_PLACEMENT);
     if (KButton* button = _references.BtnOpenNow) {
         button->SetInteractable(available);
@@ -67,16 +62,14 @@ void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
         App::NoConnectionView::ShowInScene(OWNER, "OnBtnOpenNowClicked");
         return;
     }
-    AdManager* ads = Ads("OnBtnOpenNowClicked");
+    AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "OnBtnOpenNowClicked");
     if (ads == nullptr) return;
     // The popup has closed: the extra box goes through the box manager alone.
     ads->ShowRewardVideoAd(
         AD_PLACEMENT,
         [] {
-            if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+            if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnRewardedVideoSuccess"))
                 boxes->OpenFreeBox(true);
-            else
-                Core::Missing(OWNER, "OnRewardedVideoSuccess", "BoxManager");
         },
         [] {});
 }
@@ -98,7 +91,7 @@ void FreeBoxOpenOneMorePopup::OnAddEvents() {
     };
     listen(_references.BtnOpenNow, &FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked);
     listen(_references.BtnHide, &FreeBoxOpenOneMorePopup::OnBtnHideClicked);
-    if (AdManager* ads = Ads("OnAddEvents"))
+    if (AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "OnAddEvents"))
         _subscriptions.Add(ads->OnRewardedAdStateChangedEvent, this,
                            &FreeBoxOpenOneMorePopup::OnRewardedAdStateChanged);
 }

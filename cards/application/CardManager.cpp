@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
@@ -50,10 +51,6 @@ std::vector<CardId> IdsWhere(const CardManager::ConfigList& list, TPass pass) {
     for (const auto& config : list)
         if (config != nullptr && pass(*config)) ids.push_back(config->Id);
     return ids;
-}
-
-StatsManager* Stats() {
-    return App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
 }
 
 // A lookup that needs the card's config found none: every card is configured by title data,
@@ -119,12 +116,10 @@ void CardManager::AddCardToPlayer(CardId cardId, int amount) {
     }
     Platform::Saturating::Increase(stack->Count, amount);
     // TasksManager.IncreaseTaskProgress(IncreaseTaskProgressData{EarnPowerUpCard, amount})
-    Core::Missing("CardManager", "AddCardToPlayer", "TasksManager");
+    App::Need<App::AppManagerSlot::Tasks>("CardManager", "AddCardToPlayer");
     SaveCards();
-    if (StatsManager* stats = Stats())
+    if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>("CardManager", "AddCardToPlayer"))
         stats->AddTotalCardDataAmount(amount);
-    else
-        Core::Missing("CardManager", "AddCardToPlayer", "StatsManager");
 }
 
 void CardManager::AddCardListToPlayer(const std::vector<CardData>& list) {
@@ -144,10 +139,8 @@ void CardManager::RemoveCardFromPlayer(CardId cardId, int amount) {
     stack->Count -= amount;
     if (stack->Count < 1) cards.erase(stack);
     SaveCards();
-    if (StatsManager* stats = Stats())
+    if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>("CardManager", "RemoveCardFromPlayer"))
         stats->AddTotalUsedCardDataAmount(amount);
-    else
-        Core::Missing("CardManager", "RemoveCardFromPlayer", "StatsManager");
 }
 
 // --- queries ---
@@ -258,21 +251,17 @@ float CardManager::GetCardDuration(CardId cardId, UserType userType) const {
 }
 
 float CardManager::GetCharacterCardBoostValue(CardId cardId, UserType userType) const {
-    const CharacterManager* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (characters == nullptr) {
-        Core::Missing("CardManager", "GetCharacterCardBoostValue", "CharacterManager");
-        return 0.0f;
-    }
+    const CharacterManager* characters =
+        App::Need<App::AppManagerSlot::Character>("CardManager", "GetCharacterCardBoostValue");
+    if (characters == nullptr) return 0.0f;
     switch (userType) {
         case UserType::Player:
             return characters->GetEquippedCharacterCurrentDurationBoostValue(cardId);
         case UserType::Enemy: {
             // The generated opponent's character; without an opponent there is no boost.
-            const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
-            if (opponents == nullptr) {
-                Core::Missing("CardManager", "GetCharacterCardBoostValue", "OpponentManager");
-                return 0.0f;
-            }
+            const auto* opponents =
+                App::Need<App::AppManagerSlot::Opponent>("CardManager", "GetCharacterCardBoostValue");
+            if (opponents == nullptr) return 0.0f;
             const Data::OpponentInfo* opponent = opponents->OpponentInfo();
             if (opponent == nullptr || opponent->CharacterData == nullptr) return 0.0f;
             return characters->GetCharacterCurrentDurationBoostValue(*opponent->CharacterData, cardId);
@@ -282,11 +271,9 @@ float CardManager::GetCharacterCardBoostValue(CardId cardId, UserType userType) 
 }
 
 bool CardManager::DoesCardHaveCharacterSynergy(const std::string& characterId, CardId cardId) const {
-    const CharacterManager* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (characters == nullptr) {
-        Core::Missing("CardManager", "DoesCardHaveCharacterSynergy", "CharacterManager");
-        return false;
-    }
+    const CharacterManager* characters =
+        App::Need<App::AppManagerSlot::Character>("CardManager", "DoesCardHaveCharacterSynergy");
+    if (characters == nullptr) return false;
     // The character's active period boosts the card.
     const Data::CharacterData* character = characters->GetCharacterData(characterId);
     const Data::CharacterConfigData* config = character != nullptr ? character->ConfigData() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
@@ -31,22 +32,13 @@ struct MatchFields {
 MatchFields ReadMatch(const char* step) {
     MatchFields match;
     match.Level = Helpers::PlayerLevel::Current();
-    const App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr) {
-        Core::Missing("DeckManager", step, "AppStateManager");
-        return match;
-    }
+    const App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>("DeckManager", step);
+    if (appState == nullptr) return match;
     match.GameId = appState->GameId();
     // No mode record outside a match: the event goes out without a court.
     if (appState->CurrentGameplayModeConfigData())
         match.CourtId = appState->CurrentGameplayModeConfigData()->CourtId;
     return match;
-}
-
-Analytics::FirebaseAnalyticModule* AnalyticModule() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    return analytic != nullptr ? analytic->FirebaseAnalyticModule() : nullptr;
 }
 
 }  // namespace
@@ -67,10 +59,9 @@ void DeckManager::CreateDeckFromCardIdList(UserType userType, const std::vector<
     record.Level = match.Level;
     record.CourtId = match.CourtId;
     record.Total = static_cast<int>(cardIdList.size());
-    if (Analytics::FirebaseAnalyticModule* module = AnalyticModule())
+    if (Analytics::FirebaseAnalyticModule* module =
+            Analytics::AnalyticService::Firebase("DeckManager", "CreateDeckFromCardIdList"))
         module->AmountCardChoose(record);
-    else
-        Core::Missing("DeckManager", "CreateDeckFromCardIdList", "AnalyticService");
 }
 
 CardData DeckManager::CreateCardData(CardId cardId) const {
@@ -81,14 +72,12 @@ void DeckManager::AddCard(UserType userType, const CardData& cardData) {
     _deckMap[userType].push_back(cardData);
     if (userType != UserType::Player) return;
 
-    if (CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+    if (CardManager* cards = App::Need<App::AppManagerSlot::Card>("DeckManager", "AddCard"))
         cards->RemoveCardFromPlayer(cardData.CardId, 1);
-    else
-        Core::Missing("DeckManager", "AddCard", "CardManager");
 
     // TasksManager.IncreaseTaskProgress(IncreaseTaskProgressData{UsePowerUpCard, 1}), then
     // (IncreaseSpecificUsePowerUpCardTaskProgressData{UseSpecificPowerUpCard, 1, the card})
-    Core::Missing("DeckManager", "AddCard", "TasksManager");
+    App::Need<App::AppManagerSlot::Tasks>("DeckManager", "AddCard");
 
     const MatchFields match = ReadMatch("AddCard");
     Analytics::FirebaseAnalyticEventData_CardChoose record;
@@ -98,7 +87,7 @@ void DeckManager::AddCard(UserType userType, const CardData& cardData) {
     record.CourtId = match.CourtId;
     // Without a generated opponent the card is still spent and the event still goes out, its
     // opponent fields 0 and empty.
-    if (auto* opponent = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>()) {
+    if (auto* opponent = App::Need<App::AppManagerSlot::Opponent>("DeckManager", "AddCard")) {
         if (const Data::OpponentInfo* info = opponent->OpponentInfo()) {
             record.OpponentLevel = info->Level;
             record.OpponentPlayerId = info->ProfileData.Name.value_or("");
@@ -106,13 +95,10 @@ void DeckManager::AddCard(UserType userType, const CardData& cardData) {
             record.OpponentRatio2Pt = static_cast<int>(info->ShotCount2PointRatio);
             record.OpponentRatio3Pt = static_cast<int>(info->ShotCount3PointRatio);
         }
-    } else {
-        Core::Missing("DeckManager", "AddCard", "OpponentManager");
     }
-    if (Analytics::FirebaseAnalyticModule* module = AnalyticModule())
+    if (Analytics::FirebaseAnalyticModule* module =
+            Analytics::AnalyticService::Firebase("DeckManager", "AddCard"))
         module->CardChoose(record);
-    else
-        Core::Missing("DeckManager", "AddCard", "AnalyticService");
 }
 
 void DeckManager::Clear() {

@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/helpers/CardSelectionHelper.h"
@@ -55,12 +56,11 @@ void CardSelectionMenuController::Init() {
 void CardSelectionMenuController::InitTimer() {
     const float duration = App::Config::MATCHMAKING_CARD_SELECTION_DURATION;
     if (CardSelectionMenuView* view = View()) view->SetTimerText(FormatSeconds(duration));
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
+    auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "InitTimer");
     if (timers == nullptr) {
         // Without a countdown only Done builds the decks.
         _timer.reset();
-        return Core::Missing(OWNER, "InitTimer", "TimerService");
+        return;
     }
     _timer = timers->CreateTimer(TIMER_ID);
     _timer->StartTimer(1.0f, duration, false);
@@ -144,8 +144,8 @@ void CardSelectionMenuController::OnInventoryItemSlotUnselected(
 }
 
 void CardSelectionMenuController::InventoryItemSlotSelected(CardId cardId) {
-    const auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) return Core::Missing(OWNER, "InventoryItemSlotSelected", "CardManager");
+    const auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "InventoryItemSlotSelected");
+    if (cards == nullptr) return;
     const int limit = cards->GetSelectableCardCountByLevel();
     if (static_cast<int>(_playerSelectedCardIdList.size()) >= limit) return;
     Game::GameplayLookups::PlayHaptic(OWNER, "InventoryItemSlotSelected");
@@ -161,8 +161,8 @@ void CardSelectionMenuController::ItemSlotUnselected(CardId cardId) {
 }
 
 void CardSelectionMenuController::AutoFillDeck() {
-    const auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) return Core::Missing(OWNER, "AutoFillDeck", "CardManager");
+    const auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "AutoFillDeck");
+    if (cards == nullptr) return;
     if (static_cast<int>(_playerSelectedCardIdList.size()) >= cards->GetSelectableCardCountByLevel()) return;
     Application::Helpers::CardSelectionHelper::AutoFillDeck(_playerSelectedCardIdList);
     DeckUpdated();

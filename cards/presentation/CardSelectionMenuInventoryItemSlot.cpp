@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
@@ -25,11 +26,9 @@ using Provider = Infrastructure::Services::SpriteResourceProvider;
 
 // None without the character manager (logged) or before one is equipped.
 const Data::CharacterData* EquippedCharacter() {
-    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (characters == nullptr) {
-        Core::Missing("CardSelectionMenuInventoryItemSlot", "EquippedCharacter", "CharacterManager");
-        return nullptr;
-    }
+    const auto* characters =
+        App::Need<App::AppManagerSlot::Character>("CardSelectionMenuInventoryItemSlot", "EquippedCharacter");
+    if (characters == nullptr) return nullptr;
     return characters->EquippedCharacterData();
 }
 

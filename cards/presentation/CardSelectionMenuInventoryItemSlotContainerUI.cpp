@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
 #include "framework/core/KExtensions.h"
@@ -24,12 +25,6 @@ using Data::CardData;
 
 constexpr const char* OWNER = "CardSelectionMenuInventoryItemSlotContainerUI";
 
-Application::Managers::CardManager* Cards(const char* step) {
-    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) Core::Missing(OWNER, step, "CardManager");
-    return cards;
-}
-
 const CardData* FindStack(Application::Managers::CardManager& cards, CardId cardId) {
     for (const CardData& stack : cards.PlayerCardDataList())
         if (stack.CardId == cardId) return &stack;
@@ -47,7 +42,8 @@ bool IsLockedAtPlayerLevel(const CardConfigData& config) {
 }  // namespace
 
 std::vector<CardConfigData> CardSelectionMenuInventoryItemSlotContainerUI::GetArrangedCardConfigDataList() {
-    Application::Managers::CardManager* cards = Cards("GetArrangedCardConfigDataList");
+    Application::Managers::CardManager* cards =
+        App::Need<App::AppManagerSlot::Card>(OWNER, "GetArrangedCardConfigDataList");
     if (cards == nullptr) return {};
     std::vector<CardId> unlocked = cards->GetUnlockedCardIdList();
     const std::vector<CardId> locked = cards->GetLockedCardIdList();
@@ -125,7 +121,8 @@ Platform::SceneObject* CardSelectionMenuInventoryItemSlotContainerUI::TakeSlotOb
 void CardSelectionMenuInventoryItemSlotContainerUI::InitInventoryCardSlots() {
     // A grid still shown from before is given back first, so each card has one cell.
     if (!_inventoryCardSlotList.empty() || !_madeSlotObjects.empty()) OnHide();
-    Application::Managers::CardManager* cards = Cards("InitInventoryCardSlots");
+    Application::Managers::CardManager* cards =
+        App::Need<App::AppManagerSlot::Card>(OWNER, "InitInventoryCardSlots");
     Platform::SceneObject* container = _cardContainer.Get();
     if (cards == nullptr || container == nullptr) return;
     CardSelectionMenuInventoryItemSlot::TEMPLATE.Register();
@@ -153,7 +150,7 @@ void CardSelectionMenuInventoryItemSlotContainerUI::InitInventoryCardSlots() {
 }
 
 void CardSelectionMenuInventoryItemSlotContainerUI::DeckUpdated(const std::vector<CardId>& selection) {
-    Application::Managers::CardManager* cards = Cards("DeckUpdated");
+    Application::Managers::CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "DeckUpdated");
     if (cards == nullptr) return;
     for (CardSelectionMenuInventoryItemSlot* slot : _inventoryCardSlotList) {
         const std::shared_ptr<CardSelectionMenuInventoryItemSlotData>& data = slot->Data();

@@ -1,6 +1,7 @@
 #include "cards/presentation/CardSelectionMenuView.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/presentation/CardSelectionMenuDeckItemSlotContainerUI.h"
@@ -92,8 +93,7 @@ void CardSelectionMenuView::InitOpponentContent() {
 
 void CardSelectionMenuView::InitHighlight() {
     Platform::CanvasGroup* overlay = _references.HighlightOverlay;
-    const auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    if (stats == nullptr) Core::Missing(OWNER, "InitHighlight", "StatsManager");
+    const auto* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, "InitHighlight");
     // Only the first card selection after the player's first match is highlighted.
     if (stats == nullptr || stats->Stats().CareerData.TotalMatchCount != 1 || overlay == nullptr) {
         SetHintShown(true);
@@ -103,9 +103,8 @@ void CardSelectionMenuView::InitHighlight() {
     SetHintShown(false);
     overlay->SetAlpha(1.0f);
     overlay->Object().SetActive(true);
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timers == nullptr) return Core::Missing(OWNER, "InitHighlight", "TimerService");
+    auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "InitHighlight");
+    if (timers == nullptr) return;
     _highlightTimer = timers->CreateTimer(HIGHLIGHT_TIMER_ID);
     _subscriptions.Add(_highlightTimer->OnStop, this, &CardSelectionMenuView::OnHighlightTimerStop);
     _highlightTimer->StartTimer(HIGHLIGHT_DURATION, HIGHLIGHT_DURATION, false);
@@ -139,8 +138,8 @@ void CardSelectionMenuView::SetHintShown(bool shown) {
 }
 
 void CardSelectionMenuView::RefreshCardSelectInfo(int selectedCount) {
-    const auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) return Core::Missing(OWNER, "RefreshCardSelectInfo", "CardManager");
+    const auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "RefreshCardSelectInfo");
+    if (cards == nullptr) return;
     SetHintShown(selectedCount < cards->GetSelectableCardCountByLevel() && !IsHighlightActive());
 }
 

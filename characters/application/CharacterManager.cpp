@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/LoadingView.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_Characters_IncreaseCard.h"
 #include "backend/commands/PFC_Characters_Initialize.h"
@@ -75,9 +76,8 @@ int PlayerLevel(const char* step) {
 }
 
 int CoinBalance(const char* step) {
-    if (const CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+    if (const CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, step))
         return currency->Coin().Value;
-    Core::Missing(OWNER, step, "CurrencyManager");
     return 0;
 }
 
@@ -116,11 +116,8 @@ void ApplyUserData(const std::optional<Data::CharacterUserData>& userData, const
 
 // Coins from "GO", then gems from "GM"; a code the reply lacks leaves its balance.
 void ApplyBalances(const std::map<std::string, int>& virtualCurrency, const char* step) {
-    CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing(OWNER, step, "CurrencyManager");
-        return;
-    }
+    CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, step);
+    if (currency == nullptr) return;
     if (auto coin = virtualCurrency.find(CurrencyManager::VIRTUAL_CURRENCY_GOLD);
         coin != virtualCurrency.end())
         currency->UpdateCoin(coin->second);
@@ -140,11 +137,9 @@ struct CareerFigures {
 
 CareerFigures Career(const char* step) {
     CareerFigures figures;
-    if (const StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>()) {
+    if (const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, step)) {
         figures.MatchCount = stats->Stats().CareerData.TotalMatchCount;
         figures.WinRatio = stats->Stats().CareerData.WinRatio();
-    } else {
-        Core::Missing(OWNER, step, "StatsManager");
     }
     return figures;
 }
@@ -168,10 +163,8 @@ void CharacterManager::OnBegin() {
 }
 
 void CharacterManager::OnRegister() {
-    if (LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+    if (LevelManager* level = App::Need<App::AppManagerSlot::Level>(OWNER, "OnRegister"))
         _subscriptions.Add(level->OnLevelIncreasedEvent, this, &CharacterManager::OnLevelIncreased);
-    else
-        Core::Missing(OWNER, "OnRegister", "LevelManager");
 }
 
 void CharacterManager::OnUnRegister() {
@@ -752,7 +745,7 @@ void CharacterManager::ApplyLevelUp(const TResponseData& data, const char* step)
     ApplyUserData(data.UserData, step);
     ApplyBalances(data.VirtualCurrency, step);
     // One UpgradeCharacter step of the tasks.
-    Core::Missing(OWNER, step, "TasksManager");
+    App::Need<App::AppManagerSlot::Tasks>(OWNER, step);
 
     const Data::CharacterData* record = GetCharacterData(data.CharacterId);
     const Data::CharacterConfigData* config = record != nullptr ? record->ConfigData() : nullptr;

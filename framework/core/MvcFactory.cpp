@@ -1,10 +1,10 @@
 #include "framework/core/MvcFactory.h"
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
-#include "ui/assets/ResourceService.h"
-
-#include "platform/core/Log.h"
 #include "framework/core/KMissing.h"
+#include "platform/core/Log.h"
+#include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::Mvc {
 
@@ -15,11 +15,9 @@ namespace {
 class ContainerResourceProvider : public Tessaly::Mvc::IKResourceProvider {
 public:
     std::string GetResource(const std::string& resourceName) override {
-        App::ServiceContainer* container = App::ServiceContainer::Instance();
         Infrastructure::Services::ResourceService* resource =
-            container ? container->Get<App::ServiceSlot::Resource>() : nullptr;
+            App::Need<App::ServiceSlot::Resource>("MvcFactory", "GetResource");
         if (!resource) {
-            Core::Missing("MvcFactory", "GetResource", "ResourceService");
             return {};
         }
         return resource->GetResource(resourceName);

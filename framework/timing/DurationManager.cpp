@@ -6,13 +6,14 @@
 #include "app/AppExitEventArgs.h"
 #include "app/AppStateDataRepository.h"
 #include "app/IAppController.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "platform/core/Log.h"
 #include "platform/time/DateTime.h"
 #include "services/infrastructure/TimerService.h"
-#include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -62,13 +63,9 @@ void DurationManager::OnBuild() {
     _entityList.clear();
     _completedEntityList.clear();
     _timer = nullptr;
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
     Infrastructure::Services::TimerService* service =
-        services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (service == nullptr) {
-        Core::Missing("DurationManager", "OnBuild", "TimerService");
-        return;
-    }
+        App::Need<App::ServiceSlot::Timer>("DurationManager", "OnBuild");
+    if (service == nullptr) return;
     _timer = service->CreateTimer(TIMER_ID);
 }
 
@@ -88,8 +85,10 @@ void DurationManager::OnBegin() {
     }
     _subscriptions.Add(_timer->OnStart, this,
                        [this](KTimer& timer, float elapsed) { OnTimerStart(timer, elapsed); });
-    _subscriptions.Add(_timer->OnTick, this, [this](KTimer& timer, float elapsed) { OnTimerTick(timer, elapsed); });
-    _subscriptions.Add(_timer->OnStop, this, [this](KTimer& timer, float elapsed) { OnTimerStop(timer, elapsed); });
+    _subscriptions.Add(_timer->OnTick, this,
+                       [this](KTimer& timer, float elapsed) { OnTimerTick(timer, elapsed); });
+    _subscriptions.Add(_timer->OnStop, this,
+                       [this](KTimer& timer, float elapsed) { OnTimerStop(timer, elapsed); });
     _timer->StartTimer(TIMER_INTERVAL, TIMER_INTERVAL, true);
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "characters/application/CharacterManager.h"
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
@@ -113,10 +114,8 @@ void GameController::InitializeGameEnd() {
         model->PlayerLevelData = &level->PlayerLevelData();
     if (auto* statsManager = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
         model->PlayerStatsData = &statsManager->Stats();
-    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+    if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "InitializeGameEnd"))
         model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
-    else
-        Core::Missing(OWNER, "InitializeGameEnd", "CharacterManager");
     _gameEndController = factory.CreateController<Matchmaking::GameEndController>(model, gameEndView);
 }
 
@@ -200,10 +199,8 @@ void GameController::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameAnimationController");
     }
-    if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
+    if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(popups->OnHidePopupEvent, this, &GameController::OnPopupHidden);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "PopupManager");
     }
     if (GameStateManager* state = Lookups::StateManager()) {
         _subscriptions.Add(state->OnTurnFinishedEvent, this, &GameController::OnTurnFinished);
@@ -304,22 +301,20 @@ bool GameController::AllowRequestGetMatchEndLeaderboard() const {
 
 void GameController::IncreaseWinCountAfterLastUnlockableCourt() {
     // Wins are counted only while the newest court the level opens is a coming-soon one.
-    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
-    if (courts == nullptr)
-        return Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "CourtManager");
+    const auto* courts =
+        App::Need<App::AppManagerSlot::Court>(OWNER, "IncreaseWinCountAfterLastUnlockableCourt");
+    if (courts == nullptr) return;
     const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
     if (last == nullptr || last->IsPlayable()) return;
-    if (auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>())
+    if (auto* review =
+            App::Need<App::AppManagerSlot::Review>(OWNER, "IncreaseWinCountAfterLastUnlockableCourt"))
         review->IncreaseWinCountAfterLastUnlockableCourt();
-    else
-        Core::Missing(OWNER, "IncreaseWinCountAfterLastUnlockableCourt", "ReviewManager");
 }
 
 bool GameController::AllowShowInterstitialAd(AdPlacementName placement) {
     const App::AppController* app = App::AppController::Instance();
     if (app != nullptr && app->OnReset()) return false;
-    auto* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
-    if (ads == nullptr) Core::Missing(OWNER, "AllowShowInterstitialAd", "AdManager");
+    auto* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "AllowShowInterstitialAd");
     const bool permission = ads != nullptr && ads->AllowShowInterstitialVideo();
     const bool available = ads != nullptr && ads->IsInterstitialVideoAvailable(placement);
     Platform::Log::Info(

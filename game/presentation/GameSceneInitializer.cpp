@@ -5,6 +5,7 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "characters/application/CharacterManager.h"
@@ -59,15 +60,11 @@ void GameSceneInitializer::OnCreate() {
 void GameSceneInitializer::CreateGameController() {
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     auto model = factory.CreateModel<GameModel>();
-    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+    if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "CreateGameController"))
         model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
-    else
-        Core::Missing(OWNER, "CreateGameController", "CharacterManager");
-    if (auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>()) {
+    if (auto* opponents = App::Need<App::AppManagerSlot::Opponent>(OWNER, "CreateGameController")) {
         if (const Data::OpponentInfo* opponent = opponents->OpponentInfo())
             model->OpponentCharacterData = opponent->CharacterData;
-    } else {
-        Core::Missing(OWNER, "CreateGameController", "OpponentManager");
     }
     Platform::Scene* scene = Object().GetScene();
     GameView* view = scene != nullptr ? factory.PlaceView<GameView>(*scene) : nullptr;
@@ -99,12 +96,9 @@ void GameSceneInitializer::OnShow() {
     }
 
     const std::string courtId = GameplayLookups::CurrentCourtId();
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* resources = services ? services->Get<App::ServiceSlot::Resource>() : nullptr)
+    if (auto* resources = App::Need<App::ServiceSlot::Resource>(OWNER, "OnShow"))
         Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(
             *resources, App::AppSceneName::Game, courtId);
-    else
-        Core::Missing(OWNER, "OnShow", "ResourceService");
 
     Core::Missing(OWNER, "OnShow", "EventsManager, LeaderboardManager");
     // The tutorial's last PlayNormalMode step is the first match itself.
@@ -113,11 +107,9 @@ void GameSceneInitializer::OnShow() {
 
     // The tables are first read when the first balls spawn, as the turn starts 5 s later.
     GameConfig::Init();
-    if (auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr) {
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "OnShow")) {
         audio->StopAllAudioClips();
         audio->PlayAudioClip(Tessaly::Services::Audio::AudioHelper::GetCourtMusic(courtId), true);
-    } else {
-        Core::Missing(OWNER, "OnShow", "AudioService");
     }
 }
 

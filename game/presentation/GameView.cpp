@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/cards/GameplayCardControllerModule.h"
@@ -80,11 +81,9 @@ std::vector<Platform::Transform*> GameView::PopupContainers() const {
 void GameView::OnShow() {
     ApplyCanvasSettings();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->Init();
-    if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
+    if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnShow")) {
         popups->SetContainer(PopupContainers());
         popups->Init();
-    } else {
-        Core::Missing(OWNER, "OnShow", "PopupManager");
     }
     Init();
     if (Tutorial::TutorialArea* area = _tutorialArea.Get()) area->Init();
@@ -153,11 +152,8 @@ void GameView::OnHide() {
 }
 
 void GameView::BtnQuitClicked() {
-    auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
-    if (popups == nullptr) {
-        Core::Missing(OWNER, "BtnQuitClicked", "PopupManager");
-        return;
-    }
+    auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "BtnQuitClicked");
+    if (popups == nullptr) return;
     popups->Show(Application::Managers::PopupManager::CreatePopupConfigData(QUIT_GAME_POPUP, {}, true));
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -54,26 +55,21 @@ int CourtHelper::GetNormalModeTargetCourtIndex() {
 
 int CourtHelper::GetBlacktopTargetCourtIndex() {
     // The active, else the first completed, tournament's court in the Blacktop court list.
-    Core::Missing(OWNER, "GetBlacktopTargetCourtIndex", "BlacktopManager");
+    App::Need<App::AppManagerSlot::Blacktop>(OWNER, "GetBlacktopTargetCourtIndex");
     return 0;
 }
 
 bool CourtHelper::GetCurrentCourtAllowReflection() {
-    const App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr) {
-        Core::Missing(OWNER, "GetCurrentCourtAllowReflection", "AppStateManager");
-        return false;
-    }
+    const App::AppStateManager* appState =
+        App::Need<App::AppManagerSlot::AppState>(OWNER, "GetCurrentCourtAllowReflection");
+    if (appState == nullptr) return false;
     const std::optional<Data::GameplayModeConfigData>& match = appState->CurrentGameplayModeConfigData();
     if (!match) return false;
     switch (match->MatchType) {
         case Common::MatchType::NormalMode: {
             const Managers::MatchmakingManager* matchmaking =
-                App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
-            if (matchmaking == nullptr) {
-                Core::Missing(OWNER, "GetCurrentCourtAllowReflection", "MatchmakingManager");
-                return false;
-            }
+                App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "GetCurrentCourtAllowReflection");
+            if (matchmaking == nullptr) return false;
             const std::optional<Data::CourtConfigInfoData>& court =
                 matchmaking->NormalModeMatchmakingModule().CurrentCourtConfigInfoData();
             return court && court->AllowReflection;

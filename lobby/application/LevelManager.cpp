@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
@@ -126,10 +127,8 @@ void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
     collection->PlayerLevelData.Xp = Platform::Saturating::Narrow(collection->PlayerLevelData.Xp + added);
     Save("IncreaseXp");
     // The backend keeps its own copy of level and XP in the player's profile.
-    if (PlayerProfileManager* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
+    if (PlayerProfileManager* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "IncreaseXp"))
         profile->UpdatePlayerProfileDataRequest();
-    else
-        Core::Missing(OWNER, "IncreaseXp", "PlayerProfileManager");
     if (OnXpValueChangedEvent.HasHandlers())
         OnXpValueChangedEvent.Raise(this, XpValueChangedEventArgs(collection->PlayerLevelData.Xp));
 }
@@ -149,8 +148,8 @@ void LevelManager::LevelUp(bool allowAnalytic) {
 void LevelManager::GiveLevelUpRewards() {
     const std::optional<Data::LevelUpGemRewardConfigData> row = GetLevelUpGemRewardConfigData(Level());
     if (!row) return;
-    RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>();
-    if (reward == nullptr) return Core::Missing(OWNER, "GiveLevelUpRewards", "RewardManager");
+    RewardManager* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "GiveLevelUpRewards");
+    if (reward == nullptr) return;
     reward->RequestCommand_GrantVirtualCurrency(
         {{CurrencyManager::VIRTUAL_CURRENCY_GEM, row->GemRewardAmount}});
 }
@@ -170,7 +169,7 @@ void LevelManager::SendCourtUnlocked() {
     data.EventName = Analytics::FirebaseAnalyticEventName::CourtUnlock;
     data.TotalXp = Xp();
     data.Court_Id = court->Id;
-    if (StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>()) {
+    if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, "LevelUp")) {
         const Data::StatsData& record = stats->Stats();
         data.MatchCount = record.CareerData.TotalMatchCount;
         data.WinCount = record.CareerData.WinCount;
@@ -179,20 +178,12 @@ void LevelManager::SendCourtUnlocked() {
         data.TotalUniqueWinStreakCount = record.CareerData.TotalUniqueWinStreakCount;
         data.BestScore = record.CareerData.MaxScored;
         data.RegistrationDay = StatsCareerDataHelper::GetRegisterDayCount();
-    } else {
-        Core::Missing(OWNER, "LevelUp", "StatsManager");
     }
-    if (CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+    if (CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "LevelUp"))
         data.SoftCurrency = currency->Coin().Value;
-    else
-        Core::Missing(OWNER, "LevelUp", "CurrencyManager");
 
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Analytics::AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    if (Analytics::FirebaseAnalyticModule* module = analytic ? analytic->FirebaseAnalyticModule() : nullptr)
+    if (Analytics::FirebaseAnalyticModule* module = Analytics::AnalyticService::Firebase(OWNER, "LevelUp"))
         module->CourtUnlocked(data);
-    else
-        Core::Missing(OWNER, "LevelUp", "AnalyticService");
     // The attribution's court-unlock event: its own token per court, none for the others.
     if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "LevelUp"))
         adjust->CourtUnlock(court->Id);

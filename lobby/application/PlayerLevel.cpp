@@ -1,28 +1,19 @@
 #include "lobby/application/PlayerLevel.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LevelManager.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
-namespace {
-
-// The level manager; nullptr (one skip line naming the step) while there is none.
-const Managers::LevelManager* Manager(const char* step) {
-    const Managers::LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    if (level == nullptr) Core::Missing("PlayerLevel", step, "LevelManager");
-    return level;
-}
-
-}  // namespace
 
 int PlayerLevel::Current() {
-    const Managers::LevelManager* level = Manager("Current");
+    const Managers::LevelManager* level = App::Need<App::AppManagerSlot::Level>("PlayerLevel", "Current");
     return level ? level->Level() : 0;
 }
 
 int PlayerLevel::Xp() {
-    const Managers::LevelManager* level = Manager("Xp");
+    const Managers::LevelManager* level = App::Need<App::AppManagerSlot::Level>("PlayerLevel", "Xp");
     return level ? level->Xp() : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateDataRepository.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
@@ -80,8 +81,7 @@ namespace {
 // The manager when a step runs: a manager put in the slot later answers, an empty slot writes
 // the step's skip line.
 PlayerProfileManager* Self(const char* owner, const char* step) {
-    auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
-    if (profile == nullptr) Core::Missing(owner, step, "PlayerProfileManager");
+    auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(owner, step);
     return profile;
 }
 
@@ -128,7 +128,7 @@ void PlayerProfileManager::OnBegin() {
             Save();
         }
         // An unowned ball is reset to "0" by asking the ball manager for its record.
-        Core::Missing(OWNER, "OnBegin", "BallManager");
+        App::Need<App::AppManagerSlot::Ball>(OWNER, "OnBegin");
     }
 
     UpdatePlayerProfileDataRequest();
@@ -182,8 +182,7 @@ void PlayerProfileManager::SetBall(const std::string& ballId) {
 // --- backend ---
 
 void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
-    auto* command =
-        Infrastructure::Backend::Command<PFC_UpdatePlayerProfileData>();
+    auto* command = Infrastructure::Backend::Command<PFC_UpdatePlayerProfileData>();
     if (command == nullptr) return;
     // Without the player's record the backend would be sent a blank profile over the real one.
     Data::PlayerProfileDataRepository* repository = Repository("UpdatePlayerProfileDataRequest");
@@ -258,9 +257,8 @@ void PlayerProfileManager::SetPlayerValuableState(bool state) {
     if (repository == nullptr) return;
     repository->SetPlayerValuableState(state);
     repository->Save();
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Backend::PlayFabService* playFab = services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
-    if (playFab == nullptr) return Core::Missing(OWNER, "SetPlayerValuableState", "PlayFabService");
+    Backend::PlayFabService* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, "SetPlayerValuableState");
+    if (playFab == nullptr) return;
     playFab->WriteCloudData([](bool) {});
 }
 

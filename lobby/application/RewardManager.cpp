@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
 #include "backend/commands/PlayFabCommandManager.h"
@@ -53,10 +54,6 @@ std::optional<int> ToAmount(double amount) {
         truncated > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(truncated);
-}
-
-CurrencyManager* Currency() {
-    return App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
 }
 
 // The backend's status for a grant it refuses whatever the moment (a bad shape or an amount
@@ -163,11 +160,11 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(
         SendQueued();
         return;
     }
-    CurrencyManager* currency = Currency();
+    CurrencyManager* currency =
+        App::Need<App::AppManagerSlot::Currency>(OWNER, "OnRequestSuccess_GrantVirtualCurrency");
     if (currency == nullptr) {
         // The balances cannot be taken: the caller must not hear that they were (an owed
         // grant stays in the outbox, and its next send is answered without adding again).
-        Core::Missing(OWNER, "OnRequestSuccess_GrantVirtualCurrency", "CurrencyManager");
         RaiseFailed(ticket);
         SendQueued();
         return;
@@ -241,11 +238,8 @@ int RewardManager::RequestCommand_GrantOwedRewards(
 
 bool RewardManager::GiveCards(Data::RewardOutboxEntryData& entry) {
     if (entry.IsCardGiven || entry.Cards.empty()) return entry.IsCardGiven = true;
-    CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "GiveCards", "CardManager");
-        return false;
-    }
+    CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GiveCards");
+    if (cards == nullptr) return false;
     for (const Data::RewardOutboxCardData& card : entry.Cards) {
         if (card.Count < 1) continue;
         // A stack above its count before the reward holds copies of this reward already.
@@ -332,8 +326,8 @@ void RewardManager::Give(const Data::RewardData& rewardData, bool) {
                          rewardData.Amount, rewardData.Type);
             return;
         }
-        CurrencyManager* currency = Currency();
-        if (currency == nullptr) return Core::Missing(OWNER, "Give", "CurrencyManager");
+        CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "Give");
+        if (currency == nullptr) return;
         if (gold)
             currency->IncreaseCoin(*amount);
         else
@@ -350,10 +344,8 @@ void RewardManager::Give(const Data::RewardData& rewardData, bool) {
                          rewardData.Amount, rewardData.Id);
             return;
         }
-        if (CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+        if (CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "Give"))
             cards->AddCardToPlayer(*card, *count);
-        else
-            Core::Missing(OWNER, "Give", "CardManager");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
@@ -124,10 +125,9 @@ void StatsManager::DistributeGameData(const Data::GameStatsData& data) {
 void StatsManager::SendPlayerStats(const StatsCareerData& career) const {
     FirebaseAnalyticEventData_PlayerStats record;
     record.EventName = FirebaseAnalyticEventName::GamePlayEndPlayerStats;
-    if (App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
+    if (App::AppStateManager* appState =
+            App::Need<App::AppManagerSlot::AppState>("StatsManager", "DistributeGameData"))
         record.GameId = appState->GameId();
-    else
-        Core::Missing("StatsManager", "DistributeGameData", "AppStateManager");
     record.MatchCount = career.TotalMatchCount;
     record.WinRatio = career.WinRatio();
     record.WinCount = career.WinCount;
@@ -147,13 +147,9 @@ void StatsManager::SendPlayerStats(const StatsCareerData& career) const {
     record.RatioOf2Pt = career.ShotCount2PointRatio();
     record.RatioOf3Pt = career.ShotCount3PointRatio();
 
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Infrastructure::Services::Analytics::AnalyticService* analytic =
-        services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    if (analytic != nullptr && analytic->FirebaseAnalyticModule() != nullptr)
-        analytic->FirebaseAnalyticModule()->GameplayEndPlayerStats(record);
-    else
-        Core::Missing("StatsManager", "GameplayEndPlayerStats", "AnalyticService");
+    if (auto* module = Infrastructure::Services::Analytics::AnalyticService::Firebase(
+            "StatsManager", "GameplayEndPlayerStats"))
+        module->GameplayEndPlayerStats(record);
 }
 
 void StatsManager::AddTotalCardDataAmount(int amount) {
@@ -171,11 +167,9 @@ void StatsManager::AddTotalUsedCardDataAmount(int amount) {
 }
 
 int StatsCareerDataHelper::GetRegisterDayCount() {
-    StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    if (stats == nullptr) {
-        Core::Missing("StatsCareerDataHelper", "GetRegisterDayCount", "StatsManager");
-        return 0;
-    }
+    StatsManager* stats =
+        App::Need<App::AppManagerSlot::Stats>("StatsCareerDataHelper", "GetRegisterDayCount");
+    if (stats == nullptr) return 0;
     const Platform::DateTime registerDay = stats->Stats().CareerData.RegisterDay;
     // Not set yet: no day has been counted.
     if (registerDay == Platform::DateTime::MinValue()) return 0;

@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
@@ -24,42 +25,29 @@ constexpr const char* STEP = "CreateMatchmakingMenuModel";
 std::shared_ptr<Matchmaking::MatchmakingMenuModel> LobbyMenuModels::CreateMatchmakingMenuModel() {
     auto model = Mvc::MvcFactory::Instance().CreateModel<Matchmaking::MatchmakingMenuModel>();
 
-    if (const auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>()) {
+    if (const auto* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, STEP)) {
         if (const auto& mode = appState->CurrentGameplayModeConfigData()) model->MatchType = mode->MatchType;
-    } else {
-        Core::Missing(OWNER, STEP, "AppStateManager");
     }
 
-    if (auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>()) {
+    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, STEP)) {
         const Data::PlayerProfileData& data = profile->PlayerProfileData();
         model->PlayerName = data.Name.value_or("");
         model->PlayerAvatarId = data.AvatarId;
-    } else {
-        Core::Missing(OWNER, STEP, "PlayerProfileManager");
     }
-    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+    if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, STEP))
         model->PlayerCharacterData = characters->CopyOfEquippedCharacterData();
-    else
-        Core::Missing(OWNER, STEP, "CharacterManager");
-    if (const auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+    if (const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, STEP))
         model->PlayerLevel = level->Level();
-    else
-        Core::Missing(OWNER, STEP, "LevelManager");
-    if (const auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>()) {
+    if (const auto* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, STEP)) {
         const Data::StatsData& figures = stats->Stats();
         model->PlayerWinStreak = figures.RecentData.WinStreak;
         model->PlayerShotCount1PointRatio = figures.CareerData.ShotCount1PointRatio();
         model->PlayerShotCount2PointRatio = figures.CareerData.ShotCount2PointRatio();
         model->PlayerShotCount3PointRatio = figures.CareerData.ShotCount3PointRatio();
-    } else {
-        Core::Missing(OWNER, STEP, "StatsManager");
     }
 
-    const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
-    if (opponents == nullptr) {
-        Core::Missing(OWNER, STEP, "OpponentManager");
-        return model;
-    }
+    const auto* opponents = App::Need<App::AppManagerSlot::Opponent>(OWNER, STEP);
+    if (opponents == nullptr) return model;
     // The opponent is made when the search starts; before that its values stay empty.
     if (const Data::OpponentInfo* opponent = opponents->OpponentInfo()) {
         model->OpponentName = opponent->ProfileData.Name.value_or("");

@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
@@ -52,12 +53,9 @@ void LobbySceneInitializer::CreateLobbyController() {
 }
 
 void LobbySceneInitializer::OnStart() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr) {
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "OnStart")) {
         audio->StopAllAudioClips();
         audio->PlayAudioClip(MUSIC_CLIP, true);
-    } else {
-        Core::Missing(OWNER, "OnStart", "AudioService");
     }
     if (App::AppController* app = App::AppController::Instance()) {
         app->SetAllowReBegin(true);
@@ -88,12 +86,9 @@ void LobbySceneInitializer::OnShow() {
         if (transition->AllowEndTransition()) transition->EndTransition();
     }
 
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* resources = services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr)
+    if (auto* resources = App::Need<App::ServiceSlot::Resource>(OWNER, "OnShow"))
         Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(
             *resources, App::AppSceneName::Lobby, NO_COURT);
-    else
-        Core::Missing(OWNER, "OnShow", "ResourceService");
 }
 
 Platform::Routine LobbySceneInitializer::StartUpRoutine() {

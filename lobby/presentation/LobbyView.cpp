@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -75,11 +76,9 @@ void LobbyView::OnShow() {
     if (Tutorial::TutorialUIContainer* overlay = _tutorialUIContainer.Get()) overlay->Init();
     if (auto* flight = _tutorialRewardPopupCurrencyAnimController.Get()) flight->Init();
     if (Application::Managers::PopupArea* area = _popupArea.Get()) area->Init();
-    if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
+    if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnShow")) {
         popups->SetContainer(PopupContainers());
         popups->Init();
-    } else {
-        Core::Missing(OWNER, "OnShow", "PopupManager");
     }
     if (::OverlayArea* overlay = _overlayArea.Get()) overlay->Init();
 }

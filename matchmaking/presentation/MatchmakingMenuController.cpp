@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "cards/presentation/CardSelectionMenuController.h"
@@ -117,11 +118,7 @@ void MatchmakingMenuController::DeInitializeOpponentSearchBlacktopMVC() {
 }
 
 void MatchmakingMenuController::OnShow() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
-        audio->PlayAudioClip(SFX_SHOW);
-    else
-        Core::Missing(OWNER, "OnShow", "AudioService");
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "OnShow")) audio->PlayAudioClip(SFX_SHOW);
     // Without the lobby manager the menu opens on its first step.
     Application::Managers::LobbyManager* lobby = FindLobby("InitMatchmakingMenuState");
     InitMatchmakingMenuState(lobby != nullptr ? lobby->MatchmakingMenu() : MatchmakingMenu::OpponentSearch);
@@ -180,9 +177,9 @@ void MatchmakingMenuController::ShowOpponentSearch() {
 
 void MatchmakingMenuController::ShowOpponentSearchNormalMode() {
     auto model = Mvc::MvcFactory::Instance().CreateModel<OpponentSearchNormalModeModel>();
-    const auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    const auto* matchmaking =
+        App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "ShowOpponentSearchNormalMode");
     if (matchmaking == nullptr) {
-        Core::Missing(OWNER, "ShowOpponentSearchNormalMode", "MatchmakingManager");
     } else if (const auto& court = matchmaking->NormalModeMatchmakingModule().CurrentCourtConfigInfoData()) {
         model->CourtConfigInfoData = *court;
     } else {
@@ -208,7 +205,8 @@ void MatchmakingMenuController::ShowCardSelection() {
     if (!Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::PlayNormalMode, OWNER))
         return StartMatch(OWNER);
     auto model = Mvc::MvcFactory::Instance().CreateModel<Cards::CardSelectionMenuModel>();
-    const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+    // Without the opponent manager the selection still runs; its opponent panel stays empty.
+    const auto* opponents = App::Need<App::AppManagerSlot::Opponent>(OWNER, "ShowCardSelection");
     if (const Data::OpponentInfo* opponent = opponents != nullptr ? opponents->OpponentInfo() : nullptr) {
         model->OpponentCharacterData = opponent->CharacterData;
         model->OpponentName = opponent->ProfileData.Name.value_or("");
@@ -217,10 +215,7 @@ void MatchmakingMenuController::ShowCardSelection() {
         model->OpponentShotCount1PointRatio = opponent->ShotCount1PointRatio;
         model->OpponentShotCount2PointRatio = opponent->ShotCount2PointRatio;
         model->OpponentShotCount3PointRatio = opponent->ShotCount3PointRatio;
-    } else if (opponents == nullptr) {
-        // The selection still runs; its opponent panel stays empty.
-        Core::Missing(OWNER, "ShowCardSelection", "OpponentManager");
-    } else {
+    } else if (opponents != nullptr) {
         Platform::Log::Warning("[{0}] - ShowCardSelection: no opponent was generated, its panel stays empty",
                                OWNER);
     }
@@ -230,10 +225,8 @@ void MatchmakingMenuController::ShowCardSelection() {
 
 void MatchmakingMenuController::StartMatch(const char* owner) {
     const auto startGame = [owner] {
-        if (App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
+        if (App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(owner, "StartMatch"))
             appState->StartGame();
-        else
-            Core::Missing(owner, "StartMatch", "AppStateManager");
     };
     if (App::TransitionView* transition = App::TransitionView::Instance()) {
         transition->StartTransition(startGame);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -53,13 +54,6 @@ Platform::TweenPtr AnchoredTo(Platform::SceneObject* element, Vec2 end, float du
     return Tweens::To(
         Platform::WeakAny(rect), [rect] { return rect->AnchoredPosition(); },
         [rect](Vec2 v) { rect->SetAnchoredPosition(v); }, end, duration);
-}
-
-Tessaly::Services::Audio::KAudioService* Audio(const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr;
-    if (audio == nullptr) Core::Missing(OWNER, step, "AudioService");
-    return audio;
 }
 
 }  // namespace
@@ -196,11 +190,11 @@ void OpponentSearchAnimationController::CallLater(float seconds, std::function<v
 }
 
 void OpponentSearchAnimationController::PlaySfx(const char* key) {
-    if (auto* audio = Audio("PlaySfx")) audio->PlayAudioClip(key);
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "PlaySfx")) audio->PlayAudioClip(key);
 }
 
 void OpponentSearchAnimationController::StopSfx(const char* key) {
-    if (auto* audio = Audio("StopSfx")) audio->StopAudioClip(key);
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "StopSfx")) audio->StopAudioClip(key);
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/AppController.h"
 #include "app/IAppController.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
@@ -51,18 +52,15 @@ void AnalyticService::PlayFabServiceRetry(const Backend::PlayFabServiceRetryEven
 }
 
 Analytics::FirebaseAnalyticModule* AnalyticService::Firebase(const char* owner, const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
-    if (analytic == nullptr || analytic->FirebaseAnalyticModule() == nullptr) {
-        Core::Missing(owner, step, "AnalyticService");
-        return nullptr;
-    }
+    AnalyticService* analytic = App::Need<App::ServiceSlot::Analytic>(owner, step);
+    if (analytic == nullptr) return nullptr;
+    // A service without its module is skipped under the service's name too.
+    if (analytic->FirebaseAnalyticModule() == nullptr) Core::Missing(owner, step, "AnalyticService");
     return analytic->FirebaseAnalyticModule();
 }
 
 Analytics::AdjustAnalyticModule* AnalyticService::Adjust(const char* owner, const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    AnalyticService* analytic = services ? services->Get<App::ServiceSlot::Analytic>() : nullptr;
+    AnalyticService* analytic = App::ServiceContainer::Find<App::ServiceSlot::Analytic>();
     if (analytic == nullptr || analytic->AdjustAnalyticModule() == nullptr) {
         Core::Missing(owner, step, "AdjustAnalyticModule");
         return nullptr;

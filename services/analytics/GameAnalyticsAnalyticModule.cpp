@@ -1,5 +1,6 @@
 #include "services/analytics/GameAnalyticsAnalyticModule.h"
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "backend/login/PlayFabLoginDataStore.h"
@@ -10,12 +11,10 @@
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 
 void GameAnalyticsAnalyticModule::Init() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (Backend::PlayFabService* playFab = services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr)
+    if (Backend::PlayFabService* playFab =
+            App::Need<App::ServiceSlot::PlayFab>("GameAnalyticsAnalyticModule", "Init"))
         _subscriptions.Add(playFab->OnPlayFabLoginSuccessEvent, this,
                            &GameAnalyticsAnalyticModule::OnPlayFabLoginSuccess);
-    else
-        Core::Missing("GameAnalyticsAnalyticModule", "Init", "PlayFabService");
     InitIfAllowed();
 }
 

@@ -100,8 +100,7 @@ TEST_F(LayersTest, ALayerWithoutItsContainerLogsAndDoesNothing) {
     application->ReBegin();
     application->DeInit();
     infrastructure->DeInit();
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "OnInit: ServiceContainer is missing"));
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "OnDeInit: ServiceContainer is missing"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "InfrastructureLayer", "ServiceContainer"), 2);
     EXPECT_EQ(Core::MissingLine::Count(log, "ApplicationLayer", "AppManagerContainer"), 3);
 }
 

@@ -1,6 +1,7 @@
 #include "tutorial/application/PlayNormalModeTutorialSteps.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "services/analytics/AnalyticService.h"
 #include "tutorial/application/TutorialManager.h"
@@ -11,10 +12,8 @@ void PlayNormalModeTutorialSteps::CompleteStep(const char* owner, const char* st
     // The step is reported before it completes.
     if (analyticsStepId != 0)
         Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(owner, step, analyticsStepId);
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(owner, step))
         tutorial->CompletePlayNormalModePartTutorialStep();
-    else
-        Core::Missing(owner, step, "TutorialManager");
 }
 
 bool PlayNormalModeTutorialSteps::IsMenuShowStep(const std::string& menuName) {

@@ -8,6 +8,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
@@ -71,9 +72,8 @@ void SaveTutorial() {
 }
 
 void WriteCloudData(const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Backend::PlayFabService* playFab = services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
-    if (playFab == nullptr) return Core::Missing(OWNER, step, "PlayFabService");
+    Backend::PlayFabService* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, step);
+    if (playFab == nullptr) return;
     playFab->WriteCloudData([](bool) {});
 }
 
@@ -87,16 +87,10 @@ int ConfiguredAmount(const char* code) {
     return 0;
 }
 
-DurationManager* Clock(const char* step) {
-    DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
-    if (duration == nullptr) Core::Missing(OWNER, step, "DurationManager");
-    return duration;
-}
-
 // The tutorial box counts down on the duration clock; a box the clock holds already is not
 // added twice, which would count it down twice a second.
 void CountDown(Data::TimedBoxData& box, const char* step) {
-    DurationManager* duration = Clock(step);
+    DurationManager* duration = App::Need<App::AppManagerSlot::Duration>(OWNER, step);
     if (duration != nullptr && !duration->IsRegistered(box)) duration->RegisterEntity(box);
 }
 
@@ -144,8 +138,7 @@ template <typename TAllow, typename TShow>
 void JoinLobbyStartUp(Lobby::LobbyStartUpSteps::Step step, const char* allowName, TAllow allow,
                       const char* showName, TShow show) {
     auto self = [](const char* name) {
-        auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-        if (manager == nullptr) Core::Missing(Lobby::LobbyStartUpSteps::OWNER, name, "TutorialManager");
+        auto* manager = App::Need<App::AppManagerSlot::Tutorial>(Lobby::LobbyStartUpSteps::OWNER, name);
         return manager;
     };
     Lobby::LobbyStartUpSteps::Table().Register(
@@ -206,17 +199,13 @@ void TutorialManager::OnRegister() {
     // Registering again must not double the handlers.
     _subscriptions.Clear();
     if (_timer) _subscriptions.Add(_timer->OnStop, this, &TutorialManager::OnTimerStop);
-    if (DurationManager* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
+    if (DurationManager* duration = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnRegister")) {
         _subscriptions.Add(duration->OnDurationManagerEntityCompletedEvent, this,
                            &TutorialManager::OnDurationManagerEntityCompleted);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "DurationManager");
     }
-    if (RewardManager* reward = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>()) {
+    if (RewardManager* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "OnRegister")) {
         _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestSucceededEvent, this,
                            &TutorialManager::OnGrantVirtualCurrencyRequestSucceeded);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "RewardManager");
     }
 }
 
@@ -232,11 +221,10 @@ void TutorialManager::OnEnd() {
 }
 
 void TutorialManager::TakeTimer() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services ? services->Get<App::ServiceSlot::Timer>() : nullptr;
+    auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnBegin");
     if (timers == nullptr) {
         _timer.reset();
-        return Core::Missing(OWNER, "OnBegin", "TimerService");
+        return;
     }
     _timer = timers->CreateTimer(TIMER_ID);
 }
@@ -488,8 +476,8 @@ bool TutorialManager::AllowOpenTutorialRewardPopup() const {
 }
 
 void TutorialManager::OpenTutorialRewardPopup() {
-    PopupManager* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
-    if (popups == nullptr) return Core::Missing(OWNER, "OpenTutorialRewardPopup", "PopupManager");
+    PopupManager* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OpenTutorialRewardPopup");
+    if (popups == nullptr) return;
     auto data = std::make_shared<Data::TutorialRewardPopupData>();
     data->GoldAmount = ConfiguredAmount(COIN);
     data->GemAmount = ConfiguredAmount(GEM);
@@ -507,8 +495,8 @@ void TutorialManager::RequestTutorialScenePartRewards() {
         const auto it = reward->RewardPairs.find(code);
         return it != reward->RewardPairs.end() ? it->second : 0;
     };
-    RewardManager* rewards = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>();
-    if (rewards == nullptr) return Core::Missing(OWNER, "RequestTutorialScenePartRewards", "RewardManager");
+    RewardManager* rewards = App::Need<App::AppManagerSlot::Reward>(OWNER, "RequestTutorialScenePartRewards");
+    if (rewards == nullptr) return;
     const std::vector<Infrastructure::Backend::GrantVirtualCurrencyRewardRequestData> grants = {
         {COIN, ConfiguredAmount(COIN) + collected(COIN)},
         {GEM, ConfiguredAmount(GEM) + collected(GEM)},
@@ -558,11 +546,8 @@ int SkipPrice(const Data::TimedBoxData& box) {
 }
 
 bool IsBoxInfoPopupOpen(const char* step) {
-    PopupManager* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
-    if (popups == nullptr) {
-        Core::Missing(OWNER, step, "PopupManager");
-        return false;
-    }
+    PopupManager* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, step);
+    if (popups == nullptr) return false;
     return popups->IsPopupOpen(BOX_INFO_POPUP);
 }
 
@@ -761,11 +746,9 @@ bool TutorialManager::AllowSkipUnlockProcessTutorialBox() {
     if (box == nullptr || !IsBoxStep(TutorialBoxPartStepId::Step_7, TutorialStepState::InProgress) ||
         box->DurationState != DurationEntityState::InProgress)
         return false;
-    CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing(OWNER, "AllowSkipUnlockProcessTutorialBox", "CurrencyManager");
-        return false;
-    }
+    CurrencyManager* currency =
+        App::Need<App::AppManagerSlot::Currency>(OWNER, "AllowSkipUnlockProcessTutorialBox");
+    if (currency == nullptr) return false;
     return currency->AllowBuyWithGem(SkipPrice(*box));
 }
 
@@ -773,12 +756,13 @@ void TutorialManager::SkipUnlockProcessTutorialBox() {
     Data::TimedBoxData* box = TutorialBoxData();
     if (box == nullptr) return;
     // Completed at once, the time left kept: the open takes the price off the granted gems.
-    if (DurationManager* duration = Clock("SkipUnlockProcessTutorialBox")) duration->UnRegisterEntity(*box);
+    if (DurationManager* duration =
+            App::Need<App::AppManagerSlot::Duration>(OWNER, "SkipUnlockProcessTutorialBox"))
+        duration->UnRegisterEntity(*box);
     // The local balance only; the backend is charged through the open's smaller gem grant.
-    if (CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+    if (CurrencyManager* currency =
+            App::Need<App::AppManagerSlot::Currency>(OWNER, "SkipUnlockProcessTutorialBox"))
         currency->DecreaseGem(SkipPrice(*box));
-    else
-        Core::Missing(OWNER, "SkipUnlockProcessTutorialBox", "CurrencyManager");
     CompleteBoxPartTutorialStep();
     Analytics::SendTutorialStep(OWNER, "SkipUnlockProcessTutorialBox", STEP_BOX_UNLOCK_WITH_GEM, "");
     if (AllowOpenTutorialBox()) OpenTutorialBox();
@@ -792,8 +776,8 @@ bool TutorialManager::AllowOpenTutorialBox() {
 void TutorialManager::OpenTutorialBox() {
     Data::TimedBoxData* box = TutorialBoxData();
     if (box == nullptr) return;
-    BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) return Core::Missing(OWNER, "OpenTutorialBox", "BoxManager");
+    BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OpenTutorialBox");
+    if (boxes == nullptr) return;
 
     Data::BoxRewardContent content = boxes->GetTutorialBoxRewardContents();
     const std::vector<Data::BoxRewardData> rewards = boxes->CalculateBoxRewards(content);

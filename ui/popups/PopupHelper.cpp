@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/data/BoxRewardData.h"
 #include "common/CurrencyCode.h"
@@ -32,8 +33,7 @@ const IPopupHelperSources* Sources() {
 }
 
 PopupManager* Manager(const char* operation) {
-    PopupManager* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
-    if (manager == nullptr) Core::Missing("PopupHelper", operation, "PopupManager");
+    PopupManager* manager = App::Need<App::AppManagerSlot::Popup>("PopupHelper", operation);
     return manager;
 }
 
@@ -80,11 +80,8 @@ PopupHelper::OfferAndConfig Pair(const Offer* offer) {
 
 // Price minus the balance; nothing (one skip line) while the currency manager is missing.
 std::optional<int> Shortfall(const char* operation, int price, bool gems) {
-    Managers::CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing("PopupHelper", operation, "CurrencyManager");
-        return std::nullopt;
-    }
+    Managers::CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>("PopupHelper", operation);
+    if (currency == nullptr) return std::nullopt;
     return price - (gems ? currency->Gem().Value : currency->Coin().Value);
 }
 
@@ -166,7 +163,7 @@ PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurren
     int missingCurrencyAmount, const std::string& currencyType) {
     const IPopupHelperSources* sources = Sources();
     if (sources == nullptr) {
-        Core::Missing("PopupHelper", "GetOfferAndConfigDataForNotEnoughCurrency", "OfferManager");
+        App::Need<App::AppManagerSlot::Offer>("PopupHelper", "GetOfferAndConfigDataForNotEnoughCurrency");
         return {};
     }
     const std::vector<Offer> oneTime = Candidates(*sources, Data::OfferType::OneTime, currencyType);

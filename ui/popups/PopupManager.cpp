@@ -9,6 +9,7 @@
 #include "app/AppSceneChangedEventArgs.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
+#include "app/Need.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
@@ -324,11 +325,8 @@ void PopupManager::DropScenePopups() {
 
 bool PopupManager::IsAdActive() const {
     // Closing every popup waits while a full-screen advert is on its way or showing.
-    AdManager* ad = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
-    if (ad == nullptr) {
-        Core::Missing("PopupManager", "HideAll", "AdManager");
-        return false;
-    }
+    AdManager* ad = App::Need<App::AppManagerSlot::Ad>("PopupManager", "HideAll");
+    if (ad == nullptr) return false;
     return ad->ActivationState() == AdActivationState::Enabled;
 }
 

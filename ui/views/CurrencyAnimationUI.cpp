@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -80,8 +81,7 @@ CurrencyAnimationItemUI* CurrencyAnimationUI::GetAnimationItemUI() {
     }
     AppPoolContainer* pools = AppPoolContainer::Instance();
     if (pools == nullptr) {
-        Platform::Log::Info(
-            "[CurrencyAnimationUI] - GetAnimationItemUI: AppPoolContainer is missing, skipped");
+        Core::Missing("CurrencyAnimationUI", "GetAnimationItemUI", "AppPoolContainer");
         return nullptr;
     }
     CurrencyAnimationItemUI* item = pools->GetCurrencyAnimationItem();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
@@ -72,8 +73,8 @@ std::string BoxAreaSlotSupport::FormatDuration(double seconds) {
 void BoxAreaSlotSupport::OpenBoxInfoPopup(const char* owner, const char* step,
                                           const Data::TimedBoxData& box) {
     using Application::Managers::PopupManager;
-    PopupManager* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
-    if (popups == nullptr) return Core::Missing(owner, step, "PopupManager");
+    PopupManager* popups = App::Need<App::AppManagerSlot::Popup>(owner, step);
+    if (popups == nullptr) return;
     auto data = std::make_shared<Data::BoxInfoPopupData>();
     // The slot's copy is as old as the last refresh; the live record has the time left now.
     const Data::TimedBoxData* live = LiveBox(box.ItemInstanceId);

@@ -1,6 +1,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Idle.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
@@ -48,8 +49,8 @@ void BoxAreaSlotViewStateFull_Idle::OnShow() {
 
 void BoxAreaSlotViewStateFull_Idle::StartHandTimer() {
     if (!_boxData) return;
-    Infrastructure::Services::TimerService* timers = Timers();
-    if (timers == nullptr) return Core::Missing(OWNER, "OnShow", "TimerService");
+    Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnShow");
+    if (timers == nullptr) return;
     _timer = timers->CreateTimer(TIMER_NAME_PREFIX + _boxData->ItemInstanceId);
     _subscriptions.Add(_timer->OnTick, this, &BoxAreaSlotViewStateFull_Idle::OnTimerTick);
     _subscriptions.Add(_timer->OnStop, this, &BoxAreaSlotViewStateFull_Idle::OnTimerStop);
@@ -81,10 +82,8 @@ void BoxAreaSlotViewStateFull_Idle::OnBtnUnlockClicked() {
     constexpr const char* STEP = "OnBtnUnlockClicked";
     Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK, OWNER)) {
-        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP))
             tutorial->CompleteBoxPartTutorialStep();
-        else
-            Core::Missing(OWNER, STEP, "TutorialManager");
         Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(
             OWNER, STEP, Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_14, "");
     }

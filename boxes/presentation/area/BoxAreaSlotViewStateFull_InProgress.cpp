@@ -5,6 +5,7 @@
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
 #include "app/IAppController.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
@@ -49,16 +50,12 @@ void BoxAreaSlotViewStateFull_InProgress::OnShow() {
     BoxAreaSlotSupport::NameButtonForTutorial(_btnSkip.Get(), BUTTON_NAME, TUTORIAL_BUTTON_NAME, OWNER);
 
     if (auto* button = _btnSkip.Get()) button->AddOnClickListener([this] { OnBtnSkipClicked(); });
-    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+    if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnShow"))
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
                            &BoxAreaSlotViewStateFull_InProgress::OnDurationTicked);
-    else
-        Core::Missing(OWNER, "OnShow", "DurationManager");
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnShow"))
         _subscriptions.Add(boxes->OnBoxUnlockSkipFailedEvent, this,
                            &BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed);
-    else
-        Core::Missing(OWNER, "OnShow", "BoxManager");
     if (App::IAppController* app = App::IAppController::Instance())
         _subscriptions.Add(app->OnAppEnterEvent(), this, &BoxAreaSlotViewStateFull_InProgress::OnAppEnter);
     else
@@ -99,10 +96,8 @@ void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
     constexpr const char* STEP = "OnBtnSkipClicked";
     Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER)) {
-        if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+        if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP))
             tutorial->CompleteBoxPartTutorialStep();
-        else
-            Core::Missing(OWNER, STEP, "TutorialManager");
     }
     if (_boxData) BoxAreaSlotSupport::OpenBoxInfoPopup(OWNER, STEP, *_boxData);
 }

@@ -1,6 +1,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Unlocked.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
@@ -34,11 +35,9 @@ void BoxAreaSlotViewStateFull_Unlocked::OnShow() {
     ShowBoxPictures();
     BoxAreaSlotSupport::NameButtonForTutorial(_btnOpen.Get(), BUTTON_NAME, TUTORIAL_BUTTON_NAME, OWNER);
     if (auto* button = _btnOpen.Get()) button->AddOnClickListener([this] { OnBtnOpenClicked(); });
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnShow"))
         _subscriptions.Add(boxes->OnBoxOpenFailedEvent, this,
                            &BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed);
-    else
-        Core::Missing(OWNER, "OnShow", "BoxManager");
 }
 
 void BoxAreaSlotViewStateFull_Unlocked::OnHide() {
@@ -55,14 +54,14 @@ void BoxAreaSlotViewStateFull_Unlocked::OnBtnOpenClicked() {
     Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
     if (!Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_TUTORIAL_BOX, OWNER)) {
         if (!_boxData) return;
-        auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-        if (boxes == nullptr) return Core::Missing(OWNER, STEP, "BoxManager");
+        auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, STEP);
+        if (boxes == nullptr) return;
         SetWaitingResponse(true);
         boxes->FinishUnlockProcess(_boxData->ItemInstanceId);
         return;
     }
-    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) return Core::Missing(OWNER, STEP, "TutorialManager");
+    auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP);
+    if (tutorial == nullptr) return;
     if (!tutorial->AllowOpenTutorialBox()) return;
     Infrastructure::Services::Analytics::AnalyticService::SendTutorialStep(
         OWNER, STEP, Infrastructure::Services::Analytics::FirebaseAnalyticHelper::Tutorial_Step_17, "");

@@ -1,5 +1,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Empty.h"
 
+#include "app/AppManagerSlot.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
@@ -34,7 +36,7 @@ void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The offer manager never counts as initialised while it is not built; once it is, the tap
     // sends "Menu_Button_Click" ("Box_Slot_Empty") and opens the lobby's store.
-    Core::Missing(OWNER, STEP, "OfferManager");
+    App::Need<App::AppManagerSlot::Offer>(OWNER, STEP);
     Platform::Log::Info(OFFERS_NOT_INITIALIZED);
 }
 

@@ -1,6 +1,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Full.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Idle.h"
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_InProgress.h"
@@ -25,8 +26,7 @@ BoxSlotFullState BoxAreaSlotViewState_Full::CalculateState() const {
         return BoxSlotFullState::InProgress;
     if (box != nullptr && box->DurationState == Data::DurationEntityState::Completed)
         return BoxSlotFullState::Unlocked;
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing("BoxAreaSlotViewState_Full", "CalculateState", "BoxManager");
+    const auto* boxes = App::Need<App::AppManagerSlot::Box>("BoxAreaSlotViewState_Full", "CalculateState");
     if (boxes != nullptr && boxes->IsAnyBoxInProgress()) return BoxSlotFullState::Locked;
     return BoxSlotFullState::Idle;
 }

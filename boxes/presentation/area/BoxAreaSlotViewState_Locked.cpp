@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "ui/controls/BorderedTextUIComponent.h"
@@ -15,8 +16,7 @@ void BoxAreaSlotViewState_Locked::SetSceneReferences(
 }
 
 void BoxAreaSlotViewState_Locked::OnShow() {
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing("BoxAreaSlotViewState_Locked", "OnShow", "BoxManager");
+    const auto* boxes = App::Need<App::AppManagerSlot::Box>("BoxAreaSlotViewState_Locked", "OnShow");
     if (auto* text = _txtRequiredLevel.Get())
         text->SetText(std::to_string(boxes != nullptr ? boxes->RequiredLevelForLastBoxSlot() : 0));
 }

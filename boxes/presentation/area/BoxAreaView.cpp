@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/area/BoxAreaSlotController.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
@@ -19,18 +20,11 @@ using Application::Managers::BoxManager;
 
 constexpr const char* OWNER = "BoxAreaView";
 
-BoxManager* Boxes() {
-    return App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-}
-
 // Copies of the box manager's timed boxes in slot order; none without the manager.
 std::vector<Data::TimedBoxData> ReadTimedBoxes(const char* step) {
     std::vector<Data::TimedBoxData> boxes;
-    const BoxManager* manager = Boxes();
-    if (manager == nullptr) {
-        Core::Missing(OWNER, step, "BoxManager");
-        return boxes;
-    }
+    const BoxManager* manager = App::Need<App::AppManagerSlot::Box>(OWNER, step);
+    if (manager == nullptr) return boxes;
     for (const auto& box : manager->TimedBoxDataList()) boxes.push_back(*box);
     return boxes;
 }
@@ -77,13 +71,12 @@ std::shared_ptr<Data::TimedBoxData> BoxAreaView::BoxOfSlot(int index) const {
 
 void BoxAreaView::ApplyLastSlotLock(int index) {
     if (index != SlotCount() - 1) return;
-    const BoxManager* boxes = Boxes();
-    const auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    if (boxes == nullptr || level == nullptr) {
-        // Without either the level that opens the slot is unknown: it stays as its box makes it.
-        Core::Missing(OWNER, "ApplyLastSlotLock", boxes == nullptr ? "BoxManager" : "LevelManager");
-        return;
-    }
+    // Without either the level that opens the slot is unknown: it stays as its box makes it
+    // (one skip line, for the first one missing).
+    const BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "ApplyLastSlotLock");
+    if (boxes == nullptr) return;
+    const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "ApplyLastSlotLock");
+    if (level == nullptr) return;
     if (level->PlayerLevelData().Level >= boxes->RequiredLevelForLastBoxSlot()) return;
     if (BoxAreaSlotView* view = SlotView(index)) view->SetState(Common::BoxSlotState::Locked);
 }
@@ -123,7 +116,7 @@ void BoxAreaView::OnHide() {
 }
 
 void BoxAreaView::OnAddEvents() {
-    if (BoxManager* boxes = Boxes()) {
+    if (BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnAddEvents")) {
         ForEachBoxEvent(*boxes, [this]<typename TEvent>(TEvent& event) {
             if constexpr (std::is_same_v<TEvent, Core::KEventHandler<>>)
                 _subscriptions.Add(event, this, &BoxAreaView::OnBoxRequestFailed);
@@ -132,10 +125,8 @@ void BoxAreaView::OnAddEvents() {
         });
         _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdSucceededEvent, this,
                            &BoxAreaView::OnBoxUnlockSkipWithAdSucceeded);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "BoxManager");
     }
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
+    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnAddEvents")) {
         // A Box part start, a finished Box step and the granted scene reward change what the
         // slots show.
         _subscriptions.Add(tutorial->OnTutorialPartStartedEvent, this,
@@ -146,13 +137,9 @@ void BoxAreaView::OnAddEvents() {
                            [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
         _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
                            [this](Core::KEventSender, const auto&) { RefreshMVCs(); });
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "TutorialManager");
     }
-    if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+    if (auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "OnAddEvents"))
         _subscriptions.Add(level->OnLevelIncreasedEvent, this, &BoxAreaView::OnLevelIncreased);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "LevelManager");
 }
 
 void BoxAreaView::OnRemoveEvents() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "framework/core/KExtensions.h"
@@ -20,8 +21,8 @@ constexpr int ENEMY_CARD_COUNT = 3;
 }  // namespace
 
 void CardSelectionHelper::AutoFillDeck(std::vector<CardId>& selection) {
-    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) return Core::Missing(OWNER, "AutoFillDeck", "CardManager");
+    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "AutoFillDeck");
+    if (cards == nullptr) return;
     const std::size_t limit = static_cast<std::size_t>(std::max(0, cards->GetSelectableCardCountByLevel()));
     if (selection.size() >= limit) return;
 
@@ -40,14 +41,12 @@ void CardSelectionHelper::AutoFillDeck(std::vector<CardId>& selection) {
 }
 
 void CardSelectionHelper::BuildDecks(const std::vector<CardId>& playerSelection) {
-    auto* decks = App::AppManagerContainer::Find<App::AppManagerSlot::Deck>();
-    if (decks == nullptr) return Core::Missing(OWNER, "BuildDecks", "DeckManager");
+    auto* decks = App::Need<App::AppManagerSlot::Deck>(OWNER, "BuildDecks");
+    if (decks == nullptr) return;
     decks->CreateDeckFromCardIdList(Common::UserType::Player, playerSelection);
-    if (auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>())
+    if (auto* opponents = App::Need<App::AppManagerSlot::Opponent>(OWNER, "BuildDecks"))
         decks->CreateDeckFromCardIdList(Common::UserType::Enemy,
                                         opponents->GetRandomCardIdList(ENEMY_CARD_COUNT));
-    else
-        Core::Missing(OWNER, "BuildDecks", "OpponentManager");
 }
 
 void CardSelectionHelper::BuildAutoDecks() {

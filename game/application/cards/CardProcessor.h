@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KExtensions.h"
@@ -63,10 +64,8 @@ protected:
         _isCompleted = false;
         _userType = userType;
         _configData = configData;
-        if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+        if (auto* cards = App::Need<App::AppManagerSlot::Card>(className, "Constructor"))
             _totalDurationValue = cards->GetCardDuration(configData->Id, userType);
-        else
-            Core::Missing(className, "Constructor", "CardManager");
     }
 
     const TData& Record() const { return *_configData; }

@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -63,14 +64,9 @@ int GameStateManager::TurnDurationFor(const Data::MatchConfigData& config, const
                                       const char* step) {
     int totalMatchCount = 0;
     int level = 0;
-    if (auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+    if (auto* stats = App::Need<App::AppManagerSlot::Stats>(owner, step))
         totalMatchCount = stats->Stats().CareerData.TotalMatchCount;
-    else
-        Core::Missing(owner, step, "StatsManager");
-    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
-        level = levels->Level();
-    else
-        Core::Missing(owner, step, "LevelManager");
+    if (auto* levels = App::Need<App::AppManagerSlot::Level>(owner, step)) level = levels->Level();
     return TurnDuration(config, totalMatchCount, level);
 }
 
@@ -95,16 +91,12 @@ void GameStateManager::Init() {
     Platform::Time::SetFixedDeltaTime(Config::DEFAULT_FIXED_DELTA_TIME);
     InitTimer();
     _state = GameState::Starting;
-    Core::Missing("GameStateManager", "Init", "DailyPassManager");
+    App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "Init");
 }
 
 void GameStateManager::InitTimer() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timers == nullptr) {
-        Core::Missing("GameStateManager", "InitTimer", "TimerService");
-        return;
-    }
+    auto* timers = App::Need<App::ServiceSlot::Timer>("GameStateManager", "InitTimer");
+    if (timers == nullptr) return;
     _timer = timers->CreateTimer(TIMER_ID);
     _countDownStartSubscriptions.Clear();
     _countDownStartSubscriptions.Add(_timer->OnStart, this, &GameStateManager::OnCountDownStarted);
@@ -123,15 +115,12 @@ void GameStateManager::OnEnd() {
     KillTimeTweens();
     Platform::Time::SetTimeScale(Config::DEFAULT_TIME_SCALE);
     Platform::Time::SetFixedDeltaTime(Config::DEFAULT_FIXED_DELTA_TIME);
-    Core::Missing("GameStateManager", "OnEnd", "DailyPassManager");
+    App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "OnEnd");
 }
 
 void GameStateManager::PlayClip(const char* clip) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr)
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>("GameStateManager", "PlayAudioClip"))
         audio->PlayAudioClip(clip);
-    else
-        Core::Missing("GameStateManager", "PlayAudioClip", "AudioService");
 }
 
 void GameStateManager::OnCountDownStarted(KTimer&, float) {
@@ -252,10 +241,8 @@ void GameStateManager::GiveClutchTime(float extraTime) {
 
 void GameStateManager::FinishTurn(bool didBuzzerBeaterActived) {
     _state = GameState::Ended;
-    if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>())
+    if (auto* popups = App::Need<App::AppManagerSlot::Popup>("GameStateManager", "FinishTurn"))
         popups->HideAll();
-    else
-        Core::Missing("GameStateManager", "FinishTurn", "PopupManager");
     TurnFinishedEventArgs args;
     args.DidBuzzerBeaterActived = didBuzzerBeaterActived;
     bool known = false;

@@ -8,6 +8,7 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/data/CardConfigData.h"
@@ -76,11 +77,6 @@ constexpr float BACKWARDS_Y_MAX = 3.0f;
 
 constexpr float BLOCK_TIMER_INTERVAL = 1.0f;
 
-Infrastructure::Services::TimerService* Timers() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-}
-
 template <typename TModule>
 TModule* ModuleIn(GameModuleSlot slot) {
     return GameManagerContainer::FindModule<TModule>(slot);
@@ -102,18 +98,17 @@ const Data::AICardConfigDataCollection* CardConfigCollection() {
 
 // The current court, or empty (logged) outside a started match.
 std::string CurrentCourtId(const char* step) {
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
-        Core::Missing(OWNER, step, appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, step);
+    if (appState == nullptr) return {};
+    if (!appState->CurrentGameplayModeConfigData()) {
+        Core::Missing(OWNER, step, "GameplayModeConfigData");
         return {};
     }
     return appState->CurrentGameplayModeConfigData()->CourtId;
 }
 
 const Data::StatsData* PlayerStats(const char* step) {
-    if (const auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
-        return &stats->Stats();
-    Core::Missing(OWNER, step, "StatsManager");
+    if (const auto* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, step)) return &stats->Stats();
     return nullptr;
 }
 
@@ -169,11 +164,8 @@ void GameAIModule::Init() {
 
 void GameAIModule::InitCardUseTimeDataList() {
     _cardUseTimeDataList.clear();
-    auto* decks = App::AppManagerContainer::Find<App::AppManagerSlot::Deck>();
-    if (decks == nullptr) {
-        Core::Missing(OWNER, "Init", "DeckManager");
-        return;
-    }
+    auto* decks = App::Need<App::AppManagerSlot::Deck>(OWNER, "Init");
+    if (decks == nullptr) return;
     const Application::Managers::DeckManager::Deck& deck = decks->GetDeck(UserType::Enemy);
     if (!deck.empty()) {
         const Data::AICardConfigDataRepository* config =
@@ -221,10 +213,10 @@ void GameAIModule::InitCardUseTimeDataList() {
 void GameAIModule::InitShotConfigData() {
     _cardShotManipulationRatio = 0.0f;
     _winLoseStreakShotManipulationRatio = 0.0f;
-    auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
+    auto* opponents = App::Need<App::AppManagerSlot::Opponent>(OWNER, "Init");
     if (opponents == nullptr || opponents->OpponentInfo() == nullptr) {
         // No opponent record: it plays with an empty accuracy table and scores nothing.
-        Core::Missing(OWNER, "Init", opponents == nullptr ? "OpponentManager" : "OpponentInfo");
+        if (opponents != nullptr) Core::Missing(OWNER, "Init", "OpponentInfo");
         _aiShotConfigData = {};
         return;
     }
@@ -238,9 +230,8 @@ void GameAIModule::InitShotConfigData() {
 }
 
 void GameAIModule::InitTimers() {
-    Infrastructure::Services::TimerService* timers = Timers();
+    Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "Init");
     if (timers == nullptr) {
-        Core::Missing(OWNER, "Init", "TimerService");
         _shotTimer.reset();
         _blockTimer.reset();
         return;
@@ -278,8 +269,8 @@ void GameAIModule::OnUnRegister() {
 }
 
 void GameAIModule::OnEnd() {
-    Infrastructure::Services::TimerService* timers = Timers();
-    if (timers == nullptr) return Core::Missing(OWNER, "OnEnd", "TimerService");
+    Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnEnd");
+    if (timers == nullptr) return;
     timers->ClearTimer(SHOT_TIMER_ID, false);
     timers->ClearTimer(BLOCK_TIMER_ID, false);
 }
@@ -411,14 +402,11 @@ float GameAIModule::CalculateSuccessfulShotRatio(BallPoint ballPoint) const {
 }
 
 bool GameAIModule::AllowCalculateSuccessfulShotRatio() const {
-    const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
     const Data::StatsData* stats = PlayerStats("AllowCalculateSuccessfulShotRatio");
-    if (opponents == nullptr || stats == nullptr) {
-        // Without the player's record no early-match rule can hold the opponent back.
-        if (opponents == nullptr)
-            Core::Missing(OWNER, "AllowCalculateSuccessfulShotRatio", "OpponentManager");
-        return true;
-    }
+    const auto* opponents =
+        App::Need<App::AppManagerSlot::Opponent>(OWNER, "AllowCalculateSuccessfulShotRatio");
+    // Without the player's record no early-match rule can hold the opponent back.
+    if (opponents == nullptr || stats == nullptr) return true;
     if (stats->CareerData.TotalMatchCount > opponents->GetRequiredMatchCountForAIShotRatioManipulation())
         return true;
     if (opponents->IsManipulatedAIDataOverridden()) return true;

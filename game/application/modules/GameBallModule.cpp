@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
@@ -49,13 +50,8 @@ void GameBallModule::Init() {
 
 void GameBallModule::InitTimer() {
     _userTimers.clear();
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Infrastructure::Services::TimerService* timer =
-        services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timer == nullptr) {
-        Core::Missing(OWNER, "InitTimer", "TimerService");
-        return;
-    }
+    Infrastructure::Services::TimerService* timer = App::Need<App::ServiceSlot::Timer>(OWNER, "InitTimer");
+    if (timer == nullptr) return;
     _userTimers[UserType::Player] = timer->CreateTimer(PLAYER_TIMER_ID);
     _userTimers[UserType::Enemy] = timer->CreateTimer(ENEMY_TIMER_ID);
 }
@@ -70,13 +66,8 @@ void GameBallModule::InitDictionaries() {
 }
 
 void GameBallModule::OnEnd() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Infrastructure::Services::TimerService* timer =
-        services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timer == nullptr) {
-        Core::Missing(OWNER, "OnEnd", "TimerService");
-        return;
-    }
+    Infrastructure::Services::TimerService* timer = App::Need<App::ServiceSlot::Timer>(OWNER, "OnEnd");
+    if (timer == nullptr) return;
     timer->ClearTimer(PLAYER_TIMER_ID, false);
     timer->ClearTimer(ENEMY_TIMER_ID, false);
 }
@@ -120,12 +111,11 @@ void GameBallModule::ShootBall(UserType user, Vec2 velocity) {
     Extensions::KExtensions::Raise(OnBallShotRequestedEvent, this, args);
     _userBallStates[user] = BallState::Spawning;
 
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
-        // Without the mode record the next ball has no spawn time: the user waits.
-        Core::Missing(OWNER, "ShootBall", appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
-        return;
-    }
+    // Without the mode record the next ball has no spawn time: the user waits.
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "ShootBall");
+    if (appState == nullptr) return;
+    if (!appState->CurrentGameplayModeConfigData())
+        return Core::Missing(OWNER, "ShootBall", "GameplayModeConfigData");
     StartUserTimer(user, appState->CurrentGameplayModeConfigData()->BallSpawnDuration, "ShootBall");
 }
 

@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KExtensions.h"
@@ -36,11 +37,6 @@ constexpr float BLOCK_TIMER_INTERVAL = 1.0f;
 
 std::string TimerId(UserType user) {
     return std::string(GameHoopBlockModule::TIMER_ID_PREFIX) + std::string(Platform::EnumName(user));
-}
-
-Infrastructure::Services::TimerService* Timers() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
 }
 
 GameScoreModule* Score() {
@@ -79,10 +75,9 @@ void GameHoopBlockModule::InitConfigData() {
         return;
     }
 
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "InitConfigData");
     if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
-        Core::Missing(OWNER, "InitConfigData",
-                      appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
+        if (appState != nullptr) Core::Missing(OWNER, "InitConfigData", "GameplayModeConfigData");
         _hoopBlockConfigData = *tutorial;
         return;
     }
@@ -102,11 +97,8 @@ void GameHoopBlockModule::InitConfigData() {
 void GameHoopBlockModule::InitTimer() {
     RemoveTimerEvents();
     _userTimerMap.clear();
-    Infrastructure::Services::TimerService* timers = Timers();
-    if (timers == nullptr) {
-        Core::Missing(OWNER, "InitTimer", "TimerService");
-        return;
-    }
+    Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "InitTimer");
+    if (timers == nullptr) return;
     for (UserType user : {UserType::Player, UserType::Enemy})
         _userTimerMap[user] = timers->CreateTimer(TimerId(user));
     // Begin may run after register (a second match on the same module): follow the new timers.
@@ -131,11 +123,8 @@ void GameHoopBlockModule::OnUnRegister() {
 }
 
 void GameHoopBlockModule::OnEnd() {
-    Infrastructure::Services::TimerService* timers = Timers();
-    if (timers == nullptr) {
-        Core::Missing(OWNER, "OnEnd", "TimerService");
-        return;
-    }
+    Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnEnd");
+    if (timers == nullptr) return;
     for (UserType user : {UserType::Player, UserType::Enemy}) timers->ClearTimer(TimerId(user), false);
 }
 

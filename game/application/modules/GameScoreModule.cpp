@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
@@ -108,12 +109,8 @@ int GameScoreModule::FreeZonePoints(int points, UserType user) {
 }
 
 void GameScoreModule::PlayScoreHaptic() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr;
-    if (haptic == nullptr) {
-        Core::Missing(OWNER, "IncreaseScore", "HapticService");
-        return;
-    }
+    auto* haptic = App::Need<App::ServiceSlot::Haptic>(OWNER, "IncreaseScore");
+    if (haptic == nullptr) return;
     haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -12,12 +13,10 @@ using Common::BallPoint;
 
 void GameStatsModule::Init() {
     _gameStats = Data::GameStatsData{};
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
-        Core::Missing("GameStatsModule", "Init",
-                      appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
-        return;
-    }
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>("GameStatsModule", "Init");
+    if (appState == nullptr) return;
+    if (!appState->CurrentGameplayModeConfigData())
+        return Core::Missing("GameStatsModule", "Init", "GameplayModeConfigData");
     _gameStats.CourtId = appState->CurrentGameplayModeConfigData()->CourtId;
 }
 

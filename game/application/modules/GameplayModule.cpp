@@ -7,6 +7,7 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
@@ -179,10 +180,10 @@ bool GameplayModule::AllowUpdateUsersActiveBallList() const {
 }
 
 bool GameplayModule::AllowRestartGame() const {
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr || !appState->CurrentGameplayModeConfigData()) {
-        Core::Missing(OWNER, "AllowRestartGame",
-                      appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "AllowRestartGame");
+    if (appState == nullptr) return false;
+    if (!appState->CurrentGameplayModeConfigData()) {
+        Core::Missing(OWNER, "AllowRestartGame", "GameplayModeConfigData");
         return false;
     }
     const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
@@ -199,11 +200,8 @@ bool GameplayModule::AllowRestartGame() const {
         return false;
     }
     Application::Managers::CurrencyManager* currency =
-        App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing(OWNER, "AllowRestartGame", "CurrencyManager");
-        return false;
-    }
+        App::Need<App::AppManagerSlot::Currency>(OWNER, "AllowRestartGame");
+    if (currency == nullptr) return false;
     const Data::CourtEntryCurrencyRequirementsConfig& entry =
         court->CourtEntryRequirementsConfig.CurrencyRequirementsConfig;
     if (entry.VCType == Application::Managers::CurrencyManager::VIRTUAL_CURRENCY_GOLD)
@@ -231,11 +229,8 @@ void GameplayModule::ShootBall(UserType user) {
     GameBallModule* ball = Ball();
     if (ball == nullptr) return Core::Missing(OWNER, "ShootBall", "GameBallModule");
     if (user == UserType::Player) {
-        App::ServiceContainer* services = App::ServiceContainer::Instance();
-        if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
+        if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "ShootBall"))
             audio->PlayAudioClip(BALL_SHOT_CLIP);
-        else
-            Core::Missing(OWNER, "ShootBall", "AudioService");
     }
     ball->ShootBall(user, GetVelocity(user));
 }
@@ -319,9 +314,9 @@ void GameplayModule::OnBallTimerStopped(UserType user) {
 void GameplayModule::StartAIShotTimer() {
     GameAIModule* ai = AI();
     if (ai == nullptr || ai->ShotTimer() == nullptr) return Core::Missing(OWNER, "PrepareBall", AI_MODULE);
-    const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
-    if (opponents == nullptr || opponents->OpponentInfo() == nullptr)
-        return Core::Missing(OWNER, "PrepareBall", opponents == nullptr ? "OpponentManager" : "OpponentInfo");
+    const auto* opponents = App::Need<App::AppManagerSlot::Opponent>(OWNER, "PrepareBall");
+    if (opponents == nullptr) return;
+    if (opponents->OpponentInfo() == nullptr) return Core::Missing(OWNER, "PrepareBall", "OpponentInfo");
     const Utilities::MinMaxEntity& range = opponents->OpponentInfo()->ShootTimeRange;
     const float delay = Platform::Random::Shared().Range(range.Min, range.Max);
     ai->ShotTimer()->StartTimer(delay, delay, false);
@@ -465,38 +460,38 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     if (playerWon) {
         // The won match's leaderboard statistic goes onto the cached entry, and in a normal
         // match the court's task statistics are reported.
-        Core::Missing(OWNER, "FinishTurn", "LeaderboardManager");
+        App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "FinishTurn");
         App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
         if (appState != nullptr && appState->CurrentGameplayModeConfigData() &&
             appState->CurrentGameplayModeConfigData()->MatchType == Common::MatchType::NormalMode)
-            Core::Missing(OWNER, "FinishTurn", "TasksManager");
+            App::Need<App::AppManagerSlot::Tasks>(OWNER, "FinishTurn");
     }
     // Analytics, career statistics, experience, rewards and the end-match call, with the
     // match type and the record.
     if (score != nullptr && stats != nullptr) {
         App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
         Application::Managers::MatchmakingManager* matchmaking =
-            App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
-        if (matchmaking == nullptr)
-            Core::Missing(OWNER, "FinishTurn", "MatchmakingManager");
-        else if (appState == nullptr || !appState->CurrentGameplayModeConfigData())
-            Core::Missing(OWNER, "FinishTurn", "the match's mode record (AppStateManager)");
-        else
-            matchmaking->DistributeGameData(appState->CurrentGameplayModeConfigData()->MatchType,
-                                            stats->GameStats());
+            App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "FinishTurn");
+        if (matchmaking != nullptr) {
+            if (appState == nullptr || !appState->CurrentGameplayModeConfigData())
+                Core::Missing(OWNER, "FinishTurn", "the match's mode record (AppStateManager)");
+            else
+                matchmaking->DistributeGameData(appState->CurrentGameplayModeConfigData()->MatchType,
+                                                stats->GameStats());
+        }
     }
     // The lifetime-value tag is asked for once, when the career count (this match counted)
     // meets the interstitial adverts' match count.
-    const auto* careerStats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
+    const auto* careerStats = App::Need<App::AppManagerSlot::Stats>(OWNER, "FinishTurn");
     const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().AdConfig();
-    if (careerStats == nullptr || adConfig == nullptr || adConfig->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "FinishTurn", careerStats == nullptr ? "StatsManager" : "AdConfigDataRepository");
-    } else if (careerStats->Stats().CareerData.TotalMatchCount ==
-               adConfig->DataCollection()->InterstitialAdsConfig.MatchCount) {
-        if (auto* skAdNetwork = App::AppManagerContainer::Find<App::AppManagerSlot::SkAdNetwork>())
-            skAdNetwork->GetLTVTag();
-        else
-            Core::Missing(OWNER, "FinishTurn", "SkAdNetworkManager");
+    if (careerStats != nullptr) {
+        if (adConfig == nullptr || adConfig->DataCollection() == nullptr) {
+            Core::Missing(OWNER, "FinishTurn", "AdConfigDataRepository");
+        } else if (careerStats->Stats().CareerData.TotalMatchCount ==
+                   adConfig->DataCollection()->InterstitialAdsConfig.MatchCount) {
+            if (auto* skAdNetwork = App::Need<App::AppManagerSlot::SkAdNetwork>(OWNER, "FinishTurn"))
+                skAdNetwork->GetLTVTag();
+        }
     }
 
     state->FinishTurn(didBuzzerBeaterActivated);

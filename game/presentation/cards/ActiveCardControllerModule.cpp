@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
@@ -128,10 +129,8 @@ void ActiveCardControllerModule::CreateActiveCard(Common::UserType user, const D
     auto model = factory.CreateModel<ActiveCardModel>();
     model->UserType = user;
     model->CardConfigData = config;
-    if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+    if (auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "CreateActiveCard"))
         model->TotalDurationValue = cards->GetCardDuration(config->Id, user);
-    else
-        Core::Missing(OWNER, "CreateActiveCard", "CardManager");
     auto controller = factory.CreateController<ActiveCardController>(model, view);
     controller->Show();
     // Invisible until the flying card lands on it.

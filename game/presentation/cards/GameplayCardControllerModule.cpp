@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
@@ -132,16 +133,10 @@ void GameplayCardControllerModule::DeInitCards() {
 
 void GameplayCardControllerModule::InitCards() {
     DeInitCards();
-    auto* decks = App::AppManagerContainer::Find<App::AppManagerSlot::Deck>();
-    if (decks == nullptr) {
-        Core::Missing(OWNER, "InitCards", "DeckManager");
-        return;
-    }
-    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "InitCards", "CardManager");
-        return;
-    }
+    auto* decks = App::Need<App::AppManagerSlot::Deck>(OWNER, "InitCards");
+    if (decks == nullptr) return;
+    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "InitCards");
+    if (cards == nullptr) return;
     PoolContainer* pools = PoolContainer::Instance();
     if (pools == nullptr) {
         Core::Missing(OWNER, "InitCards", "PoolContainer");
@@ -196,12 +191,8 @@ void GameplayCardControllerModule::InitHandAnimationTimer() {
     _handAnimationTimerSubscriptions.Clear();
     _handAnimationTimer.reset();
     if (!AllowHandAnimSequence()) return;
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timers == nullptr) {
-        Core::Missing(OWNER, "InitHandAnimationTimer", "TimerService");
-        return;
-    }
+    auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "InitHandAnimationTimer");
+    if (timers == nullptr) return;
     _handAnimationTimer = timers->CreateTimer(HAND_ANIMATION_TIMER_ID);
 }
 
@@ -265,17 +256,13 @@ std::vector<CardController*> GameplayCardControllerModule::PlayerCardsOtherThanC
 }
 
 int GameplayCardControllerModule::PlayerLevel(const char* step) const {
-    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) return levels->Level();
-    Core::Missing(OWNER, step, "LevelManager");
+    if (auto* levels = App::Need<App::AppManagerSlot::Level>(OWNER, step)) return levels->Level();
     return 0;
 }
 
 bool GameplayCardControllerModule::IsNewPlayer(const char* step) const {
     // Without a known level the hints stay off: they are for new players only.
-    if (App::AppManagerContainer::Find<App::AppManagerSlot::Level>() == nullptr) {
-        Core::Missing(OWNER, step, "LevelManager");
-        return false;
-    }
+    if (App::Need<App::AppManagerSlot::Level>(OWNER, step) == nullptr) return false;
     return PlayerLevel(step) <= Config::CARD_ALLOW_SHOW_HAND_ANIM_LEVEL_THRESHOLD;
 }
 
@@ -304,24 +291,21 @@ void GameplayCardControllerModule::OnCardClicked(Core::KEventSender, const CardC
 void GameplayCardControllerModule::SendCardUsed(CardId cardId) {
     Infrastructure::Services::Analytics::FirebaseAnalyticEventData_CardUsed data;
     data.CardName = std::string(Platform::EnumName(cardId));
-    if (auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>()) {
+    if (auto* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "OnCardClicked")) {
         data.GameId = appState->GameId();
         if (appState->CurrentGameplayModeConfigData())
             data.CourtId = appState->CurrentGameplayModeConfigData()->CourtId;
-    } else {
-        Core::Missing(OWNER, "OnCardClicked", "AppStateManager");
     }
     if (GameStateManager* state = GameplayLookups::StateManager())
         data.UsedSec = static_cast<int>(std::trunc(state->TotalTurnTime())) -
                        static_cast<int>(std::trunc(state->GetTurnTimeLeft()));
     data.Level = PlayerLevel("OnCardClicked");
-    if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>()) {
+    if (auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "OnCardClicked")) {
         if (const Data::CardData* owned = cards->GetCardPlayerData(cardId))
             data.RemainingAmount = owned->Count;
-    } else {
-        Core::Missing(OWNER, "OnCardClicked", "CardManager");
     }
-    if (auto* firebase = Infrastructure::Services::Analytics::AnalyticService::Firebase(OWNER, "OnCardClicked"))
+    if (auto* firebase =
+            Infrastructure::Services::Analytics::AnalyticService::Firebase(OWNER, "OnCardClicked"))
         firebase->CardUsed(data);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -45,10 +46,8 @@ void GameplayBallControllerModule::InitBalls() {
 
 void GameplayBallControllerModule::InitTimer() {
     // The timer outlives the match in the timer service; the next match gets it back by id.
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
+    auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "InitTimer");
     if (timers == nullptr) {
-        Core::Missing(OWNER, "InitTimer", "TimerService");
         _timer.reset();
         return;
     }

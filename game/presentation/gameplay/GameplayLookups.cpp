@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticService.h"
@@ -78,10 +79,10 @@ std::string CurrentCourtId() {
 }
 
 const Data::OpponentInfo* Opponent(const char* owner, const char* step) {
-    auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
-    const Data::OpponentInfo* opponent = opponents != nullptr ? opponents->OpponentInfo() : nullptr;
-    if (opponent == nullptr)
-        Core::Missing(owner, step, opponents == nullptr ? "OpponentManager" : "OpponentInfo");
+    auto* opponents = App::Need<App::AppManagerSlot::Opponent>(owner, step);
+    if (opponents == nullptr) return nullptr;
+    const Data::OpponentInfo* opponent = opponents->OpponentInfo();
+    if (opponent == nullptr) Core::Missing(owner, step, "OpponentInfo");
     return opponent;
 }
 
@@ -95,9 +96,7 @@ std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* st
 }
 
 Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr;
-    if (audio == nullptr) Core::Missing(owner, step, "AudioService");
+    auto* audio = App::Need<App::ServiceSlot::Audio>(owner, step);
     return audio;
 }
 
@@ -106,11 +105,7 @@ void PlayClip(const char* owner, const char* clip) {
 }
 
 void PlayHaptic(const char* owner, const char* step, Tessaly::Services::Haptic::HapticPreset preset) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr)
-        haptic->PlayHaptic(preset);
-    else
-        Core::Missing(owner, step, "HapticService");
+    if (auto* haptic = App::Need<App::ServiceSlot::Haptic>(owner, step)) haptic->PlayHaptic(preset);
 }
 
 void PlayButtonFeedback(const char* owner, const char* step, bool haptic) {

@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
@@ -122,10 +123,8 @@ void GameplayView::OnCardUsed(Core::KEventSender, const CardUsedEventArgs& e) {
     } else if (e.UserType == UserType::Player && IsCard(e.CardConfigData, Common::CardId::FreeZone)) {
         // The zone's value is the catalogue's, the one the score module counts.
         const Data::CardConfigData* config = e.CardConfigData;
-        if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+        if (auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "OnCardUsed"))
             config = cards->GetCardConfigData(Common::CardId::FreeZone);
-        else
-            Core::Missing(OWNER, "OnCardUsed", "CardManager");
         const auto* freeZone = dynamic_cast<const Data::FreeZoneCardConfigData*>(config);
         shootArea->ActivateFreeZone(freeZone ? freeZone->BallScoreValue : Common::BallPoint::ThreePts);
     }

@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
@@ -148,21 +149,13 @@ BallController* HoopController::BallOf(const Platform::Collision& collision) {
 }
 
 void HoopController::PlayHaptic(bool heavy) const {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* haptic = services != nullptr ? services->Get<App::ServiceSlot::Haptic>() : nullptr;
-    if (haptic == nullptr) {
-        Core::Missing(OWNER, "PlayHaptic", "HapticService");
-        return;
-    }
+    auto* haptic = App::Need<App::ServiceSlot::Haptic>(OWNER, "PlayHaptic");
+    if (haptic == nullptr) return;
     haptic->PlayHaptic(heavy ? HapticPreset::HeavyImpact : HapticPreset::MediumImpact);
 }
 
 void HoopController::PlayClip(const char* clip) const {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
-        audio->PlayAudioClip(clip);
-    else
-        Core::Missing(OWNER, "PlayAudioClip", "AudioService");
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "PlayAudioClip")) audio->PlayAudioClip(clip);
 }
 
 void HoopController::OnBackboardCollisionEnter2D(Core::KEventSender, const OnCollisionEnter2DEventArgs& e) {
@@ -301,11 +294,8 @@ void HoopController::OnCardUseCompleted(Core::KEventSender, const CardUseComplet
 }
 
 std::optional<float> HoopController::RimScaleOf(Common::CardId cardId) const {
-    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "OnCardUsed", "CardManager");
-        return std::nullopt;
-    }
+    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "OnCardUsed");
+    if (cards == nullptr) return std::nullopt;
     const Data::CardConfigData* config = cards->GetCardConfigData(cardId);
     if (const auto* diet = dynamic_cast<const Data::DrDietCardConfigData*>(config)) return diet->RimScale;
     if (const auto* large = dynamic_cast<const Data::XLargeCardConfigData*>(config)) return large->RimScale;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
@@ -98,11 +99,9 @@ void GameHoopBlockActivationView::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameHoopBlockModule");
     }
-    if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
+    if (auto* duration = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(duration->OnDurationManagerTimerTickedEvent, this,
                            &GameHoopBlockActivationView::OnDurationManagerTimerTicked);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "DurationManager");
     }
 }
 

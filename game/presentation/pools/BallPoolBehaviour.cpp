@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/ball/BallController.h"
 #include "game/presentation/ball/BallObjectFactory.h"
@@ -57,18 +58,12 @@ void BallPoolBehaviour::OnBallDestroyed(Core::KEventSender, const BallDestroyedE
 void BallPoolBehaviour::LoadBallSprites(Common::UserType user) {
     std::string ballId;
     if (user == Common::UserType::Player) {
-        auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
-        if (profile == nullptr) {
-            Core::Missing(OWNER, "LoadBallSprites", "PlayerProfileManager");
-            return;
-        }
+        auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "LoadBallSprites");
+        if (profile == nullptr) return;
         ballId = profile->PlayerProfileData().BallId;
     } else {
-        auto* opponent = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
-        if (opponent == nullptr) {
-            Core::Missing(OWNER, "LoadBallSprites", "OpponentManager");
-            return;
-        }
+        auto* opponent = App::Need<App::AppManagerSlot::Opponent>(OWNER, "LoadBallSprites");
+        if (opponent == nullptr) return;
         // The opponent's profile comes with the generated opponent; until then its balls keep
         // the template's skin.
         if (opponent->OpponentInfo() == nullptr) {

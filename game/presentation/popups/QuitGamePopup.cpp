@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GamePauseMenuState.h"
@@ -78,11 +79,9 @@ std::string QuitGamePopup::InfoText() {
         return first + INFO_STREAK_ONLY;
 
     const Data::CourtConfigInfoData* court = nullptr;
-    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
+    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "InfoText")) {
         const auto& current = matchmaking->NormalModeMatchmakingModule().CurrentCourtConfigInfoData();
         if (current) court = &*current;
-    } else {
-        Core::Missing(OWNER, "InfoText", "MatchmakingManager");
     }
     if (court == nullptr) {
         // Without the court the fee is unknown; a made-up amount would be worse than none.
@@ -153,10 +152,8 @@ void QuitGamePopup::QuitWhenCovered() {
         manager->QuitGame();
     else
         Core::Missing(OWNER, "QuitWhenCovered", "GameStateManager");
-    if (App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
+    if (App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "QuitWhenCovered"))
         appState->QuitGame();
-    else
-        Core::Missing(OWNER, "QuitWhenCovered", "AppStateManager");
 }
 
 }  // namespace Tessaly::Swishvale::Game

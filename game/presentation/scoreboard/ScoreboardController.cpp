@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/GameScoreModule.h"
@@ -21,12 +22,10 @@ constexpr const char* OWNER = "ScoreboardController";
 
 std::shared_ptr<ScoreboardModel> ScoreboardController::CreateMatchModel() {
     auto model = std::make_shared<ScoreboardModel>();
-    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>()) {
+    if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "CreateMatchModel")) {
         const Data::CharacterData* equipped = characters->EquippedCharacterData();
         if (const Data::CharacterConfigData* config = equipped != nullptr ? equipped->ConfigData() : nullptr)
             model->PlayerCharacterConfigData = std::make_shared<Data::CharacterConfigData>(*config);
-    } else {
-        Core::Missing(OWNER, "CreateMatchModel", "CharacterManager");
     }
     if (const Data::OpponentInfo* opponent = GameplayLookups::Opponent(OWNER, "CreateMatchModel"))
         model->OpponentCharacterConfigData = opponent->CharacterConfigData;

@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "cards/application/data/CardConfigData.h"
 #include "common/HoopSide.h"
 #include "framework/core/KExtensions.h"
@@ -122,9 +123,8 @@ void ScoreboardView::RefreshSide() {
 
 void ScoreboardView::SetTurnTimerData() {
     // The clock's own rule for the period length, from the same records.
-    auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "SetTurnTimerData");
     if (matchmaking == nullptr) {
-        Core::Missing(OWNER, "SetTurnTimerData", "MatchmakingManager");
         // The clock chose its length by the same rule; it is the length the turn will have.
         GameStateManager* state = GameplayLookups::StateManager();
         _turnDuration = state != nullptr ? state->TurnDurationSeconds() : 0;
@@ -135,10 +135,8 @@ void ScoreboardView::SetTurnTimerData() {
 
 void ScoreboardView::InitTexts() {
     if (Platform::WorldText* text = _references.TxtPlayerName) {
-        if (auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
+        if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "InitTexts"))
             text->SetText(profile->PlayerProfileData().Name.value_or(""));
-        else
-            Core::Missing(OWNER, "InitTexts", "PlayerProfileManager");
     }
     if (Platform::WorldText* text = _references.TxtEnemyName) {
         if (const Data::OpponentInfo* opponent = GameplayLookups::Opponent(OWNER, "InitTexts"))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
@@ -38,14 +39,12 @@ constexpr const char* OWNER = "NormalModeMenuController";
 // A new card under the row, from the lobby group's template.
 NormalModeMenuCourtView* CreateCourtView(Platform::SceneObject& row) {
     NormalModeMenuCourtView::TEMPLATE.Register();
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
     if (ResourceService* resources =
-            services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr)
+            App::Need<App::ServiceSlot::Resource>(OWNER, "InitializeNormalModeMenuCourtMVC"))
         return ResourceServiceExtensions::InstantiateObjectTemplate<NormalModeMenuCourtView>(
             *resources, NormalModeMenuController::COURT_TEMPLATE, Infrastructure::Services::MainKey::Lobby,
             row.GetTransform());
     // Without the resource service nobody tracks the group: the card comes from its builder.
-    Core::Missing(OWNER, "InitializeNormalModeMenuCourtMVC", "ResourceService");
     Platform::SceneObject* card =
         Platform::ObjectTemplates::Instantiate(NormalModeMenuController::COURT_TEMPLATE, &row);
     return card != nullptr ? card->Get<NormalModeMenuCourtView>() : nullptr;

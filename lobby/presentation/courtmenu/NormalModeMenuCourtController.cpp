@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "common/AdPlacementName.h"
 #include "common/MatchType.h"
@@ -29,10 +30,8 @@ constexpr const char* OWNER = "NormalModeMenuCourtController";
 constexpr int TUTORIAL_PLAY_STEP = 6;
 
 void RequestMatchmaking(const std::string& courtId, bool withAd, const char* step) {
-    if (auto* matchmaking = App::AppManagerContainer::Find<Slot::Matchmaking>())
+    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, step))
         matchmaking->RequestMatchmaking(Common::MatchType::NormalMode, courtId, withAd, false);
-    else
-        Core::Missing(OWNER, step, "MatchmakingManager");
 }
 
 }  // namespace
@@ -61,10 +60,9 @@ void NormalModeMenuCourtController::OnBtnPlayClicked(Core::KEventSender, const C
             OWNER, "OnBtnPlayClicked", Analytics::FirebaseAnalyticHelper::Tutorial_Step_9);
     }
     NormalModeMenuCourtView* view = View();
-    auto* matchmaking = App::AppManagerContainer::Find<Slot::Matchmaking>();
+    auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "OnBtnPlayClicked");
     if (matchmaking == nullptr) {
         // Nothing would answer: no spinner.
-        Core::Missing(OWNER, "OnBtnPlayClicked", "MatchmakingManager");
         return;
     }
     if (view != nullptr) view->SetWaitingResponse(true);
@@ -77,11 +75,8 @@ void NormalModeMenuCourtController::OnBtnWatchAdClicked(Core::KEventSender, cons
     if (auto* firebase = Application::Managers::MatchmakingManager::Firebase(OWNER, "OnBtnWatchAdClicked"))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(
             Analytics::FirebaseAnalyticHelper::CourtWatchAdButtonClick(courtId)));
-    Application::Managers::AdManager* ads = App::AppManagerContainer::Find<Slot::Ad>();
-    if (ads == nullptr) {
-        Core::Missing(OWNER, "OnBtnWatchAdClicked", "AdManager");
-        return;
-    }
+    Application::Managers::AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "OnBtnWatchAdClicked");
+    if (ads == nullptr) return;
     // The advert may close after the lobby has gone: the request needs no card, only its id.
     ads->ShowRewardVideoAd(
         Common::AdPlacementName::ENTER_COURT,

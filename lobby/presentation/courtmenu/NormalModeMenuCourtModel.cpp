@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "common/MatchType.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
@@ -30,11 +31,9 @@ int NormalModeMenuCourtModel::CrownRewardValue() const {
 }
 
 bool NormalModeMenuCourtModel::DidCourtUnlockAnimationPlay() const {
-    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
-    if (courts == nullptr) {
-        Core::Missing("NormalModeMenuCourtModel", "DidCourtUnlockAnimationPlay", "CourtManager");
-        return false;
-    }
+    const auto* courts =
+        App::Need<App::AppManagerSlot::Court>("NormalModeMenuCourtModel", "DidCourtUnlockAnimationPlay");
+    if (courts == nullptr) return false;
     const Data::CourtStateInfoData* state = courts->GetCourtStateInfoData(Id());
     return state != nullptr && state->DidCourtUnlockAnimationPlay;
 }

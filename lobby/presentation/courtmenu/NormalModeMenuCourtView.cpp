@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KHtmlColor.h"
@@ -68,8 +69,7 @@ void NormalModeMenuCourtView::OnShow() {
 }
 
 int NormalModeMenuCourtView::PlayerLevel(const char* step) const {
-    if (const auto* level = App::AppManagerContainer::Find<Slot::Level>()) return level->Level();
-    Core::Missing(OWNER, step, "LevelManager");
+    if (const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, step)) return level->Level();
     return 0;
 }
 
@@ -88,8 +88,7 @@ void NormalModeMenuCourtView::InitTexts() {
 
 void NormalModeMenuCourtView::InitButtons() {
     if (!_model) return;
-    const CurrencyManager* currency = App::AppManagerContainer::Find<Slot::Currency>();
-    if (currency == nullptr) Core::Missing(OWNER, "InitButtons", "CurrencyManager");
+    const CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "InitButtons");
     const bool allowed = currency != nullptr && currency->AllowBuyWithCoin(_model->Fee());
     // A look only: Play stays clickable (its press opens the not-enough-coin popup).
     if (_references.BtnPlay) _references.BtnPlay->SetDisable(!allowed);
@@ -100,8 +99,7 @@ void NormalModeMenuCourtView::InitButtons() {
     const bool withAd = _model->CourtConfigInfoData.AllowEntryWithAd;
     _references.BtnWatchAd->Object().SetActive(withAd);
     if (!withAd) return;
-    AdManager* ads = App::AppManagerContainer::Find<Slot::Ad>();
-    if (ads == nullptr) Core::Missing(OWNER, "InitButtons", "AdManager");
+    AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "InitButtons");
     SetWatchAdAvailable(ads != nullptr &&
                         ads->IsRewardedVideoAvailable(Common::AdPlacementName::ENTER_COURT));
 }
@@ -128,8 +126,7 @@ void NormalModeMenuCourtView::InitContainers() {
     if (!_model) return;
     const NormalModeMenuCourtModel& court = *_model;
     const SceneReferences& r = _references;
-    const auto* courts = App::AppManagerContainer::Find<Slot::Court>();
-    if (courts == nullptr) Core::Missing(OWNER, "InitContainers", "CourtManager");
+    const auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "InitContainers");
     const std::string leaderboard = courts != nullptr ? courts->GetCourtFirstLeaderboardName(court.Id()) : "";
     if (leaderboard == App::Config::LEADERBOARD_STATISTICS_CROWN) {
         if (r.GoCoinRewardContainer) r.GoCoinRewardContainer->SetActive(true);
@@ -189,10 +186,8 @@ void NormalModeMenuCourtView::ScrollSnapCompleted() {
     if (PlayerLevel("ScrollSnapCompleted") < court.RequiredLevel() || court.DidCourtUnlockAnimationPlay())
         return;
     if (_references.UnlockAnimator) _references.UnlockAnimator->Play(UNLOCK_ANIMATION);
-    if (auto* courts = App::AppManagerContainer::Find<Slot::Court>())
+    if (auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "ScrollSnapCompleted"))
         courts->NormalModeUnlockAnimationPlayed(court.Id());
-    else
-        Core::Missing(OWNER, "ScrollSnapCompleted", "CourtManager");
 }
 
 void NormalModeMenuCourtView::OnAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {

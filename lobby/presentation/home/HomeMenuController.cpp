@@ -1,6 +1,7 @@
 #include "lobby/presentation/home/HomeMenuController.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
@@ -70,10 +71,8 @@ void HomeMenuController::InitializeInnerMVCs() {
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
-    if (const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+    if (const auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitializeInnerMVCs")) {
         for (const auto& box : boxes->TimedBoxDataList()) boxArea->TimedBoxDataList.push_back(*box);
-    } else {
-        Core::Missing(OWNER, "InitializeInnerMVCs", "BoxManager");
     }
     _boxAreaController = factory.CreateController<Lobby::BoxAreaController>(
         boxArea, view != nullptr ? view->BoxAreaView() : nullptr);
@@ -108,11 +107,9 @@ void HomeMenuController::OnAddEvents() {
     // The season-pass menu's activate and hide buttons and the new season come through the
     // public handlers once their sources exist.
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController, SeasonPassManager");
-    if (auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>())
+    if (auto* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "OnAddEvents"))
         _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
                            &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
 }
 
 void HomeMenuController::OnRemoveEvents() {
@@ -172,7 +169,7 @@ void HomeMenuController::OnSeasonPassBtnActivateClicked() {
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The season pass never counts as initialised without its manager.
-    Core::Missing(OWNER, STEP, "SeasonPassManager");
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, STEP);
     Platform::Log::Info(OFFERS_NOT_INITIALIZED);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "common/CharacterCardPackRarity.h"
@@ -152,11 +153,8 @@ void LevelUpPopup::InitCards() {
     _levelUpPopupCardItemList.clear();
     _newUnlockedCards.clear();
 
-    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "InitCards", "CardManager");
-        return;
-    }
+    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "InitCards");
+    if (cards == nullptr) return;
     _newUnlockedCards = cards->GetListOfCardsEqualToPlayerLevel();
     Platform::SceneObject* row = _goCardRewardContainer.Get();
     if (row == nullptr) return;
@@ -178,11 +176,8 @@ void LevelUpPopup::InitCards() {
 
 void LevelUpPopup::InitCourt() {
     _lastUnlockedCourtConfigInfoData.reset();
-    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
-    if (courts == nullptr) {
-        Core::Missing(OWNER, "InitCourt", "CourtManager");
-        return;
-    }
+    const auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "InitCourt");
+    if (courts == nullptr) return;
     const Data::CourtConfigInfoData* court = courts->GetLastUnlockedCourtConfigInfoData();
     if (court == nullptr) return;
     _lastUnlockedCourtConfigInfoData = *court;
@@ -195,26 +190,21 @@ void LevelUpPopup::InitSeasonPass() {
     // The season, its current tier and the tier's progress come from the season-pass manager;
     // without it the page keeps what it shows.
     _seasonPassSeasonPassConfigData = nullptr;
-    Core::Missing(OWNER, "InitSeasonPass", "SeasonPassManager");
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitSeasonPass");
 }
 
 void LevelUpPopup::InitBoxSlot() {
-    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(OWNER, "InitBoxSlot", "BoxManager");
-        return;
-    }
+    auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitBoxSlot");
+    if (boxes == nullptr) return;
     if (auto* text = _txtBoxSlotUnlockLevel.Get())
         text->SetText(std::to_string(boxes->RequiredLevelForLastBoxSlot()));
 }
 
 void LevelUpPopup::InitGemReward() {
     int amount = 0;
-    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) {
+    if (auto* levels = App::Need<App::AppManagerSlot::Level>(OWNER, "InitGemReward")) {
         if (const auto reward = levels->GetLevelUpGemRewardConfigData(levels->Level()))
             amount = reward->GemRewardAmount;
-    } else {
-        Core::Missing(OWNER, "InitGemReward", "LevelManager");
     }
     auto* label = _txtGemRewardAmount.Get();
     if (label == nullptr) return;
@@ -303,7 +293,7 @@ void LevelUpPopup::KillGemRewardTween() {
 
 bool LevelUpPopup::IsSeasonPassInitialized(const char* step) const {
     // The season-pass manager's answer; without it the page waits for data that never come.
-    Core::Missing(OWNER, step, "SeasonPassManager");
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
     return false;
 }
 

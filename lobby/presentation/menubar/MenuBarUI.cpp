@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
@@ -135,7 +136,7 @@ bool MenuBarUI::IsBarHidden() const {
                 case HomeMenu::PlayArea:
                     if (lobby.PlayAreaMenu() != PlayAreaMenu::Blacktop) return false;
                     // BlacktopManager.IsBlacktopViewsVisible: no Blacktop views without it.
-                    Core::Missing(OWNER, "InitMenuButtonState", "BlacktopManager");
+                    App::Need<App::AppManagerSlot::Blacktop>(OWNER, "InitMenuButtonState");
                     return false;
                 default:
                     return false;
@@ -233,8 +234,7 @@ void MenuBarUI::SetButtonVisibility() {
 }
 
 void MenuBarUI::InitShopButtonFreeIndicatorState() {
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing(OWNER, "InitShopButtonFreeIndicatorState", "BoxManager");
+    const auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "InitShopButtonFreeIndicatorState");
     // The free box is taken in the store: the badge waits for the store to be ready.
     const bool available = boxes != nullptr && boxes->IsFreeBoxAvailable();
     SetActive(_references.GoShopFreeIndicatorContainer, available && IsStoreInitialized());
@@ -243,25 +243,25 @@ void MenuBarUI::InitShopButtonFreeIndicatorState() {
 void MenuBarUI::InitMissionsButtonClaimIndicatorState() {
     // TasksManager.GetActiveTasksList: no missions, nothing to claim.
     SetActive(_references.GoMissionsClaimIndicatorContainer, false);
-    Core::Missing(OWNER, "InitMissionsButtonClaimIndicatorState", "TasksManager");
+    App::Need<App::AppManagerSlot::Tasks>(OWNER, "InitMissionsButtonClaimIndicatorState");
 }
 
 void MenuBarUI::InitMissionsInfoText() {
     // TasksManager.GetActiveTasksList: no missions to count.
     SetActive(_references.TxtMissionInfo, false);
-    Core::Missing(OWNER, "InitMissionsInfoText", "TasksManager");
+    App::Need<App::AppManagerSlot::Tasks>(OWNER, "InitMissionsInfoText");
 }
 
 void MenuBarUI::InitCardsButtonNewIndicatorState() {
     // MenuStateManager.AllowShowNewIndicator("CardsMenu"): no flag, no badge.
     SetActive(_references.GoCardsNewIndicatorContainer, false);
-    Core::Missing(OWNER, "InitCardsButtonNewIndicatorState", "MenuStateManager");
+    App::Need<App::AppManagerSlot::MenuState>(OWNER, "InitCardsButtonNewIndicatorState");
 }
 
 void MenuBarUI::InitFreeTvNotificationAmount() {
     // FreeTVRewardManager.AvailableFreeTVRewardAmount: no rewards without it.
     if (_references.TxtNotificationAmount != nullptr) _references.TxtNotificationAmount->SetText("0");
-    Core::Missing(OWNER, "InitFreeTvNotificationAmount", "FreeTVRewardManager");
+    App::Need<App::AppManagerSlot::FreeTVReward>(OWNER, "InitFreeTvNotificationAmount");
 }
 
 // --- press animation ---
@@ -314,17 +314,13 @@ void MenuBarUI::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "LobbyManager");
     }
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "AddEvents")) {
         _subscriptions.Add(boxes->OnFreeBoxRefreshSucceededEvent, this, &MenuBarUI::OnFreeBoxRefreshed);
         _subscriptions.Add(boxes->OnFreeBoxRefreshFailedEvent, this, &MenuBarUI::OnFreeBoxRefreshed);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "BoxManager");
     }
-    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+    if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "AddEvents"))
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
                            &MenuBarUI::OnDurationManagerTimerTicked);
-    else
-        Core::Missing(OWNER, "AddEvents", "DurationManager");
     // OnBlacktopViewsVisibilityChangedEvent; the store's initialise success (a full refresh);
     // the Cards new flag; the tasks' claim and progress events; the Free TV reward events.
     Core::Missing(OWNER, "AddEvents",

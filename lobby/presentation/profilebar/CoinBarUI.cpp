@@ -1,6 +1,7 @@
 #include "lobby/presentation/profilebar/CoinBarUI.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 
@@ -12,21 +13,18 @@ void CoinBarUI::SetSceneReferences(const SceneReferences& references) {
 }
 
 int CoinBarUI::Balance() const {
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(Owner(), "InitTexts"))
         return currency->Coin().Value;
-    Core::Missing(Owner(), "InitTexts", "CurrencyManager");
     return 0;
 }
 
 void CoinBarUI::AddBalanceChanged(Platform::Subscriptions& subscriptions) {
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(Owner(), "AddEvents"))
         subscriptions.Add(
             currency->OnCoinValueChangedEvent, this,
             [this](Core::KEventSender, const Application::Managers::CoinValueChangedEventArgs&) {
                 OnBalanceChanged();
             });
-    else
-        Core::Missing(Owner(), "AddEvents", "CurrencyManager");
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

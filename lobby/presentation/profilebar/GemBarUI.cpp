@@ -1,6 +1,7 @@
 #include "lobby/presentation/profilebar/GemBarUI.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 
@@ -12,20 +13,17 @@ void GemBarUI::SetSceneReferences(const SceneReferences& references) {
 }
 
 int GemBarUI::Balance() const {
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(Owner(), "InitTexts"))
         return currency->Gem().Value;
-    Core::Missing(Owner(), "InitTexts", "CurrencyManager");
     return 0;
 }
 
 void GemBarUI::AddBalanceChanged(Platform::Subscriptions& subscriptions) {
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(Owner(), "AddEvents"))
         subscriptions.Add(currency->OnGemValueChangedEvent, this,
                           [this](Core::KEventSender, const Application::Managers::GemValueChangedEventArgs&) {
                               OnBalanceChanged();
                           });
-    else
-        Core::Missing(Owner(), "AddEvents", "CurrencyManager");
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -1,5 +1,7 @@
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
 
+#include "app/AppManagerSlot.h"
+#include "app/Need.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
@@ -203,7 +205,7 @@ void ProfileBarUI::AddEvents() {
                            &ProfileBarUI::OnConnectBarClicked);
     // OnBlacktopEntryAnimationHideProfileBarEvent (HideProfileBarUI) and
     // OnBlacktopEntryAnimationShowProfileBarEvent (InitContent).
-    Core::Missing(OWNER, "AddEvents", "BlacktopManager");
+    App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AddEvents");
 }
 
 void ProfileBarUI::RemoveEvents() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "backend/data/PlayFabDataStore.h"
@@ -9,14 +10,6 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 
 namespace Tessaly::Swishvale::Lobby {
-namespace {
-
-Backend::PlayFabService* PlayFab() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services != nullptr ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
-}
-
-}  // namespace
 
 int StatisticBarUI::StatisticValue(const std::string& statisticName) {
     const std::optional<Platform::PlayFab::StatisticValue> statistic =
@@ -34,11 +27,8 @@ void StatisticBarUI::InitTexts() {
 }
 
 void StatisticBarUI::AddEvents() {
-    Backend::PlayFabService* playFab = PlayFab();
-    if (playFab == nullptr) {
-        Core::Missing(_owner, "AddEvents", "PlayFabService");
-        return;
-    }
+    Backend::PlayFabService* playFab = App::Need<App::ServiceSlot::PlayFab>(_owner, "AddEvents");
+    if (playFab == nullptr) return;
     _subscriptions.Clear();
     _subscriptions.Add(playFab->OnPlayFabGetPlayerStatisticsSuccessEvent, this,
                        &StatisticBarUI::OnPlayFabGetPlayerStatisticsSuccess);

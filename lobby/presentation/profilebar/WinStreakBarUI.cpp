@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/StatsManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
@@ -11,10 +12,8 @@ namespace Tessaly::Swishvale::Lobby {
 
 void WinStreakBarUI::InitTexts() {
     int streak = 0;
-    if (auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+    if (auto* stats = App::Need<App::AppManagerSlot::Stats>(OBJECT_NAME, "InitTexts"))
         streak = stats->Stats().RecentData.WinStreak;
-    else
-        Core::Missing(OBJECT_NAME, "InitTexts", "StatsManager");
     if (_references.TxtWinStreak != nullptr) _references.TxtWinStreak->SetText(std::to_string(streak));
 }
 

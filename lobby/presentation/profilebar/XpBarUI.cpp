@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
@@ -25,12 +26,6 @@ using Application::Managers::LevelManager;
 
 constexpr const char* OWNER = "XpBarUI";
 
-LevelManager* Level(const char* step) {
-    LevelManager* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    if (level == nullptr) Core::Missing(OWNER, step, "LevelManager");
-    return level;
-}
-
 }  // namespace
 
 void XpBarUI::OnShow() {
@@ -45,7 +40,7 @@ void XpBarUI::Init() {
 }
 
 void XpBarUI::InitTexts() {
-    const LevelManager* level = Level("InitTexts");
+    const LevelManager* level = App::Need<App::AppManagerSlot::Level>(OWNER, "InitTexts");
     if (level == nullptr) return;
     if (_references.TxtXpProgress != nullptr)
         _references.TxtXpProgress->SetText(fmt::format(XP_FORMAT, level->Xp(), level->GetTargetXp()));
@@ -55,7 +50,7 @@ void XpBarUI::InitTexts() {
 void XpBarUI::InitSliders() {
     Platform::Slider* slider = _references.XpSlider;
     if (slider == nullptr) return;
-    const LevelManager* level = Level("InitSliders");
+    const LevelManager* level = App::Need<App::AppManagerSlot::Level>(OWNER, "InitSliders");
     if (level == nullptr) return;
     slider->SetRange(0.0f, static_cast<float>(level->GetTargetXp()));
     slider->SetValue(static_cast<float>(level->Xp()));
@@ -63,8 +58,8 @@ void XpBarUI::InitSliders() {
 
 void XpBarUI::InitImages() {
     // The medium picture of the equipped character, emotion Idle.
-    const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (characters == nullptr) return Core::Missing(OWNER, "InitImages", "CharacterManager");
+    const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "InitImages");
+    if (characters == nullptr) return;
     const Data::CharacterData* equipped = characters->EquippedCharacterData();
     const Data::CharacterConfigData* config = equipped != nullptr ? equipped->ConfigData() : nullptr;
     if (config == nullptr) return;
@@ -77,16 +72,14 @@ void XpBarUI::AddEvents() {
     RemoveEvents();
     if (_references.BtnProfile != nullptr)
         _references.BtnProfile->AddOnClickListener([this] { OnBtnProfileClicked(); });
-    if (LevelManager* level = Level("AddEvents")) {
+    if (LevelManager* level = App::Need<App::AppManagerSlot::Level>(OWNER, "AddEvents")) {
         _subscriptions.Add(level->OnXpValueChangedEvent, this, &XpBarUI::OnXpValueChanged);
         _subscriptions.Add(level->OnLevelIncreasedEvent, this, &XpBarUI::OnLevelIncreased);
     }
     // The avatar again when the equipped character changes.
-    if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+    if (auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "AddEvents"))
         _subscriptions.Add(characters->OnUpdateEquippedCharacterSucceededEvent, this,
                            &XpBarUI::OnEquippedCharacterUpdated);
-    else
-        Core::Missing(OWNER, "AddEvents", "CharacterManager");
 }
 
 void XpBarUI::RemoveEvents() {

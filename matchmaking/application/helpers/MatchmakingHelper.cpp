@@ -6,6 +6,7 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtManager.h"
@@ -39,16 +40,15 @@ const Data::CourtConfigInfoData* CurrentNormalCourt(const Data::GameplayModeConf
 // Whether a timed event takes over the match-end leaderboard; no event does while the events
 // manager is not built.
 bool EventTakesOver(const char* step) {
-    Core::Missing(OWNER, step, "EventsManager");
+    App::Need<App::AppManagerSlot::Events>(OWNER, step);
     return false;
 }
 
 }  // namespace
 
 std::string MatchmakingHelper::GetCourtFirstLeaderboardName(const std::string& courtId) {
-    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
+    const auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "GetCourtFirstLeaderboardName");
     if (courts == nullptr) {
-        Core::Missing(OWNER, "GetCourtFirstLeaderboardName", "CourtManager");
         return {};
     }
     return courts->GetCourtFirstLeaderboardName(courtId);
@@ -107,7 +107,7 @@ MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList() {
     if (mode == nullptr) return std::nullopt;
     if (mode->MatchType == MatchType::NormalMode && EventTakesOver(step)) return std::nullopt;
     if (mode->MatchType == MatchType::NormalMode || mode->MatchType == MatchType::Blacktop)
-        Core::Missing(OWNER, step, "LeaderboardManager");
+        App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step);
     return std::nullopt;
 }
 
@@ -129,10 +129,10 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
     switch (mode->MatchType) {
         case MatchType::NormalMode:
             if (EventTakesOver(step)) return Platform::DateTime::UtcNow();
-            Core::Missing(OWNER, step, "LeaderboardManager");
+            App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step);
             return Platform::DateTime::UtcNow();
         case MatchType::Blacktop:
-            Core::Missing(OWNER, step, "BlacktopManager");
+            App::Need<App::AppManagerSlot::Blacktop>(OWNER, step);
             return Platform::DateTime::UtcNow();
     }
     return Platform::DateTime::UtcNow();

@@ -3,6 +3,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "characters/application/CharacterManager.h"
@@ -99,15 +100,11 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
     if (Analytics::AdjustAnalyticModule* adjust =
             Analytics::AnalyticService::Adjust(OWNER, "DistributeGameData"))
         adjust->GamePlayEnd();
-    if (NoAdsManager* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>())
+    if (NoAdsManager* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "DistributeGameData"))
         noAds->IncreaseNoAdsMatchRequirementCount();
-    else
-        Core::Missing(OWNER, "DistributeGameData", "NoAdsManager");
     // 6.
-    if (StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+    if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, "DistributeGameData"))
         stats->DistributeGameData(gameStatsData);
-    else
-        Core::Missing(OWNER, "DistributeGameData", "StatsManager");
     // 7.
     switch (matchType) {
         case MatchType::NormalMode:
@@ -163,10 +160,8 @@ void MatchmakingManager::SendGameplayEndAnalytics(MatchType matchType,
         end.WinStreak = statsManager->Stats().RecentData.WinStreak;
     end.Court_Id = courtId;
     end.OpponentPlayerId = "AI";
-    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+    if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "DistributeGameData"))
         end.CharacterName = characters->EquippedCharacterName();
-    else
-        Core::Missing(OWNER, "DistributeGameData", "CharacterManager");
     if (firebase != nullptr) firebase->GameplayEnd(end);
 }
 
@@ -176,13 +171,15 @@ void MatchmakingManager::QuitGameProcess(MatchType matchType, const std::string&
     Platform::Log::Info("MatchmakingManager.QuitGameProcess - MatchType: {0}, CourtId: {1}",
                         Platform::EnumName(matchType), courtId);
     Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Stats();
-    StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    if (repository == nullptr || repository->DataCollection() == nullptr || stats == nullptr) {
-        Core::Missing(OWNER, "QuitGameProcess", stats == nullptr ? "StatsManager" : "StatsDataRepository");
-    } else {
-        Platform::Saturating::Increase(repository->DataCollection()->StatsData.CareerData.TotalMatchCount);
-        stats->IncreaseLoseStreak();
-        repository->Save();
+    if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, "QuitGameProcess")) {
+        if (repository == nullptr || repository->DataCollection() == nullptr) {
+            Core::Missing(OWNER, "QuitGameProcess", "StatsDataRepository");
+        } else {
+            Platform::Saturating::Increase(
+                repository->DataCollection()->StatsData.CareerData.TotalMatchCount);
+            stats->IncreaseLoseStreak();
+            repository->Save();
+        }
     }
     switch (matchType) {
         case MatchType::NormalMode:

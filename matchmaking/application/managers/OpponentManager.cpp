@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
@@ -135,10 +136,8 @@ float OpponentManager::GetRandomShotCountRatio(Common::BallPoint point,
 
 std::string OpponentManager::DrawName() {
     std::string playerName;
-    if (auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>())
+    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "DrawName"))
         playerName = profile->PlayerProfileData().Name.value_or("");
-    else
-        Core::Missing(OWNER, "DrawName", "PlayerProfileManager");
 
     const auto* config =
         Collection(Configs().OpponentNameConfig(), "DrawName", "OpponentNameConfigDataRepository");
@@ -422,9 +421,8 @@ std::vector<Common::CardId> OpponentManager::GetRandomCardIdList(int count) {
             "[OpponentManager] - GetRandomCardIdList: no opponent was generated, no cards");
         return {};
     }
-    const CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
+    const CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GetRandomCardIdList");
     if (cards == nullptr) {
-        Core::Missing(OWNER, "GetRandomCardIdList", "CardManager");
         return {};
     }
     std::vector<std::pair<std::string, Common::CardId>> keyed;
@@ -445,9 +443,8 @@ std::vector<Common::CardId> OpponentManager::GetRandomCardIdList(int count) {
 // --- manipulation ---
 
 int OpponentManager::CareerMatchCount(const char* step) const {
-    if (const StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>())
+    if (const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, step))
         return stats->Stats().CareerData.TotalMatchCount;
-    Core::Missing(OWNER, step, "StatsManager");
     return 0;
 }
 
@@ -496,11 +493,8 @@ float OpponentManager::GetShotManipulationWinStreakRatio() const {
     if (shots == nullptr || !shots->MatchStreakConfigData || IsManipulatedAIDataActive()) return 1.0f;
     const auto& config = shots->MatchStreakConfigData->WinStreakConfig;
     if (!config) return 1.0f;
-    const StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    if (stats == nullptr) {
-        Core::Missing(OWNER, step, "StatsManager");
-        return 1.0f;
-    }
+    const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, step);
+    if (stats == nullptr) return 1.0f;
     return config->BaseValue + config->ManipulationConstant * static_cast<float>(PlayerWinStreakOf(*stats));
 }
 
@@ -510,11 +504,8 @@ float OpponentManager::GetShotManipulationLoseStreakRatio() const {
     if (shots == nullptr || !shots->MatchStreakConfigData) return 1.0f;
     const auto& config = shots->MatchStreakConfigData->LoseStreakConfig;
     if (!config) return 1.0f;
-    const StatsManager* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    if (stats == nullptr) {
-        Core::Missing(OWNER, step, "StatsManager");
-        return 1.0f;
-    }
+    const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, step);
+    if (stats == nullptr) return 1.0f;
     const float loseStreak = static_cast<float>(stats->Stats().RecentData.LoseStreak);
     return std::max(config->MinimumValue, config->BaseValue - config->ManipulationConstant * loseStreak);
 }

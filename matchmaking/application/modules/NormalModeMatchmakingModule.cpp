@@ -5,6 +5,7 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
@@ -50,14 +51,6 @@ Analytics::FirebaseAnalyticModule* Firebase(const char* step) {
     return Managers::MatchmakingManager::Firebase(OWNER, step);
 }
 
-Swishvale::Backend::PlayFabService* PlayFab(const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Swishvale::Backend::PlayFabService* playFab =
-        services ? services->Get<App::ServiceSlot::PlayFab>() : nullptr;
-    if (playFab == nullptr) Core::Missing(OWNER, step, "PlayFabService");
-    return playFab;
-}
-
 bool IsCurrentScene(const std::string& scene) {
     const App::AppSceneController* scenes = App::AppSceneController::Instance();
     return scenes != nullptr && scenes->CurrentAppScene() == scene;
@@ -93,7 +86,7 @@ int LoseXp(const std::string& courtId) {
 
 void NormalModeMatchmakingModule::OnRegister() {
     // The cached entry of the match-end leaderboard comes from the leaderboard manager.
-    Core::Missing(OWNER, "OnRegister", "LeaderboardManager");
+    App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnRegister");
 }
 
 // --- look-ups ---
@@ -103,12 +96,11 @@ const Data::CourtConfigInfoData* NormalModeMatchmakingModule::GetCourtData(const
 }
 
 bool NormalModeMatchmakingModule::AllowStartMatchmaking(const Data::CourtConfigInfoData& court) const {
-    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (level == nullptr || currency == nullptr) {
-        Core::Missing(OWNER, "AllowStartMatchmaking", level == nullptr ? "LevelManager" : "CurrencyManager");
-        return false;
-    }
+    // One skip line, for the first one missing.
+    auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "AllowStartMatchmaking");
+    if (level == nullptr) return false;
+    auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "AllowStartMatchmaking");
+    if (currency == nullptr) return false;
     return level->Level() >= court.CourtEntryRequirementsConfig.RequiredLevel &&
            currency->Coin().Value >= court.CourtEntryRequirementsConfig.CurrencyRequirementsConfig.Value;
 }
@@ -133,8 +125,7 @@ void NormalModeMatchmakingModule::RequestMatchmaking(const std::string& courtId,
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMatch(
     const std::string& courtId) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_AllowEnterMatch");
-    auto* command =
-        Backend::Command<Backend::PFC_Matchmaking_AllowEnterMatch>();
+    auto* command = Backend::Command<Backend::PFC_Matchmaking_AllowEnterMatch>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_AllowEnterMatch",
                       "PFC_Matchmaking_AllowEnterMatch");
@@ -152,8 +143,7 @@ void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_AllowEnterMat
 void NormalModeMatchmakingModule::RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId,
                                                                               bool withAd) {
     Log::Info("MatchmakingManager.RequestCommand_MatchmakingAction_EnterMatch");
-    auto* command =
-        Backend::Command<Backend::PFC_MatchmakingAction_EnterMatch>();
+    auto* command = Backend::Command<Backend::PFC_MatchmakingAction_EnterMatch>();
     if (command == nullptr) {
         Core::Missing(OWNER, "RequestCommand_MatchmakingAction_EnterMatch",
                       "PFC_MatchmakingAction_EnterMatch");
@@ -242,13 +232,10 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
     record.XpLoseValue = court->RewardConfig.XpRewardConfig.XpLoseValue;
     record.TrajectoryLength = court->TrajectoryLength;
     record.BallSpawnDuration = court->BallSpawnDuration;
-    App::AppStateManager* appState = AppState();
-    if (appState != nullptr)
-        appState->OnStartMatchmaking(record);
-    else
-        Core::Missing(OWNER, "StartMatchmaking", "AppStateManager");
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "StartMatchmaking");
+    if (appState != nullptr) appState->OnStartMatchmaking(record);
 
-    Core::Missing(OWNER, "UpdateOfferPopupCounter", "OfferManager");
+    App::Need<App::AppManagerSlot::Offer>(OWNER, "UpdateOfferPopupCounter");
     Helpers::CourtHelper::SetNormalModeTargetCourtId(court->Id);
 
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
@@ -283,10 +270,8 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
         _withAd ? Analytics::PlayStartStateId::AdWatch : Analytics::PlayStartStateId::CourtPlay;
     if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
         start.SoftCurrency = currency->Coin().Value;
-    if (const auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
+    if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "StartMatchmaking"))
         start.CharacterName = characters->EquippedCharacterName();
-    else
-        Core::Missing(OWNER, "StartMatchmaking", "CharacterManager");
     if (Analytics::FirebaseAnalyticModule* firebase = Firebase("GameplayStart"))
         firebase->GameplayStart(start);
     if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "GamePlayStart"))
@@ -371,14 +356,13 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
             gained.Level = level->Level();
         gained.BoxName = data.ItemId;
         // The dropped box's full unlock time and what skipping all of it would cost.
-        if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+        if (auto* boxes =
+                App::Need<App::AppManagerSlot::Box>(OWNER, "OnRequestSuccess_MatchmakingAction_EndMatch")) {
             if (const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData(data.ItemId)) {
                 gained.OpenTime = config->UnlockDuration;
                 gained.PriceGem =
                     Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration);
             }
-        } else {
-            Core::Missing(OWNER, "OnRequestSuccess_MatchmakingAction_EndMatch", "BoxManager");
         }
         // The box found no free slot exactly when the server could not give it one.
         gained.SlotFull = !data.GiveBoxRewardSuccess;
@@ -395,20 +379,20 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
         appState->IsGiveBoxRewardSucceeded = data.GiveBoxRewardSuccess;
     }
     // 5. and 6. The box list from the inventory, the dropped box last among the timed ones.
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "UpdateInventoryBoxItems")) {
         boxes->UpdateInventoryBoxItems(data.Inventory);
         boxes->MoveTimedBoxToEnd(data.AddedInstanceId);
-    } else {
-        Core::Missing(OWNER, "UpdateInventoryBoxItems", "BoxManager");
     }
     // 7.
-    if (Swishvale::Backend::PlayFabService* playFab = PlayFab("RequestPlayerStatistics"))
+    if (Swishvale::Backend::PlayFabService* playFab =
+            App::Need<App::ServiceSlot::PlayFab>(OWNER, "RequestPlayerStatistics"))
         playFab->RequestPlayerStatistics();
     // 8.
     Core::Missing(OWNER, "InjectSeasonPassUserData", "SeasonPassManager (passes)");
     // 9. The cloud save's outcome does not matter here: the next save sends it again.
     App::RepositoryContainer::Instance().SaveRepositories();
-    if (Swishvale::Backend::PlayFabService* playFab = PlayFab("WriteCloudData"))
+    if (Swishvale::Backend::PlayFabService* playFab =
+            App::Need<App::ServiceSlot::PlayFab>(OWNER, "WriteCloudData"))
         playFab->WriteCloudData(nullptr);
     // 10.
     Extensions::KExtensions::Raise(OnMatchmakingEndMatchRequestSucceededEvent, this);
@@ -466,8 +450,8 @@ void NormalModeMatchmakingModule::OnTimeout(Call call) {
 }
 
 void NormalModeMatchmakingModule::ApplyBalance(const std::string& code, int balance) {
-    auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) return Core::Missing(OWNER, "ApplyBalance", "CurrencyManager");
+    auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "ApplyBalance");
+    if (currency == nullptr) return;
     if (code == Managers::CurrencyManager::VIRTUAL_CURRENCY_GOLD)
         currency->UpdateCoin(balance);
     else if (code == Managers::CurrencyManager::VIRTUAL_CURRENCY_GEM)
@@ -475,16 +459,14 @@ void NormalModeMatchmakingModule::ApplyBalance(const std::string& code, int bala
 }
 
 void NormalModeMatchmakingModule::IncreaseXp(int value) {
-    auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    if (level == nullptr) return Core::Missing(OWNER, "IncreaseXp", "LevelManager");
+    auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "IncreaseXp");
+    if (level == nullptr) return;
     level->IncreaseXp(value, true);
 }
 
 void NormalModeMatchmakingModule::CreateOpponent(const std::string& courtId, int winStreak) {
-    if (auto* opponent = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>())
+    if (auto* opponent = App::Need<App::AppManagerSlot::Opponent>(OWNER, "CreateOpponentInfo"))
         opponent->CreateOpponentInfo(courtId, winStreak, 1);
-    else
-        Core::Missing(OWNER, "CreateOpponentInfo", "OpponentManager");
 }
 
 std::string NormalModeMatchmakingModule::RollRewardedBox(const std::string& courtId) {

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
@@ -44,11 +45,9 @@ constexpr const char* BLACKTOP_RESULT = "GameEndScreenBlacktopController";
 // The court the normal module entered; its configuration record when the module holds none
 // (a match started without the module's request).
 const Data::CourtConfigInfoData* NormalModeCourt(const GameEndModel& model) {
-    auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
-    if (matchmaking == nullptr) {
-        Core::Missing(OWNER, "CreateGameEndScreenNormalModeController", "MatchmakingManager");
-        return nullptr;
-    }
+    auto* matchmaking =
+        App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "CreateGameEndScreenNormalModeController");
+    if (matchmaking == nullptr) return nullptr;
     const Application::Modules::NormalModeMatchmakingModule& module =
         matchmaking->NormalModeMatchmakingModule();
     if (module.CurrentCourtConfigInfoData()) return &*module.CurrentCourtConfigInfoData();
@@ -61,9 +60,7 @@ const Data::CourtConfigInfoData* NormalModeCourt(const GameEndModel& model) {
 // The balance as the currency manager holds it now; the bars and the result screen read the
 // live balance again when they draw.
 Data::CurrencyCoinData PlayerCoin(const char* step) {
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
-        return currency->Coin();
-    Core::Missing(OWNER, step, "CurrencyManager");
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, step)) return currency->Coin();
     return {};
 }
 
@@ -77,8 +74,8 @@ bool IsBoxTutorialCompleted() {
 
 void GameEndController::OnInit() {
     // The level-up popup is the match-end screen's own step.
-    GameEndPopupSteps::Table().Register(GameEndPopupSteps::LEVEL_UP_POPUP, &GameEndView::AllowShowLevelUpPopup,
-                                        &GameEndView::ShowLevelUpPopup);
+    GameEndPopupSteps::Table().Register(GameEndPopupSteps::LEVEL_UP_POPUP,
+                                        &GameEndView::AllowShowLevelUpPopup, &GameEndView::ShowLevelUpPopup);
     if (_model && _model->MatchType == MatchType::NormalMode)
         CreateGameEndScreenNormalModeController();
     else if (_model && _model->MatchType == MatchType::Blacktop)
@@ -140,7 +137,7 @@ void GameEndController::CreateGameEndHudController() {
     }
     model->PlayerCoin = PlayerCoin("CreateGameEndHudController");
     // The season pass's data and its current tier as it stands now, before the match.
-    Core::Missing(OWNER, "CreateGameEndHudController", "SeasonPassManager");
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "CreateGameEndHudController");
     _gameEndHudController = factory.CreateController<Matchmaking::GameEndHudController>(model, bars);
 }
 
@@ -186,12 +183,10 @@ void GameEndController::OnAddEvents() {
             _subscriptions.Add(screen->OnLastChangeUIShowRequested, this,
                                &GameEndController::OnResultLastChanceUIShowRequested);
     }
-    if (auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()) {
+    if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(popups->OnShowPopupEvent, this, &GameEndController::OnPopupShown);
         _subscriptions.Add(popups->OnHidePopupEvent, this, &GameEndController::OnPopupHidden);
         _popups = Platform::Weak<Application::Managers::PopupManager>(popups);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "PopupManager");
     }
     if (GameEndMenuManager* menu = GameEndHudLookups::MenuManager(OWNER, "OnAddEvents"))
         _subscriptions.Add(menu->OnGameEndMenuStateChangedEvent, this,
@@ -200,19 +195,15 @@ void GameEndController::OnAddEvents() {
         _subscriptions.Add(
             matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent, this,
             &GameEndController::OnEndMatchRequestSucceeded);
-    Core::Missing(OWNER, "OnAddEvents", "SeasonPassManager");
-    if (auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>()) {
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents");
+    if (auto* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
                            &GameEndController::OnNoAdsRewardEndClaimedEvent);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "NoAdsManager");
     }
     Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(boxes->OnBoxInstantOpenSucceededEvent, this,
                            &GameEndController::OnBoxInstantOpenSucceededEvent);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "BoxManager");
     }
 }
 
@@ -267,8 +258,8 @@ void GameEndController::OnNoAdsRewardEndClaimed() {
         GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Store);
 }
 
-void GameEndController::OnNoAdsRewardEndClaimedEvent(Core::KEventSender,
-                                                     const Application::Managers::NoAdsRewardEndClaimedEventArgs&) {
+void GameEndController::OnNoAdsRewardEndClaimedEvent(
+    Core::KEventSender, const Application::Managers::NoAdsRewardEndClaimedEventArgs&) {
     OnNoAdsRewardEndClaimed();
 }
 
@@ -342,8 +333,8 @@ void GameEndController::ShowBoxInfoPopupAgain() {
     if (_lastBoxInfoPopupBoxId.empty() || _lastBoxInfoPopupBoxInstanceId.empty()) return;
     const Data::TimedBoxData* box = nullptr;
     if (!IsBoxTutorialCompleted()) {
-        auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-        if (tutorial == nullptr) return Core::Missing(OWNER, "ShowBoxInfoPopupAgain", "TutorialManager");
+        auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "ShowBoxInfoPopupAgain");
+        if (tutorial == nullptr) return;
         box = tutorial->TutorialBoxData();
     } else {
         auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();

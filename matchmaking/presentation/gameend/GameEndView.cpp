@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
@@ -240,11 +241,8 @@ bool GameEndView::PlayerLevelledUp() const {
 }
 
 void GameEndView::GiveLevelUpGiftCards(int) {
-    auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "GiveLevelUpGiftCards", "CardManager");
-        return;
-    }
+    auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GiveLevelUpGiftCards");
+    if (cards == nullptr) return;
     for (Common::CardId id : cards->GetListOfCardsEqualToPlayerLevel())
         cards->AddCardToPlayer(id, App::Config::LEVELUP_GIFT_CARD_AMOUNT);
 }
@@ -253,23 +251,17 @@ void GameEndView::GiveLevelUpGiftCards(int) {
 
 LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
     LevelUpPopupPanels panels;
-    if (auto* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>())
+    if (auto* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "GetLevelUpPopupPanels"))
         panels.AllowShowCard = !cards->GetListOfCardsEqualToPlayerLevel().empty();
-    else
-        Core::Missing(OWNER, "GetLevelUpPopupPanels", "CardManager");
-    if (const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>()) {
+    if (const auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "GetLevelUpPopupPanels")) {
         const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
         panels.AllowShowCourt = last != nullptr &&
                                 last->CourtEntryRequirementsConfig.RequiredLevel == level &&
                                 last->IsPlayable();
-    } else {
-        Core::Missing(OWNER, "GetLevelUpPopupPanels", "CourtManager");
     }
-    Core::Missing(OWNER, "GetLevelUpPopupPanels", "SeasonPassManager");
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "GetLevelUpPopupPanels");
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "GetLevelUpPopupPanels"))
         panels.AllowShowBoxSlot = boxes->RequiredLevelForLastBoxSlot() == level;
-    else
-        Core::Missing(OWNER, "GetLevelUpPopupPanels", "BoxManager");
     if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
         panels.AllowShowGemReward = levels->GetLevelUpGemRewardConfigData(level).has_value();
     // The tutorial character card pack asked for at this match's end, its reply in.
@@ -281,9 +273,9 @@ LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
 }
 
 void GameEndView::ShowTutorialCharacterCardPackRewards() {
-    auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
-    if (characters == nullptr)
-        return Core::Missing(OWNER, "ShowTutorialCharacterCardPackRewards", "CharacterManager");
+    auto* characters =
+        App::Need<App::AppManagerSlot::Character>(OWNER, "ShowTutorialCharacterCardPackRewards");
+    if (characters == nullptr) return;
     if (characters->AllowShowTutorialCharacterCardPackRewardsUI())
         characters->ShowTutorialCharacterCardPackRewardsUI();
 }
@@ -396,10 +388,8 @@ void GameEndView::ShowLastChanceUI() {
     }
     auto data = std::make_shared<GameEndLastChanceUIData>();
     if (const App::AppStateManager* appState =
-            App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
+            App::Need<App::AppManagerSlot::AppState>(OWNER, "ShowLastChanceUI"))
         data->BoxId = appState->CurrentCourtGameEndDroppedBoxId;
-    else
-        Core::Missing(OWNER, "ShowLastChanceUI", "AppStateManager");
     if (const GameEndModel* model = Model().get(); model != nullptr && model->GameplayModeConfigData)
         data->CourtId = model->GameplayModeConfigData->CourtId;
     offer->SetData(data);

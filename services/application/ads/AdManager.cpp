@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/IAppController.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -55,32 +56,18 @@ void LogStep(const char* step) {
     Platform::Log::Info("[{0}]-[{1}]: {2}", Now(), OWNER, step);
 }
 
-Tessaly::Services::Audio::KAudioService* Audio(const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* audio = services ? services->Get<App::ServiceSlot::Audio>() : nullptr;
-    if (audio == nullptr) Core::Missing(OWNER, step, "AudioService");
-    return audio;
-}
-
 void Run(const AdManager::Callback& callback) {
     if (callback) callback();
 }
 
 }  // namespace
 
-AdManager::AdService* AdManager::Service(const char* step) {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    AdService* service = services ? services->Get<App::ServiceSlot::Ad>() : nullptr;
-    if (service == nullptr) Core::Missing(OWNER, step, "AdService");
-    return service;
-}
-
 // --- life cycle ---
 
 void AdManager::OnBegin() {
     // An advert open when the app was killed left the switches off: put them back.
     if (Platform::SettingsStore::Shared().HasKey(SAVED_AUDIO_SETTINGS)) RestoreAudio();
-    AdService* service = Service("OnBegin");
+    AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "OnBegin");
     _adService = service ? Platform::Weak<AdService>(service) : Platform::Weak<AdService>();
     LoadInterstitialVideo();
 }
@@ -152,7 +139,8 @@ void AdManager::BeginShow(ShownKind kind, AdPlacementName placement) {
     OnFullScreenAdShowing();
 
     const std::string name(Platform::EnumName(placement));
-    AdService* service = Service(kind == ShownKind::Rewarded ? "ShowRewardVideoAd" : "ShowInterstitialVideo");
+    AdService* service = App::Need<App::ServiceSlot::Ad>(
+        OWNER, kind == ShownKind::Rewarded ? "ShowRewardVideoAd" : "ShowInterstitialVideo");
     const bool asked = service != nullptr && (kind == ShownKind::Rewarded ? service->ShowRewardedVideo(name)
                                                                           : service->ShowInterstitial(name));
     // Refused after the checks passed: nothing will open or close, so it ends here.
@@ -183,7 +171,7 @@ void AdManager::EndShow() {
 }
 
 void AdManager::SaveAndMuteAudio() {
-    Tessaly::Services::Audio::KAudioService* audio = Audio("OnAdOpened");
+    Tessaly::Services::Audio::KAudioService* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "OnAdOpened");
     if (audio == nullptr) return;
     Platform::SettingsStore& store = Platform::SettingsStore::Shared();
     // A second open of one advert must not save the silenced switches over the player's.
@@ -203,7 +191,8 @@ void AdManager::SaveAndMuteAudio() {
 void AdManager::RestoreAudio() {
     Platform::SettingsStore& store = Platform::SettingsStore::Shared();
     if (!store.HasKey(SAVED_AUDIO_SETTINGS)) return;
-    Tessaly::Services::Audio::KAudioService* audio = Audio("RestoreAudio");
+    Tessaly::Services::Audio::KAudioService* audio =
+        App::Need<App::ServiceSlot::Audio>(OWNER, "RestoreAudio");
     if (audio == nullptr) return;
     const int saved = store.GetInt(SAVED_AUDIO_SETTINGS);
     _initialMusicSettings = (saved & MUSIC_BIT) != 0;
@@ -219,12 +208,13 @@ void AdManager::RestoreAudio() {
 
 bool AdManager::IsRewardedVideoAvailable(AdPlacementName placement) {
     if (!Platform::Device::IsInternetReachable()) return false;
-    AdService* service = Service("IsRewardedVideoAvailable");
+    AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "IsRewardedVideoAvailable");
     return service != nullptr && service->AllowShowRewardedVideo(std::string(Platform::EnumName(placement)));
 }
 
 void AdManager::LoadRewardedVideo() {
-    if (AdService* service = Service("LoadRewardedVideo")) service->LoadRewardedVideo();
+    if (AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "LoadRewardedVideo"))
+        service->LoadRewardedVideo();
 }
 
 void AdManager::ShowRewardVideoAd(AdPlacementName placement, Callback onRewardedVideoSuccess,
@@ -235,7 +225,7 @@ void AdManager::ShowRewardVideoAd(AdPlacementName placement, Callback onRewarded
     _activationState = AdActivationState::Enabled;
     // Refused: no callback runs and the state stays Enabled until the next advert event.
     if (!Platform::Device::IsInternetReachable()) return;
-    AdService* service = Service("ShowRewardVideoAd");
+    AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "ShowRewardVideoAd");
     if (service == nullptr || !service->AllowShowRewardedVideo(std::string(Platform::EnumName(placement))))
         return;
     BeginShow(ShownKind::Rewarded, placement);
@@ -286,15 +276,11 @@ void AdManager::OnRewardedVideoClicked(Core::KEventSender,
     if (firebase == nullptr) return;
     Analytics::FirebaseAnalyticEventData_FreeBoxAdClicked data;
     data.EventName = Analytics::FirebaseAnalyticEventName::FreeBoxAdClicked;
-    if (auto* level = App::AppManagerContainer::Find<Slot::Level>())
+    if (auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "OnRewardedVideoClicked"))
         data.Level = level->Level();
-    else
-        Core::Missing(OWNER, "OnRewardedVideoClicked", "LevelManager");
-    if (auto* currency = App::AppManagerContainer::Find<Slot::Currency>()) {
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OnRewardedVideoClicked")) {
         data.BalanceGem = currency->Gem().Value;
         data.BalanceGold = currency->Coin().Value;
-    } else {
-        Core::Missing(OWNER, "OnRewardedVideoClicked", "CurrencyManager");
     }
     firebase->FreeBoxAdClicked(data);
 }
@@ -314,28 +300,23 @@ void AdManager::CheckRewardedVideoResult() {
 
 bool AdManager::AllowShowInterstitialVideo() {
     constexpr const char* STEP = "AllowShowInterstitialVideo";
-    const NoAdsManager* noAds = App::AppManagerContainer::Find<Slot::NoAds>();
-    if (noAds == nullptr) {
-        Core::Missing(OWNER, STEP, "NoAdsManager");
-        return false;
-    }
+    const NoAdsManager* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, STEP);
+    if (noAds == nullptr) return false;
     if (noAds->IsNoAdsRewardActive() || noAds->GetNoAdsPurchasedState()) return false;
 
-    const StatsManager* stats = App::AppManagerContainer::Find<Slot::Stats>();
+    const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, STEP);
+    if (stats == nullptr) return false;
     Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().AdConfig();
-    if (stats == nullptr || config == nullptr || config->DataCollection() == nullptr) {
-        Core::Missing(OWNER, STEP, stats == nullptr ? "StatsManager" : "AdConfigDataRepository");
+    if (config == nullptr || config->DataCollection() == nullptr) {
+        Core::Missing(OWNER, STEP, "AdConfigDataRepository");
         return false;
     }
     if (stats->Stats().CareerData.TotalMatchCount <
         config->DataCollection()->InterstitialAdsConfig.MatchCount)
         return false;
 
-    PlayerProfileManager* profile = App::AppManagerContainer::Find<Slot::PlayerProfile>();
-    if (profile == nullptr) {
-        Core::Missing(OWNER, STEP, "PlayerProfileManager");
-        return false;
-    }
+    PlayerProfileManager* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, STEP);
+    if (profile == nullptr) return false;
     return !profile->GetPlayerValuableState();
 }
 
@@ -345,7 +326,7 @@ bool AdManager::IsInterstitialVideoAvailable(AdPlacementName placement) {
         Platform::Log::Info("AdManager.IsInterstitialVideoAvailable - No Internet");
         return false;
     }
-    AdService* service = Service("IsInterstitialVideoAvailable");
+    AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "IsInterstitialVideoAvailable");
     return service != nullptr && service->AllowShowInterstitial(std::string(Platform::EnumName(placement)));
 }
 
@@ -362,7 +343,8 @@ void AdManager::ShowInterstitialVideo(AdPlacementName placement, Callback onInte
 
 void AdManager::LoadInterstitialVideo() {
     Platform::Log::Info("[{0}] - AdManager.LoadInterstitialVideo", Now());
-    if (AdService* service = Service("LoadInterstitialVideo")) service->LoadInterstitial();
+    if (AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "LoadInterstitialVideo"))
+        service->LoadInterstitial();
 }
 
 void AdManager::CheckInterstitialVideoResult() {
@@ -416,12 +398,13 @@ void AdManager::OnInterstitialClicked(Core::KEventSender,
 
 void AdManager::LoadEmbeddedAd() {
     LogStep("LoadEmbeddedAd");
-    if (AdService* service = Service("LoadEmbeddedAd")) service->LoadEmbeddedAd();
+    if (AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "LoadEmbeddedAd"))
+        service->LoadEmbeddedAd();
 }
 
 bool AdManager::AllowShowEmbeddedAd() {
     LogStep("AllowShowEmbeddedAd");
-    AdService* service = Service("AllowShowEmbeddedAd");
+    AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "AllowShowEmbeddedAd");
     return service != nullptr && service->AllowLoadEmbeddedAd("");
 }
 
@@ -431,7 +414,7 @@ bool AdManager::IsEmbeddedAdAvailable() {
         LogStep("IsEmbeddedAdAvailable - No Internet");
         return false;
     }
-    AdService* service = Service("IsEmbeddedAdAvailable");
+    AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "IsEmbeddedAdAvailable");
     return service != nullptr && service->AllowShowEmbeddedAd("");
 }
 
@@ -441,7 +424,8 @@ void AdManager::ShowEmbeddedAd(Callback onEmbeddedAdSuccess, Callback onEmbedded
     _onEmbeddedAdClosed = std::move(onEmbeddedAdClosed);
     if (!IsEmbeddedAdAvailable()) return;
     LogStep("IsEmbeddedAdAvailable: true");
-    if (AdService* service = Service("ShowEmbeddedAd")) service->ShowEmbeddedAd("");
+    if (AdService* service = App::Need<App::ServiceSlot::Ad>(OWNER, "ShowEmbeddedAd"))
+        service->ShowEmbeddedAd("");
 }
 
 void AdManager::OnEmbeddedAdReady(Core::KEventSender,
@@ -479,7 +463,8 @@ void AdManager::OnAdImpressionSuccess(Core::KEventSender,
         Now(), impression->AdFormat, impression->AdPlatform, impression->AdNetwork, impression->Currency,
         impression->Revenue, impression->Placement, impression->Precision);
 
-    if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "OnAdImpressionSuccess")) {
+    if (Analytics::AdjustAnalyticModule* adjust =
+            Analytics::AnalyticService::Adjust(OWNER, "OnAdImpressionSuccess")) {
         Analytics::AdjustAdRevenueEventData revenue;
         revenue.Revenue = impression->Revenue;
         revenue.Placement = impression->Placement;

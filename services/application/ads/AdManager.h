@@ -120,9 +120,6 @@ private:
     // Which full-screen advert this manager asked the service to show and has not seen end.
     enum class ShownKind { None, Rewarded, Interstitial };
 
-    // The container's advert service, or nullptr with one skip line naming `step`.
-    static AdService* Service(const char* step);
-
     // Shows the advert of the kind once the checks have passed.
     void BeginShow(ShownKind kind, Common::AdPlacementName placement);
     // The open of either kind: the showing mark and the audio off.

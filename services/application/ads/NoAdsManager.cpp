@@ -8,6 +8,7 @@
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_GiveNoAdsReward.h"
@@ -114,8 +115,7 @@ namespace {
 // The manager when a step runs: a manager put in the slot later answers, an empty slot writes
 // the step's skip line.
 NoAdsManager* Self(const char* owner, const char* step) {
-    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
-    if (noAds == nullptr) Core::Missing(owner, step, "NoAdsManager");
+    auto* noAds = App::Need<App::AppManagerSlot::NoAds>(owner, step);
     return noAds;
 }
 
@@ -157,12 +157,8 @@ void NoAdsManager::OnBuild() {
 }
 
 void NoAdsManager::OnBegin() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timers != nullptr)
+    if (auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnBegin"))
         _timer = timers->CreateTimer(TIMER_ID);
-    else
-        Core::Missing(OWNER, "OnBegin", "TimerService");
     Init();
 }
 
@@ -222,19 +218,13 @@ bool NoAdsManager::AllowShowNoAdsRewardPopup() const {
     const Data::NoAdsDataRepositoryCollection* collection = Collection(STEP);
     if (collection == nullptr || collection->NoAdsRewardGiven) return false;
 
-    const StatsManager* stats = App::AppManagerContainer::Find<Slot::Stats>();
-    if (stats == nullptr) {
-        Core::Missing(OWNER, STEP, "StatsManager");
-        return false;
-    }
+    const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, STEP);
+    if (stats == nullptr) return false;
     const Data::InterstitialAdsConfigData* config = InterstitialConfig(STEP);
     if (config == nullptr || stats->Stats().CareerData.TotalMatchCount < config->MatchCount) return false;
 
-    PlayerProfileManager* profile = App::AppManagerContainer::Find<Slot::PlayerProfile>();
-    if (profile == nullptr) {
-        Core::Missing(OWNER, STEP, "PlayerProfileManager");
-        return false;
-    }
+    PlayerProfileManager* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, STEP);
+    if (profile == nullptr) return false;
     // Without the title data no country is listed.
     const auto& skad = Swishvale::Backend::PlayFabTitleDataStore::PlayFabSKADConfigTitleData;
     if (!skad) return false;
@@ -325,11 +315,8 @@ bool NoAdsManager::AllowShowNoAdsRewardEndPopup() const {
     if (collection == nullptr || !collection->NoAdsRewardGiven || !HasEnded(collection->EndDate) ||
         collection->NoAdsRewardEndPopupShown)
         return false;
-    PlayerProfileManager* profile = App::AppManagerContainer::Find<Slot::PlayerProfile>();
-    if (profile == nullptr) {
-        Core::Missing(OWNER, STEP, "PlayerProfileManager");
-        return false;
-    }
+    PlayerProfileManager* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, STEP);
+    if (profile == nullptr) return false;
     return !profile->GetPlayerValuableState();
 }
 
@@ -354,8 +341,8 @@ void NoAdsManager::IncreaseNoAdsMatchRequirementCount() {
     Data::NoAdsDataRepositoryCollection* collection = Collection(STEP);
     const Data::InterstitialAdsConfigData* config = InterstitialConfig(STEP);
     if (collection == nullptr || config == nullptr) return;
-    const LevelManager* level = App::AppManagerContainer::Find<Slot::Level>();
-    if (level == nullptr) return Core::Missing(OWNER, STEP, "LevelManager");
+    const LevelManager* level = App::Need<App::AppManagerSlot::Level>(OWNER, STEP);
+    if (level == nullptr) return;
     if (level->Level() >= config->Level)
         Platform::Saturating::Increase(collection->NoAdsMatchRequirementCount);
 }

@@ -7,6 +7,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppStateDataRepository.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
@@ -46,13 +47,8 @@ SkAdNetworkManager::~SkAdNetworkManager() = default;
 // --- life cycle ---
 
 void SkAdNetworkManager::OnBuild() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    Infrastructure::Services::TimerService* timers =
-        services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timers == nullptr) {
-        Core::Missing(OWNER, "OnBuild", "TimerService");
-        return;
-    }
+    Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnBuild");
+    if (timers == nullptr) return;
     _conversionValueTimer = timers->CreateTimer(CONVERSION_VALUE_TIMER_ID);
     _ltvTagTimer = timers->CreateTimer(LTV_TAG_TIMER_ID);
 }

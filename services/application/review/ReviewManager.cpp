@@ -5,6 +5,7 @@
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
@@ -55,8 +56,7 @@ constexpr const char* RATE_POPUP = "RatePopup";
 // The manager when a step runs: a manager put in the slot later answers, an empty slot writes
 // the step's skip line.
 ReviewManager* Self(const char* owner, const char* step) {
-    auto* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
-    if (review == nullptr) Core::Missing(owner, step, "ReviewManager");
+    auto* review = App::Need<App::AppManagerSlot::Review>(owner, step);
     return review;
 }
 
@@ -133,20 +133,14 @@ bool ReviewManager::AllowShowReviewPopupGameEndScreen() const {
 }
 
 bool ReviewManager::AllowNewCardUnlocked() const {
-    const CardManager* cards = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "AllowNewCardUnlocked", "CardManager");
-        return false;
-    }
+    const CardManager* cards = App::Need<App::AppManagerSlot::Card>(OWNER, "AllowNewCardUnlocked");
+    if (cards == nullptr) return false;
     return !cards->GetListOfCardsEqualToPlayerLevel().empty();
 }
 
 bool ReviewManager::AllowNewCourtUnlocked() const {
-    const CourtManager* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
-    if (courts == nullptr) {
-        Core::Missing(OWNER, "AllowNewCourtUnlocked", "CourtManager");
-        return false;
-    }
+    const CourtManager* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "AllowNewCourtUnlocked");
+    if (courts == nullptr) return false;
     const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
     return last != nullptr &&
            last->CourtEntryRequirementsConfig.RequiredLevel == Helpers::PlayerLevel::Current() &&

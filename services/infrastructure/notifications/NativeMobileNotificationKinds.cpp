@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
@@ -123,11 +124,8 @@ std::optional<double> NativeMobileNotification::Delay() const {
 }
 
 std::optional<double> NativeMobileNotification_BoxOpen::Delay() const {
-    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(ClassName(), "OnSendInit", "BoxManager");
-        return std::nullopt;
-    }
+    auto* boxes = App::Need<App::AppManagerSlot::Box>(ClassName(), "OnSendInit");
+    if (boxes == nullptr) return std::nullopt;
     const Data::TimedBoxData* box = boxes->GetTimedBoxData(Data::DurationEntityState::InProgress);
     if (box == nullptr) return std::nullopt;
     if (Config::BoxOpen_TestMode) return Config::BoxOpen_DurationTest;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
@@ -31,11 +32,8 @@ void NoAdsRewardPopup::OnHide() {
 }
 
 void NoAdsRewardPopup::OnBtnClaimClicked() {
-    auto* noAds = App::AppManagerContainer::Find<App::AppManagerSlot::NoAds>();
-    if (noAds == nullptr)
-        Core::Missing(OWNER, "OnBtnClaimClicked", "NoAdsManager");
-    else if (noAds->AllowGiveNoAdsReward())
-        noAds->GiveNoAdsReward();
+    auto* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "OnBtnClaimClicked");
+    if (noAds != nullptr && noAds->AllowGiveNoAdsReward()) noAds->GiveNoAdsReward();
     Hide();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
@@ -36,12 +37,6 @@ using Platform::Log;
 
 constexpr const char* OWNER = "RatePopup";
 
-ReviewManager* Manager(const char* step) {
-    ReviewManager* review = App::AppManagerContainer::Find<App::AppManagerSlot::Review>();
-    if (review == nullptr) Core::Missing(OWNER, step, "ReviewManager");
-    return review;
-}
-
 }  // namespace
 
 void RatePopup::SetSceneReferences(const SceneReferences& r) {
@@ -60,7 +55,8 @@ void RatePopup::SetSceneReferences(const SceneReferences& r) {
 void RatePopup::OnShow() {
     _hideButtonShowDuration = HIDE_BUTTON_SHOW_DURATION;
     SetHideButtonActive(false);
-    if (ReviewManager* review = Manager("OnShow")) review->ResetWinCountAfterLastUnlockableCourt();
+    if (ReviewManager* review = App::Need<App::AppManagerSlot::Review>(OWNER, "OnShow"))
+        review->ResetWinCountAfterLastUnlockableCourt();
     Init();
     AddEvents();
 }
@@ -99,11 +95,9 @@ void RatePopup::OnAddEvents() {
         });
     if (Platform::Slider* slider = _slider.Get())
         _subscriptions.Add(slider->ValueChanged, this, &RatePopup::OnSliderValueChanged);
-    if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>())
+    if (auto* duration = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents"))
         _countdownSubscriptions.Add(duration->OnDurationManagerTimerTickedEvent, this,
                                     &RatePopup::OnDurationManagerTimerTicked);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "DurationManager");
 }
 
 void RatePopup::OnRemoveEvents() {
@@ -176,8 +170,8 @@ void RatePopup::SetAvatarImage(int point) {
         default:
             throw std::out_of_range(fmt::format("Not expected rate value: {0}", point));
     }
-    auto* profile = App::AppManagerContainer::Find<App::AppManagerSlot::PlayerProfile>();
-    if (profile == nullptr) return Core::Missing(OWNER, "SetAvatarImage", "PlayerProfileManager");
+    auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "SetAvatarImage");
+    if (profile == nullptr) return;
     SpriteResourceProvider::SetPicture(_imgAvatar.Get(), sprite(profile->PlayerProfileData().AvatarId));
 }
 
@@ -223,7 +217,8 @@ void RatePopup::OnBtnRateClick() {
         Log::Info("{0}: OnBtnRateClick: Android", OWNER);
         StartRoutine(ShowAndroidInAppReviewRoutine());
     }
-    if (ReviewManager* review = Manager("OnBtnRateClick")) review->RatePopupSubmitBtnSuccess();
+    if (ReviewManager* review = App::Need<App::AppManagerSlot::Review>(OWNER, "OnBtnRateClick"))
+        review->RatePopupSubmitBtnSuccess();
     if (OnBtnSubmitClickedEvent.HasHandlers()) OnBtnSubmitClickedEvent.Raise(this, Core::KEventArgs::Empty());
     Hide();
 }

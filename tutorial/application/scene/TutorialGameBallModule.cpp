@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -34,11 +35,6 @@ namespace {
 
 constexpr const char* OWNER = "TutorialGameBallModule";
 
-Infrastructure::Services::TimerService* Timers() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-}
-
 // The running part's current step is of `action` (and, with `input`, takes that input).
 bool CurrentStepIs(TutorialScenePartActionType action,
                    std::optional<TutorialScenePartInputType> input = std::nullopt) {
@@ -66,10 +62,8 @@ TutorialGameBallModule::~TutorialGameBallModule() {
 // --- life cycle ---
 
 void TutorialGameBallModule::Init() {
-    if (Infrastructure::Services::TimerService* timers = Timers())
+    if (Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "Init"))
         _ballTimer = timers->CreateTimer(TIMER_ID);
-    else
-        Core::Missing(OWNER, "Init", "TimerService");
     InitFields();
 }
 
@@ -81,10 +75,8 @@ void TutorialGameBallModule::InitFields() {
 
 void TutorialGameBallModule::OnEnd() {
     // Without its stop event: a ball still preparing as the scene ends becomes ready nowhere.
-    if (Infrastructure::Services::TimerService* timers = Timers())
+    if (Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnEnd"))
         timers->ClearTimer(TIMER_ID, false);
-    else
-        Core::Missing(OWNER, "OnEnd", "TimerService");
     _ballTimer.reset();
     if (_autoShotSequence) _autoShotSequence->Kill();
     _autoShotSequence.reset();

@@ -1,6 +1,7 @@
 #include "tutorial/application/scene/TutorialStateManager.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr const char* OWNER = "TutorialStateManager";
 
-Infrastructure::Services::TimerService* Timers() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-}
-
 }  // namespace
 
 TutorialStateManager::TutorialStateManager() = default;
@@ -39,10 +35,8 @@ TutorialStateManager::~TutorialStateManager() = default;
 // --- life cycle ---
 
 void TutorialStateManager::Init() {
-    if (Infrastructure::Services::TimerService* timers = Timers())
+    if (Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "Init"))
         _timer = timers->CreateTimer(TIMER_ID);
-    else
-        Core::Missing(OWNER, "Init", "TimerService");
     _tutorialStepConfigDictionary = TutorialConfig::TUTORIAL_SCENE_PART_STEP_CONFIG_DICTIONARY();
 }
 
@@ -60,10 +54,8 @@ void TutorialStateManager::AddEvents() {
 
 void TutorialStateManager::OnEnd() {
     // Taken out without its stop event: a Time step cut short by the scene's end completes nothing.
-    if (Infrastructure::Services::TimerService* timers = Timers())
+    if (Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnEnd"))
         timers->ClearTimer(TIMER_ID, false);
-    else
-        Core::Missing(OWNER, "OnEnd", "TimerService");
     _timer.reset();
 }
 
@@ -167,10 +159,8 @@ void TutorialStateManager::FinishTutorial(bool skipped) {
     args.Skipped = skipped;
     KExtensions::Raise(OnTutorialFinishedEvent, this, args);
 
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "FinishTutorial"))
         tutorial->SetScenePartCompleted();
-    else
-        Core::Missing(OWNER, "FinishTutorial", "TutorialManager");
 }
 
 // --- the ends the manager owns ---

@@ -1,6 +1,7 @@
 #include "tutorial/presentation/lobby/TutorialArea.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "platform/scene/SceneObject.h"
 #include "tutorial/application/TutorialManager.h"
@@ -16,8 +17,8 @@ void TutorialArea::SetSceneReferences(Platform::SceneObject* goClickBlocker) {
 void TutorialArea::Init() {
     DeactivateTutorialArea();
     DeInit();
-    TutorialManager* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) return Core::Missing("TutorialArea", "Init", "TutorialManager");
+    TutorialManager* tutorial = App::Need<App::AppManagerSlot::Tutorial>("TutorialArea", "Init");
+    if (tutorial == nullptr) return;
     _subscriptions.Add(tutorial->OnTutorialPartStartedEvent, this, &TutorialArea::OnTutorialPartStarted);
     _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this, &TutorialArea::OnTutorialPartFinished);
 }

@@ -1,6 +1,7 @@
 #include "tutorial/presentation/lobby/TutorialInfoView.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "platform/scene/SceneObject.h"
 #include "tutorial/application/TutorialManager.h"
@@ -15,8 +16,8 @@ void TutorialInfoView::SetSceneReferences(const SceneReferences& references) {
 
 void TutorialInfoView::OnShow() {
     OnHide();
-    TutorialManager* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) return Core::Missing("TutorialInfoView", "OnShow", "TutorialManager");
+    TutorialManager* tutorial = App::Need<App::AppManagerSlot::Tutorial>("TutorialInfoView", "OnShow");
+    if (tutorial == nullptr) return;
     _subscriptions.Add(tutorial->OnTutorialPlayNormalModePartStepStartedEvent, this,
                        &TutorialInfoView::OnTutorialPlayNormalModePartStepStarted);
     _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this,

@@ -7,6 +7,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -32,12 +33,6 @@ using Application::Managers::TutorialManager;
 using Infrastructure::Services::SpriteResourceProvider;
 
 constexpr const char* OWNER = "TutorialRewardPopup";
-
-TutorialManager* Manager(const char* step) {
-    TutorialManager* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) Core::Missing(OWNER, step, "TutorialManager");
-    return tutorial;
-}
 
 void Fill(Components::UI::ScalableIconTextUIComponent* label, const SpriteResourceProvider::Sprite& icon,
           int amount) {
@@ -98,14 +93,12 @@ void TutorialRewardPopup::OnAddEvents() {
         });
     }
     if (_timer) _subscriptions.Add(_timer->OnStop, this, &TutorialRewardPopup::OnTimerStop);
-    if (TutorialManager* tutorial = Manager("OnAddEvents"))
+    if (TutorialManager* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnAddEvents"))
         _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
                            &TutorialRewardPopup::OnTutorialBoxInitialRewardsGiven);
-    if (RewardManager* rewards = App::AppManagerContainer::Find<App::AppManagerSlot::Reward>()) {
+    if (RewardManager* rewards = App::Need<App::AppManagerSlot::Reward>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(rewards->OnGrantVirtualCurrencyRequestFailedEvent, this,
                            &TutorialRewardPopup::OnGrantVirtualCurrencyRequestFailed);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "RewardManager");
     }
 }
 
@@ -118,9 +111,8 @@ void TutorialRewardPopup::OnRemoveEvents() {
 
 void TutorialRewardPopup::CreateTimer() {
     if (_timer) return;
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    auto* timers = services ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-    if (timers == nullptr) return Core::Missing(OWNER, "CreateTimer", "TimerService");
+    auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "CreateTimer");
+    if (timers == nullptr) return;
     _timer = timers->CreateTimer(TIMER_ID);
 }
 
@@ -153,7 +145,8 @@ void TutorialRewardPopup::SetWaitingResponse(bool active) {
 // --- the grant ---
 
 void TutorialRewardPopup::RequestTutorialScenePartRewards() {
-    TutorialManager* tutorial = Manager("RequestTutorialScenePartRewards");
+    TutorialManager* tutorial =
+        App::Need<App::AppManagerSlot::Tutorial>(OWNER, "RequestTutorialScenePartRewards");
     if (tutorial == nullptr || !tutorial->AllowGiveTutorialScenePartRewards()) return;
     // A refusal raises the failure before the ticket is known here: such failures are held
     // and matched against the ticket once the request returns.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -85,8 +86,8 @@ void TutorialUIContainer::Init() {
     if (TutorialInfoView* info = _infoView.Get()) info->Show();
     if (Platform::Button* button = _btnTutorial.Get())
         _subscriptions.Add(button->Clicked, this, &TutorialUIContainer::OnBtnTutorialClicked);
-    TutorialManager* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) return Core::Missing(OWNER, "Init", "TutorialManager");
+    TutorialManager* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "Init");
+    if (tutorial == nullptr) return;
     _subscriptions.Add(tutorial->OnTutorialPartStartedEvent, this,
                        &TutorialUIContainer::OnTutorialPartStarted);
     _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this,

@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "common/TutorialPartId.h"
@@ -59,11 +60,8 @@ void TutorialController::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* resources = services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr) {
+    if (auto* resources = App::Need<App::ServiceSlot::Resource>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(resources->OnResourcesReadyEvent, this, &TutorialController::OnResourcesReady);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "ResourceService");
     }
 }
 
@@ -130,10 +128,7 @@ void TutorialController::OnResourcesReady(Core::KEventSender, const Core::KEvent
 
 void TutorialController::StartTransitionToLobby(const char* step) {
     auto toLobby = [step] {
-        if (auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
-            appState->StopTutorial();
-        else
-            Core::Missing(OWNER, step, "AppStateManager");
+        if (auto* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, step)) appState->StopTutorial();
     };
     if (App::TransitionView* transition = App::TransitionView::Instance()) {
         transition->StartTransition(toLobby);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -36,8 +37,8 @@ void TutorialCurrencyBarUI::SetSceneReferences(Components::UI::BorderedTextUICom
 
 void TutorialCurrencyBarUI::OnShow() {
     OnHide();
-    auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) return Core::Missing("TutorialCurrencyBarUI", "OnShow", "CurrencyManager");
+    auto* currency = App::Need<App::AppManagerSlot::Currency>("TutorialCurrencyBarUI", "OnShow");
+    if (currency == nullptr) return;
     _subscriptions.Add(FlipRequest(*currency), this, &TutorialCurrencyBarUI::OnFlipAnimationRequested);
 }
 

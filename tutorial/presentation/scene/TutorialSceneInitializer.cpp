@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "app/AppSceneName.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
@@ -59,12 +60,9 @@ void TutorialSceneInitializer::AddAnimationEvents() {
 
 void TutorialSceneInitializer::OnStart() {
     Show();
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr) {
+    if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "OnStart")) {
         audio->StopAllAudioClips();
         audio->PlayAudioClip(MUSIC_CLIP, true);
-    } else {
-        Core::Missing(OWNER, "OnStart", "AudioService");
     }
     if (App::AppController* app = App::AppController::Instance())
         app->SetActiveAppState(App::AppState::Tutorial);
@@ -89,12 +87,9 @@ void TutorialSceneInitializer::OnShow() {
         Core::Missing(OWNER, "OnShow", "TransitionView");
     }
 
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* resources = services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr)
+    if (auto* resources = App::Need<App::ServiceSlot::Resource>(OWNER, "OnShow"))
         Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(
             *resources, App::AppSceneName::Tutorial, NO_COURT);
-    else
-        Core::Missing(OWNER, "OnShow", "ResourceService");
 }
 
 void TutorialSceneInitializer::OnTransitionComplete() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/init/AppLoadingView.h"
 #include "app/init/InitializationState.h"
@@ -42,11 +43,6 @@ using Data::TutorialScenePartActionType;
 
 constexpr const char* OWNER = "TutorialView";
 
-Infrastructure::Services::ResourceService* Resources() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services != nullptr ? services->Get<App::ServiceSlot::Resource>() : nullptr;
-}
-
 void SetActive(Platform::SceneObject* object, bool active) {
     if (object != nullptr) object->SetActive(active);
 }
@@ -69,10 +65,8 @@ void SetDownloadScreenVisible(App::AppLoadingView* screen, bool visible) {
 
 // Adds a reward to what the scene collected; the tutorial manager saves it at once.
 void CreditReward(const Data::TutorialCurrencyRewardData& reward, const char* step) {
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, step))
         tutorial->IncreaseSceneTutorialCurrencyRewardValue(reward.VCType, reward.Amount);
-    else
-        Core::Missing(OWNER, step, "TutorialManager");
 }
 
 const Data::SceneTutorialScoreRewardData* ScoreRewards(const char* step) {
@@ -182,8 +176,8 @@ void TutorialView::OnTutorialFinished(Core::KEventSender, const TutorialScenePar
     SetActive(_references.BtnSkip, false);
     SetActive(_references.BtnTapToContinue, false);
     SetActive(_references.GoOverlay, true);
-    Infrastructure::Services::ResourceService* resources = Resources();
-    if (resources == nullptr) Core::Missing(OWNER, "OnTutorialFinished", "ResourceService");
+    Infrastructure::Services::ResourceService* resources =
+        App::Need<App::ServiceSlot::Resource>(OWNER, "OnTutorialFinished");
     // Without the resource service nothing can become ready: the download screen says so.
     if (resources == nullptr || !resources->IsReady()) ShowDownloadScreen();
 }

@@ -1,6 +1,7 @@
 #include "ui/popups/currency/NotEnoughCoinPopup.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "common/MatchType.h"
@@ -21,12 +22,6 @@ namespace {
 
 using Application::Managers::AdManager;
 namespace Support = NotEnoughCurrencyPopupSupport;
-
-AdManager* Ads(const char* step) {
-    AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
-    if (ads == nullptr) Core::Missing(NotEnoughCoinPopup::AD_CLICK_BUTTON, step, "AdManager");
-    return ads;
-}
 
 }  // namespace
 
@@ -75,7 +70,8 @@ void NotEnoughCoinPopup::OnBtnWatchAdClicked() {
     SendAdClick();
     // Without a ready advert the manager shows nothing and calls neither callback; the popup
     // closes all the same.
-    if (AdManager* ads = Ads("OnBtnWatchAdClicked"))
+    if (AdManager* ads =
+            App::Need<App::AppManagerSlot::Ad>(NotEnoughCoinPopup::AD_CLICK_BUTTON, "OnBtnWatchAdClicked"))
         ads->ShowRewardVideoAd(AD_PLACEMENT, &NotEnoughCoinPopup::OnRewardedVideoSuccess, [] {});
     Hide();
 }
@@ -89,9 +85,9 @@ void NotEnoughCoinPopup::SendAdClick() {
 
 void NotEnoughCoinPopup::OnRewardedVideoSuccess() {
     // The popup closed when the advert started: the match goes through the managers alone.
-    auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
-    if (matchmaking == nullptr)
-        return Core::Missing(AD_CLICK_BUTTON, "OnRewardedVideoSuccess", "MatchmakingManager");
+    auto* matchmaking =
+        App::Need<App::AppManagerSlot::Matchmaking>(AD_CLICK_BUTTON, "OnRewardedVideoSuccess");
+    if (matchmaking == nullptr) return;
     matchmaking->RequestMatchmaking(MatchType::NormalMode, AD_COURT_ID, true, false);
 }
 

@@ -12,6 +12,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/BoxManager.h"
@@ -93,11 +94,8 @@ std::optional<Data::DefaultBoxConfigData> StoreBoxOf(const Backend::OfferStorePr
                                                      const char* owner) {
     const std::optional<std::string> boxId = FirstStoreBoxId(product);
     if (!boxId) return std::nullopt;
-    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(owner, "FillOffer", "BoxManager");
-        return std::nullopt;
-    }
+    auto* boxes = App::Need<App::AppManagerSlot::Box>(owner, "FillOffer");
+    if (boxes == nullptr) return std::nullopt;
     const Data::DefaultBoxConfigData* config = boxes->GetDefaultBoxConfigData(*boxId);
     if (config == nullptr) {
         Platform::Log::Warning("[{0}] - FillOffer: no configuration for the store box \"{1}\"", owner,

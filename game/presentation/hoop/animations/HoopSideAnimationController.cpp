@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
@@ -41,18 +42,12 @@ void HoopSideAnimationController::SetSceneReferences(Platform::SpriteRenderer* s
 
 bool HoopSideAnimationController::OnAllowPlay() {
     if (!IsPlayerHoop()) return false;
-    auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    if (stats == nullptr) {
-        Core::Missing(OWNER, "OnAllowPlay", "StatsManager");
-        return false;
-    }
+    auto* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, "OnAllowPlay");
+    if (stats == nullptr) return false;
     if (stats->Stats().CareerData.TotalMatchCount >= Config::HOOP_SIDE_ANIMATION_MATCH_COUNT_THRESHOLD)
         return false;
-    if (Timers() == nullptr) {
-        // Without a timer the hint could never end: it is not shown at all.
-        Core::Missing(OWNER, "OnAllowPlay", "TimerService");
-        return false;
-    }
+    // Without a timer the hint could never end: it is not shown at all.
+    if (App::Need<App::ServiceSlot::Timer>(OWNER, "OnAllowPlay") == nullptr) return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -23,10 +24,8 @@ constexpr const char* OWNER = "GameEndScreenBoxAreaController";
 
 std::vector<const Data::TimedBoxData*> CurrentBoxes(const char* step) {
     std::vector<const Data::TimedBoxData*> list;
-    if (const BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+    if (const BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, step)) {
         for (const auto& box : boxes->TimedBoxDataList()) list.push_back(box.get());
-    } else {
-        Core::Missing(OWNER, step, "BoxManager");
     }
     return list;
 }
@@ -134,7 +133,7 @@ void GameEndScreenBoxAreaController::OnAddEvents() {
     // Every change of the box list or of a box's state, and the level-up that opens the last
     // slot: the model from the box manager again, then the slots.
     const auto changed = [this](Core::KEventSender, const auto&) { OnBoxesChanged(); };
-    if (BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>()) {
+    if (BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(boxes->OnBoxAddedEvent, this, changed);
         _subscriptions.Add(boxes->OnBoxOpenedEvent, this, changed);
         _subscriptions.Add(boxes->OnBoxUnlockStartedEvent, this, changed);
@@ -149,15 +148,11 @@ void GameEndScreenBoxAreaController::OnAddEvents() {
         _subscriptions.Add(boxes->OnBoxInstantOpenFailedEvent, this, changed);
         _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdSucceededEvent, this, changed);
         _subscriptions.Add(boxes->OnBoxUnlockSkipWithAdFailedEvent, this, changed);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "BoxManager");
     }
-    if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) {
+    if (auto* levels = App::Need<App::AppManagerSlot::Level>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(levels->OnLevelIncreasedEvent, this, changed);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "LevelManager");
     }
-    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
+    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "OnAddEvents")) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
         _subscriptions.Add(
@@ -166,8 +161,6 @@ void GameEndScreenBoxAreaController::OnAddEvents() {
         _subscriptions.Add(
             module.OnMatchmakingEndMatchRequestFailedEvent, this,
             [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(false); });
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "MatchmakingManager");
     }
     Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
 }

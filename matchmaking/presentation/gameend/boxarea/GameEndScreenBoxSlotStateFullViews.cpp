@@ -5,6 +5,7 @@
 #include "app/AppController.h"
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
@@ -31,8 +32,7 @@ using Application::Managers::BoxManager;
 using Infrastructure::Services::SpriteResourceProvider;
 
 BoxManager* Boxes(const char* owner, const char* step) {
-    BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing(owner, step, "BoxManager");
+    BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(owner, step);
     return boxes;
 }
 
@@ -104,11 +104,8 @@ void GameEndScreenBoxSlotStateFullView::OnButtonClicked() {
 }
 
 void GameEndScreenBoxSlotStateFullView::ShowBoxInfoPopup(const Data::TimedBoxData& box, const char* owner) {
-    auto* popups = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
-    if (popups == nullptr) {
-        Core::Missing(owner, "ShowBoxInfoPopup", "PopupManager");
-        return;
-    }
+    auto* popups = App::Need<App::AppManagerSlot::Popup>(owner, "ShowBoxInfoPopup");
+    if (popups == nullptr) return;
     auto data = std::make_shared<Data::BoxInfoPopupData>();
     data->BoxData = box;
     popups->Show(Application::Managers::PopupManager::CreatePopupConfigData(BOX_INFO_POPUP, data, true));
@@ -151,11 +148,9 @@ void GameEndScreenBoxSlotStateFull_InProgress::RefreshPrice() {
 
 void GameEndScreenBoxSlotStateFull_InProgress::OnAddEvents() {
     OnRemoveEvents();
-    if (auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
+    if (auto* clock = App::Need<App::AppManagerSlot::Duration>(Owner(), "OnAddEvents")) {
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
                            &GameEndScreenBoxSlotStateFull_InProgress::OnTimerTicked);
-    } else {
-        Core::Missing(Owner(), "OnAddEvents", "DurationManager");
     }
     if (BoxManager* boxes = Boxes(Owner(), "OnAddEvents"))
         _subscriptions.Add(boxes->OnBoxUnlockSkipFailedEvent, this,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
@@ -53,7 +54,7 @@ void GameEndScreenBoxSlotState_Empty::OnBtnEmptySlotClicked() {
         return;
     }
     // The offer manager is not built: it never counts as initialised.
-    Core::Missing(OWNER, "OnBtnEmptySlotClicked", "OfferManager");
+    App::Need<App::AppManagerSlot::Offer>(OWNER, "OnBtnEmptySlotClicked");
     Platform::Log::Info(
         "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Offers are not Initialized!!");
 }
@@ -61,8 +62,7 @@ void GameEndScreenBoxSlotState_Empty::OnBtnEmptySlotClicked() {
 // --- Locked ---
 
 void GameEndScreenBoxSlotState_Locked::OnShow() {
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing("GameEndScreenBoxSlotState_Locked", "OnShow", "BoxManager");
+    const auto* boxes = App::Need<App::AppManagerSlot::Box>("GameEndScreenBoxSlotState_Locked", "OnShow");
     if (_txtRequiredLevel != nullptr)
         _txtRequiredLevel->SetText(
             std::to_string(boxes != nullptr ? boxes->RequiredLevelForLastBoxSlot() : 0));
@@ -100,8 +100,7 @@ void GameEndScreenBoxSlotState_Full::OnHide() {
 void GameEndScreenBoxSlotState_Full::Evaluate() {
     const Data::TimedBoxData* box = Data() ? Data()->TimedBoxData : nullptr;
     if (box == nullptr) return;
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing("GameEndScreenBoxSlotState_Full", "Evaluate", "BoxManager");
+    const auto* boxes = App::Need<App::AppManagerSlot::Box>("GameEndScreenBoxSlotState_Full", "Evaluate");
     SetState(StateOf(*box, boxes != nullptr && boxes->IsAnyBoxInProgress()));
 }
 

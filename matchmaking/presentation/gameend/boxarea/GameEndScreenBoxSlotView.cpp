@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LevelManager.h"
@@ -20,13 +21,9 @@ constexpr const char* OWNER = "GameEndScreenBoxSlotView";
 // Below the level that opens the last slot. Without the level manager the level counts 0
 // (the slot stays locked); without the box manager no level is required.
 bool IsLastSlotLockedByLevel() {
-    const auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(OWNER, "Evaluate", "BoxManager");
-        return false;
-    }
-    const auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>();
-    if (levels == nullptr) Core::Missing(OWNER, "Evaluate", "LevelManager");
+    const auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "Evaluate");
+    if (boxes == nullptr) return false;
+    const auto* levels = App::Need<App::AppManagerSlot::Level>(OWNER, "Evaluate");
     const int level = levels != nullptr ? levels->PlayerLevelData().Level : 0;
     return level < boxes->RequiredLevelForLastBoxSlot();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
@@ -52,11 +53,9 @@ void GameEndHudCoinBarUI::AddEvents() {
             if (GameEndHudCoinBarUI* bar = self.Get()) bar->OnBtnCoinClicked();
         });
     }
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "AddEvents")) {
         _subscriptions.Clear();
         _subscriptions.Add(currency->OnCoinValueChangedEvent, this, &GameEndHudCoinBarUI::OnCoinValueChanged);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
 }
 

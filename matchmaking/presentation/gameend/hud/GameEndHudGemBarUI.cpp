@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
@@ -49,10 +50,8 @@ void GameEndHudGemBarUI::AddEvents() {
         });
     }
     _subscriptions.Clear();
-    if (auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "AddEvents")) {
         _subscriptions.Add(currency->OnGemValueChangedEvent, this, &GameEndHudGemBarUI::OnGemValueChanged);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "CurrencyManager");
     }
     if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
         _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,

@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
@@ -34,32 +35,28 @@ Common::UserType Winner(const Data::GameStatsData& record) {
 }
 
 Data::PlayerLevelData PlayerLevel(const char* owner, const char* step, const Data::PlayerLevelData& record) {
-    if (auto* level = App::AppManagerContainer::Find<Slot::Level>()) return level->PlayerLevelData();
-    Core::Missing(owner, step, "LevelManager");
+    if (auto* level = App::Need<App::AppManagerSlot::Level>(owner, step)) return level->PlayerLevelData();
     return record;
 }
 
 int TargetXp(const char* owner, const char* step, int level) {
-    if (auto* manager = App::AppManagerContainer::Find<Slot::Level>()) return manager->GetTargetXp(level);
-    Core::Missing(owner, step, "LevelManager");
+    if (auto* manager = App::Need<App::AppManagerSlot::Level>(owner, step))
+        return manager->GetTargetXp(level);
     return 0;
 }
 
 int TargetXp(const char* owner, const char* step) {
-    if (auto* manager = App::AppManagerContainer::Find<Slot::Level>()) return manager->GetTargetXp();
-    Core::Missing(owner, step, "LevelManager");
+    if (auto* manager = App::Need<App::AppManagerSlot::Level>(owner, step)) return manager->GetTargetXp();
     return 0;
 }
 
 int CoinBalance(const char* owner, const char* step, const Data::CurrencyCoinData& record) {
-    if (auto* currency = App::AppManagerContainer::Find<Slot::Currency>()) return currency->Coin().Value;
-    Core::Missing(owner, step, "CurrencyManager");
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(owner, step)) return currency->Coin().Value;
     return record.Value;
 }
 
 int GemBalance(const char* owner, const char* step) {
-    if (auto* currency = App::AppManagerContainer::Find<Slot::Currency>()) return currency->Gem().Value;
-    Core::Missing(owner, step, "CurrencyManager");
+    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(owner, step)) return currency->Gem().Value;
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -49,7 +50,7 @@ GameEndHudSeasonPassBarUI::FillPhases GameEndHudSeasonPassBarUI::ComputeFillPhas
 std::optional<GameEndHudSeasonPassBarUI::Tier> GameEndHudSeasonPassBarUI::CurrentTierNow(
     const char* step) const {
     // SeasonPassManager.GetCurrentTierUserData
-    Core::Missing(OWNER, step, "SeasonPassManager");
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
     return std::nullopt;
 }
 
@@ -62,11 +63,8 @@ std::optional<GameEndHudSeasonPassBarUI::Tier> GameEndHudSeasonPassBarUI::TierBe
 bool GameEndHudSeasonPassBarUI::AllowPlayAnimations() const {
     if (!Data() || _isAnimationFinished || Data()->IsSeasonPassCompletedBeforeTheMatch) return false;
     if (Lookups::Winner(Data()->GameStatsData) != Common::UserType::Player) return false;
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr) {
-        Core::Missing(OWNER, "AllowPlayAnimations", "AppStateManager");
-        return false;
-    }
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "AllowPlayAnimations");
+    if (appState == nullptr) return false;
     return appState->IsMatchEndRequestSucceeded();
 }
 
@@ -97,7 +95,7 @@ void GameEndHudSeasonPassBarUI::InitSliders(int seasonPassXp, int seasonPassTarg
 
 void GameEndHudSeasonPassBarUI::InitContainers() {
     // SeasonPassManager.SeasonPassHasClaimableReward
-    Core::Missing(OWNER, "InitContainers", "SeasonPassManager");
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitContainers");
     if (_references.GoClaimIndicator != nullptr) _references.GoClaimIndicator->SetActive(false);
 }
 

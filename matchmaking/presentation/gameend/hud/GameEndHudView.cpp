@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/AppManagerSlot.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
@@ -145,7 +147,7 @@ void GameEndHudView::InitCoinBarUITexts(Common::UserType winner) {
 bool GameEndHudView::AllowShowSeasonPassBarUI() {
     // SeasonPassManager: IsSeasonPassUnlocked, IsSeasonPassInitialized; the model's season
     // record Active.
-    Core::Missing(OWNER, "AllowShowSeasonPassBarUI", "SeasonPassManager");
+    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "AllowShowSeasonPassBarUI");
     return false;
 }
 

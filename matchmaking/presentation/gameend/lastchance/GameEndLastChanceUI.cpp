@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
@@ -37,18 +38,6 @@ using Application::Managers::BoxManager;
 using Infrastructure::Services::SpriteResourceProvider;
 
 constexpr const char* OWNER = "GameEndLastChanceUI";
-
-BoxManager* Boxes(const char* step) {
-    BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) Core::Missing(OWNER, step, "BoxManager");
-    return boxes;
-}
-
-AdManager* Ads(const char* step) {
-    AdManager* ads = App::AppManagerContainer::Find<App::AppManagerSlot::Ad>();
-    if (ads == nullptr) Core::Missing(OWNER, step, "AdManager");
-    return ads;
-}
 
 }  // namespace
 
@@ -121,7 +110,7 @@ void GameEndLastChanceUI::BuildPanel() {
 
 void GameEndLastChanceUI::SetAdProgress() {
     _requiredAdCount = 0;
-    if (BoxManager* boxes = Boxes("SetAdProgress")) {
+    if (BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "SetAdProgress")) {
         if (_timedBoxConfigData) {
             const auto required = boxes->RequiredAdCountToSkipBoxUnlockProcess();
             const auto entry = required.find(_timedBoxConfigData->Rarity);
@@ -132,7 +121,7 @@ void GameEndLastChanceUI::SetAdProgress() {
     if (_references.TxtRequiredAdInfo != nullptr)
         _references.TxtRequiredAdInfo->SetText(fmt::format("{0}/{1}", _watchedAdCount, _requiredAdCount));
 
-    AdManager* ads = Ads("SetAdProgress");
+    AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "SetAdProgress");
     const bool available = ads != nullptr && ads->IsRewardedVideoAvailable(AD_PLACEMENT);
     if (UI::Controls::KButton* button = _references.BtnOpenWithAd) {
         button->SetInteractable(available);
@@ -146,7 +135,7 @@ void GameEndLastChanceUI::SetWaiting(bool waiting) {
 }
 
 int GameEndLastChanceUI::Price() const {
-    BoxManager* boxes = Boxes("Price");
+    BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "Price");
     if (boxes == nullptr || !Data()) return 0;
     return Application::Calculators::PriceCalculator::CalculateInstantUnlockSlotFullBoxGemPrice(
         Data()->BoxId, boxes->GetTimedBoxConfigDataList());
@@ -167,10 +156,10 @@ void GameEndLastChanceUI::AddEvents() {
     listen(_references.BtnOpenNow, &GameEndLastChanceUI::OnBtnOpenNowClicked);
     listen(_references.BtnLoseTheBox, &GameEndLastChanceUI::OnBtnLoseTheBoxClicked);
     listen(_references.BtnOpenWithAd, &GameEndLastChanceUI::OnBtnOpenWithAdClicked);
-    if (BoxManager* boxes = Boxes("AddEvents"))
+    if (BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "AddEvents"))
         _subscriptions.Add(boxes->OnBoxInstantOpenFailedEvent, this,
                            &GameEndLastChanceUI::OnBoxInstantOpenFailedEvent);
-    if (AdManager* ads = Ads("AddEvents")) {
+    if (AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "AddEvents")) {
         _subscriptions.Add(ads->OnRewardedAdStateChangedEvent, this,
                            &GameEndLastChanceUI::OnRewardedAdStateChanged);
         _ads = Platform::Weak<AdManager>(ads);
@@ -202,11 +191,8 @@ void GameEndLastChanceUI::OnRewardedAdStateChanged(
 void GameEndLastChanceUI::OnBtnOpenNowClicked() {
     Support::PlayClickFeedback(OWNER, CLICK_CLIP, false);
     const int price = Price();
-    auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing(OWNER, "OnBtnOpenNowClicked", "CurrencyManager");
-        return;
-    }
+    auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OnBtnOpenNowClicked");
+    if (currency == nullptr) return;
     if (!currency->AllowBuyWithGem(price)) {
         // The panel stays as it is; a purchase from that popup brings the offer back.
         Application::Helpers::PopupHelper::ShowNotEnoughGemPopup(price);
@@ -232,7 +218,7 @@ void GameEndLastChanceUI::OnBtnLoseTheBoxClicked() {
 void GameEndLastChanceUI::OnBtnOpenWithAdClicked() {
     Support::PlayClickFeedback(OWNER, CLICK_CLIP, false);
     SetWaiting(true);
-    AdManager* ads = Ads("OnBtnOpenWithAdClicked");
+    AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "OnBtnOpenWithAdClicked");
     // The ready advert may have gone since the button was set (connection lost, expired):
     // the advert manager would then show nothing and call back neither way.
     if (ads == nullptr || !ads->IsRewardedVideoAvailable(AD_PLACEMENT)) {
@@ -254,7 +240,7 @@ void GameEndLastChanceUI::OnBtnOpenWithAdClicked() {
 
 void GameEndLastChanceUI::OnRewardedVideoSuccess() {
     _isAwaitingAdvert = false;
-    BoxManager* boxes = Boxes("OnRewardedVideoSuccess");
+    BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnRewardedVideoSuccess");
     if (boxes == nullptr) {
         SetWaiting(false);
         return;

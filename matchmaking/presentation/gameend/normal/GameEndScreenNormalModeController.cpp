@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/TransitionView.h"
 #include "boxes/application/BoxManager.h"
@@ -41,19 +42,14 @@ bool IsSlotsFullByReply(const char* step) {
 }
 
 void ResetWatchedAdCountForSlotFullBox(const char* step) {
-    if (auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, step))
         boxes->ResetWatchedAdCountForSlotFullBox();
-    else
-        Core::Missing(OWNER, step, "BoxManager");
 }
 
 // The scene transition, then the app state's scene change once the screen is covered.
 void TransitionThen(void (App::AppStateManager::*change)(), const char* step) {
     auto changeScene = [change, step] {
-        if (auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
-            (appState->*change)();
-        else
-            Core::Missing(OWNER, step, "AppStateManager");
+        if (auto* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, step)) (appState->*change)();
     };
     if (App::TransitionView* transition = App::TransitionView::Instance()) {
         transition->StartTransition(changeScene);
@@ -73,10 +69,8 @@ void GameEndScreenNormalModeController::OnInit() {
     GameEndScreenBoxAreaView* area = view != nullptr ? view->BoxAreaView() : nullptr;
     if (area != nullptr) {
         std::vector<const Data::TimedBoxData*> boxes;
-        if (auto* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Box>())
+        if (auto* manager = App::Need<App::AppManagerSlot::Box>(OWNER, "OnInit"))
             for (const auto& box : manager->TimedBoxDataList()) boxes.push_back(box.get());
-        else
-            Core::Missing(OWNER, "OnInit", "BoxManager");
         const bool slotsFull = IsSlotsFullByReply("OnInit");
         auto model =
             GameEndScreenBoxAreaModel::Create(std::move(boxes), Support::DroppedBoxId(OWNER, "OnInit"),
@@ -137,31 +131,25 @@ void GameEndScreenNormalModeController::OnAddEvents() {
     if (_boxAreaController)
         _subscriptions.Add(_boxAreaController->OnBtnOpenNowClickedEvent, this,
                            &GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked);
-    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
+    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "OnAddEvents")) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
         _subscriptions.Add(module.OnPlayAgainRequestSucceededEvent, this,
                            &GameEndScreenNormalModeController::OnPlayAgainRequestSucceeded);
         _subscriptions.Add(module.OnMatchmakingRequestFailedEvent, this,
                            &GameEndScreenNormalModeController::OnMatchmakingRequestFailed);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "MatchmakingManager");
     }
-    if (CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>()) {
+    if (CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(currency->OnCoinValueChangedEvent, this,
                            &GameEndScreenNormalModeController::OnCoinValueChanged);
         _subscriptions.Add(currency->OnGemValueChangedEvent, this,
                            &GameEndScreenNormalModeController::OnGemValueChanged);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "CurrencyManager");
     }
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>()) {
+    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(tutorial->OnTutorialPartFinishedEvent, this,
                            [this](Core::KEventSender, const auto&) {
                                if (GameEndScreenNormalModeView* view = View()) view->Refresh();
                            });
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "TutorialManager");
     }
 }
 
@@ -201,10 +189,8 @@ void GameEndScreenNormalModeController::OnBoxAreaBtnOpenNowClicked(Core::KEventS
 void GameEndScreenNormalModeController::OnBoxArriveAnimationCompleted(Core::KEventSender,
                                                                       const Core::KEventArgs&) {
     if (Support::IsBoxTutorialCompleted(OWNER)) return;
-    if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
+    if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBoxArriveAnimationCompleted"))
         tutorial->StartBoxPartTutorial();
-    else
-        Core::Missing(OWNER, "OnBoxArriveAnimationCompleted", "TutorialManager");
 }
 
 // --- presses ---
@@ -221,10 +207,9 @@ bool GameEndScreenNormalModeController::CheckInternet() {
 }
 
 bool GameEndScreenNormalModeController::RequestMatchmaking(const std::string& courtId) {
-    auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "RequestMatchmaking");
     if (matchmaking == nullptr) {
         // Nothing will answer: the overlay must not stay up.
-        Core::Missing(OWNER, "RequestMatchmaking", "MatchmakingManager");
         HideWaitingResponse();
         return false;
     }
@@ -239,11 +224,8 @@ bool GameEndScreenNormalModeController::AllowEnterCourt(const Data::CourtConfigI
     const bool gold = fee.VCType == CurrencyManager::VIRTUAL_CURRENCY_GOLD;
     const bool gem = fee.VCType == CurrencyManager::VIRTUAL_CURRENCY_GEM;
     if (!gold && !gem) return true;
-    CurrencyManager* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
-    if (currency == nullptr) {
-        Core::Missing(OWNER, "AllowEnterCourt", "CurrencyManager");
-        return false;
-    }
+    CurrencyManager* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "AllowEnterCourt");
+    if (currency == nullptr) return false;
     return gold ? currency->AllowBuyWithCoin(fee.Value) : currency->AllowBuyWithGem(fee.Value);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
@@ -91,15 +92,13 @@ void GameEndScreenNormalModeGameResultsUI::OnShow() {
     if (UI::Views::AnimViewController* arrival = _references.AnimViewControllerBoxContainer)
         _subscriptions.Add(arrival->AnimationFinishedEvent, this,
                            &GameEndScreenNormalModeGameResultsUI::OnBoxArriveAnimationFinished);
-    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
+    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "OnShow")) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
         _subscriptions.Add(module.OnMatchmakingEndMatchRequestSucceededEvent, this,
                            &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestSucceeded);
         _subscriptions.Add(module.OnMatchmakingEndMatchRequestFailedEvent, this,
                            &GameEndScreenNormalModeGameResultsUI::OnMatchmakingEndMatchRequestFailed);
-    } else {
-        Core::Missing(OWNER, "OnShow", "MatchmakingManager");
     }
 }
 

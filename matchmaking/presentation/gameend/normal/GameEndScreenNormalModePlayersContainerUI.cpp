@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "backend/data/PlayFabDataStore.h"
@@ -57,13 +58,10 @@ void GameEndScreenNormalModePlayersContainerUI::OnShow() {
         if (_references.GoPlayerRingContainer != nullptr) _references.GoPlayerRingContainer->SetActive(ring);
     }
 
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    if (auto* playFab = services != nullptr ? services->Get<App::ServiceSlot::PlayFab>() : nullptr) {
+    if (auto* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, "OnShow")) {
         _subscriptions.Clear();
         _subscriptions.Add(playFab->OnPlayFabGetPlayerStatisticsSuccessEvent, this,
                            &GameEndScreenNormalModePlayersContainerUI::OnPlayFabGetPlayerStatisticsSuccess);
-    } else {
-        Core::Missing(OWNER, "OnShow", "PlayFabService");
     }
 }
 

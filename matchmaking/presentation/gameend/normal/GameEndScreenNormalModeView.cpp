@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
@@ -58,8 +59,7 @@ bool IsBoxStepInProgress(int stepId) {
 }
 
 Application::Managers::TutorialManager* Tutorial() {
-    auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>();
-    if (tutorial == nullptr) Core::Missing(OWNER, "OnBtnBoxClicked", "TutorialManager");
+    auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBtnBoxClicked");
     return tutorial;
 }
 
@@ -148,15 +148,13 @@ void GameEndScreenNormalModeView::OnAddEvents() {
     if (GameEndScreenNormalModeAnimationController* animations = _references.GameEndScreenAnimationController)
         _subscriptions.Add(animations->OnAnimationsFinishedEvent, this,
                            &GameEndScreenNormalModeView::OnAnimationControllerFinished);
-    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>()) {
+    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "OnAddEvents")) {
         Application::Modules::NormalModeMatchmakingModule& module =
             matchmaking->NormalModeMatchmakingModule();
         _subscriptions.Add(module.OnMatchmakingEndMatchRequestSucceededEvent, this,
                            &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
         _subscriptions.Add(module.OnMatchmakingEndMatchRequestFailedEvent, this,
                            &GameEndScreenNormalModeView::OnEndMatchRequestAnswered);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "MatchmakingManager");
     }
 }
 
@@ -216,11 +214,8 @@ bool GameEndScreenNormalModeView::IsNextCourtOffered() const {
 
 std::optional<Data::CourtConfigInfoData> GameEndScreenNormalModeView::GetLastUnlockedCourtConfigInfoData()
     const {
-    const auto* courts = App::AppManagerContainer::Find<App::AppManagerSlot::Court>();
-    if (courts == nullptr) {
-        Core::Missing(OWNER, "GetLastUnlockedCourtConfigInfoData", "CourtManager");
-        return std::nullopt;
-    }
+    const auto* courts = App::Need<App::AppManagerSlot::Court>(OWNER, "GetLastUnlockedCourtConfigInfoData");
+    if (courts == nullptr) return std::nullopt;
     // A copy: the court config may be reloaded while the screen stays.
     const Data::CourtConfigInfoData* last = courts->GetLastUnlockedCourtConfigInfoData();
     if (last == nullptr) return std::nullopt;
@@ -350,11 +345,8 @@ void GameEndScreenNormalModeView::OnBtnBoxClicked(Core::KEventSender, const Core
         Extensions::KExtensions::Raise(OnLastChangeUIShowRequested, this);
         return;
     }
-    Application::Managers::BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(OWNER, "OnBtnBoxClicked", "BoxManager");
-        return;
-    }
+    Application::Managers::BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnBtnBoxClicked");
+    if (boxes == nullptr) return;
     if (const Data::TimedBoxData* box =
             boxes->GetTimedBoxData(Support::DroppedBoxInstanceId(OWNER, "OnBtnBoxClicked")))
         GameEndScreenBoxSlotStateFullView::ShowBoxInfoPopup(*box, OWNER);

@@ -7,6 +7,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/audio/HapticPreset.h"
@@ -31,8 +32,7 @@ namespace {
 using Infrastructure::Services::SpriteResourceProvider;
 
 App::AppStateManager* AppState(const char* owner, const char* step) {
-    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
-    if (appState == nullptr) Core::Missing(owner, step, "AppStateManager");
+    App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(owner, step);
     return appState;
 }
 
@@ -96,22 +96,16 @@ bool IsBoxTutorialCompleted(const char* owner) {
 std::optional<Data::TimedBoxConfigData> BoxConfigOf(const std::string& boxId, const char* owner,
                                                     const char* step) {
     if (boxId.empty()) return std::nullopt;
-    Application::Managers::BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(owner, step, "BoxManager");
-        return std::nullopt;
-    }
+    Application::Managers::BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(owner, step);
+    if (boxes == nullptr) return std::nullopt;
     const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData(boxId);
     if (config == nullptr) return std::nullopt;
     return *config;
 }
 
 std::optional<Data::TimedBoxConfigData> TutorialBoxConfig(const char* owner, const char* step) {
-    Application::Managers::BoxManager* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    if (boxes == nullptr) {
-        Core::Missing(owner, step, "BoxManager");
-        return std::nullopt;
-    }
+    Application::Managers::BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(owner, step);
+    if (boxes == nullptr) return std::nullopt;
     const Data::TimedBoxConfigData* config = boxes->GetTutorialBoxConfigData();
     if (config == nullptr) return std::nullopt;
     return *config;

@@ -1,6 +1,7 @@
 #include "tutorial/presentation/scene/gameplay/TutorialBallContainer.h"
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -21,19 +22,12 @@ namespace {
 
 constexpr const char* OWNER = "TutorialBallContainer";
 
-Infrastructure::Services::TimerService* Timers() {
-    App::ServiceContainer* services = App::ServiceContainer::Instance();
-    return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-}
-
 }  // namespace
 
 void TutorialBallContainer::OnShow() {
     _subscriptions.Clear();
-    if (Infrastructure::Services::TimerService* timers = Timers())
+    if (Infrastructure::Services::TimerService* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnShow"))
         _timer = timers->CreateTimer(TIMER_ID);
-    else
-        Core::Missing(OWNER, "OnShow", "TimerService");
     if (_timer) {
         _subscriptions.Add(_timer->OnStop, this, &TutorialBallContainer::OnTimerStop);
     }
