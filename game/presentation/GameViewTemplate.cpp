@@ -1,6 +1,6 @@
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxRewardPopup.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/GameView.h"
 #include "game/presentation/cards/GameplayCardControllerModule.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"

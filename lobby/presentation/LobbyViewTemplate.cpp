@@ -2,7 +2,7 @@
 #include "boxes/presentation/BoxPurchaseInfoPopup.h"
 #include "boxes/presentation/BoxRewardPopup.h"
 #include "boxes/presentation/FreeBoxOpenOneMorePopup.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"

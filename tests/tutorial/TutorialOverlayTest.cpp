@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TutorialSceneTestSupport.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/CurrencyManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneManager.h"

@@ -6,7 +6,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/cards/ActiveCardController.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "platform/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"

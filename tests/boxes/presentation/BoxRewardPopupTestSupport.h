@@ -11,7 +11,7 @@
 #include "boxes/presentation/BoxRewardItemUI.h"
 #include "boxes/presentation/BoxRewardPopup.h"
 #include "common/CardId.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/json/EnumNames.h"

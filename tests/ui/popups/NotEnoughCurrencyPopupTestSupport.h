@@ -17,7 +17,7 @@
 #include "app/ServiceContainer.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "common/MatchType.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaView.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"

@@ -7,7 +7,7 @@
 
 #include "app/Config.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/animations/BallIndicatorAnimView.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
