@@ -44,19 +44,19 @@ public:
     static constexpr const char* BUTTON_IDLE_STATE = "Idle";
 
     struct LayerDef {
-        std::string name;
+        std::string name = "";
         const char* sortingLayer = "Default";
         int sortingOrder = 0;
     };
     struct RectDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         Platform::Vec2 size{0.0f, 0.0f};
         // Both anchors and the pivot.
         Platform::Vec2 anchor = CENTRE;
     };
     struct BoxDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         Platform::Vec2 size{0.0f, 0.0f};
         Platform::Color color = ScreenPalette::ORANGE;
@@ -64,47 +64,47 @@ public:
         float rotation = 0.0f;
     };
     struct CoverDef {
-        std::string name;
+        std::string name = "";
         Platform::Color color = ScreenPalette::DIM;
         // Takes every tap, so nothing under it is pressed.
         bool blocking = true;
         // Canvas units kept free on each side; a negative inset reaches beyond the parent.
         float inset = 0.0f;
         // Empty: the plain colour.
-        std::string sprite;
+        std::string sprite = "";
     };
     struct DiscDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         float radius = 0.0f;
         Platform::Color color = ScreenPalette::ORANGE;
     };
     struct BallDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         float radius = 0.0f;
     };
     struct LabelDef {
-        std::string name;
-        std::string text;
+        std::string name = "";
+        std::string text = "";
         float fontSize = 40.0f;
         Platform::Color color = ScreenPalette::CREAM;
         Platform::TextAlign align = Platform::TextAlign::Center;
     };
     struct TextInDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         Platform::Vec2 size{0.0f, 0.0f};
-        std::string text;
+        std::string text = "";
         float fontSize = 40.0f;
         Platform::Color color = ScreenPalette::CREAM;
         Platform::TextAlign align = Platform::TextAlign::Center;
     };
     struct BorderedDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         Platform::Vec2 size{0.0f, 0.0f};
-        std::string text;
+        std::string text = "";
         float fontSize = 40.0f;
         // The face copy's colour; the border is always ScreenPalette::SHADOW.
         Platform::Color color = ScreenPalette::CREAM;
@@ -112,18 +112,18 @@ public:
         Platform::Vec2 anchor = CENTRE;
     };
     struct ProgressSliderDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         Platform::Vec2 size{0.0f, 0.0f};
         Platform::Color fillColor = ScreenPalette::ORANGE;
     };
     struct ButtonDef {
-        std::string name;
+        std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
         Platform::Vec2 size{0.0f, 0.0f};
         Platform::Color color = ScreenPalette::ORANGE;
         // The label, sized to the button's height.
-        std::string text;
+        std::string text = "";
         Platform::Color textColor = ScreenPalette::CREAM;
     };
 
