@@ -10,7 +10,7 @@
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"

@@ -20,7 +20,7 @@
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMono.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
 #include "game/presentation/GameSceneInitializer.h"

@@ -17,7 +17,8 @@ void BuildLoadingView(Platform::SceneObject& root) {
     using Screen = UI::Controls::ScreenBuilder;
     Screen::Canvas(root, "AppFront", SORTING_ORDER);
     // The dimmed full-screen image takes every tap, so nothing under it can be pressed.
-    Platform::SceneObject& content = Screen::Cover(root, "Content", {0.0f, 0.0f, 0.0f, 0.6f}, true)->Object();
+    Platform::SceneObject& content =
+        Screen::Cover(root, {.name = "Content", .color = {0.0f, 0.0f, 0.0f, 0.6f}})->Object();
     Platform::RectTransform* label = Platform::RectTransform::Create(content, "Label");
     label->SetSizeDelta({600.0f, 120.0f});
     auto* text = label->Object().AddBehaviour<Platform::Text>();

@@ -28,11 +28,11 @@ void BuildTransitionView(Platform::SceneObject& root) {
     Screen::Canvas(root, "AppFront", SORTING_ORDER);
     // Full-screen images that take every tap while they show.
     Platform::SceneObject& content =
-        Screen::Cover(root, "Content", {0.05f, 0.07f, 0.12f, 1.0f}, true)->Object();
+        Screen::Cover(root, {.name = "Content", .color = {0.05f, 0.07f, 0.12f, 1.0f}})->Object();
     Platform::SceneObject& appear =
-        Screen::Cover(content, "Appear", {0.95f, 0.45f, 0.1f, 1.0f}, true)->Object();
+        Screen::Cover(content, {.name = "Appear", .color = {0.95f, 0.45f, 0.1f, 1.0f}})->Object();
     Platform::SceneObject& disappear =
-        Screen::Cover(content, "Disappear", {0.1f, 0.1f, 0.1f, 1.0f}, true)->Object();
+        Screen::Cover(content, {.name = "Disappear", .color = {0.1f, 0.1f, 0.1f, 1.0f}})->Object();
 
     auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();
     // The default state does nothing, so enabling the player never covers the screen.

@@ -12,7 +12,7 @@
 #include "app/AppScenes.h"
 #include "cards/presentation/CardSelectionMenuController.h"
 #include "cards/presentation/CardSelectionMenuView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

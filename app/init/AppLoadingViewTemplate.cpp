@@ -61,19 +61,42 @@ Platform::AnimationCurve Drop(float y, float height, float from, float to) {
 // --- the loading screen ---
 
 void BuildCourt(SceneObject& root) {
-    Screen::Cover(root, "Background", Palette::NIGHT, false);
-    Screen::Box(root, "Floor", {0.0f, -370.0f}, {1920.0f, 340.0f}, Palette::NIGHT_LIGHT);
-    Screen::Box(root, "MidLine", {0.0f, -200.0f}, {1920.0f, 6.0f}, COURT_LINE);
-    Screen::Disc(root, "CentreCircle", {0.0f, 70.0f}, 250.0f, COURT_LINE);
-    Screen::Disc(root, "CentreCircleInner", {0.0f, 70.0f}, 243.0f, Palette::NIGHT);
+    Screen::Cover(root, {.name = "Background", .color = Palette::NIGHT, .blocking = false});
+    Screen::Box(root, {.name = "Floor",
+                       .position = {0.0f, -370.0f},
+                       .size = {1920.0f, 340.0f},
+                       .color = Palette::NIGHT_LIGHT});
+    Screen::Box(
+        root, {.name = "MidLine", .position = {0.0f, -200.0f}, .size = {1920.0f, 6.0f}, .color = COURT_LINE});
+    Screen::Disc(root,
+                 {.name = "CentreCircle", .position = {0.0f, 70.0f}, .radius = 250.0f, .color = COURT_LINE});
+    Screen::Disc(
+        root,
+        {.name = "CentreCircleInner", .position = {0.0f, 70.0f}, .radius = 243.0f, .color = Palette::NIGHT});
 }
 
 SceneObject& BuildStripLights(SceneObject& root) {
     SceneObject& strips = Screen::Fill(root, "StripLightContainer");
-    Screen::Box(strips, "StripLeft", {-640.0f, 200.0f}, {240.0f, 1800.0f}, STRIP, -22.0f);
-    Screen::Box(strips, "StripLeftThin", {-420.0f, 200.0f}, {70.0f, 1800.0f}, STRIP, -22.0f);
-    Screen::Box(strips, "StripRight", {640.0f, 200.0f}, {240.0f, 1800.0f}, STRIP, 22.0f);
-    Screen::Box(strips, "StripRightThin", {420.0f, 200.0f}, {70.0f, 1800.0f}, STRIP, 22.0f);
+    Screen::Box(strips, {.name = "StripLeft",
+                         .position = {-640.0f, 200.0f},
+                         .size = {240.0f, 1800.0f},
+                         .color = STRIP,
+                         .rotation = -22.0f});
+    Screen::Box(strips, {.name = "StripLeftThin",
+                         .position = {-420.0f, 200.0f},
+                         .size = {70.0f, 1800.0f},
+                         .color = STRIP,
+                         .rotation = -22.0f});
+    Screen::Box(strips, {.name = "StripRight",
+                         .position = {640.0f, 200.0f},
+                         .size = {240.0f, 1800.0f},
+                         .color = STRIP,
+                         .rotation = 22.0f});
+    Screen::Box(strips, {.name = "StripRightThin",
+                         .position = {420.0f, 200.0f},
+                         .size = {70.0f, 1800.0f},
+                         .color = STRIP,
+                         .rotation = 22.0f});
     return strips;
 }
 
@@ -84,7 +107,10 @@ SceneObject& BuildVfx(SceneObject& root) {
     int index = 0;
     for (Vec2 at : sparks) {
         const std::string name = "Spark" + std::to_string(index);
-        Screen::Disc(vfx, name.c_str(), at, 6.0f + static_cast<float>(index % 3) * 4.0f, SPARK);
+        Screen::Disc(vfx, {.name = name,
+                           .position = at,
+                           .radius = 6.0f + static_cast<float>(index % 3) * 4.0f,
+                           .color = SPARK});
         ++index;
     }
     return vfx;
@@ -92,9 +118,13 @@ SceneObject& BuildVfx(SceneObject& root) {
 
 SceneObject& BuildSwishvaleLogo(SceneObject& root) {
     SceneObject& logo = Screen::Fill(root, "SwishvaleLogoContainer");
-    Screen::Bordered(logo, "TxtLogo", {0.0f, 330.0f}, {1400.0f, 190.0f}, "<b>SWISHVALE</b>", 170.0f,
-                     Palette::ORANGE);
-    Screen::Box(logo, "Underline", {0.0f, 225.0f}, {620.0f, 10.0f}, Palette::ORANGE);
+    Screen::Bordered(logo, {.name = "TxtLogo",
+                            .position = {0.0f, 330.0f},
+                            .size = {1400.0f, 190.0f},
+                            .text = "<b>SWISHVALE</b>",
+                            .fontSize = 170.0f,
+                            .color = Palette::ORANGE});
+    Screen::Box(logo, {.name = "Underline", .position = {0.0f, 225.0f}, .size = {620.0f, 10.0f}});
     return logo;
 }
 
@@ -110,10 +140,15 @@ SceneObject& BuildCards(SceneObject& root) {
                          {"CardRight", {250.0f, 50.0f}, -14.0f, Color::FromBytes(150, 64, 210)},
                          {"CardMiddle", {0.0f, 80.0f}, 0.0f, Color::FromBytes(236, 176, 40)}};
     for (const Card& card : list) {
-        SceneObject& frame =
-            Screen::Box(cards, card.name, card.at, {210.0f, 300.0f}, Palette::CREAM, card.rotation)->Object();
-        Screen::Box(frame, "Face", {0.0f, 0.0f}, {186.0f, 276.0f}, card.color);
-        Screen::Disc(frame, "Emblem", {0.0f, 20.0f}, 44.0f, Palette::CREAM);
+        SceneObject& frame = Screen::Box(cards, {.name = card.name,
+                                                 .position = card.at,
+                                                 .size = {210.0f, 300.0f},
+                                                 .color = Palette::CREAM,
+                                                 .rotation = card.rotation})
+                                 ->Object();
+        Screen::Box(frame, {.name = "Face", .size = {186.0f, 276.0f}, .color = card.color});
+        Screen::Disc(frame,
+                     {.name = "Emblem", .position = {0.0f, 20.0f}, .radius = 44.0f, .color = Palette::CREAM});
     }
     return cards;
 }
@@ -121,10 +156,10 @@ SceneObject& BuildCards(SceneObject& root) {
 SceneObject& BuildInitBallers(SceneObject& root, UI::Views::AnimViewController*& controller) {
     SceneObject& ballers = Screen::Fill(root, "InitBallersContainer");
     // They start unseen: the clip pops them in.
-    Screen::Ball(ballers, "BallerLeft", {-430.0f, 60.0f}, 80.0f)
+    Screen::Ball(ballers, {.name = "BallerLeft", .position = {-430.0f, 60.0f}, .radius = 80.0f})
         .GetTransform()
         .SetLocalScale({0.0f, 0.0f, 1.0f});
-    Screen::Ball(ballers, "BallerRight", {430.0f, 60.0f}, 80.0f)
+    Screen::Ball(ballers, {.name = "BallerRight", .position = {430.0f, 60.0f}, .radius = 80.0f})
         .GetTransform()
         .SetLocalScale({0.0f, 0.0f, 1.0f});
 
@@ -148,14 +183,14 @@ SceneObject& BuildInitBallers(SceneObject& root, UI::Views::AnimViewController*&
 
 SceneObject& BuildDownloadingBallers(SceneObject& root) {
     SceneObject& ballers = Screen::Fill(root, "DownloadingBallersContainer");
-    Screen::Ball(ballers, "BallerLeft", {-640.0f, 20.0f}, 64.0f);
-    Screen::Ball(ballers, "BallerRight", {640.0f, 20.0f}, 64.0f);
+    Screen::Ball(ballers, {.name = "BallerLeft", .position = {-640.0f, 20.0f}, .radius = 64.0f});
+    Screen::Ball(ballers, {.name = "BallerRight", .position = {640.0f, 20.0f}, .radius = 64.0f});
     return ballers;
 }
 
 SceneObject& BuildLoadingBall(SceneObject& root) {
     SceneObject& container = Screen::Fill(root, "LoadingBallContainer");
-    Screen::Ball(container, "Ball", {-190.0f, -355.0f}, 22.0f);
+    Screen::Ball(container, {.name = "Ball", .position = {-190.0f, -355.0f}, .radius = 22.0f});
     auto* animator = container.AddBehaviour<Platform::AnimationPlayer>();
     auto spin = std::make_shared<Platform::AnimationClip>("LoadingBallSpin", 1.0f, true);
     spin->AddFloatCurve("Ball", Platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, -360.0f),
@@ -168,24 +203,42 @@ InitializeProgressView* BuildProgressView(SceneObject& root) {
     SceneObject& object = Screen::Fill(root, "InitializeProgressView");
     InitializeProgressView::SceneReferences references;
 
-    references.TxtLoadingInfo = Screen::Bordered(object, "TxtLoadingInfo", {0.0f, -225.0f}, {500.0f, 110.0f},
-                                                 "0%", 92.0f, Palette::CREAM);
+    references.TxtLoadingInfo = Screen::Bordered(object, {.name = "TxtLoadingInfo",
+                                                          .position = {0.0f, -225.0f},
+                                                          .size = {500.0f, 110.0f},
+                                                          .text = "0%",
+                                                          .fontSize = 92.0f});
 
-    Screen::Box(object, "SliderFrame", {0.0f, -295.0f}, {1136.0f, 52.0f}, Palette::ORANGE_DARK);
-    references.SliderLoadingBar = Screen::ProgressSlider(object, "SliderLoadingBar", {0.0f, -295.0f},
-                                                         {1120.0f, 36.0f}, Palette::ORANGE);
+    Screen::Box(object, {.name = "SliderFrame",
+                         .position = {0.0f, -295.0f},
+                         .size = {1136.0f, 52.0f},
+                         .color = Palette::ORANGE_DARK});
+    references.SliderLoadingBar = Screen::ProgressSlider(
+        object, {.name = "SliderLoadingBar", .position = {0.0f, -295.0f}, .size = {1120.0f, 36.0f}});
 
-    references.TxtProgressInfo =
-        Screen::Bordered(object, "TxtProgressInfo", {0.0f, -362.0f}, {1120.0f, 60.0f},
-                         "Training the players...", 42.0f, Palette::MIST);
-    SceneObject& loading = Screen::Rect(object, "TxtLoading", {-30.0f, -357.0f}, {260.0f, 60.0f})->Object();
-    Screen::Label(loading, "Label", "LOADING...", 40.0f, Palette::MIST, TextAlign::Center);
+    references.TxtProgressInfo = Screen::Bordered(object, {.name = "TxtProgressInfo",
+                                                           .position = {0.0f, -362.0f},
+                                                           .size = {1120.0f, 60.0f},
+                                                           .text = "Training the players...",
+                                                           .fontSize = 42.0f,
+                                                           .color = Palette::MIST});
+    SceneObject& loading =
+        Screen::Rect(object, {.name = "TxtLoading", .position = {-30.0f, -357.0f}, .size = {260.0f, 60.0f}})
+            ->Object();
+    Screen::Label(loading, {.name = "Label", .text = "LOADING...", .color = Palette::MIST});
     references.GoTxtLoading = &loading;
-    references.TxtDownloadSpeed =
-        Screen::Bordered(object, "TxtDownloadSpeed", {360.0f, -357.0f}, {400.0f, 60.0f}, "0.00 mb/s", 36.0f,
-                         Palette::MIST, TextAlign::Right);
-    references.TxtHint =
-        Screen::Bordered(object, "TxtHint", {0.0f, -450.0f}, {1700.0f, 56.0f}, "", 34.0f, Palette::HINT);
+    references.TxtDownloadSpeed = Screen::Bordered(object, {.name = "TxtDownloadSpeed",
+                                                            .position = {360.0f, -357.0f},
+                                                            .size = {400.0f, 60.0f},
+                                                            .text = "0.00 mb/s",
+                                                            .fontSize = 36.0f,
+                                                            .color = Palette::MIST,
+                                                            .align = TextAlign::Right});
+    references.TxtHint = Screen::Bordered(object, {.name = "TxtHint",
+                                                   .position = {0.0f, -450.0f},
+                                                   .size = {1700.0f, 56.0f},
+                                                   .fontSize = 34.0f,
+                                                   .color = Palette::HINT});
 
     auto* view = object.AddBehaviour<InitializeProgressView>();
     view->SetSceneReferences(references);
@@ -209,19 +262,40 @@ AppLoadingView* BuildLoadingScreen(SceneObject& root) {
 
     const Vec2 bottomLeft{0.0f, 0.0f};
     const Vec2 bottomRight{1.0f, 0.0f};
-    references.TxtVersion = Screen::Bordered(root, "TxtVersion", {36.0f, 24.0f}, {500.0f, 44.0f}, "v.", 28.0f,
-                                             Palette::HINT, TextAlign::Left, bottomLeft);
-    references.TxtPlayFabId = Screen::Bordered(root, "TxtPlayFabId", {-36.0f, 24.0f}, {700.0f, 44.0f},
-                                               "ID: ", 28.0f, Palette::HINT, TextAlign::Right, bottomRight);
+    references.TxtVersion = Screen::Bordered(root, {.name = "TxtVersion",
+                                                    .position = {36.0f, 24.0f},
+                                                    .size = {500.0f, 44.0f},
+                                                    .text = "v.",
+                                                    .fontSize = 28.0f,
+                                                    .color = Palette::HINT,
+                                                    .align = TextAlign::Left,
+                                                    .anchor = bottomLeft});
+    references.TxtPlayFabId = Screen::Bordered(root, {.name = "TxtPlayFabId",
+                                                      .position = {-36.0f, 24.0f},
+                                                      .size = {700.0f, 44.0f},
+                                                      .text = "ID: ",
+                                                      .fontSize = 28.0f,
+                                                      .color = Palette::HINT,
+                                                      .align = TextAlign::Right,
+                                                      .anchor = bottomRight});
 
     // The failed-download notice: one line and a retry, above the bar.
-    SceneObject& failed =
-        Screen::Box(root, "DownloadFailed", {0.0f, -110.0f}, {1000.0f, 120.0f}, Palette::ALERT)->Object();
+    SceneObject& failed = Screen::Box(root, {.name = "DownloadFailed",
+                                             .position = {0.0f, -110.0f},
+                                             .size = {1000.0f, 120.0f},
+                                             .color = Palette::ALERT})
+                              ->Object();
     references.TxtDownloadFailed =
-        Screen::Bordered(failed, "TxtDownloadFailed", {-120.0f, 0.0f}, {700.0f, 80.0f},
-                         "Some game packs could not be downloaded.", 32.0f, Palette::CREAM);
-    references.BtnDownloadRetry = Screen::Button(failed, "BtnRetry", {370.0f, 0.0f}, {210.0f, 80.0f},
-                                                 Palette::ORANGE, "RETRY", Palette::NIGHT);
+        Screen::Bordered(failed, {.name = "TxtDownloadFailed",
+                                  .position = {-120.0f, 0.0f},
+                                  .size = {700.0f, 80.0f},
+                                  .text = "Some game packs could not be downloaded.",
+                                  .fontSize = 32.0f});
+    references.BtnDownloadRetry = Screen::Button(failed, {.name = "BtnRetry",
+                                                          .position = {370.0f, 0.0f},
+                                                          .size = {210.0f, 80.0f},
+                                                          .text = "RETRY",
+                                                          .textColor = Palette::NIGHT});
     references.GoDownloadFailed = &failed;
 
     // As placed: only the court and the strip lights show until a look is chosen.
@@ -239,11 +313,13 @@ SplashView* BuildSplash(AppLoadingView& loading) {
     SceneObject& object = Screen::Fill(loading.Object(), "SplashView");
     // The maker's card covers the screen, then goes.
     SceneObject& logo = Screen::Fill(object, "KLogo");
-    Screen::Cover(logo, "Backdrop", Palette::NIGHT, false);
-    SceneObject& mark = Screen::Box(logo, "Mark", {0.0f, 60.0f}, {240.0f, 240.0f}, Palette::ORANGE)->Object();
-    Screen::Label(mark, "Letter", "<b>T</b>", 190.0f, Palette::NIGHT, TextAlign::Center);
-    SceneObject& name = Screen::Rect(logo, "Name", {0.0f, -150.0f}, {900.0f, 90.0f})->Object();
-    Screen::Label(name, "Label", "TESSALY GAMES", 64.0f, Palette::CREAM, TextAlign::Center);
+    Screen::Cover(logo, {.name = "Backdrop", .color = Palette::NIGHT, .blocking = false});
+    SceneObject& mark =
+        Screen::Box(logo, {.name = "Mark", .position = {0.0f, 60.0f}, .size = {240.0f, 240.0f}})->Object();
+    Screen::Label(mark, {.name = "Letter", .text = "<b>T</b>", .fontSize = 190.0f, .color = Palette::NIGHT});
+    SceneObject& name =
+        Screen::Rect(logo, {.name = "Name", .position = {0.0f, -150.0f}, .size = {900.0f, 90.0f}})->Object();
+    Screen::Label(name, {.name = "Label", .text = "TESSALY GAMES", .fontSize = 64.0f});
 
     auto* animator = object.AddBehaviour<Platform::AnimationPlayer>();
     const float length = SplashView::LOGO_CLIP_SECONDS;

@@ -22,18 +22,31 @@ using Palette = UI::Controls::ScreenPalette;
 NoServerConnectionView* BuildNoServerView(SceneObject& parent, Platform::Canvas*& canvas) {
     SceneObject* object = parent.CreateChild("NoServerConnectionView");
     canvas = Screen::Canvas(*object, "AppFront", NoServerConnectionView::SORTING_ORDER);
-    Screen::Cover(*object, "Dim", Palette::DIM, true);
-    SceneObject& panel =
-        Screen::Box(*object, "Panel", {0.0f, 0.0f}, {980.0f, 520.0f}, Palette::ORANGE)->Object();
-    Screen::Box(panel, "Inner", {0.0f, 0.0f}, {964.0f, 504.0f}, Palette::PANEL);
-    Screen::Bordered(panel, "TxtHeader", {0.0f, 170.0f}, {900.0f, 90.0f}, "NO CONNECTION", 70.0f,
-                     Palette::ORANGE);
-    Screen::Bordered(panel, "TxtBody", {0.0f, 60.0f}, {900.0f, 56.0f}, "We could not reach the game server.",
-                     38.0f, Palette::CREAM);
-    Screen::Bordered(panel, "TxtBody2", {0.0f, 5.0f}, {900.0f, 56.0f}, "Check your connection and try again.",
-                     38.0f, Palette::MIST);
-    KButton* retry = Screen::Button(panel, "BtnRetry", {0.0f, -145.0f}, {340.0f, 110.0f}, Palette::ORANGE,
-                                    "RETRY", Palette::NIGHT);
+    Screen::Cover(*object, {.name = "Dim"});
+    SceneObject& panel = Screen::Box(*object, {.name = "Panel", .size = {980.0f, 520.0f}})->Object();
+    Screen::Box(panel, {.name = "Inner", .size = {964.0f, 504.0f}, .color = Palette::PANEL});
+    Screen::Bordered(panel, {.name = "TxtHeader",
+                             .position = {0.0f, 170.0f},
+                             .size = {900.0f, 90.0f},
+                             .text = "NO CONNECTION",
+                             .fontSize = 70.0f,
+                             .color = Palette::ORANGE});
+    Screen::Bordered(panel, {.name = "TxtBody",
+                             .position = {0.0f, 60.0f},
+                             .size = {900.0f, 56.0f},
+                             .text = "We could not reach the game server.",
+                             .fontSize = 38.0f});
+    Screen::Bordered(panel, {.name = "TxtBody2",
+                             .position = {0.0f, 5.0f},
+                             .size = {900.0f, 56.0f},
+                             .text = "Check your connection and try again.",
+                             .fontSize = 38.0f,
+                             .color = Palette::MIST});
+    KButton* retry = Screen::Button(panel, {.name = "BtnRetry",
+                                            .position = {0.0f, -145.0f},
+                                            .size = {340.0f, 110.0f},
+                                            .text = "RETRY",
+                                            .textColor = Palette::NIGHT});
     auto* view = object->AddBehaviour<NoServerConnectionView>();
     view->SetRetryButton(retry);
     object->SetActive(false);
@@ -44,17 +57,24 @@ ForceUpdateView* BuildForceUpdateView(SceneObject& parent, Platform::Canvas*& ca
     SceneObject* object = parent.CreateChild("ForceUpdateView");
     // Show puts the canvas on top of the front layer.
     canvas = object->AddBehaviour<Platform::Canvas>();
-    Screen::Cover(*object, "Dim", Color::FromBytes(5, 8, 18, 235), true);
+    Screen::Cover(*object, {.name = "Dim", .color = Color::FromBytes(5, 8, 18, 235)});
     SceneObject& panel =
-        Screen::Box(*object, "Panel", {0.0f, 0.0f}, {1180.0f, 600.0f}, Palette::GREEN)->Object();
-    Screen::Box(panel, "Inner", {0.0f, 0.0f}, {1164.0f, 584.0f}, Palette::PANEL);
-    Screen::Ball(panel, "Ball", {0.0f, 300.0f}, 70.0f);
-    ForceUpdateView::BorderedText* first = Screen::Bordered(panel, "TxtFirstHeader", {0.0f, 150.0f},
-                                                            {1100.0f, 90.0f}, "", 72.0f, Palette::ORANGE);
-    ForceUpdateView::BorderedText* second = Screen::Bordered(panel, "TxtSecondHeader", {0.0f, 40.0f},
-                                                             {1100.0f, 60.0f}, "", 42.0f, Palette::CREAM);
-    KButton* update = Screen::Button(panel, "BtnUpdate", {0.0f, -150.0f}, {400.0f, 120.0f}, Palette::GREEN,
-                                     "UPDATE", Palette::CREAM);
+        Screen::Box(*object, {.name = "Panel", .size = {1180.0f, 600.0f}, .color = Palette::GREEN})->Object();
+    Screen::Box(panel, {.name = "Inner", .size = {1164.0f, 584.0f}, .color = Palette::PANEL});
+    Screen::Ball(panel, {.name = "Ball", .position = {0.0f, 300.0f}, .radius = 70.0f});
+    ForceUpdateView::BorderedText* first = Screen::Bordered(panel, {.name = "TxtFirstHeader",
+                                                                    .position = {0.0f, 150.0f},
+                                                                    .size = {1100.0f, 90.0f},
+                                                                    .fontSize = 72.0f,
+                                                                    .color = Palette::ORANGE});
+    ForceUpdateView::BorderedText* second = Screen::Bordered(
+        panel,
+        {.name = "TxtSecondHeader", .position = {0.0f, 40.0f}, .size = {1100.0f, 60.0f}, .fontSize = 42.0f});
+    KButton* update = Screen::Button(panel, {.name = "BtnUpdate",
+                                             .position = {0.0f, -150.0f},
+                                             .size = {400.0f, 120.0f},
+                                             .color = Palette::GREEN,
+                                             .text = "UPDATE"});
     auto* view = object->AddBehaviour<ForceUpdateView>();
     view->SetSceneReferences(update, first, second, canvas);
     object->SetActive(false);

@@ -34,7 +34,7 @@
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/data/LevelDataRepository.h"

@@ -27,16 +27,23 @@ constexpr Color RARITY_RARE = Color::FromBytes(60, 140, 255);
 constexpr Color RARITY_EPIC = Color::FromBytes(176, 70, 240);
 
 Platform::Text* AmountText(SceneObject& row, const char* name) {
-    SceneObject& rect = Screen::Rect(row, name, {60.0f, 0.0f}, {260.0f, 60.0f})->Object();
-    return Screen::Label(rect, "Text", "0", 48.0f, Palette::CREAM, Platform::TextAlign::Left);
+    return Screen::TextIn(row, {.name = name,
+                                .position = {60.0f, 0.0f},
+                                .size = {260.0f, 60.0f},
+                                .text = "0",
+                                .fontSize = 48.0f,
+                                .align = Platform::TextAlign::Left});
 }
 
 }  // namespace
 
 BoxContainsInfoUI* BuildBoxContainsInfoUI(SceneObject& parent, Vec2 position) {
     BoxContainsInfoUI::SceneReferences r;
-    SceneObject& root =
-        Screen::Box(parent, BoxContainsInfoUI::OBJECT_NAME, position, SIZE, Palette::NIGHT_LIGHT)->Object();
+    SceneObject& root = Screen::Box(parent, {.name = BoxContainsInfoUI::OBJECT_NAME,
+                                             .position = position,
+                                             .size = SIZE,
+                                             .color = Palette::NIGHT_LIGHT})
+                            ->Object();
     const struct {
         const char* row;
         float y;
@@ -47,26 +54,45 @@ BoxContainsInfoUI* BuildBoxContainsInfoUI(SceneObject& parent, Vec2 position) {
                 {"GoGold", 30.0f, GOLD, "TxtBoxContentGoldAmount", &r.TxtBoxContentGoldAmount},
                 {"GoGem", -40.0f, GEM, "TxtBoxContentGemAmount", &r.TxtBoxContentGemAmount}};
     for (const auto& row : rows) {
-        SceneObject& line = Screen::Rect(root, row.row, {0.0f, row.y}, {380.0f, 64.0f})->Object();
+        SceneObject& line =
+            Screen::Rect(root, {.name = row.row, .position = {0.0f, row.y}, .size = {380.0f, 64.0f}})
+                ->Object();
         if (row.icon == CARD)
-            Screen::Box(line, "ImgIcon", {-130.0f, 0.0f}, {40.0f, 54.0f}, row.icon);
+            Screen::Box(
+                line,
+                {.name = "ImgIcon", .position = {-130.0f, 0.0f}, .size = {40.0f, 54.0f}, .color = row.icon});
         else
-            Screen::Disc(line, "ImgIcon", {-130.0f, 0.0f}, 25.0f, row.icon);
+            Screen::Disc(
+                line, {.name = "ImgIcon", .position = {-130.0f, 0.0f}, .radius = 25.0f, .color = row.icon});
         *row.field = AmountText(line, row.text);
     }
 
-    SceneObject& rarity = Screen::Rect(root, "CntRarity", {0.0f, -110.0f}, {380.0f, 60.0f})->Object();
+    SceneObject& rarity =
+        Screen::Rect(root, {.name = "CntRarity", .position = {0.0f, -110.0f}, .size = {380.0f, 60.0f}})
+            ->Object();
     r.CntRarity = &rarity;
-    r.ImgBoxContentRarityCommon = Screen::Box(rarity, "ImgBoxContentRarityCommon", {-150.0f, 0.0f},
-                                              {44.0f, 44.0f}, RARITY_COMMON, 45.0f);
-    r.ImgBoxContentRarityRare =
-        Screen::Box(rarity, "ImgBoxContentRarityRare", {-150.0f, 0.0f}, {44.0f, 44.0f}, RARITY_RARE, 45.0f);
-    r.ImgBoxContentRarityEpic =
-        Screen::Box(rarity, "ImgBoxContentRarityEpic", {-150.0f, 0.0f}, {44.0f, 44.0f}, RARITY_EPIC, 45.0f);
+    r.ImgBoxContentRarityCommon = Screen::Box(rarity, {.name = "ImgBoxContentRarityCommon",
+                                                       .position = {-150.0f, 0.0f},
+                                                       .size = {44.0f, 44.0f},
+                                                       .color = RARITY_COMMON,
+                                                       .rotation = 45.0f});
+    r.ImgBoxContentRarityRare = Screen::Box(rarity, {.name = "ImgBoxContentRarityRare",
+                                                     .position = {-150.0f, 0.0f},
+                                                     .size = {44.0f, 44.0f},
+                                                     .color = RARITY_RARE,
+                                                     .rotation = 45.0f});
+    r.ImgBoxContentRarityEpic = Screen::Box(rarity, {.name = "ImgBoxContentRarityEpic",
+                                                     .position = {-150.0f, 0.0f},
+                                                     .size = {44.0f, 44.0f},
+                                                     .color = RARITY_EPIC,
+                                                     .rotation = 45.0f});
     SceneObject& chances =
-        Screen::Rect(rarity, "TxtBoxContentRarityAmount", {40.0f, 0.0f}, {300.0f, 56.0f})->Object();
-    r.TxtBoxContentRarityAmount =
-        Screen::Label(chances, "Text", "", 36.0f, Palette::MIST, Platform::TextAlign::Left);
+        Screen::Rect(
+            rarity, {.name = "TxtBoxContentRarityAmount", .position = {40.0f, 0.0f}, .size = {300.0f, 56.0f}})
+            ->Object();
+    r.TxtBoxContentRarityAmount = Screen::Label(
+        chances,
+        {.name = "Text", .fontSize = 36.0f, .color = Palette::MIST, .align = Platform::TextAlign::Left});
 
     auto* ui = root.AddBehaviour<BoxContainsInfoUI>();
     ui->SetSceneReferences(r);

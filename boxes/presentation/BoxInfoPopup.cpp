@@ -18,7 +18,7 @@
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "framework/utilities/KRarityColor.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "game/presentation/gameplay/GameplayLookups.h"

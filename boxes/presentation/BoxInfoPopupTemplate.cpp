@@ -38,8 +38,14 @@ constexpr Vec2 AD_PART_POSITION{230.0f, 0.0f};
 // The advert part of a mode: the progress over the advert button.
 SceneObject& AdPart(SceneObject& mode, const char* name, const char* button, const char* info,
                     Tessaly::UI::Controls::KButton*& btn, Platform::Text*& txt) {
-    SceneObject& part = Screen::Rect(mode, name, AD_PART_POSITION, {BUTTON_SIZE.x, 240.0f})->Object();
-    txt = Screen::TextIn(part, info, {0.0f, 40.0f}, {BUTTON_SIZE.x, 60.0f}, "0/0", 44.0f, Palette::CREAM);
+    SceneObject& part =
+        Screen::Rect(mode, {.name = name, .position = AD_PART_POSITION, .size = {BUTTON_SIZE.x, 240.0f}})
+            ->Object();
+    txt = Screen::TextIn(part, {.name = info,
+                                .position = {0.0f, 40.0f},
+                                .size = {BUTTON_SIZE.x, 60.0f},
+                                .text = "0/0",
+                                .fontSize = 44.0f});
     btn = Widgets::ButtonWithDisable(part, button, {0.0f, -60.0f}, BUTTON_SIZE, Palette::ORANGE, "WATCH AD",
                                      Palette::NIGHT, "NO AD YET");
     return part;
@@ -51,38 +57,65 @@ void BuildBoxInfoPopup(SceneObject& root) {
     BoxInfoPopup::SceneReferences r;
 
     // Header.
-    r.ImgTitleBorder = Screen::Box(panel, "ImgTitleBorder", {0.0f, 370.0f}, {1180.0f, 112.0f}, Palette::MIST);
-    Screen::Box(r.ImgTitleBorder->Object(), "ImgTitleInner", {0.0f, 0.0f}, {1164.0f, 96.0f}, Palette::NIGHT);
-    r.TxtBoxName = Screen::TextIn(r.ImgTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {1000.0f, 90.0f},
-                                  "", 58.0f, Palette::CREAM);
+    r.ImgTitleBorder = Screen::Box(panel, {.name = "ImgTitleBorder",
+                                           .position = {0.0f, 370.0f},
+                                           .size = {1180.0f, 112.0f},
+                                           .color = Palette::MIST});
+    Screen::Box(r.ImgTitleBorder->Object(),
+                {.name = "ImgTitleInner", .size = {1164.0f, 96.0f}, .color = Palette::NIGHT});
+    r.TxtBoxName = Screen::TextIn(r.ImgTitleBorder->Object(),
+                                  {.name = "TxtBoxName", .size = {1000.0f, 90.0f}, .fontSize = 58.0f});
     r.TxtBoxName->SetRichText(true);
     r.BtnHide = Widgets::CloseButton(panel, {610.0f, 400.0f});
 
-    r.ImgBox = Screen::Box(panel, "ImgBox", {-300.0f, 120.0f}, {380.0f, 320.0f}, Palette::ORANGE);
-    r.TxtBoxRarity = Screen::Bordered(panel, "TxtBoxRarity", {-300.0f, -80.0f}, {460.0f, 70.0f}, "", 56.0f,
-                                      Palette::CREAM);
+    r.ImgBox =
+        Screen::Box(panel, {.name = "ImgBox", .position = {-300.0f, 120.0f}, .size = {380.0f, 320.0f}});
+    r.TxtBoxRarity = Screen::Bordered(
+        panel,
+        {.name = "TxtBoxRarity", .position = {-300.0f, -80.0f}, .size = {460.0f, 70.0f}, .fontSize = 56.0f});
     r.TxtBoxRarity->SetRichText(true);
 
     r.BoxContainsInfoUI = BuildBoxContainsInfoUI(panel, {300.0f, 150.0f});
-    SceneObject& count =
-        Screen::Box(panel, "GoItemCount", {300.0f, -60.0f}, {420.0f, 90.0f}, Palette::NIGHT)->Object();
-    Screen::TextIn(count, "LblItems", {-90.0f, 0.0f}, {220.0f, 60.0f}, "ITEMS", 40.0f, Palette::HINT);
-    r.TxtItemCount =
-        Screen::TextIn(count, "TxtItemCount", {100.0f, 0.0f}, {180.0f, 80.0f}, "0", 60.0f, Palette::CREAM);
+    SceneObject& count = Screen::Box(panel, {.name = "GoItemCount",
+                                             .position = {300.0f, -60.0f},
+                                             .size = {420.0f, 90.0f},
+                                             .color = Palette::NIGHT})
+                             ->Object();
+    Screen::TextIn(count, {.name = "LblItems",
+                           .position = {-90.0f, 0.0f},
+                           .size = {220.0f, 60.0f},
+                           .text = "ITEMS",
+                           .color = Palette::HINT});
+    r.TxtItemCount = Screen::TextIn(count, {.name = "TxtItemCount",
+                                            .position = {100.0f, 0.0f},
+                                            .size = {180.0f, 80.0f},
+                                            .text = "0",
+                                            .fontSize = 60.0f});
 
     // Unlock mode (box idle): the whole unlock time over the button.
-    SceneObject& unlock = Screen::Rect(panel, "GoModeUnlock", {0.0f, MODE_Y}, {1200.0f, 260.0f})->Object();
+    SceneObject& unlock =
+        Screen::Rect(panel, {.name = "GoModeUnlock", .position = {0.0f, MODE_Y}, .size = {1200.0f, 260.0f}})
+            ->Object();
     r.GoModeUnlock = &unlock;
-    r.TxtModeUnlockDuration = Screen::TextIn(unlock, "TxtModeUnlockDuration", {0.0f, 45.0f}, {600.0f, 70.0f},
-                                             "", 54.0f, Palette::CREAM);
-    r.BtnModeUnlock = Screen::Button(unlock, "BtnModeUnlock", {0.0f, -60.0f}, BUTTON_SIZE, Palette::GREEN,
-                                     "UNLOCK", Palette::CREAM);
+    r.TxtModeUnlockDuration = Screen::TextIn(unlock, {.name = "TxtModeUnlockDuration",
+                                                      .position = {0.0f, 45.0f},
+                                                      .size = {600.0f, 70.0f},
+                                                      .fontSize = 54.0f});
+    r.BtnModeUnlock = Screen::Button(unlock, {.name = "BtnModeUnlock",
+                                              .position = {0.0f, -60.0f},
+                                              .size = BUTTON_SIZE,
+                                              .color = Palette::GREEN,
+                                              .text = "UNLOCK"});
 
     // Open-now mode (box unlocking): time left, gem button, advert part.
-    SceneObject& openNow = Screen::Rect(panel, "GoModeOpenNow", {0.0f, MODE_Y}, {1200.0f, 260.0f})->Object();
+    SceneObject& openNow =
+        Screen::Rect(panel, {.name = "GoModeOpenNow", .position = {0.0f, MODE_Y}, .size = {1200.0f, 260.0f}})
+            ->Object();
     r.GoModeOpenNow = &openNow;
-    r.TxtModeOpenNowDuration = Screen::TextIn(openNow, "TxtModeOpenNowDuration", {-230.0f, 45.0f},
-                                              {400.0f, 70.0f}, "", 54.0f, Palette::CREAM);
+    r.TxtModeOpenNowDuration = Screen::TextIn(openNow, {.name = "TxtModeOpenNowDuration",
+                                                        .position = {-230.0f, 45.0f},
+                                                        .size = {400.0f, 70.0f},
+                                                        .fontSize = 54.0f});
     const Widgets::GemButton openNowGem = Widgets::GemPriceButton(
         openNow, "BtnModeOpenNow", "TxtModeOpenNowPrice", GEM_BUTTON_POSITION, BUTTON_SIZE);
     r.BtnModeOpenNow = openNowGem.Button;
@@ -92,10 +125,17 @@ void BuildBoxInfoPopup(SceneObject& root) {
                 r.BtnModeOpenNowWithAd, r.TxtModeOpenNowAdInfo);
 
     // Force-open mode (another box unlocking): gem button, advert part.
-    SceneObject& force = Screen::Rect(panel, "GoModeForceOpen", {0.0f, MODE_Y}, {1200.0f, 260.0f})->Object();
+    SceneObject& force =
+        Screen::Rect(panel,
+                     {.name = "GoModeForceOpen", .position = {0.0f, MODE_Y}, .size = {1200.0f, 260.0f}})
+            ->Object();
     r.GoModeForceOpen = &force;
-    Screen::TextIn(force, "LblForceOpen", {-230.0f, 45.0f}, {400.0f, 70.0f}, "OPEN NOW", 46.0f,
-                   Palette::HINT);
+    Screen::TextIn(force, {.name = "LblForceOpen",
+                           .position = {-230.0f, 45.0f},
+                           .size = {400.0f, 70.0f},
+                           .text = "OPEN NOW",
+                           .fontSize = 46.0f,
+                           .color = Palette::HINT});
     const Widgets::GemButton forceGem = Widgets::GemPriceButton(
         force, "BtnModeForceOpen", "TxtModeForceOpenPrice", GEM_BUTTON_POSITION, BUTTON_SIZE);
     r.BtnModeForceOpen = forceGem.Button;
@@ -105,9 +145,10 @@ void BuildBoxInfoPopup(SceneObject& root) {
                 r.BtnModeForceOpenWithAd, r.TxtModeForceOpenNowAdInfo);
     for (SceneObject* mode : {&unlock, &openNow, &force}) mode->SetActive(false);
 
-    Platform::Image* waiting = Screen::Cover(panel, "WaitingResponse", Palette::DIM, true);
-    Screen::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-                   Palette::CREAM);
+    Platform::Image* waiting = Screen::Cover(panel, {.name = "WaitingResponse"});
+    Screen::TextIn(
+        waiting->Object(),
+        {.name = "TxtWaiting", .size = {800.0f, 90.0f}, .text = "PLEASE WAIT...", .fontSize = 64.0f});
     waiting->Object().SetActive(false);
     r.WaitingResponseArray = {&waiting->Object()};
 

@@ -24,9 +24,12 @@ void AddDisabledLook(KButton& button, Vec2 size, const char* disabledLabel) {
     SceneObject& object = button.Object();
     SceneObject& normal = Screen::Fill(object, "Normal");
     if (SceneObject* label = object.FindChild("Label")) label->SetParent(&normal, false);
-    Platform::Image* disable = Screen::Box(object, "Disable", {0.0f, 0.0f}, size, DISABLED);
-    Screen::TextIn(disable->Object(), "TxtDisabled", {0.0f, 0.0f}, {size.x - 40.0f, size.y - 20.0f},
-                   disabledLabel, size.y * 0.36f, Palette::MIST);
+    Platform::Image* disable = Screen::Box(object, {.name = "Disable", .size = size, .color = DISABLED});
+    Screen::TextIn(disable->Object(), {.name = "TxtDisabled",
+                                       .size = {size.x - 40.0f, size.y - 20.0f},
+                                       .text = disabledLabel,
+                                       .fontSize = size.y * 0.36f,
+                                       .color = Palette::MIST});
     disable->Object().SetActive(false);
     button.SetContainers(&normal, &disable->Object());
     button.SetHasDisable(true);
@@ -37,7 +40,12 @@ void AddDisabledLook(KButton& button, Vec2 size, const char* disabledLabel) {
 KButton* ButtonWithDisable(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
                            Platform::Color color, const char* label, Platform::Color labelColor,
                            const char* disabledLabel) {
-    KButton* button = Screen::Button(parent, name, position, size, color, label, labelColor);
+    KButton* button = Screen::Button(parent, {.name = name,
+                                              .position = position,
+                                              .size = size,
+                                              .color = color,
+                                              .text = label,
+                                              .textColor = labelColor});
     AddDisabledLook(*button, size, disabledLabel);
     return button;
 }
@@ -45,17 +53,27 @@ KButton* ButtonWithDisable(SceneObject& parent, const char* name, Vec2 position,
 GemButton GemPriceButton(SceneObject& parent, const char* name, const char* priceName, Vec2 position,
                          Vec2 size) {
     GemButton made;
-    made.Button = Screen::Button(parent, name, position, size, Palette::GREEN, "", Palette::CREAM);
+    made.Button =
+        Screen::Button(parent, {.name = name, .position = position, .size = size, .color = Palette::GREEN});
     AddDisabledLook(*made.Button, size, "");
     SceneObject& normal = *made.Button->Object().FindChild("Normal");
-    Screen::Disc(normal, "ImgGem", {-size.x * 0.22f, 0.0f}, size.y * 0.24f, GEM);
-    made.Price = Screen::Bordered(normal, priceName, {size.x * 0.1f, 0.0f}, {size.x * 0.5f, size.y * 0.8f},
-                                  "0", size.y * 0.5f, Palette::CREAM);
+    Screen::Disc(
+        normal,
+        {.name = "ImgGem", .position = {-size.x * 0.22f, 0.0f}, .radius = size.y * 0.24f, .color = GEM});
+    made.Price = Screen::Bordered(normal, {.name = priceName,
+                                           .position = {size.x * 0.1f, 0.0f},
+                                           .size = {size.x * 0.5f, size.y * 0.8f},
+                                           .text = "0",
+                                           .fontSize = size.y * 0.5f});
     return made;
 }
 
 KButton* CloseButton(SceneObject& parent, Vec2 position) {
-    return Screen::Button(parent, "BtnHide", position, {90.0f, 90.0f}, Palette::ALERT, "X", Palette::CREAM);
+    return Screen::Button(parent, {.name = "BtnHide",
+                                   .position = position,
+                                   .size = {90.0f, 90.0f},
+                                   .color = Palette::ALERT,
+                                   .text = "X"});
 }
 
 }  // namespace Tessaly::Swishvale::Lobby::BoxPopupWidgets

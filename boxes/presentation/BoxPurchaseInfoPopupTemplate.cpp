@@ -32,10 +32,16 @@ constexpr Vec2 PANEL_SIZE{1300.0f, 880.0f};
 SceneObject& RarityHolder(SceneObject& panel, const char* name, const char* text, Common::BoxRarity rarity,
                           Components::UI::BorderedTextUIComponent*& field) {
     SceneObject& holder =
-        Screen::Box(panel, name, {-300.0f, -110.0f}, {420.0f, 80.0f}, Palette::NIGHT)->Object();
-    Screen::Box(holder, "ImgBadge", {0.0f, -34.0f}, {420.0f, 10.0f},
-                Utilities::KRarityColor::GetBoxRarityColor(rarity, false));
-    field = Screen::Bordered(holder, text, {0.0f, 4.0f}, {400.0f, 70.0f}, "", 52.0f, Palette::CREAM);
+        Screen::Box(
+            panel,
+            {.name = name, .position = {-300.0f, -110.0f}, .size = {420.0f, 80.0f}, .color = Palette::NIGHT})
+            ->Object();
+    Screen::Box(holder, {.name = "ImgBadge",
+                         .position = {0.0f, -34.0f},
+                         .size = {420.0f, 10.0f},
+                         .color = Utilities::KRarityColor::GetBoxRarityColor(rarity, false)});
+    field = Screen::Bordered(
+        holder, {.name = text, .position = {0.0f, 4.0f}, .size = {400.0f, 70.0f}, .fontSize = 52.0f});
     field->SetRichText(true);
     holder.SetActive(false);
     return holder;
@@ -46,14 +52,19 @@ void BuildBoxPurchaseInfoPopup(SceneObject& root) {
     SceneObject& panel = *frame.Panel;
     BoxPurchaseInfoPopup::SceneReferences r;
 
-    r.ImgTitleBorder = Screen::Box(panel, "ImgTitleBorder", {0.0f, 370.0f}, {1180.0f, 112.0f}, Palette::MIST);
-    Screen::Box(r.ImgTitleBorder->Object(), "ImgTitleInner", {0.0f, 0.0f}, {1164.0f, 96.0f}, Palette::NIGHT);
-    r.TxtBoxName = Screen::TextIn(r.ImgTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {1000.0f, 90.0f},
-                                  "", 58.0f, Palette::CREAM);
+    r.ImgTitleBorder = Screen::Box(panel, {.name = "ImgTitleBorder",
+                                           .position = {0.0f, 370.0f},
+                                           .size = {1180.0f, 112.0f},
+                                           .color = Palette::MIST});
+    Screen::Box(r.ImgTitleBorder->Object(),
+                {.name = "ImgTitleInner", .size = {1164.0f, 96.0f}, .color = Palette::NIGHT});
+    r.TxtBoxName = Screen::TextIn(r.ImgTitleBorder->Object(),
+                                  {.name = "TxtBoxName", .size = {1000.0f, 90.0f}, .fontSize = 58.0f});
     r.TxtBoxName->SetRichText(true);
     r.BtnHide = Widgets::CloseButton(panel, {610.0f, 400.0f});
 
-    r.ImgBox = Screen::Box(panel, "ImgBox", {-300.0f, 110.0f}, {380.0f, 320.0f}, Palette::ORANGE);
+    r.ImgBox =
+        Screen::Box(panel, {.name = "ImgBox", .position = {-300.0f, 110.0f}, .size = {380.0f, 320.0f}});
     r.GoCommonContainer = &RarityHolder(panel, "GoCommonContainer", "TxtBoxRarityCommon",
                                         Common::BoxRarity::Common, r.TxtBoxRarityCommon);
     r.GoRareContainer = &RarityHolder(panel, "GoRareContainer", "TxtBoxRarityRare", Common::BoxRarity::Rare,
@@ -64,25 +75,45 @@ void BuildBoxPurchaseInfoPopup(SceneObject& root) {
                                            Common::BoxRarity::Legendary, r.TxtBoxRarityLegendary);
 
     r.BoxContainsInfoUI = BuildBoxContainsInfoUI(panel, {300.0f, 150.0f});
-    SceneObject& count =
-        Screen::Box(panel, "GoItemCount", {300.0f, -60.0f}, {420.0f, 90.0f}, Palette::NIGHT)->Object();
-    Screen::TextIn(count, "LblItems", {-90.0f, 0.0f}, {220.0f, 60.0f}, "ITEMS", 40.0f, Palette::HINT);
-    r.TxtItemCount =
-        Screen::TextIn(count, "TxtItemCount", {100.0f, 0.0f}, {180.0f, 80.0f}, "0", 60.0f, Palette::CREAM);
+    SceneObject& count = Screen::Box(panel, {.name = "GoItemCount",
+                                             .position = {300.0f, -60.0f},
+                                             .size = {420.0f, 90.0f},
+                                             .color = Palette::NIGHT})
+                             ->Object();
+    Screen::TextIn(count, {.name = "LblItems",
+                           .position = {-90.0f, 0.0f},
+                           .size = {220.0f, 60.0f},
+                           .text = "ITEMS",
+                           .color = Palette::HINT});
+    r.TxtItemCount = Screen::TextIn(count, {.name = "TxtItemCount",
+                                            .position = {100.0f, 0.0f},
+                                            .size = {180.0f, 80.0f},
+                                            .text = "0",
+                                            .fontSize = 60.0f});
 
     SceneObject& buttons =
-        Screen::Rect(panel, "GoButtonsContainer", {0.0f, -300.0f}, {1200.0f, 240.0f})->Object();
+        Screen::Rect(panel,
+                     {.name = "GoButtonsContainer", .position = {0.0f, -300.0f}, .size = {1200.0f, 240.0f}})
+            ->Object();
     r.GoButtonsContainer = &buttons;
-    SceneObject& price = Screen::Rect(buttons, "GoPrice", {0.0f, 50.0f}, {500.0f, 70.0f})->Object();
-    Screen::Disc(price, "ImgGem", {-150.0f, 0.0f}, 26.0f, Widgets::GEM);
-    r.TxtPurchasePrice =
-        Screen::TextIn(price, "TxtPurchasePrice", {30.0f, 0.0f}, {320.0f, 70.0f}, "", 52.0f, Palette::CREAM);
-    r.BtnPurchase = Screen::Button(buttons, "BtnPurchase", {0.0f, -60.0f}, {420.0f, 130.0f}, Palette::GREEN,
-                                   "BUY", Palette::CREAM);
+    SceneObject& price =
+        Screen::Rect(buttons, {.name = "GoPrice", .position = {0.0f, 50.0f}, .size = {500.0f, 70.0f}})
+            ->Object();
+    Screen::Disc(price,
+                 {.name = "ImgGem", .position = {-150.0f, 0.0f}, .radius = 26.0f, .color = Widgets::GEM});
+    r.TxtPurchasePrice = Screen::TextIn(
+        price,
+        {.name = "TxtPurchasePrice", .position = {30.0f, 0.0f}, .size = {320.0f, 70.0f}, .fontSize = 52.0f});
+    r.BtnPurchase = Screen::Button(buttons, {.name = "BtnPurchase",
+                                             .position = {0.0f, -60.0f},
+                                             .size = {420.0f, 130.0f},
+                                             .color = Palette::GREEN,
+                                             .text = "BUY"});
 
-    Platform::Image* waiting = Screen::Cover(panel, "WaitingResponse", Palette::DIM, true);
-    Screen::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-                   Palette::CREAM);
+    Platform::Image* waiting = Screen::Cover(panel, {.name = "WaitingResponse"});
+    Screen::TextIn(
+        waiting->Object(),
+        {.name = "TxtWaiting", .size = {800.0f, 90.0f}, .text = "PLEASE WAIT...", .fontSize = 64.0f});
     waiting->Object().SetActive(false);
     r.WaitingResponse = &waiting->Object();
 

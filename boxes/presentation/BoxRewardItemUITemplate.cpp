@@ -39,17 +39,6 @@ AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
     return AnimationCurve(std::move(frames));
 }
 
-// An image stretched over its parent with the given insets (negative insets reach beyond it).
-Platform::Image* Stretched(Platform::SceneObject& parent, const char* name, float inset,
-                           Platform::Color color) {
-    Platform::RectTransform* rect = Platform::RectTransform::Create(parent, name);
-    rect->Stretch(inset, inset, inset, inset);
-    auto* image = rect->Object().AddBehaviour<Platform::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 void BuildBoxRewardItem(Platform::SceneObject& root) {
     Platform::RectTransform& rootRect = Platform::RectTransform::Of(root);
     rootRect.SetSizeDelta(ITEM_SIZE);
@@ -58,10 +47,14 @@ void BuildBoxRewardItem(Platform::SceneObject& root) {
     fitter->SetHorizontalFit(Platform::ContentSizeFitter::FitMode::Unconstrained);
     fitter->SetVerticalFit(Platform::ContentSizeFitter::FitMode::Unconstrained);
 
-    Platform::Image* glow = Stretched(root, "ImgCardRarityGlow", -18.0f, Palette::CREAM);
+    Platform::Image* glow = Screen::Cover(
+        root, {.name = "ImgCardRarityGlow", .color = Palette::CREAM, .blocking = false, .inset = -18.0f});
     glow->Object().SetActive(false);
-    Platform::Image* frame = Stretched(root, "ImgCardFrame", 0.0f, DEFAULT_FRAME);
-    Platform::Image* card = Stretched(frame->Object(), "ImgCard", 12.0f, Palette::NIGHT_LIGHT);
+    Platform::Image* frame =
+        Screen::Cover(root, {.name = "ImgCardFrame", .color = DEFAULT_FRAME, .blocking = false});
+    Platform::Image* card =
+        Screen::Cover(frame->Object(),
+                      {.name = "ImgCard", .color = Palette::NIGHT_LIGHT, .blocking = false, .inset = 12.0f});
 
     Platform::RectTransform* strip = Platform::RectTransform::Create(frame->Object(), "AmountStrip");
     strip->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -71,13 +64,15 @@ void BuildBoxRewardItem(Platform::SceneObject& root) {
     auto* stripImage = strip->Object().AddBehaviour<Platform::Image>();
     stripImage->SetColor(AMOUNT_STRIP);
     stripImage->SetRaycastTarget(false);
-    auto* amount = Screen::Bordered(strip->Object(), "TxtAmount", {0.0f, 0.0f}, {190.0f, 66.0f}, "", 50.0f,
-                                    Palette::CREAM);
+    auto* amount =
+        Screen::Bordered(strip->Object(), {.name = "TxtAmount", .size = {190.0f, 66.0f}, .fontSize = 50.0f});
 
-    Platform::SceneObject& rarityContainer =
-        Screen::Rect(root, "TxtRarityContainer", {0.0f, 56.0f}, {260.0f, 56.0f}, {0.5f, 1.0f})->Object();
-    Platform::Text* rarity =
-        Screen::Label(rarityContainer, "TxtRarity", "", 46.0f, Palette::CREAM, Platform::TextAlign::Center);
+    Platform::SceneObject& rarityContainer = Screen::Rect(root, {.name = "TxtRarityContainer",
+                                                                 .position = {0.0f, 56.0f},
+                                                                 .size = {260.0f, 56.0f},
+                                                                 .anchor = {0.5f, 1.0f}})
+                                                 ->Object();
+    Platform::Text* rarity = Screen::Label(rarityContainer, {.name = "TxtRarity", .fontSize = 46.0f});
     rarity->SetRichText(true);
     rarityContainer.SetActive(false);
 

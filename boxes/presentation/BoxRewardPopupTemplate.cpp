@@ -131,30 +131,46 @@ void BuildBoxRewardPopup(SceneObject& root) {
     r.GoRewardItem = BoxRewardItemUI::TEMPLATE_NAME;
 
     // A soft orange band under the box: the floor it lands on.
-    Screen::Box(panel, "ImgFloor", {0.0f, BOX_POSITION.y - 136.0f}, {760.0f, 16.0f}, PANEL_RIM);
+    Screen::Box(panel, {.name = "ImgFloor",
+                        .position = {0.0f, BOX_POSITION.y - 136.0f},
+                        .size = {760.0f, 16.0f},
+                        .color = PANEL_RIM});
     // The panel's top edge in the game's orange.
-    Screen::Box(panel, "ImgTopRim", {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, {PANEL_SIZE.x, 12.0f},
-                Palette::ORANGE);
+    Screen::Box(
+        panel,
+        {.name = "ImgTopRim", .position = {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, .size = {PANEL_SIZE.x, 12.0f}});
 
-    SceneObject& box = Screen::Rect(panel, "BoxContainer", BOX_POSITION, {400.0f, 300.0f})->Object();
-    Platform::Image* glow = Screen::Disc(box, "BoxGlowContainer", {0.0f, 20.0f}, 175.0f, GLOW);
+    SceneObject& box =
+        Screen::Rect(panel, {.name = "BoxContainer", .position = BOX_POSITION, .size = {400.0f, 300.0f}})
+            ->Object();
+    Platform::Image* glow = Screen::Disc(
+        box, {.name = "BoxGlowContainer", .position = {0.0f, 20.0f}, .radius = 175.0f, .color = GLOW});
     r.BoxGlowContainer = &glow->Object();
-    r.ImgBoxBottom = Screen::Box(box, "ImgBoxBottom", {0.0f, -50.0f}, {340.0f, 160.0f}, Palette::ORANGE_DARK);
-    r.ImgBoxTop = Screen::Box(box, "ImgBoxTop", {0.0f, LID_CLOSED_Y}, {370.0f, 72.0f}, Palette::ORANGE);
-    Platform::Image* badge =
-        Screen::Disc(box, "RemainingRewardCountContainer", {205.0f, 70.0f}, 46.0f, BADGE);
+    r.ImgBoxBottom = Screen::Box(box, {.name = "ImgBoxBottom",
+                                       .position = {0.0f, -50.0f},
+                                       .size = {340.0f, 160.0f},
+                                       .color = Palette::ORANGE_DARK});
+    r.ImgBoxTop =
+        Screen::Box(box, {.name = "ImgBoxTop", .position = {0.0f, LID_CLOSED_Y}, .size = {370.0f, 72.0f}});
+    Platform::Image* badge = Screen::Disc(box, {.name = "RemainingRewardCountContainer",
+                                                .position = {205.0f, 70.0f},
+                                                .radius = 46.0f,
+                                                .color = BADGE});
     r.RemainingRewardCountContainer = &badge->Object();
-    r.TxtRemainingRewardCount = Screen::Bordered(badge->Object(), "TxtRemainingRewardCount", {0.0f, 0.0f},
-                                                 {92.0f, 80.0f}, "0", 52.0f, Palette::CREAM);
+    r.TxtRemainingRewardCount = Screen::Bordered(
+        badge->Object(),
+        {.name = "TxtRemainingRewardCount", .size = {92.0f, 80.0f}, .text = "0", .fontSize = 52.0f});
     auto* boxAnimator = box.AddBehaviour<Platform::AnimationPlayer>();
     AddBoxStates(*boxAnimator);
     box.AddBehaviour<BoxRewardPopupAnimationSFX>()->BindHooks(*boxAnimator);
     r.AnimatorBoxContainer = boxAnimator;
 
     SceneObject& rewards =
-        Screen::Rect(panel, "RewardContainer", SINGLE_REWARD_POSITION, {300.0f, 380.0f})->Object();
+        Screen::Rect(
+            panel, {.name = "RewardContainer", .position = SINGLE_REWARD_POSITION, .size = {300.0f, 380.0f}})
+            ->Object();
     r.RewardSingleContainer =
-        &Screen::Rect(rewards, "RewardSingleContainer", {0.0f, 0.0f}, {300.0f, 380.0f})->Object();
+        &Screen::Rect(rewards, {.name = "RewardSingleContainer", .size = {300.0f, 380.0f}})->Object();
     auto* rewardAnimator = rewards.AddBehaviour<Platform::AnimationPlayer>();
     AddRewardStates(*rewardAnimator);
     rewards.AddBehaviour<Tessaly::UI::Views::AnimViewController>()->SetAnimator(rewardAnimator);
@@ -162,7 +178,9 @@ void BuildBoxRewardPopup(SceneObject& root) {
 
     SceneObject& all = Screen::Fill(panel, "RewardAllContainer");
     SceneObject& grid =
-        Screen::Rect(all, "RewardAllGridContainer", FINAL_GRID_POSITION, FINAL_CELL)->Object();
+        Screen::Rect(all,
+                     {.name = "RewardAllGridContainer", .position = FINAL_GRID_POSITION, .size = FINAL_CELL})
+            ->Object();
     auto* layout = grid.AddBehaviour<Platform::GridLayoutGroup>();
     layout->SetCellSize(FINAL_CELL);
     layout->SetSpacing(FINAL_SPACING);
@@ -170,14 +188,18 @@ void BuildBoxRewardPopup(SceneObject& root) {
     r.RewardAllContainer = &all;
     r.RewardAllGridContainer = &grid;
 
-    Platform::RectTransform* prompt =
-        Screen::Rect(panel, "CollectTxtContainer", {0.0f, -422.0f}, {900.0f, 80.0f});
-    Screen::Bordered(prompt->Object(), "TxtCollect", {0.0f, 0.0f}, {900.0f, 80.0f}, "TAP TO COLLECT", 56.0f,
-                     Palette::ORANGE);
+    Platform::RectTransform* prompt = Screen::Rect(
+        panel, {.name = "CollectTxtContainer", .position = {0.0f, -422.0f}, .size = {900.0f, 80.0f}});
+    Screen::Bordered(prompt->Object(), {.name = "TxtCollect",
+                                        .size = {900.0f, 80.0f},
+                                        .text = "TAP TO COLLECT",
+                                        .fontSize = 56.0f,
+                                        .color = Palette::ORANGE});
     r.RectCollectTxtContainer = prompt;
 
     // Last, so it is the topmost target: a tap anywhere on the popup is one step.
-    Platform::Image* step = Screen::Cover(root, "BtnStep", Platform::Color::FromBytes(0, 0, 0, 0), true);
+    Platform::Image* step =
+        Screen::Cover(root, {.name = "BtnStep", .color = Platform::Color::FromBytes(0, 0, 0, 0)});
     r.BtnStep = step->Object().AddBehaviour<Platform::Button>();
 
     auto* popup = root.AddBehaviour<BoxRewardPopup>();

@@ -30,14 +30,23 @@ void BuildFreeBoxOpenOneMorePopup(SceneObject& root) {
     SceneObject& panel = *frame.Panel;
     FreeBoxOpenOneMorePopup::SceneReferences r;
 
-    Screen::Bordered(panel, "TxtTitle", {0.0f, 250.0f}, {860.0f, 90.0f}, "ONE MORE FREE BOX?", 64.0f,
-                     Palette::ORANGE);
+    Screen::Bordered(panel, {.name = "TxtTitle",
+                             .position = {0.0f, 250.0f},
+                             .size = {860.0f, 90.0f},
+                             .text = "ONE MORE FREE BOX?",
+                             .fontSize = 64.0f,
+                             .color = Palette::ORANGE});
     r.BtnHide = Widgets::CloseButton(panel, {460.0f, 300.0f});
     SceneObject& box =
-        Screen::Box(panel, "ImgBox", {0.0f, 40.0f}, {300.0f, 240.0f}, Palette::ORANGE)->Object();
-    Screen::Box(box, "ImgBoxLid", {0.0f, 90.0f}, {330.0f, 60.0f}, Palette::ORANGE_DARK);
-    Platform::Image* badge = Screen::Disc(box, "ImgBadge", {160.0f, 110.0f}, 50.0f, BADGE);
-    Screen::Bordered(badge->Object(), "TxtBadge", {0.0f, 0.0f}, {96.0f, 80.0f}, "+1", 52.0f, Palette::CREAM);
+        Screen::Box(panel, {.name = "ImgBox", .position = {0.0f, 40.0f}, .size = {300.0f, 240.0f}})->Object();
+    Screen::Box(box, {.name = "ImgBoxLid",
+                      .position = {0.0f, 90.0f},
+                      .size = {330.0f, 60.0f},
+                      .color = Palette::ORANGE_DARK});
+    Platform::Image* badge = Screen::Disc(
+        box, {.name = "ImgBadge", .position = {160.0f, 110.0f}, .radius = 50.0f, .color = BADGE});
+    Screen::Bordered(badge->Object(),
+                     {.name = "TxtBadge", .size = {96.0f, 80.0f}, .text = "+1", .fontSize = 52.0f});
     r.BtnOpenNow = Widgets::ButtonWithDisable(panel, "BtnOpenNow", {0.0f, -220.0f}, {460.0f, 130.0f},
                                               Palette::GREEN, "WATCH AD", Palette::CREAM, "NO AD YET");
 

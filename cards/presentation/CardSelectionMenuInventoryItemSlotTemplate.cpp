@@ -27,39 +27,58 @@ void BuildCardSelectionMenuInventoryItemSlot(SceneObject& root) {
     Platform::RectTransform::Of(root).SetSizeDelta(CELL);
     CardSelectionMenuInventoryItemSlot::SceneReferences r;
 
-    SceneObject& glow = Screen::Rect(root, "SynergyGlowContainer", {0.0f, 10.0f}, CELL)->Object();
+    SceneObject& glow =
+        Screen::Rect(root, {.name = "SynergyGlowContainer", .position = {0.0f, 10.0f}, .size = CELL})
+            ->Object();
     r.SynergyGlowContainer = &glow;
-    r.ImgSynergyGlow = Screen::Box(glow, "ImgSynergyGlow", {0.0f, 0.0f}, {146.0f, 186.0f}, Palette::CREAM);
+    r.ImgSynergyGlow =
+        Screen::Box(glow, {.name = "ImgSynergyGlow", .size = {146.0f, 186.0f}, .color = Palette::CREAM});
 
-    r.BtnCard = Screen::Button(root, "BtnCard", {0.0f, 10.0f}, {CARD.x + 12.0f, CARD.y + 12.0f},
-                               Palette::NIGHT_LIGHT, "", Palette::CREAM);
+    r.BtnCard = Screen::Button(root, {.name = "BtnCard",
+                                      .position = {0.0f, 10.0f},
+                                      .size = {CARD.x + 12.0f, CARD.y + 12.0f},
+                                      .color = Palette::NIGHT_LIGHT});
     SceneObject& button = r.BtnCard->Object();
     r.ImgShadow = root.FindChild("BtnCardShadow")->Get<Platform::Image>();
     r.ImgRarityFrame = button.Get<Platform::Image>();
-    r.ImgCard = Screen::Box(button, "ImgCard", {0.0f, 0.0f}, CARD, Palette::MIST);
+    r.ImgCard = Screen::Box(button, {.name = "ImgCard", .size = CARD, .color = Palette::MIST});
 
     SceneObject& character =
-        Screen::Rect(root, "CharacterContainer", {50.0f, 70.0f}, {56.0f, 56.0f})->Object();
+        Screen::Rect(root, {.name = "CharacterContainer", .position = {50.0f, 70.0f}, .size = {56.0f, 56.0f}})
+            ->Object();
     r.CharacterContainer = &character;
-    r.ImgCharacter = Screen::Disc(character, "ImgCharacter", {0.0f, 0.0f}, 26.0f, Palette::ORANGE);
+    r.ImgCharacter = Screen::Disc(character, {.name = "ImgCharacter", .radius = 26.0f});
 
-    Platform::Image* info =
-        Screen::Box(root, "InfoContainer", {0.0f, -86.0f}, {90.0f, 36.0f}, Palette::NIGHT);
+    Platform::Image* info = Screen::Box(root, {.name = "InfoContainer",
+                                               .position = {0.0f, -86.0f},
+                                               .size = {90.0f, 36.0f},
+                                               .color = Palette::NIGHT});
     r.InfoContainer = &info->Object();
-    r.TxtCount = Screen::Bordered(*r.InfoContainer, "TxtCount", {0.0f, 0.0f}, {90.0f, 36.0f}, "0", 30.0f,
-                                  Palette::CREAM);
+    r.TxtCount = Screen::Bordered(
+        *r.InfoContainer, {.name = "TxtCount", .size = {90.0f, 36.0f}, .text = "0", .fontSize = 30.0f});
 
-    Platform::Image* marker = Screen::Disc(root, "SelectedMarker", {-50.0f, 70.0f}, 22.0f, Palette::GREEN);
+    Platform::Image* marker = Screen::Disc(
+        root,
+        {.name = "SelectedMarker", .position = {-50.0f, 70.0f}, .radius = 22.0f, .color = Palette::GREEN});
     r.SelectedMarker = &marker->Object();
-    Screen::Label(*r.SelectedMarker, "Tick", "OK", 18.0f, Palette::CREAM, Platform::TextAlign::Center);
+    Screen::Label(*r.SelectedMarker, {.name = "Tick", .text = "OK", .fontSize = 18.0f});
 
-    Platform::Image* lock =
-        Screen::Box(root, "LockContainer", {0.0f, 10.0f}, {110.0f, 70.0f}, Palette::SHADOW);
+    Platform::Image* lock = Screen::Box(root, {.name = "LockContainer",
+                                               .position = {0.0f, 10.0f},
+                                               .size = {110.0f, 70.0f},
+                                               .color = Palette::SHADOW});
     r.LockContainer = &lock->Object();
-    Screen::Label(Screen::Rect(*r.LockContainer, "LblLevel", {0.0f, 18.0f}, {110.0f, 28.0f})->Object(),
-                  "Text", "LEVEL", 22.0f, Palette::MIST, Platform::TextAlign::Center);
-    r.TxtUnlockLevel = Screen::Bordered(*r.LockContainer, "TxtUnlockLevel", {0.0f, -12.0f}, {110.0f, 40.0f},
-                                        "0", 34.0f, Palette::CREAM);
+    Screen::TextIn(*r.LockContainer, {.name = "LblLevel",
+                                      .position = {0.0f, 18.0f},
+                                      .size = {110.0f, 28.0f},
+                                      .text = "LEVEL",
+                                      .fontSize = 22.0f,
+                                      .color = Palette::MIST});
+    r.TxtUnlockLevel = Screen::Bordered(*r.LockContainer, {.name = "TxtUnlockLevel",
+                                                           .position = {0.0f, -12.0f},
+                                                           .size = {110.0f, 40.0f},
+                                                           .text = "0",
+                                                           .fontSize = 34.0f});
 
     root.AddBehaviour<CardSelectionMenuInventoryItemSlot>()->SetSceneReferences(r);
 }

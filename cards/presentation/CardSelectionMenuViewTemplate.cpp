@@ -40,21 +40,25 @@ constexpr Vec2 GRID_SPACING{16.0f, 16.0f};
 constexpr int GRID_COLUMNS = 7;
 
 CardSelectionMenuDeckItemSlot* BuildDeckSlot(SceneObject& row, int index, float x) {
-    SceneObject& root =
-        Screen::Rect(row, ("DeckItemSlot_" + std::to_string(index + 1)).c_str(), {x, 0.0f}, DECK_SLOT)
-            ->Object();
+    SceneObject& root = Screen::Rect(row, {.name = "DeckItemSlot_" + std::to_string(index + 1),
+                                           .position = {x, 0.0f},
+                                           .size = DECK_SLOT})
+                            ->Object();
     CardSelectionMenuDeckItemSlot::SceneReferences r;
-    Platform::Image* empty = Screen::Box(root, "EmptySlot", {0.0f, 0.0f}, DECK_SLOT, Palette::NIGHT_LIGHT);
+    Platform::Image* empty =
+        Screen::Box(root, {.name = "EmptySlot", .size = DECK_SLOT, .color = Palette::NIGHT_LIGHT});
     r.EmptySlot = &empty->Object();
-    Screen::Label(*r.EmptySlot, "Plus", "+", 80.0f, Palette::HINT, TextAlign::Center);
-    r.ImgShadow = Screen::Box(root, "ImgShadow", {6.0f, -8.0f}, DECK_SLOT, Palette::SHADOW);
-    r.ImgWhiteFrame = Screen::Box(root, "ImgWhiteFrame", {0.0f, 0.0f}, DECK_SLOT, Palette::CREAM);
-    r.ImgRarityFrame =
-        Screen::Box(root, "ImgRarityFrame", {0.0f, 0.0f}, DECK_SLOT - Vec2{12.0f, 12.0f}, Palette::ORANGE);
-    r.ImgCard = Screen::Box(root, "ImgCard", {0.0f, 0.0f}, DECK_SLOT - Vec2{26.0f, 26.0f}, Palette::MIST);
+    Screen::Label(*r.EmptySlot, {.name = "Plus", .text = "+", .fontSize = 80.0f, .color = Palette::HINT});
+    r.ImgShadow = Screen::Box(
+        root, {.name = "ImgShadow", .position = {6.0f, -8.0f}, .size = DECK_SLOT, .color = Palette::SHADOW});
+    r.ImgWhiteFrame =
+        Screen::Box(root, {.name = "ImgWhiteFrame", .size = DECK_SLOT, .color = Palette::CREAM});
+    r.ImgRarityFrame = Screen::Box(root, {.name = "ImgRarityFrame", .size = DECK_SLOT - Vec2{12.0f, 12.0f}});
+    r.ImgCard = Screen::Box(
+        root, {.name = "ImgCard", .size = DECK_SLOT - Vec2{26.0f, 26.0f}, .color = Palette::MIST});
     // The whole place is the unselect button; it sits over the card and draws nothing.
-    r.BtnUnselect = Screen::Button(root, "BtnUnselect", {0.0f, 0.0f}, DECK_SLOT,
-                                   Platform::Color::FromBytes(0, 0, 0, 0), "", Palette::CREAM);
+    r.BtnUnselect = Screen::Button(
+        root, {.name = "BtnUnselect", .size = DECK_SLOT, .color = Platform::Color::FromBytes(0, 0, 0, 0)});
     if (SceneObject* shadow = root.FindChild("BtnUnselectShadow")) shadow->SetActive(false);
     auto* slot = root.AddBehaviour<CardSelectionMenuDeckItemSlot>();
     slot->SetSceneReferences(r);
@@ -62,33 +66,64 @@ CardSelectionMenuDeckItemSlot* BuildDeckSlot(SceneObject& row, int index, float 
 }
 
 void BuildOpponentPanel(SceneObject& root, CardSelectionMenuView::SceneReferences& r) {
-    SceneObject& panel =
-        Screen::Box(root, "OpponentContainer", {-700.0f, -20.0f}, {420.0f, 760.0f}, Palette::PANEL)->Object();
-    r.TxtOpponentName = Screen::Bordered(panel, "TxtOpponentName", {0.0f, 330.0f}, {400.0f, 70.0f}, "", 48.0f,
-                                         Palette::CREAM);
-    SceneObject& avatar =
-        Screen::Box(panel, "AvatarContainer", {0.0f, 130.0f}, {260.0f, 300.0f}, Palette::NIGHT_LIGHT)
-            ->Object();
+    SceneObject& panel = Screen::Box(root, {.name = "OpponentContainer",
+                                            .position = {-700.0f, -20.0f},
+                                            .size = {420.0f, 760.0f},
+                                            .color = Palette::PANEL})
+                             ->Object();
+    r.TxtOpponentName = Screen::Bordered(
+        panel,
+        {.name = "TxtOpponentName", .position = {0.0f, 330.0f}, .size = {400.0f, 70.0f}, .fontSize = 48.0f});
+    SceneObject& avatar = Screen::Box(panel, {.name = "AvatarContainer",
+                                              .position = {0.0f, 130.0f},
+                                              .size = {260.0f, 300.0f},
+                                              .color = Palette::NIGHT_LIGHT})
+                              ->Object();
     r.AvatarContainer = &avatar;
-    SceneObject& level = Screen::Rect(panel, "Level", {0.0f, -60.0f}, {360.0f, 64.0f})->Object();
-    Screen::TextIn(level, "LblLevel", {-80.0f, 0.0f}, {180.0f, 56.0f}, "LEVEL", 34.0f, Palette::HINT);
-    r.TxtOpponentLevel = Screen::Bordered(level, "TxtOpponentLevel", {100.0f, 0.0f}, {140.0f, 60.0f}, "0",
-                                          46.0f, Palette::CREAM);
-    SceneObject& streak =
-        Screen::Box(panel, "WinStreak", {0.0f, -135.0f}, {360.0f, 64.0f}, Palette::ORANGE_DARK)->Object();
-    Screen::TextIn(streak, "LblWinStreak", {-80.0f, 0.0f}, {180.0f, 56.0f}, "STREAK", 34.0f, Palette::CREAM);
-    r.TxtOpponentWinStreak = Screen::Bordered(streak, "TxtOpponentWinStreak", {100.0f, 0.0f}, {140.0f, 60.0f},
-                                              "0", 44.0f, Palette::CREAM);
+    SceneObject& level =
+        Screen::Rect(panel, {.name = "Level", .position = {0.0f, -60.0f}, .size = {360.0f, 64.0f}})->Object();
+    Screen::TextIn(level, {.name = "LblLevel",
+                           .position = {-80.0f, 0.0f},
+                           .size = {180.0f, 56.0f},
+                           .text = "LEVEL",
+                           .fontSize = 34.0f,
+                           .color = Palette::HINT});
+    r.TxtOpponentLevel = Screen::Bordered(level, {.name = "TxtOpponentLevel",
+                                                  .position = {100.0f, 0.0f},
+                                                  .size = {140.0f, 60.0f},
+                                                  .text = "0",
+                                                  .fontSize = 46.0f});
+    SceneObject& streak = Screen::Box(panel, {.name = "WinStreak",
+                                              .position = {0.0f, -135.0f},
+                                              .size = {360.0f, 64.0f},
+                                              .color = Palette::ORANGE_DARK})
+                              ->Object();
+    Screen::TextIn(streak, {.name = "LblWinStreak",
+                            .position = {-80.0f, 0.0f},
+                            .size = {180.0f, 56.0f},
+                            .text = "STREAK",
+                            .fontSize = 34.0f});
+    r.TxtOpponentWinStreak = Screen::Bordered(streak, {.name = "TxtOpponentWinStreak",
+                                                       .position = {100.0f, 0.0f},
+                                                       .size = {140.0f, 60.0f},
+                                                       .text = "0",
+                                                       .fontSize = 44.0f});
     const char* captions[] = {"1 PT", "2 PTS", "3 PTS"};
     Platform::Text** points[] = {&r.TxtPoints1, &r.TxtPoints2, &r.TxtPoints3};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& stat = Screen::Box(panel, ("Stat" + std::to_string(i + 1)).c_str(),
-                                        {0.0f, -210.0f - 75.0f * static_cast<float>(i)}, {360.0f, 64.0f},
-                                        Palette::NIGHT_LIGHT)
+        SceneObject& stat = Screen::Box(panel, {.name = "Stat" + std::to_string(i + 1),
+                                                .position = {0.0f, -210.0f - 75.0f * static_cast<float>(i)},
+                                                .size = {360.0f, 64.0f},
+                                                .color = Palette::NIGHT_LIGHT})
                                 ->Object();
-        Screen::TextIn(stat, "LblPoints", {-80.0f, 0.0f}, {180.0f, 56.0f}, captions[i], 32.0f, Palette::HINT);
-        *points[i] =
-            Screen::TextIn(stat, "TxtPoints", {100.0f, 0.0f}, {140.0f, 56.0f}, "0%", 40.0f, Palette::CREAM);
+        Screen::TextIn(stat, {.name = "LblPoints",
+                              .position = {-80.0f, 0.0f},
+                              .size = {180.0f, 56.0f},
+                              .text = captions[i],
+                              .fontSize = 32.0f,
+                              .color = Palette::HINT});
+        *points[i] = Screen::TextIn(
+            stat, {.name = "TxtPoints", .position = {100.0f, 0.0f}, .size = {140.0f, 56.0f}, .text = "0%"});
     }
 }
 
@@ -96,17 +131,25 @@ void BuildCardSelectionMenuView(SceneObject& root) {
     Platform::RectTransform::Of(root).Stretch();
     Screen::Canvas(root, "Lobby", 40);
     CardSelectionMenuView::SceneReferences r;
-    Screen::Cover(root, "Background", Palette::NIGHT, false);
+    Screen::Cover(root, {.name = "Background", .color = Palette::NIGHT, .blocking = false});
 
-    r.TxtTimer =
-        Screen::Bordered(root, "TxtTimer", {0.0f, 470.0f}, {300.0f, 110.0f}, "", 96.0f, Palette::ORANGE);
-    Screen::Bordered(root, "TxtHeader", {150.0f, 380.0f}, {900.0f, 70.0f}, "CHOOSE YOUR CARDS", 52.0f,
-                     Palette::CREAM);
+    r.TxtTimer = Screen::Bordered(root, {.name = "TxtTimer",
+                                         .position = {0.0f, 470.0f},
+                                         .size = {300.0f, 110.0f},
+                                         .fontSize = 96.0f,
+                                         .color = Palette::ORANGE});
+    Screen::Bordered(root, {.name = "TxtHeader",
+                            .position = {150.0f, 380.0f},
+                            .size = {900.0f, 70.0f},
+                            .text = "CHOOSE YOUR CARDS",
+                            .fontSize = 52.0f});
 
     BuildOpponentPanel(root, r);
 
     // The deck row: one place per card a full deck holds.
-    SceneObject& row = Screen::Rect(root, "DeckContainer", {150.0f, 220.0f}, {600.0f, 220.0f})->Object();
+    SceneObject& row =
+        Screen::Rect(root, {.name = "DeckContainer", .position = {150.0f, 220.0f}, .size = {600.0f, 220.0f}})
+            ->Object();
     std::vector<CardSelectionMenuDeckItemSlot*> deckSlots;
     const int places = App::Config::NORMAL_MODE_MAX_DECK_COUNT;
     for (int i = 0; i < places; ++i)
@@ -115,16 +158,23 @@ void BuildCardSelectionMenuView(SceneObject& root) {
     r.DeckContainer = row.AddBehaviour<CardSelectionMenuDeckItemSlotContainerUI>();
     r.DeckContainer->SetSceneReferences(std::move(deckSlots));
 
-    SceneObject& hint = Screen::Rect(root, "CardSelectInfo", {150.0f, 80.0f}, {900.0f, 60.0f})->Object();
+    SceneObject& hint =
+        Screen::Rect(root, {.name = "CardSelectInfo", .position = {150.0f, 80.0f}, .size = {900.0f, 60.0f}})
+            ->Object();
     r.CardSelectInfo = &hint;
-    Screen::Label(hint, "Text", "TAP A CARD TO TAKE IT INTO THE MATCH", 36.0f, Palette::HINT,
-                  TextAlign::Center);
+    Screen::Label(hint, {.name = "Text",
+                         .text = "TAP A CARD TO TAKE IT INTO THE MATCH",
+                         .fontSize = 36.0f,
+                         .color = Palette::HINT});
 
     // The inventory grid: the pool's (or the template's) slots are placed under CardContainer.
     SceneObject& inventory =
-        Screen::Rect(root, "InventoryContainer", {150.0f, -230.0f}, {1180.0f, 440.0f})->Object();
-    Screen::Box(inventory, "GridBackground", {0.0f, 0.0f}, {1180.0f, 440.0f}, Palette::PANEL);
-    SceneObject& cards = Screen::Rect(inventory, "CardContainer", {0.0f, 0.0f}, {1150.0f, 420.0f})->Object();
+        Screen::Rect(root,
+                     {.name = "InventoryContainer", .position = {150.0f, -230.0f}, .size = {1180.0f, 440.0f}})
+            ->Object();
+    Screen::Box(inventory, {.name = "GridBackground", .size = {1180.0f, 440.0f}, .color = Palette::PANEL});
+    SceneObject& cards =
+        Screen::Rect(inventory, {.name = "CardContainer", .size = {1150.0f, 420.0f}})->Object();
     auto* grid = cards.AddBehaviour<Platform::GridLayoutGroup>();
     grid->SetCellSize(GRID_CELL);
     grid->SetSpacing(GRID_SPACING);
@@ -133,26 +183,42 @@ void BuildCardSelectionMenuView(SceneObject& root) {
     r.InventoryContainer = inventory.AddBehaviour<CardSelectionMenuInventoryItemSlotContainerUI>();
     r.InventoryContainer->SetSceneReferences(&cards);
 
-    r.BtnAuto = Screen::Button(root, "BtnAuto", {820.0f, -60.0f}, {220.0f, 110.0f}, Palette::MIST, "AUTO",
-                               Palette::NIGHT);
-    r.BtnDone = Screen::Button(root, "BtnDone", {820.0f, -220.0f}, {220.0f, 110.0f}, Palette::ORANGE, "DONE",
-                               Palette::NIGHT);
-    r.BtnWaitingForOpponent =
-        Screen::Button(root, "BtnWaitingForOpponent", {820.0f, -220.0f}, {220.0f, 110.0f},
-                       Palette::NIGHT_LIGHT, "WAITING...", Palette::CREAM);
+    r.BtnAuto = Screen::Button(root, {.name = "BtnAuto",
+                                      .position = {820.0f, -60.0f},
+                                      .size = {220.0f, 110.0f},
+                                      .color = Palette::MIST,
+                                      .text = "AUTO",
+                                      .textColor = Palette::NIGHT});
+    r.BtnDone = Screen::Button(root, {.name = "BtnDone",
+                                      .position = {820.0f, -220.0f},
+                                      .size = {220.0f, 110.0f},
+                                      .text = "DONE",
+                                      .textColor = Palette::NIGHT});
+    r.BtnWaitingForOpponent = Screen::Button(root, {.name = "BtnWaitingForOpponent",
+                                                    .position = {820.0f, -220.0f},
+                                                    .size = {220.0f, 110.0f},
+                                                    .color = Palette::NIGHT_LIGHT,
+                                                    .text = "WAITING..."});
     r.BtnWaitingForOpponent->Object().SetActive(false);
     if (SceneObject* shadow = root.FindChild("BtnWaitingForOpponentShadow")) shadow->SetActive(false);
 
     // Over everything but the blocker: dims the screen around the grid after the first match.
     SceneObject& overlay = Screen::Fill(root, "HighlightOverlay");
     r.HighlightOverlay = overlay.AddBehaviour<Platform::CanvasGroup>();
-    Screen::Box(overlay, "ImgTop", {0.0f, 290.0f}, {1920.0f, 500.0f}, Palette::DIM);
-    Screen::Bordered(overlay, "TxtHighlight", {150.0f, 80.0f}, {1100.0f, 70.0f}, "PICK YOUR POWER-UP CARDS",
-                     52.0f, Palette::ORANGE);
+    Screen::Box(
+        overlay,
+        {.name = "ImgTop", .position = {0.0f, 290.0f}, .size = {1920.0f, 500.0f}, .color = Palette::DIM});
+    Screen::Bordered(overlay, {.name = "TxtHighlight",
+                               .position = {150.0f, 80.0f},
+                               .size = {1100.0f, 70.0f},
+                               .text = "PICK YOUR POWER-UP CARDS",
+                               .fontSize = 52.0f,
+                               .color = Palette::ORANGE});
     overlay.SetActive(false);
 
     r.ClickBlocker =
-        &Screen::Cover(root, "ClickBlocker", Platform::Color::FromBytes(0, 0, 0, 0), true)->Object();
+        &Screen::Cover(root, {.name = "ClickBlocker", .color = Platform::Color::FromBytes(0, 0, 0, 0)})
+             ->Object();
     r.ClickBlocker->SetActive(false);
 
     root.AddBehaviour<CardSelectionMenuView>()->SetSceneReferences(r);

@@ -12,7 +12,7 @@
 #include "common/TutorialPartId.h"
 #include "framework/audio/AudioHelper.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/presentation/GameController.h"

@@ -1,4 +1,3 @@
-#include "framework/core/MvcFactory.h"
 #include "game/presentation/GameView.h"
 #include "game/presentation/cards/GameplayCardControllerModule.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
@@ -12,6 +11,7 @@
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/popups/PopupScene.h"
@@ -29,21 +29,16 @@ using Palette = UI::Controls::ScreenPalette;
 
 constexpr float LOADING_FONT_SIZE = 64.0f;
 
-SceneObject& Layer(SceneObject& root, const char* name, const char* sortingLayer, int order,
-                   Platform::Canvas*& canvas) {
-    SceneObject* object = root.CreateChild(name);
-    canvas = Screen::Canvas(*object, sortingLayer, order);
-    return *object;
-}
-
 void BuildGameView(SceneObject& root) {
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     GameView::SceneReferences r;
 
     r.Scoreboard = factory.PlaceView<ScoreboardView>(root);
 
-    SceneObject& game = Layer(root, "GameCanvas", GameView::CANVAS_SORTING_LAYER,
-                              GameView::SCALE_CANVAS_ORDER, r.ScaleCanvas);
+    r.ScaleCanvas = Screen::Layer(root, {.name = "GameCanvas",
+                                         .sortingLayer = GameView::CANVAS_SORTING_LAYER,
+                                         .sortingOrder = GameView::SCALE_CANVAS_ORDER});
+    SceneObject& game = r.ScaleCanvas->Object();
     SceneObject* hand = root.CreateChild(GameplayCardControllerModule::OBJECT_NAME);
     r.CardHand = GameplayCardControllerModule::Build(*hand, game);
     r.HoopBlockActivation = factory.PlaceView<GameHoopBlockActivationView>(game);
@@ -55,27 +50,33 @@ void BuildGameView(SceneObject& root) {
     r.GameEnd = &gameEnd->Object();
     if (auto* canvas = gameEnd->Object().Get<Platform::Canvas>()) r.Canvases.push_back(canvas);
 
-    SceneObject& popups = Layer(root, "PopupCanvas", GameView::CANVAS_SORTING_LAYER,
-                                GameView::POPUP_CANVAS_ORDER, r.PopupScaleCanvas);
+    r.PopupScaleCanvas = Screen::Layer(root, {.name = "PopupCanvas",
+                                              .sortingLayer = GameView::CANVAS_SORTING_LAYER,
+                                              .sortingOrder = GameView::POPUP_CANVAS_ORDER});
+    SceneObject& popups = r.PopupScaleCanvas->Object();
     SceneObject& area = Screen::Fill(popups, "PopupArea");
     r.PopupArea = area.AddBehaviour<Application::Managers::PopupArea>();
-    Platform::Image* dim = Screen::Cover(area, "ImgOverlaySafeArea", Palette::DIM, true);
+    Platform::Image* dim = Screen::Cover(area, {.name = "ImgOverlaySafeArea"});
     dim->Object().SetActive(false);
     r.PopupArea->SetImgOverlaySafeArea(dim);
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
     Tessaly::UI::PopupRegistry::Declared().PlaceAll(container, Tessaly::UI::PopupScene::Game);
     r.PopupContainers = {&container.GetTransform()};
 
-    SceneObject& overlay = Layer(root, "OverlayCanvas", GameView::CANVAS_SORTING_LAYER,
-                                 GameView::OVERLAY_CANVAS_ORDER, r.OverlayScaleCanvas);
-    Platform::Image* loading = Screen::Cover(overlay, "LoadingOverlay", Palette::DIM, true);
-    Screen::Label(loading->Object(), "TxtLoading", "LOADING...", LOADING_FONT_SIZE, Palette::CREAM,
-                  Platform::TextAlign::Center);
+    r.OverlayScaleCanvas = Screen::Layer(root, {.name = "OverlayCanvas",
+                                                .sortingLayer = GameView::CANVAS_SORTING_LAYER,
+                                                .sortingOrder = GameView::OVERLAY_CANVAS_ORDER});
+    SceneObject& overlay = r.OverlayScaleCanvas->Object();
+    Platform::Image* loading = Screen::Cover(overlay, {.name = "LoadingOverlay"});
+    Screen::Label(loading->Object(),
+                  {.name = "TxtLoading", .text = "LOADING...", .fontSize = LOADING_FONT_SIZE});
     loading->Object().SetActive(false);
     r.LoadingOverlay = &loading->Object();
 
-    SceneObject& tutorial = Layer(root, "TutorialCanvas", GameView::TUTORIAL_SORTING_LAYER,
-                                  GameView::TUTORIAL_CANVAS_ORDER, r.TutorialScaleCanvas);
+    r.TutorialScaleCanvas = Screen::Layer(root, {.name = "TutorialCanvas",
+                                                 .sortingLayer = GameView::TUTORIAL_SORTING_LAYER,
+                                                 .sortingOrder = GameView::TUTORIAL_CANVAS_ORDER});
+    SceneObject& tutorial = r.TutorialScaleCanvas->Object();
     const Tutorial::TutorialOverlayLayout::Overlay tutorialOverlay =
         Tutorial::TutorialOverlayLayout::Build(tutorial);
     r.TutorialArea = tutorialOverlay.Area;

@@ -1,7 +1,7 @@
 #include "lobby/presentation/LobbyController.h"
 
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/LobbyMenuModels.h"

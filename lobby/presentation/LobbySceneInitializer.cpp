@@ -7,7 +7,7 @@
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/LobbyController.h"
 #include "lobby/presentation/LobbyModel.h"

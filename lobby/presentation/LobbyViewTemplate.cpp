@@ -1,4 +1,3 @@
-#include "framework/core/MvcFactory.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -14,6 +13,7 @@
 #include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/OverlayArea.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupRegistry.h"
@@ -34,20 +34,12 @@ using Palette = UI::Controls::ScreenPalette;
 constexpr int TABS_CANVAS_ORDER = 0;
 constexpr float LOADING_FONT_SIZE = 64.0f;
 
-// A layer of the root that draws with its own sorting, over the root's tabs.
-SceneObject& Layer(SceneObject& root, const char* name, const char* sortingLayer, int order,
-                   Platform::Canvas*& canvas) {
-    SceneObject& layer = Screen::Fill(root, name);
-    canvas = Screen::Canvas(layer, sortingLayer, order);
-    canvas->SetOverrideSorting(true);
-    return layer;
-}
-
 // A bar's container, pivoted on the screen's top (`pivotY` 1) or bottom (0) edge.
 SceneObject& BarContainer(SceneObject& root, const char* name, float pivotY, LobbyView::SceneReferences& r) {
-    Platform::Canvas* canvas = nullptr;
-    SceneObject& container =
-        Layer(root, name, LobbyView::BAR_SORTING_LAYER, LobbyView::BAR_CANVAS_ORDER, canvas);
+    Platform::Canvas* canvas = Screen::Layer(root, {.name = name,
+                                                    .sortingLayer = LobbyView::BAR_SORTING_LAYER,
+                                                    .sortingOrder = LobbyView::BAR_CANVAS_ORDER});
+    SceneObject& container = canvas->Object();
     Platform::RectTransform::Of(container).SetPivot({0.5f, pivotY});
     r.Canvases.push_back(canvas);
     return container;
@@ -63,11 +55,13 @@ TBar* PlaceBar(SceneObject& container) {
 }
 
 void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
-    SceneObject& popups = Layer(root, "PopupCanvas", LobbyView::POPUP_SORTING_LAYER,
-                                LobbyView::POPUP_CANVAS_ORDER, r.PopupScaleCanvas);
+    r.PopupScaleCanvas = Screen::Layer(root, {.name = "PopupCanvas",
+                                              .sortingLayer = LobbyView::POPUP_SORTING_LAYER,
+                                              .sortingOrder = LobbyView::POPUP_CANVAS_ORDER});
+    SceneObject& popups = r.PopupScaleCanvas->Object();
     SceneObject& area = Screen::Fill(popups, "PopupArea");
     r.PopupArea = area.AddBehaviour<Application::Managers::PopupArea>();
-    Platform::Image* dim = Screen::Cover(area, "ImgOverlaySafeArea", Palette::DIM, true);
+    Platform::Image* dim = Screen::Cover(area, {.name = "ImgOverlaySafeArea"});
     dim->Object().SetActive(false);
     r.PopupArea->SetImgOverlaySafeArea(dim);
 
@@ -82,9 +76,9 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
     // The loading overlay the overlay manager switches, over the popups.
     SceneObject& overlayArea = Screen::Fill(popups, "OverlayArea");
     r.OverlayArea = overlayArea.AddBehaviour<OverlayArea>();
-    Platform::Image* loading = Screen::Cover(overlayArea, "OverlayLoading", Palette::DIM, true);
-    Screen::Label(loading->Object(), "TxtLoading", "LOADING...", LOADING_FONT_SIZE, Palette::CREAM,
-                  Platform::TextAlign::Center);
+    Platform::Image* loading = Screen::Cover(overlayArea, {.name = "OverlayLoading"});
+    Screen::Label(loading->Object(),
+                  {.name = "TxtLoading", .text = "LOADING...", .fontSize = LOADING_FONT_SIZE});
     loading->Object().SetActive(false);
     r.OverlayArea->SetOverlayLoading(&loading->Object());
 }
@@ -101,7 +95,7 @@ void BuildLobbyView(SceneObject& root) {
     if (r.MatchmakingMenuView) r.MatchmakingMenuView->Object().SetActive(false);
 
     SceneObject& store = Screen::Fill(root, "StoreBackgroundContainer");
-    Screen::Cover(store, "ImgStoreBackground", Palette::NIGHT, true);
+    Screen::Cover(store, {.name = "ImgStoreBackground", .color = Palette::NIGHT});
     store.SetActive(false);
     r.StoreBackgroundContainer = &store;
 
@@ -113,8 +107,10 @@ void BuildLobbyView(SceneObject& root) {
     r.ProfileBarUI = PlaceBar<ProfileBarUI>(profileBar);
 
     BuildPopupLayer(root, r);
-    SceneObject& tutorial = Layer(root, "TutorialCanvas", LobbyView::TUTORIAL_SORTING_LAYER,
-                                  LobbyView::TUTORIAL_CANVAS_ORDER, r.TutorialScaleCanvas);
+    r.TutorialScaleCanvas = Screen::Layer(root, {.name = "TutorialCanvas",
+                                                 .sortingLayer = LobbyView::TUTORIAL_SORTING_LAYER,
+                                                 .sortingOrder = LobbyView::TUTORIAL_CANVAS_ORDER});
+    SceneObject& tutorial = r.TutorialScaleCanvas->Object();
     const Tutorial::TutorialOverlayLayout::Overlay overlay = Tutorial::TutorialOverlayLayout::Build(tutorial);
     r.TutorialArea = overlay.Area;
     r.TutorialUIContainer = overlay.UIContainer;

@@ -10,7 +10,7 @@
 #include "cards/presentation/CardSelectionMenuView.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"

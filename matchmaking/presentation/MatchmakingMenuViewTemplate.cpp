@@ -1,5 +1,5 @@
 #include "cards/presentation/CardSelectionMenuView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "matchmaking/presentation/OpponentSearchBlacktopView.h"
 #include "matchmaking/presentation/OpponentSearchNormalModeView.h"

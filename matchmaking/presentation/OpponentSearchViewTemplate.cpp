@@ -48,8 +48,9 @@ constexpr int COIN_COUNT = 5;
 
 // A holder at `position` and the element resting at its centre.
 SceneObject& Element(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    SceneObject& holder = Screen::Rect(parent, (name + "Holder").c_str(), position, size)->Object();
-    return Screen::Rect(holder, name.c_str(), {0.0f, 0.0f}, size)->Object();
+    SceneObject& holder =
+        Screen::Rect(parent, {.name = name + "Holder", .position = position, .size = size})->Object();
+    return Screen::Rect(holder, {.name = name, .size = size})->Object();
 }
 
 SceneObject& Panel(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, Color color) {
@@ -78,7 +79,7 @@ Side BuildSide(SceneObject& root, const char* prefix, float x, bool withFee) {
     SceneObject& plate = Panel(root, p + "NameContainer", {x, PLATE_Y}, PLATE_SIZE, Palette::ORANGE);
     side.NameContainer = &plate;
     side.Panel.TxtName =
-        Screen::Bordered(plate, "TxtName", {0.0f, 0.0f}, {560.0f, 80.0f}, "", 56.0f, Palette::CREAM);
+        Screen::Bordered(plate, {.name = "TxtName", .size = {560.0f, 80.0f}, .fontSize = 56.0f});
     side.Panel.TxtName->SetAutoSize(NAME_MIN_FONT_SIZE);
 
     SceneObject& block = Panel(root, p + "Container", {x, -20.0f}, BLOCK_SIZE, Palette::PANEL);
@@ -88,22 +89,42 @@ Side BuildSide(SceneObject& root, const char* prefix, float x, bool withFee) {
     const float cardX = x < 0.0f ? -170.0f : 170.0f;
     const float statX = -cardX;
     SceneObject& character =
-        Screen::Rect(block, "CharacterContainer", {cardX, 30.0f}, {320.0f, 440.0f})->Object();
+        Screen::Rect(block,
+                     {.name = "CharacterContainer", .position = {cardX, 30.0f}, .size = {320.0f, 440.0f}})
+            ->Object();
     side.CharacterContainer = &character;
-    side.Panel.ImgCharacterFrame =
-        Screen::Box(character, "ImgCharacterFrame", {0.0f, 20.0f}, {320.0f, 400.0f}, Palette::CREAM);
-    side.Panel.ImgCharacterBg =
-        Screen::Box(character, "ImgCharacterBg", {0.0f, 20.0f}, {296.0f, 376.0f}, Palette::NIGHT_LIGHT);
-    side.Panel.ImgCharacter =
-        Screen::Box(character, "ImgCharacter", {0.0f, 30.0f}, {240.0f, 300.0f}, Palette::MIST);
-    side.Panel.TxtCharacterName = Screen::TextIn(character, "TxtCharacterName", {0.0f, -205.0f},
-                                                 {320.0f, 44.0f}, "", 34.0f, Palette::CREAM);
+    side.Panel.ImgCharacterFrame = Screen::Box(character, {.name = "ImgCharacterFrame",
+                                                           .position = {0.0f, 20.0f},
+                                                           .size = {320.0f, 400.0f},
+                                                           .color = Palette::CREAM});
+    side.Panel.ImgCharacterBg = Screen::Box(character, {.name = "ImgCharacterBg",
+                                                        .position = {0.0f, 20.0f},
+                                                        .size = {296.0f, 376.0f},
+                                                        .color = Palette::NIGHT_LIGHT});
+    side.Panel.ImgCharacter = Screen::Box(character, {.name = "ImgCharacter",
+                                                      .position = {0.0f, 30.0f},
+                                                      .size = {240.0f, 300.0f},
+                                                      .color = Palette::MIST});
+    side.Panel.TxtCharacterName = Screen::TextIn(character, {.name = "TxtCharacterName",
+                                                             .position = {0.0f, -205.0f},
+                                                             .size = {320.0f, 44.0f},
+                                                             .fontSize = 34.0f});
 
     // Level, the three rates and the win streak on the inner half.
-    SceneObject& level = Screen::Rect(block, "Level", {statX, 200.0f}, {300.0f, 70.0f})->Object();
-    Screen::TextIn(level, "LblLevel", {-70.0f, 0.0f}, {150.0f, 60.0f}, "LEVEL", 34.0f, Palette::HINT);
-    side.Panel.TxtLevel =
-        Screen::Bordered(level, "TxtLevel", {80.0f, 0.0f}, {140.0f, 64.0f}, "0", 50.0f, Palette::CREAM);
+    SceneObject& level =
+        Screen::Rect(block, {.name = "Level", .position = {statX, 200.0f}, .size = {300.0f, 70.0f}})
+            ->Object();
+    Screen::TextIn(level, {.name = "LblLevel",
+                           .position = {-70.0f, 0.0f},
+                           .size = {150.0f, 60.0f},
+                           .text = "LEVEL",
+                           .fontSize = 34.0f,
+                           .color = Palette::HINT});
+    side.Panel.TxtLevel = Screen::Bordered(level, {.name = "TxtLevel",
+                                                   .position = {80.0f, 0.0f},
+                                                   .size = {140.0f, 64.0f},
+                                                   .text = "0",
+                                                   .fontSize = 50.0f});
     const char* captions[] = {"1 PT", "2 PTS", "3 PTS"};
     Platform::Text** points[] = {&side.Panel.TxtPoints1, &side.Panel.TxtPoints2, &side.Panel.TxtPoints3};
     for (int i = 0; i < 3; ++i) {
@@ -111,28 +132,49 @@ Side BuildSide(SceneObject& root, const char* prefix, float x, bool withFee) {
         SceneObject& stat = Panel(block, name, {statX, 105.0f - 85.0f * static_cast<float>(i)},
                                   {300.0f, 70.0f}, Palette::NIGHT_LIGHT);
         side.Stats.push_back(&stat);
-        Screen::TextIn(stat, "LblPoints", {-70.0f, 0.0f}, {150.0f, 60.0f}, captions[i], 34.0f, Palette::HINT);
-        *points[i] =
-            Screen::TextIn(stat, "TxtPoints", {80.0f, 0.0f}, {140.0f, 60.0f}, "0%", 44.0f, Palette::CREAM);
+        Screen::TextIn(stat, {.name = "LblPoints",
+                              .position = {-70.0f, 0.0f},
+                              .size = {150.0f, 60.0f},
+                              .text = captions[i],
+                              .fontSize = 34.0f,
+                              .color = Palette::HINT});
+        *points[i] = Screen::TextIn(stat, {.name = "TxtPoints",
+                                           .position = {80.0f, 0.0f},
+                                           .size = {140.0f, 60.0f},
+                                           .text = "0%",
+                                           .fontSize = 44.0f});
     }
     SceneObject& streak = Panel(block, "WinStreak", {statX, -150.0f}, {300.0f, 70.0f}, Palette::ORANGE_DARK);
     side.WinStreak = &streak;
-    Screen::TextIn(streak, "LblWinStreak", {-60.0f, 0.0f}, {170.0f, 60.0f}, "STREAK", 34.0f, Palette::CREAM);
-    side.Panel.TxtWinStreak =
-        Screen::Bordered(streak, "TxtWinStreak", {90.0f, 0.0f}, {120.0f, 60.0f}, "0", 46.0f, Palette::CREAM);
+    Screen::TextIn(streak, {.name = "LblWinStreak",
+                            .position = {-60.0f, 0.0f},
+                            .size = {170.0f, 60.0f},
+                            .text = "STREAK",
+                            .fontSize = 34.0f});
+    side.Panel.TxtWinStreak = Screen::Bordered(streak, {.name = "TxtWinStreak",
+                                                        .position = {90.0f, 0.0f},
+                                                        .size = {120.0f, 60.0f},
+                                                        .text = "0",
+                                                        .fontSize = 46.0f});
 
     if (withFee) {
         SceneObject& fee = Panel(block, "EntryFee", {statX, -232.0f}, {300.0f, 70.0f}, Palette::ORANGE);
         side.EntryFee = &fee;
-        Screen::Disc(fee, "ImgCoin", {-100.0f, 0.0f}, 24.0f, COIN);
-        side.TxtEntryFee =
-            Screen::Bordered(fee, "TxtEntryFee", {30.0f, 0.0f}, {200.0f, 64.0f}, "0", 50.0f, Palette::NIGHT);
+        Screen::Disc(fee, {.name = "ImgCoin", .position = {-100.0f, 0.0f}, .radius = 24.0f, .color = COIN});
+        side.TxtEntryFee = Screen::Bordered(fee, {.name = "TxtEntryFee",
+                                                  .position = {30.0f, 0.0f},
+                                                  .size = {200.0f, 64.0f},
+                                                  .text = "0",
+                                                  .fontSize = 50.0f,
+                                                  .color = Palette::NIGHT});
         // The coins that fly to the counter: a child of the block, so they draw over it.
-        SceneObject& coins =
-            Screen::Rect(block, "AnimationCoins", {statX - 100.0f, -232.0f}, {60.0f, 60.0f})->Object();
+        SceneObject& coins = Screen::Rect(block, {.name = "AnimationCoins",
+                                                  .position = {statX - 100.0f, -232.0f},
+                                                  .size = {60.0f, 60.0f}})
+                                 ->Object();
         for (int i = 0; i < COIN_COUNT; ++i) {
-            Platform::Image* coin =
-                Screen::Disc(coins, ("Coin_" + std::to_string(i + 1)).c_str(), {0.0f, 0.0f}, 22.0f, COIN);
+            Platform::Image* coin = Screen::Disc(
+                coins, {.name = "Coin_" + std::to_string(i + 1), .radius = 22.0f, .color = COIN});
             coin->Object().SetActive(false);
             side.Coins.push_back(coin);
         }
@@ -150,14 +192,17 @@ struct Centre {
 Centre BuildCentre(SceneObject& root, Color rewardColor) {
     Centre centre;
     SceneObject& vs = Element(root, "VsContainer", {0.0f, 150.0f}, {200.0f, 200.0f});
-    Screen::Disc(vs, "ImgVs", {0.0f, 0.0f}, 95.0f, Palette::ORANGE);
-    Screen::Bordered(vs, "TxtVs", {0.0f, 0.0f}, {200.0f, 120.0f}, "VS", 96.0f, Palette::CREAM);
+    Screen::Disc(vs, {.name = "ImgVs", .radius = 95.0f});
+    Screen::Bordered(vs, {.name = "TxtVs", .size = {200.0f, 120.0f}, .text = "VS", .fontSize = 96.0f});
     centre.Vs = &vs;
     centre.Rewards =
         &Panel(root, "RewardsContainer", {0.0f, -110.0f}, {300.0f, 150.0f}, Palette::NIGHT_LIGHT);
     centre.Pool = &Panel(root, "TotalRewardPoolContainer", {0.0f, -230.0f}, {300.0f, 60.0f}, rewardColor);
-    Screen::TextIn(*centre.Pool, "LblTotalRewardPool", {0.0f, 0.0f}, {300.0f, 56.0f}, "REWARD POOL", 34.0f,
-                   Palette::NIGHT);
+    Screen::TextIn(*centre.Pool, {.name = "LblTotalRewardPool",
+                                  .size = {300.0f, 56.0f},
+                                  .text = "REWARD POOL",
+                                  .fontSize = 34.0f,
+                                  .color = Palette::NIGHT});
     return centre;
 }
 
@@ -165,10 +210,12 @@ Centre BuildCentre(SceneObject& root, Color rewardColor) {
 void BuildSearching(const Side& opponent, SceneObject*& ball, SceneObject*& searching) {
     SceneObject& block = *opponent.Container;
     const Vec2 at = Platform::RectTransform::Of(*opponent.CharacterContainer).AnchoredPosition();
-    ball = &Screen::Ball(block, "SearchBall", at + Vec2{0.0f, 60.0f}, 80.0f);
-    searching = &Screen::Rect(block, "Searching", at + Vec2{0.0f, -90.0f}, {320.0f, 70.0f})->Object();
-    Screen::TextIn(*searching, "TxtSearching", {0.0f, 0.0f}, {320.0f, 64.0f}, "SEARCHING...", 40.0f,
-                   Palette::CREAM);
+    ball = &Screen::Ball(block, {.name = "SearchBall", .position = at + Vec2{0.0f, 60.0f}, .radius = 80.0f});
+    searching =
+        &Screen::Rect(block,
+                      {.name = "Searching", .position = at + Vec2{0.0f, -90.0f}, .size = {320.0f, 70.0f}})
+             ->Object();
+    Screen::TextIn(*searching, {.name = "TxtSearching", .size = {320.0f, 64.0f}, .text = "SEARCHING..."});
 }
 
 // What both screens are made of: the two sides, the centre column and the searching indicator.
@@ -202,7 +249,7 @@ struct Layout {
 Layout BuildLayout(SceneObject& root, bool withFee, Color rewardColor) {
     Platform::RectTransform::Of(root).Stretch();
     Screen::Canvas(root, "Lobby", 40);
-    Screen::Cover(root, "ImgBg", Palette::NIGHT, true);
+    Screen::Cover(root, {.name = "ImgBg", .color = Palette::NIGHT});
     Layout layout;
     layout.Player = BuildSide(root, "Player", -SIDE_X, withFee);
     layout.Opponent = BuildSide(root, "Opponent", SIDE_X, withFee);
@@ -226,14 +273,21 @@ void BuildNormalModeView(SceneObject& root) {
 
     // The counter: the coin group, and the ring group that replaces it on ring courts.
     SceneObject& coinGroup = Screen::Fill(*centre.Rewards, "CoinRewardsContainer");
-    Screen::Disc(coinGroup, "ImgCoin", {-95.0f, 0.0f}, 36.0f, COIN);
+    Screen::Disc(coinGroup, {.name = "ImgCoin", .position = {-95.0f, 0.0f}, .radius = 36.0f, .color = COIN});
     OpponentSearchNormalModeRewardsUI::SceneReferences counter;
-    counter.TxtCoinRewards = Screen::Bordered(coinGroup, "TxtCoinRewards", {35.0f, 0.0f}, {200.0f, 90.0f},
-                                              "0", 72.0f, Palette::CREAM);
+    counter.TxtCoinRewards = Screen::Bordered(coinGroup, {.name = "TxtCoinRewards",
+                                                          .position = {35.0f, 0.0f},
+                                                          .size = {200.0f, 90.0f},
+                                                          .text = "0",
+                                                          .fontSize = 72.0f});
     counter.GoCoinRewardsContainer = &coinGroup;
     SceneObject& ringGroup = Screen::Fill(*centre.Rewards, "RingRewardsContainer");
-    Screen::Disc(ringGroup, "ImgRing", {0.0f, 0.0f}, 56.0f, RING);
-    Screen::TextIn(ringGroup, "LblRing", {0.0f, -55.0f}, {300.0f, 40.0f}, "RINGS", 30.0f, Palette::CREAM);
+    Screen::Disc(ringGroup, {.name = "ImgRing", .radius = 56.0f, .color = RING});
+    Screen::TextIn(ringGroup, {.name = "LblRing",
+                               .position = {0.0f, -55.0f},
+                               .size = {300.0f, 40.0f},
+                               .text = "RINGS",
+                               .fontSize = 30.0f});
     ringGroup.SetActive(false);
     counter.GoRingRewardsContainer = &ringGroup;
     auto* rewards = centre.Rewards->AddBehaviour<OpponentSearchNormalModeRewardsUI>();
@@ -257,12 +311,18 @@ void BuildBlacktopView(SceneObject& root) {
     const Centre& centre = layout.Middle;
 
     SceneObject& hoop = Element(root, "HoopContainer", {0.0f, 300.0f}, {220.0f, 120.0f});
-    Screen::Box(hoop, "ImgBoard", {0.0f, 15.0f}, {220.0f, 90.0f}, Palette::CREAM);
-    Screen::Box(hoop, "ImgRim", {0.0f, -40.0f}, {120.0f, 14.0f}, Palette::ORANGE);
+    Screen::Box(
+        hoop,
+        {.name = "ImgBoard", .position = {0.0f, 15.0f}, .size = {220.0f, 90.0f}, .color = Palette::CREAM});
+    Screen::Box(hoop, {.name = "ImgRim", .position = {0.0f, -40.0f}, .size = {120.0f, 14.0f}});
 
-    Screen::Disc(*centre.Rewards, "ImgCrown", {-95.0f, 0.0f}, 36.0f, CROWN);
-    BorderedText* crowns = Screen::Bordered(*centre.Rewards, "TxtRewards", {35.0f, 0.0f}, {200.0f, 90.0f},
-                                            "0", 72.0f, Palette::CREAM);
+    Screen::Disc(*centre.Rewards,
+                 {.name = "ImgCrown", .position = {-95.0f, 0.0f}, .radius = 36.0f, .color = CROWN});
+    BorderedText* crowns = Screen::Bordered(*centre.Rewards, {.name = "TxtRewards",
+                                                              .position = {35.0f, 0.0f},
+                                                              .size = {200.0f, 90.0f},
+                                                              .text = "0",
+                                                              .fontSize = 72.0f});
     auto* rewards = centre.Rewards->AddBehaviour<OpponentSearchRewardsUI>();
     rewards->SetSceneReferences(crowns);
 

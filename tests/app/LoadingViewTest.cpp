@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LoadingView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"

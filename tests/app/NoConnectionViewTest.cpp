@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NoConnectionView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "platform/widgets/Canvas.h"

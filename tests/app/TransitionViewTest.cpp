@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/TransitionView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"

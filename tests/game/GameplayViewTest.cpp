@@ -17,7 +17,7 @@
 #include "app/Config.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"

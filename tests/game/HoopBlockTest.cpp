@@ -20,7 +20,7 @@
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"

@@ -11,7 +11,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
 #include "game/presentation/GameController.h"

@@ -65,12 +65,20 @@ protected:
         // tutorial's, as a popup's buttons are.
         SceneObject* targets = SceneObject::Create("TargetCanvas");
         Screen::Canvas(*targets, "Popup", 0);
-        SceneObject& panel = Screen::Rect(*targets, "Panel", {300.0f, -100.0f}, {900.0f, 600.0f})->Object();
+        SceneObject& panel =
+            Screen::Rect(*targets, {.name = "Panel", .position = {300.0f, -100.0f}, .size = {900.0f, 600.0f}})
+                ->Object();
         panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
-        play = Screen::Button(panel, PLAY, {-200.0f, 100.0f}, {300.0f, 120.0f}, Palette::ORANGE, "PLAY",
-                              Palette::NIGHT);
-        other = Screen::Button(panel, OTHER, {200.0f, -150.0f}, {200.0f, 200.0f}, Palette::ORANGE, "GO",
-                               Palette::NIGHT);
+        play = Screen::Button(panel, {.name = PLAY,
+                                      .position = {-200.0f, 100.0f},
+                                      .size = {300.0f, 120.0f},
+                                      .text = "PLAY",
+                                      .textColor = Palette::NIGHT});
+        other = Screen::Button(panel, {.name = OTHER,
+                                       .position = {200.0f, -150.0f},
+                                       .size = {200.0f, 200.0f},
+                                       .text = "GO",
+                                       .textColor = Palette::NIGHT});
 
         SceneObject* canvas = SceneObject::Create("TutorialCanvas");
         Screen::Canvas(*canvas, "Tutorial", 90);

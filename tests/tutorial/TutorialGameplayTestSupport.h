@@ -15,7 +15,7 @@
 
 #include "TutorialSceneTestSupport.h"
 #include "framework/audio/HapticService.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/CourtTestSupport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/haptics/Haptics.h"

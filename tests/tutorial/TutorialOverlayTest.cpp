@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "TutorialSceneTestSupport.h"
-#include "framework/core/MvcFactory.h"
 #include "lobby/application/CurrencyManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneManager.h"
@@ -23,6 +22,7 @@
 #include "tutorial/presentation/scene/TutorialSceneInfoView.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/ScreenBuilder.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Tutorial {
@@ -180,8 +180,7 @@ protected:
         SceneObject& view = Screen::Fill(*root, "TutorialSceneInfoView");
         SceneObject& content = Screen::Fill(view, "Content");
         SceneObject& bubble = Screen::Fill(content, "BubbleContainer");
-        Platform::Text* text = Screen::Label(bubble, "TxtInfo", "", 40.0f, Platform::Color::White(),
-                                             Platform::TextAlign::Center);
+        Platform::Text* text = Screen::Label(bubble, {.name = "TxtInfo", .color = Platform::Color::White()});
         auto* typewriter = text->Object().AddBehaviour<Platform::Typewriter>();
         SceneObject& hint = Screen::Fill(content, "TapToContinue");
         info = view.AddBehaviour<TutorialSceneInfoView>();
@@ -189,7 +188,8 @@ protected:
         info->Show();
 
         dimming = view.AddBehaviour<TutorialDimmingView>();
-        image = Screen::Cover(*root, "ImgDimming", Platform::Color(0, 0, 0, 0), false);
+        image = Screen::Cover(
+            *root, {.name = "ImgDimming", .color = Platform::Color(0, 0, 0, 0), .blocking = false});
         dimming->SetSceneReferences(image);
         dimming->Show();
     }
@@ -301,8 +301,8 @@ protected:
     template <typename TBar>
     TBar* Bar(SceneObject& root, const char* name, std::string_view flip) {
         SceneObject& object = Screen::Fill(root, name);
-        auto* text =
-            Screen::Bordered(object, "TxtAmount", {0, 0}, {200, 60}, "0", 40.0f, Platform::Color::White());
+        auto* text = Screen::Bordered(
+            object, {.name = "TxtAmount", .size = {200, 60}, .text = "0", .color = Platform::Color::White()});
         SceneObject& icon = Screen::Fill(object, "ImgIcon");
         auto* animator = object.AddBehaviour<Platform::AnimationPlayer>();
         animator->AddState("Idle", std::make_shared<Platform::AnimationClip>("Idle", 1.0f));

@@ -16,7 +16,7 @@
 
 #include "TutorialManagerTestSupport.h"
 #include "app/ServiceContainer.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/CurrencyManager.h"

@@ -11,7 +11,7 @@
 #include "app/AppScenes.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/input/InputManager.h"

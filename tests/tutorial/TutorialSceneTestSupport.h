@@ -9,7 +9,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/input/InputManager.h"
 #include "platform/input/PointerInput.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/trajectory/GameplayTrajectoryController.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "game/trajectory/TrajectoryTestSupport.h"

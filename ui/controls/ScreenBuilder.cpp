@@ -17,9 +17,7 @@
 
 namespace Tessaly::UI::Controls {
 
-using Platform::Color;
 using Platform::SceneObject;
-using Platform::TextAlign;
 using Platform::Vec2;
 using BorderedText = Swishvale::Components::UI::BorderedTextUIComponent;
 
@@ -30,13 +28,18 @@ Platform::Canvas* ScreenBuilder::Canvas(SceneObject& root, const char* sortingLa
     return canvas;
 }
 
-Platform::RectTransform* ScreenBuilder::Rect(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                                             Vec2 anchor) {
-    Platform::RectTransform* rect = Platform::RectTransform::Create(parent, name);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
+Platform::Canvas* ScreenBuilder::Layer(SceneObject& parent, const LayerDef& def) {
+    Platform::Canvas* canvas = Canvas(Fill(parent, def.name.c_str()), def.sortingLayer, def.sortingOrder);
+    canvas->SetOverrideSorting(true);
+    return canvas;
+}
+
+Platform::RectTransform* ScreenBuilder::Rect(SceneObject& parent, const RectDef& def) {
+    Platform::RectTransform* rect = Platform::RectTransform::Create(parent, def.name);
+    rect->SetAnchors(def.anchor, def.anchor);
+    rect->SetPivot(def.anchor);
+    rect->SetSizeDelta(def.size);
+    rect->SetAnchoredPosition(def.position);
     return rect;
 }
 
@@ -46,81 +49,100 @@ SceneObject& ScreenBuilder::Fill(SceneObject& parent, const char* name) {
     return rect->Object();
 }
 
-Platform::Image* ScreenBuilder::Box(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                                    Color color, float rotation) {
-    Platform::RectTransform* rect = Rect(parent, name, position, size);
-    rect->GetTransform().SetLocalRotation(rotation);
+Platform::Image* ScreenBuilder::Box(SceneObject& parent, const BoxDef& def) {
+    Platform::RectTransform* rect =
+        Rect(parent, {.name = def.name, .position = def.position, .size = def.size});
+    rect->GetTransform().SetLocalRotation(def.rotation);
     auto* image = rect->Object().AddBehaviour<Platform::Image>();
-    image->SetColor(color);
+    image->SetColor(def.color);
     image->SetRaycastTarget(false);
     return image;
 }
 
-Platform::Image* ScreenBuilder::Cover(SceneObject& parent, const char* name, Color color, bool blocking) {
-    auto* image = Fill(parent, name).AddBehaviour<Platform::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(blocking);
+Platform::Image* ScreenBuilder::Cover(SceneObject& parent, const CoverDef& def) {
+    Platform::RectTransform* rect = Platform::RectTransform::Create(parent, def.name);
+    rect->Stretch(def.inset, def.inset, def.inset, def.inset);
+    auto* image = rect->Object().AddBehaviour<Platform::Image>();
+    if (!def.sprite.empty()) image->SetSprite(def.sprite);
+    image->SetColor(def.color);
+    image->SetRaycastTarget(def.blocking);
     return image;
 }
 
-Platform::Image* ScreenBuilder::Disc(SceneObject& parent, const char* name, Vec2 position, float radius,
-                                     Color color) {
-    Platform::Image* image = Box(parent, name, position, {radius * 2.0f, radius * 2.0f}, color);
+Platform::Image* ScreenBuilder::Disc(SceneObject& parent, const DiscDef& def) {
+    const float diameter = def.radius * 2.0f;
+    Platform::Image* image =
+        Box(parent,
+            {.name = def.name, .position = def.position, .size = {diameter, diameter}, .color = def.color});
     image->SetImageType(Platform::Image::Type::Filled);
     image->SetFillMethod(Platform::Image::FillMethod::Radial);
     image->SetFillAmount(1.0f);
     return image;
 }
 
-SceneObject& ScreenBuilder::Ball(SceneObject& parent, const char* name, Vec2 position, float radius) {
-    SceneObject& ball = Disc(parent, name, position, radius, ScreenPalette::ORANGE)->Object();
-    const float seam = radius * 0.09f;
-    Box(ball, "SeamH", {0.0f, 0.0f}, {radius * 2.0f, seam}, ScreenPalette::SEAM);
-    Box(ball, "SeamV", {0.0f, 0.0f}, {seam, radius * 2.0f}, ScreenPalette::SEAM);
+SceneObject& ScreenBuilder::Ball(SceneObject& parent, const BallDef& def) {
+    SceneObject& ball = Disc(parent, {.name = def.name,
+                                      .position = def.position,
+                                      .radius = def.radius,
+                                      .color = ScreenPalette::ORANGE})
+                            ->Object();
+    const float diameter = def.radius * 2.0f;
+    const float seam = def.radius * 0.09f;
+    Box(ball, {.name = "SeamH", .size = {diameter, seam}, .color = ScreenPalette::SEAM});
+    Box(ball, {.name = "SeamV", .size = {seam, diameter}, .color = ScreenPalette::SEAM});
     return ball;
 }
 
-Platform::Text* ScreenBuilder::TextIn(SceneObject& parent, const char* name, Platform::Vec2 position,
-                                      Platform::Vec2 size, const std::string& text, float fontSize,
-                                      Color color, TextAlign align) {
-    return Label(Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color, align);
+Platform::Text* ScreenBuilder::TextIn(SceneObject& parent, const TextInDef& def) {
+    SceneObject& box = Rect(parent, {.name = def.name, .position = def.position, .size = def.size})->Object();
+    return Label(
+        box,
+        {.name = "Text", .text = def.text, .fontSize = def.fontSize, .color = def.color, .align = def.align});
 }
 
-Platform::Text* ScreenBuilder::Label(SceneObject& parent, const char* name, const std::string& text,
-                                     float fontSize, Color color, TextAlign align) {
-    auto* label = Fill(parent, name).AddBehaviour<Platform::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(align);
+Platform::Text* ScreenBuilder::Label(SceneObject& parent, const LabelDef& def) {
+    auto* label = Fill(parent, def.name.c_str()).AddBehaviour<Platform::Text>();
+    label->SetText(def.text);
+    label->SetFontSize(def.fontSize);
+    label->SetColor(def.color);
+    label->SetAlignment(def.align);
     label->SetWordWrap(false);
     label->SetRaycastTarget(false);
     return label;
 }
 
-BorderedText* ScreenBuilder::Bordered(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                                      const std::string& text, float fontSize, Color face, TextAlign align,
-                                      Vec2 anchor) {
-    SceneObject& object = Rect(parent, name, position, size, anchor)->Object();
-    Platform::Text* border = Label(object, "Border", text, fontSize, ScreenPalette::SHADOW, align);
-    const float offset = fontSize * 0.05f + 1.0f;
+BorderedText* ScreenBuilder::Bordered(SceneObject& parent, const BorderedDef& def) {
+    SceneObject& object =
+        Rect(parent, {.name = def.name, .position = def.position, .size = def.size, .anchor = def.anchor})
+            ->Object();
+    Platform::Text* border = Label(object, {.name = "Border",
+                                            .text = def.text,
+                                            .fontSize = def.fontSize,
+                                            .color = ScreenPalette::SHADOW,
+                                            .align = def.align});
+    const float offset = def.fontSize * 0.05f + 1.0f;
     Platform::RectTransform::Of(border->Object()).SetAnchoredPosition({offset, -offset});
-    Platform::Text* faceText = Label(object, "Face", text, fontSize, face, align);
+    Platform::Text* face = Label(
+        object,
+        {.name = "Face", .text = def.text, .fontSize = def.fontSize, .color = def.color, .align = def.align});
     auto* bordered = object.AddBehaviour<BorderedText>();
-    bordered->SetTexts(border, faceText);
-    bordered->SetEditorText(text);
+    bordered->SetTexts(border, face);
+    bordered->SetEditorText(def.text);
     return bordered;
 }
 
-KButton* ScreenBuilder::Button(SceneObject& parent, const char* name, Vec2 position, Vec2 size, Color color,
-                               const char* label, Color labelColor) {
-    const std::string shadow = std::string(name) + "Shadow";
-    Box(parent, shadow.c_str(), position + Vec2{6.0f, -8.0f}, size, ScreenPalette::SHADOW);
-    SceneObject& object = Rect(parent, name, position, size)->Object();
+KButton* ScreenBuilder::Button(SceneObject& parent, const ButtonDef& def) {
+    Box(parent, {.name = def.name + "Shadow",
+                 .position = def.position + Vec2{6.0f, -8.0f},
+                 .size = def.size,
+                 .color = ScreenPalette::SHADOW});
+    SceneObject& object =
+        Rect(parent, {.name = def.name, .position = def.position, .size = def.size})->Object();
     auto* image = object.AddBehaviour<Platform::Image>();
-    image->SetColor(color);
+    image->SetColor(def.color);
     auto* button = object.AddBehaviour<Platform::Button>();
-    Label(object, "Label", label, size.y * 0.45f, labelColor, TextAlign::Center);
+    Label(object,
+          {.name = "Label", .text = def.text, .fontSize = def.size.y * 0.45f, .color = def.textColor});
 
     auto* animator = object.AddBehaviour<Platform::AnimationPlayer>();
     animator->AddState(BUTTON_IDLE_STATE, std::make_shared<Platform::AnimationClip>(BUTTON_IDLE_STATE, 0.0f));
@@ -138,16 +160,14 @@ KButton* ScreenBuilder::Button(SceneObject& parent, const char* name, Vec2 posit
     return kbutton;
 }
 
-Platform::Slider* ScreenBuilder::ProgressSlider(Platform::SceneObject& parent, const char* name,
-                                                Platform::Vec2 position, Platform::Vec2 size,
-                                                Platform::Color fillColor) {
-    Platform::SceneObject& bar = Rect(parent, name, position, size)->Object();
+Platform::Slider* ScreenBuilder::ProgressSlider(SceneObject& parent, const ProgressSliderDef& def) {
+    SceneObject& bar = Rect(parent, {.name = def.name, .position = def.position, .size = def.size})->Object();
     auto* track = bar.AddBehaviour<Platform::Image>();
     track->SetColor(ScreenPalette::NIGHT);
     track->SetRaycastTarget(false);
     Platform::RectTransform* fill = Platform::RectTransform::Create(bar, "Fill");
     auto* fillImage = fill->Object().AddBehaviour<Platform::Image>();
-    fillImage->SetColor(fillColor);
+    fillImage->SetColor(def.fillColor);
     fillImage->SetRaycastTarget(false);
     auto* slider = bar.AddBehaviour<Platform::Slider>();
     slider->SetTransition(Platform::Selectable::Transition::None);

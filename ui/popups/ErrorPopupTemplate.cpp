@@ -21,13 +21,24 @@ using Palette = Tessaly::UI::Controls::ScreenPalette;
 void BuildErrorPopup(Platform::SceneObject& root) {
     const Tessaly::UI::PopupFrame::Frame frame = Tessaly::UI::PopupFrame::Build(root, {900.0f, 520.0f});
     Platform::SceneObject& panel = *frame.Panel;
-    Screen::Bordered(panel, "TxtHeader", {0.0f, 180.0f}, {800.0f, 90.0f}, "ERROR", 64.0f, Palette::ORANGE);
-    auto* message = Screen::Bordered(panel, "TxtErrorMessage", {0.0f, 60.0f}, {820.0f, 120.0f}, "", 44.0f,
-                                     Palette::CREAM);
-    auto* code =
-        Screen::Bordered(panel, "TxtErrorCode", {0.0f, -40.0f}, {820.0f, 70.0f}, "", 40.0f, Palette::MIST);
-    auto* ok = Screen::Button(panel, "BtnOk", {0.0f, -170.0f}, {300.0f, 110.0f}, Palette::ORANGE, "OK",
-                              Palette::NIGHT);
+    Screen::Bordered(panel, {.name = "TxtHeader",
+                             .position = {0.0f, 180.0f},
+                             .size = {800.0f, 90.0f},
+                             .text = "ERROR",
+                             .fontSize = 64.0f,
+                             .color = Palette::ORANGE});
+    auto* message = Screen::Bordered(
+        panel,
+        {.name = "TxtErrorMessage", .position = {0.0f, 60.0f}, .size = {820.0f, 120.0f}, .fontSize = 44.0f});
+    auto* code = Screen::Bordered(panel, {.name = "TxtErrorCode",
+                                          .position = {0.0f, -40.0f},
+                                          .size = {820.0f, 70.0f},
+                                          .color = Palette::MIST});
+    auto* ok = Screen::Button(panel, {.name = "BtnOk",
+                                      .position = {0.0f, -170.0f},
+                                      .size = {300.0f, 110.0f},
+                                      .text = "OK",
+                                      .textColor = Palette::NIGHT});
 
     auto* popup = root.AddBehaviour<ErrorPopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);

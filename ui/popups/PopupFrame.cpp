@@ -28,8 +28,9 @@ Frame Build(Platform::SceneObject& root, Platform::Vec2 size) {
     Platform::RectTransform::Of(root).Stretch();
     // Clear, but it takes every tap: the scene's popup area does the dimming, once for all
     // open popups.
-    Screen::Cover(root, "ImgDim", Platform::Color::FromBytes(0, 0, 0, 0), true);
-    Platform::SceneObject& panel = Screen::Box(root, PANEL, {0.0f, 0.0f}, size, Palette::PANEL)->Object();
+    Screen::Cover(root, {.name = "ImgDim", .color = Platform::Color::FromBytes(0, 0, 0, 0)});
+    Platform::SceneObject& panel =
+        Screen::Box(root, {.name = PANEL, .size = size, .color = Palette::PANEL})->Object();
 
     auto* handler = root.AddBehaviour<KPopupAnimEventHandler>();
     auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();

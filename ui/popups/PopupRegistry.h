@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/KViewTemplate.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/popups/IKPopup.h"
 #include "ui/popups/PopupScene.h"

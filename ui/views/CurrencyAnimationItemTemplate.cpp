@@ -9,25 +9,18 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/controls/ScreenBuilder.h"
 #include "ui/views/AnimViewController.h"
 #include "ui/views/CurrencyAnimationItemUI.h"
 
 namespace Tessaly::UI::Views {
 namespace {
 
+using Screen = Controls::ScreenBuilder;
+
 constexpr Platform::Vec2 ITEM_SIZE{80.0f, 80.0f};
 constexpr Platform::Color COIN_COLOR{1.0f, 0.78f, 0.15f};
 constexpr Platform::Color GEM_COLOR{0.2f, 0.85f, 0.45f};
-
-Platform::SceneObject& Face(Platform::SceneObject& image, const char* name, Platform::Color color) {
-    Platform::RectTransform* rect = Platform::RectTransform::Create(image, name);
-    rect->Stretch();
-    auto* face = rect->Object().AddBehaviour<Platform::Image>();
-    face->SetSprite(name);
-    face->SetColor(color);
-    face->SetRaycastTarget(false);
-    return rect->Object();
-}
 
 // One flip clip: it shows its own face, and its events frame the flight.
 Platform::ClipPtr FlipClip(const char* state, const char* shown, const char* hidden) {
@@ -52,8 +45,10 @@ void CurrencyAnimationItemTemplate::Build(Platform::SceneObject& root) {
     Platform::RectTransform* imageRect = Platform::RectTransform::Create(root, "Image");
     imageRect->SetSizeDelta(ITEM_SIZE);
     Platform::SceneObject& image = imageRect->Object();
-    Face(image, "Coin", COIN_COLOR);
-    Face(image, "Gem", GEM_COLOR).SetActive(false);
+    Screen::Cover(image, {.name = "Coin", .color = COIN_COLOR, .blocking = false, .sprite = "Coin"});
+    Screen::Cover(image, {.name = "Gem", .color = GEM_COLOR, .blocking = false, .sprite = "Gem"})
+        ->Object()
+        .SetActive(false);
     image.SetActive(false);
 
     Platform::SceneObject* pathParent = root.CreateChild("PathParent");

@@ -13,7 +13,7 @@
 #include "boxes/application/data/BoxNameParse.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"

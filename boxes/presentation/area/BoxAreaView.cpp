@@ -9,7 +9,7 @@
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "boxes/presentation/area/BoxAreaSlotView.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LevelManager.h"
 #include "tutorial/application/TutorialManager.h"
 

@@ -54,31 +54,48 @@ constexpr Color GLOW = Color::FromBytes(255, 214, 120, 90);
 
 // The slot's tile: a button filling the slot with a thin orange rim drawn under it.
 UI::Controls::KButton* Tile(SceneObject& parent, const char* name, Color color) {
-    Screen::Box(parent, "ImgRim", {0.0f, 0.0f}, SLOT_SIZE + Vec2{8.0f, 8.0f}, TILE_RIM);
-    return Screen::Button(parent, name, {0.0f, 0.0f}, SLOT_SIZE, color, "", Palette::CREAM);
+    Screen::Box(parent, {.name = "ImgRim", .size = SLOT_SIZE + Vec2{8.0f, 8.0f}, .color = TILE_RIM});
+    return Screen::Button(parent, {.name = name, .size = SLOT_SIZE, .color = color});
 }
 
 // The box's lid and base; the pictures are set when the state shows.
 void BoxPictures(SceneObject& parent, Platform::Image*& top, Platform::Image*& bottom) {
-    bottom = Screen::Box(parent, "ImgBoxBottom", BOX_BOTTOM_POSITION, BOX_BOTTOM_SIZE, Palette::ORANGE_DARK);
-    top = Screen::Box(parent, "ImgBoxTop", BOX_TOP_POSITION, BOX_TOP_SIZE, Palette::ORANGE);
+    bottom = Screen::Box(parent, {.name = "ImgBoxBottom",
+                                  .position = BOX_BOTTOM_POSITION,
+                                  .size = BOX_BOTTOM_SIZE,
+                                  .color = Palette::ORANGE_DARK});
+    top = Screen::Box(parent, {.name = "ImgBoxTop", .position = BOX_TOP_POSITION, .size = BOX_TOP_SIZE});
 }
 
 SceneObject& Strip(SceneObject& parent, const char* name, Color color) {
-    return Screen::Box(parent, name, {0.0f, STRIP_Y}, STRIP_SIZE, color)->Object();
+    return Screen::Box(parent,
+                       {.name = name, .position = {0.0f, STRIP_Y}, .size = STRIP_SIZE, .color = color})
+        ->Object();
 }
 
 Components::UI::BorderedTextUIComponent* TimeText(SceneObject& parent, Color face) {
-    return Screen::Bordered(parent, "TxtDuration", {0.0f, TIME_Y}, {280.0f, 56.0f}, "", 42.0f, face);
+    return Screen::Bordered(parent, {.name = "TxtDuration",
+                                     .position = {0.0f, TIME_Y},
+                                     .size = {280.0f, 56.0f},
+                                     .fontSize = 42.0f,
+                                     .color = face});
 }
 
 BoxAreaSlotViewState_Empty* BuildEmpty(SceneObject& slot) {
     SceneObject& state = Screen::Fill(slot, "EmptyState");
     UI::Controls::KButton* button = Tile(state, "Btn_BoxSlot_Empty", TILE_EMPTY);
-    Screen::Bordered(button->Object(), "TxtPlus", {0.0f, 16.0f}, {200.0f, 180.0f}, "+", 150.0f,
-                     Palette::HINT);
-    Screen::Bordered(button->Object(), "TxtEmpty", {0.0f, -100.0f}, {280.0f, 50.0f}, "EMPTY SLOT", 34.0f,
-                     Palette::HINT);
+    Screen::Bordered(button->Object(), {.name = "TxtPlus",
+                                        .position = {0.0f, 16.0f},
+                                        .size = {200.0f, 180.0f},
+                                        .text = "+",
+                                        .fontSize = 150.0f,
+                                        .color = Palette::HINT});
+    Screen::Bordered(button->Object(), {.name = "TxtEmpty",
+                                        .position = {0.0f, -100.0f},
+                                        .size = {280.0f, 50.0f},
+                                        .text = "EMPTY SLOT",
+                                        .fontSize = 34.0f,
+                                        .color = Palette::HINT});
     state.SetActive(false);
     auto* view = state.AddBehaviour<BoxAreaSlotViewState_Empty>();
     view->SetSceneReferences(button);
@@ -87,18 +104,35 @@ BoxAreaSlotViewState_Empty* BuildEmpty(SceneObject& slot) {
 
 BoxAreaSlotViewState_Locked* BuildLocked(SceneObject& slot) {
     SceneObject& state = Screen::Fill(slot, "LockedState");
-    Screen::Box(state, "ImgRim", {0.0f, 0.0f}, SLOT_SIZE + Vec2{8.0f, 8.0f}, Palette::MIST.WithAlpha(0.35f));
-    Screen::Box(state, "ImgTile", {0.0f, 0.0f}, SLOT_SIZE, TILE_EMPTY);
-    SceneObject& lock = Screen::Rect(state, "ImgPadlock", {0.0f, 30.0f}, {140.0f, 150.0f})->Object();
-    Screen::Disc(lock, "Shackle", {0.0f, 30.0f}, 46.0f, Palette::MIST);
-    Screen::Disc(lock, "ShackleHole", {0.0f, 30.0f}, 28.0f, TILE_EMPTY);
-    Screen::Box(lock, "Body", {0.0f, -25.0f}, {130.0f, 95.0f}, Palette::MIST);
-    Screen::Disc(lock, "Keyhole", {0.0f, -18.0f}, 12.0f, Palette::NIGHT);
-    Screen::Box(lock, "KeySlot", {0.0f, -38.0f}, {8.0f, 26.0f}, Palette::NIGHT);
+    Screen::Box(
+        state,
+        {.name = "ImgRim", .size = SLOT_SIZE + Vec2{8.0f, 8.0f}, .color = Palette::MIST.WithAlpha(0.35f)});
+    Screen::Box(state, {.name = "ImgTile", .size = SLOT_SIZE, .color = TILE_EMPTY});
+    SceneObject& lock =
+        Screen::Rect(state, {.name = "ImgPadlock", .position = {0.0f, 30.0f}, .size = {140.0f, 150.0f}})
+            ->Object();
+    Screen::Disc(lock,
+                 {.name = "Shackle", .position = {0.0f, 30.0f}, .radius = 46.0f, .color = Palette::MIST});
+    Screen::Disc(lock,
+                 {.name = "ShackleHole", .position = {0.0f, 30.0f}, .radius = 28.0f, .color = TILE_EMPTY});
+    Screen::Box(
+        lock, {.name = "Body", .position = {0.0f, -25.0f}, .size = {130.0f, 95.0f}, .color = Palette::MIST});
+    Screen::Disc(lock,
+                 {.name = "Keyhole", .position = {0.0f, -18.0f}, .radius = 12.0f, .color = Palette::NIGHT});
+    Screen::Box(
+        lock,
+        {.name = "KeySlot", .position = {0.0f, -38.0f}, .size = {8.0f, 26.0f}, .color = Palette::NIGHT});
     SceneObject& strip = Strip(state, "ImgStrip", STRIP);
-    Screen::Bordered(strip, "TxtLevel", {-62.0f, 0.0f}, {150.0f, 60.0f}, "LEVEL", 40.0f, Palette::MIST);
-    auto* level = Screen::Bordered(strip, "TxtRequiredLevel", {58.0f, 0.0f}, {90.0f, 60.0f}, "", 48.0f,
-                                   Palette::ORANGE);
+    Screen::Bordered(strip, {.name = "TxtLevel",
+                             .position = {-62.0f, 0.0f},
+                             .size = {150.0f, 60.0f},
+                             .text = "LEVEL",
+                             .color = Palette::MIST});
+    auto* level = Screen::Bordered(strip, {.name = "TxtRequiredLevel",
+                                           .position = {58.0f, 0.0f},
+                                           .size = {90.0f, 60.0f},
+                                           .fontSize = 48.0f,
+                                           .color = Palette::ORANGE});
     state.SetActive(false);
     auto* view = state.AddBehaviour<BoxAreaSlotViewState_Locked>();
     view->SetSceneReferences(level);
@@ -113,11 +147,15 @@ BoxAreaSlotViewStateFull_Idle* BuildIdle(SceneObject& full) {
     BoxPictures(face, r.ImgBoxTop, r.ImgBoxBottom);
     r.TxtDuration = TimeText(face, Palette::CREAM);
     SceneObject& strip = Strip(face, "ImgStrip", Palette::ORANGE);
-    Screen::Bordered(strip, "TxtUnlock", {0.0f, 0.0f}, STRIP_SIZE, "UNLOCK", 44.0f, Palette::CREAM);
+    Screen::Bordered(strip, {.name = "TxtUnlock", .size = STRIP_SIZE, .text = "UNLOCK", .fontSize = 44.0f});
     // The hint: a finger pointing down at the unlock strip from the tile's corner.
-    SceneObject& hand = Screen::Rect(state, "HandAnim", {105.0f, -40.0f}, {90.0f, 120.0f})->Object();
-    Screen::Disc(hand, "Palm", {0.0f, 18.0f}, 34.0f, Palette::CREAM);
-    Screen::Box(hand, "Finger", {-10.0f, -32.0f}, {22.0f, 60.0f}, Palette::CREAM);
+    SceneObject& hand =
+        Screen::Rect(state, {.name = "HandAnim", .position = {105.0f, -40.0f}, .size = {90.0f, 120.0f}})
+            ->Object();
+    Screen::Disc(hand, {.name = "Palm", .position = {0.0f, 18.0f}, .radius = 34.0f, .color = Palette::CREAM});
+    Screen::Box(
+        hand,
+        {.name = "Finger", .position = {-10.0f, -32.0f}, .size = {22.0f, 60.0f}, .color = Palette::CREAM});
     hand.SetActive(false);
     r.GoHandAnim = &hand;
     state.SetActive(false);
@@ -134,9 +172,14 @@ BoxAreaSlotViewStateFull_InProgress* BuildInProgress(SceneObject& full) {
     BoxPictures(face, r.ImgBoxTop, r.ImgBoxBottom);
     r.TxtDuration = TimeText(face, Palette::ORANGE);
     SceneObject& strip = Strip(face, "ImgStrip", Palette::GREEN);
-    Screen::Box(strip, "ImgGem", {-70.0f, 0.0f}, {40.0f, 40.0f}, GEM, 45.0f);
-    r.TxtUnlockPrice =
-        Screen::Bordered(strip, "TxtUnlockPrice", {30.0f, 0.0f}, {170.0f, 64.0f}, "", 46.0f, Palette::CREAM);
+    Screen::Box(strip, {.name = "ImgGem",
+                        .position = {-70.0f, 0.0f},
+                        .size = {40.0f, 40.0f},
+                        .color = GEM,
+                        .rotation = 45.0f});
+    r.TxtUnlockPrice = Screen::Bordered(
+        strip,
+        {.name = "TxtUnlockPrice", .position = {30.0f, 0.0f}, .size = {170.0f, 64.0f}, .fontSize = 46.0f});
     state.SetActive(false);
     auto* view = state.AddBehaviour<BoxAreaSlotViewStateFull_InProgress>();
     view->SetSceneReferences(r);
@@ -150,11 +193,17 @@ BoxAreaSlotViewStateFull_Locked* BuildWaiting(SceneObject& full) {
     SceneObject& face = r.BtnShowBoxInfoPopup->Object();
     BoxPictures(face, r.ImgBoxTop, r.ImgBoxBottom);
     // Another box unlocks: this one is dimmed, with a clock on its strip.
-    Screen::Box(face, "ImgDim", {0.0f, 0.0f}, SLOT_SIZE, Palette::NIGHT.WithAlpha(0.45f));
+    Screen::Box(face, {.name = "ImgDim", .size = SLOT_SIZE, .color = Palette::NIGHT.WithAlpha(0.45f)});
     SceneObject& strip = Strip(face, "ImgStrip", STRIP);
-    Screen::Disc(strip, "ImgClock", {0.0f, 0.0f}, 26.0f, Palette::MIST);
-    Screen::Box(strip, "ImgClockHandLong", {0.0f, 8.0f}, {5.0f, 20.0f}, Palette::NIGHT);
-    Screen::Box(strip, "ImgClockHandShort", {6.0f, 0.0f}, {14.0f, 5.0f}, Palette::NIGHT);
+    Screen::Disc(strip, {.name = "ImgClock", .radius = 26.0f, .color = Palette::MIST});
+    Screen::Box(strip, {.name = "ImgClockHandLong",
+                        .position = {0.0f, 8.0f},
+                        .size = {5.0f, 20.0f},
+                        .color = Palette::NIGHT});
+    Screen::Box(strip, {.name = "ImgClockHandShort",
+                        .position = {6.0f, 0.0f},
+                        .size = {14.0f, 5.0f},
+                        .color = Palette::NIGHT});
     state.SetActive(false);
     auto* view = state.AddBehaviour<BoxAreaSlotViewStateFull_Locked>();
     view->SetSceneReferences(r);
@@ -166,15 +215,16 @@ BoxAreaSlotViewStateFull_Unlocked* BuildUnlocked(SceneObject& full) {
     BoxAreaSlotViewStateFull_Unlocked::SceneReferences r;
     r.BtnOpen = Tile(state, BoxAreaSlotViewStateFull_Unlocked::BUTTON_NAME, TILE);
     SceneObject& face = r.BtnOpen->Object();
-    Screen::Disc(face, "ImgGlow", {0.0f, 20.0f}, 120.0f, GLOW);
+    Screen::Disc(face, {.name = "ImgGlow", .position = {0.0f, 20.0f}, .radius = 120.0f, .color = GLOW});
     BoxPictures(face, r.ImgBoxTop, r.ImgBoxBottom);
     SceneObject& strip = Strip(face, "ImgStrip", Palette::GREEN);
-    Screen::Bordered(strip, "TxtOpen", {0.0f, 0.0f}, STRIP_SIZE, "OPEN", 48.0f, Palette::CREAM);
+    Screen::Bordered(strip, {.name = "TxtOpen", .size = STRIP_SIZE, .text = "OPEN", .fontSize = 48.0f});
     // Over the whole tile and taking its taps, so a second press cannot open the box twice.
-    Platform::Image* waiting = Screen::Box(state, "WaitingResponse", {0.0f, 0.0f}, SLOT_SIZE, Palette::DIM);
+    Platform::Image* waiting =
+        Screen::Box(state, {.name = "WaitingResponse", .size = SLOT_SIZE, .color = Palette::DIM});
     waiting->SetRaycastTarget(true);
-    Screen::Bordered(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {280.0f, 60.0f}, "...", 60.0f,
-                     Palette::CREAM);
+    Screen::Bordered(waiting->Object(),
+                     {.name = "TxtWaiting", .size = {280.0f, 60.0f}, .text = "...", .fontSize = 60.0f});
     waiting->Object().SetActive(false);
     r.WaitingResponse = &waiting->Object();
     state.SetActive(false);
@@ -200,7 +250,7 @@ BoxAreaSlotView* BuildSlot(SceneObject& row, int index) {
     const float width = BoxAreaView::SLOT_COUNT * SLOT_SIZE.x + (BoxAreaView::SLOT_COUNT - 1) * SLOT_SPACING;
     const float x = -width / 2.0f + SLOT_SIZE.x / 2.0f + index * (SLOT_SIZE.x + SLOT_SPACING);
     const std::string name = BoxAreaView::SLOT_NAME_PREFIX + std::to_string(index);
-    SceneObject& slot = Screen::Rect(row, name.c_str(), {x, 0.0f}, SLOT_SIZE)->Object();
+    SceneObject& slot = Screen::Rect(row, {.name = name, .position = {x, 0.0f}, .size = SLOT_SIZE})->Object();
     BoxAreaSlotViewState_Empty* empty = BuildEmpty(slot);
     BoxAreaSlotViewState_Locked* locked = BuildLocked(slot);
     BoxAreaSlotViewState_Full* full = BuildFull(slot);

@@ -7,7 +7,6 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/cards/ActiveCardController.h"
@@ -18,6 +17,7 @@
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/ScreenBuilder.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -36,8 +36,10 @@ constexpr float TILE_SPACING = 16.0f;
 SceneObject* BuildContainer(SceneObject& root, const char* name, bool left) {
     const Platform::Vec2 anchor{left ? 0.0f : 1.0f, 0.0f};
     Platform::RectTransform* rect =
-        Screen::Rect(root, name, {left ? CONTAINER_MARGIN_X : -CONTAINER_MARGIN_X, CONTAINER_BOTTOM},
-                     CONTAINER_SIZE, anchor);
+        Screen::Rect(root, {.name = name,
+                            .position = {left ? CONTAINER_MARGIN_X : -CONTAINER_MARGIN_X, CONTAINER_BOTTOM},
+                            .size = CONTAINER_SIZE,
+                            .anchor = anchor});
     auto* row = rect->Object().AddBehaviour<Platform::HorizontalLayoutGroup>();
     row->SetSpacing(TILE_SPACING);
     row->SetControlChildSize(false, false);

@@ -39,38 +39,40 @@ void BuildActiveCardView(SceneObject& root) {
     rootRect.SetSizeDelta({ActiveCardView::WIDTH, ActiveCardView::HEIGHT});
     ActiveCardView::SceneReferences references;
     references.CgView = root.AddBehaviour<Platform::CanvasGroup>();
-    references.ImgFrame =
-        Screen::Box(root, "ImgFrame", {0.0f, 0.0f}, {ActiveCardView::WIDTH, ActiveCardView::HEIGHT},
-                    Platform::Color::White());
+    references.ImgFrame = Screen::Box(root, {.name = "ImgFrame",
+                                             .size = {ActiveCardView::WIDTH, ActiveCardView::HEIGHT},
+                                             .color = Platform::Color::White()});
     const Vec2 inner{ActiveCardView::WIDTH - BORDER * 2.0f, ActiveCardView::HEIGHT - BORDER * 2.0f};
     // The draining mask and the effect layer slide down out of the tile; the window keeps
     // what has left the frame from showing under it.
-    Platform::RectTransform* window = Screen::Rect(root, "Window", {0.0f, 0.0f}, inner);
+    Platform::RectTransform* window = Screen::Rect(root, {.name = "Window", .size = inner});
     window->Object().AddBehaviour<Platform::RectMask>();
-    Platform::RectTransform* mask = Screen::Rect(window->Object(), "Mask", {0.0f, 0.0f}, inner);
+    Platform::RectTransform* mask = Screen::Rect(window->Object(), {.name = "Mask", .size = inner});
     mask->Object().AddBehaviour<Platform::RectMask>();
     references.RtMask = mask;
     Platform::RectTransform* cardContainer =
-        Screen::Rect(mask->Object(), "CardContainer", {0.0f, 0.0f}, inner);
+        Screen::Rect(mask->Object(), {.name = "CardContainer", .size = inner});
     references.RtCardContainer = cardContainer;
-    references.ImgCard =
-        Screen::Box(cardContainer->Object(), "ImgCard", {0.0f, 0.0f}, inner, Platform::Color::White());
-    Platform::RectTransform* vfx = Screen::Rect(mask->Object(), "VFXContainer", {0.0f, 0.0f}, inner);
-    Screen::Box(vfx->Object(), "ImgGlow", {0.0f, 0.0f}, inner, VFX_COLOR);
+    references.ImgCard = Screen::Box(cardContainer->Object(),
+                                     {.name = "ImgCard", .size = inner, .color = Platform::Color::White()});
+    Platform::RectTransform* vfx = Screen::Rect(mask->Object(), {.name = "VFXContainer", .size = inner});
+    Screen::Box(vfx->Object(), {.name = "ImgGlow", .size = inner, .color = VFX_COLOR});
     references.RtVFXContainer = vfx;
 
     Platform::RectTransform* time =
-        Screen::Rect(root, "TimeLeftContainer", {0.0f, -(ActiveCardView::HEIGHT + TIME_HEIGHT) * 0.5f},
-                     {ActiveCardView::WIDTH, TIME_HEIGHT});
-    Screen::Box(time->Object(), "ImgBackground", {0.0f, 0.0f}, {ActiveCardView::WIDTH, TIME_HEIGHT},
-                TIME_BACKGROUND);
-    Platform::Text* text = Screen::Label(time->Object(), "TxtTimeLeft", "", TIME_FONT_SIZE, TIME_COLOR,
-                                         Platform::TextAlign::Center);
+        Screen::Rect(root, {.name = "TimeLeftContainer",
+                            .position = {0.0f, -(ActiveCardView::HEIGHT + TIME_HEIGHT) * 0.5f},
+                            .size = {ActiveCardView::WIDTH, TIME_HEIGHT}});
+    Screen::Box(
+        time->Object(),
+        {.name = "ImgBackground", .size = {ActiveCardView::WIDTH, TIME_HEIGHT}, .color = TIME_BACKGROUND});
+    Platform::Text* text = Screen::Label(
+        time->Object(), {.name = "TxtTimeLeft", .fontSize = TIME_FONT_SIZE, .color = TIME_COLOR});
     text->SetRichText(true);
     references.TxtTimeLeft = text;
     references.GoTimeLeftContainer = &time->Object();
     references.TransformAnimationTarget =
-        &Screen::Rect(root, "AnimationTarget", {0.0f, 0.0f}, {1.0f, 1.0f})->GetTransform();
+        &Screen::Rect(root, {.name = "AnimationTarget", .size = {1.0f, 1.0f}})->GetTransform();
     root.AddBehaviour<ActiveCardView>()->SetSceneReferences(references);
 }
 

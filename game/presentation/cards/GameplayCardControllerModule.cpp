@@ -14,7 +14,7 @@
 #include "cards/application/data/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"

@@ -6,7 +6,7 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/modules/GameBallModule.h"

@@ -46,6 +46,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/WorldText.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/controls/CollisionBox.h"
 #include "ui/controls/ScreenPalette.h"
 #include "ui/views/AnimViewController.h"
 
@@ -115,25 +116,13 @@ constexpr Color LOCKED_COLOR = Color::FromBytes(230, 70, 70);
 // Each court has its own floor; everything else on it is the same.
 Color FloorColor(std::string_view courtId) {
     static constexpr Color FLOORS[] = {
-        Palette::COURT_FLOOR,
-        Color::FromBytes(168, 112, 70),
-        Color::FromBytes(112, 130, 150),
-        Color::FromBytes(90, 150, 110),
-        Color::FromBytes(150, 96, 140),
-        Color::FromBytes(186, 160, 96),
+        Palette::COURT_FLOOR,           Color::FromBytes(168, 112, 70), Color::FromBytes(112, 130, 150),
+        Color::FromBytes(90, 150, 110), Color::FromBytes(150, 96, 140), Color::FromBytes(186, 160, 96),
         Color::FromBytes(80, 96, 160),
     };
     for (std::size_t i = 0; i < GameplayViewTemplate::COURT_IDS.size(); ++i)
         if (courtId == GameplayViewTemplate::COURT_IDS[i]) return FLOORS[i];
     return FLOORS[0];
-}
-
-KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size,
-                                      const Platform::PhysicsMaterial& material) {
-    auto* box = object.AddBehaviour<Platform::BoxCollider>();
-    box->SetSize(size);
-    box->SetMaterial(material);
-    return object.AddBehaviour<KCollisionEnter2DEventDispatcher>();
 }
 
 // A stand from the floor up to the bottom of the backboard, centred under the board.
@@ -144,7 +133,7 @@ KCollisionEnter2DEventDispatcher* BuildStand(SceneObject& environment, const cha
     SceneObject& stand =
         Court::AddChild(environment, name, {hoop.BackboardCentre.x, floorTop + size.y * 0.5f});
     Court::AddSprite(stand, "Image_Hoop_Stand", size, Palette::COURT_STAND, ORDER_STAND);
-    return Box(stand, size, {});
+    return UI::Controls::CollisionBox(stand, size);
 }
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
@@ -547,7 +536,7 @@ void GameplayViewTemplate::Build(SceneObject& root, std::string_view courtId, co
         Court::AddChild(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
     floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
     Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, FloorColor(courtId), ORDER_FLOOR);
-    KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
+    KCollisionEnter2DEventDispatcher* floorDispatcher = UI::Controls::CollisionBox(floor, {1.0f, 1.0f});
     SceneObject& environment = Court::AddChild(ground, "Environment");
     std::vector<KCollisionEnter2DEventDispatcher*> stands{
         BuildStand(environment, "LeftHoopStand", leftHoop, layout.Floor.TopY),

@@ -9,7 +9,7 @@
 #include "framework/audio/HapticService.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "framework/timing/KTimer.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "game/application/GameManagerContainer.h"

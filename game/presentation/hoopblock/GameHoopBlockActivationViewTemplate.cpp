@@ -58,14 +58,23 @@ void BuildGameHoopBlockActivationView(SceneObject& root) {
     glowImage->SetRaycastTarget(false);
 
     GameHoopBlockActivationView::SceneReferences references;
-    references.TxtBlockTop = Screen::Bordered(buttonObject, "TxtBlockTop", {0.0f, 62.0f}, {220.0f, 60.0f},
-                                              "BLOCK", 44.0f, Palette::CREAM);
-    references.TxtProgress = Screen::Bordered(buttonObject, "TxtProgress", {0.0f, -30.0f}, {220.0f, 80.0f},
-                                              "0/0", 60.0f, Palette::CREAM);
-    references.TxtBlock = Screen::Bordered(buttonObject, "TxtBlock", {0.0f, 0.0f}, {220.0f, 80.0f}, "BLOCK!",
-                                           56.0f, Palette::NIGHT);
-    references.TxtRemainingTime = Screen::Bordered(buttonObject, "TxtRemainingTime", {0.0f, 0.0f},
-                                                   {220.0f, 80.0f}, "0s", 64.0f, Palette::CREAM);
+    references.TxtBlockTop = Screen::Bordered(buttonObject, {.name = "TxtBlockTop",
+                                                             .position = {0.0f, 62.0f},
+                                                             .size = {220.0f, 60.0f},
+                                                             .text = "BLOCK",
+                                                             .fontSize = 44.0f});
+    references.TxtProgress = Screen::Bordered(buttonObject, {.name = "TxtProgress",
+                                                             .position = {0.0f, -30.0f},
+                                                             .size = {220.0f, 80.0f},
+                                                             .text = "0/0",
+                                                             .fontSize = 60.0f});
+    references.TxtBlock = Screen::Bordered(buttonObject, {.name = "TxtBlock",
+                                                          .size = {220.0f, 80.0f},
+                                                          .text = "BLOCK!",
+                                                          .fontSize = 56.0f,
+                                                          .color = Palette::NIGHT});
+    references.TxtRemainingTime = Screen::Bordered(
+        buttonObject, {.name = "TxtRemainingTime", .size = {220.0f, 80.0f}, .text = "0s", .fontSize = 64.0f});
 
     auto* animator = buttonObject.AddBehaviour<Platform::AnimationPlayer>();
     animator->AddState(Screen::BUTTON_IDLE_STATE,

@@ -19,14 +19,24 @@ using Palette = UI::Controls::ScreenPalette;
 void BuildQuitGamePopup(Platform::SceneObject& root) {
     const UI::PopupFrame::Frame frame = UI::PopupFrame::Build(root, {1000.0f, 600.0f});
     Platform::SceneObject& panel = *frame.Panel;
-    Screen::Bordered(panel, "TxtHeader", {0.0f, 220.0f}, {900.0f, 90.0f}, "LEAVE THE GAME?", 64.0f,
-                     Palette::ORANGE);
-    auto* info =
-        Screen::Bordered(panel, "TxtInfo", {0.0f, 40.0f}, {920.0f, 240.0f}, "", 44.0f, Palette::CREAM);
-    auto* quit = Screen::Button(panel, "BtnQuit", {-210.0f, -200.0f}, {340.0f, 110.0f}, Palette::ALERT,
-                                "QUIT", Palette::CREAM);
-    auto* cancel = Screen::Button(panel, "BtnCancel", {210.0f, -200.0f}, {340.0f, 110.0f}, Palette::ORANGE,
-                                  "CANCEL", Palette::NIGHT);
+    Screen::Bordered(panel, {.name = "TxtHeader",
+                             .position = {0.0f, 220.0f},
+                             .size = {900.0f, 90.0f},
+                             .text = "LEAVE THE GAME?",
+                             .fontSize = 64.0f,
+                             .color = Palette::ORANGE});
+    auto* info = Screen::Bordered(
+        panel, {.name = "TxtInfo", .position = {0.0f, 40.0f}, .size = {920.0f, 240.0f}, .fontSize = 44.0f});
+    auto* quit = Screen::Button(panel, {.name = "BtnQuit",
+                                        .position = {-210.0f, -200.0f},
+                                        .size = {340.0f, 110.0f},
+                                        .color = Palette::ALERT,
+                                        .text = "QUIT"});
+    auto* cancel = Screen::Button(panel, {.name = "BtnCancel",
+                                          .position = {210.0f, -200.0f},
+                                          .size = {340.0f, 110.0f},
+                                          .text = "CANCEL",
+                                          .textColor = Palette::NIGHT});
 
     auto* popup = root.AddBehaviour<QuitGamePopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);

@@ -48,17 +48,26 @@ void PinTopRight(SceneObject& object, Vec2 inset) {
 
 // A switch: the button with its name and an "ON" tag, or the "OFF" tag while disabled.
 KButton* Switch(SceneObject& menu, const char* name, float y, const char* label) {
-    KButton* button =
-        Screen::Button(menu, name, {0.0f, y}, SWITCH_SIZE, Palette::NIGHT_LIGHT, label, Palette::CREAM);
+    KButton* button = Screen::Button(menu, {.name = name,
+                                            .position = {0.0f, y},
+                                            .size = SWITCH_SIZE,
+                                            .color = Palette::NIGHT_LIGHT,
+                                            .text = label});
     SceneObject& object = button->Object();
     if (SceneObject* text = object.FindChild("Label"))
         Platform::RectTransform::Of(*text).Stretch(0.0f, 90.0f);
     SceneObject& normal =
-        Screen::Box(object, "Normal", {105.0f, 0.0f}, {76.0f, 56.0f}, Palette::GREEN)->Object();
-    Screen::Label(normal, "Label", "ON", 30.0f, Palette::CREAM, Platform::TextAlign::Center);
+        Screen::Box(
+            object,
+            {.name = "Normal", .position = {105.0f, 0.0f}, .size = {76.0f, 56.0f}, .color = Palette::GREEN})
+            ->Object();
+    Screen::Label(normal, {.name = "Label", .text = "ON", .fontSize = 30.0f});
     SceneObject& disable =
-        Screen::Box(object, "Disable", {105.0f, 0.0f}, {76.0f, 56.0f}, Palette::HINT)->Object();
-    Screen::Label(disable, "Label", "OFF", 30.0f, Palette::NIGHT, Platform::TextAlign::Center);
+        Screen::Box(
+            object,
+            {.name = "Disable", .position = {105.0f, 0.0f}, .size = {76.0f, 56.0f}, .color = Palette::HINT})
+            ->Object();
+    Screen::Label(disable, {.name = "Label", .text = "OFF", .fontSize = 30.0f, .color = Palette::NIGHT});
     disable.SetActive(false);
     button->SetContainers(&normal, &disable);
     button->SetHasDisable(true);
@@ -85,21 +94,29 @@ void BuildGameplaySettingsMenuUI(SceneObject& root) {
     Platform::RectTransform::Of(root).Stretch();
     GameplaySettingsMenuUI::SceneReferences references;
 
-    KButton* open = Screen::Button(root, "BtnMenuOpen", {0.0f, 0.0f}, OPEN_BUTTON_SIZE, Palette::ORANGE, "II",
-                                   Palette::NIGHT);
+    KButton* open = Screen::Button(
+        root, {.name = "BtnMenuOpen", .size = OPEN_BUTTON_SIZE, .text = "II", .textColor = Palette::NIGHT});
     if (SceneObject* shadow = root.FindChild("BtnMenuOpenShadow"))
         PinTopRight(*shadow, OPEN_BUTTON_INSET + Vec2{6.0f, -8.0f});
     PinTopRight(open->Object(), OPEN_BUTTON_INSET);
     references.BtnMenuOpen = open;
 
-    SceneObject& menu = Screen::Rect(root, "Menu", MENU_INSET, MENU_SIZE, TOP_RIGHT)->Object();
+    SceneObject& menu =
+        Screen::Rect(root, {.name = "Menu", .position = MENU_INSET, .size = MENU_SIZE, .anchor = TOP_RIGHT})
+            ->Object();
     Screen::Fill(menu, "ImgBg").AddBehaviour<Platform::Image>()->SetColor(Palette::PANEL);
-    references.BtnMenuClose = Screen::Button(menu, "BtnMenuClose", {110.0f, 215.0f}, {80.0f, 80.0f},
-                                             Palette::ORANGE, "X", Palette::NIGHT);
+    references.BtnMenuClose = Screen::Button(menu, {.name = "BtnMenuClose",
+                                                    .position = {110.0f, 215.0f},
+                                                    .size = {80.0f, 80.0f},
+                                                    .text = "X",
+                                                    .textColor = Palette::NIGHT});
     references.BtnMenuSound = Switch(menu, "BtnMenuSound", 95.0f, "SOUND");
     references.BtnMenuMusic = Switch(menu, "BtnMenuMusic", -35.0f, "MUSIC");
-    references.BtnMenuQuitGame = Screen::Button(menu, "BtnMenuQuitGame", {0.0f, -185.0f}, SWITCH_SIZE,
-                                                Palette::ALERT, "QUIT", Palette::CREAM);
+    references.BtnMenuQuitGame = Screen::Button(menu, {.name = "BtnMenuQuitGame",
+                                                       .position = {0.0f, -185.0f},
+                                                       .size = SWITCH_SIZE,
+                                                       .color = Palette::ALERT,
+                                                       .text = "QUIT"});
     menu.SetActive(false);
 
     // The closed state comes first, so the menu also starts folded when the player rebinds.

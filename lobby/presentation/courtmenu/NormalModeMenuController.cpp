@@ -6,7 +6,7 @@
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/data/CourtConfigData.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CourtManager.h"

@@ -37,9 +37,10 @@ constexpr Platform::Color DISABLED = Platform::Color::FromBytes(92, 98, 118);
 // A card-sized overlay of `color`, hidden unless `shown`, that takes the taps on the card.
 SceneObject& Overlay(SceneObject& root, const char* name, Platform::Color color, const char* text,
                      bool shown) {
-    Platform::Image* overlay = Screen::Box(root, name, {0.0f, 0.0f}, CARD, color);
+    Platform::Image* overlay = Screen::Box(root, {.name = name, .size = CARD, .color = color});
     overlay->SetRaycastTarget(true);
-    Screen::TextIn(overlay->Object(), "Txt", {0.0f, 0.0f}, {400.0f, 80.0f}, text, 52.0f, Palette::CREAM);
+    Screen::TextIn(overlay->Object(),
+                   {.name = "Txt", .size = {400.0f, 80.0f}, .text = text, .fontSize = 52.0f});
     overlay->Object().SetActive(shown);
     return overlay->Object();
 }
@@ -47,10 +48,17 @@ SceneObject& Overlay(SceneObject& root, const char* name, Platform::Color color,
 // A button with a normal look and a disabled look over it.
 UI::Controls::KButton* LookedButton(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
                                     Platform::Color color, const char* label, Platform::Color labelColor) {
-    UI::Controls::KButton* button = Screen::Button(parent, name, position, size, color, label, labelColor);
+    UI::Controls::KButton* button = Screen::Button(parent, {.name = name,
+                                                            .position = position,
+                                                            .size = size,
+                                                            .color = color,
+                                                            .text = label,
+                                                            .textColor = labelColor});
     SceneObject& normal = Screen::Fill(button->Object(), "Normal");
-    Platform::Image* disable = Screen::Box(button->Object(), "Disable", {0.0f, 0.0f}, size, DISABLED);
-    Screen::TextIn(disable->Object(), "Label", {0.0f, 0.0f}, size, label, 44.0f, Palette::MIST);
+    Platform::Image* disable =
+        Screen::Box(button->Object(), {.name = "Disable", .size = size, .color = DISABLED});
+    Screen::TextIn(disable->Object(),
+                   {.name = "Label", .size = size, .text = label, .fontSize = 44.0f, .color = Palette::MIST});
     disable->Object().SetActive(false);
     button->SetContainers(&normal, &disable->Object());
     button->SetHasDisable(true);
@@ -77,43 +85,96 @@ void BuildNormalModeCourtView(SceneObject& root) {
 
     SceneObject& body = Screen::Fill(root, "LockedStateManipulationContainer");
     r.LockedStateManipulationContainer = &body;
-    r.ImgBackground = Screen::Box(body, "ImgBackground", {0.0f, 0.0f}, CARD, Palette::PANEL);
-    r.ImgCourtMask =
-        Screen::Box(body, "ImgCourtMask", {0.0f, 170.0f}, {400.0f, 300.0f}, Palette::NIGHT_LIGHT);
-    r.ImageCourtMaskNoGlow =
-        Screen::Box(body, "ImageCourtMaskNoGlow", {0.0f, 170.0f}, {380.0f, 280.0f}, Palette::ORANGE_DARK);
-    r.ImgCup = Screen::Box(body, "ImgCup", {0.0f, 190.0f}, {150.0f, 150.0f}, Palette::ORANGE);
-    r.TxtCourtId =
-        Screen::Bordered(body, "TxtCourtId", {0.0f, 300.0f}, {400.0f, 70.0f}, "Court", 56.0f, Palette::CREAM);
+    r.ImgBackground = Screen::Box(body, {.name = "ImgBackground", .size = CARD, .color = Palette::PANEL});
+    r.ImgCourtMask = Screen::Box(body, {.name = "ImgCourtMask",
+                                        .position = {0.0f, 170.0f},
+                                        .size = {400.0f, 300.0f},
+                                        .color = Palette::NIGHT_LIGHT});
+    r.ImageCourtMaskNoGlow = Screen::Box(body, {.name = "ImageCourtMaskNoGlow",
+                                                .position = {0.0f, 170.0f},
+                                                .size = {380.0f, 280.0f},
+                                                .color = Palette::ORANGE_DARK});
+    r.ImgCup = Screen::Box(body, {.name = "ImgCup", .position = {0.0f, 190.0f}, .size = {150.0f, 150.0f}});
+    r.TxtCourtId = Screen::Bordered(body, {.name = "TxtCourtId",
+                                           .position = {0.0f, 300.0f},
+                                           .size = {400.0f, 70.0f},
+                                           .text = "Court",
+                                           .fontSize = 56.0f});
 
-    SceneObject& xp = Screen::Rect(body, "GoXp", {0.0f, -10.0f}, {400.0f, 60.0f})->Object();
-    Screen::TextIn(xp, "LblXpWin", {-140.0f, 0.0f}, {120.0f, 60.0f}, "WIN XP", 30.0f, Palette::HINT);
-    r.TxtXpWinValue =
-        Screen::TextIn(xp, "TxtXpWinValue", {-50.0f, 0.0f}, {80.0f, 60.0f}, "0", 36.0f, Palette::CREAM);
-    Screen::TextIn(xp, "LblXpLose", {60.0f, 0.0f}, {120.0f, 60.0f}, "LOSE XP", 30.0f, Palette::HINT);
-    r.TxtXpLoseValue =
-        Screen::TextIn(xp, "TxtXpLoseValue", {160.0f, 0.0f}, {80.0f, 60.0f}, "0", 36.0f, Palette::CREAM);
+    SceneObject& xp =
+        Screen::Rect(body, {.name = "GoXp", .position = {0.0f, -10.0f}, .size = {400.0f, 60.0f}})->Object();
+    Screen::TextIn(xp, {.name = "LblXpWin",
+                        .position = {-140.0f, 0.0f},
+                        .size = {120.0f, 60.0f},
+                        .text = "WIN XP",
+                        .fontSize = 30.0f,
+                        .color = Palette::HINT});
+    r.TxtXpWinValue = Screen::TextIn(xp, {.name = "TxtXpWinValue",
+                                          .position = {-50.0f, 0.0f},
+                                          .size = {80.0f, 60.0f},
+                                          .text = "0",
+                                          .fontSize = 36.0f});
+    Screen::TextIn(xp, {.name = "LblXpLose",
+                        .position = {60.0f, 0.0f},
+                        .size = {120.0f, 60.0f},
+                        .text = "LOSE XP",
+                        .fontSize = 30.0f,
+                        .color = Palette::HINT});
+    r.TxtXpLoseValue = Screen::TextIn(xp, {.name = "TxtXpLoseValue",
+                                           .position = {160.0f, 0.0f},
+                                           .size = {80.0f, 60.0f},
+                                           .text = "0",
+                                           .fontSize = 36.0f});
 
     SceneObject& coins =
-        Screen::Rect(body, "GoCoinRewardContainer", {0.0f, -80.0f}, {400.0f, 70.0f})->Object();
+        Screen::Rect(body,
+                     {.name = "GoCoinRewardContainer", .position = {0.0f, -80.0f}, .size = {400.0f, 70.0f}})
+            ->Object();
     r.GoCoinRewardContainer = &coins;
-    Screen::Disc(coins, "ImgCoin", {-150.0f, 0.0f}, 24.0f, COIN);
-    r.TxtCoinRewardValue = Screen::Bordered(coins, "TxtCoinRewardValue", {-70.0f, 0.0f}, {120.0f, 60.0f}, "0",
-                                            44.0f, Palette::CREAM);
-    Screen::TextIn(coins, "LblCrown", {60.0f, 0.0f}, {100.0f, 60.0f}, "CROWN", 28.0f, Palette::HINT);
-    r.TxtCrownRewardValue = Screen::Bordered(coins, "TxtCrownRewardValue", {150.0f, 0.0f}, {80.0f, 60.0f},
-                                             "0", 44.0f, Palette::CREAM);
+    Screen::Disc(coins, {.name = "ImgCoin", .position = {-150.0f, 0.0f}, .radius = 24.0f, .color = COIN});
+    r.TxtCoinRewardValue = Screen::Bordered(coins, {.name = "TxtCoinRewardValue",
+                                                    .position = {-70.0f, 0.0f},
+                                                    .size = {120.0f, 60.0f},
+                                                    .text = "0",
+                                                    .fontSize = 44.0f});
+    Screen::TextIn(coins, {.name = "LblCrown",
+                           .position = {60.0f, 0.0f},
+                           .size = {100.0f, 60.0f},
+                           .text = "CROWN",
+                           .fontSize = 28.0f,
+                           .color = Palette::HINT});
+    r.TxtCrownRewardValue = Screen::Bordered(coins, {.name = "TxtCrownRewardValue",
+                                                     .position = {150.0f, 0.0f},
+                                                     .size = {80.0f, 60.0f},
+                                                     .text = "0",
+                                                     .fontSize = 44.0f});
     SceneObject& rings =
-        Screen::Rect(body, "GoRingRewardContainer", {0.0f, -80.0f}, {400.0f, 70.0f})->Object();
+        Screen::Rect(body,
+                     {.name = "GoRingRewardContainer", .position = {0.0f, -80.0f}, .size = {400.0f, 70.0f}})
+            ->Object();
     r.GoRingRewardContainer = &rings;
-    Screen::TextIn(rings, "LblRing", {0.0f, 0.0f}, {400.0f, 60.0f}, "RING REWARD", 36.0f, Palette::HINT);
+    Screen::TextIn(rings, {.name = "LblRing",
+                           .size = {400.0f, 60.0f},
+                           .text = "RING REWARD",
+                           .fontSize = 36.0f,
+                           .color = Palette::HINT});
     rings.SetActive(false);
 
-    SceneObject& fee = Screen::Rect(body, "GoEntranceCost", {0.0f, -160.0f}, {400.0f, 70.0f})->Object();
-    Screen::TextIn(fee, "LblEntry", {-120.0f, 0.0f}, {140.0f, 60.0f}, "ENTRY", 32.0f, Palette::HINT);
-    Screen::Disc(fee, "ImgCoin", {-20.0f, 0.0f}, 24.0f, COIN);
-    r.TxtEntranceCost =
-        Screen::Bordered(fee, "TxtEntranceCost", {80.0f, 0.0f}, {160.0f, 64.0f}, "0", 52.0f, Palette::CREAM);
+    SceneObject& fee =
+        Screen::Rect(body, {.name = "GoEntranceCost", .position = {0.0f, -160.0f}, .size = {400.0f, 70.0f}})
+            ->Object();
+    Screen::TextIn(fee, {.name = "LblEntry",
+                         .position = {-120.0f, 0.0f},
+                         .size = {140.0f, 60.0f},
+                         .text = "ENTRY",
+                         .fontSize = 32.0f,
+                         .color = Palette::HINT});
+    Screen::Disc(fee, {.name = "ImgCoin", .position = {-20.0f, 0.0f}, .radius = 24.0f, .color = COIN});
+    r.TxtEntranceCost = Screen::Bordered(fee, {.name = "TxtEntranceCost",
+                                               .position = {80.0f, 0.0f},
+                                               .size = {160.0f, 64.0f},
+                                               .text = "0",
+                                               .fontSize = 52.0f});
 
     r.BtnPlay = LookedButton(root, "BtnPlay", {0.0f, -250.0f}, {300.0f, 100.0f}, Palette::GREEN, "PLAY",
                              Palette::CREAM);
@@ -122,14 +183,23 @@ void BuildNormalModeCourtView(SceneObject& root) {
     // The advert button comes and goes with its court: no separate shadow.
     if (SceneObject* shadow = root.FindChild("BtnWatchAdShadow")) shadow->SetActive(false);
 
-    SceneObject& locked = Screen::Rect(root, "LockedContainer", {0.0f, 0.0f}, CARD)->Object();
+    SceneObject& locked = Screen::Rect(root, {.name = "LockedContainer", .size = CARD})->Object();
     r.LockedContainer = &locked;
-    Platform::Image* shade = Screen::Box(locked, "ImgLockShade", {0.0f, 0.0f}, CARD, Palette::DIM);
+    Platform::Image* shade =
+        Screen::Box(locked, {.name = "ImgLockShade", .size = CARD, .color = Palette::DIM});
     shade->SetRaycastTarget(false);
-    Screen::Box(locked, "ImgLock", {0.0f, 40.0f}, {120.0f, 140.0f}, Palette::MIST);
-    Screen::TextIn(locked, "LblUnlock", {-40.0f, -80.0f}, {200.0f, 60.0f}, "LEVEL", 40.0f, Palette::CREAM);
-    r.TxtUnlockInfo = Screen::Bordered(locked, "TxtUnlockInfo", {80.0f, -80.0f}, {100.0f, 64.0f}, "0", 52.0f,
-                                       Palette::ORANGE);
+    Screen::Box(
+        locked,
+        {.name = "ImgLock", .position = {0.0f, 40.0f}, .size = {120.0f, 140.0f}, .color = Palette::MIST});
+    Screen::TextIn(
+        locked,
+        {.name = "LblUnlock", .position = {-40.0f, -80.0f}, .size = {200.0f, 60.0f}, .text = "LEVEL"});
+    r.TxtUnlockInfo = Screen::Bordered(locked, {.name = "TxtUnlockInfo",
+                                                .position = {80.0f, -80.0f},
+                                                .size = {100.0f, 64.0f},
+                                                .text = "0",
+                                                .fontSize = 52.0f,
+                                                .color = Palette::ORANGE});
 
     r.ComingSoonContainer = &Overlay(root, "ComingSoonContainer", Palette::DIM, "COMING SOON", false);
     r.NotEnoughCoinsContainer =

@@ -26,11 +26,16 @@ constexpr float SPACING = 40.0f;
 
 void BuildNormalModeMenuView(SceneObject& root) {
     Platform::RectTransform::Of(root).Stretch();
-    Screen::Bordered(root, "TxtTitle", {0.0f, 460.0f}, {1200.0f, 90.0f}, "CHOOSE A COURT", 70.0f,
-                     Palette::ORANGE);
+    Screen::Bordered(root, {.name = "TxtTitle",
+                            .position = {0.0f, 460.0f},
+                            .size = {1200.0f, 90.0f},
+                            .text = "CHOOSE A COURT",
+                            .fontSize = 70.0f,
+                            .color = Palette::ORANGE});
 
     // Pivoted on its left edge: a snapped card's left side lands the padding from it.
-    Platform::RectTransform* view = Screen::Rect(root, "ScrollRectCourt", {-ROW.x / 2.0f, -40.0f}, ROW);
+    Platform::RectTransform* view =
+        Screen::Rect(root, {.name = "ScrollRectCourt", .position = {-ROW.x / 2.0f, -40.0f}, .size = ROW});
     view->SetPivot({0.0f, 0.5f});
     Platform::Image* back = view->Object().AddBehaviour<Platform::Image>();
     back->SetColor(Palette::NIGHT);

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
-#include "framework/core/MvcFactory.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 
 // The Home tab on the lobby's 1920 x 1080 canvas: the backdrop behind all of Home's screens
 // (a night sky darkening towards the floor, the top of a centre circle showing at the bottom),
@@ -28,16 +28,23 @@ constexpr float BAND_WIDTH = 4000.0f;
 
 void BuildBackdrop(SceneObject& root) {
     SceneObject& backdrop = Screen::Fill(root, "Image_Lobby_Background");
-    Screen::Cover(backdrop, "ImgBase", Palette::NIGHT, false);
+    Screen::Cover(backdrop, {.name = "ImgBase", .color = Palette::NIGHT, .blocking = false});
     for (int band = 0; band < BACKDROP_BANDS; ++band) {
         const float t = static_cast<float>(band) / (BACKDROP_BANDS - 1);
         const float y = 540.0f - BAND_HEIGHT * (band + 0.5f);
-        Screen::Box(backdrop, ("ImgBand" + std::to_string(band)).c_str(), {0.0f, y},
-                    {BAND_WIDTH, BAND_HEIGHT + 1.0f},
-                    Platform::Color::Lerp(Palette::NIGHT_LIGHT, Palette::NIGHT, t));
+        Screen::Box(backdrop, {.name = "ImgBand" + std::to_string(band),
+                               .position = {0.0f, y},
+                               .size = {BAND_WIDTH, BAND_HEIGHT + 1.0f},
+                               .color = Platform::Color::Lerp(Palette::NIGHT_LIGHT, Palette::NIGHT, t)});
     }
-    Screen::Disc(backdrop, "ImgCourtCircle", {0.0f, -760.0f}, 560.0f, Palette::ORANGE_DARK.WithAlpha(0.35f));
-    Screen::Disc(backdrop, "ImgCourtCircleInner", {0.0f, -760.0f}, 520.0f, Palette::NIGHT);
+    Screen::Disc(backdrop, {.name = "ImgCourtCircle",
+                            .position = {0.0f, -760.0f},
+                            .radius = 560.0f,
+                            .color = Palette::ORANGE_DARK.WithAlpha(0.35f)});
+    Screen::Disc(backdrop, {.name = "ImgCourtCircleInner",
+                            .position = {0.0f, -760.0f},
+                            .radius = 520.0f,
+                            .color = Palette::NIGHT});
 }
 
 void BuildHomeMenuView(SceneObject& root) {
@@ -47,10 +54,15 @@ void BuildHomeMenuView(SceneObject& root) {
 
     SceneObject& main = Screen::Fill(root, HomeMenuView::MAIN_CONTAINER);
     r.MainContainer = &main;
-    SceneObject& logo = Screen::Rect(main, "Logo", {0.0f, 250.0f}, {1500.0f, 220.0f})->Object();
-    Screen::Ball(logo, "LogoBall", {-620.0f, 10.0f}, 80.0f);
-    Screen::Bordered(logo, "TxtTitle", {60.0f, 0.0f}, {1200.0f, 200.0f}, "SWISHVALE", 170.0f,
-                     Palette::ORANGE);
+    SceneObject& logo =
+        Screen::Rect(main, {.name = "Logo", .position = {0.0f, 250.0f}, .size = {1500.0f, 220.0f}})->Object();
+    Screen::Ball(logo, {.name = "LogoBall", .position = {-620.0f, 10.0f}, .radius = 80.0f});
+    Screen::Bordered(logo, {.name = "TxtTitle",
+                            .position = {60.0f, 0.0f},
+                            .size = {1200.0f, 200.0f},
+                            .text = "SWISHVALE",
+                            .fontSize = 170.0f,
+                            .color = Palette::ORANGE});
     r.BoxAreaView = Mvc::MvcFactory::Instance().PlaceView<BoxAreaView>(main);
     if (r.BoxAreaView) r.BoxAreaView->Object().SetActive(false);
     main.SetActive(false);

@@ -35,18 +35,25 @@ void BuildLevelUpPopupCardItem(Platform::SceneObject& root) {
     LevelUpPopupCardItem::SceneReferences r;
 
     // Two lines of 34 units in a text 90 high.
-    r.TxtInfo = Screen::Bordered(root, "TxtInfo", {0.0f, ITEM_SIZE.y / 2.0f - 45.0f}, {ITEM_SIZE.x, 90.0f},
-                                 "", 34.0f, Palette::CREAM);
+    r.TxtInfo = Screen::Bordered(root, {.name = "TxtInfo",
+                                        .position = {0.0f, ITEM_SIZE.y / 2.0f - 45.0f},
+                                        .size = {ITEM_SIZE.x, 90.0f},
+                                        .fontSize = 34.0f});
 
-    Platform::Image* frame = Screen::Box(root, "ImgCardFrame", {0.0f, FRAME_Y}, FRAME_SIZE, Palette::MIST);
+    Platform::Image* frame = Screen::Box(
+        root,
+        {.name = "ImgCardFrame", .position = {0.0f, FRAME_Y}, .size = FRAME_SIZE, .color = Palette::MIST});
     r.ImgCardFrame = frame;
-    r.ImgCard = Screen::Box(frame->Object(), "ImgCard", {0.0f, 0.0f},
-                            {FRAME_SIZE.x - 2.0f * FRAME_INSET, FRAME_SIZE.y - 2.0f * FRAME_INSET},
-                            Palette::NIGHT_LIGHT);
-    Platform::Image* strip = Screen::Box(frame->Object(), "AmountStrip", {0.0f, -FRAME_SIZE.y / 2.0f + 45.0f},
-                                         {FRAME_SIZE.x - 2.0f * FRAME_INSET, 66.0f}, AMOUNT_STRIP);
-    r.TxtCardAmount = Screen::Bordered(strip->Object(), "TxtCardAmount", {0.0f, 0.0f}, {170.0f, 62.0f}, "",
-                                       48.0f, Palette::CREAM);
+    r.ImgCard = Screen::Box(frame->Object(),
+                            {.name = "ImgCard",
+                             .size = {FRAME_SIZE.x - 2.0f * FRAME_INSET, FRAME_SIZE.y - 2.0f * FRAME_INSET},
+                             .color = Palette::NIGHT_LIGHT});
+    Platform::Image* strip = Screen::Box(frame->Object(), {.name = "AmountStrip",
+                                                           .position = {0.0f, -FRAME_SIZE.y / 2.0f + 45.0f},
+                                                           .size = {FRAME_SIZE.x - 2.0f * FRAME_INSET, 66.0f},
+                                                           .color = AMOUNT_STRIP});
+    r.TxtCardAmount = Screen::Bordered(strip->Object(),
+                                       {.name = "TxtCardAmount", .size = {170.0f, 62.0f}, .fontSize = 48.0f});
 
     // The card takes the tap, so a press on it never reaches what lies under the popup; it
     // answers with nothing.

@@ -64,19 +64,32 @@ AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
 
 // A page: an empty rect over the panel's middle with its caption; hidden until its turn.
 SceneObject& Page(SceneObject& panel, const char* name, const char* caption) {
-    SceneObject& page = Screen::Rect(panel, name, PAGE_POSITION, PAGE_SIZE)->Object();
-    Screen::Bordered(page, "TxtCaption", {0.0f, CAPTION_Y}, {PAGE_SIZE.x, 70.0f}, caption, 52.0f,
-                     Palette::MIST);
+    SceneObject& page =
+        Screen::Rect(panel, {.name = name, .position = PAGE_POSITION, .size = PAGE_SIZE})->Object();
+    Screen::Bordered(page, {.name = "TxtCaption",
+                            .position = {0.0f, CAPTION_Y},
+                            .size = {PAGE_SIZE.x, 70.0f},
+                            .text = caption,
+                            .fontSize = 52.0f,
+                            .color = Palette::MIST});
     page.SetActive(false);
     return page;
 }
 
 // A padlock of flat shapes: the shackle over the body.
 SceneObject& Padlock(SceneObject& parent, const char* name, Vec2 position) {
-    SceneObject& lock = Screen::Rect(parent, name, position, {120.0f, 150.0f})->Object();
-    Screen::Box(lock, "ImgShackle", {0.0f, 40.0f}, {74.0f, 70.0f}, Palette::MIST);
-    Screen::Box(lock, "ImgShackleHole", {0.0f, 30.0f}, {42.0f, 50.0f}, Palette::PANEL);
-    Screen::Box(lock, "ImgBody", {0.0f, -25.0f}, {120.0f, 96.0f}, Palette::MIST);
+    SceneObject& lock =
+        Screen::Rect(parent, {.name = name, .position = position, .size = {120.0f, 150.0f}})->Object();
+    Screen::Box(
+        lock,
+        {.name = "ImgShackle", .position = {0.0f, 40.0f}, .size = {74.0f, 70.0f}, .color = Palette::MIST});
+    Screen::Box(lock, {.name = "ImgShackleHole",
+                       .position = {0.0f, 30.0f},
+                       .size = {42.0f, 50.0f},
+                       .color = Palette::PANEL});
+    Screen::Box(
+        lock,
+        {.name = "ImgBody", .position = {0.0f, -25.0f}, .size = {120.0f, 96.0f}, .color = Palette::MIST});
     return lock;
 }
 
@@ -84,8 +97,9 @@ void BuildCardPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     LevelUpPopupCardItem::RegisterTemplate();
     r.GoCardItem = LevelUpPopupCardItem::TEMPLATE_NAME;
     SceneObject& page = Page(panel, "CardContainer", "NEW CARDS");
-    Platform::RectTransform* row =
-        Screen::Rect(page, "CardRewardContainer", {0.0f, -30.0f}, {PAGE_SIZE.x, CARD_CELL.y});
+    Platform::RectTransform* row = Screen::Rect(
+        page,
+        {.name = "CardRewardContainer", .position = {0.0f, -30.0f}, .size = {PAGE_SIZE.x, CARD_CELL.y}});
     auto* layout = row->Object().AddBehaviour<Platform::HorizontalLayoutGroup>();
     layout->SetSpacing(CARD_SPACING);
     layout->SetControlChildSize(false, false);
@@ -97,10 +111,10 @@ void BuildCardPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
 
 void BuildCourtPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     SceneObject& page = Page(panel, "CourtContainer", "NEW COURT");
-    Screen::Box(page, "ImgCourtFrame", {0.0f, 0.0f}, {660.0f, 300.0f}, Palette::CREAM);
-    r.ImgCourt = Screen::Box(page, "ImgCourt", {0.0f, 0.0f}, {640.0f, 280.0f}, COURT);
-    r.TxtCourt =
-        Screen::Bordered(page, "TxtCourt", {0.0f, -195.0f}, {640.0f, 80.0f}, "", 64.0f, Palette::CREAM);
+    Screen::Box(page, {.name = "ImgCourtFrame", .size = {660.0f, 300.0f}, .color = Palette::CREAM});
+    r.ImgCourt = Screen::Box(page, {.name = "ImgCourt", .size = {640.0f, 280.0f}, .color = COURT});
+    r.TxtCourt = Screen::Bordered(
+        page, {.name = "TxtCourt", .position = {0.0f, -195.0f}, .size = {640.0f, 80.0f}, .fontSize = 64.0f});
     r.GoCourtContainer = &page;
 }
 
@@ -108,28 +122,46 @@ void BuildSeasonPassPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     SceneObject& page = Page(panel, "SeasonPassContainer", "SEASON PASS");
 
     // Grey while locked; the unlock paints every image here white (the banner's art is white).
-    SceneObject& locked =
-        Screen::Rect(page, "LockedStateManipulationContainer", {0.0f, -20.0f}, {760.0f, 330.0f})->Object();
-    Screen::Box(locked, "ImgSeasonPassBg", {0.0f, 0.0f}, {760.0f, 330.0f}, LOCKED_GREY);
-    Screen::Box(locked, "ImgSeasonPassBanner", {0.0f, 120.0f}, {760.0f, 90.0f}, LOCKED_GREY);
+    SceneObject& locked = Screen::Rect(page, {.name = "LockedStateManipulationContainer",
+                                              .position = {0.0f, -20.0f},
+                                              .size = {760.0f, 330.0f}})
+                              ->Object();
+    Screen::Box(locked, {.name = "ImgSeasonPassBg", .size = {760.0f, 330.0f}, .color = LOCKED_GREY});
+    Screen::Box(locked, {.name = "ImgSeasonPassBanner",
+                         .position = {0.0f, 120.0f},
+                         .size = {760.0f, 90.0f},
+                         .color = LOCKED_GREY});
 
     SceneObject& info =
-        Screen::Rect(page, "SeasonPassInfoContainer", {0.0f, -20.0f}, {760.0f, 330.0f})->Object();
-    r.TxtSeasonName =
-        Screen::Bordered(info, "TxtSeasonName", {0.0f, 120.0f}, {700.0f, 80.0f}, "", 60.0f, Palette::NIGHT);
-    Platform::Image* tier = Screen::Disc(info, "ImgTier", {-280.0f, -10.0f}, 60.0f, SEASON_BANNER);
+        Screen::Rect(
+            page, {.name = "SeasonPassInfoContainer", .position = {0.0f, -20.0f}, .size = {760.0f, 330.0f}})
+            ->Object();
+    r.TxtSeasonName = Screen::Bordered(info, {.name = "TxtSeasonName",
+                                              .position = {0.0f, 120.0f},
+                                              .size = {700.0f, 80.0f},
+                                              .fontSize = 60.0f,
+                                              .color = Palette::NIGHT});
+    Platform::Image* tier = Screen::Disc(
+        info, {.name = "ImgTier", .position = {-280.0f, -10.0f}, .radius = 60.0f, .color = SEASON_BANNER});
     r.TxtTier =
-        Screen::Bordered(tier->Object(), "TxtTier", {0.0f, 0.0f}, {110.0f, 80.0f}, "", 56.0f, Palette::CREAM);
-    r.TxtProgress =
-        Screen::Bordered(info, "TxtProgress", {60.0f, 30.0f}, {440.0f, 60.0f}, "", 44.0f, Palette::CREAM);
-    r.ProgressSlider =
-        Screen::ProgressSlider(info, "ProgressSlider", {60.0f, -30.0f}, {440.0f, 36.0f}, Palette::GREEN);
-    r.TxtTimeLeft =
-        Screen::Bordered(info, "TxtTimeLeft", {0.0f, -120.0f}, {700.0f, 60.0f}, "", 44.0f, Palette::CREAM);
+        Screen::Bordered(tier->Object(), {.name = "TxtTier", .size = {110.0f, 80.0f}, .fontSize = 56.0f});
+    r.TxtProgress = Screen::Bordered(
+        info,
+        {.name = "TxtProgress", .position = {60.0f, 30.0f}, .size = {440.0f, 60.0f}, .fontSize = 44.0f});
+    r.ProgressSlider = Screen::ProgressSlider(info, {.name = "ProgressSlider",
+                                                     .position = {60.0f, -30.0f},
+                                                     .size = {440.0f, 36.0f},
+                                                     .fillColor = Palette::GREEN});
+    r.TxtTimeLeft = Screen::Bordered(
+        info,
+        {.name = "TxtTimeLeft", .position = {0.0f, -120.0f}, .size = {700.0f, 60.0f}, .fontSize = 44.0f});
 
     SceneObject& waiting =
-        Screen::Rect(page, "SeasonPassWaitingResponse", {0.0f, -20.0f}, {760.0f, 120.0f})->Object();
-    Screen::Bordered(waiting, "TxtWaiting", {0.0f, 0.0f}, {760.0f, 100.0f}, "...", 80.0f, Palette::CREAM);
+        Screen::Rect(
+            page, {.name = "SeasonPassWaitingResponse", .position = {0.0f, -20.0f}, .size = {760.0f, 120.0f}})
+            ->Object();
+    Screen::Bordered(waiting,
+                     {.name = "TxtWaiting", .size = {760.0f, 100.0f}, .text = "...", .fontSize = 80.0f});
     SceneObject& lock = Padlock(page, "SeasonPassLockContainer", {0.0f, -20.0f});
 
     // Locked at the start; the padlock wobbles and shrinks away, then the page opens.
@@ -159,20 +191,34 @@ void BuildSeasonPassPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
 void BuildBoxSlotPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     SceneObject& page = Page(panel, "BoxSlotContainer", "NEW BOX SLOT");
 
-    SceneObject& slot = Screen::Rect(page, "BoxSlot", {0.0f, 10.0f}, {300.0f, 240.0f})->Object();
+    SceneObject& slot =
+        Screen::Rect(page, {.name = "BoxSlot", .position = {0.0f, 10.0f}, .size = {300.0f, 240.0f}})
+            ->Object();
     SceneObject& shut =
-        Screen::Box(slot, "LockedBoxSlot", {0.0f, 0.0f}, {300.0f, 240.0f}, Palette::NIGHT_LIGHT)->Object();
+        Screen::Box(slot, {.name = "LockedBoxSlot", .size = {300.0f, 240.0f}, .color = Palette::NIGHT_LIGHT})
+            ->Object();
     Padlock(shut, "ImgLock", {0.0f, 0.0f});
     SceneObject& open =
-        Screen::Box(slot, "UnlockedBoxSlot", {0.0f, 0.0f}, {300.0f, 240.0f}, SLOT_OPEN)->Object();
-    Screen::Box(open, "ImgSlotInside", {0.0f, -10.0f}, {240.0f, 170.0f}, Palette::ORANGE_DARK);
+        Screen::Box(slot, {.name = "UnlockedBoxSlot", .size = {300.0f, 240.0f}, .color = SLOT_OPEN})
+            ->Object();
+    Screen::Box(open, {.name = "ImgSlotInside",
+                       .position = {0.0f, -10.0f},
+                       .size = {240.0f, 170.0f},
+                       .color = Palette::ORANGE_DARK});
     open.SetActive(false);
 
-    Screen::Bordered(page, "TxtBoxSlotUnlockLevelCaption", {-70.0f, -175.0f}, {260.0f, 80.0f}, "LEVEL", 64.0f,
-                     Palette::CREAM, Platform::TextAlign::Right);
-    r.TxtBoxSlotUnlockLevel =
-        Screen::Bordered(page, "TxtBoxSlotUnlockLevel", {130.0f, -175.0f}, {140.0f, 80.0f}, "", 64.0f,
-                         Palette::ORANGE, Platform::TextAlign::Left);
+    Screen::Bordered(page, {.name = "TxtBoxSlotUnlockLevelCaption",
+                            .position = {-70.0f, -175.0f},
+                            .size = {260.0f, 80.0f},
+                            .text = "LEVEL",
+                            .fontSize = 64.0f,
+                            .align = Platform::TextAlign::Right});
+    r.TxtBoxSlotUnlockLevel = Screen::Bordered(page, {.name = "TxtBoxSlotUnlockLevel",
+                                                      .position = {130.0f, -175.0f},
+                                                      .size = {140.0f, 80.0f},
+                                                      .fontSize = 64.0f,
+                                                      .color = Palette::ORANGE,
+                                                      .align = Platform::TextAlign::Left});
 
     // Shut at the start; the slot shakes, then opens.
     auto* animator = page.AddBehaviour<Platform::AnimationPlayer>();
@@ -198,12 +244,19 @@ void BuildBoxSlotPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
 
 void BuildGemRewardPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     SceneObject& page = Page(panel, "GemRewardContainer", "GEM REWARD");
-    Screen::Disc(page, "ImgGemGlow", {0.0f, -10.0f}, 170.0f, Color::FromBytes(64, 214, 255, 70));
+    Screen::Disc(page, {.name = "ImgGemGlow",
+                        .position = {0.0f, -10.0f},
+                        .radius = 170.0f,
+                        .color = Color::FromBytes(64, 214, 255, 70)});
     SceneObject& amount =
-        Screen::Rect(page, "TxtGemRewardAmount", {0.0f, -10.0f}, {460.0f, 140.0f})->Object();
-    Platform::Image* icon = Screen::Box(amount, "ImgIcon", {-140.0f, 0.0f}, {120.0f, 120.0f}, GEM);
-    BorderedTextUIComponent* text =
-        Screen::Bordered(amount, "TxtValue", {70.0f, 0.0f}, {300.0f, 140.0f}, "", 110.0f, Palette::CREAM);
+        Screen::Rect(page,
+                     {.name = "TxtGemRewardAmount", .position = {0.0f, -10.0f}, .size = {460.0f, 140.0f}})
+            ->Object();
+    Platform::Image* icon = Screen::Box(
+        amount, {.name = "ImgIcon", .position = {-140.0f, 0.0f}, .size = {120.0f, 120.0f}, .color = GEM});
+    BorderedTextUIComponent* text = Screen::Bordered(
+        amount,
+        {.name = "TxtValue", .position = {70.0f, 0.0f}, .size = {300.0f, 140.0f}, .fontSize = 110.0f});
     auto* label = amount.AddBehaviour<Components::UI::ScalableIconTextUIComponent>();
     label->SetParts(text, icon);
     r.GoGemRewardContainer = &page;
@@ -212,8 +265,10 @@ void BuildGemRewardPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
 
 void BuildCharacterCardPackPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     SceneObject& page = Page(panel, "CharacterCardPackRewardContainer", "CHARACTER CARD PACK");
-    r.ImgCharacterCardPack =
-        Screen::Box(page, "ImgCharacterCardPack", {0.0f, -20.0f}, {260.0f, 330.0f}, PACK);
+    r.ImgCharacterCardPack = Screen::Box(page, {.name = "ImgCharacterCardPack",
+                                                .position = {0.0f, -20.0f},
+                                                .size = {260.0f, 330.0f},
+                                                .color = PACK});
     r.GoCharacterCardPackRewardContainer = &page;
 }
 
@@ -222,13 +277,21 @@ void BuildLevelUpPopup(SceneObject& root) {
     SceneObject& panel = *frame.Panel;
     LevelUpPopup::SceneReferences r;
 
-    Screen::Box(panel, "ImgTopRim", {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, {PANEL_SIZE.x, 12.0f},
-                Palette::ORANGE);
-    Screen::Bordered(panel, "TxtTitle", {0.0f, PANEL_SIZE.y / 2.0f - 75.0f}, {900.0f, 110.0f}, "LEVEL UP!",
-                     96.0f, Palette::ORANGE);
+    Screen::Box(
+        panel,
+        {.name = "ImgTopRim", .position = {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, .size = {PANEL_SIZE.x, 12.0f}});
+    Screen::Bordered(panel, {.name = "TxtTitle",
+                             .position = {0.0f, PANEL_SIZE.y / 2.0f - 75.0f},
+                             .size = {900.0f, 110.0f},
+                             .text = "LEVEL UP!",
+                             .fontSize = 96.0f,
+                             .color = Palette::ORANGE});
     // Behind the pages: made before them.
-    r.GoGlow =
-        &Screen::Disc(panel, "Glow", {PAGE_POSITION.x, PAGE_POSITION.y - 20.0f}, 250.0f, GLOW)->Object();
+    r.GoGlow = &Screen::Disc(panel, {.name = "Glow",
+                                     .position = {PAGE_POSITION.x, PAGE_POSITION.y - 20.0f},
+                                     .radius = 250.0f,
+                                     .color = GLOW})
+                    ->Object();
 
     BuildCardPage(panel, r);
     BuildCourtPage(panel, r);
@@ -237,8 +300,11 @@ void BuildLevelUpPopup(SceneObject& root) {
     BuildGemRewardPage(panel, r);
     BuildCharacterCardPackPage(panel, r);
 
-    r.BtnClaim = Screen::Button(panel, "BtnClaim", {0.0f, -PANEL_SIZE.y / 2.0f + 90.0f}, {460.0f, 120.0f},
-                                Palette::GREEN, "CLAIM", Palette::CREAM);
+    r.BtnClaim = Screen::Button(panel, {.name = "BtnClaim",
+                                        .position = {0.0f, -PANEL_SIZE.y / 2.0f + 90.0f},
+                                        .size = {460.0f, 120.0f},
+                                        .color = Palette::GREEN,
+                                        .text = "CLAIM"});
 
     auto* popup = root.AddBehaviour<LevelUpPopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);

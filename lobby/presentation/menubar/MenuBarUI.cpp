@@ -9,7 +9,7 @@
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"

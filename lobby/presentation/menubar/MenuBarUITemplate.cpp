@@ -44,14 +44,14 @@ constexpr Vec2 BADGE_POSITION{BUTTON_SIZE.x * 0.5f - 18.0f, BUTTON_SIZE.y * 0.5f
 // A rounded rectangle of `size`: two crossing bars and a disc in each corner.
 void RoundedFace(SceneObject& parent, Vec2 size, Platform::Color color) {
     SceneObject& face = Screen::Fill(parent, "Face");
-    Screen::Box(face, "Wide", {0.0f, 0.0f}, {size.x, size.y - 2.0f * CORNER}, color);
-    Screen::Box(face, "Tall", {0.0f, 0.0f}, {size.x - 2.0f * CORNER, size.y}, color);
+    Screen::Box(face, {.name = "Wide", .size = {size.x, size.y - 2.0f * CORNER}, .color = color});
+    Screen::Box(face, {.name = "Tall", .size = {size.x - 2.0f * CORNER, size.y}, .color = color});
     const float x = size.x * 0.5f - CORNER;
     const float y = size.y * 0.5f - CORNER;
-    Screen::Disc(face, "CornerTL", {-x, y}, CORNER, color);
-    Screen::Disc(face, "CornerTR", {x, y}, CORNER, color);
-    Screen::Disc(face, "CornerBL", {-x, -y}, CORNER, color);
-    Screen::Disc(face, "CornerBR", {x, -y}, CORNER, color);
+    Screen::Disc(face, {.name = "CornerTL", .position = {-x, y}, .radius = CORNER, .color = color});
+    Screen::Disc(face, {.name = "CornerTR", .position = {x, y}, .radius = CORNER, .color = color});
+    Screen::Disc(face, {.name = "CornerBL", .position = {-x, -y}, .radius = CORNER, .color = color});
+    Screen::Disc(face, {.name = "CornerBR", .position = {x, -y}, .radius = CORNER, .color = color});
     // Drawn first, under the icon and the badges.
     face.SetAsFirstSibling();
 }
@@ -59,8 +59,10 @@ void RoundedFace(SceneObject& parent, Vec2 size, Platform::Color color) {
 // A small round badge at the button's corner with a short text (named `labelName`).
 SceneObject& Badge(SceneObject& button, const char* name, Platform::Color color, const char* text,
                    float fontSize, const char* labelName = "Text") {
-    SceneObject& badge = Screen::Disc(button, name, BADGE_POSITION, 22.0f, color)->Object();
-    Screen::Label(badge, labelName, text, fontSize, Palette::CREAM, Platform::TextAlign::Center);
+    SceneObject& badge =
+        Screen::Disc(button, {.name = name, .position = BADGE_POSITION, .radius = 22.0f, .color = color})
+            ->Object();
+    Screen::Label(badge, {.name = labelName, .text = text, .fontSize = fontSize});
     return badge;
 }
 
@@ -80,8 +82,11 @@ void RestAtFullSize(UI::Controls::KButton& button) {
 // has no shadow: the row lays out every child, so a shadow would take a slot of its own.
 UI::Controls::KButton* RoundedButton(SceneObject& parent, const char* name, Vec2 size, Platform::Color color,
                                      const char* label, Platform::Color labelColor) {
-    UI::Controls::KButton* button =
-        Screen::Button(parent, name, {0.0f, 0.0f}, size, Platform::Color::Clear(), label, labelColor);
+    UI::Controls::KButton* button = Screen::Button(parent, {.name = name,
+                                                            .size = size,
+                                                            .color = Platform::Color::Clear(),
+                                                            .text = label,
+                                                            .textColor = labelColor});
     if (SceneObject* shadow = parent.FindChild(std::string(name) + "Shadow")) {
         shadow->SetActive(false);
         SceneObject::Destroy(shadow);
@@ -107,13 +112,18 @@ MenuButtonParts MenuButton(SceneObject& row, const char* name, const char* icon,
         Platform::RectTransform::Of(*glyph).SetAnchoredPosition({0.0f, 14.0f});
 
     if (withGlow) {
-        parts.Glow = &Screen::Box(button, "Glow", {0.0f, BUTTON_SIZE.y * 0.5f - 5.0f},
-                                  {BUTTON_SIZE.x - 2.0f * CORNER, 10.0f}, Palette::ORANGE)
+        parts.Glow = &Screen::Box(button, {.name = "Glow",
+                                           .position = {0.0f, BUTTON_SIZE.y * 0.5f - 5.0f},
+                                           .size = {BUTTON_SIZE.x - 2.0f * CORNER, 10.0f}})
                           ->Object();
         parts.Glow->SetActive(false);
     }
-    parts.Label = Screen::Bordered(button, "TxtLabel", {0.0f, -40.0f}, {BUTTON_SIZE.x, 36.0f}, label, 26.0f,
-                                   Palette::ORANGE);
+    parts.Label = Screen::Bordered(button, {.name = "TxtLabel",
+                                            .position = {0.0f, -40.0f},
+                                            .size = {BUTTON_SIZE.x, 36.0f},
+                                            .text = label,
+                                            .fontSize = 26.0f,
+                                            .color = Palette::ORANGE});
     parts.Label->Object().SetActive(false);
     return parts;
 }
@@ -125,13 +135,20 @@ MenuBarUI* MenuBarUI::Build(SceneObject& parent) {
     Platform::RectTransform::Of(root).Stretch();
     SceneReferences r;
 
-    SceneObject& background =
-        Screen::Box(root, "ContainerBackground", {0.0f, BAR_Y}, BAR_SIZE, Palette::NIGHT)->Object();
-    Screen::Box(background, "TopEdge", {0.0f, BAR_SIZE.y * 0.5f - 2.0f}, {BAR_SIZE.x, 4.0f},
-                Palette::ORANGE_DARK);
+    SceneObject& background = Screen::Box(root, {.name = "ContainerBackground",
+                                                 .position = {0.0f, BAR_Y},
+                                                 .size = BAR_SIZE,
+                                                 .color = Palette::NIGHT})
+                                  ->Object();
+    Screen::Box(background, {.name = "TopEdge",
+                             .position = {0.0f, BAR_SIZE.y * 0.5f - 2.0f},
+                             .size = {BAR_SIZE.x, 4.0f},
+                             .color = Palette::ORANGE_DARK});
     r.ContainerBackground = &background;
 
-    SceneObject& content = Screen::Rect(root, "ContainerContent", {0.0f, BAR_Y}, ROW_SIZE)->Object();
+    SceneObject& content =
+        Screen::Rect(root, {.name = "ContainerContent", .position = {0.0f, BAR_Y}, .size = ROW_SIZE})
+            ->Object();
     auto* layout = content.AddBehaviour<Platform::HorizontalLayoutGroup>();
     // The buttons keep their sizes; their cells share the row's width.
     layout->SetControlChildSize(false, false);
@@ -151,7 +168,7 @@ MenuBarUI* MenuBarUI::Build(SceneObject& parent) {
     r.GoRankingGlow = ranking.Glow;
 
     SceneObject& playSlot =
-        Screen::Rect(content, "PlayButtonContainer", {0.0f, 0.0f}, PLAY_SLOT_SIZE)->Object();
+        Screen::Rect(content, {.name = "PlayButtonContainer", .size = PLAY_SLOT_SIZE})->Object();
     r.GoPlayButtonContainer = &playSlot;
     r.BtnPlay =
         RoundedButton(playSlot, "Btn_MenuBar_Play", PLAY_SIZE, Palette::ORANGE, "PLAY", Palette::NIGHT);
@@ -189,12 +206,15 @@ MenuBarUI* MenuBarUI::Build(SceneObject& parent) {
     // The lock: a dark face over the icon with a padlock on it.
     SceneObject& lock = Screen::Fill(shopButton, "ShopLock");
     RoundedFace(lock, BUTTON_SIZE, Palette::PANEL);
-    Screen::Disc(lock, "Shackle", {0.0f, 26.0f}, 18.0f, Palette::MIST);
-    Screen::Disc(lock, "ShackleHole", {0.0f, 26.0f}, 10.0f, Palette::NIGHT);
-    Screen::Box(lock, "Body", {0.0f, 8.0f}, {48.0f, 36.0f}, Palette::MIST);
+    Screen::Disc(lock,
+                 {.name = "Shackle", .position = {0.0f, 26.0f}, .radius = 18.0f, .color = Palette::MIST});
+    Screen::Disc(
+        lock, {.name = "ShackleHole", .position = {0.0f, 26.0f}, .radius = 10.0f, .color = Palette::NIGHT});
+    Screen::Box(lock,
+                {.name = "Body", .position = {0.0f, 8.0f}, .size = {48.0f, 36.0f}, .color = Palette::MIST});
     r.GoShopLock = &lock;
     Platform::Image* spinner =
-        Screen::Disc(shopButton, "ShopLoadingIcon", {0.0f, -36.0f}, 14.0f, Palette::ORANGE);
+        Screen::Disc(shopButton, {.name = "ShopLoadingIcon", .position = {0.0f, -36.0f}, .radius = 14.0f});
     spinner->SetFillAmount(0.75f);
     r.GoShopButtonLoadingIcon = &spinner->Object();
     SceneObject& freeBadge = Badge(shopButton, "ShopFreeIndicator", Palette::GREEN, "FREE", 13.0f);
@@ -209,8 +229,12 @@ MenuBarUI* MenuBarUI::Build(SceneObject& parent) {
     SceneObject& claimBadge = Badge(missionsButton, "MissionsClaimIndicator", Palette::ALERT, "!", 26.0f);
     claimBadge.SetActive(false);
     r.GoMissionsClaimIndicatorContainer = &claimBadge;
-    r.TxtMissionInfo = Screen::Bordered(missionsButton, "TxtMissionInfo", {0.0f, -40.0f},
-                                        {BUTTON_SIZE.x, 36.0f}, "0/0", 26.0f, Palette::ORANGE);
+    r.TxtMissionInfo = Screen::Bordered(missionsButton, {.name = "TxtMissionInfo",
+                                                         .position = {0.0f, -40.0f},
+                                                         .size = {BUTTON_SIZE.x, 36.0f},
+                                                         .text = "0/0",
+                                                         .fontSize = 26.0f,
+                                                         .color = Palette::ORANGE});
     r.TxtMissionInfo->Object().SetActive(false);
 
     root.SetActive(false);

@@ -3,7 +3,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/NoConnectionView.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuController.h"

@@ -16,8 +16,9 @@ using Palette = UI::Controls::ScreenPalette;
 
 void BuildPlayAreaMenuTrainingButtonView(Platform::SceneObject& root) {
     Platform::RectTransform::Of(root).SetSizeDelta({420.0f, 130.0f});
-    UI::Controls::KButton* button = Screen::Button(root, "BtnTraining", {0.0f, 0.0f}, {420.0f, 130.0f},
-                                                   Palette::NIGHT_LIGHT, "TRAINING", Palette::CREAM);
+    UI::Controls::KButton* button = Screen::Button(
+        root,
+        {.name = "BtnTraining", .size = {420.0f, 130.0f}, .color = Palette::NIGHT_LIGHT, .text = "TRAINING"});
     root.AddBehaviour<PlayAreaMenuTrainingButtonView>()->SetSceneReferences(button);
 }
 

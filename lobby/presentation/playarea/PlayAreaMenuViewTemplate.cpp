@@ -1,4 +1,3 @@
-#include "framework/core/MvcFactory.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -9,6 +8,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 
 // The play area on a 1920 x 1080 canvas: the main page with the big 1v1 button in the middle,
 // training under it and the two modes not offered at the sides, dimmed; the court menu fills
@@ -27,15 +27,33 @@ void BuildPlayAreaMenuView(SceneObject& root) {
 
     SceneObject& main = Screen::Fill(root, "MainContainer");
     r.MainContainer = &main;
-    Screen::Bordered(main, "TxtTitle", {0.0f, 420.0f}, {1200.0f, 100.0f}, "PLAY", 90.0f, Palette::ORANGE);
-    r.BtnNormalMode = Screen::Button(main, "BtnNormalMode", {0.0f, 80.0f}, {620.0f, 360.0f}, Palette::ORANGE,
-                                     "1V1", Palette::NIGHT);
-    r.BtnPlayoffs = Screen::Button(main, "BtnPlayoffs", {-620.0f, 80.0f}, {420.0f, 300.0f},
-                                   Palette::NIGHT_LIGHT, "PLAYOFFS", Palette::HINT);
-    r.BtnWithFriends = Screen::Button(main, "BtnWithFriends", {620.0f, 80.0f}, {420.0f, 300.0f},
-                                      Palette::NIGHT_LIGHT, "WITH FRIENDS", Palette::HINT);
+    Screen::Bordered(main, {.name = "TxtTitle",
+                            .position = {0.0f, 420.0f},
+                            .size = {1200.0f, 100.0f},
+                            .text = "PLAY",
+                            .fontSize = 90.0f,
+                            .color = Palette::ORANGE});
+    r.BtnNormalMode = Screen::Button(main, {.name = "BtnNormalMode",
+                                            .position = {0.0f, 80.0f},
+                                            .size = {620.0f, 360.0f},
+                                            .text = "1V1",
+                                            .textColor = Palette::NIGHT});
+    r.BtnPlayoffs = Screen::Button(main, {.name = "BtnPlayoffs",
+                                          .position = {-620.0f, 80.0f},
+                                          .size = {420.0f, 300.0f},
+                                          .color = Palette::NIGHT_LIGHT,
+                                          .text = "PLAYOFFS",
+                                          .textColor = Palette::HINT});
+    r.BtnWithFriends = Screen::Button(main, {.name = "BtnWithFriends",
+                                             .position = {620.0f, 80.0f},
+                                             .size = {420.0f, 300.0f},
+                                             .color = Palette::NIGHT_LIGHT,
+                                             .text = "WITH FRIENDS",
+                                             .textColor = Palette::HINT});
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    SceneObject& training = Screen::Rect(main, "TrainingButton", {0.0f, -260.0f}, {420.0f, 130.0f})->Object();
+    SceneObject& training =
+        Screen::Rect(main, {.name = "TrainingButton", .position = {0.0f, -260.0f}, .size = {420.0f, 130.0f}})
+            ->Object();
     r.TrainingButtonView = factory.PlaceView<PlayAreaMenuTrainingButtonView>(training);
     main.SetActive(false);
 

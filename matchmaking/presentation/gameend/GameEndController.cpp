@@ -11,7 +11,7 @@
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/application/data/OpponentInfo.h"

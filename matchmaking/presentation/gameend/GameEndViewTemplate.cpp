@@ -35,20 +35,22 @@ GameEndView::SceneReferences BuildGameEndViewLayout(SceneObject& root) {
     GameEndView::SceneReferences r;
     Screen::Canvas(root, SORTING_LAYER, SORTING_ORDER);
     r.CanvasGroupGameEnd = root.AddBehaviour<Platform::CanvasGroup>();
-    Screen::Cover(root, "ImgBackground", Palette::NIGHT, true);
+    Screen::Cover(root, {.name = "ImgBackground", .color = Palette::NIGHT});
     // The result screen is laid out for the whole screen; drawn a little smaller and lower, its
     // banner clears the row of bars along the top.
-    SceneObject& result = Screen::Rect(root, "ResultScreen", RESULT_OFFSET, SCREEN_SIZE)->Object();
+    SceneObject& result =
+        Screen::Rect(root, {.name = "ResultScreen", .position = RESULT_OFFSET, .size = SCREEN_SIZE})
+            ->Object();
     result.GetTransform().SetLocalScale({RESULT_SCALE, RESULT_SCALE, 1.0f});
     r.ResultSlot = &result;
-    Platform::Image* menuBackground = Screen::Cover(root, "MenuBackground", Palette::DIM, true);
+    Platform::Image* menuBackground = Screen::Cover(root, {.name = "MenuBackground"});
     menuBackground->Object().SetActive(false);
     r.MenuBackground = &menuBackground->Object();
     // The bars lay themselves out over the whole screen, along its top edge.
     r.HudSlot = &Screen::Fill(root, "HudBars");
     // The last-chance offer over the bars too, so nothing but the offer takes a tap.
     r.LastChanceUI = BuildGameEndLastChanceUI(root);
-    Platform::Image* blocker = Screen::Cover(root, "ClickBlocker", CLEAR, true);
+    Platform::Image* blocker = Screen::Cover(root, {.name = "ClickBlocker", .color = CLEAR});
     blocker->Object().SetActive(false);
     r.ClickBlocker = &blocker->Object();
     return r;

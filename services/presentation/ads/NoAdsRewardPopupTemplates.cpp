@@ -28,23 +28,40 @@ constexpr Platform::Color STRIKE = Platform::Color::FromBytes(226, 50, 64);
 
 // A screen with "AD" on it and a red bar across: no adverts.
 void NoAdsSign(SceneObject& panel) {
-    SceneObject& sign =
-        Screen::Box(panel, "ImgNoAds", {0.0f, 70.0f}, {300.0f, 190.0f}, Palette::CREAM)->Object();
-    Screen::Box(sign, "ImgScreen", {0.0f, 0.0f}, {270.0f, 160.0f}, Palette::NIGHT_LIGHT);
-    Screen::Bordered(sign, "TxtAd", {0.0f, 0.0f}, {260.0f, 140.0f}, "AD", 110.0f, Palette::ORANGE);
-    Screen::Box(sign, "ImgStrike", {0.0f, 0.0f}, {380.0f, 34.0f}, STRIKE, -28.0f);
+    SceneObject& sign = Screen::Box(panel, {.name = "ImgNoAds",
+                                            .position = {0.0f, 70.0f},
+                                            .size = {300.0f, 190.0f},
+                                            .color = Palette::CREAM})
+                            ->Object();
+    Screen::Box(sign, {.name = "ImgScreen", .size = {270.0f, 160.0f}, .color = Palette::NIGHT_LIGHT});
+    Screen::Bordered(sign, {.name = "TxtAd",
+                            .size = {260.0f, 140.0f},
+                            .text = "AD",
+                            .fontSize = 110.0f,
+                            .color = Palette::ORANGE});
+    Screen::Box(sign, {.name = "ImgStrike", .size = {380.0f, 34.0f}, .color = STRIKE, .rotation = -28.0f});
 }
 
 void BuildNoAdsRewardPopup(SceneObject& root) {
     const Tessaly::UI::PopupFrame::Frame frame = Tessaly::UI::PopupFrame::Build(root, PANEL_SIZE);
     SceneObject& panel = *frame.Panel;
-    Screen::Bordered(panel, "TxtTitle", {0.0f, 270.0f}, {900.0f, 90.0f}, "FREE NO ADS!", 70.0f,
-                     Palette::ORANGE);
+    Screen::Bordered(panel, {.name = "TxtTitle",
+                             .position = {0.0f, 270.0f},
+                             .size = {900.0f, 90.0f},
+                             .text = "FREE NO ADS!",
+                             .fontSize = 70.0f,
+                             .color = Palette::ORANGE});
     NoAdsSign(panel);
-    Screen::TextIn(panel, "TxtInfo", {0.0f, -110.0f}, {900.0f, 70.0f},
-                   "NO ADVERTS AFTER YOUR MATCHES FOR A WHILE", 36.0f, Palette::CREAM);
-    Tessaly::UI::Controls::KButton* claim = Screen::Button(
-        panel, "BtnClaim", {0.0f, -240.0f}, {420.0f, 130.0f}, Palette::GREEN, "CLAIM", Palette::CREAM);
+    Screen::TextIn(panel, {.name = "TxtInfo",
+                           .position = {0.0f, -110.0f},
+                           .size = {900.0f, 70.0f},
+                           .text = "NO ADVERTS AFTER YOUR MATCHES FOR A WHILE",
+                           .fontSize = 36.0f});
+    Tessaly::UI::Controls::KButton* claim = Screen::Button(panel, {.name = "BtnClaim",
+                                                                   .position = {0.0f, -240.0f},
+                                                                   .size = {420.0f, 130.0f},
+                                                                   .color = Palette::GREEN,
+                                                                   .text = "CLAIM"});
 
     auto* popup = root.AddBehaviour<NoAdsRewardPopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);
@@ -55,17 +72,30 @@ void BuildNoAdsRewardEndPopup(SceneObject& root) {
     const Tessaly::UI::PopupFrame::Frame frame = Tessaly::UI::PopupFrame::Build(root, PANEL_SIZE);
     SceneObject& panel = *frame.Panel;
     NoAdsRewardEndPopup::SceneReferences r;
-    Screen::Bordered(panel, "TxtTitle", {0.0f, 270.0f}, {860.0f, 90.0f}, "NO ADS IS OVER", 70.0f,
-                     Palette::ORANGE);
+    Screen::Bordered(panel, {.name = "TxtTitle",
+                             .position = {0.0f, 270.0f},
+                             .size = {860.0f, 90.0f},
+                             .text = "NO ADS IS OVER",
+                             .fontSize = 70.0f,
+                             .color = Palette::ORANGE});
     r.BtnHide = Lobby::BoxPopupWidgets::CloseButton(panel, {460.0f, 320.0f});
     NoAdsSign(panel);
-    Screen::TextIn(panel, "TxtInfo", {0.0f, -110.0f}, {900.0f, 70.0f},
-                   "KEEP PLAYING WITHOUT ADVERTS FOR GOOD", 36.0f, Palette::CREAM);
-    r.BtnClaim = Screen::Button(panel, "BtnClaim", {0.0f, -240.0f}, {460.0f, 130.0f}, Palette::GREEN,
-                                "GET NO ADS", Palette::CREAM);
+    Screen::TextIn(panel, {.name = "TxtInfo",
+                           .position = {0.0f, -110.0f},
+                           .size = {900.0f, 70.0f},
+                           .text = "KEEP PLAYING WITHOUT ADVERTS FOR GOOD",
+                           .fontSize = 36.0f});
+    r.BtnClaim = Screen::Button(panel, {.name = "BtnClaim",
+                                        .position = {0.0f, -240.0f},
+                                        .size = {460.0f, 130.0f},
+                                        .color = Palette::GREEN,
+                                        .text = "GET NO ADS"});
     // The price in gems; nothing fills it.
-    r.TxtGemAmount = Screen::TextIn(panel, "TxtGemAmount", {0.0f, -320.0f}, {400.0f, 50.0f}, "", 32.0f,
-                                    Lobby::BoxPopupWidgets::GEM);
+    r.TxtGemAmount = Screen::TextIn(panel, {.name = "TxtGemAmount",
+                                            .position = {0.0f, -320.0f},
+                                            .size = {400.0f, 50.0f},
+                                            .fontSize = 32.0f,
+                                            .color = Lobby::BoxPopupWidgets::GEM});
 
     auto* popup = root.AddBehaviour<NoAdsRewardEndPopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);

@@ -9,7 +9,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "platform/animation/AnimationPlayer.h"

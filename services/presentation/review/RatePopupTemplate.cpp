@@ -44,8 +44,8 @@ constexpr const char* INFO_LOW_STATE = "InfoLow";
 // button comes and goes alone.
 Tessaly::UI::Controls::KButton* ShadowlessButton(SceneObject& parent, const std::string& name, Vec2 position,
                                                  Vec2 size, Color color, const char* label) {
-    Tessaly::UI::Controls::KButton* button =
-        Screen::Button(parent, name.c_str(), position, size, color, label, Palette::CREAM);
+    Tessaly::UI::Controls::KButton* button = Screen::Button(
+        parent, {.name = name, .position = position, .size = size, .color = color, .text = label});
     if (SceneObject* shadow = parent.FindChild(name + "Shadow")) shadow->SetActive(false);
     return button;
 }
@@ -56,9 +56,10 @@ RatePopupBallUI* BallUI(SceneObject& row, int point) {
     Tessaly::UI::Controls::KButton* button =
         ShadowlessButton(row, name, {x, 0.0f}, BALL_BUTTON_SIZE, CLEAR, "");
     SceneObject& object = button->Object();
-    Platform::Image* bg = Screen::Disc(object, "ImgBg", {0.0f, 0.0f}, BALL_RADIUS + 6.0f, Palette::MIST);
-    Screen::Disc(bg->Object(), "Hole", {0.0f, 0.0f}, BALL_RADIUS - 2.0f, Palette::NIGHT_LIGHT);
-    SceneObject& icon = Screen::Ball(object, "ImgIcon", {0.0f, 0.0f}, BALL_RADIUS);
+    Platform::Image* bg =
+        Screen::Disc(object, {.name = "ImgBg", .radius = BALL_RADIUS + 6.0f, .color = Palette::MIST});
+    Screen::Disc(bg->Object(), {.name = "Hole", .radius = BALL_RADIUS - 2.0f, .color = Palette::NIGHT_LIGHT});
+    SceneObject& icon = Screen::Ball(object, {.name = "ImgIcon", .radius = BALL_RADIUS});
     auto* ball = object.AddBehaviour<RatePopupBallUI>();
     ball->SetSceneReferences(point, button, bg, &icon);
     return ball;
@@ -67,11 +68,17 @@ RatePopupBallUI* BallUI(SceneObject& row, int point) {
 // The info texts with the animator that picks one: "TxtInfo" normally, "TxtInfoLow" while
 // the rating is 1.
 Platform::AnimationPlayer* InfoContainer(SceneObject& panel) {
-    SceneObject& info = Screen::Rect(panel, "InfoContainer", {170.0f, 130.0f}, {620.0f, 200.0f})->Object();
-    Screen::Bordered(info, "TxtInfo", {0.0f, 0.0f}, {620.0f, 80.0f}, "How do you like the game?", 46.0f,
-                     Palette::CREAM);
-    Screen::Bordered(info, "TxtInfoLow", {0.0f, 0.0f}, {620.0f, 80.0f}, "Tell us what to do better!", 46.0f,
-                     Palette::ORANGE)
+    SceneObject& info =
+        Screen::Rect(panel, {.name = "InfoContainer", .position = {170.0f, 130.0f}, .size = {620.0f, 200.0f}})
+            ->Object();
+    Screen::Bordered(
+        info,
+        {.name = "TxtInfo", .size = {620.0f, 80.0f}, .text = "How do you like the game?", .fontSize = 46.0f});
+    Screen::Bordered(info, {.name = "TxtInfoLow",
+                            .size = {620.0f, 80.0f},
+                            .text = "Tell us what to do better!",
+                            .fontSize = 46.0f,
+                            .color = Palette::ORANGE})
         ->Object()
         .SetActive(false);
     auto* animator = info.AddBehaviour<Platform::AnimationPlayer>();
@@ -91,8 +98,8 @@ Platform::AnimationPlayer* InfoContainer(SceneObject& panel) {
 
 // A whole-number slider from 1 to 5 with a handle, starting on 5.
 Platform::Slider* RateSlider(SceneObject& panel) {
-    Platform::Slider* slider =
-        Screen::ProgressSlider(panel, "Slider", {-40.0f, -185.0f}, {760.0f, 28.0f}, Palette::ORANGE);
+    Platform::Slider* slider = Screen::ProgressSlider(
+        panel, {.name = "Slider", .position = {-40.0f, -185.0f}, .size = {760.0f, 28.0f}});
     Platform::RectTransform* handle = Platform::RectTransform::Create(slider->Object(), "Handle");
     handle->SetSizeDelta({44.0f, 64.0f});
     auto* knob = handle->Object().AddBehaviour<Platform::Image>();
@@ -111,22 +118,39 @@ void BuildRatePopup(SceneObject& root) {
     SceneObject& panel = *frame.Panel;
     RatePopup::SceneReferences r;
 
-    Screen::Box(panel, "ImgTopRim", {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, {PANEL_SIZE.x, 12.0f},
-                Palette::ORANGE);
-    Screen::Bordered(panel, "TxtTitle", {0.0f, 310.0f}, {900.0f, 100.0f}, "RATE US", 76.0f, Palette::ORANGE);
-    r.ImgAvatar = Screen::Box(panel, "ImgAvatar", {-330.0f, 130.0f}, {230.0f, 230.0f}, Palette::CREAM);
+    Screen::Box(
+        panel,
+        {.name = "ImgTopRim", .position = {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, .size = {PANEL_SIZE.x, 12.0f}});
+    Screen::Bordered(panel, {.name = "TxtTitle",
+                             .position = {0.0f, 310.0f},
+                             .size = {900.0f, 100.0f},
+                             .text = "RATE US",
+                             .fontSize = 76.0f,
+                             .color = Palette::ORANGE});
+    r.ImgAvatar = Screen::Box(panel, {.name = "ImgAvatar",
+                                      .position = {-330.0f, 130.0f},
+                                      .size = {230.0f, 230.0f},
+                                      .color = Palette::CREAM});
     r.InfoContainerAnimator = InfoContainer(panel);
 
     SceneObject& row =
-        Screen::Rect(panel, "BallContainer", {0.0f, BALL_ROW_Y}, {PANEL_SIZE.x, 160.0f})->Object();
+        Screen::Rect(
+            panel, {.name = "BallContainer", .position = {0.0f, BALL_ROW_Y}, .size = {PANEL_SIZE.x, 160.0f}})
+            ->Object();
     for (int point = RatePopup::MIN_POINT; point <= RatePopup::MAX_POINT; ++point)
         r.Balls.push_back(BallUI(row, point));
 
     r.Slider = RateSlider(panel);
-    r.TxtSliderAmount = Screen::TextIn(panel, "TxtSliderAmount", {420.0f, -185.0f}, {100.0f, 70.0f}, "5",
-                                       56.0f, Palette::CREAM);
-    r.BtnRate = Screen::Button(panel, "BtnRate", {0.0f, -300.0f}, {420.0f, 110.0f}, Palette::GREEN, "RATE",
-                               Palette::CREAM);
+    r.TxtSliderAmount = Screen::TextIn(panel, {.name = "TxtSliderAmount",
+                                               .position = {420.0f, -185.0f},
+                                               .size = {100.0f, 70.0f},
+                                               .text = "5",
+                                               .fontSize = 56.0f});
+    r.BtnRate = Screen::Button(panel, {.name = "BtnRate",
+                                       .position = {0.0f, -300.0f},
+                                       .size = {420.0f, 110.0f},
+                                       .color = Palette::GREEN,
+                                       .text = "RATE"});
     r.BtnHide = ShadowlessButton(panel, "BtnHide", {PANEL_SIZE.x / 2.0f - 70.0f, PANEL_SIZE.y / 2.0f - 70.0f},
                                  {90.0f, 90.0f}, Palette::ALERT, "X");
     r.BtnHide->Object().SetActive(false);

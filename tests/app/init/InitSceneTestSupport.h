@@ -10,7 +10,7 @@
 #include "app/init/InitSceneInitializer.h"
 #include "app/init/InitView.h"
 #include "app/init/InitializeProgressView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"

@@ -12,7 +12,7 @@
 #include "app/AppManagerContainer.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "tutorial/application/data/TutorialDataRepository.h"

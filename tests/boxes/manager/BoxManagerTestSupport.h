@@ -13,7 +13,7 @@
 #include "boxes/application/data/BoxDataRepository.h"
 #include "boxes/application/data/BoxRewardData.h"
 #include "cards/application/CardManager.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/CurrencyManager.h"
 #include "platform/json/Json.h"

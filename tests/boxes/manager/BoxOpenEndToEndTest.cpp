@@ -15,7 +15,7 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "platform/json/Json.h"
 #include "tutorial/application/data/TutorialDataRepository.h"

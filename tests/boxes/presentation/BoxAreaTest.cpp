@@ -24,7 +24,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Locked.h"
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/LevelDataRepository.h"

@@ -15,7 +15,7 @@
 #include "contracts/SkipUnlockProcessWithHC.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "framework/core/KMissing.h"
-#include "framework/timing/DurationManagerEntityCompletedEventArgs.h"
+#include "app/timing/DurationManagerEntityCompletedEventArgs.h"
 #include "framework/utilities/KRarityColor.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"

@@ -13,7 +13,7 @@
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxPurchaseInfoPopup.h"
 #include "boxes/presentation/FreeBoxOpenOneMorePopup.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/utilities/KRarityColor.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Subscriptions.h"

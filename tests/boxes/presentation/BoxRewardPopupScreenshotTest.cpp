@@ -15,10 +15,10 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
 #include "platform/widgets/RectTransform.h"
-#include "platform/render/PixelCheck.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -67,10 +67,15 @@ TEST_F(BoxRewardPopupScreenshotTest, TheFinalViewShowsTheOpenBoxEveryCardItsAmou
     using Screen = Tessaly::UI::Controls::ScreenBuilder;
     Platform::SceneObject& view = *popup->Object().Parent()->Parent();
     Platform::SceneObject& backdrop =
-        Screen::Cover(view, "Backdrop", Tessaly::UI::Controls::ScreenPalette::ORANGE, false)->Object();
+        Screen::Cover(
+            view,
+            {.name = "Backdrop", .color = Tessaly::UI::Controls::ScreenPalette::ORANGE, .blocking = false})
+            ->Object();
     backdrop.SetAsFirstSibling();
-    Screen::Box(backdrop, "Floor", {0.0f, -380.0f}, {1920.0f, 320.0f},
-                Tessaly::UI::Controls::ScreenPalette::ORANGE_DARK);
+    Screen::Box(backdrop, {.name = "Floor",
+                           .position = {0.0f, -380.0f},
+                           .size = {1920.0f, 320.0f},
+                           .color = Tessaly::UI::Controls::ScreenPalette::ORANGE_DARK});
     Open({Box("LegendaryBox", {Coin(150), Gem(5), Card(CardId::Pistons, 3), Card(CardId::FreeZone, 2),
                                Card(CardId::CleanShot, 4)})});
     while (popup->StepCount() < 7) {

@@ -11,7 +11,6 @@
 #include "boxes/presentation/BoxRewardItemUI.h"
 #include "boxes/presentation/BoxRewardPopup.h"
 #include "common/CardId.h"
-#include "framework/core/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/json/EnumNames.h"
@@ -24,6 +23,7 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupHelper.h"
@@ -66,8 +66,7 @@ protected:
         Screen::Canvas(*view, "Default", 10);
         Platform::SceneObject& area = Screen::Fill(*view, "PopupArea");
         auto* popupArea = area.AddBehaviour<Application::Managers::PopupArea>();
-        Platform::Image* dim =
-            Screen::Cover(area, "ImgOverlaySafeArea", Tessaly::UI::Controls::ScreenPalette::DIM, true);
+        Platform::Image* dim = Screen::Cover(area, {.name = "ImgOverlaySafeArea"});
         dim->Object().SetActive(false);
         popupArea->SetImgOverlaySafeArea(dim);
         Platform::SceneObject& container = Screen::Fill(*view, "PopupContainer");

@@ -9,9 +9,9 @@
 
 #include "framework/core/KController.h"
 #include "framework/core/KModel.h"
-#include "framework/core/KMvcFactory.h"
+#include "ui/mvc/KMvcFactory.h"
 #include "framework/core/KView.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ObjectTemplates.h"

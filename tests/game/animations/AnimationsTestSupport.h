@@ -10,7 +10,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"

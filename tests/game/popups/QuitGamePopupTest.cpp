@@ -21,7 +21,7 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backendsim/BackendService.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GamePauseMenuState.h"
 #include "game/application/data/CourtConfigDataRepository.h"

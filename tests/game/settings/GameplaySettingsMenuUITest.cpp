@@ -11,7 +11,7 @@
 #include "../MatchTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "common/HoopSide.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"

@@ -12,7 +12,7 @@
 #include "TrajectoryTestSupport.h"
 #include "common/HoopSide.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/trajectory/GameplayTrajectoryController.h"
 #include "game/presentation/trajectory/GameplayTrajectoryModel.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"

@@ -12,7 +12,7 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "common/CardId.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/presentation/GameView.h"
 #include "lobby/application/data/LevelDataRepository.h"

@@ -12,7 +12,7 @@
 #include "app/AppScenes.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"

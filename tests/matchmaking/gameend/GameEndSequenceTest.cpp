@@ -15,7 +15,7 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/GameStatsData.h"

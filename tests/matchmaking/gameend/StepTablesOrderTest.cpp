@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../../game/MatchTestSupport.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "lobby/presentation/LobbyStartUpSteps.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"

@@ -15,7 +15,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtManager.h"

@@ -12,7 +12,7 @@
 #include "contracts/GiveNoAdsReward.h"
 #include "contracts/InitializeNoAdsReward.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/LevelManager.h"

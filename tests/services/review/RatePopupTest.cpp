@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ReviewManagerTestSupport.h"
-#include "framework/core/MvcFactory.h"
-#include "framework/timing/DurationManager.h"
+#include "ui/mvc/MvcFactory.h"
+#include "app/timing/DurationManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "platform/sdk/PlayReview.h"
 #include "platform/widgets/Button.h"

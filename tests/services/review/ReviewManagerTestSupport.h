@@ -7,7 +7,7 @@
 #include "app/AppController.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"

@@ -42,7 +42,10 @@ protected:
 TEST_F(NotEnoughCoinPopupScreenshotTest, ThePackTheOfferAndTheAdvertCardStandOnThePanel) {
     using Screen = Tessaly::UI::Controls::ScreenBuilder;
     Platform::SceneObject& backdrop =
-        Screen::Cover(*view, "Backdrop", Tessaly::UI::Controls::ScreenPalette::ORANGE, false)->Object();
+        Screen::Cover(
+            *view,
+            {.name = "Backdrop", .color = Tessaly::UI::Controls::ScreenPalette::ORANGE, .blocking = false})
+            ->Object();
     backdrop.SetAsFirstSibling();
     AddOffer("offer_coins", "Coin Rush", {{"StoreEpicBox", 1}}, {{"GO", 3000}, {"GM", 50}});
     SetBalances(700, 0);

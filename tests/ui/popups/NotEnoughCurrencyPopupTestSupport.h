@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "matchmaking/RecordingMatchmakingManager.h"
-#include "services/ads/TestAdManager.h"
 #include "PopupTestSupport.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
@@ -17,10 +15,10 @@
 #include "app/ServiceContainer.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "common/MatchType.h"
-#include "framework/core/MvcFactory.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
+#include "matchmaking/RecordingMatchmakingManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -28,6 +26,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "services/ads/TestAdManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
 #include "store/application/data/OfferConfigData.h"
@@ -36,6 +35,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/IPopupHelperSources.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupFrame.h"
@@ -118,8 +118,7 @@ protected:
         Screen::Canvas(*view, "Default", 10);
         Platform::SceneObject& area = Screen::Fill(*view, "PopupArea");
         auto* popupArea = area.AddBehaviour<Application::Managers::PopupArea>();
-        Platform::Image* dim =
-            Screen::Cover(area, "ImgOverlaySafeArea", Tessaly::UI::Controls::ScreenPalette::DIM, true);
+        Platform::Image* dim = Screen::Cover(area, {.name = "ImgOverlaySafeArea"});
         dim->Object().SetActive(false);
         popupArea->SetImgOverlaySafeArea(dim);
         area.SetAsFirstSibling();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ViewsTestSupport.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"

@@ -44,7 +44,7 @@ constexpr float ARROW_BOB_DURATION = 0.45f;
 
 TutorialArea* BuildArea(SceneObject& canvas) {
     SceneObject& object = Screen::Fill(canvas, TutorialOverlayLayout::TUTORIAL_AREA);
-    Platform::Image* blocker = Screen::Cover(object, "ImgClickBlocker", CLEAR, true);
+    Platform::Image* blocker = Screen::Cover(object, {.name = "ImgClickBlocker", .color = CLEAR});
     blocker->Object().SetActive(false);
     auto* area = object.AddBehaviour<TutorialArea>();
     area->SetSceneReferences(&blocker->Object());
@@ -54,13 +54,16 @@ TutorialArea* BuildArea(SceneObject& canvas) {
 TutorialInfoView* BuildInfoView(SceneObject& parent) {
     SceneObject& object = Screen::Fill(parent, "TutorialInfoView");
     SceneObject& content = Screen::Fill(object, "Content");
-    SceneObject& bubble = Screen::Rect(content, "BubbleContainer", BUBBLE_POSITION, BUBBLE_SIZE)->Object();
-    Screen::Box(bubble, "ImgBubbleEdge", {0.0f, 0.0f}, BUBBLE_SIZE + Vec2{16.0f, 16.0f}, BUBBLE_EDGE);
-    Screen::Box(bubble, "ImgBubble", {0.0f, 0.0f}, BUBBLE_SIZE, BUBBLE);
+    SceneObject& bubble =
+        Screen::Rect(content, {.name = "BubbleContainer", .position = BUBBLE_POSITION, .size = BUBBLE_SIZE})
+            ->Object();
+    Screen::Box(bubble,
+                {.name = "ImgBubbleEdge", .size = BUBBLE_SIZE + Vec2{16.0f, 16.0f}, .color = BUBBLE_EDGE});
+    Screen::Box(bubble, {.name = "ImgBubble", .size = BUBBLE_SIZE, .color = BUBBLE});
     SceneObject& textRect =
-        Screen::Rect(bubble, "TxtInfoRect", {0.0f, 0.0f}, BUBBLE_SIZE - Vec2{60.0f, 30.0f})->Object();
+        Screen::Rect(bubble, {.name = "TxtInfoRect", .size = BUBBLE_SIZE - Vec2{60.0f, 30.0f}})->Object();
     Platform::Text* text =
-        Screen::Label(textRect, "TxtInfo", "", BUBBLE_FONT_SIZE, Palette::NIGHT, Platform::TextAlign::Center);
+        Screen::Label(textRect, {.name = "TxtInfo", .fontSize = BUBBLE_FONT_SIZE, .color = Palette::NIGHT});
     text->SetWordWrap(true);
     auto* typewriter = text->Object().AddBehaviour<Platform::Typewriter>();
     typewriter->SetLettersPerSecond(TYPING_SPEED);
@@ -72,11 +75,18 @@ TutorialInfoView* BuildInfoView(SceneObject& parent) {
 }
 
 SceneObject& BuildArrow(SceneObject& parent) {
-    SceneObject& arrow = Screen::Rect(parent, "Arrow", {0.0f, 0.0f}, {0.0f, 0.0f})->Object();
+    SceneObject& arrow = Screen::Rect(parent, {.name = "Arrow"})->Object();
     SceneObject& image =
-        Screen::Rect(arrow, "ImgArrow", {0.0f, ARROW_HEIGHT_ABOVE}, {120.0f, 150.0f})->Object();
-    Screen::Box(image, "ImgArrowStem", {0.0f, 30.0f}, {50.0f, 90.0f}, ARROW);
-    Screen::Box(image, "ImgArrowHead", {0.0f, -25.0f}, {85.0f, 85.0f}, ARROW, 45.0f);
+        Screen::Rect(arrow,
+                     {.name = "ImgArrow", .position = {0.0f, ARROW_HEIGHT_ABOVE}, .size = {120.0f, 150.0f}})
+            ->Object();
+    Screen::Box(image,
+                {.name = "ImgArrowStem", .position = {0.0f, 30.0f}, .size = {50.0f, 90.0f}, .color = ARROW});
+    Screen::Box(image, {.name = "ImgArrowHead",
+                        .position = {0.0f, -25.0f},
+                        .size = {85.0f, 85.0f},
+                        .color = ARROW,
+                        .rotation = 45.0f});
     // Down and back up for as long as the overlay lives.
     Platform::Tweens::MoveLocalY(&image, ARROW_HEIGHT_ABOVE - ARROW_BOB, ARROW_BOB_DURATION)
         ->SetEase(Platform::Ease::InOutSine)
@@ -91,7 +101,7 @@ TutorialUIContainer* BuildUIContainer(SceneObject& canvas) {
 
     SceneObject& dim = Screen::Fill(object, "DimContainer");
     Platform::RectTransform* window =
-        Screen::Rect(dim, "DimMask", {0.0f, 0.0f}, TutorialUIContainer::DIM_RESTING_SIZE);
+        Screen::Rect(dim, {.name = "DimMask", .size = TutorialUIContainer::DIM_RESTING_SIZE});
     Platform::RectTransform* dimImage = Platform::RectTransform::Create(dim, "ImgDim");
     dimImage->Stretch();
     auto* inverseMask = dimImage->Object().AddBehaviour<Components::UI::InverseMaskUI>();
@@ -105,8 +115,7 @@ TutorialUIContainer* BuildUIContainer(SceneObject& canvas) {
 
     r.InfoView = BuildInfoView(object);
 
-    SceneObject& button =
-        Screen::Rect(object, TutorialOverlayLayout::BTN_TUTORIAL, {0.0f, 0.0f}, {0.0f, 0.0f})->Object();
+    SceneObject& button = Screen::Rect(object, {.name = TutorialOverlayLayout::BTN_TUTORIAL})->Object();
     button.AddBehaviour<Platform::Image>()->SetColor(CLEAR);
     r.BtnTutorial = button.AddBehaviour<Platform::Button>();
     button.SetActive(false);

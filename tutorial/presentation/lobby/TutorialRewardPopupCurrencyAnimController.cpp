@@ -61,14 +61,15 @@ TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimContro
     SceneObject& flight = Screen::Fill(layer, "TutorialRewardFlight");
     for (int i = 0; i < IMAGE_COUNT; ++i) {
         Platform::Image* coin =
-            Screen::Disc(flight, ("Coin_" + std::to_string(i)).c_str(), {0.0f, 0.0f}, 30.0f, COIN);
-        Screen::Disc(coin->Object(), "ImgCoinFace", {0.0f, 0.0f}, 20.0f, COIN_FACE);
+            Screen::Disc(flight, {.name = "Coin_" + std::to_string(i), .radius = 30.0f, .color = COIN});
+        Screen::Disc(coin->Object(), {.name = "ImgCoinFace", .radius = 20.0f, .color = COIN_FACE});
         coin->Object().SetActive(false);
         r.CoinAnimatedImages.push_back(&coin->Object());
     }
     for (int i = 0; i < IMAGE_COUNT; ++i) {
-        Platform::Image* gem = Screen::Box(flight, ("Gem_" + std::to_string(i)).c_str(), {0.0f, 0.0f},
-                                           {42.0f, 42.0f}, GEM, 45.0f);
+        Platform::Image* gem = Screen::Box(
+            flight,
+            {.name = "Gem_" + std::to_string(i), .size = {42.0f, 42.0f}, .color = GEM, .rotation = 45.0f});
         gem->Object().SetActive(false);
         r.GemAnimatedImages.push_back(&gem->Object());
     }

@@ -36,15 +36,30 @@ constexpr Color GEM = Color::FromBytes(64, 214, 255);
 // A card with its caption and an amount beside its currency icon ("ImgIcon").
 ScalableIconTextUIComponent* RewardCard(SceneObject& panel, const char* name, float x, const char* caption,
                                         bool coin) {
-    SceneObject& card = Screen::Box(panel, name, {x, CARD_Y}, CARD_SIZE, Palette::NIGHT_LIGHT)->Object();
-    Screen::Bordered(card, "TxtCaption", {0.0f, 90.0f}, {CARD_SIZE.x - 40.0f, 60.0f}, caption, 44.0f,
-                     Palette::MIST);
-    SceneObject& amount = Screen::Rect(card, "Amount", {0.0f, -30.0f}, {340.0f, 120.0f})->Object();
-    Platform::Image* icon = coin
-                                ? Screen::Disc(amount, "ImgIcon", {-110.0f, 0.0f}, 44.0f, COIN)
-                                : Screen::Box(amount, "ImgIcon", {-110.0f, 0.0f}, {66.0f, 66.0f}, GEM, 45.0f);
-    BorderedTextUIComponent* text = Screen::Bordered(amount, "TxtValue", {50.0f, 0.0f}, {230.0f, 120.0f}, "",
-                                                     AMOUNT_FONT, Palette::CREAM);
+    SceneObject& card =
+        Screen::Box(panel,
+                    {.name = name, .position = {x, CARD_Y}, .size = CARD_SIZE, .color = Palette::NIGHT_LIGHT})
+            ->Object();
+    Screen::Bordered(card, {.name = "TxtCaption",
+                            .position = {0.0f, 90.0f},
+                            .size = {CARD_SIZE.x - 40.0f, 60.0f},
+                            .text = caption,
+                            .fontSize = 44.0f,
+                            .color = Palette::MIST});
+    SceneObject& amount =
+        Screen::Rect(card, {.name = "Amount", .position = {0.0f, -30.0f}, .size = {340.0f, 120.0f}})
+            ->Object();
+    Platform::Image* icon =
+        coin ? Screen::Disc(amount,
+                            {.name = "ImgIcon", .position = {-110.0f, 0.0f}, .radius = 44.0f, .color = COIN})
+             : Screen::Box(amount, {.name = "ImgIcon",
+                                    .position = {-110.0f, 0.0f},
+                                    .size = {66.0f, 66.0f},
+                                    .color = GEM,
+                                    .rotation = 45.0f});
+    BorderedTextUIComponent* text = Screen::Bordered(
+        amount,
+        {.name = "TxtValue", .position = {50.0f, 0.0f}, .size = {230.0f, 120.0f}, .fontSize = AMOUNT_FONT});
     auto* label = amount.AddBehaviour<ScalableIconTextUIComponent>();
     label->SetParts(text, icon);
     return label;
@@ -55,19 +70,30 @@ void BuildTutorialRewardPopup(SceneObject& root) {
     SceneObject& panel = *frame.Panel;
     TutorialRewardPopup::SceneReferences r;
 
-    Screen::Box(panel, "ImgTopRim", {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, {PANEL_SIZE.x, 12.0f},
-                Palette::ORANGE);
-    Screen::Bordered(panel, "TxtTitle", {0.0f, 255.0f}, {900.0f, 100.0f}, "WELL DONE!", 76.0f,
-                     Palette::ORANGE);
-    Screen::Bordered(panel, "TxtInfo", {0.0f, 180.0f}, {900.0f, 60.0f}, "Your tutorial reward", 44.0f,
-                     Palette::CREAM);
+    Screen::Box(
+        panel,
+        {.name = "ImgTopRim", .position = {0.0f, PANEL_SIZE.y / 2.0f - 6.0f}, .size = {PANEL_SIZE.x, 12.0f}});
+    Screen::Bordered(panel, {.name = "TxtTitle",
+                             .position = {0.0f, 255.0f},
+                             .size = {900.0f, 100.0f},
+                             .text = "WELL DONE!",
+                             .fontSize = 76.0f,
+                             .color = Palette::ORANGE});
+    Screen::Bordered(panel, {.name = "TxtInfo",
+                             .position = {0.0f, 180.0f},
+                             .size = {900.0f, 60.0f},
+                             .text = "Your tutorial reward",
+                             .fontSize = 44.0f});
     r.GoldText = RewardCard(panel, "GoldReward", -CARD_X, "COINS", true);
     r.GemText = RewardCard(panel, "GemReward", CARD_X, "GEMS", false);
-    r.BtnClaim = Screen::Button(panel, "BtnClaim", {0.0f, -240.0f}, {420.0f, 120.0f}, Palette::GREEN, "CLAIM",
-                                Palette::CREAM);
+    r.BtnClaim = Screen::Button(panel, {.name = "BtnClaim",
+                                        .position = {0.0f, -240.0f},
+                                        .size = {420.0f, 120.0f},
+                                        .color = Palette::GREEN,
+                                        .text = "CLAIM"});
 
-    Platform::Image* waiting = Screen::Cover(panel, "WaitingResponse", Palette::DIM, true);
-    Screen::Label(waiting->Object(), "TxtWaiting", "...", 90.0f, Palette::CREAM, Platform::TextAlign::Center);
+    Platform::Image* waiting = Screen::Cover(panel, {.name = "WaitingResponse"});
+    Screen::Label(waiting->Object(), {.name = "TxtWaiting", .text = "...", .fontSize = 90.0f});
     waiting->Object().SetActive(false);
     r.GoWaitingResponse = &waiting->Object();
 

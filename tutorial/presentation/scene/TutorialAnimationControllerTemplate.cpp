@@ -61,7 +61,12 @@ constexpr float HAND_RADIUS = 55.0f;
 AnimViewController* Banner(SceneObject& root, const char* name, const char* text, float length,
                            Platform::Color color) {
     SceneObject& object = Screen::Fill(root, name);
-    Screen::Bordered(object, "TxtBanner", {0.0f, BANNER_Y}, {1600.0f, 200.0f}, text, 130.0f, color)
+    Screen::Bordered(object, {.name = "TxtBanner",
+                              .position = {0.0f, BANNER_Y},
+                              .size = {1600.0f, 200.0f},
+                              .text = text,
+                              .fontSize = 130.0f,
+                              .color = color})
         ->SetAutoSize(BANNER_MIN_FONT_SIZE);
     auto clip = std::make_shared<AnimationClip>(name, length);
     clip->AddEvent(0.0f, AnimViewController::START_EVENT).AddEvent(length, AnimViewController::END_EVENT);
@@ -114,9 +119,11 @@ std::shared_ptr<AnimationClip> HandClip(std::string_view name, float length, Vec
 TutorialHandAnimationController* BuildHand(SceneObject& root) {
     SceneObject& object = Screen::Fill(root, "HandAnimation");
     Platform::RectTransform* container =
-        Screen::Rect(object, "HandContainer", {0.0f, 0.0f}, {1920.0f, 1080.0f});
-    Screen::Disc(container->Object(), "ImgHand", HAND_REST, HAND_RADIUS,
-                 Platform::Color::FromBytes(255, 224, 196));
+        Screen::Rect(object, {.name = "HandContainer", .size = {1920.0f, 1080.0f}});
+    Screen::Disc(container->Object(), {.name = "ImgHand",
+                                       .position = HAND_REST,
+                                       .radius = HAND_RADIUS,
+                                       .color = Platform::Color::FromBytes(255, 224, 196)});
     auto* animator = container->Object().AddBehaviour<AnimationPlayer>();
     using Hand = TutorialHandAnimationController;
     animator->AddState(std::string(Hand::PRESS_STATE),

@@ -7,7 +7,7 @@
 #include "app/TransitionView.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "tutorial/application/TutorialHelper.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialModuleManager.h"

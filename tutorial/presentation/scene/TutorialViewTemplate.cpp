@@ -65,7 +65,8 @@ constexpr float TYPING_SPEED = 45.0f;
 
 TutorialDimmingView* BuildDimming(SceneObject& canvas) {
     SceneObject& object = Screen::Fill(canvas, "TutorialDimmingView");
-    Platform::Image* image = Screen::Cover(object, "ImgDimming", Color(0.0f, 0.0f, 0.0f, 0.0f), false);
+    Platform::Image* image = Screen::Cover(
+        object, {.name = "ImgDimming", .color = Color(0.0f, 0.0f, 0.0f, 0.0f), .blocking = false});
     auto* view = object.AddBehaviour<TutorialDimmingView>();
     view->SetSceneReferences(image);
     return view;
@@ -75,17 +76,21 @@ TutorialSceneInfoView* BuildBubble(SceneObject& canvas) {
     SceneObject& object = Screen::Fill(canvas, "TutorialSceneInfoView");
     SceneObject& content = Screen::Fill(object, "Content");
     SceneObject& bubble =
-        Screen::Rect(content, "BubbleContainer", {-180.0f, 270.0f}, {1040.0f, 210.0f})->Object();
-    Screen::Box(bubble, "ImgBubble", {0.0f, 0.0f}, {1040.0f, 210.0f}, BUBBLE);
-    SceneObject& textRect = Screen::Rect(bubble, "TxtInfoRect", {0.0f, 0.0f}, {980.0f, 180.0f})->Object();
+        Screen::Rect(content,
+                     {.name = "BubbleContainer", .position = {-180.0f, 270.0f}, .size = {1040.0f, 210.0f}})
+            ->Object();
+    Screen::Box(bubble, {.name = "ImgBubble", .size = {1040.0f, 210.0f}, .color = BUBBLE});
+    SceneObject& textRect = Screen::Rect(bubble, {.name = "TxtInfoRect", .size = {980.0f, 180.0f}})->Object();
     Platform::Text* text =
-        Screen::Label(textRect, "TxtInfo", "", 52.0f, Palette::NIGHT, Platform::TextAlign::Center);
+        Screen::Label(textRect, {.name = "TxtInfo", .fontSize = 52.0f, .color = Palette::NIGHT});
     text->SetWordWrap(true);
     auto* typewriter = text->Object().AddBehaviour<Platform::Typewriter>();
     typewriter->SetLettersPerSecond(TYPING_SPEED);
-    SceneObject& hint = Screen::Rect(content, "TapToContinue", {-180.0f, 125.0f}, {600.0f, 60.0f})->Object();
-    Screen::Label(hint, "TxtTapToContinue", "Tap to continue", 36.0f, Palette::CREAM,
-                  Platform::TextAlign::Center);
+    SceneObject& hint =
+        Screen::Rect(content,
+                     {.name = "TapToContinue", .position = {-180.0f, 125.0f}, .size = {600.0f, 60.0f}})
+            ->Object();
+    Screen::Label(hint, {.name = "TxtTapToContinue", .text = "Tap to continue", .fontSize = 36.0f});
     hint.SetActive(false);
     auto* view = object.AddBehaviour<TutorialSceneInfoView>();
     view->SetSceneReferences({&content, &bubble, &hint, typewriter});
@@ -96,10 +101,17 @@ TutorialSceneInfoView* BuildBubble(SceneObject& canvas) {
 template <typename TBar>
 TBar* BuildBar(SceneObject& canvas, const char* name, Vec2 position, const char* icon, const char* text,
                Color color, std::string_view flipState) {
-    SceneObject& object = Screen::Rect(canvas, name, position, {300.0f, 90.0f}, {0.0f, 1.0f})->Object();
-    Screen::Box(object, "ImgBar", {0.0f, 0.0f}, {300.0f, 90.0f}, BAR);
-    SceneObject& image = Screen::Disc(object, icon, {-105.0f, 0.0f}, 36.0f, color)->Object();
-    auto* amount = Screen::Bordered(object, text, {40.0f, 0.0f}, {200.0f, 80.0f}, "0", 52.0f, Palette::CREAM);
+    SceneObject& object =
+        Screen::Rect(canvas,
+                     {.name = name, .position = position, .size = {300.0f, 90.0f}, .anchor = {0.0f, 1.0f}})
+            ->Object();
+    Screen::Box(object, {.name = "ImgBar", .size = {300.0f, 90.0f}, .color = BAR});
+    SceneObject& image =
+        Screen::Disc(object, {.name = icon, .position = {-105.0f, 0.0f}, .radius = 36.0f, .color = color})
+            ->Object();
+    auto* amount = Screen::Bordered(
+        object,
+        {.name = text, .position = {40.0f, 0.0f}, .size = {200.0f, 80.0f}, .text = "0", .fontSize = 52.0f});
     auto* animator = object.AddBehaviour<Platform::AnimationPlayer>();
     animator->AddState(Screen::BUTTON_IDLE_STATE,
                        std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 1.0f));
@@ -120,8 +132,9 @@ TBar* BuildBar(SceneObject& canvas, const char* name, Vec2 position, const char*
 // that would stay on screen when the button goes, so this one has none.
 UI::Controls::KButton* BuildStepButton(SceneObject& canvas, const char* name, Vec2 position, Vec2 size,
                                        const char* label) {
-    UI::Controls::KButton* button =
-        Screen::Button(canvas, name, position, size, Palette::ORANGE, label, Palette::NIGHT);
+    UI::Controls::KButton* button = Screen::Button(
+        canvas,
+        {.name = name, .position = position, .size = size, .text = label, .textColor = Palette::NIGHT});
     if (SceneObject* shadow = canvas.FindChild(std::string(name) + "Shadow")) shadow->SetActive(false);
     button->Object().SetActive(false);
     return button;
@@ -146,7 +159,7 @@ void BuildTutorialView(SceneObject& root) {
                                          "TAP TO CONTINUE");
     // Takes every touch once the tutorial is over, so nothing is pressed on the way out.
     SceneObject& overlay =
-        Screen::Cover(canvasObject, "GoOverlay", Color(0.0f, 0.0f, 0.0f, 0.25f), true)->Object();
+        Screen::Cover(canvasObject, {.name = "GoOverlay", .color = Color(0.0f, 0.0f, 0.0f, 0.25f)})->Object();
     overlay.SetActive(false);
     r.GoOverlay = &overlay;
 

@@ -36,11 +36,17 @@ constexpr Platform::Color GREY = Platform::Color::FromBytes(90, 96, 110);
 // An icon beside an amount, as the offer and pack cards show their currencies.
 ScalableIconTextUIComponent* IconText(SceneObject& parent, const char* name, Vec2 position, float fontSize,
                                       Platform::Color iconColor) {
-    SceneObject& object = Screen::Rect(parent, name, position, {300.0f, fontSize * 1.4f})->Object();
-    Platform::Image* icon =
-        Screen::Box(object, "ImgIcon", {-100.0f, 0.0f}, {fontSize * 1.2f, fontSize * 1.2f}, iconColor);
-    BorderedTextUIComponent* text = Screen::Bordered(object, "TxtValue", {40.0f, 0.0f},
-                                                     {220.0f, fontSize * 1.4f}, "", fontSize, Palette::CREAM);
+    SceneObject& object =
+        Screen::Rect(parent, {.name = name, .position = position, .size = {300.0f, fontSize * 1.4f}})
+            ->Object();
+    Platform::Image* icon = Screen::Box(object, {.name = "ImgIcon",
+                                                 .position = {-100.0f, 0.0f},
+                                                 .size = {fontSize * 1.2f, fontSize * 1.2f},
+                                                 .color = iconColor});
+    BorderedTextUIComponent* text = Screen::Bordered(object, {.name = "TxtValue",
+                                                              .position = {40.0f, 0.0f},
+                                                              .size = {220.0f, fontSize * 1.4f},
+                                                              .fontSize = fontSize});
     auto* label = object.AddBehaviour<ScalableIconTextUIComponent>();
     label->SetParts(text, icon);
     return label;
@@ -48,27 +54,36 @@ ScalableIconTextUIComponent* IconText(SceneObject& parent, const char* name, Vec
 
 // A hidden strip over a card's button while the store opens.
 SceneObject* Waiting(SceneObject& card, const char* name) {
-    Platform::Image* strip = Screen::Box(card, name, {0.0f, BUTTON_Y}, BUTTON_SIZE, Palette::DIM);
-    Screen::Bordered(strip->Object(), "TxtWaiting", {0.0f, 0.0f}, BUTTON_SIZE, "...", 60.0f, Palette::CREAM);
+    Platform::Image* strip = Screen::Box(
+        card, {.name = name, .position = {0.0f, BUTTON_Y}, .size = BUTTON_SIZE, .color = Palette::DIM});
+    Screen::Bordered(strip->Object(),
+                     {.name = "TxtWaiting", .size = BUTTON_SIZE, .text = "...", .fontSize = 60.0f});
     strip->Object().SetActive(false);
     return &strip->Object();
 }
 
 // A card: its background and its title.
 SceneObject& Card(SceneObject& panel, const char* name, float x, float width, const char* title) {
-    SceneObject& card =
-        Screen::Box(panel, name, {x, CARD_Y}, {width, CARD_HEIGHT}, Palette::NIGHT_LIGHT)->Object();
-    Screen::Bordered(card, "TxtTitle", {0.0f, 200.0f}, {width - 40.0f, 70.0f}, title, 46.0f, Palette::MIST);
+    SceneObject& card = Screen::Box(panel, {.name = name,
+                                            .position = {x, CARD_Y},
+                                            .size = {width, CARD_HEIGHT},
+                                            .color = Palette::NIGHT_LIGHT})
+                            ->Object();
+    Screen::Bordered(card, {.name = "TxtTitle",
+                            .position = {0.0f, 200.0f},
+                            .size = {width - 40.0f, 70.0f},
+                            .text = title,
+                            .fontSize = 46.0f,
+                            .color = Palette::MIST});
     return card;
 }
 
 // The button with the price written on it (the price text is its own, so the label stays empty).
 Tessaly::UI::Controls::KButton* PriceButton(SceneObject& card, const char* name,
                                             BorderedTextUIComponent*& price, const char* priceName) {
-    auto* button =
-        Screen::Button(card, name, {0.0f, BUTTON_Y}, BUTTON_SIZE, Palette::GREEN, "", Palette::CREAM);
-    price =
-        Screen::Bordered(button->Object(), priceName, {0.0f, 0.0f}, BUTTON_SIZE, "", 48.0f, Palette::CREAM);
+    auto* button = Screen::Button(
+        card, {.name = name, .position = {0.0f, BUTTON_Y}, .size = BUTTON_SIZE, .color = Palette::GREEN});
+    price = Screen::Bordered(button->Object(), {.name = priceName, .size = BUTTON_SIZE, .fontSize = 48.0f});
     return button;
 }
 
@@ -90,31 +105,51 @@ NotEnoughCurrencyPackParts BuildPack(SceneObject& panel, float x, bool isGem,
 
 NotEnoughCurrencyOfferParts BuildOffer(SceneObject& panel, float x, NotEnoughCurrencyPopupParts& parts) {
     NotEnoughCurrencyOfferParts offer;
-    SceneObject& card =
-        Screen::Box(panel, "OfferContainer", {x, CARD_Y}, {560.0f, CARD_HEIGHT}, Palette::NIGHT_LIGHT)
-            ->Object();
+    SceneObject& card = Screen::Box(panel, {.name = "OfferContainer",
+                                            .position = {x, CARD_Y},
+                                            .size = {560.0f, CARD_HEIGHT},
+                                            .color = Palette::NIGHT_LIGHT})
+                            ->Object();
     offer.GoOfferContainer = &card;
-    offer.TxtOfferName =
-        Screen::Bordered(card, "TxtOfferName", {0.0f, 205.0f}, {520.0f, 60.0f}, "", 46.0f, Palette::ORANGE);
-    offer.TxtOfferValue =
-        Screen::Bordered(card, "TxtOfferValue", {0.0f, 150.0f}, {520.0f, 46.0f}, "", 36.0f, Palette::CREAM);
+    offer.TxtOfferName = Screen::Bordered(card, {.name = "TxtOfferName",
+                                                 .position = {0.0f, 205.0f},
+                                                 .size = {520.0f, 60.0f},
+                                                 .fontSize = 46.0f,
+                                                 .color = Palette::ORANGE});
+    offer.TxtOfferValue = Screen::Bordered(
+        card,
+        {.name = "TxtOfferValue", .position = {0.0f, 150.0f}, .size = {520.0f, 46.0f}, .fontSize = 36.0f});
 
-    SceneObject& box = Screen::Rect(card, "OfferBox", {-120.0f, 30.0f}, {260.0f, 200.0f})->Object();
+    SceneObject& box =
+        Screen::Rect(card, {.name = "OfferBox", .position = {-120.0f, 30.0f}, .size = {260.0f, 200.0f}})
+            ->Object();
     offer.GoOfferBoxPart = &box;
     // The rarity-tinted frame rims the dark plate the box texts stand on.
-    offer.ImgOfferBoxInfoFrame =
-        Screen::Box(box, "ImgOfferBoxInfoFrame", {0.0f, -70.0f}, {236.0f, 84.0f}, GREY);
-    Screen::Box(box, "ImgOfferBoxInfoPlate", {0.0f, -70.0f}, {226.0f, 74.0f}, Palette::NIGHT);
-    offer.ImgOfferBox = Screen::Box(box, "ImgOfferBox", {0.0f, 45.0f}, {130.0f, 110.0f}, GREY);
-    offer.TxtOfferBoxName =
-        Screen::Bordered(box, "TxtOfferBoxName", {0.0f, -55.0f}, {220.0f, 34.0f}, "", 28.0f, Palette::CREAM);
-    offer.TxtOfferBoxRarity = Screen::Bordered(box, "TxtOfferBoxRarity", {0.0f, -88.0f}, {220.0f, 28.0f}, "",
-                                               24.0f, Palette::CREAM);
+    offer.ImgOfferBoxInfoFrame = Screen::Box(
+        box,
+        {.name = "ImgOfferBoxInfoFrame", .position = {0.0f, -70.0f}, .size = {236.0f, 84.0f}, .color = GREY});
+    Screen::Box(box, {.name = "ImgOfferBoxInfoPlate",
+                      .position = {0.0f, -70.0f},
+                      .size = {226.0f, 74.0f},
+                      .color = Palette::NIGHT});
+    offer.ImgOfferBox = Screen::Box(
+        box, {.name = "ImgOfferBox", .position = {0.0f, 45.0f}, .size = {130.0f, 110.0f}, .color = GREY});
+    offer.TxtOfferBoxName = Screen::Bordered(
+        box,
+        {.name = "TxtOfferBoxName", .position = {0.0f, -55.0f}, .size = {220.0f, 34.0f}, .fontSize = 28.0f});
+    offer.TxtOfferBoxRarity = Screen::Bordered(box, {.name = "TxtOfferBoxRarity",
+                                                     .position = {0.0f, -88.0f},
+                                                     .size = {220.0f, 28.0f},
+                                                     .fontSize = 24.0f});
 
-    SceneObject& gems = Screen::Rect(card, "OfferGemInfo", {130.0f, 70.0f}, {260.0f, 70.0f})->Object();
+    SceneObject& gems =
+        Screen::Rect(card, {.name = "OfferGemInfo", .position = {130.0f, 70.0f}, .size = {260.0f, 70.0f}})
+            ->Object();
     offer.GoOfferGemInfoContainer = &gems;
     offer.IconTxtOfferGem = IconText(gems, "IconTxtOfferGem", {0.0f, 0.0f}, 44.0f, GEM);
-    SceneObject& coins = Screen::Rect(card, "OfferGoldInfo", {130.0f, -10.0f}, {260.0f, 70.0f})->Object();
+    SceneObject& coins =
+        Screen::Rect(card, {.name = "OfferGoldInfo", .position = {130.0f, -10.0f}, .size = {260.0f, 70.0f}})
+            ->Object();
     offer.GoOfferGoldInfoContainer = &coins;
     offer.IconTxtOfferGold = IconText(coins, "IconTxtOfferGold", {0.0f, 0.0f}, 44.0f, COIN);
 
@@ -137,10 +172,17 @@ Frame BuildFrame(SceneObject& root, bool isGem, float width, float packX, float 
     frame.Panel = popup.Panel;
     frame.AnimEventHandler = popup.AnimEventHandler;
     SceneObject& panel = *popup.Panel;
-    Screen::Bordered(panel, "TxtHeader", {0.0f, 310.0f}, {width - 260.0f, 90.0f},
-                     isGem ? "NOT ENOUGH GEMS" : "NOT ENOUGH COINS", 64.0f, Palette::ORANGE);
-    frame.Parts.BtnHide = Screen::Button(panel, "BtnHide", {width / 2.0f - 80.0f, 310.0f}, {100.0f, 100.0f},
-                                         Palette::ALERT, "X", Palette::CREAM);
+    Screen::Bordered(panel, {.name = "TxtHeader",
+                             .position = {0.0f, 310.0f},
+                             .size = {width - 260.0f, 90.0f},
+                             .text = isGem ? "NOT ENOUGH GEMS" : "NOT ENOUGH COINS",
+                             .fontSize = 64.0f,
+                             .color = Palette::ORANGE});
+    frame.Parts.BtnHide = Screen::Button(panel, {.name = "BtnHide",
+                                                 .position = {width / 2.0f - 80.0f, 310.0f},
+                                                 .size = {100.0f, 100.0f},
+                                                 .color = Palette::ALERT,
+                                                 .text = "X"});
     frame.Parts.Pack = BuildPack(panel, packX, isGem, frame.Parts);
     frame.Parts.Offer = BuildOffer(panel, offerX, frame.Parts);
     return frame;
@@ -148,7 +190,7 @@ Frame BuildFrame(SceneObject& root, bool isGem, float width, float packX, float 
 
 void AddClickBlocker(SceneObject& root, NotEnoughCurrencyPopupParts& parts) {
     Platform::Image* blocker =
-        Screen::Cover(root, "ClickBlocker", Platform::Color::FromBytes(0, 0, 0, 0), true);
+        Screen::Cover(root, {.name = "ClickBlocker", .color = Platform::Color::FromBytes(0, 0, 0, 0)});
     blocker->Object().SetActive(false);
     parts.GoClickBlocker = &blocker->Object();
 }
@@ -159,16 +201,25 @@ void BuildNotEnoughCoinPopup(SceneObject& root) {
 
     SceneObject& ad = Card(*frame.Panel, "WatchAdPlayNormalModeContainer", 520.0f, 420.0f, "PLAY FOR FREE");
     r.GoWatchAdPlayNormalModeContainer = &ad;
-    Screen::Bordered(ad, "TxtWatchAdInfo", {0.0f, 40.0f}, {380.0f, 120.0f}, "WATCH AN AD", 50.0f,
-                     Palette::CREAM);
-    r.BtnWatchAd = Screen::Button(ad, "BtnWatchAd", {0.0f, BUTTON_Y}, BUTTON_SIZE, Palette::ORANGE,
-                                  "WATCH AD", Palette::NIGHT);
+    Screen::Bordered(ad, {.name = "TxtWatchAdInfo",
+                          .position = {0.0f, 40.0f},
+                          .size = {380.0f, 120.0f},
+                          .text = "WATCH AN AD",
+                          .fontSize = 50.0f});
+    r.BtnWatchAd = Screen::Button(ad, {.name = "BtnWatchAd",
+                                       .position = {0.0f, BUTTON_Y},
+                                       .size = BUTTON_SIZE,
+                                       .text = "WATCH AD",
+                                       .textColor = Palette::NIGHT});
     // The disabled look covers the button while no advert is ready.
     SceneObject& normal = Screen::Fill(r.BtnWatchAd->Object(), "Normal");
     Platform::Image* disable =
-        Screen::Box(r.BtnWatchAd->Object(), "Disable", {0.0f, 0.0f}, BUTTON_SIZE, GREY);
-    Screen::Bordered(disable->Object(), "TxtNoAd", {0.0f, 0.0f}, BUTTON_SIZE, "NO AD YET", 44.0f,
-                     Palette::MIST);
+        Screen::Box(r.BtnWatchAd->Object(), {.name = "Disable", .size = BUTTON_SIZE, .color = GREY});
+    Screen::Bordered(disable->Object(), {.name = "TxtNoAd",
+                                         .size = BUTTON_SIZE,
+                                         .text = "NO AD YET",
+                                         .fontSize = 44.0f,
+                                         .color = Palette::MIST});
     disable->Object().SetActive(false);
     r.BtnWatchAd->SetContainers(&normal, &disable->Object());
     r.BtnWatchAd->SetHasDisable(true);

@@ -40,19 +40,17 @@ constexpr Color GEM = Color::FromBytes(80, 220, 255);
 constexpr Color BANNER = Color::FromBytes(150, 30, 48);
 constexpr Color UNLOCKED = Color::FromBytes(36, 120, 60);
 
-Platform::Text* Caption(SceneObject& parent, const char* name, Vec2 position, Vec2 size,
-                        const std::string& text, float fontSize, Color color) {
-    return Screen::Label(Screen::Rect(parent, name, position, size)->Object(), "Text", text, fontSize, color,
-                         TextAlign::Center);
-}
-
 // A box look: its button over the whole slot, the box's bottom and lid above it.
 GameEndScreenBoxSlotStateFullView::SceneReferences BoxLook(SceneObject& look, const char* button,
                                                            Color color) {
     GameEndScreenBoxSlotStateFullView::SceneReferences r;
-    r.Button = Screen::Button(look, button, {0.0f, 0.0f}, BUTTON_SIZE, color, "", Palette::CREAM);
-    r.ImgBoxBottom = Screen::Box(look, "ImgBoxBottom", {0.0f, 8.0f}, {112.0f, 52.0f}, Palette::ORANGE_DARK);
-    r.ImgBoxTop = Screen::Box(look, "ImgBoxTop", {0.0f, 42.0f}, {122.0f, 24.0f}, Palette::ORANGE);
+    r.Button = Screen::Button(look, {.name = button, .size = BUTTON_SIZE, .color = color});
+    r.ImgBoxBottom = Screen::Box(look, {.name = "ImgBoxBottom",
+                                        .position = {0.0f, 8.0f},
+                                        .size = {112.0f, 52.0f},
+                                        .color = Palette::ORANGE_DARK});
+    r.ImgBoxTop =
+        Screen::Box(look, {.name = "ImgBoxTop", .position = {0.0f, 42.0f}, .size = {122.0f, 24.0f}});
     return r;
 }
 
@@ -69,29 +67,46 @@ TLook* AddLook(SceneObject& full, const char* name, const char* button, Color co
 }
 
 void DecorateIdle(SceneObject& look, GameEndScreenBoxSlotStateFullView::SceneReferences& r) {
-    r.TxtDuration =
-        Screen::Bordered(look, "TxtDuration", {0.0f, -50.0f}, {180.0f, 44.0f}, "", 32.0f, Palette::CREAM);
+    r.TxtDuration = Screen::Bordered(
+        look,
+        {.name = "TxtDuration", .position = {0.0f, -50.0f}, .size = {180.0f, 44.0f}, .fontSize = 32.0f});
 }
 
 void DecorateInProgress(SceneObject& look, GameEndScreenBoxSlotStateFullView::SceneReferences& r) {
-    r.TxtDuration =
-        Screen::Bordered(look, "TxtDuration", {0.0f, 66.0f}, {180.0f, 34.0f}, "", 26.0f, Palette::CREAM);
-    SceneObject& price =
-        Screen::Box(look, "PriceContainer", {0.0f, -50.0f}, {150.0f, 44.0f}, Palette::NIGHT)->Object();
-    Screen::Disc(price, "ImgGem", {-48.0f, 0.0f}, 16.0f, GEM);
-    r.TxtUnlockPrice =
-        Screen::Bordered(price, "TxtUnlockPrice", {14.0f, 0.0f}, {100.0f, 40.0f}, "0", 30.0f, GEM);
+    r.TxtDuration = Screen::Bordered(
+        look, {.name = "TxtDuration", .position = {0.0f, 66.0f}, .size = {180.0f, 34.0f}, .fontSize = 26.0f});
+    SceneObject& price = Screen::Box(look, {.name = "PriceContainer",
+                                            .position = {0.0f, -50.0f},
+                                            .size = {150.0f, 44.0f},
+                                            .color = Palette::NIGHT})
+                             ->Object();
+    Screen::Disc(price, {.name = "ImgGem", .position = {-48.0f, 0.0f}, .radius = 16.0f, .color = GEM});
+    r.TxtUnlockPrice = Screen::Bordered(price, {.name = "TxtUnlockPrice",
+                                                .position = {14.0f, 0.0f},
+                                                .size = {100.0f, 40.0f},
+                                                .text = "0",
+                                                .fontSize = 30.0f,
+                                                .color = GEM});
 }
 
 void DecorateLocked(SceneObject& look, GameEndScreenBoxSlotStateFullView::SceneReferences&) {
-    Caption(look, "TxtWaiting", {0.0f, -50.0f}, {180.0f, 36.0f}, "WAITING", 26.0f, Palette::HINT);
+    Screen::TextIn(look, {.name = "TxtWaiting",
+                          .position = {0.0f, -50.0f},
+                          .size = {180.0f, 36.0f},
+                          .text = "WAITING",
+                          .fontSize = 26.0f,
+                          .color = Palette::HINT});
 }
 
 void DecorateUnlocked(SceneObject& look, GameEndScreenBoxSlotStateFullView::SceneReferences& r) {
-    Screen::Bordered(look, "TxtOpen", {0.0f, -50.0f}, {180.0f, 44.0f}, "OPEN", 34.0f, Palette::CREAM);
+    Screen::Bordered(look, {.name = "TxtOpen",
+                            .position = {0.0f, -50.0f},
+                            .size = {180.0f, 44.0f},
+                            .text = "OPEN",
+                            .fontSize = 34.0f});
     SceneObject& waiting =
-        Screen::Box(look, "WaitingResponse", {0.0f, 0.0f}, BUTTON_SIZE, Palette::DIM)->Object();
-    Screen::Ball(waiting, "ImgSpinner", {0.0f, 0.0f}, 26.0f);
+        Screen::Box(look, {.name = "WaitingResponse", .size = BUTTON_SIZE, .color = Palette::DIM})->Object();
+    Screen::Ball(waiting, {.name = "ImgSpinner", .radius = 26.0f});
     waiting.SetActive(false);
     r.WaitingResponse = &waiting;
 }
@@ -99,25 +114,51 @@ void DecorateUnlocked(SceneObject& look, GameEndScreenBoxSlotStateFullView::Scen
 GameEndScreenBoxSlotView* BuildSlot(SceneObject& row, int index) {
     const std::string name = "BoxSlot_" + std::to_string(index);
     const float x = (static_cast<float>(index) - (SLOT_COUNT - 1) / 2.0f) * SLOT_STEP;
-    SceneObject& slot = Screen::Rect(row, name.c_str(), {x, ROW_Y}, SLOT_SIZE)->Object();
-    Screen::Box(slot, "ImgSlotFrame", {0.0f, 0.0f}, SLOT_SIZE, Palette::NIGHT_LIGHT);
+    SceneObject& slot =
+        Screen::Rect(row, {.name = name, .position = {x, ROW_Y}, .size = SLOT_SIZE})->Object();
+    Screen::Box(slot, {.name = "ImgSlotFrame", .size = SLOT_SIZE, .color = Palette::NIGHT_LIGHT});
     GameEndScreenBoxSlotView::SceneReferences r;
 
     SceneObject& empty = Screen::Fill(slot, "EmptyState");
-    UI::Controls::KButton* add = Screen::Button(empty, "BtnEmptyBoxSlot", {0.0f, 0.0f}, BUTTON_SIZE,
-                                                Palette::PANEL, "", Palette::HINT);
-    Caption(empty, "TxtPlus", {0.0f, 18.0f}, {120.0f, 80.0f}, "+", 72.0f, Palette::HINT);
-    Caption(empty, "TxtEmpty", {0.0f, -50.0f}, {180.0f, 36.0f}, "EMPTY SLOT", 24.0f, Palette::HINT);
+    UI::Controls::KButton* add = Screen::Button(empty, {.name = "BtnEmptyBoxSlot",
+                                                        .size = BUTTON_SIZE,
+                                                        .color = Palette::PANEL,
+                                                        .textColor = Palette::HINT});
+    Screen::TextIn(empty, {.name = "TxtPlus",
+                           .position = {0.0f, 18.0f},
+                           .size = {120.0f, 80.0f},
+                           .text = "+",
+                           .fontSize = 72.0f,
+                           .color = Palette::HINT});
+    Screen::TextIn(empty, {.name = "TxtEmpty",
+                           .position = {0.0f, -50.0f},
+                           .size = {180.0f, 36.0f},
+                           .text = "EMPTY SLOT",
+                           .fontSize = 24.0f,
+                           .color = Palette::HINT});
     empty.SetActive(false);
     r.EmptyStateView = empty.AddBehaviour<GameEndScreenBoxSlotState_Empty>();
     r.EmptyStateView->SetSceneReferences(add);
 
     SceneObject& locked = Screen::Fill(slot, "LockedState");
-    Screen::Box(locked, "ImgLockBody", {0.0f, 18.0f}, {56.0f, 44.0f}, Palette::HINT);
-    Screen::Box(locked, "ImgLockShackle", {0.0f, 50.0f}, {34.0f, 24.0f}, Palette::MIST);
-    Caption(locked, "TxtLevel", {0.0f, -28.0f}, {180.0f, 30.0f}, "LEVEL", 24.0f, Palette::HINT);
-    BorderedText* level = Screen::Bordered(locked, "TxtRequiredLevel", {0.0f, -60.0f}, {180.0f, 40.0f}, "0",
-                                           34.0f, Palette::CREAM);
+    Screen::Box(
+        locked,
+        {.name = "ImgLockBody", .position = {0.0f, 18.0f}, .size = {56.0f, 44.0f}, .color = Palette::HINT});
+    Screen::Box(locked, {.name = "ImgLockShackle",
+                         .position = {0.0f, 50.0f},
+                         .size = {34.0f, 24.0f},
+                         .color = Palette::MIST});
+    Screen::TextIn(locked, {.name = "TxtLevel",
+                            .position = {0.0f, -28.0f},
+                            .size = {180.0f, 30.0f},
+                            .text = "LEVEL",
+                            .fontSize = 24.0f,
+                            .color = Palette::HINT});
+    BorderedText* level = Screen::Bordered(locked, {.name = "TxtRequiredLevel",
+                                                    .position = {0.0f, -60.0f},
+                                                    .size = {180.0f, 40.0f},
+                                                    .text = "0",
+                                                    .fontSize = 34.0f});
     locked.SetActive(false);
     r.LockedStateView = locked.AddBehaviour<GameEndScreenBoxSlotState_Locked>();
     r.LockedStateView->SetSceneReferences(level);
@@ -151,13 +192,21 @@ const Tessaly::Mvc::KViewTemplate GameEndScreenBoxAreaView::TEMPLATE{
         r.CanvasGroupBoxArea = root.AddBehaviour<Platform::CanvasGroup>();
         for (int i = 0; i < SLOT_COUNT; ++i) r.BoxAreaSlotViewList.push_back(BuildSlot(root, i));
 
-        SceneObject& banner =
-            Screen::Box(root, "GoSlotsFullContainer", {0.0f, 88.0f}, {AREA_SIZE.x - 20.0f, 48.0f}, BANNER)
-                ->Object();
-        Screen::Bordered(banner, "TxtSlotsFull", {-150.0f, 0.0f}, {540.0f, 44.0f}, "BOX SLOTS FULL!", 34.0f,
-                         Palette::CREAM);
-        r.BtnOpenNow = Screen::Button(banner, "BtnOpenNow", {320.0f, 0.0f}, {220.0f, 42.0f}, Palette::GREEN,
-                                      "OPEN NOW", Palette::CREAM);
+        SceneObject& banner = Screen::Box(root, {.name = "GoSlotsFullContainer",
+                                                 .position = {0.0f, 88.0f},
+                                                 .size = {AREA_SIZE.x - 20.0f, 48.0f},
+                                                 .color = BANNER})
+                                  ->Object();
+        Screen::Bordered(banner, {.name = "TxtSlotsFull",
+                                  .position = {-150.0f, 0.0f},
+                                  .size = {540.0f, 44.0f},
+                                  .text = "BOX SLOTS FULL!",
+                                  .fontSize = 34.0f});
+        r.BtnOpenNow = Screen::Button(banner, {.name = "BtnOpenNow",
+                                               .position = {320.0f, 0.0f},
+                                               .size = {220.0f, 42.0f},
+                                               .color = Palette::GREEN,
+                                               .text = "OPEN NOW"});
         banner.SetActive(false);
         r.GoSlotsFullContainer = &banner;
 

@@ -46,29 +46,35 @@ float BarX(int index) {
 
 // A bar's frame at its place in the row: the view shows and hides it as one.
 SceneObject& Frame(SceneObject& root, const char* name, int index) {
-    SceneObject& frame = Screen::Rect(root, name, {BarX(index), ROW_Y}, BAR_SIZE)->Object();
-    Screen::Box(frame, "ImgBg", {0.0f, 0.0f}, BAR_SIZE, Palette::NIGHT_LIGHT);
+    SceneObject& frame =
+        Screen::Rect(root, {.name = name, .position = {BarX(index), ROW_Y}, .size = BAR_SIZE})->Object();
+    Screen::Box(frame, {.name = "ImgBg", .size = BAR_SIZE, .color = Palette::NIGHT_LIGHT});
     return frame;
 }
 
 // A progress bar in a shadow frame.
 Platform::Slider* Bar(SceneObject& parent, const char* name, Vec2 position, Vec2 size, Color fillColor) {
-    Screen::Box(parent, (std::string(name) + "Frame").c_str(), position, size + Vec2{8.0f, 8.0f},
-                Palette::SHADOW);
-    return Screen::ProgressSlider(parent, name, position, size, fillColor);
+    Screen::Box(parent, {.name = std::string(name) + "Frame",
+                         .position = position,
+                         .size = size + Vec2{8.0f, 8.0f},
+                         .color = Palette::SHADOW});
+    return Screen::ProgressSlider(parent,
+                                  {.name = name, .position = position, .size = size, .fillColor = fillColor});
 }
 
 // The button over a currency or pass bar, drawn as the bar's frame.
 UI::Controls::KButton* FrameButton(SceneObject& frame, const char* name, Color color) {
-    return Screen::Button(frame, name, {0.0f, 0.0f}, BAR_SIZE, color, "", Palette::CREAM);
+    return Screen::Button(frame, {.name = name, .size = BAR_SIZE, .color = color});
 }
 
 // The plus badge at the bar's right end: the bar leads to the store.
 SceneObject& PlusBadge(SceneObject& parent) {
-    SceneObject& badge =
-        Screen::Box(parent, "ImgPlus", {BAR_SIZE.x / 2.0f - 34.0f, 0.0f}, {52.0f, 52.0f}, Palette::GREEN)
-            ->Object();
-    Screen::Label(badge, "Label", "+", 46.0f, Palette::CREAM, TextAlign::Center);
+    SceneObject& badge = Screen::Box(parent, {.name = "ImgPlus",
+                                              .position = {BAR_SIZE.x / 2.0f - 34.0f, 0.0f},
+                                              .size = {52.0f, 52.0f},
+                                              .color = Palette::GREEN})
+                             ->Object();
+    Screen::Label(badge, {.name = "Label", .text = "+", .fontSize = 46.0f});
     return badge;
 }
 
@@ -76,16 +82,25 @@ GameEndHudXpBarUI* BuildXpBar(SceneObject& root) {
     SceneObject& frame = Frame(root, "GameEndHudXpBarUI", 0);
     GameEndHudXpBarUI::SceneReferences r;
     r.XpSlider = Bar(frame, "SliderXp", {40.0f, 0.0f}, {290.0f, 44.0f}, Palette::ORANGE);
-    r.TxtXpProgress = Screen::Bordered(frame, "TxtXpProgress", {40.0f, 0.0f}, {290.0f, 44.0f}, "0/0", 32.0f,
-                                       Palette::CREAM);
+    r.TxtXpProgress = Screen::Bordered(frame, {.name = "TxtXpProgress",
+                                               .position = {40.0f, 0.0f},
+                                               .size = {290.0f, 44.0f},
+                                               .text = "0/0",
+                                               .fontSize = 32.0f});
     // The star: two squares turned against each other behind the level number.
-    SceneObject& star =
-        Screen::Rect(frame, "RtLvlStar", {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f}, {96.0f, 96.0f})->Object();
-    Screen::Box(star, "ImgStarA", {0.0f, 0.0f}, {74.0f, 74.0f}, STAR);
-    Screen::Box(star, "ImgStarB", {0.0f, 0.0f}, {74.0f, 74.0f}, STAR, 45.0f);
+    SceneObject& star = Screen::Rect(frame, {.name = "RtLvlStar",
+                                             .position = {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f},
+                                             .size = {96.0f, 96.0f}})
+                            ->Object();
+    Screen::Box(star, {.name = "ImgStarA", .size = {74.0f, 74.0f}, .color = STAR});
+    Screen::Box(star, {.name = "ImgStarB", .size = {74.0f, 74.0f}, .color = STAR, .rotation = 45.0f});
     r.RtLvlStar = &star;
-    r.TxtLevel = Screen::Bordered(frame, "TxtLevel", {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f}, {96.0f, 70.0f}, "1",
-                                  44.0f, Palette::NIGHT);
+    r.TxtLevel = Screen::Bordered(frame, {.name = "TxtLevel",
+                                          .position = {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f},
+                                          .size = {96.0f, 70.0f},
+                                          .text = "1",
+                                          .fontSize = 44.0f,
+                                          .color = Palette::NIGHT});
     auto* bar = frame.AddBehaviour<GameEndHudXpBarUI>();
     bar->SetSceneReferences(r);
     return bar;
@@ -95,12 +110,15 @@ GameEndHudCoinBarUI* BuildCoinBar(SceneObject& root) {
     SceneObject& frame = Frame(root, "GameEndHudCoinBarUI", 1);
     GameEndHudCoinBarUI::SceneReferences r;
     r.BtnCoin = FrameButton(frame, "BtnCoin", Palette::NIGHT_LIGHT);
-    SceneObject& coin =
-        Screen::Disc(frame, "RtCoin", {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f}, 40.0f, COIN)->Object();
-    Screen::Disc(coin, "ImgCoinFace", {0.0f, 0.0f}, 28.0f, Color::FromBytes(230, 160, 20));
+    SceneObject& coin = Screen::Disc(frame, {.name = "RtCoin",
+                                             .position = {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f},
+                                             .radius = 40.0f,
+                                             .color = COIN})
+                            ->Object();
+    Screen::Disc(coin, {.name = "ImgCoinFace", .radius = 28.0f, .color = Color::FromBytes(230, 160, 20)});
     r.RtCoin = &coin;
-    r.TxtSoftCurrency =
-        Screen::Bordered(frame, "TxtSoftCurrency", {0.0f, 0.0f}, {240.0f, 60.0f}, "0", 44.0f, Palette::CREAM);
+    r.TxtSoftCurrency = Screen::Bordered(
+        frame, {.name = "TxtSoftCurrency", .size = {240.0f, 60.0f}, .text = "0", .fontSize = 44.0f});
     r.ImgPlus = &PlusBadge(frame);
     auto* bar = frame.AddBehaviour<GameEndHudCoinBarUI>();
     bar->SetSceneReferences(r);
@@ -111,8 +129,13 @@ GameEndHudGemBarUI* BuildGemBar(SceneObject& root) {
     SceneObject& frame = Frame(root, "GameEndHudGemBarUI", 2);
     GameEndHudGemBarUI::SceneReferences r;
     r.BtnGem = FrameButton(frame, "BtnGem", Palette::NIGHT_LIGHT);
-    Screen::Box(frame, "ImgGem", {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f}, {56.0f, 56.0f}, GEM, 45.0f);
-    r.TxtGem = Screen::Bordered(frame, "TxtGem", {0.0f, 0.0f}, {240.0f, 60.0f}, "0", 44.0f, Palette::CREAM);
+    Screen::Box(frame, {.name = "ImgGem",
+                        .position = {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f},
+                        .size = {56.0f, 56.0f},
+                        .color = GEM,
+                        .rotation = 45.0f});
+    r.TxtGem =
+        Screen::Bordered(frame, {.name = "TxtGem", .size = {240.0f, 60.0f}, .text = "0", .fontSize = 44.0f});
     r.ImgPlus = &PlusBadge(frame);
     auto* bar = frame.AddBehaviour<GameEndHudGemBarUI>();
     bar->SetSceneReferences(r);
@@ -125,14 +148,26 @@ GameEndHudSeasonPassBarUI* BuildSeasonPassBar(SceneObject& root) {
     r.BtnSeasonPass = FrameButton(frame, "BtnSeasonPass", Palette::NIGHT_LIGHT);
     r.CurrentTierProgressSlider =
         Bar(frame, "SliderCurrentTierProgress", {40.0f, 0.0f}, {290.0f, 44.0f}, PASS);
-    r.TxtCurrentTierProgress = Screen::Bordered(frame, "TxtCurrentTierProgress", {40.0f, 0.0f},
-                                                {290.0f, 44.0f}, "0/0", 32.0f, Palette::CREAM);
-    Screen::Box(frame, "ImgTier", {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f}, {80.0f, 80.0f}, PASS);
-    r.TxtCurrentTier = Screen::Bordered(frame, "TxtCurrentTier", {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f},
-                                        {80.0f, 70.0f}, "1", 44.0f, Palette::CREAM);
-    r.GoClaimIndicator = &Screen::Disc(frame, "GoClaimIndicator",
-                                       {BAR_SIZE.x / 2.0f - 10.0f, BAR_SIZE.y / 2.0f - 10.0f}, 16.0f, CLAIM)
-                              ->Object();
+    r.TxtCurrentTierProgress = Screen::Bordered(frame, {.name = "TxtCurrentTierProgress",
+                                                        .position = {40.0f, 0.0f},
+                                                        .size = {290.0f, 44.0f},
+                                                        .text = "0/0",
+                                                        .fontSize = 32.0f});
+    Screen::Box(frame, {.name = "ImgTier",
+                        .position = {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f},
+                        .size = {80.0f, 80.0f},
+                        .color = PASS});
+    r.TxtCurrentTier = Screen::Bordered(frame, {.name = "TxtCurrentTier",
+                                                .position = {-BAR_SIZE.x / 2.0f + 20.0f, 0.0f},
+                                                .size = {80.0f, 70.0f},
+                                                .text = "1",
+                                                .fontSize = 44.0f});
+    r.GoClaimIndicator =
+        &Screen::Disc(frame, {.name = "GoClaimIndicator",
+                              .position = {BAR_SIZE.x / 2.0f - 10.0f, BAR_SIZE.y / 2.0f - 10.0f},
+                              .radius = 16.0f,
+                              .color = CLAIM})
+             ->Object();
     auto* bar = frame.AddBehaviour<GameEndHudSeasonPassBarUI>();
     bar->SetSceneReferences(r);
     return bar;

@@ -36,57 +36,99 @@ constexpr Color GREY = Color::FromBytes(96, 104, 128);
 GameEndLastChanceUI* BuildGameEndLastChanceUI(SceneObject& parent) {
     GameEndLastChanceUI::SceneReferences r;
     SceneObject& root = Screen::Fill(parent, "GameEndLastChanceUI");
-    Screen::Cover(root, "ImgBackground", Palette::DIM, true);
+    Screen::Cover(root, {.name = "ImgBackground"});
     SceneObject& panel =
-        Screen::Box(root, "Panel", {0.0f, 0.0f}, {1260.0f, 820.0f}, Palette::PANEL)->Object();
+        Screen::Box(root, {.name = "Panel", .size = {1260.0f, 820.0f}, .color = Palette::PANEL})->Object();
 
-    r.ImgTitleFrame = Screen::Box(panel, "ImgTitleFrame", {0.0f, 330.0f}, {1100.0f, 110.0f}, Palette::MIST);
-    Screen::Box(r.ImgTitleFrame->Object(), "ImgTitleInner", {0.0f, 0.0f}, {1084.0f, 94.0f}, Palette::NIGHT);
-    r.TxtBoxName = Screen::TextIn(r.ImgTitleFrame->Object(), "TxtBoxName", {0.0f, 0.0f}, {1060.0f, 90.0f}, "",
-                                  54.0f, Palette::CREAM);
+    r.ImgTitleFrame = Screen::Box(panel, {.name = "ImgTitleFrame",
+                                          .position = {0.0f, 330.0f},
+                                          .size = {1100.0f, 110.0f},
+                                          .color = Palette::MIST});
+    Screen::Box(r.ImgTitleFrame->Object(),
+                {.name = "ImgTitleInner", .size = {1084.0f, 94.0f}, .color = Palette::NIGHT});
+    r.TxtBoxName = Screen::TextIn(r.ImgTitleFrame->Object(),
+                                  {.name = "TxtBoxName", .size = {1060.0f, 90.0f}, .fontSize = 54.0f});
     r.TxtBoxName->SetRichText(true);
 
-    r.ImgBox = Screen::Box(panel, "ImgBox", {-280.0f, 90.0f}, {320.0f, 280.0f}, Palette::ORANGE);
-    r.TxtRarity =
-        Screen::Bordered(panel, "TxtRarity", {-280.0f, -95.0f}, {440.0f, 70.0f}, "", 56.0f, Palette::CREAM);
+    r.ImgBox = Screen::Box(panel, {.name = "ImgBox", .position = {-280.0f, 90.0f}, .size = {320.0f, 280.0f}});
+    r.TxtRarity = Screen::Bordered(
+        panel,
+        {.name = "TxtRarity", .position = {-280.0f, -95.0f}, .size = {440.0f, 70.0f}, .fontSize = 56.0f});
     r.TxtRarity->SetRichText(true);
 
     // What the box may hold: the contents list, and the total under it.
     r.BoxContainsInfoUI = Lobby::BuildBoxContainsInfoUI(panel, {280.0f, 120.0f});
-    SceneObject& contents =
-        Screen::Box(panel, "GoContents", {280.0f, -80.0f}, {420.0f, 80.0f}, Palette::NIGHT_LIGHT)->Object();
-    Screen::TextIn(contents, "LblTotal", {-140.0f, 0.0f}, {130.0f, 50.0f}, "UP TO", 34.0f, Palette::HINT);
-    r.TxtTotalItemAmount = Screen::TextIn(contents, "TxtTotalItemAmount", {10.0f, 0.0f}, {170.0f, 76.0f}, "0",
-                                          64.0f, Palette::CREAM);
-    Screen::TextIn(contents, "LblItems", {145.0f, 0.0f}, {120.0f, 50.0f}, "ITEMS", 34.0f, Palette::HINT);
+    SceneObject& contents = Screen::Box(panel, {.name = "GoContents",
+                                                .position = {280.0f, -80.0f},
+                                                .size = {420.0f, 80.0f},
+                                                .color = Palette::NIGHT_LIGHT})
+                                ->Object();
+    Screen::TextIn(contents, {.name = "LblTotal",
+                              .position = {-140.0f, 0.0f},
+                              .size = {130.0f, 50.0f},
+                              .text = "UP TO",
+                              .fontSize = 34.0f,
+                              .color = Palette::HINT});
+    r.TxtTotalItemAmount = Screen::TextIn(contents, {.name = "TxtTotalItemAmount",
+                                                     .position = {10.0f, 0.0f},
+                                                     .size = {170.0f, 76.0f},
+                                                     .text = "0",
+                                                     .fontSize = 64.0f});
+    Screen::TextIn(contents, {.name = "LblItems",
+                              .position = {145.0f, 0.0f},
+                              .size = {120.0f, 50.0f},
+                              .text = "ITEMS",
+                              .fontSize = 34.0f,
+                              .color = Palette::HINT});
 
     // Price and advert progress over their buttons.
-    SceneObject& price = Screen::Rect(panel, "GoPrice", {-400.0f, -200.0f}, {300.0f, 60.0f})->Object();
-    Screen::Disc(price, "ImgGem", {-70.0f, 0.0f}, 26.0f, GEM);
-    r.TxtGemAmount =
-        Screen::TextIn(price, "TxtGemAmount", {40.0f, 0.0f}, {180.0f, 60.0f}, "0", 50.0f, Palette::CREAM);
-    r.TxtRequiredAdInfo = Screen::TextIn(panel, "TxtRequiredAdInfo", {0.0f, -200.0f}, {300.0f, 60.0f}, "0/0",
-                                         50.0f, Palette::CREAM);
+    SceneObject& price =
+        Screen::Rect(panel, {.name = "GoPrice", .position = {-400.0f, -200.0f}, .size = {300.0f, 60.0f}})
+            ->Object();
+    Screen::Disc(price, {.name = "ImgGem", .position = {-70.0f, 0.0f}, .radius = 26.0f, .color = GEM});
+    r.TxtGemAmount = Screen::TextIn(price, {.name = "TxtGemAmount",
+                                            .position = {40.0f, 0.0f},
+                                            .size = {180.0f, 60.0f},
+                                            .text = "0",
+                                            .fontSize = 50.0f});
+    r.TxtRequiredAdInfo = Screen::TextIn(panel, {.name = "TxtRequiredAdInfo",
+                                                 .position = {0.0f, -200.0f},
+                                                 .size = {300.0f, 60.0f},
+                                                 .text = "0/0",
+                                                 .fontSize = 50.0f});
 
-    r.BtnOpenNow = Screen::Button(panel, "BtnOpenNow", {-400.0f, -310.0f}, {370.0f, 120.0f}, Palette::GREEN,
-                                  "OPEN NOW", Palette::CREAM);
-    r.BtnOpenWithAd = Screen::Button(panel, "BtnOpenWithAd", {0.0f, -310.0f}, {370.0f, 120.0f},
-                                     Palette::ORANGE, "WATCH AD", Palette::NIGHT);
+    r.BtnOpenNow = Screen::Button(panel, {.name = "BtnOpenNow",
+                                          .position = {-400.0f, -310.0f},
+                                          .size = {370.0f, 120.0f},
+                                          .color = Palette::GREEN,
+                                          .text = "OPEN NOW"});
+    r.BtnOpenWithAd = Screen::Button(panel, {.name = "BtnOpenWithAd",
+                                             .position = {0.0f, -310.0f},
+                                             .size = {370.0f, 120.0f},
+                                             .text = "WATCH AD",
+                                             .textColor = Palette::NIGHT});
     // The disabled look covers the button while no advert is ready.
     SceneObject& normal = Screen::Fill(r.BtnOpenWithAd->Object(), "Normal");
     Platform::Image* disable =
-        Screen::Box(r.BtnOpenWithAd->Object(), "Disable", {0.0f, 0.0f}, {370.0f, 120.0f}, GREY);
-    Screen::TextIn(disable->Object(), "TxtNoAd", {0.0f, 0.0f}, {310.0f, 100.0f}, "NO AD YET", 44.0f,
-                   Palette::MIST);
+        Screen::Box(r.BtnOpenWithAd->Object(), {.name = "Disable", .size = {370.0f, 120.0f}, .color = GREY});
+    Screen::TextIn(disable->Object(), {.name = "TxtNoAd",
+                                       .size = {310.0f, 100.0f},
+                                       .text = "NO AD YET",
+                                       .fontSize = 44.0f,
+                                       .color = Palette::MIST});
     disable->Object().SetActive(false);
     r.BtnOpenWithAd->SetContainers(&normal, &disable->Object());
     r.BtnOpenWithAd->SetHasDisable(true);
-    r.BtnLoseTheBox = Screen::Button(panel, "BtnLoseTheBox", {400.0f, -310.0f}, {370.0f, 120.0f},
-                                     Palette::NIGHT_LIGHT, "LOSE THE BOX", Palette::CREAM);
+    r.BtnLoseTheBox = Screen::Button(panel, {.name = "BtnLoseTheBox",
+                                             .position = {400.0f, -310.0f},
+                                             .size = {370.0f, 120.0f},
+                                             .color = Palette::NIGHT_LIGHT,
+                                             .text = "LOSE THE BOX"});
 
-    Platform::Image* waiting = Screen::Cover(root, "WaitingResponse", Palette::DIM, true);
-    Screen::TextIn(waiting->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-                   Palette::CREAM);
+    Platform::Image* waiting = Screen::Cover(root, {.name = "WaitingResponse"});
+    Screen::TextIn(
+        waiting->Object(),
+        {.name = "TxtWaiting", .size = {800.0f, 90.0f}, .text = "PLEASE WAIT...", .fontSize = 64.0f});
     waiting->Object().SetActive(false);
     r.WaitingResponse = &waiting->Object();
 

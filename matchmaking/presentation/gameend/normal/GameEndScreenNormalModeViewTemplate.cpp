@@ -1,7 +1,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/MvcFactory.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaView.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
@@ -20,6 +19,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/views/AnimViewController.h"
 
 // The normal result screen on a 1920 x 1080 canvas (origin at the centre): the banner on
@@ -76,25 +76,43 @@ UI::Views::AnimViewController* BoxArrival(SceneObject& boxBlock) {
 // An icon and its amount side by side: a reward row or a count beside a player's name.
 BorderedText* Amount(SceneObject& row, const char* iconName, const char* icon, Color iconColor,
                      const char* textName, float fontSize) {
-    Screen::Disc(row, iconName, {-70.0f, 0.0f}, 34.0f, iconColor);
-    Screen::TextIn(row, "Glyph", {-70.0f, 0.0f}, {68.0f, 60.0f}, icon, 34.0f, Palette::NIGHT);
-    return Screen::Bordered(row, textName, {52.0f, 0.0f}, {170.0f, 70.0f}, "0", fontSize, Palette::CREAM,
-                            TextAlign::Left);
+    Screen::Disc(row, {.name = iconName, .position = {-70.0f, 0.0f}, .radius = 34.0f, .color = iconColor});
+    Screen::TextIn(row, {.name = "Glyph",
+                         .position = {-70.0f, 0.0f},
+                         .size = {68.0f, 60.0f},
+                         .text = icon,
+                         .fontSize = 34.0f,
+                         .color = Palette::NIGHT});
+    return Screen::Bordered(row, {.name = textName,
+                                  .position = {52.0f, 0.0f},
+                                  .size = {170.0f, 70.0f},
+                                  .text = "0",
+                                  .fontSize = fontSize,
+                                  .align = TextAlign::Left});
 }
 
 // One player's panel: the name plate, the avatar's place and (player only) the board counts.
 SceneObject& BuildSide(SceneObject& root, const char* name, float x, BorderedText*& txtName,
                        SceneObject*& avatar) {
-    SceneObject& panel = Screen::Box(root, name, {x, 20.0f}, SIDE_SIZE, Palette::PANEL)->Object();
+    SceneObject& panel =
+        Screen::Box(root, {.name = name, .position = {x, 20.0f}, .size = SIDE_SIZE, .color = Palette::PANEL})
+            ->Object();
     panel.AddBehaviour<Platform::CanvasGroup>();
     SceneObject& plate =
-        Screen::Box(panel, "NameContainer", {0.0f, 240.0f}, {400.0f, 90.0f}, Palette::ORANGE)->Object();
-    txtName = Screen::Bordered(plate, "TxtName", {0.0f, 0.0f}, {380.0f, 76.0f}, "", 50.0f, Palette::CREAM);
+        Screen::Box(panel, {.name = "NameContainer", .position = {0.0f, 240.0f}, .size = {400.0f, 90.0f}})
+            ->Object();
+    txtName = Screen::Bordered(plate, {.name = "TxtName", .size = {380.0f, 76.0f}, .fontSize = 50.0f});
     txtName->SetAutoSize(NAME_MIN_FONT_SIZE);
-    avatar = &Screen::Box(panel, "CharacterAvatarView", {0.0f, 10.0f}, {300.0f, 330.0f}, Palette::NIGHT_LIGHT)
+    avatar = &Screen::Box(panel, {.name = "CharacterAvatarView",
+                                  .position = {0.0f, 10.0f},
+                                  .size = {300.0f, 330.0f},
+                                  .color = Palette::NIGHT_LIGHT})
                   ->Object();
-    Screen::Disc(*avatar, "ImgHead", {0.0f, 60.0f}, 80.0f, Palette::MIST);
-    Screen::Box(*avatar, "ImgBody", {0.0f, -95.0f}, {200.0f, 120.0f}, Palette::MIST);
+    Screen::Disc(*avatar,
+                 {.name = "ImgHead", .position = {0.0f, 60.0f}, .radius = 80.0f, .color = Palette::MIST});
+    Screen::Box(
+        *avatar,
+        {.name = "ImgBody", .position = {0.0f, -95.0f}, .size = {200.0f, 120.0f}, .color = Palette::MIST});
     return panel;
 }
 
@@ -102,64 +120,108 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(
     SceneObject& root, GameEndScreenAnimationController::SceneReferences& animation,
     GameEndScreenNormalModeAnimationController::ModeReferences& mode) {
     GameEndScreenNormalModeGameResultsUI::SceneReferences r;
-    Platform::Image* frame =
-        Screen::Box(root, "GameEndScreenGameResultsUI", {0.0f, 20.0f}, {760.0f, 640.0f}, WIN);
+    Platform::Image* frame = Screen::Box(root, {.name = "GameEndScreenGameResultsUI",
+                                                .position = {0.0f, 20.0f},
+                                                .size = {760.0f, 640.0f},
+                                                .color = WIN});
     r.ImgFrame = frame;
     SceneObject& panel = frame->Object();
-    Screen::Box(panel, "ImgInner", {0.0f, 0.0f}, {736.0f, 616.0f}, Palette::PANEL);
+    Screen::Box(panel, {.name = "ImgInner", .size = {736.0f, 616.0f}, .color = Palette::PANEL});
 
     // The banner above the panel, across the top of the screen.
-    SceneObject& banners = Screen::Rect(panel, "Banners", {0.0f, 410.0f}, {900.0f, 150.0f})->Object();
-    SceneObject& youWin = Screen::Box(banners, "ImgYouWin", {0.0f, 0.0f}, {760.0f, 130.0f}, WIN)->Object();
-    Screen::Bordered(youWin, "TxtYouWin", {0.0f, 0.0f}, {740.0f, 120.0f}, "YOU WIN!", 100.0f, Palette::CREAM);
-    SceneObject& youLose = Screen::Box(banners, "ImgYouLose", {0.0f, 0.0f}, {760.0f, 130.0f}, LOSE)->Object();
-    Screen::Bordered(youLose, "TxtYouLose", {0.0f, 0.0f}, {740.0f, 120.0f}, "YOU LOSE", 100.0f,
-                     Palette::CREAM);
+    SceneObject& banners =
+        Screen::Rect(panel, {.name = "Banners", .position = {0.0f, 410.0f}, .size = {900.0f, 150.0f}})
+            ->Object();
+    SceneObject& youWin =
+        Screen::Box(banners, {.name = "ImgYouWin", .size = {760.0f, 130.0f}, .color = WIN})->Object();
+    Screen::Bordered(youWin,
+                     {.name = "TxtYouWin", .size = {740.0f, 120.0f}, .text = "YOU WIN!", .fontSize = 100.0f});
+    SceneObject& youLose =
+        Screen::Box(banners, {.name = "ImgYouLose", .size = {760.0f, 130.0f}, .color = LOSE})->Object();
+    Screen::Bordered(
+        youLose, {.name = "TxtYouLose", .size = {740.0f, 120.0f}, .text = "YOU LOSE", .fontSize = 100.0f});
     youLose.SetActive(false);
     r.ImgYouWin = &youWin;
     r.ImgYouLose = &youLose;
 
     // Scores: the player's on the left, as on the panels beside.
-    SceneObject& scores = Screen::Rect(panel, "Scores", {0.0f, 215.0f}, {700.0f, 160.0f})->Object();
+    SceneObject& scores =
+        Screen::Rect(panel, {.name = "Scores", .position = {0.0f, 215.0f}, .size = {700.0f, 160.0f}})
+            ->Object();
     animation.ScoreContainer = &scores;
-    Screen::TextIn(scores, "LblPlayer", {-190.0f, 62.0f}, {240.0f, 40.0f}, "YOU", 32.0f, Palette::HINT);
-    Screen::TextIn(scores, "LblOpponent", {190.0f, 62.0f}, {240.0f, 40.0f}, "RIVAL", 32.0f, Palette::HINT);
-    r.TxtPlayerScore =
-        Screen::Bordered(scores, "TxtPlayerScore", {-190.0f, -15.0f}, {260.0f, 130.0f}, "0", 120.0f, WIN);
-    r.TxtSeperator =
-        Screen::Bordered(scores, "TxtSeperator", {0.0f, -15.0f}, {80.0f, 130.0f}, "-", 120.0f, WIN);
-    r.TxtOpponentScore =
-        Screen::Bordered(scores, "TxtOpponentScore", {190.0f, -15.0f}, {260.0f, 130.0f}, "0", 120.0f, WIN);
+    Screen::TextIn(scores, {.name = "LblPlayer",
+                            .position = {-190.0f, 62.0f},
+                            .size = {240.0f, 40.0f},
+                            .text = "YOU",
+                            .fontSize = 32.0f,
+                            .color = Palette::HINT});
+    Screen::TextIn(scores, {.name = "LblOpponent",
+                            .position = {190.0f, 62.0f},
+                            .size = {240.0f, 40.0f},
+                            .text = "RIVAL",
+                            .fontSize = 32.0f,
+                            .color = Palette::HINT});
+    r.TxtPlayerScore = Screen::Bordered(scores, {.name = "TxtPlayerScore",
+                                                 .position = {-190.0f, -15.0f},
+                                                 .size = {260.0f, 130.0f},
+                                                 .text = "0",
+                                                 .fontSize = 120.0f,
+                                                 .color = WIN});
+    r.TxtSeperator = Screen::Bordered(scores, {.name = "TxtSeperator",
+                                               .position = {0.0f, -15.0f},
+                                               .size = {80.0f, 130.0f},
+                                               .text = "-",
+                                               .fontSize = 120.0f,
+                                               .color = WIN});
+    r.TxtOpponentScore = Screen::Bordered(scores, {.name = "TxtOpponentScore",
+                                                   .position = {190.0f, -15.0f},
+                                                   .size = {260.0f, 130.0f},
+                                                   .text = "0",
+                                                   .fontSize = 120.0f,
+                                                   .color = WIN});
 
     SceneObject& rewards =
-        Screen::Rect(panel, "GoRewardContainer", {0.0f, -90.0f}, {700.0f, 420.0f})->Object();
+        Screen::Rect(panel,
+                     {.name = "GoRewardContainer", .position = {0.0f, -90.0f}, .size = {700.0f, 420.0f}})
+            ->Object();
     r.GoRewardContainer = &rewards;
     // The first block is the rewards panel of the show animation: its background and title
     // pop in over it, its content fades in as one group, and each reward row's content pops
     // in on its own (the rows themselves are the panel's choice of coins or rings).
-    SceneObject& first =
-        Screen::Rect(rewards, "GoCoinAndRingAndXpRewardContainer", {0.0f, 140.0f}, {680.0f, 120.0f})
-            ->Object();
+    SceneObject& first = Screen::Rect(rewards, {.name = "GoCoinAndRingAndXpRewardContainer",
+                                                .position = {0.0f, 140.0f},
+                                                .size = {680.0f, 120.0f}})
+                             ->Object();
     r.GoCoinAndRingAndXpRewardContainer = &first;
     animation.RewardsBackground =
-        &Screen::Box(first, "ImgRewardsBackground", {0.0f, 0.0f}, {680.0f, 120.0f}, Palette::NIGHT_LIGHT)
+        &Screen::Box(
+             first, {.name = "ImgRewardsBackground", .size = {680.0f, 120.0f}, .color = Palette::NIGHT_LIGHT})
              ->Object();
     SceneObject& title =
-        Screen::Box(first, "RewardsTitleContainer", {0.0f, 62.0f}, {230.0f, 40.0f}, Palette::ORANGE)
+        Screen::Box(first,
+                    {.name = "RewardsTitleContainer", .position = {0.0f, 62.0f}, .size = {230.0f, 40.0f}})
             ->Object();
-    Screen::TextIn(title, "TxtRewardsTitle", {0.0f, 0.0f}, {220.0f, 36.0f}, "REWARDS", 28.0f, Palette::NIGHT);
+    Screen::TextIn(title, {.name = "TxtRewardsTitle",
+                           .size = {220.0f, 36.0f},
+                           .text = "REWARDS",
+                           .fontSize = 28.0f,
+                           .color = Palette::NIGHT});
     animation.RewardsTitleContainer = &title;
     SceneObject& content = Screen::Fill(first, "RewardsContent");
     animation.CanvasGroupRewardsContainer = content.AddBehaviour<Platform::CanvasGroup>();
 
     SceneObject& coin =
-        Screen::Rect(content, "GoCoinRewardContainer", {-150.0f, 0.0f}, {300.0f, 100.0f})->Object();
+        Screen::Rect(content,
+                     {.name = "GoCoinRewardContainer", .position = {-150.0f, 0.0f}, .size = {300.0f, 100.0f}})
+            ->Object();
     r.GoCoinRewardContainer = &coin;
     SceneObject& coinBlock = Screen::Fill(coin, "RewardsCoinContainer");
     mode.RewardsCoinContainer = &coinBlock;
     r.TxtRewardCoin = Amount(coinBlock, "ImgCoin", "$", COIN, "TxtRewardCoin", 64.0f);
     SceneObject& ring =
-        Screen::Rect(content, "GoRingRewardContainer", {-150.0f, 0.0f}, {300.0f, 100.0f})->Object();
+        Screen::Rect(content,
+                     {.name = "GoRingRewardContainer", .position = {-150.0f, 0.0f}, .size = {300.0f, 100.0f}})
+            ->Object();
     r.GoRingRewardContainer = &ring;
     SceneObject& ringBlock = Screen::Fill(ring, "RewardsRingContainer");
     mode.RewardsRingContainer = &ringBlock;
@@ -169,56 +231,87 @@ GameEndScreenNormalModeGameResultsUI* BuildResults(
     for (int i = 0; i < FLYING_ICONS; ++i) {
         const std::string coinName = "ImgAnimatedCoin" + std::to_string(i);
         SceneObject& flyingCoin =
-            Screen::Disc(coinBlock, coinName.c_str(), {-70.0f, 0.0f}, 26.0f, COIN)->Object();
+            Screen::Disc(coinBlock,
+                         {.name = coinName, .position = {-70.0f, 0.0f}, .radius = 26.0f, .color = COIN})
+                ->Object();
         flyingCoin.SetActive(false);
         mode.RewardAnimatedCoinList.push_back(&flyingCoin);
         const std::string ringName = "ImgAnimatedRing" + std::to_string(i);
         SceneObject& flyingRing =
-            Screen::Disc(ringBlock, ringName.c_str(), {-70.0f, 0.0f}, 26.0f, RING)->Object();
+            Screen::Disc(ringBlock,
+                         {.name = ringName, .position = {-70.0f, 0.0f}, .radius = 26.0f, .color = RING})
+                ->Object();
         flyingRing.SetActive(false);
         mode.RewardAnimatedRingList.push_back(&flyingRing);
     }
 
     SceneObject& xp =
-        Screen::Rect(content, "GoXpRewardContainer", {150.0f, 0.0f}, {300.0f, 100.0f})->Object();
+        Screen::Rect(content,
+                     {.name = "GoXpRewardContainer", .position = {150.0f, 0.0f}, .size = {300.0f, 100.0f}})
+            ->Object();
     SceneObject& xpBlock = Screen::Fill(xp, "RewardsXpContainer");
     animation.RewardsXpContainer = &xpBlock;
-    SceneObject& star = Screen::Rect(xpBlock, "RtRewardsXpStar", {-70.0f, 0.0f}, {68.0f, 68.0f})->Object();
+    SceneObject& star =
+        Screen::Rect(xpBlock, {.name = "RtRewardsXpStar", .position = {-70.0f, 0.0f}, .size = {68.0f, 68.0f}})
+            ->Object();
     animation.RtRewardsXpStar = &star;
-    Screen::Disc(star, "ImgXp", {0.0f, 0.0f}, 34.0f, XP);
-    Screen::TextIn(star, "Glyph", {0.0f, 0.0f}, {68.0f, 60.0f}, "\u2605", 44.0f, Palette::CREAM);
-    r.TxtRewardXp = Screen::Bordered(xpBlock, "TxtRewardXp", {52.0f, 0.0f}, {170.0f, 70.0f}, "0", 64.0f,
-                                     Palette::CREAM, TextAlign::Left);
+    Screen::Disc(star, {.name = "ImgXp", .radius = 34.0f, .color = XP});
+    Screen::TextIn(star, {.name = "Glyph", .size = {68.0f, 60.0f}, .text = "\u2605", .fontSize = 44.0f});
+    r.TxtRewardXp = Screen::Bordered(xpBlock, {.name = "TxtRewardXp",
+                                               .position = {52.0f, 0.0f},
+                                               .size = {170.0f, 70.0f},
+                                               .text = "0",
+                                               .fontSize = 64.0f,
+                                               .align = TextAlign::Left});
 
-    r.GoSeperator =
-        &Screen::Box(rewards, "GoSeperator", {0.0f, 64.0f}, {600.0f, 6.0f}, Palette::MIST)->Object();
+    r.GoSeperator = &Screen::Box(rewards, {.name = "GoSeperator",
+                                           .position = {0.0f, 64.0f},
+                                           .size = {600.0f, 6.0f},
+                                           .color = Palette::MIST})
+                         ->Object();
 
     SceneObject& boxBlock =
-        Screen::Rect(rewards, "GoBoxRewardContainer", {0.0f, -80.0f}, {680.0f, 270.0f})->Object();
+        Screen::Rect(rewards,
+                     {.name = "GoBoxRewardContainer", .position = {0.0f, -80.0f}, .size = {680.0f, 270.0f}})
+            ->Object();
     r.GoBoxRewardContainer = &boxBlock;
     SceneObject& box = Screen::Fill(boxBlock, "GoBoxContainer");
     r.AnimViewControllerBoxContainer = BoxArrival(boxBlock);
     r.GoBoxContainer = &box;
-    r.BoxTitleBorder = Screen::Box(box, "BoxTitleBorder", {0.0f, 100.0f}, {520.0f, 66.0f}, Palette::MIST);
-    Screen::Box(r.BoxTitleBorder->Object(), "ImgTitleInner", {0.0f, 0.0f}, {508.0f, 54.0f}, Palette::NIGHT);
-    r.TxtBoxName = Screen::TextIn(r.BoxTitleBorder->Object(), "TxtBoxName", {0.0f, 0.0f}, {500.0f, 56.0f}, "",
-                                  40.0f, Palette::CREAM);
+    r.BoxTitleBorder = Screen::Box(box, {.name = "BoxTitleBorder",
+                                         .position = {0.0f, 100.0f},
+                                         .size = {520.0f, 66.0f},
+                                         .color = Palette::MIST});
+    Screen::Box(r.BoxTitleBorder->Object(),
+                {.name = "ImgTitleInner", .size = {508.0f, 54.0f}, .color = Palette::NIGHT});
+    r.TxtBoxName =
+        Screen::TextIn(r.BoxTitleBorder->Object(), {.name = "TxtBoxName", .size = {500.0f, 56.0f}});
     r.TxtBoxName->SetRichText(true);
-    r.BtnBox = Screen::Button(box, "BtnBox", {-130.0f, -35.0f}, {200.0f, 180.0f}, Palette::NIGHT_LIGHT, "",
-                              Palette::CREAM);
-    r.ImgBoxMask =
-        Screen::Box(r.BtnBox->Object(), "ImgBoxMask", {0.0f, 0.0f}, {180.0f, 160.0f}, Palette::MIST);
-    r.ImgBox = Screen::Box(r.BtnBox->Object(), "ImgBox", {0.0f, 0.0f}, {164.0f, 140.0f}, Palette::ORANGE);
-    r.TxtRarity =
-        Screen::TextIn(box, "TxtRarity", {140.0f, -10.0f}, {300.0f, 60.0f}, "", 46.0f, Palette::CREAM);
+    r.BtnBox = Screen::Button(box, {.name = "BtnBox",
+                                    .position = {-130.0f, -35.0f},
+                                    .size = {200.0f, 180.0f},
+                                    .color = Palette::NIGHT_LIGHT});
+    r.ImgBoxMask = Screen::Box(r.BtnBox->Object(),
+                               {.name = "ImgBoxMask", .size = {180.0f, 160.0f}, .color = Palette::MIST});
+    r.ImgBox = Screen::Box(r.BtnBox->Object(), {.name = "ImgBox", .size = {164.0f, 140.0f}});
+    r.TxtRarity = Screen::TextIn(
+        box, {.name = "TxtRarity", .position = {140.0f, -10.0f}, .size = {300.0f, 60.0f}, .fontSize = 46.0f});
     r.TxtRarity->SetRichText(true);
-    Screen::TextIn(box, "LblTapToOpen", {140.0f, -70.0f}, {300.0f, 40.0f}, "TAP THE BOX", 28.0f,
-                   Palette::HINT);
+    Screen::TextIn(box, {.name = "LblTapToOpen",
+                         .position = {140.0f, -70.0f},
+                         .size = {300.0f, 40.0f},
+                         .text = "TAP THE BOX",
+                         .fontSize = 28.0f,
+                         .color = Palette::HINT});
     SceneObject& waiting = Screen::Fill(boxBlock, "GoWaitingResponse");
     r.GoWaitingResponse = &waiting;
-    Screen::Ball(waiting, "ImgSpinner", {0.0f, 10.0f}, 44.0f);
-    Screen::TextIn(waiting, "TxtWaiting", {0.0f, -70.0f}, {400.0f, 50.0f}, "WAITING...", 38.0f,
-                   Palette::MIST);
+    Screen::Ball(waiting, {.name = "ImgSpinner", .position = {0.0f, 10.0f}, .radius = 44.0f});
+    Screen::TextIn(waiting, {.name = "TxtWaiting",
+                             .position = {0.0f, -70.0f},
+                             .size = {400.0f, 50.0f},
+                             .text = "WAITING...",
+                             .fontSize = 38.0f,
+                             .color = Palette::MIST});
     waiting.SetActive(false);
 
     auto* results = panel.AddBehaviour<GameEndScreenNormalModeGameResultsUI>();
@@ -239,18 +332,22 @@ GameEndScreenNormalModePlayersContainerUI* BuildPlayers(SceneObject& root) {
     r.PlayerCharacterAvatarView = playerAvatar;
     r.OpponentCharacterAvatarView = opponentAvatar;
 
-    SceneObject& crown =
-        Screen::Box(player, "GoPlayerCrownContainer", {0.0f, -230.0f}, {300.0f, 90.0f}, Palette::NIGHT_LIGHT)
-            ->Object();
+    SceneObject& crown = Screen::Box(player, {.name = "GoPlayerCrownContainer",
+                                              .position = {0.0f, -230.0f},
+                                              .size = {300.0f, 90.0f},
+                                              .color = Palette::NIGHT_LIGHT})
+                             ->Object();
     r.GoPlayerCrownContainer = &crown;
     r.TxtPlayerCrown = Amount(crown, "ImgCrown", "\u265B", CROWN, "TxtPlayerCrown", 54.0f);
-    SceneObject& ring =
-        Screen::Box(player, "GoPlayerRingContainer", {0.0f, -230.0f}, {300.0f, 90.0f}, Palette::NIGHT_LIGHT)
-            ->Object();
+    SceneObject& ring = Screen::Box(player, {.name = "GoPlayerRingContainer",
+                                             .position = {0.0f, -230.0f},
+                                             .size = {300.0f, 90.0f},
+                                             .color = Palette::NIGHT_LIGHT})
+                            ->Object();
     r.GoPlayerRingContainer = &ring;
     r.TxtPlayerRing = Amount(ring, "ImgRing", "O", RING, "TxtPlayerRing", 54.0f);
-    r.RtPlayerRingAnimationTarget =
-        Screen::Rect(ring, "RtPlayerRingAnimationTarget", {-70.0f, 0.0f}, {68.0f, 68.0f});
+    r.RtPlayerRingAnimationTarget = Screen::Rect(
+        ring, {.name = "RtPlayerRingAnimationTarget", .position = {-70.0f, 0.0f}, .size = {68.0f, 68.0f}});
     ring.SetActive(false);
 
     auto* ui = players.AddBehaviour<GameEndScreenNormalModePlayersContainerUI>();
@@ -260,10 +357,16 @@ GameEndScreenNormalModePlayersContainerUI* BuildPlayers(SceneObject& root) {
 
 // A cost row (coin and fee) on one look of the play-again button.
 BorderedText* CostLook(SceneObject& button, const char* name, Color background, bool active) {
-    SceneObject& look = Screen::Box(button, name, {0.0f, -32.0f}, {220.0f, 56.0f}, background)->Object();
-    Screen::Disc(look, "ImgCoin", {-60.0f, 0.0f}, 22.0f, COIN);
-    BorderedText* cost =
-        Screen::Bordered(look, "TxtCost", {25.0f, 0.0f}, {130.0f, 52.0f}, "0", 42.0f, Palette::CREAM);
+    SceneObject& look =
+        Screen::Box(button,
+                    {.name = name, .position = {0.0f, -32.0f}, .size = {220.0f, 56.0f}, .color = background})
+            ->Object();
+    Screen::Disc(look, {.name = "ImgCoin", .position = {-60.0f, 0.0f}, .radius = 22.0f, .color = COIN});
+    BorderedText* cost = Screen::Bordered(look, {.name = "TxtCost",
+                                                 .position = {25.0f, 0.0f},
+                                                 .size = {130.0f, 52.0f},
+                                                 .text = "0",
+                                                 .fontSize = 42.0f});
     look.SetActive(active);
     return cost;
 }
@@ -279,7 +382,7 @@ void LiftLabel(UI::Controls::KButton* button) {
 GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildLayout(SceneObject& root) {
     Platform::RectTransform::Of(root).Stretch();
     SceneReferences references;
-    Screen::Cover(root, "ImgBg", Palette::NIGHT, false);
+    Screen::Cover(root, {.name = "ImgBg", .color = Palette::NIGHT, .blocking = false});
 
     references.GameEndScreenPlayersContainerUI = BuildPlayers(root);
     GameEndScreenAnimationController::SceneReferences animation;
@@ -293,10 +396,16 @@ GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildL
         references.BoxAreaView->Object().SetActive(false);
     }
 
-    references.BtnHome = Screen::Button(root, "BtnHome", {-705.0f, -445.0f}, {320.0f, 130.0f},
-                                        Palette::NIGHT_LIGHT, "HOME", Palette::CREAM);
-    references.BtnPlayAgain = Screen::Button(root, "BtnPlayAgain", {695.0f, -445.0f}, {460.0f, 150.0f},
-                                             Palette::ORANGE, "PLAY AGAIN", Palette::NIGHT);
+    references.BtnHome = Screen::Button(root, {.name = "BtnHome",
+                                               .position = {-705.0f, -445.0f},
+                                               .size = {320.0f, 130.0f},
+                                               .color = Palette::NIGHT_LIGHT,
+                                               .text = "HOME"});
+    references.BtnPlayAgain = Screen::Button(root, {.name = "BtnPlayAgain",
+                                                    .position = {695.0f, -445.0f},
+                                                    .size = {460.0f, 150.0f},
+                                                    .text = "PLAY AGAIN",
+                                                    .textColor = Palette::NIGHT});
     LiftLabel(references.BtnPlayAgain);
     references.TxtPlayAgainCost =
         CostLook(references.BtnPlayAgain->Object(), "Normal", Palette::ORANGE_DARK, true);
@@ -304,15 +413,18 @@ GameEndScreenNormalModeView::SceneReferences GameEndScreenNormalModeView::BuildL
     references.BtnPlayAgain->SetContainers(references.BtnPlayAgain->Object().FindChild("Normal"),
                                            references.BtnPlayAgain->Object().FindChild("Disable"));
     references.BtnPlayAgain->SetHasDisable(true);
-    references.BtnPlayNextCourt =
-        Screen::Button(root, "BtnPlayNextCourt", {695.0f, -445.0f}, {460.0f, 150.0f}, Palette::GREEN,
-                       "NEXT COURT", Palette::CREAM);
+    references.BtnPlayNextCourt = Screen::Button(root, {.name = "BtnPlayNextCourt",
+                                                        .position = {695.0f, -445.0f},
+                                                        .size = {460.0f, 150.0f},
+                                                        .color = Palette::GREEN,
+                                                        .text = "NEXT COURT"});
     references.BtnPlayNextCourt->Object().SetActive(false);
     if (SceneObject* shadow = root.FindChild("BtnPlayNextCourtShadow")) shadow->SetActive(false);
 
-    Platform::Image* overlay = Screen::Cover(root, "PlayWaitingResponse", Palette::DIM, true);
-    Screen::TextIn(overlay->Object(), "TxtWaiting", {0.0f, 0.0f}, {800.0f, 90.0f}, "PLEASE WAIT...", 64.0f,
-                   Palette::CREAM);
+    Platform::Image* overlay = Screen::Cover(root, {.name = "PlayWaitingResponse"});
+    Screen::TextIn(
+        overlay->Object(),
+        {.name = "TxtWaiting", .size = {800.0f, 90.0f}, .text = "PLEASE WAIT...", .fontSize = 64.0f});
     overlay->Object().SetActive(false);
     references.PlayWaitingResponse = &overlay->Object();
 

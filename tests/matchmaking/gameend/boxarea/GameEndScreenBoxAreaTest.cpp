@@ -11,7 +11,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaController.h"

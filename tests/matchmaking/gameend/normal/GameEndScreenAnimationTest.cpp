@@ -128,14 +128,18 @@ protected:
         GameEndScreenBlacktopGameResultsUI::SceneReferences r;
         r.GoRewardContainer = &Screen::Fill(panelObject, "GoRewardContainer");
         r.GoXpRewardContainer = &Screen::Fill(*r.GoRewardContainer, "GoXpRewardContainer");
-        r.TxtRewardXp = Screen::Bordered(*r.GoXpRewardContainer, "TxtRewardXp", {0.0f, 0.0f}, {100.0f, 50.0f},
-                                         "+30", 30.0f, Palette::CREAM);
+        r.TxtRewardXp = Screen::Bordered(
+            *r.GoXpRewardContainer,
+            {.name = "TxtRewardXp", .size = {100.0f, 50.0f}, .text = "+30", .fontSize = 30.0f});
         r.GoSeperator = &Screen::Fill(*r.GoRewardContainer, "GoSeperator");
-        r.GoBoxRewardContainer =
-            &Screen::Rect(*r.GoRewardContainer, "GoBoxRewardContainer", {0.0f, -100.0f}, {600.0f, 260.0f})
-                 ->Object();
+        r.GoBoxRewardContainer = &Screen::Rect(*r.GoRewardContainer, {.name = "GoBoxRewardContainer",
+                                                                      .position = {0.0f, -100.0f},
+                                                                      .size = {600.0f, 260.0f}})
+                                      ->Object();
         r.GoBoxContainer = &Screen::Fill(*r.GoBoxRewardContainer, "GoBoxContainer");
-        r.ImgBox = Screen::Box(*r.GoBoxContainer, "ImgBox", box, {160.0f, 140.0f}, Palette::ORANGE, 12.0f);
+        r.ImgBox =
+            Screen::Box(*r.GoBoxContainer,
+                        {.name = "ImgBox", .position = box, .size = {160.0f, 140.0f}, .rotation = 12.0f});
         r.ImgBox->Object().GetTransform().SetLocalScale({0.9f, 0.9f, 1.0f});
         auto* panel = panelObject.AddBehaviour<GameEndScreenBlacktopGameResultsUI>();
         panel->SetSceneReferences(r);

@@ -23,10 +23,10 @@ protected:
         Screen::Canvas(*root, "Default", 10);
         GameEndScreenBlacktopGameResultsUI::SceneReferences r;
         auto box = [&](Platform::SceneObject& parent, const char* name) {
-            return Screen::Box(parent, name, {0.0f, 0.0f}, {100.0f, 100.0f}, Palette::PANEL);
+            return Screen::Box(parent, {.name = name, .size = {100.0f, 100.0f}, .color = Palette::PANEL});
         };
         auto text = [&](Platform::SceneObject& parent, const char* name) {
-            return Screen::Bordered(parent, name, {0.0f, 0.0f}, {100.0f, 50.0f}, "", 30.0f, Palette::CREAM);
+            return Screen::Bordered(parent, {.name = name, .size = {100.0f, 50.0f}, .fontSize = 30.0f});
         };
         r.ImgYouWin = &box(*root, "ImgYouWin")->Object();
         r.ImgYouLose = &box(*root, "ImgYouLose")->Object();
@@ -44,12 +44,9 @@ protected:
         r.GoBoxContainer = &Screen::Fill(*r.GoBoxRewardContainer, "GoBoxContainer");
         r.GoWaitingResponse = &Screen::Fill(*r.GoBoxRewardContainer, "GoWaitingResponse");
         r.ImgBox = box(*r.GoBoxContainer, "ImgBox");
-        r.TxtBoxName = Screen::Label(*r.GoBoxContainer, "TxtBoxName", "", 30.0f, Palette::CREAM,
-                                     Platform::TextAlign::Center);
-        r.TxtRarity = Screen::Label(*r.GoBoxContainer, "TxtRarity", "", 30.0f, Palette::CREAM,
-                                    Platform::TextAlign::Center);
-        r.BtnBox = Screen::Button(*r.GoBoxContainer, "BtnBox", {0.0f, 0.0f}, {100.0f, 100.0f},
-                                  Palette::ORANGE, "", Palette::CREAM);
+        r.TxtBoxName = Screen::Label(*r.GoBoxContainer, {.name = "TxtBoxName", .fontSize = 30.0f});
+        r.TxtRarity = Screen::Label(*r.GoBoxContainer, {.name = "TxtRarity", .fontSize = 30.0f});
+        r.BtnBox = Screen::Button(*r.GoBoxContainer, {.name = "BtnBox", .size = {100.0f, 100.0f}});
         panel = root->AddBehaviour<GameEndScreenBlacktopGameResultsUI>();
         panel->SetSceneReferences(r);
         engine.Tick(FRAME);

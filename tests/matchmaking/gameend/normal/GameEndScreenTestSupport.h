@@ -15,7 +15,7 @@
 #include "boxes/application/data/BoxDataRepository.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"

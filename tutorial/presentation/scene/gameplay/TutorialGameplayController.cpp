@@ -2,7 +2,7 @@
 
 #include "app/Config.h"
 #include "framework/core/KMissing.h"
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/trajectory/GameplayTrajectoryController.h"
 #include "game/presentation/trajectory/GameplayTrajectoryModel.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"

@@ -7,7 +7,6 @@
 
 #include "app/Config.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
-#include "framework/core/MvcFactory.h"
 #include "game/presentation/animations/BallIndicatorAnimView.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
@@ -39,7 +38,9 @@
 #include "tutorial/presentation/scene/gameplay/TutorialShootLineContainer.h"
 #include "tutorial/presentation/trajectory/TutorialTrajectoryView.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/controls/CollisionBox.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -80,14 +81,6 @@ constexpr Color SHADOW_COLOR = Color::FromBytes(0, 0, 0, 110);
 constexpr Color RING_COLOR = Color::FromBytes(255, 255, 255, 200);
 constexpr Color BAND_COLOR = Color::FromBytes(255, 255, 255);
 
-KCollisionEnter2DEventDispatcher* Box(SceneObject& object, Vec2 size,
-                                      const Platform::PhysicsMaterial& material) {
-    auto* box = object.AddBehaviour<Platform::BoxCollider>();
-    box->SetSize(size);
-    box->SetMaterial(material);
-    return object.AddBehaviour<KCollisionEnter2DEventDispatcher>();
-}
-
 // Balls never touch each other.
 void DefineBallLayer(const Game::CourtLayout::BallLayout& ball, SceneObject* body) {
     if (ball.Layer.empty()) return;
@@ -105,14 +98,14 @@ TutorialGroundContainer* BuildGround(SceneObject& root, const Game::CourtLayout&
         Court::AddChild(ground, "Floor", {0.0f, layout.Floor.TopY - layout.Floor.Thickness * 0.5f});
     floor.GetTransform().SetLocalScale({layout.Floor.Width, layout.Floor.Thickness, 1.0f});
     Court::AddSprite(floor, "Image_Court_Floor", {1.0f, 1.0f}, Palette::COURT_FLOOR, ORDER_FLOOR);
-    KCollisionEnter2DEventDispatcher* floorDispatcher = Box(floor, {1.0f, 1.0f}, {});
+    KCollisionEnter2DEventDispatcher* floorDispatcher = UI::Controls::CollisionBox(floor, {1.0f, 1.0f});
     // The stand under the backboard, down to the floor: the ball's stairs.
     const float top = hoop.BackboardCentre.y - hoop.BackboardSize.y * 0.5f;
     const Vec2 size{hoop.StandWidth, top - layout.Floor.TopY};
     SceneObject& stairs =
         Court::AddChild(ground, "Stairs", {hoop.BackboardCentre.x, layout.Floor.TopY + size.y * 0.5f});
     Court::AddSprite(stairs, "Image_Hoop_Stand", size, Palette::COURT_STAND, ORDER_STAND);
-    KCollisionEnter2DEventDispatcher* stairsDispatcher = Box(stairs, size, {});
+    KCollisionEnter2DEventDispatcher* stairsDispatcher = UI::Controls::CollisionBox(stairs, size);
     auto* container = ground.AddBehaviour<TutorialGroundContainer>();
     container->SetSceneReferences(floorDispatcher, stairsDispatcher);
     return container;
@@ -167,8 +160,7 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
     }
 
     SceneObject& board = Court::AddChild(object, "Backboard", hoop.BackboardCentre - centre);
-    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, Palette::COURT_BOARD,
-                     ORDER_BOARD);
+    Court::AddSprite(board, "Image_Hoop_Backboard", hoop.BackboardSize, Palette::COURT_BOARD, ORDER_BOARD);
     // Rounded ends, so no ball balances on top of the board.
     auto* boardCollider = board.AddBehaviour<Platform::CapsuleCollider>();
     boardCollider->SetSize(hoop.BackboardSize);
@@ -183,9 +175,9 @@ TutorialHoop* BuildHoop(SceneObject& root, const Game::CourtLayout::HoopLayout& 
     references.NetCloth = cloth;
 
     SceneObject& scoreContainer = Court::AddChild(object, "ScoreContainer", {0.0f, SCORE_TEXT_HEIGHT});
-    Components::UI::BorderedTextMeshComponent* score = Court::AddBorderedText(
-        scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, Palette::COURT_GOLD,
-        Palette::COURT_TEXT_BORDER, {0.03f, -0.03f}, ORDER_EFFECT);
+    Components::UI::BorderedTextMeshComponent* score =
+        Court::AddBorderedText(scoreContainer, "TxtScore", {}, "+1", SCORE_TEXT_SIZE, Palette::COURT_GOLD,
+                               Palette::COURT_TEXT_BORDER, {0.03f, -0.03f}, ORDER_EFFECT);
     score->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     score->Object().SetActive(false);
     references.TxtScore = score;

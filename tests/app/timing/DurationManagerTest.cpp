@@ -9,7 +9,7 @@
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 #include "framework/timing/KTimer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"

@@ -6,7 +6,7 @@
 
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "framework/timing/DurationManagerEntityCompletedEventArgs.h"
+#include "app/timing/DurationManagerEntityCompletedEventArgs.h"
 #include "framework/timing/IDurationEntity.h"
 #include "platform/core/Event.h"
 #include "platform/core/Subscriptions.h"

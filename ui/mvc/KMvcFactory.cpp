@@ -1,4 +1,4 @@
-#include "framework/core/KMvcFactory.h"
+#include "ui/mvc/KMvcFactory.h"
 
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/Scene.h"

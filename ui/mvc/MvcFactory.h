@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/core/KMvcFactory.h"
+#include "ui/mvc/KMvcFactory.h"
 
 namespace Tessaly::Swishvale::Mvc {
 

@@ -1,4 +1,4 @@
-#include "framework/timing/DurationManager.h"
+#include "app/timing/DurationManager.h"
 
 #include <algorithm>
 

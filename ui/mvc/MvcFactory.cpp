@@ -1,4 +1,4 @@
-#include "framework/core/MvcFactory.h"
+#include "ui/mvc/MvcFactory.h"
 
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
