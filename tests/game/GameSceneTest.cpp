@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MatchTestSupport.h"
@@ -23,7 +24,9 @@
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/CardModule.h"
+#include "game/application/modules/GameAIModule.h"
 #include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
@@ -62,7 +65,9 @@ void Step(const std::string& name, const char* step) {
     if (g_steps != nullptr) g_steps->Add(name, step);
 }
 
-class RecordingModule : public Core::Modules::KModule {
+// A slot's own module that only records its steps.
+template <typename TModule>
+class RecordingModule : public TModule {
 public:
     explicit RecordingModule(std::string name) : _name(std::move(name)) {}
 
@@ -79,10 +84,15 @@ private:
 };
 
 class RecordingGameManager : public GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
-        return std::make_unique<RecordingModule>(std::string(ModuleName(slot)));
+public:
+    RecordingGameManager() {
+        [this]<std::size_t... I>(std::index_sequence<I...>) {
+            (SetRecording<static_cast<GameModuleSlot>(I)>(), ...);
+        }
+        (std::make_index_sequence<MODULE_COUNT>());
     }
+
+protected:
     void OnBuild() override {
         Step("Game", "Build");
         GameManager::OnBuild();
@@ -96,6 +106,13 @@ protected:
     void OnEnd() override {
         Step("Game", "End");
         GameManager::OnEnd();
+    }
+
+private:
+    template <GameModuleSlot S>
+    void SetRecording() {
+        SetMaker<S>(
+            [] { return std::make_unique<RecordingModule<App::SlotType<S>>>(std::string(ModuleName(S))); });
     }
 };
 
@@ -340,7 +357,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_NE(dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)
         << "no match was set up, so no court is placed";
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 0) << "the scene holds the animations";
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 0)
+        << "the scene holds the animations";
 
     engine.Scenes().LoadImmediately("03-Lobby");
     engine.Tick(FRAME);

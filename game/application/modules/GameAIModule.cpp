@@ -81,11 +81,6 @@ Infrastructure::Services::TimerService* Timers() {
     return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
 }
 
-template <typename TModule>
-TModule* ModuleIn(GameModuleSlot slot) {
-    return GameManagerContainer::FindModule<TModule>(slot);
-}
-
 GameStateManager* State() {
     return GameManagerContainer::FindState();
 }

@@ -50,11 +50,6 @@ HoopSide OtherSide(HoopSide side) {
     return side == HoopSide::Left ? HoopSide::Right : HoopSide::Left;
 }
 
-template <typename TModule>
-TModule* ModuleIn(GameModuleSlot slot) {
-    return GameManagerContainer::FindModule<TModule>(slot);
-}
-
 }  // namespace
 
 // --- neighbours ---

@@ -57,13 +57,11 @@ constexpr const char* COURT_ID = "1";
 const Vec3 CLEAN{-7.4f, 3.8f, 0.0f};
 const Vec3 BANK{-9.3f, 5.2f, 0.0f};
 
+// The real game manager with the scripted opponent in its AI slot.
 class ScriptedGameManager : public GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
-        if (slot == GameModuleSlot::AI) return std::make_unique<ScriptedAIModule>();
-        // The card module whose events the opponent follows.
-        if (slot == GameModuleSlot::Card) return std::make_unique<CardModule>();
-        return GameManager::CreateModule(slot);
+public:
+    ScriptedGameManager() {
+        SetMaker<GameModuleSlot::AI>([] { return std::make_unique<ScriptedAIModule>(); });
     }
 };
 
