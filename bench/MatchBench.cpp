@@ -48,7 +48,7 @@ bool CountShots(std::map<Swishvale::Common::UserType, int>& shots) {
     Swishvale::Game::GameManagerContainer* container = Swishvale::Game::GameManagerContainer::Instance();
     Swishvale::Game::GameManager* game = container ? container->Game() : nullptr;
     auto* balls = game ? dynamic_cast<Swishvale::Game::GameBallModule*>(
-                             game->Module(Swishvale::Game::GameModuleSlot::Ball))
+                             game->At(Swishvale::Game::GameModuleSlot::Ball))
                        : nullptr;
     if (balls == nullptr) return false;
     balls->OnBallShotRequestedEvent.Add(

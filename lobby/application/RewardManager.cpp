@@ -180,7 +180,7 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(
                 currency->UpdateGem(balance.Amount);
         }
     }
-    if (Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Currency())
+    if (Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>())
         repository->Save();
     else
         Core::Missing(OWNER, "OnRequestSuccess_GrantVirtualCurrency", "CurrencyDataRepository");
@@ -302,7 +302,7 @@ void RewardManager::Settle(const std::string& grantId, const char* why) {
 }
 
 Data::RewardOutboxDataRepository* RewardManager::Outbox(const char* step) {
-    Data::RewardOutboxDataRepository* outbox = App::RepositoryContainer::Instance().RewardOutbox();
+    Data::RewardOutboxDataRepository* outbox = App::RepositoryContainer::Instance().Get<App::RepositorySlot::RewardOutbox>();
     if (outbox == nullptr || outbox->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "RewardOutboxDataRepository");
         return nullptr;

@@ -301,7 +301,7 @@ protected:
 TEST_F(GameSceneBuildTest, ABuzzerBeaterThatTurnsALevelScoreIntoAPlayersLeadIsAWinWithIt) {
     GameManagerContainer* container = GameManagerContainer::Instance();
     ASSERT_NE(container, nullptr);
-    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
     ASSERT_NE(score, nullptr);
     std::vector<bool> wonWithIt;
     container->State()->OnTurnFinishedEvent.Add([&](Core::KEventSender, const TurnFinishedEventArgs& e) {
@@ -348,13 +348,13 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
         << "the opponent's shot-ready event is followed";
     GameManager* game = container->Game();
     ASSERT_NE(game, nullptr);
-    EXPECT_NE(dynamic_cast<GameBallModule*>(game->Module(GameModuleSlot::Ball)), nullptr);
-    EXPECT_NE(dynamic_cast<GameScoreModule*>(game->Module(GameModuleSlot::Score)), nullptr);
-    EXPECT_NE(dynamic_cast<GameStatsModule*>(game->Module(GameModuleSlot::GameStats)), nullptr);
-    EXPECT_NE(dynamic_cast<GameplayModule*>(game->Module(GameModuleSlot::Gameplay)), nullptr);
+    EXPECT_NE(dynamic_cast<GameBallModule*>(game->At(GameModuleSlot::Ball)), nullptr);
+    EXPECT_NE(dynamic_cast<GameScoreModule*>(game->At(GameModuleSlot::Score)), nullptr);
+    EXPECT_NE(dynamic_cast<GameStatsModule*>(game->At(GameModuleSlot::GameStats)), nullptr);
+    EXPECT_NE(dynamic_cast<GameplayModule*>(game->At(GameModuleSlot::Gameplay)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameStatsModule", "AppStateManager"), 1)
         << "no app state, so the statistics have no court";
-    EXPECT_NE(dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)), nullptr);
+    EXPECT_NE(dynamic_cast<CardModule*>(game->At(GameModuleSlot::Card)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)
         << "no match was set up, so no court is placed";
     EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 0)

@@ -213,7 +213,7 @@ BoxRewardContent Contents(const BoxPrizeDropRateConfigData& table, CardList card
 const BoxRewardCalculator::CardConfigList& GameCardConfigs(const char* step) {
     static const BoxRewardCalculator::CardConfigList none;
     const Data::CardConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().CardConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>();
     if (repository == nullptr) {
         Core::Missing("BoxRewardCalculator", step, "CardConfigDataRepository");
         return none;

@@ -86,12 +86,12 @@ GameStateManager* State() {
 }
 
 const Data::AIShotConfigDataCollection* ShotConfigCollection() {
-    const Data::AIShotConfigDataRepository* shots = App::ConfigRepositoryContainer::Instance().AIShotConfig();
+    const Data::AIShotConfigDataRepository* shots = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIShotConfig>();
     return shots != nullptr ? shots->DataCollection() : nullptr;
 }
 
 const Data::AICardConfigDataCollection* CardConfigCollection() {
-    const Data::AICardConfigDataRepository* cards = App::ConfigRepositoryContainer::Instance().AICardConfig();
+    const Data::AICardConfigDataRepository* cards = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>();
     return cards != nullptr ? cards->DataCollection() : nullptr;
 }
 
@@ -172,7 +172,7 @@ void GameAIModule::InitCardUseTimeDataList() {
     const Application::Managers::DeckManager::Deck& deck = decks->GetDeck(UserType::Enemy);
     if (!deck.empty()) {
         const Data::AICardConfigDataRepository* config =
-            App::ConfigRepositoryContainer::Instance().AICardConfig();
+            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>();
         const std::string courtId = CurrentCourtId("Init");
         const Data::AICardUseTimeCourtConfigData* court =
             config != nullptr ? config->GetAICardUseTimeCourtConfigData(courtId) : nullptr;
@@ -254,13 +254,13 @@ void GameAIModule::OnRegister() {
     } else {
         Core::Missing(OWNER, "OnRegister", "GameStateManager");
     }
-    if (auto* cards = ModuleIn<CardModule>(GameModuleSlot::Card)) {
+    if (auto* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameAIModule::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameAIModule::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "OnRegister", "CardModule");
     }
-    if (auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock)) {
+    if (auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>()) {
         _subscriptions.Add(block->OnGameHoopBlockShotPointUpdatedEvent, this,
                            &GameAIModule::OnGameHoopBlockShotPointUpdated);
     } else {
@@ -425,7 +425,7 @@ bool GameAIModule::AllowCalculateSuccessfulShotRatio() const {
 }
 
 bool GameAIModule::Scores(const char* step, int& player, int& enemy) const {
-    const auto* score = ModuleIn<GameScoreModule>(GameModuleSlot::Score);
+    const auto* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (score == nullptr) {
         Core::Missing(OWNER, step, "GameScoreModule");
         return false;
@@ -509,12 +509,12 @@ void GameAIModule::UseCard(const GameAICardUseTimeData& entry) {
 bool GameAIModule::AllowStartBlockTimer() const {
     if (_blockTimer == nullptr || _blockTimer->IsWorking()) return false;
     // Playing, the meter full and no block up: what raising the block asks.
-    const auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    const auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     return block != nullptr && block->AllowActivateHoopBlock(UserType::Enemy);
 }
 
 void GameAIModule::StartBlockTimer() {
-    const auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    const auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (block == nullptr || _blockTimer == nullptr) return;
     const Data::HoopBlockConfigData& config = block->HoopBlockConfigData();
     const float delay =
@@ -529,7 +529,7 @@ void GameAIModule::OnGameHoopBlockShotPointUpdated(Core::KEventSender,
 }
 
 void GameAIModule::OnBlockTimerStop(KTimer&, float) {
-    auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (block == nullptr) return Core::Missing(OWNER, "OnBlockTimerStop", "GameHoopBlockModule");
     if (!block->AllowActivateHoopBlock(UserType::Enemy)) return;
     // With the run's own clock, so a replay of the same seed can stop while the block is up.

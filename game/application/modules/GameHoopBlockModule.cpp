@@ -44,7 +44,7 @@ Infrastructure::Services::TimerService* Timers() {
 }
 
 GameScoreModule* Score() {
-    return GameManagerContainer::FindModule<GameScoreModule>(GameModuleSlot::Score);
+    return GameManagerContainer::FindModule<GameModuleSlot::Score>();
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void GameHoopBlockModule::Init() {
 void GameHoopBlockModule::InitConfigData() {
     _hoopBlockConfigData = Data::HoopBlockConfigData{};
     Data::HoopBlockConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().HoopBlockConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::HoopBlockConfig>();
     const Data::HoopBlockConfigData* tutorial =
         repository != nullptr ? repository->GetTutorialMatchHoopBlockConfigData() : nullptr;
     if (tutorial == nullptr) {

@@ -63,22 +63,22 @@ InputManager* GameplayModule::Input() {
 }
 
 GameBallModule* GameplayModule::Ball() {
-    return ModuleIn<GameBallModule>(GameModuleSlot::Ball);
+    return GameManagerContainer::FindModule<GameModuleSlot::Ball>();
 }
 
 GameScoreModule* GameplayModule::Score() {
-    return ModuleIn<GameScoreModule>(GameModuleSlot::Score);
+    return GameManagerContainer::FindModule<GameModuleSlot::Score>();
 }
 
 GameAIModule* GameplayModule::AI() {
-    return ModuleIn<GameAIModule>(GameModuleSlot::AI);
+    return GameManagerContainer::FindModule<GameModuleSlot::AI>();
 }
 
 // --- life cycle ---
 
 void GameplayModule::OnBuild() {
     HoopSide playerSide = HoopSide::Left;
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
     if (settings != nullptr && settings->DataCollection() != nullptr)
         playerSide = settings->GetPlayerHoopSide();
     else
@@ -180,7 +180,7 @@ bool GameplayModule::AllowRestartGame() const {
                       appState == nullptr ? "AppStateManager" : "GameplayModeConfigData");
         return false;
     }
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     if (courts == nullptr || courts->DataCollection() == nullptr) {
         Core::Missing(OWNER, "AllowRestartGame", "CourtConfigDataRepository");
         return false;
@@ -441,7 +441,7 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     if (state->State() == GameState::Ended) return;
 
     GameScoreModule* score = Score();
-    GameStatsModule* stats = ModuleIn<GameStatsModule>(GameModuleSlot::GameStats);
+    GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
     bool playerWon = false;
     if (score == nullptr || stats == nullptr) {
         Core::Missing(OWNER, "FinishTurn", score == nullptr ? "GameScoreModule" : "GameStatsModule");
@@ -483,7 +483,7 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     // The lifetime-value tag is asked for once, when the career count (this match counted)
     // meets the interstitial adverts' match count.
     const auto* careerStats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
-    const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().AdConfig();
+    const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
     if (careerStats == nullptr || adConfig == nullptr || adConfig->DataCollection() == nullptr) {
         Core::Missing(OWNER, "FinishTurn", careerStats == nullptr ? "StatsManager" : "AdConfigDataRepository");
     } else if (careerStats->Stats().CareerData.TotalMatchCount ==

@@ -29,31 +29,31 @@ InputManager* Input() {
 }
 
 GameplayModule* Gameplay() {
-    return GameManagerContainer::FindModule<GameplayModule>(GameModuleSlot::Gameplay);
+    return GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
 }
 
 GameBallModule* Ball() {
-    return GameManagerContainer::FindModule<GameBallModule>(GameModuleSlot::Ball);
+    return GameManagerContainer::FindModule<GameModuleSlot::Ball>();
 }
 
 GameScoreModule* Score() {
-    return GameManagerContainer::FindModule<GameScoreModule>(GameModuleSlot::Score);
+    return GameManagerContainer::FindModule<GameModuleSlot::Score>();
 }
 
 GameStatsModule* Stats() {
-    return GameManagerContainer::FindModule<GameStatsModule>(GameModuleSlot::GameStats);
+    return GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
 }
 
 CardModule* Card() {
-    return GameManagerContainer::FindModule<CardModule>(GameModuleSlot::Card);
+    return GameManagerContainer::FindModule<GameModuleSlot::Card>();
 }
 
 GameAIModule* AI() {
-    return GameManagerContainer::FindModule<GameAIModule>(GameModuleSlot::AI);
+    return GameManagerContainer::FindModule<GameModuleSlot::AI>();
 }
 
 GameHoopBlockModule* HoopBlock() {
-    return GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    return GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
 }
 
 CardSide CardSideOf(const char* owner, Common::UserType user) {
@@ -86,7 +86,7 @@ const Data::OpponentInfo* Opponent(const char* owner, const char* step) {
 }
 
 std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* step) {
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
     if (settings == nullptr || settings->DataCollection() == nullptr) {
         Core::Missing(owner, step, "SettingsDataRepository");
         return std::nullopt;

@@ -322,7 +322,7 @@ bool AdManager::AllowShowInterstitialVideo() {
     if (noAds->IsNoAdsRewardActive() || noAds->GetNoAdsPurchasedState()) return false;
 
     const StatsManager* stats = App::AppManagerContainer::Find<Slot::Stats>();
-    Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().AdConfig();
+    Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
     if (stats == nullptr || config == nullptr || config->DataCollection() == nullptr) {
         Core::Missing(OWNER, STEP, stats == nullptr ? "StatsManager" : "AdConfigDataRepository");
         return false;

@@ -56,7 +56,7 @@ protected:
 
     // The player's level in the level manager's data (the shooting hint reads it).
     static void SetLevel(int level) {
-        Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Level();
+        Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
         if (repository->DataCollection() == nullptr) repository->Load();
         repository->DataCollection()->PlayerLevelData.Level = level;
     }

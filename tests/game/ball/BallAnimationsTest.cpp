@@ -80,7 +80,7 @@ protected:
         container = SceneObject::Create("GameManagerContainer")->AddBehaviour<ScoreAndCardsContainer>();
         container->Init();
         container->Launch();
-        score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+        score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
         ASSERT_NE(score, nullptr);
     }
     void TearDown() override {
