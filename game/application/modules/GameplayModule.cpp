@@ -88,7 +88,7 @@ void GameplayModule::OnBuild() {
 }
 
 void GameplayModule::OnRegister() {
-    if (GameBallModule* ball = Ball()) {
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>()) {
         for (const auto& [user, timer] : ball->UserTimers()) {
             if (timer == nullptr) continue;
             if (user == UserType::Player)
@@ -111,7 +111,7 @@ void GameplayModule::OnRegister() {
     }
 
     // The opponent shoots when its shot timer fires; without the opponent its ball waits.
-    if (GameAIModule* ai = AI()) {
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>()) {
         _subscriptions.Add(ai->OnShootReadyEvent, this, &GameplayModule::OnAIShootReady);
     } else {
         Core::Missing(OWNER, "OnRegister", AI_MODULE);
@@ -143,7 +143,7 @@ bool GameplayModule::IsPlaying() const {
 }
 
 bool GameplayModule::BallStateIs(UserType user, int ballState) const {
-    GameBallModule* ball = Ball();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     return ball != nullptr && static_cast<int>(ball->UserBallState(user)) == ballState;
 }
 
@@ -211,19 +211,19 @@ bool GameplayModule::AllowRestartGame() const {
 // --- the ball cycle ---
 
 void GameplayModule::SpawnBall(UserType user) {
-    GameBallModule* ball = Ball();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ball == nullptr) return Core::Missing(OWNER, "SpawnBall", "GameBallModule");
     ball->SpawnBall(user, HoopSideOf(user));
 }
 
 void GameplayModule::PrepareBall(UserType user) {
-    GameBallModule* ball = Ball();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ball == nullptr) return Core::Missing(OWNER, "PrepareBall", "GameBallModule");
     ball->PrepareBall(user);
 }
 
 void GameplayModule::ShootBall(UserType user) {
-    GameBallModule* ball = Ball();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ball == nullptr) return Core::Missing(OWNER, "ShootBall", "GameBallModule");
     if (user == UserType::Player) {
         App::ServiceContainer* services = App::ServiceContainer::Instance();
@@ -237,15 +237,15 @@ void GameplayModule::ShootBall(UserType user) {
 
 Platform::Vec2 GameplayModule::GetVelocity(UserType user) const {
     if (user == UserType::Player) {
-        GameBallModule* ball = Ball();
+        GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
         if (ball == nullptr) {
             Core::Missing(OWNER, "GetVelocity", "GameBallModule");
             return {};
         }
         return ball->InitialVelocity();
     }
-    GameAIModule* ai = AI();
-    GameBallModule* ball = Ball();
+    GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ai == nullptr || ball == nullptr) {
         Core::Missing(OWNER, "GetVelocity", ai == nullptr ? AI_MODULE : "GameBallModule");
         return {};
@@ -312,7 +312,7 @@ void GameplayModule::OnBallTimerStopped(UserType user) {
 }
 
 void GameplayModule::StartAIShotTimer() {
-    GameAIModule* ai = AI();
+    GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>();
     if (ai == nullptr || ai->ShotTimer() == nullptr) return Core::Missing(OWNER, "PrepareBall", AI_MODULE);
     const auto* opponents = App::AppManagerContainer::Find<App::AppManagerSlot::Opponent>();
     if (opponents == nullptr || opponents->OpponentInfo() == nullptr)
@@ -329,7 +329,7 @@ void GameplayModule::OnAIShootReady(Core::KEventSender, const Core::KEventArgs&)
 void GameplayModule::OnLeftMouseButtonDown(Core::KEventSender, const LeftMouseButtonDownEventArgs& e) {
     // Only a ball that may be shot is aimed.
     if (!AllowUpdateShootInputs()) return;
-    if (GameBallModule* ball = Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         ball->RefreshVelocity(e.DirectionNormalized, e.TouchPositionDifference);
 }
 
@@ -376,22 +376,22 @@ void GameplayModule::OnClockStopped(KTimer&, float) {
 // --- the horn ---
 
 void GameplayModule::PauseBallTimers() {
-    if (GameBallModule* ball = Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         for (const auto& [user, timer] : ball->UserTimers())
             if (timer) timer->PauseTimer(true);
-    if (GameAIModule* ai = AI(); ai != nullptr && ai->ShotTimer() != nullptr)
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>(); ai != nullptr && ai->ShotTimer() != nullptr)
         ai->ShotTimer()->PauseTimer(true);
     else
         Core::Missing(OWNER, "PauseBallTimers", AI_MODULE);
 }
 
 void GameplayModule::ResumeBallTimers() {
-    if (GameBallModule* ball = Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         for (const auto& [user, timer] : ball->UserTimers())
             if (timer) timer->ResumeTimer(true);
     // A shot timer never started has no target to run to again: resuming it would shoot at
     // once, with no pace drawn.
-    if (GameAIModule* ai = AI(); ai != nullptr && ai->ShotTimer() != nullptr) {
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>(); ai != nullptr && ai->ShotTimer() != nullptr) {
         if (ai->ShotTimer()->TimeLeft() > 0.0) ai->ShotTimer()->ResumeTimer(true);
     } else
         Core::Missing(OWNER, "ResumeBallTimers", AI_MODULE);
@@ -423,7 +423,7 @@ void GameplayModule::TurnFinishSequence(bool didBuzzerBeaterActivated) {
     if (state == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameStateManager");
     // A match decided once is not decided again: its result has been handed on.
     if (state->State() != GameState::Playing && state->State() != GameState::BuzzerBeater) return;
-    GameScoreModule* score = Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (score == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameScoreModule");
     if (score->PlayerScore().Value != score->EnemyScore().Value) {
         FinishTurn(didBuzzerBeaterActivated);
@@ -440,7 +440,7 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     // quit match gets no end fields.
     if (state->State() == GameState::Ended) return;
 
-    GameScoreModule* score = Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
     bool playerWon = false;
     if (score == nullptr || stats == nullptr) {

@@ -32,14 +32,14 @@ void CourtCharactersAnimationHandler::OnDestroy() {
 
 void CourtCharactersAnimationHandler::AddEvents() {
     RemoveEvents();
-    if (CardModule* cards = GameplayLookups::Card()) {
+    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &CourtCharactersAnimationHandler::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this,
                            &CourtCharactersAnimationHandler::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "AddEvents", "CardModule");
     }
-    if (GameScoreModule* score = GameplayLookups::Score()) {
+    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>()) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this,
                            &CourtCharactersAnimationHandler::OnComboCountUpdated);
         _subscriptions.Add(score->OnScoreChangedEvent, this,
@@ -84,7 +84,7 @@ void CourtCharactersAnimationHandler::OnComboCountUpdated(Core::KEventSender,
 
 void CourtCharactersAnimationHandler::OnScoreChanged(Core::KEventSender, const ScoreChangedEventArgs&) {
     if (!IsCourtOne()) return;
-    GameScoreModule* score = GameplayLookups::Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (score == nullptr) return Core::Missing(OWNER, "OnScoreChanged", "GameScoreModule");
     // A lead of ten or more.
     SetBool(IS_DIFFERENCE_MORE_THAN_TEN_ID, score->PlayerScore().Value - score->EnemyScore().Value > 9);

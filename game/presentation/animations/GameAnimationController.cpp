@@ -83,7 +83,7 @@ void GameAnimationController::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
-    if (GameBallModule* ball = GameplayLookups::Ball()) {
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>()) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &GameAnimationController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
@@ -150,7 +150,7 @@ void GameAnimationController::OnBallPrepareRequested(Core::KEventSender,
     if (e.UserType != UserType::Player) return;
     UI::Views::HandAnimationController* hand = _references.Hand;
     if (hand == nullptr) return;
-    GameBallModule* ball = GameplayLookups::Ball();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ball == nullptr) return Core::Missing(OWNER, "OnBallPrepareRequested", "GameBallModule");
     if (hand->AllowPlayHandAnimation(ball->PlayerTotalShotCount(), ball->PlayerMissedShotCount()))
         hand->PlayHandAnimation();
@@ -175,7 +175,7 @@ void GameAnimationController::PlayGameResultAnimation() {
     // One banner per match, whatever asks twice.
     if (_hasPlayedGameResult) return;
     _hasPlayedGameResult = true;
-    GameStatsModule* stats = GameplayLookups::Stats();
+    GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
     if (stats == nullptr) Core::Missing(OWNER, "PlayGameResultAnimation", "GameStatsModule");
     // Without the statistics nobody is known to have won: the player is not told so.
     if (stats != nullptr && stats->GameStats().Winner == UserType::Player)

@@ -26,7 +26,7 @@ void PointIndicatorAnimationController::SetSceneReferences(
 
 void PointIndicatorAnimationController::AddEvents() {
     RemoveEvents();
-    GameScoreModule* score = GameplayLookups::Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (score == nullptr) return Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     _subscriptions.Add(score->OnScoreChangedEvent, this, &PointIndicatorAnimationController::OnScoreChanged);
 }

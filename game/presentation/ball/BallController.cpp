@@ -322,7 +322,7 @@ void BallController::InitAnimations() {
 void BallController::AddEvents() {
     RemoveEvents();  // a ball shown twice must not hear every event twice
     // The gravity card's start and end reach a waiting ball through the card module.
-    if (CardModule* cards = GameplayLookups::Card()) {
+    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &BallController::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &BallController::OnCardUseCompleted);
     } else {
@@ -444,7 +444,7 @@ void BallController::PrepareBall() {
                                      PREPARE_PUNCH_VIBRATO, PREPARE_PUNCH_ELASTICITY);
     if (_slingshotComponent != nullptr) _slingshotComponent->ShowLineRenderer();
     if (Game::BallComboAnimationController* combo = _animations.ComboAnimationController) {
-        if (GameScoreModule* score = GameplayLookups::Score())
+        if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>())
             combo->RefreshComboAnimation(score->UserCombo(UserType::Player));
         else
             Core::Missing(OWNER, "PrepareBall", "GameScoreModule");

@@ -91,7 +91,7 @@ void ActiveCardControllerModule::DeInitTiles() {
 
 void ActiveCardControllerModule::AddEvents() {
     RemoveEvents();
-    CardModule* cards = GameplayLookups::Card();
+    CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>();
     if (cards == nullptr) {
         Core::Missing(OWNER, "AddEvents", "CardModule");
         return;

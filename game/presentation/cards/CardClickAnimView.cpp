@@ -46,7 +46,7 @@ void CardClickAnimView::InitCardBackground() {
 
 void CardClickAnimView::AddEvents() {
     RemoveEvents();
-    if (CardModule* cards = GameplayLookups::Card())
+    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>())
         _subscriptions.Add(cards->OnCardUsedEvent, this, &CardClickAnimView::OnCardUsed);
     else
         Core::Missing(OWNER, "AddEvents", "CardModule");

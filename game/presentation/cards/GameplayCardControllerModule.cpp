@@ -223,7 +223,7 @@ void GameplayCardControllerModule::AddEvents() {
     for (CardController* controller : _cardControllerList)
         _cardClickSubscriptions[controller].Add(controller->OnCardClickedEvent, this,
                                                 &GameplayCardControllerModule::OnCardClicked);
-    if (GameAIModule* ai = GameplayLookups::AI())
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>())
         _subscriptions.Add(ai->OnCardUseEvent, this, &GameplayCardControllerModule::OnAICardUse);
     else
         Core::Missing(OWNER, "AddEvents", "GameAIModule");
@@ -284,7 +284,7 @@ bool GameplayCardControllerModule::AllowHandAnimSequence() const {
 }
 
 bool GameplayCardControllerModule::IsPlayerBehind() const {
-    GameScoreModule* score = GameplayLookups::Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     return score != nullptr && score->PlayerScore().Value < score->EnemyScore().Value;
 }
 
@@ -330,7 +330,7 @@ void GameplayCardControllerModule::OnAICardUse(Core::KEventSender, const CardUse
 }
 
 void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
-    if (CardModule* cards = GameplayLookups::Card())
+    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>())
         cards->UseCard(user, cardId);
     else
         Core::Missing(OWNER, "UseCard", "CardModule");
@@ -356,7 +356,7 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
         controller->PlayCardUseAnimation({from.x + m * d, from.y, from.z}, landing);
     }
     if (user == UserType::Player) {
-        if (GameStatsModule* stats = GameplayLookups::Stats())
+        if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>())
             stats->IncreaseUsedCardCount();
         else
             Core::Missing(OWNER, "UseCard", "GameStatsModule");

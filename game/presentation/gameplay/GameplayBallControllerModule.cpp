@@ -67,7 +67,7 @@ void GameplayBallControllerModule::Hide() {
 void GameplayBallControllerModule::AddEvents() {
     RemoveEvents();  // a second show must not hear every event twice
     if (_timer) _subscriptions.Add(_timer->OnStop, this, &GameplayBallControllerModule::OnTimerStop);
-    if (GameBallModule* ball = GameplayLookups::Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
                            &GameplayBallControllerModule::OnBallShotRequested);
     else
@@ -93,7 +93,7 @@ void GameplayBallControllerModule::SpawnBall(UserType user, Platform::Vec3 spawn
     data->HoopPosition = hoopPosition;
     // Glossy floors come with the court's reflection setting.
     data->AllowReflection = Application::Helpers::CourtHelper::GetCurrentCourtAllowReflection();
-    if (GameplayModule* gameplay = GameplayLookups::Gameplay())
+    if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>())
         data->HoopSide = gameplay->HoopSideOf(user);
     else
         Core::Missing(OWNER, "SpawnBall", "GameplayModule");

@@ -76,7 +76,7 @@ void GameplayController::DeInitializeInnerMVCs() {
 }
 
 Common::HoopSide GameplayController::PlayerHoopSide(const char* step) {
-    if (GameplayModule* gameplay = Lookups::Gameplay()) return gameplay->HoopSideOf(UserType::Player);
+    if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>()) return gameplay->HoopSideOf(UserType::Player);
     Core::Missing(OWNER, step, "GameplayModule");
     return Common::HoopSide::Left;
 }
@@ -98,7 +98,7 @@ void GameplayController::OnAddEvents() {
         if (GameplayBallControllerModule* balls = view->GetGameplayBallControllerModule())
             _subscriptions.Add(balls->OnBallShotEvent, this, &GameplayController::OnBallShot);
     }
-    if (GameBallModule* ball = Lookups::Ball()) {
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>()) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &GameplayController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnVelocityCalculatedEvent, this, &GameplayController::OnVelocityCalculated);
@@ -152,7 +152,7 @@ void GameplayController::OnBallPrepareRequested(Core::KEventSender,
         balls->PrepareBall(e.UserType);
     if (e.UserType != UserType::Player || !AllowSnapInitialize() || !_snapController) return;
     _snapController->HideTrajectory();
-    GameBallModule* ballModule = Lookups::Ball();
+    GameBallModule* ballModule = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ballModule == nullptr || !ballModule->AllowSnap()) return;
     const Platform::Vec2 snapVelocity = ballModule->GetSnapVelocity();
     // An assisted shot that cannot be computed has no line to show.
@@ -198,14 +198,14 @@ void GameplayController::OnBallShot(Core::KEventSender, const BallShotEventArgs&
 
 void GameplayController::OnSnapRefreshRequested(Core::KEventSender, const Core::KEventArgs&) {
     if (!AllowSnapInitialize() || !_snapController) return;
-    GameBallModule* ballModule = Lookups::Ball();
+    GameBallModule* ballModule = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ballModule != nullptr && !ballModule->AllowSnap()) _snapController->HideTrajectory();
 }
 
 void GameplayController::OnTurnFinishSequenceRequested(Core::KEventSender,
                                                        const RequestTurnFinishSequenceEventArgs&) {
     Lookups::PlayClip(OWNER, END_HORN_CLIP);
-    GameplayModule* gameplay = Lookups::Gameplay();
+    GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
     if (gameplay == nullptr) {
         Core::Missing(OWNER, "OnTurnFinishSequenceRequested", "GameplayModule");
         return;

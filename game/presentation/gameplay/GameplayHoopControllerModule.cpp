@@ -36,7 +36,7 @@ void GameplayHoopControllerModule::OnHide() {
 }
 
 void GameplayHoopControllerModule::ShowHoops() {
-    GameplayModule* gameplay = GameplayLookups::Gameplay();
+    GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
     if (gameplay == nullptr) Core::Missing(OWNER, "ShowHoops", "GameplayModule");
     for (const HoopSideContainer& container : _hoopSideContainers) {
         if (container.hoopController == nullptr || gameplay == nullptr) continue;

@@ -57,7 +57,7 @@ GameHoopBlockModule* HoopBlock() {
 }
 
 CardSide CardSideOf(const char* owner, Common::UserType user) {
-    if (GameplayModule* gameplay = Gameplay()) {
+    if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>()) {
         auto it = gameplay->UserCardSideDictionary().find(user);
         if (it != gameplay->UserCardSideDictionary().end()) return it->second;
     } else {

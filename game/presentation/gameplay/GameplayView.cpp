@@ -92,7 +92,7 @@ void GameplayView::OnHide() {
 
 void GameplayView::OnAddEvents() {
     OnRemoveEvents();
-    if (GameBallModule* ball = Lookups::Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this, &GameplayView::OnBallSpawnRequested);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameBallModule");
@@ -100,7 +100,7 @@ void GameplayView::OnAddEvents() {
         _subscriptions.Add(state->OnBuzzerBeaterActivatedEvent, this, &GameplayView::OnBuzzerBeaterActivated);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
-    if (CardModule* cards = Lookups::Card()) {
+    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameplayView::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameplayView::OnCardUseCompleted);
     } else {
@@ -186,7 +186,7 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
     _lives.erase(ball);
 
     const bool scored = data && data->DidBallScored;
-    GameScoreModule* score = Lookups::Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (!scored) {
         // Every miss ends the user's combo.
         if (score != nullptr)
@@ -196,7 +196,7 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
     }
     if (user == UserType::Player) {
         if (scored) {
-            if (GameBallModule* ballModule = Lookups::Ball())
+            if (GameBallModule* ballModule = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
                 ballModule->ResetShotMissedCount();
             else
                 Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameBallModule");
@@ -205,7 +205,7 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
             OnSnapRefreshRequestedEvent.Raise(this, Core::KEventArgs::Empty());
     }
     if (Lookups::StateIs(GameState::BuzzerBeater)) {
-        if (GameplayModule* gameplay = Lookups::Gameplay())
+        if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>())
             gameplay->UpdateUsersActiveBallList(_usersActiveBallsDictionary);
         else
             Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameplayModule");
@@ -272,8 +272,8 @@ void GameplayView::CheckBall(BallController* ball, UserType user) {
         data->GroundTouchCount <= Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD) {
         IncreaseScore(*ball, user);
         if (user == UserType::Player) {
-            GameStatsModule* stats = Lookups::Stats();
-            GameScoreModule* score = Lookups::Score();
+            GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
+            GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
             if (stats != nullptr) {
                 stats->IncreaseSuccessfulShotCount(data->ScoreValue);
                 if (score != nullptr &&
@@ -318,7 +318,7 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
             Lookups::PlayClip(OWNER, CLEAN_SHOT_CLIP);
             if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get())
                 hoops->PlayCleanShotAnimation();
-            if (GameStatsModule* stats = Lookups::Stats())
+            if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>())
                 stats->IncreaseTotalCleanShot();
             else
                 Core::Missing(OWNER, "IncreaseScore", "GameStatsModule");
@@ -327,14 +327,14 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
         }
     }
     ball.DestroyBall();
-    if (GameScoreModule* score = Lookups::Score())
+    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>())
         score->IncreaseScore(points, cleanShotPoints, user);
     else
         Core::Missing(OWNER, "IncreaseScore", "GameScoreModule");
 }
 
 HoopController* GameplayView::HoopOf(UserType user) const {
-    GameplayModule* gameplay = Lookups::Gameplay();
+    GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
     GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get();
     if (gameplay == nullptr || hoops == nullptr) return nullptr;
     return hoops->HoopOf(gameplay->HoopSideOf(user));
@@ -359,14 +359,14 @@ void GameplayView::OnBallSpawnRequested(Core::KEventSender, const GameBallSpawnR
     else if (AllowShowFreeZoneShootLine(e.UserType))
         ShowFreeZoneShootLine(e.ScoreValue);
     // A spawned ball counts as a shot, thrown or not.
-    if (GameStatsModule* stats = Lookups::Stats())
+    if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>())
         stats->IncreaseTotalShotCount(e.ScoreValue);
     else
         Core::Missing(OWNER, "OnBallSpawnRequested", "GameStatsModule");
 }
 
 void GameplayView::OnBuzzerBeaterActivated(Core::KEventSender, const BuzzerBeaterActivatedEventArgs&) {
-    GameplayModule* gameplay = Lookups::Gameplay();
+    GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
     if (gameplay == nullptr) {
         Core::Missing(OWNER, "OnBuzzerBeaterActivated", "GameplayModule");
         return;

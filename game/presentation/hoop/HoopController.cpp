@@ -80,7 +80,7 @@ void HoopController::OnHide() {
 void HoopController::InitControllers() {
     InitAnimationControllers();
     if (_references.HoopBlock == nullptr || Data() == nullptr) return;
-    auto* module = GameplayLookups::HoopBlock();
+    auto* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr) {
         // No block can be raised against this hoop: its hand stays away.
         Core::Missing(OWNER, "InitControllers", "GameHoopBlockModule");
@@ -110,19 +110,19 @@ void HoopController::AddEvents() {
     if (Dispatcher* d = _outsideRim.Get())
         _subscriptions.Add(d->OnCollisionEnter2DEvent, this, &HoopController::OnOutsideRimCollisionEnter2D);
 
-    auto* score = GameplayLookups::Score();
+    auto* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (score != nullptr) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &HoopController::OnComboCountUpdated);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
-    if (auto* cards = GameplayLookups::Card()) {
+    if (auto* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &HoopController::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &HoopController::OnCardUseCompleted);
     } else {
         Core::Missing(OWNER, "AddEvents", "CardModule");
     }
-    if (auto* block = GameplayLookups::HoopBlock()) {
+    if (auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>()) {
         _subscriptions.Add(block->OnGameHoopBlockActivatedEvent, this,
                            &HoopController::OnGameHoopBlockActivated);
         _subscriptions.Add(block->OnGameHoopBlockDeactivatedEvent, this,

@@ -19,7 +19,7 @@ void GameHoopBlockActivationController::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationController::OnBtnBlockClicked(Core::KEventSender, const Core::KEventArgs&) {
-    auto* module = GameplayLookups::HoopBlock();
+    auto* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr) {
         Core::Missing("GameHoopBlockActivationController", "OnBtnBlockClicked", "GameHoopBlockModule");
         return;

@@ -50,7 +50,7 @@ void GameHoopBlockActivationView::SetSceneReferences(const SceneReferences& refe
 
 void GameHoopBlockActivationView::OnShow() {
     RefreshSide();
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     const int threshold = module != nullptr ? module->HoopBlockConfigData().ScoreThresholdForActivation : 0;
     if (module == nullptr) Core::Missing(OWNER, "OnShow", "GameHoopBlockModule");
     if (_references.TxtProgress != nullptr) _references.TxtProgress->SetText(Progress(0, threshold));
@@ -88,7 +88,7 @@ void GameHoopBlockActivationView::OnAddEvents() {
         });
         _isClickSubscribed = true;
     }
-    if (GameHoopBlockModule* module = GameplayLookups::HoopBlock()) {
+    if (GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>()) {
         _subscriptions.Add(module->OnGameHoopBlockShotPointUpdatedEvent, this,
                            &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
         _subscriptions.Add(module->OnGameHoopBlockActivatedEvent, this,
@@ -114,7 +114,7 @@ void GameHoopBlockActivationView::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationView::RefreshState() {
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr) {
         Core::Missing(OWNER, "RefreshState", "GameHoopBlockModule");
         return;
@@ -142,14 +142,14 @@ void GameHoopBlockActivationView::RefreshState() {
 }
 
 bool GameHoopBlockActivationView::AllowRefreshTimer() const {
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr || !module->IsBlockActive(UserType::Player)) return false;
     auto it = module->UserTimerMap().find(UserType::Player);
     return it != module->UserTimerMap().end() && it->second != nullptr && it->second->IsWorking();
 }
 
 void GameHoopBlockActivationView::RefreshTimer() {
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr || _references.TxtRemainingTime == nullptr) return;
     auto it = module->UserTimerMap().find(UserType::Player);
     if (it == module->UserTimerMap().end() || it->second == nullptr) return;

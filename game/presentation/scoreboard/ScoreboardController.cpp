@@ -35,7 +35,7 @@ std::shared_ptr<ScoreboardModel> ScoreboardController::CreateMatchModel() {
 
 void ScoreboardController::OnAddEvents() {
     OnRemoveEvents();
-    if (GameScoreModule* score = GameplayLookups::Score()) {
+    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>()) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &ScoreboardController::OnComboCountUpdated);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");

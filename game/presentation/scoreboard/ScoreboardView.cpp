@@ -104,7 +104,7 @@ void ScoreboardView::OnDestroy() {
 }
 
 void ScoreboardView::RefreshSide() {
-    GameplayModule* gameplay = GameplayLookups::Gameplay();
+    GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
     if (gameplay == nullptr) Core::Missing(OWNER, "RefreshSide", "GameplayModule");
     const bool mirrored =
         gameplay != nullptr && gameplay->HoopSideOf(UserType::Player) == Common::HoopSide::Right;
@@ -162,7 +162,7 @@ void ScoreboardView::InitTimerDisplay() {
 
 void ScoreboardView::OnAddEvents() {
     OnRemoveEvents();
-    if (GameScoreModule* score = GameplayLookups::Score()) {
+    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>()) {
         _subscriptions.Add(score->OnScoreChangedEvent, this, &ScoreboardView::OnScoreChanged);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");
@@ -175,7 +175,7 @@ void ScoreboardView::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
-    if (CardModule* cards = GameplayLookups::Card()) {
+    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &ScoreboardView::OnCardUsed);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "CardModule");
@@ -193,7 +193,7 @@ void ScoreboardView::OnRemoveEvents() {
 // --- scores ---
 
 void ScoreboardView::UpdateScoreTexts() {
-    GameScoreModule* score = GameplayLookups::Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (score == nullptr) {
         Core::Missing(OWNER, "UpdateScoreTexts", "GameScoreModule");
         return;

@@ -66,7 +66,7 @@ void BallComboAnimationController::UpdateComboAnimationRotation() {
 
 void BallComboAnimationController::AddEvents() {
     RemoveEvents();  // a ball shown twice must not hear every combo twice
-    if (GameScoreModule* score = GameplayLookups::Score())
+    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>())
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this,
                            &BallComboAnimationController::OnComboCountUpdated);
     else

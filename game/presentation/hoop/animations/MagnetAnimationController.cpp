@@ -72,7 +72,7 @@ void MagnetAnimationController::RefreshOuterCapsuleCollider() {
     bool blocked = false;
     if (hoop != nullptr && hoop->Data() != nullptr) {
         // A block raised by a user covers the other user's hoop.
-        if (const GameHoopBlockModule* block = GameplayLookups::HoopBlock())
+        if (const GameHoopBlockModule* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>())
             blocked = block->IsBlockActive(Common::OtherUser(hoop->Data()->UserType));
         else
             Core::Missing(OWNER, "RefreshOuterCapsuleCollider", "GameHoopBlockModule");

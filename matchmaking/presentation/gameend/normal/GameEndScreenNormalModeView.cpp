@@ -228,7 +228,7 @@ std::optional<Data::CourtConfigInfoData> GameEndScreenNormalModeView::GetLastUnl
 }
 
 bool GameEndScreenNormalModeView::AllowRestartGame() const {
-    const Game::GameplayModule* gameplay = Game::GameplayLookups::Gameplay();
+    const Game::GameplayModule* gameplay = Game::GameManagerContainer::FindModule<Game::GameModuleSlot::Gameplay>();
     if (gameplay == nullptr) {
         Core::Missing(OWNER, "AllowRestartGame", "GameplayModule");
         return false;

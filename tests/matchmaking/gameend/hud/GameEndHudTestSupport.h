@@ -103,7 +103,7 @@ protected:
         players.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = coins;
         players.Get<App::RepositorySlot::Currency>()->DataCollection()->GemData.Value = gems;
     }
-    void SetWinner(Common::UserType winner) { Game::GameplayLookups::Stats()->GameStats().Winner = winner; }
+    void SetWinner(Common::UserType winner) { Game::GameManagerContainer::FindModule<Game::GameModuleSlot::GameStats>()->GameStats().Winner = winner; }
 
     // Places the row and shows it through its controller.
     void ShowRow() {
