@@ -62,18 +62,6 @@ InputManager* GameplayModule::Input() {
     return GameManagerContainer::FindInput();
 }
 
-GameBallModule* GameplayModule::Ball() {
-    return GameManagerContainer::FindModule<GameModuleSlot::Ball>();
-}
-
-GameScoreModule* GameplayModule::Score() {
-    return GameManagerContainer::FindModule<GameModuleSlot::Score>();
-}
-
-GameAIModule* GameplayModule::AI() {
-    return GameManagerContainer::FindModule<GameModuleSlot::AI>();
-}
-
 // --- life cycle ---
 
 void GameplayModule::OnBuild() {

@@ -28,34 +28,6 @@ InputManager* Input() {
     return GameManagerContainer::FindInput();
 }
 
-GameplayModule* Gameplay() {
-    return GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
-}
-
-GameBallModule* Ball() {
-    return GameManagerContainer::FindModule<GameModuleSlot::Ball>();
-}
-
-GameScoreModule* Score() {
-    return GameManagerContainer::FindModule<GameModuleSlot::Score>();
-}
-
-GameStatsModule* Stats() {
-    return GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
-}
-
-CardModule* Card() {
-    return GameManagerContainer::FindModule<GameModuleSlot::Card>();
-}
-
-GameAIModule* AI() {
-    return GameManagerContainer::FindModule<GameModuleSlot::AI>();
-}
-
-GameHoopBlockModule* HoopBlock() {
-    return GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
-}
-
 CardSide CardSideOf(const char* owner, Common::UserType user) {
     if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>()) {
         auto it = gameplay->UserCardSideDictionary().find(user);
