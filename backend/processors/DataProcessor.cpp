@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_Characters_Initialize.h"
 #include "backend/commands/PFC_FreeBoxInitialize.h"
@@ -313,13 +314,11 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
     const auto* response = &reply;
     // A refused upload is not done: the next launch sends it again.
     if (!IsApplicable(response)) return SetReady(Contracts::UpdateVirtualCurrency::NAME);
-    if (Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>()) {
+    if (Data::CurrencyDataRepository* currency = App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_UpdateVirtualCurrency")) {
         std::map<std::string, int> balances;
         for (const Cloud::PFVirtualCurrencyData& balance : response->Data->VirtualCurrency)
             balances[balance.VirtualCurrency] = balance.Amount;
         currency->UpdateVirtualCurrencies(balances);
-    } else {
-        Core::Missing(OWNER, "OnRequestSuccess_UpdateVirtualCurrency", "CurrencyDataRepository");
     }
     Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
     SetReady(Contracts::UpdateVirtualCurrency::NAME,
@@ -495,11 +494,10 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
         Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
     } else if (response != nullptr && response->Data) {
-        if (Data::CharacterDataRepository* characters = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>()) {
+        if (Data::CharacterDataRepository* characters = App::Need<App::RepositorySlot::Character>(OWNER, "OnRequestSuccess_InitializeCharacters")) {
             const std::optional<Data::CharacterUserData> userData = response->Data->UserData;
             characters->InjectCharacterUserData(userData ? &*userData : nullptr);
-        } else
-            Core::Missing(OWNER, "OnRequestSuccess_InitializeCharacters", "CharacterDataRepository");
+        }
     }
     SetReady(Contracts::CharactersInitialize::NAME);
 }

@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
@@ -93,11 +94,8 @@ void CardManager::SetPlayerCardDataList(std::vector<CardData> list) {
 }
 
 void CardManager::SaveCards() const {
-    Data::CardDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>();
-    if (repository == nullptr) {
-        Core::Missing("CardManager", "Save", "CardDataRepository");
-        return;
-    }
+    Data::CardDataRepository* repository = App::Need<App::RepositorySlot::Card>("CardManager", "Save");
+    if (repository == nullptr) return;
     repository->Save();
 }
 

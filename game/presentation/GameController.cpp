@@ -5,6 +5,7 @@
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "characters/application/CharacterManager.h"
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
@@ -139,10 +140,8 @@ void GameController::InitializeGameplay() {
     }
     field->Object().SetAsFirstSibling();
     auto model = factory.CreateModel<GameplayModel>();
-    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "InitializeGameplay"))
         model->AllowSnapInitialize = ball->AllowSnap();
-    else
-        Core::Missing(OWNER, "InitializeGameplay", "GameBallModule");
     _gameplayController = factory.CreateController<GameplayController>(model, field);
 }
 
@@ -178,10 +177,8 @@ void GameController::OnShow() {
     }
     if (_gameplayController) _gameplayController->Show();
     if (_hoopBlockActivationController) _hoopBlockActivationController->Show();
-    if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>())
+    if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "OnShow"))
         gameplay->StartRound();
-    else
-        Core::Missing(OWNER, "OnShow", "GameplayModule");
 }
 
 void GameController::OnHide() {

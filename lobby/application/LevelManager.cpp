@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
@@ -42,10 +43,8 @@ Data::LevelDataRepositoryCollection* LevelManager::Collection(const char* step) 
 }
 
 void LevelManager::Save(const char* step) {
-    if (Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>())
+    if (Data::LevelDataRepository* repository = App::Need<App::RepositorySlot::Level>(OWNER, step))
         repository->Save();
-    else
-        Core::Missing(OWNER, step, "LevelDataRepository");
 }
 
 int LevelManager::Level() const {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
 #include "backend/commands/PlayFabCommandManager.h"
@@ -180,10 +181,8 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(
                 currency->UpdateGem(balance.Amount);
         }
     }
-    if (Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>())
+    if (Data::CurrencyDataRepository* repository = App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_GrantVirtualCurrency"))
         repository->Save();
-    else
-        Core::Missing(OWNER, "OnRequestSuccess_GrantVirtualCurrency", "CurrencyDataRepository");
     // The answer's own id settles its grant, also one answered after it was given up on.
     Settle(response->Data && response->Data->GrantId ? *response->Data->GrantId : answered.GrantId,
            "answered");

@@ -6,6 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -177,9 +178,8 @@ void GameStateManager::RequestTurnFinishSequence() {
 
 bool GameStateManager::IsPlayerLeading(const char* step, bool& known) const {
     // The scores are the score module's, the Score module of the match's game manager.
-    const auto* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
+    const auto* score = App::Need<GameModuleSlot::Score>("GameStateManager", step);
     if (score == nullptr) {
-        Core::Missing("GameStateManager", step, "GameScoreModule");
         known = false;
         return false;
     }

@@ -8,6 +8,7 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/data/CardConfigData.h"
@@ -254,17 +255,13 @@ void GameAIModule::OnRegister() {
     } else {
         Core::Missing(OWNER, "OnRegister", "GameStateManager");
     }
-    if (auto* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
+    if (auto* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnRegister")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameAIModule::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameAIModule::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "CardModule");
     }
-    if (auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>()) {
+    if (auto* block = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnRegister")) {
         _subscriptions.Add(block->OnGameHoopBlockShotPointUpdatedEvent, this,
                            &GameAIModule::OnGameHoopBlockShotPointUpdated);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "GameHoopBlockModule");
     }
 }
 
@@ -425,11 +422,8 @@ bool GameAIModule::AllowCalculateSuccessfulShotRatio() const {
 }
 
 bool GameAIModule::Scores(const char* step, int& player, int& enemy) const {
-    const auto* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
-    if (score == nullptr) {
-        Core::Missing(OWNER, step, "GameScoreModule");
-        return false;
-    }
+    const auto* score = App::Need<GameModuleSlot::Score>(OWNER, step);
+    if (score == nullptr) return false;
     player = score->PlayerScore().Value;
     enemy = score->EnemyScore().Value;
     return true;
@@ -529,8 +523,8 @@ void GameAIModule::OnGameHoopBlockShotPointUpdated(Core::KEventSender,
 }
 
 void GameAIModule::OnBlockTimerStop(KTimer&, float) {
-    auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
-    if (block == nullptr) return Core::Missing(OWNER, "OnBlockTimerStop", "GameHoopBlockModule");
+    auto* block = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnBlockTimerStop");
+    if (block == nullptr) return;
     if (!block->AllowActivateHoopBlock(UserType::Enemy)) return;
     // With the run's own clock, so a replay of the same seed can stop while the block is up.
     const double seconds = Platform::Engine::HasCurrent() ? Platform::Time::UnscaledSinceStart() : 0.0;

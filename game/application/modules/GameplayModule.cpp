@@ -7,6 +7,7 @@
 #include "app/AppStateManager.h"
 #include "app/Config.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
@@ -199,20 +200,20 @@ bool GameplayModule::AllowRestartGame() const {
 // --- the ball cycle ---
 
 void GameplayModule::SpawnBall(UserType user) {
-    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
-    if (ball == nullptr) return Core::Missing(OWNER, "SpawnBall", "GameBallModule");
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "SpawnBall");
+    if (ball == nullptr) return;
     ball->SpawnBall(user, HoopSideOf(user));
 }
 
 void GameplayModule::PrepareBall(UserType user) {
-    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
-    if (ball == nullptr) return Core::Missing(OWNER, "PrepareBall", "GameBallModule");
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "PrepareBall");
+    if (ball == nullptr) return;
     ball->PrepareBall(user);
 }
 
 void GameplayModule::ShootBall(UserType user) {
-    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
-    if (ball == nullptr) return Core::Missing(OWNER, "ShootBall", "GameBallModule");
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "ShootBall");
+    if (ball == nullptr) return;
     if (user == UserType::Player) {
         App::ServiceContainer* services = App::ServiceContainer::Instance();
         if (auto* audio = services != nullptr ? services->Get<App::ServiceSlot::Audio>() : nullptr)
@@ -411,8 +412,8 @@ void GameplayModule::TurnFinishSequence(bool didBuzzerBeaterActivated) {
     if (state == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameStateManager");
     // A match decided once is not decided again: its result has been handed on.
     if (state->State() != GameState::Playing && state->State() != GameState::BuzzerBeater) return;
-    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
-    if (score == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameScoreModule");
+    GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "TurnFinishSequence");
+    if (score == nullptr) return;
     if (score->PlayerScore().Value != score->EnemyScore().Value) {
         FinishTurn(didBuzzerBeaterActivated);
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
@@ -91,11 +92,8 @@ void ActiveCardControllerModule::DeInitTiles() {
 
 void ActiveCardControllerModule::AddEvents() {
     RemoveEvents();
-    CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "AddEvents", "CardModule");
-        return;
-    }
+    CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "AddEvents");
+    if (cards == nullptr) return;
     _subscriptions.Add(cards->OnCardUsedEvent, this, &ActiveCardControllerModule::OnCardUsed);
     _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &ActiveCardControllerModule::OnCardUseCompleted);
 }

@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
@@ -223,10 +224,8 @@ void GameplayCardControllerModule::AddEvents() {
     for (CardController* controller : _cardControllerList)
         _cardClickSubscriptions[controller].Add(controller->OnCardClickedEvent, this,
                                                 &GameplayCardControllerModule::OnCardClicked);
-    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>())
+    if (GameAIModule* ai = App::Need<GameModuleSlot::AI>(OWNER, "AddEvents"))
         _subscriptions.Add(ai->OnCardUseEvent, this, &GameplayCardControllerModule::OnAICardUse);
-    else
-        Core::Missing(OWNER, "AddEvents", "GameAIModule");
     if (GameStateManager* state = GameplayLookups::StateManager()) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &GameplayCardControllerModule::OnTurnStarted);
         _subscriptions.Add(state->OnRoundTimerTickedEvent, this,
@@ -330,10 +329,8 @@ void GameplayCardControllerModule::OnAICardUse(Core::KEventSender, const CardUse
 }
 
 void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
-    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>())
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "UseCard"))
         cards->UseCard(user, cardId);
-    else
-        Core::Missing(OWNER, "UseCard", "CardModule");
 
     CardController* controller = FindCardController(user, cardId);
     if (controller == nullptr) return;
@@ -356,10 +353,8 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
         controller->PlayCardUseAnimation({from.x + m * d, from.y, from.z}, landing);
     }
     if (user == UserType::Player) {
-        if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>())
+        if (GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "UseCard"))
             stats->IncreaseUsedCardCount();
-        else
-            Core::Missing(OWNER, "UseCard", "GameStatsModule");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -67,11 +68,9 @@ void GameplayBallControllerModule::Hide() {
 void GameplayBallControllerModule::AddEvents() {
     RemoveEvents();  // a second show must not hear every event twice
     if (_timer) _subscriptions.Add(_timer->OnStop, this, &GameplayBallControllerModule::OnTimerStop);
-    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "AddEvents"))
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
                            &GameplayBallControllerModule::OnBallShotRequested);
-    else
-        Core::Missing(OWNER, "AddEvents", "GameBallModule");
     if (InputManager* input = GameplayLookups::Input())
         _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
                            &GameplayBallControllerModule::OnLeftMouseButtonClicked);
@@ -93,10 +92,8 @@ void GameplayBallControllerModule::SpawnBall(UserType user, Platform::Vec3 spawn
     data->HoopPosition = hoopPosition;
     // Glossy floors come with the court's reflection setting.
     data->AllowReflection = Application::Helpers::CourtHelper::GetCurrentCourtAllowReflection();
-    if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>())
+    if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "SpawnBall"))
         data->HoopSide = gameplay->HoopSideOf(user);
-    else
-        Core::Missing(OWNER, "SpawnBall", "GameplayModule");
 
     PoolContainer* pools = PoolContainer::Instance();
     if (pools == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticService.h"
@@ -29,11 +30,9 @@ InputManager* Input() {
 }
 
 CardSide CardSideOf(const char* owner, Common::UserType user) {
-    if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>()) {
+    if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(owner, "CardSideOf")) {
         auto it = gameplay->UserCardSideDictionary().find(user);
         if (it != gameplay->UserCardSideDictionary().end()) return it->second;
-    } else {
-        Core::Missing(owner, "CardSideOf", "GameplayModule");
     }
     return user == Common::UserType::Enemy ? CardSide::Right : CardSide::Left;
 }

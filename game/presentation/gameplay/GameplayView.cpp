@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
@@ -92,19 +93,15 @@ void GameplayView::OnHide() {
 
 void GameplayView::OnAddEvents() {
     OnRemoveEvents();
-    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "OnAddEvents"))
         _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this, &GameplayView::OnBallSpawnRequested);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "GameBallModule");
     if (GameStateManager* state = Lookups::StateManager())
         _subscriptions.Add(state->OnBuzzerBeaterActivatedEvent, this, &GameplayView::OnBuzzerBeaterActivated);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
-    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameplayView::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameplayView::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "CardModule");
     }
 }
 
@@ -196,19 +193,15 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
     }
     if (user == UserType::Player) {
         if (scored) {
-            if (GameBallModule* ballModule = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
+            if (GameBallModule* ballModule = App::Need<GameModuleSlot::Ball>(OWNER, "RemoveFromUsersActiveBallList"))
                 ballModule->ResetShotMissedCount();
-            else
-                Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameBallModule");
         }
         if (OnSnapRefreshRequestedEvent.HasHandlers())
             OnSnapRefreshRequestedEvent.Raise(this, Core::KEventArgs::Empty());
     }
     if (Lookups::StateIs(GameState::BuzzerBeater)) {
-        if (GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>())
+        if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "RemoveFromUsersActiveBallList"))
             gameplay->UpdateUsersActiveBallList(_usersActiveBallsDictionary);
-        else
-            Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameplayModule");
     }
 }
 
@@ -318,19 +311,15 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
             Lookups::PlayClip(OWNER, CLEAN_SHOT_CLIP);
             if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get())
                 hoops->PlayCleanShotAnimation();
-            if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>())
+            if (GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "IncreaseScore"))
                 stats->IncreaseTotalCleanShot();
-            else
-                Core::Missing(OWNER, "IncreaseScore", "GameStatsModule");
         } else {
             Lookups::PlayClip(OWNER, NORMAL_SHOT_CLIP);
         }
     }
     ball.DestroyBall();
-    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>())
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "IncreaseScore"))
         score->IncreaseScore(points, cleanShotPoints, user);
-    else
-        Core::Missing(OWNER, "IncreaseScore", "GameScoreModule");
 }
 
 HoopController* GameplayView::HoopOf(UserType user) const {
@@ -359,18 +348,13 @@ void GameplayView::OnBallSpawnRequested(Core::KEventSender, const GameBallSpawnR
     else if (AllowShowFreeZoneShootLine(e.UserType))
         ShowFreeZoneShootLine(e.ScoreValue);
     // A spawned ball counts as a shot, thrown or not.
-    if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>())
+    if (GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "OnBallSpawnRequested"))
         stats->IncreaseTotalShotCount(e.ScoreValue);
-    else
-        Core::Missing(OWNER, "OnBallSpawnRequested", "GameStatsModule");
 }
 
 void GameplayView::OnBuzzerBeaterActivated(Core::KEventSender, const BuzzerBeaterActivatedEventArgs&) {
-    GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
-    if (gameplay == nullptr) {
-        Core::Missing(OWNER, "OnBuzzerBeaterActivated", "GameplayModule");
-        return;
-    }
+    GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "OnBuzzerBeaterActivated");
+    if (gameplay == nullptr) return;
     // The last ball may have left between the horn and now.
     if (!GameplayModule::IsAnyBallInTheAir(_usersActiveBallsDictionary))
         gameplay->FinishBuzzerBeaterSequence();

@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/data/CardConfigData.h"
@@ -110,25 +111,19 @@ void HoopController::AddEvents() {
     if (Dispatcher* d = _outsideRim.Get())
         _subscriptions.Add(d->OnCollisionEnter2DEvent, this, &HoopController::OnOutsideRimCollisionEnter2D);
 
-    auto* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
+    auto* score = App::Need<GameModuleSlot::Score>(OWNER, "AddEvents");
     if (score != nullptr) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &HoopController::OnComboCountUpdated);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
-    if (auto* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>()) {
+    if (auto* cards = App::Need<GameModuleSlot::Card>(OWNER, "AddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &HoopController::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &HoopController::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "CardModule");
     }
-    if (auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>()) {
+    if (auto* block = App::Need<GameModuleSlot::HoopBlock>(OWNER, "AddEvents")) {
         _subscriptions.Add(block->OnGameHoopBlockActivatedEvent, this,
                            &HoopController::OnGameHoopBlockActivated);
         _subscriptions.Add(block->OnGameHoopBlockDeactivatedEvent, this,
                            &HoopController::OnGameHoopBlockDeactivated);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameHoopBlockModule");
     }
     if (GameStateManager* state = GameManagerContainer::FindState()) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &HoopController::OnTurnStarted);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
@@ -88,15 +89,13 @@ void GameHoopBlockActivationView::OnAddEvents() {
         });
         _isClickSubscribed = true;
     }
-    if (GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>()) {
+    if (GameHoopBlockModule* module = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(module->OnGameHoopBlockShotPointUpdatedEvent, this,
                            &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
         _subscriptions.Add(module->OnGameHoopBlockActivatedEvent, this,
                            &GameHoopBlockActivationView::OnGameHoopBlockActivated);
         _subscriptions.Add(module->OnGameHoopBlockDeactivatedEvent, this,
                            &GameHoopBlockActivationView::OnGameHoopBlockDeactivated);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameHoopBlockModule");
     }
     if (auto* duration = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>()) {
         _subscriptions.Add(duration->OnDurationManagerTimerTickedEvent, this,
@@ -114,11 +113,8 @@ void GameHoopBlockActivationView::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationView::RefreshState() {
-    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
-    if (module == nullptr) {
-        Core::Missing(OWNER, "RefreshState", "GameHoopBlockModule");
-        return;
-    }
+    GameHoopBlockModule* module = App::Need<GameModuleSlot::HoopBlock>(OWNER, "RefreshState");
+    if (module == nullptr) return;
     const bool up = module->IsBlockActive(UserType::Player);
     const int meter = module->SuccessfulShotPointCount(UserType::Player);
     const int threshold = module->HoopBlockConfigData().ScoreThresholdForActivation;

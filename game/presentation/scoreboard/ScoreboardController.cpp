@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/GameScoreModule.h"
@@ -35,10 +36,8 @@ std::shared_ptr<ScoreboardModel> ScoreboardController::CreateMatchModel() {
 
 void ScoreboardController::OnAddEvents() {
     OnRemoveEvents();
-    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>()) {
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &ScoreboardController::OnComboCountUpdated);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");
     }
     if (GameAnimationController* animations = GameAnimationController::Instance()) {
         _subscriptions.Add(animations->ExtraTimeAnimCompletedEvent, this,

@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
@@ -228,11 +229,8 @@ std::optional<Data::CourtConfigInfoData> GameEndScreenNormalModeView::GetLastUnl
 }
 
 bool GameEndScreenNormalModeView::AllowRestartGame() const {
-    const Game::GameplayModule* gameplay = Game::GameManagerContainer::FindModule<Game::GameModuleSlot::Gameplay>();
-    if (gameplay == nullptr) {
-        Core::Missing(OWNER, "AllowRestartGame", "GameplayModule");
-        return false;
-    }
+    const Game::GameplayModule* gameplay = App::Need<Game::GameModuleSlot::Gameplay>(OWNER, "AllowRestartGame");
+    if (gameplay == nullptr) return false;
     return gameplay->AllowRestartGame();
 }
 
