@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KExtensions.h"
@@ -41,10 +42,6 @@ std::string TimerId(UserType user) {
 Infrastructure::Services::TimerService* Timers() {
     App::ServiceContainer* services = App::ServiceContainer::Instance();
     return services != nullptr ? services->Get<App::ServiceSlot::Timer>() : nullptr;
-}
-
-GameScoreModule* Score() {
-    return GameManagerContainer::FindModule<GameModuleSlot::Score>();
 }
 
 }  // namespace
@@ -141,11 +138,8 @@ void GameHoopBlockModule::OnEnd() {
 
 void GameHoopBlockModule::AddEvents() {
     RemoveEvents();
-    if (GameScoreModule* score = Score()) {
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "AddEvents"))
         _subscriptions.Add(score->OnScoreChangedEvent, this, &GameHoopBlockModule::OnScoreChanged);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameScoreModule");
-    }
     AddTimerEvents();
 }
 

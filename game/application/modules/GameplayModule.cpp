@@ -77,7 +77,7 @@ void GameplayModule::OnBuild() {
 }
 
 void GameplayModule::OnRegister() {
-    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>()) {
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "OnRegister")) {
         for (const auto& [user, timer] : ball->UserTimers()) {
             if (timer == nullptr) continue;
             if (user == UserType::Player)
@@ -85,8 +85,6 @@ void GameplayModule::OnRegister() {
             else
                 _subscriptions.Add(timer->OnStop, this, &GameplayModule::OnEnemyBallTimerStopped);
         }
-    } else {
-        Core::Missing(OWNER, "OnRegister", "GameBallModule");
     }
 
     if (GameStateManager* state = State()) {

@@ -265,15 +265,13 @@ void GameplayView::CheckBall(BallController* ball, UserType user) {
         data->GroundTouchCount <= Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD) {
         IncreaseScore(*ball, user);
         if (user == UserType::Player) {
-            GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
+            GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "CheckBaskets");
             GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
             if (stats != nullptr) {
                 stats->IncreaseSuccessfulShotCount(data->ScoreValue);
                 if (score != nullptr &&
                     score->UserCombo(UserType::Player) > stats->GameStats().BestComboCount)
                     stats->RefreshBestComboCount(score->UserCombo(UserType::Player));
-            } else {
-                Core::Missing(OWNER, "CheckBaskets", "GameStatsModule");
             }
         }
     }

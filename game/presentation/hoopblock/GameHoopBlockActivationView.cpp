@@ -51,9 +51,8 @@ void GameHoopBlockActivationView::SetSceneReferences(const SceneReferences& refe
 
 void GameHoopBlockActivationView::OnShow() {
     RefreshSide();
-    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
+    GameHoopBlockModule* module = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnShow");
     const int threshold = module != nullptr ? module->HoopBlockConfigData().ScoreThresholdForActivation : 0;
-    if (module == nullptr) Core::Missing(OWNER, "OnShow", "GameHoopBlockModule");
     if (_references.TxtProgress != nullptr) _references.TxtProgress->SetText(Progress(0, threshold));
     if (_references.ImgBg != nullptr) {
         Platform::Tweens::Kill(_references.ImgBg);
