@@ -181,7 +181,7 @@ TEST_F(PlayFabCharacterAndOpponentTitleDataTest, APeriodThatIsNoMemberNameGivesT
 
 TEST_F(PlayFabCharacterAndOpponentTitleDataTest, AnEmptyIdListReadsAsEmptyAndReplacesTheShippedOne) {
     auto& shipped = Launch();
-    ASSERT_FALSE(shipped.AIConfig()->DataCollection()->AIPlayFabIdList.empty());
+    ASSERT_FALSE(shipped.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIConfig>()->DataCollection()->AIPlayFabIdList.empty());
 
     for (const char* entry : {R"({"AIPlayFabIdList": []})", "{}", R"({"AIPlayFabIdList": null})"}) {
         SCOPED_TRACE(entry);

@@ -47,7 +47,7 @@ protected:
 
     template <typename T>
     T* ModuleOf(GameModuleSlot slot) const {
-        return dynamic_cast<T*>(container->Game()->Module(slot));
+        return dynamic_cast<T*>(container->Game()->At(slot));
     }
     GameStateManager* state() const { return container->State(); }
     GameScoreModule* score() const { return ModuleOf<GameScoreModule>(GameModuleSlot::Score); }
