@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/ConfigRepositorySlot.h"
 #include "app/RepositoryContainerCore.h"
@@ -44,6 +45,10 @@ public:
     void OnLoadRepositoryFail(Core::KEventSender sender, const Core::KEventArgs& e);
 
     bool Ready() const { return _core.Ready(); }
+    // One record per config repository, in load order.
+    const std::vector<Tessaly::Data::KRepositoryInfo>& RepositoryInfoList() const {
+        return _core.RepositoryInfoList();
+    }
 
     // The repository in slot S of the current set, as its own type (see ConfigRepositorySlot.h);
     // nullptr before the first Init and, for the fourteen DeInit clears, after DeInit.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ConfigRepositoryName.h"
 #include "app/ContainerTestSupport.h"
+#include "app/Need.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
@@ -14,7 +17,9 @@
 #include "events/application/data/BlacktopConfigDataRepository.h"
 #include "events/application/data/EventsConfigDataRepository.h"
 #include "events/application/data/LeaderboardConfigDataRepository.h"
+#include "framework/core/KMissing.h"
 #include "framework/data/KDataConverterJson.h"
+#include "framework/data/KRepository.h"
 #include "framework/data/KTitleDataTable.h"
 #include "freetv/application/data/DailyRewardsConfigDataRepository.h"
 #include "freetv/application/data/FreeTVRewardConfigDataRepository.h"
@@ -29,6 +34,7 @@
 #include "passes/application/data/SeasonPassConfigDataRepository.h"
 #include "passes/application/data/TasksConfigDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/storage/TextAssets.h"
 #include "services/application/data/AdConfigDataRepository.h"
@@ -471,3 +477,32 @@ TEST_F(ConfigRepositoryContainerTest, AMissingShippedConfigFailsOnceAndTheRestLo
 }
 
 }  // namespace
+
+// Each slot holds the config its row names, in the record list's place; Need answers it as that
+// type, and once DeInit has cleared a slot it writes the one skip line naming that config.
+TEST_F(ConfigRepositoryContainerTest, EachSlotHoldsItsOwnConfigAndNeedNamesAClearedOne) {
+    using App::ConfigRepositorySlot;
+    static_assert(
+        std::is_same_v<decltype(container.Get<ConfigRepositorySlot::BoxConfig>()), Data::BoxConfigDataRepository*>);
+    static_assert(std::is_same_v<decltype(App::Need<ConfigRepositorySlot::HoopBlockConfig>("", "")),
+                                 Data::HoopBlockConfigDataRepository*>);
+    const std::vector<KData::KRepositoryInfo>& list = container.RepositoryInfoList();
+    ASSERT_EQ(list.size(), ConfigRepositoryContainer::Slots::SLOT_COUNT);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto slot = static_cast<ConfigRepositorySlot>(i);
+        SCOPED_TRACE(std::string(Platform::EnumName(slot)));
+        EXPECT_EQ(container.At(slot), dynamic_cast<void*>(list[i].Repository));
+        EXPECT_EQ(KData::KRepositoryDetail::ClassName(typeid(*list[i].Repository)),
+                  App::SlotContainer<ConfigRepositorySlot>::Name(slot));
+    }
+
+    container.Launch();
+    container.DeInit();
+    EXPECT_EQ(App::Need<ConfigRepositorySlot::BoxConfig>("Caller", "Step"), nullptr);
+    EXPECT_EQ(App::Need<ConfigRepositorySlot::StoreConfig>("Caller", "Step"),
+              container.Get<ConfigRepositorySlot::StoreConfig>());
+    EXPECT_NE(container.Get<ConfigRepositorySlot::StoreConfig>(), nullptr);
+    EXPECT_TRUE(log.Contains("[Caller] - Step: BoxConfigDataRepository is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BoxConfigDataRepository"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "StoreConfigDataRepository"), 0);
+}

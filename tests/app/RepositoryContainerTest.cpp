@@ -4,16 +4,21 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "AppTestFakes.h"
 #include "app/AppStateDataRepository.h"
 #include "app/ContainerTestSupport.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/RepositoryContainerCore.h"
 #include "app/RepositoryName.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "characters/application/data/BallDataRepository.h"
+#include "framework/core/KMissing.h"
+#include "framework/data/KRepository.h"
 #include "framework/data/KTitleDataTable.h"
 #include "freetv/application/data/FreeTVRewardDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
@@ -22,6 +27,7 @@
 #include "lobby/application/data/RewardOutboxDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -327,3 +333,27 @@ TEST_F(RepositoryContainerTest, AnExceptionOutOfOneRepositoryNeverStopsTheOthers
 }
 
 }  // namespace
+
+// Each slot holds the repository its row names, in the record list's place, under the enum's name
+// as its key; Get answers it as that type and Need with no skip line.
+TEST_F(RepositoryContainerTest, EachSlotHoldsItsOwnRepositoryInListOrder) {
+    using App::RepositorySlot;
+    static_assert(std::is_same_v<decltype(container.Get<RepositorySlot::Box>()), Data::BoxDataRepository*>);
+    static_assert(
+        std::is_same_v<decltype(container.Get<RepositorySlot::RewardOutbox>()), Data::RewardOutboxDataRepository*>);
+    static_assert(std::is_same_v<decltype(App::Need<RepositorySlot::Currency>("", "")), Data::CurrencyDataRepository*>);
+
+    const std::vector<KRepositoryInfo>& list = container.RepositoryInfoList();
+    ASSERT_EQ(list.size(), RepositoryContainer::Slots::SLOT_COUNT);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto slot = static_cast<RepositorySlot>(i);
+        SCOPED_TRACE(std::string(Platform::EnumName(slot)));
+        EXPECT_EQ(container.At(slot), dynamic_cast<void*>(list[i].Repository));
+        EXPECT_EQ(list[i].Repository->Config().Key(), Platform::EnumName(slot));
+        EXPECT_EQ(KData::KRepositoryDetail::ClassName(typeid(*list[i].Repository)),
+                  App::SlotContainer<RepositorySlot>::Name(slot));
+    }
+    EXPECT_EQ(App::Need<RepositorySlot::Box>("Caller", "Step"), container.Get<RepositorySlot::Box>());
+    EXPECT_EQ(App::Need<RepositorySlot::Settings>("Caller", "Step"), container.Get<RepositorySlot::Settings>());
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BoxDataRepository"), 0);
+}

@@ -253,10 +253,10 @@ TEST_F(GameSceneTest, TheFirstFrameShowsTheScreenWhichStartsTheRoundAndEachMatch
     EXPECT_TRUE(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.empty()) << "no tables before the first match";
     engine.Tick(FRAME);
     EXPECT_TRUE(initializer->Controller()->View()->Visible());
-    // The round is started by the round flow, which the recording modules do not have (the
-    // scene as built starts the countdown: GameSceneBuildTest).
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModule"), 1);
-    EXPECT_FALSE(state->Timer()->IsWorking());
+    // The first frame's show starts the round through the match's gameplay module (the recording
+    // one is a gameplay module too).
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModule"), 0);
+    EXPECT_TRUE(state->Timer()->IsWorking());
     EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(UserType::Player), 1);
 
     // A card of this match raised the multiplier and the prepare time and never completed.
