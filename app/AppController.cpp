@@ -73,7 +73,7 @@ void SendSession(const char* step, const char* eventName,
 }
 
 int PlayerLevel() {
-    const Data::LevelDataRepository* level = RepositoryContainer::Instance().Level();
+    const Data::LevelDataRepository* level = RepositoryContainer::Instance().Get<RepositorySlot::Level>();
     return level && level->DataCollection() ? level->DataCollection()->PlayerLevelData.Level : 0;
 }
 
@@ -83,7 +83,7 @@ void SendLoginBalance() {
     if (module == nullptr) return;
     Analytics::FirebaseAnalyticEventData_LoginBalance data;
     data.EventName = FirebaseAnalyticEventName::LoginBalance;
-    if (const Data::CurrencyDataRepository* currency = RepositoryContainer::Instance().Currency();
+    if (const Data::CurrencyDataRepository* currency = RepositoryContainer::Instance().Get<RepositorySlot::Currency>();
         currency && currency->DataCollection()) {
         data.TotalGem = currency->DataCollection()->GemData.Value;
         data.TotalGold = currency->DataCollection()->CoinData.Value;
@@ -337,7 +337,7 @@ void AppController::SendCardBalance() {
     data.EventName = FirebaseAnalyticEventName::CardBalance;
     data.Level = PlayerLevel();
     Analytics::FirebaseAnalyticEventData_CardCountInfo counts;
-    if (const Data::CardDataRepository* cards = RepositoryContainer::Instance().Card();
+    if (const Data::CardDataRepository* cards = RepositoryContainer::Instance().Get<RepositorySlot::Card>();
         cards && cards->DataCollection()) {
         const std::vector<Data::CardData>& list = cards->DataCollection()->CardDataList;
         // The first entry of each card counts; a card the player has none of counts 0.
@@ -388,7 +388,7 @@ void AppController::ExitApp(bool isQuit) {
     RepositoryContainer& repositories = RepositoryContainer::Instance();
     if (repositories.Ready()) {
         SendNotifications();
-        if (Data::AppStateDataRepository* appState = repositories.AppState();
+        if (Data::AppStateDataRepository* appState = repositories.Get<RepositorySlot::AppState>();
             appState != nullptr && appState->DataCollection() != nullptr)
             appState->DataCollection()->AppStateData.LastOnlineTime = Platform::DateTime::UtcNow();
         repositories.SaveRepositories();

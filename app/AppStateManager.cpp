@@ -20,7 +20,7 @@ constexpr const char* LOBBY_COURT = "-1";
 // The app-state repository's record, or nullptr (logged) before the repositories are made
 // or while its collection is not loaded.
 Data::AppStateData* AppStateRecord(const char* operation) {
-    Data::AppStateDataRepository* repository = RepositoryContainer::Instance().AppState();
+    Data::AppStateDataRepository* repository = RepositoryContainer::Instance().Get<RepositorySlot::AppState>();
     auto* collection = repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
         Platform::Log::Error("[AppStateManager] - {0}: the app-state data is not loaded", operation);
@@ -30,7 +30,7 @@ Data::AppStateData* AppStateRecord(const char* operation) {
 }
 
 void SaveAppState() {
-    if (Data::AppStateDataRepository* repository = RepositoryContainer::Instance().AppState())
+    if (Data::AppStateDataRepository* repository = RepositoryContainer::Instance().Get<RepositorySlot::AppState>())
         repository->Save();
 }
 

@@ -1,5 +1,8 @@
 #include "app/ConfigRepositoryContainer.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "app/ConfigRepositoryName.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "cards/application/data/CardConfigDataRepository.h"
@@ -38,6 +41,7 @@
 namespace Tessaly::Swishvale::App {
 
 using Data::CardConfigDataRepositoryHelper;
+using Slot = ConfigRepositorySlot;
 
 namespace {
 
@@ -64,72 +68,61 @@ void ConfigRepositoryContainer::Launch() {
     _core.LoadRepositories(true);
 }
 
+template <ConfigRepositorySlot S>
+void ConfigRepositoryContainer::Create(
+    const char* key, std::shared_ptr<const Tessaly::Data::KJsonSerializerSettings> settings) {
+    // A config is never saved.
+    _slots.Place<S>(_core.Create<SlotType<S>>(key, false, std::move(settings)));
+}
+
 void ConfigRepositoryContainer::CreateRepositories() {
     _core.Reset();
-    _aICardConfig = _core.Create<Data::AICardConfigDataRepository>(ConfigRepositoryName::AICard, false);
-    _aIShotConfig = _core.Create<Data::AIShotConfigDataRepository>(ConfigRepositoryName::AIShot, false);
-    _aILevelCourtConfig =
-        _core.Create<Data::AILevelCourtConfigDataRepository>(ConfigRepositoryName::AILevelCourt, false);
-    _opponentNameConfig =
-        _core.Create<Data::OpponentNameConfigDataRepository>(ConfigRepositoryName::OpponentName, false);
-    _opponentStatsConfig =
-        _core.Create<Data::OpponentStatsConfigDataRepository>(ConfigRepositoryName::OpponentStats, false);
-    _courtConfig = _core.Create<Data::CourtConfigDataRepository>(ConfigRepositoryName::Court, false);
-    _characterConfig =
-        _core.Create<Data::CharacterConfigDataRepository>(ConfigRepositoryName::Character, false);
-    _characterCardPackConfig = _core.Create<Data::CharacterCardPackConfigDataRepository>(
-        ConfigRepositoryName::CharacterCardPack, false);
-    _cardConfig = _core.Create<Data::CardConfigDataRepository>(
-        ConfigRepositoryName::Card, false, CardConfigDataRepositoryHelper::CreateSerializerSettings());
-    _boxConfig = _core.Create<Data::BoxConfigDataRepository>(ConfigRepositoryName::Box, false);
-    _tutorialConfig = _core.Create<Data::TutorialConfigDataRepository>(ConfigRepositoryName::Tutorial, false);
-    _offerConfig = _core.Create<Data::OfferConfigDataRepository>(ConfigRepositoryName::Offer, false);
-    _leaderboardConfig =
-        _core.Create<Data::LeaderboardConfigDataRepository>(ConfigRepositoryName::Leaderboard, false);
-    _freeTVRewardConfig =
-        _core.Create<Data::FreeTVRewardConfigDataRepository>(ConfigRepositoryName::FreeTVReward, false);
-    _seasonPassConfig =
-        _core.Create<Data::SeasonPassConfigDataRepository>(ConfigRepositoryName::SeasonPass, false);
-    _storeConfig = _core.Create<Data::StoreConfigDataRepository>(ConfigRepositoryName::Store, false);
-    _blacktopConfig = _core.Create<Data::BlacktopConfigDataRepository>(ConfigRepositoryName::Blacktop, false);
-    _dezaZevorConfig =
-        _core.Create<Data::DezaZevorConfigDataRepository>(ConfigRepositoryName::DezaZevor, false);
-    _dailyPassConfig =
-        _core.Create<Data::DailyPassConfigDataRepository>(ConfigRepositoryName::DailyPass, false);
-    _rateConfig = _core.Create<Data::RateConfigDataRepository>(ConfigRepositoryName::Rate, false);
-    _adConfig = _core.Create<Data::AdConfigDataRepository>(ConfigRepositoryName::Ad, false);
-    _matchmakingConfig =
-        _core.Create<Data::MatchmakingConfigDataRepository>(ConfigRepositoryName::Matchmaking, false);
-    _levelUpConfig = _core.Create<Data::LevelUpConfigDataRepository>(ConfigRepositoryName::LevelUp, false);
-    _profileConfig = _core.Create<Data::ProfileConfigDataRepository>(ConfigRepositoryName::Profile, false);
-    _aICharacterConfig =
-        _core.Create<Data::AICharacterConfigDataRepository>(ConfigRepositoryName::AICharacter, false);
-    _dailyRewardsConfig =
-        _core.Create<Data::DailyRewardsConfigDataRepository>(ConfigRepositoryName::DailyRewards, false);
-    _eventsConfig = _core.Create<Data::EventsConfigDataRepository>(ConfigRepositoryName::Events, false);
-    _aIConfig = _core.Create<Data::AIConfigDataRepository>(ConfigRepositoryName::AI, false);
-    _tasksConfig = _core.Create<Data::TasksConfigDataRepository>(ConfigRepositoryName::Tasks, false);
-    _ballConfig = _core.Create<Data::BallConfigDataRepository>(ConfigRepositoryName::Ball, false);
-    _hoopBlockConfig =
-        _core.Create<Data::HoopBlockConfigDataRepository>(ConfigRepositoryName::HoopBlock, false);
+    Create<Slot::AICardConfig>(ConfigRepositoryName::AICard);
+    Create<Slot::AIShotConfig>(ConfigRepositoryName::AIShot);
+    Create<Slot::AILevelCourtConfig>(ConfigRepositoryName::AILevelCourt);
+    Create<Slot::OpponentNameConfig>(ConfigRepositoryName::OpponentName);
+    Create<Slot::OpponentStatsConfig>(ConfigRepositoryName::OpponentStats);
+    Create<Slot::CourtConfig>(ConfigRepositoryName::Court);
+    Create<Slot::CharacterConfig>(ConfigRepositoryName::Character);
+    Create<Slot::CharacterCardPackConfig>(ConfigRepositoryName::CharacterCardPack);
+    Create<Slot::CardConfig>(ConfigRepositoryName::Card,
+                             CardConfigDataRepositoryHelper::CreateSerializerSettings());
+    Create<Slot::BoxConfig>(ConfigRepositoryName::Box);
+    Create<Slot::TutorialConfig>(ConfigRepositoryName::Tutorial);
+    Create<Slot::OfferConfig>(ConfigRepositoryName::Offer);
+    Create<Slot::LeaderboardConfig>(ConfigRepositoryName::Leaderboard);
+    Create<Slot::FreeTVRewardConfig>(ConfigRepositoryName::FreeTVReward);
+    Create<Slot::SeasonPassConfig>(ConfigRepositoryName::SeasonPass);
+    Create<Slot::StoreConfig>(ConfigRepositoryName::Store);
+    Create<Slot::BlacktopConfig>(ConfigRepositoryName::Blacktop);
+    Create<Slot::DezaZevorConfig>(ConfigRepositoryName::DezaZevor);
+    Create<Slot::DailyPassConfig>(ConfigRepositoryName::DailyPass);
+    Create<Slot::RateConfig>(ConfigRepositoryName::Rate);
+    Create<Slot::AdConfig>(ConfigRepositoryName::Ad);
+    Create<Slot::MatchmakingConfig>(ConfigRepositoryName::Matchmaking);
+    Create<Slot::LevelUpConfig>(ConfigRepositoryName::LevelUp);
+    Create<Slot::ProfileConfig>(ConfigRepositoryName::Profile);
+    Create<Slot::AICharacterConfig>(ConfigRepositoryName::AICharacter);
+    Create<Slot::DailyRewardsConfig>(ConfigRepositoryName::DailyRewards);
+    Create<Slot::EventsConfig>(ConfigRepositoryName::Events);
+    Create<Slot::AIConfig>(ConfigRepositoryName::AI);
+    Create<Slot::TasksConfig>(ConfigRepositoryName::Tasks);
+    Create<Slot::BallConfig>(ConfigRepositoryName::Ball);
+    Create<Slot::HoopBlockConfig>(ConfigRepositoryName::HoopBlock);
 }
 
 void ConfigRepositoryContainer::DeInit() {
     // The repositories stay owned (their records still name them) until the next Init.
-    _aIShotConfig = nullptr;
-    _aILevelCourtConfig = nullptr;
-    _opponentNameConfig = nullptr;
-    _opponentStatsConfig = nullptr;
-    _courtConfig = nullptr;
-    _cardConfig = nullptr;
-    _boxConfig = nullptr;
-    _tutorialConfig = nullptr;
-    _offerConfig = nullptr;
-    _leaderboardConfig = nullptr;
-    _freeTVRewardConfig = nullptr;
-    _seasonPassConfig = nullptr;
-    _characterConfig = nullptr;
-    _characterCardPackConfig = nullptr;
+    static constexpr Slot CLEARED[] = {
+        Slot::AIShotConfig,       Slot::AILevelCourtConfig,
+        Slot::OpponentNameConfig, Slot::OpponentStatsConfig,
+        Slot::CourtConfig,        Slot::CardConfig,
+        Slot::BoxConfig,          Slot::TutorialConfig,
+        Slot::OfferConfig,        Slot::LeaderboardConfig,
+        Slot::FreeTVRewardConfig, Slot::SeasonPassConfig,
+        Slot::CharacterConfig,    Slot::CharacterCardPackConfig,
+    };
+    for (Slot slot : CLEARED) _slots.Clear(slot);
 }
 
 void ConfigRepositoryContainer::LoadRepository(Tessaly::Data::KRepositoryInfo& repositoryInfo) {
@@ -148,6 +141,17 @@ void ConfigRepositoryContainer::OnLoadRepositorySuccess(Core::KEventSender sende
 
 void ConfigRepositoryContainer::OnLoadRepositoryFail(Core::KEventSender sender, const Core::KEventArgs& e) {
     _core.OnLoadRepositoryFail(sender, e);
+}
+
+// --- the slots as Need reaches them ---
+
+void* SlotContainer<ConfigRepositorySlot>::At(ConfigRepositorySlot slot) {
+    return ConfigRepositoryContainer::Instance().At(slot);
+}
+
+std::string_view SlotContainer<ConfigRepositorySlot>::Name(ConfigRepositorySlot slot) {
+    static const auto names = ConfigRepositoryContainer::Slots::SuffixedNames("DataRepository");
+    return names[static_cast<std::size_t>(slot)];
 }
 
 }  // namespace Tessaly::Swishvale::App

@@ -1,43 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "app/ConfigRepositorySlot.h"
 #include "app/RepositoryContainerCore.h"
+#include "app/SlotPointers.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/data/KRepositoryInfo.h"
 #include "platform/core/Lifetime.h"
-
-namespace Tessaly::Swishvale::Data {
-class AICardConfigDataRepository;
-class AIShotConfigDataRepository;
-class AILevelCourtConfigDataRepository;
-class OpponentNameConfigDataRepository;
-class OpponentStatsConfigDataRepository;
-class CourtConfigDataRepository;
-class CharacterConfigDataRepository;
-class CharacterCardPackConfigDataRepository;
-class CardConfigDataRepository;
-class BoxConfigDataRepository;
-class TutorialConfigDataRepository;
-class OfferConfigDataRepository;
-class LeaderboardConfigDataRepository;
-class FreeTVRewardConfigDataRepository;
-class SeasonPassConfigDataRepository;
-class StoreConfigDataRepository;
-class BlacktopConfigDataRepository;
-class DezaZevorConfigDataRepository;
-class DailyPassConfigDataRepository;
-class RateConfigDataRepository;
-class AdConfigDataRepository;
-class MatchmakingConfigDataRepository;
-class LevelUpConfigDataRepository;
-class ProfileConfigDataRepository;
-class AICharacterConfigDataRepository;
-class DailyRewardsConfigDataRepository;
-class EventsConfigDataRepository;
-class AIConfigDataRepository;
-class TasksConfigDataRepository;
-class BallConfigDataRepository;
-class HoopBlockConfigDataRepository;
-}  // namespace Tessaly::Swishvale::Data
 
 namespace Tessaly::Swishvale::App {
 
@@ -50,6 +21,9 @@ namespace Tessaly::Swishvale::App {
 // properties. Main thread only.
 class ConfigRepositoryContainer : public Platform::Trackable {
 public:
+    // The slots of the 31 config repositories, in ConfigRepositorySlot's order.
+    using Slots = SlotPointers<ConfigRepositorySlot, 31>;
+
     static ConfigRepositoryContainer& Instance();
 
     // Raised once when every config repository of the current set has loaded.
@@ -71,77 +45,30 @@ public:
     void OnLoadRepositoryFail(Core::KEventSender sender, const Core::KEventArgs& e);
 
     bool Ready() const { return _core.Ready(); }
-
-    Data::AICardConfigDataRepository* AICardConfig() const { return _aICardConfig; }
-    Data::AIShotConfigDataRepository* AIShotConfig() const { return _aIShotConfig; }
-    Data::AILevelCourtConfigDataRepository* AILevelCourtConfig() const { return _aILevelCourtConfig; }
-    Data::OpponentNameConfigDataRepository* OpponentNameConfig() const { return _opponentNameConfig; }
-    Data::OpponentStatsConfigDataRepository* OpponentStatsConfig() const { return _opponentStatsConfig; }
-    Data::CourtConfigDataRepository* CourtConfig() const { return _courtConfig; }
-    Data::CharacterConfigDataRepository* CharacterConfig() const { return _characterConfig; }
-    Data::CharacterCardPackConfigDataRepository* CharacterCardPackConfig() const {
-        return _characterCardPackConfig;
+    // One record per config repository, in load order.
+    const std::vector<Tessaly::Data::KRepositoryInfo>& RepositoryInfoList() const {
+        return _core.RepositoryInfoList();
     }
-    Data::CardConfigDataRepository* CardConfig() const { return _cardConfig; }
-    Data::BoxConfigDataRepository* BoxConfig() const { return _boxConfig; }
-    Data::TutorialConfigDataRepository* TutorialConfig() const { return _tutorialConfig; }
-    Data::OfferConfigDataRepository* OfferConfig() const { return _offerConfig; }
-    Data::LeaderboardConfigDataRepository* LeaderboardConfig() const { return _leaderboardConfig; }
-    Data::FreeTVRewardConfigDataRepository* FreeTVRewardConfig() const { return _freeTVRewardConfig; }
-    Data::SeasonPassConfigDataRepository* SeasonPassConfig() const { return _seasonPassConfig; }
-    Data::StoreConfigDataRepository* StoreConfig() const { return _storeConfig; }
-    Data::BlacktopConfigDataRepository* BlacktopConfig() const { return _blacktopConfig; }
-    Data::DezaZevorConfigDataRepository* DezaZevorConfig() const { return _dezaZevorConfig; }
-    Data::DailyPassConfigDataRepository* DailyPassConfig() const { return _dailyPassConfig; }
-    Data::RateConfigDataRepository* RateConfig() const { return _rateConfig; }
-    Data::AdConfigDataRepository* AdConfig() const { return _adConfig; }
-    Data::MatchmakingConfigDataRepository* MatchmakingConfig() const { return _matchmakingConfig; }
-    Data::LevelUpConfigDataRepository* LevelUpConfig() const { return _levelUpConfig; }
-    Data::ProfileConfigDataRepository* ProfileConfig() const { return _profileConfig; }
-    Data::AICharacterConfigDataRepository* AICharacterConfig() const { return _aICharacterConfig; }
-    Data::DailyRewardsConfigDataRepository* DailyRewardsConfig() const { return _dailyRewardsConfig; }
-    Data::EventsConfigDataRepository* EventsConfig() const { return _eventsConfig; }
-    Data::AIConfigDataRepository* AIConfig() const { return _aIConfig; }
-    Data::TasksConfigDataRepository* TasksConfig() const { return _tasksConfig; }
-    Data::BallConfigDataRepository* BallConfig() const { return _ballConfig; }
-    Data::HoopBlockConfigDataRepository* HoopBlockConfig() const { return _hoopBlockConfig; }
+
+    // The repository in slot S of the current set, as its own type (see ConfigRepositorySlot.h);
+    // nullptr before the first Init and, for the fourteen DeInit clears, after DeInit.
+    template <ConfigRepositorySlot S>
+    SlotType<S>* Get() const {
+        return _slots.Get<S>();
+    }
+    // Any slot's repository, untyped; nullptr where Get answers nullptr.
+    void* At(ConfigRepositorySlot slot) const { return _slots.At(slot); }
 
 private:
     ConfigRepositoryContainer();
     void CreateRepositories();
+    // Creates the repository of slot S with its key and puts it in its slot.
+    template <ConfigRepositorySlot S>
+    void Create(const char* key,
+                std::shared_ptr<const Tessaly::Data::KJsonSerializerSettings> settings = nullptr);
 
     RepositoryContainerCore _core;
-    Data::AICardConfigDataRepository* _aICardConfig = nullptr;
-    Data::AIShotConfigDataRepository* _aIShotConfig = nullptr;
-    Data::AILevelCourtConfigDataRepository* _aILevelCourtConfig = nullptr;
-    Data::OpponentNameConfigDataRepository* _opponentNameConfig = nullptr;
-    Data::OpponentStatsConfigDataRepository* _opponentStatsConfig = nullptr;
-    Data::CourtConfigDataRepository* _courtConfig = nullptr;
-    Data::CharacterConfigDataRepository* _characterConfig = nullptr;
-    Data::CharacterCardPackConfigDataRepository* _characterCardPackConfig = nullptr;
-    Data::CardConfigDataRepository* _cardConfig = nullptr;
-    Data::BoxConfigDataRepository* _boxConfig = nullptr;
-    Data::TutorialConfigDataRepository* _tutorialConfig = nullptr;
-    Data::OfferConfigDataRepository* _offerConfig = nullptr;
-    Data::LeaderboardConfigDataRepository* _leaderboardConfig = nullptr;
-    Data::FreeTVRewardConfigDataRepository* _freeTVRewardConfig = nullptr;
-    Data::SeasonPassConfigDataRepository* _seasonPassConfig = nullptr;
-    Data::StoreConfigDataRepository* _storeConfig = nullptr;
-    Data::BlacktopConfigDataRepository* _blacktopConfig = nullptr;
-    Data::DezaZevorConfigDataRepository* _dezaZevorConfig = nullptr;
-    Data::DailyPassConfigDataRepository* _dailyPassConfig = nullptr;
-    Data::RateConfigDataRepository* _rateConfig = nullptr;
-    Data::AdConfigDataRepository* _adConfig = nullptr;
-    Data::MatchmakingConfigDataRepository* _matchmakingConfig = nullptr;
-    Data::LevelUpConfigDataRepository* _levelUpConfig = nullptr;
-    Data::ProfileConfigDataRepository* _profileConfig = nullptr;
-    Data::AICharacterConfigDataRepository* _aICharacterConfig = nullptr;
-    Data::DailyRewardsConfigDataRepository* _dailyRewardsConfig = nullptr;
-    Data::EventsConfigDataRepository* _eventsConfig = nullptr;
-    Data::AIConfigDataRepository* _aIConfig = nullptr;
-    Data::TasksConfigDataRepository* _tasksConfig = nullptr;
-    Data::BallConfigDataRepository* _ballConfig = nullptr;
-    Data::HoopBlockConfigDataRepository* _hoopBlockConfig = nullptr;
+    Slots _slots;
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -1,11 +1,12 @@
 #include "app/RepositoryContainer.h"
 
-#include "app/IAppController.h"
-
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/AppStateDataRepository.h"
+#include "app/IAppController.h"
 #include "app/RepositoryName.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
@@ -45,15 +46,16 @@ namespace Tessaly::Swishvale::App {
 namespace {
 
 using Data::MenuStateDataRepositoryHelper;
+using Slot = RepositorySlot;
 
 // Whether the missing app controller has been logged: once a run.
 bool toldNoResetQuery = false;
 const Platform::ProcessReset::Registrar resetQuery{"RepositoryContainer.ToldNoAppController",
-                                                  [] { toldNoResetQuery = false; }};
+                                                   [] { toldNoResetQuery = false; }};
 // A fresh set with nothing loaded: a test never meets the collections an earlier one
 // loaded, so no manager saves them into the folder that test has left.
 const Platform::ProcessReset::Registrar resetSet{"RepositoryContainer.Set",
-                                                [] { RepositoryContainer::Instance().Init(); }};
+                                                 [] { RepositoryContainer::Instance().Init(); }};
 
 }  // namespace
 
@@ -76,39 +78,44 @@ void RepositoryContainer::DeInit() {
     SaveRepositories();
 }
 
+template <RepositorySlot S>
+void RepositoryContainer::Create(const char* key, bool savable,
+                                 std::shared_ptr<const Tessaly::Data::KJsonSerializerSettings> settings) {
+    _slots.Place<S>(_core.Create<SlotType<S>>(key, savable, std::move(settings)));
+}
+
 void RepositoryContainer::CreateRepositories() {
     _core.Reset();
-    _appState = _core.Create<Data::AppStateDataRepository>(RepositoryName::AppState, true);
-    _playerProfile = _core.Create<Data::PlayerProfileDataRepository>(RepositoryName::PlayerProfile, true);
-    _currency = _core.Create<Data::CurrencyDataRepository>(RepositoryName::Currency, true);
-    _level = _core.Create<Data::LevelDataRepository>(RepositoryName::Level, true);
-    _stats = _core.Create<Data::StatsDataRepository>(RepositoryName::Stats, true);
-    _tutorial = _core.Create<Data::TutorialDataRepository>(RepositoryName::Tutorial, true);
-    _review = _core.Create<Data::ReviewDataRepository>(RepositoryName::Review, true);
-    _opponentName = _core.Create<Data::OpponentNameDataRepository>(RepositoryName::OpponentName, true);
-    _courtState = _core.Create<Data::CourtStateDataRepository>(RepositoryName::CourtState, true);
-    _card = _core.Create<Data::CardDataRepository>(RepositoryName::Card, true);
-    _box = _core.Create<Data::BoxDataRepository>(RepositoryName::Box, true);
-    _offer = _core.Create<Data::OfferDataRepository>(RepositoryName::Offer, true);
-    _leaderboard = _core.Create<Data::LeaderboardDataRepository>(RepositoryName::Leaderboard, true);
-    _freeTVReward = _core.Create<Data::FreeTVRewardDataRepository>(RepositoryName::FreeTVReward, false);
-    _menuState = _core.Create<Data::MenuStateDataRepository>(
-        RepositoryName::MenuState, true, MenuStateDataRepositoryHelper::CreateSerializerSettings());
-    _seasonPass = _core.Create<Data::SeasonPassDataRepository>(RepositoryName::SeasonPass, true);
-    _noAds = _core.Create<Data::NoAdsDataRepository>(RepositoryName::NoAds, true);
-    _blacktop = _core.Create<Data::BlacktopDataRepository>(RepositoryName::Blacktop, true);
-    _dezaZevor = _core.Create<Data::DezaZevorDataRepository>(RepositoryName::DezaZevor, true);
-    _dailyPass = _core.Create<Data::DailyPassDataRepository>(RepositoryName::DailyPass, true);
-    _dailyPassAnimation =
-        _core.Create<Data::DailyPassAnimationDataRepository>(RepositoryName::DailyPassAnimation, true);
-    _character = _core.Create<Data::CharacterDataRepository>(RepositoryName::Character, true);
-    _dailyRewards = _core.Create<Data::DailyRewardsDataRepository>(RepositoryName::DailyRewards, true);
-    _events = _core.Create<Data::EventsDataRepository>(RepositoryName::Events, true);
-    _aI = _core.Create<Data::AIDataRepository>(RepositoryName::AI, true);
-    _tasks = _core.Create<Data::TasksDataRepository>(RepositoryName::Tasks, true);
-    _settings = _core.Create<Data::SettingsDataRepository>(RepositoryName::Settings, true);
-    _ball = _core.Create<Data::BallDataRepository>(RepositoryName::Ball, true);
-    _rewardOutbox = _core.Create<Data::RewardOutboxDataRepository>(RepositoryName::RewardOutbox, true);
+    Create<Slot::AppState>(RepositoryName::AppState, true);
+    Create<Slot::PlayerProfile>(RepositoryName::PlayerProfile, true);
+    Create<Slot::Currency>(RepositoryName::Currency, true);
+    Create<Slot::Level>(RepositoryName::Level, true);
+    Create<Slot::Stats>(RepositoryName::Stats, true);
+    Create<Slot::Tutorial>(RepositoryName::Tutorial, true);
+    Create<Slot::Review>(RepositoryName::Review, true);
+    Create<Slot::OpponentName>(RepositoryName::OpponentName, true);
+    Create<Slot::CourtState>(RepositoryName::CourtState, true);
+    Create<Slot::Card>(RepositoryName::Card, true);
+    Create<Slot::Box>(RepositoryName::Box, true);
+    Create<Slot::Offer>(RepositoryName::Offer, true);
+    Create<Slot::Leaderboard>(RepositoryName::Leaderboard, true);
+    Create<Slot::FreeTVReward>(RepositoryName::FreeTVReward, false);
+    Create<Slot::MenuState>(RepositoryName::MenuState, true,
+                            MenuStateDataRepositoryHelper::CreateSerializerSettings());
+    Create<Slot::SeasonPass>(RepositoryName::SeasonPass, true);
+    Create<Slot::NoAds>(RepositoryName::NoAds, true);
+    Create<Slot::Blacktop>(RepositoryName::Blacktop, true);
+    Create<Slot::DezaZevor>(RepositoryName::DezaZevor, true);
+    Create<Slot::DailyPass>(RepositoryName::DailyPass, true);
+    Create<Slot::DailyPassAnimation>(RepositoryName::DailyPassAnimation, true);
+    Create<Slot::Character>(RepositoryName::Character, true);
+    Create<Slot::DailyRewards>(RepositoryName::DailyRewards, true);
+    Create<Slot::Events>(RepositoryName::Events, true);
+    Create<Slot::AI>(RepositoryName::AI, true);
+    Create<Slot::Tasks>(RepositoryName::Tasks, true);
+    Create<Slot::Settings>(RepositoryName::Settings, true);
+    Create<Slot::Ball>(RepositoryName::Ball, true);
+    Create<Slot::RewardOutbox>(RepositoryName::RewardOutbox, true);
 }
 
 void RepositoryContainer::SaveRepositories() {
@@ -159,5 +166,15 @@ void RepositoryContainer::Clear() {
     Platform::SettingsStore::Shared().DeleteAll();
 }
 
+// --- the slots as Need reaches them ---
+
+void* SlotContainer<RepositorySlot>::At(RepositorySlot slot) {
+    return RepositoryContainer::Instance().At(slot);
+}
+
+std::string_view SlotContainer<RepositorySlot>::Name(RepositorySlot slot) {
+    static const auto names = RepositoryContainer::Slots::SuffixedNames("DataRepository");
+    return names[static_cast<std::size_t>(slot)];
+}
 
 }  // namespace Tessaly::Swishvale::App

@@ -1,44 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/RepositoryContainerCore.h"
+#include "app/RepositorySlot.h"
+#include "app/SlotPointers.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/data/KRepositoryInfo.h"
 #include "platform/core/Lifetime.h"
-
-namespace Tessaly::Swishvale::Data {
-class AppStateDataRepository;
-class PlayerProfileDataRepository;
-class CurrencyDataRepository;
-class LevelDataRepository;
-class StatsDataRepository;
-class TutorialDataRepository;
-class ReviewDataRepository;
-class OpponentNameDataRepository;
-class CourtStateDataRepository;
-class CardDataRepository;
-class BoxDataRepository;
-class OfferDataRepository;
-class LeaderboardDataRepository;
-class FreeTVRewardDataRepository;
-class MenuStateDataRepository;
-class SeasonPassDataRepository;
-class NoAdsDataRepository;
-class BlacktopDataRepository;
-class DezaZevorDataRepository;
-class DailyPassDataRepository;
-class DailyPassAnimationDataRepository;
-class CharacterDataRepository;
-class DailyRewardsDataRepository;
-class EventsDataRepository;
-class AIDataRepository;
-class TasksDataRepository;
-class SettingsDataRepository;
-class BallDataRepository;
-class RewardOutboxDataRepository;
-}  // namespace Tessaly::Swishvale::Data
 
 namespace Tessaly::Swishvale::App {
 
@@ -52,6 +23,9 @@ namespace Tessaly::Swishvale::App {
 // its DataCollection() again after every load. Main thread only.
 class RepositoryContainer : public Platform::Trackable {
 public:
+    // The slots of the 29 repositories, in RepositorySlot's order.
+    using Slots = SlotPointers<RepositorySlot, 29>;
+
     static RepositoryContainer& Instance();
 
     // Raised once when every repository of the current set has loaded.
@@ -81,35 +55,14 @@ public:
         return _core.RepositoryInfoList();
     }
 
-    Data::AppStateDataRepository* AppState() const { return _appState; }
-    Data::PlayerProfileDataRepository* PlayerProfile() const { return _playerProfile; }
-    Data::CurrencyDataRepository* Currency() const { return _currency; }
-    Data::LevelDataRepository* Level() const { return _level; }
-    Data::StatsDataRepository* Stats() const { return _stats; }
-    Data::TutorialDataRepository* Tutorial() const { return _tutorial; }
-    Data::ReviewDataRepository* Review() const { return _review; }
-    Data::OpponentNameDataRepository* OpponentName() const { return _opponentName; }
-    Data::CourtStateDataRepository* CourtState() const { return _courtState; }
-    Data::CardDataRepository* Card() const { return _card; }
-    Data::BoxDataRepository* Box() const { return _box; }
-    Data::OfferDataRepository* Offer() const { return _offer; }
-    Data::LeaderboardDataRepository* Leaderboard() const { return _leaderboard; }
-    Data::FreeTVRewardDataRepository* FreeTVReward() const { return _freeTVReward; }
-    Data::MenuStateDataRepository* MenuState() const { return _menuState; }
-    Data::SeasonPassDataRepository* SeasonPass() const { return _seasonPass; }
-    Data::NoAdsDataRepository* NoAds() const { return _noAds; }
-    Data::BlacktopDataRepository* Blacktop() const { return _blacktop; }
-    Data::DezaZevorDataRepository* DezaZevor() const { return _dezaZevor; }
-    Data::DailyPassDataRepository* DailyPass() const { return _dailyPass; }
-    Data::DailyPassAnimationDataRepository* DailyPassAnimation() const { return _dailyPassAnimation; }
-    Data::CharacterDataRepository* Character() const { return _character; }
-    Data::DailyRewardsDataRepository* DailyRewards() const { return _dailyRewards; }
-    Data::EventsDataRepository* Events() const { return _events; }
-    Data::AIDataRepository* AI() const { return _aI; }
-    Data::TasksDataRepository* Tasks() const { return _tasks; }
-    Data::SettingsDataRepository* Settings() const { return _settings; }
-    Data::BallDataRepository* Ball() const { return _ball; }
-    Data::RewardOutboxDataRepository* RewardOutbox() const { return _rewardOutbox; }
+    // The repository in slot S of the current set, as its own type (see RepositorySlot.h);
+    // nullptr before the first Init.
+    template <RepositorySlot S>
+    SlotType<S>* Get() const {
+        return _slots.Get<S>();
+    }
+    // Any slot's repository, untyped; nullptr before the first Init.
+    void* At(RepositorySlot slot) const { return _slots.At(slot); }
 
     // Wipes the local player state: every file directly in the persistent data folder, then
     // every sub-folder with its contents, then every entry of the settings store. Reports
@@ -119,37 +72,13 @@ public:
 private:
     RepositoryContainer();
     void CreateRepositories();
+    // Creates the repository of slot S with its key and puts it in its slot.
+    template <RepositorySlot S>
+    void Create(const char* key, bool savable,
+                std::shared_ptr<const Tessaly::Data::KJsonSerializerSettings> settings = nullptr);
 
     RepositoryContainerCore _core;
-    Data::AppStateDataRepository* _appState = nullptr;
-    Data::PlayerProfileDataRepository* _playerProfile = nullptr;
-    Data::CurrencyDataRepository* _currency = nullptr;
-    Data::LevelDataRepository* _level = nullptr;
-    Data::StatsDataRepository* _stats = nullptr;
-    Data::TutorialDataRepository* _tutorial = nullptr;
-    Data::ReviewDataRepository* _review = nullptr;
-    Data::OpponentNameDataRepository* _opponentName = nullptr;
-    Data::CourtStateDataRepository* _courtState = nullptr;
-    Data::CardDataRepository* _card = nullptr;
-    Data::BoxDataRepository* _box = nullptr;
-    Data::OfferDataRepository* _offer = nullptr;
-    Data::LeaderboardDataRepository* _leaderboard = nullptr;
-    Data::FreeTVRewardDataRepository* _freeTVReward = nullptr;
-    Data::MenuStateDataRepository* _menuState = nullptr;
-    Data::SeasonPassDataRepository* _seasonPass = nullptr;
-    Data::NoAdsDataRepository* _noAds = nullptr;
-    Data::BlacktopDataRepository* _blacktop = nullptr;
-    Data::DezaZevorDataRepository* _dezaZevor = nullptr;
-    Data::DailyPassDataRepository* _dailyPass = nullptr;
-    Data::DailyPassAnimationDataRepository* _dailyPassAnimation = nullptr;
-    Data::CharacterDataRepository* _character = nullptr;
-    Data::DailyRewardsDataRepository* _dailyRewards = nullptr;
-    Data::EventsDataRepository* _events = nullptr;
-    Data::AIDataRepository* _aI = nullptr;
-    Data::TasksDataRepository* _tasks = nullptr;
-    Data::SettingsDataRepository* _settings = nullptr;
-    Data::BallDataRepository* _ball = nullptr;
-    Data::RewardOutboxDataRepository* _rewardOutbox = nullptr;
+    Slots _slots;
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -45,11 +45,7 @@ Platform::InputScript Shots() {
 
 // Counts each user's shots of the match in this scene, once its ball module is there.
 bool CountShots(std::map<Swishvale::Common::UserType, int>& shots) {
-    Swishvale::Game::GameManagerContainer* container = Swishvale::Game::GameManagerContainer::Instance();
-    Swishvale::Game::GameManager* game = container ? container->Game() : nullptr;
-    auto* balls = game ? dynamic_cast<Swishvale::Game::GameBallModule*>(
-                             game->Module(Swishvale::Game::GameModuleSlot::Ball))
-                       : nullptr;
+    auto* balls = Swishvale::Game::GameManagerContainer::FindModule<Swishvale::Game::GameModuleSlot::Ball>();
     if (balls == nullptr) return false;
     balls->OnBallShotRequestedEvent.Add(
         [&shots](Core::KEventSender, const Swishvale::Game::GameBallShotRequestedEventArgs& e) {

@@ -48,7 +48,7 @@ void MatchEntry::Refuse(const std::string& why) {
 }
 
 void MatchEntry::Request() {
-    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     const Data::CourtConfigInfoData* court = courts ? courts->GetCourtConfig(_courtId) : nullptr;
     if (court == nullptr) return Refuse("there is no court \"" + _courtId + "\"");
     if (!court->IsPlayable()) return Refuse("court \"" + _courtId + "\" is coming soon and cannot be played");

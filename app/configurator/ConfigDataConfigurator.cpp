@@ -244,7 +244,7 @@ CardConfigConfiguratorObject* ConfigDataConfigurator::FindAsset(CardId cardId) c
 }
 
 Data::CardConfigDataCollection* ConfigDataConfigurator::CardConfigCollection(const char* operation) {
-    const Data::CardConfigDataRepository* repository = ConfigRepositoryContainer::Instance().CardConfig();
+    const Data::CardConfigDataRepository* repository = ConfigRepositoryContainer::Instance().Get<ConfigRepositorySlot::CardConfig>();
     Data::CardConfigDataCollection* collection =
         repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {

@@ -137,7 +137,7 @@ void DurationManager::OnAppEnter(Core::KEventSender, const App::AppEnterEventArg
 }
 
 void DurationManager::OnReBegin() {
-    Data::AppStateDataRepository* repository = App::RepositoryContainer::Instance().AppState();
+    Data::AppStateDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
         Platform::Log::Info("DurationManager.OnReBegin - the AppState repository is not loaded, no catch-up");

@@ -8,7 +8,7 @@
 namespace Tessaly::Swishvale::Infrastructure::Backend {
 
 void PFCBalanceResync::ApplyServerBalance(const std::string& virtualCurrency, int balance) {
-    Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Currency();
+    Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>();
     Data::CurrencyDataRepositoryCollection* currency = repository ? repository->DataCollection() : nullptr;
     if (currency == nullptr) {
         Platform::Log::Warning("PFCBalanceResync.ApplyServerBalance: no currency data is loaded; {0} not set",

@@ -12,7 +12,7 @@ namespace Tessaly::Swishvale::Infrastructure::Backend {
 // The server's timer is the truth: the box's remaining time is set from its end date. Not
 // clamped here (the sender clamps a past end date to 0), not saved, no event.
 void PFC_IsUnlockTimerCompleted::OnResponseChecked(const PFC_IsUnlockTimerCompletedResponseData& data) {
-    Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Box();
+    Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
     Data::BoxDataRepositoryCollection* boxes = repository ? repository->DataCollection() : nullptr;
     if (boxes == nullptr) {
         Platform::Log::Warning("{0}.OnDeSerializeResponse: no box data is loaded; (Id: {1}) not updated",

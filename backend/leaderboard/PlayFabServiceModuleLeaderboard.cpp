@@ -72,7 +72,7 @@ void PlayFabServiceModuleLeaderboard::OnRequestLastLeaderboardAroundPlayer(
 
 std::optional<std::optional<int>> PlayFabServiceModuleLeaderboard::LastVersion(
     const std::string& step, const std::string& leaderboardName) {
-    Data::LeaderboardDataRepository* repository = App::RepositoryContainer::Instance().Leaderboard();
+    Data::LeaderboardDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Leaderboard>();
     const Data::LeaderboardDataRepositoryCollection* collection =
         repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {

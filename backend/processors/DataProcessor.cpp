@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "backend/commands/PFC_Characters_Initialize.h"
 #include "backend/commands/PFC_FreeBoxInitialize.h"
@@ -226,7 +227,7 @@ void DataProcessor::OnNoAnswer(const std::string& requestFunctionName, std::uint
 // --- avatar ---
 
 void DataProcessor::RequestCommand_UpdateAvatarUrl() {
-    const Data::PlayerProfileDataRepository* profile = App::RepositoryContainer::Instance().PlayerProfile();
+    const Data::PlayerProfileDataRepository* profile = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>();
     if (profile == nullptr || profile->DataCollection() == nullptr) {
         // Without the avatar the server keeps what it has; the next launch tries again.
         Core::Missing(OWNER, "RequestCommand_UpdateAvatarUrl", "PlayerProfileDataRepository");
@@ -275,7 +276,7 @@ void DataProcessor::DataIntegrity() {
 void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
     const char* name = Contracts::UpdateVirtualCurrency::NAME;
     if (Settings().GetInt(PF_VC_INTEGRITY_COMPLETED, 0) != 0) return SetReady(name);
-    const Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency();
+    const Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>();
     if (currency == nullptr || currency->DataCollection() == nullptr) {
         // Nothing to compare: the upload stays due for the next launch.
         Core::Missing(OWNER, "RequestCommand_UpdateVirtualCurrency", "CurrencyDataRepository");
@@ -313,13 +314,11 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
     const auto* response = &reply;
     // A refused upload is not done: the next launch sends it again.
     if (!IsApplicable(response)) return SetReady(Contracts::UpdateVirtualCurrency::NAME);
-    if (Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Currency()) {
+    if (Data::CurrencyDataRepository* currency = App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_UpdateVirtualCurrency")) {
         std::map<std::string, int> balances;
         for (const Cloud::PFVirtualCurrencyData& balance : response->Data->VirtualCurrency)
             balances[balance.VirtualCurrency] = balance.Amount;
         currency->UpdateVirtualCurrencies(balances);
-    } else {
-        Core::Missing(OWNER, "OnRequestSuccess_UpdateVirtualCurrency", "CurrencyDataRepository");
     }
     Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
     SetReady(Contracts::UpdateVirtualCurrency::NAME,
@@ -365,7 +364,7 @@ void DataProcessor::OnRequestSuccess_FreeBoxInitialize(const Cloud::PFC_FreeBoxI
         return SetReady(Contracts::FreeBoxInitialize::NAME);
     }
     const Cloud::PFC_FreeBoxInitializeResponseData& data = *response->Data;
-    Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box();
+    Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
     if (boxes != nullptr && boxes->DataCollection() != nullptr)
         boxes->DataCollection()->FreeBoxData = Data::FreeBoxData{data.StartDate, data.EndDate};
     else
@@ -452,7 +451,7 @@ void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(
     Log::Info("{0}.OnRequestSuccess_InitializeNoAdsReward", OWNER);
     const auto* response = &reply;
     if (IsApplicable(response)) {
-        Data::NoAdsDataRepository* noAds = App::RepositoryContainer::Instance().NoAds();
+        Data::NoAdsDataRepository* noAds = App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>();
         if (noAds != nullptr && noAds->DataCollection() != nullptr) {
             Data::NoAdsDataRepositoryCollection& collection = *noAds->DataCollection();
             collection.StartDate = response->Data->StartDate;
@@ -495,11 +494,10 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
         Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
     } else if (response != nullptr && response->Data) {
-        if (Data::CharacterDataRepository* characters = App::RepositoryContainer::Instance().Character()) {
+        if (Data::CharacterDataRepository* characters = App::Need<App::RepositorySlot::Character>(OWNER, "OnRequestSuccess_InitializeCharacters")) {
             const std::optional<Data::CharacterUserData> userData = response->Data->UserData;
             characters->InjectCharacterUserData(userData ? &*userData : nullptr);
-        } else
-            Core::Missing(OWNER, "OnRequestSuccess_InitializeCharacters", "CharacterDataRepository");
+        }
     }
     SetReady(Contracts::CharactersInitialize::NAME);
 }

@@ -72,7 +72,7 @@ void InventoryProcessor::Report(bool success) {
 // --- apply steps ---
 
 void InventoryProcessor::InitVirtualCurrencyInventory(const std::map<std::string, int>& virtualCurrency) {
-    if (Data::CurrencyDataRepository* currency = Repositories().Currency())
+    if (Data::CurrencyDataRepository* currency = Repositories().Get<App::RepositorySlot::Currency>())
         currency->UpdateVirtualCurrencies(virtualCurrency);
     else
         Core::Missing(OWNER, "InitVirtualCurrencyInventory", "CurrencyDataRepository");
@@ -80,7 +80,7 @@ void InventoryProcessor::InitVirtualCurrencyInventory(const std::map<std::string
 
 void InventoryProcessor::InitBoxInventory(const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
     // The box manager begins after the launch and puts a counting box on the clock then.
-    if (Data::BoxDataRepository* boxes = Repositories().Box())
+    if (Data::BoxDataRepository* boxes = Repositories().Get<App::RepositorySlot::Box>())
         boxes->CreateInventoryBoxItems(inventory);
     else
         Core::Missing(OWNER, "InitBoxInventory", "BoxDataRepository");
@@ -88,7 +88,7 @@ void InventoryProcessor::InitBoxInventory(const std::vector<Platform::PlayFab::I
 
 void InventoryProcessor::InitCharacterCardInventory(
     const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
-    if (Data::CharacterDataRepository* characters = Repositories().Character())
+    if (Data::CharacterDataRepository* characters = Repositories().Get<App::RepositorySlot::Character>())
         characters->UpdateCharactersWithInventoryCharacterCards(inventory);
     else
         Core::Missing(OWNER, "InitCharacterCardInventory", "CharacterDataRepository");
@@ -100,11 +100,11 @@ void InventoryProcessor::InitNoAdsInventory(const std::vector<Platform::PlayFab:
     });
     if (!bought) return;
     // Set only, never cleared here.
-    if (Data::PlayerProfileDataRepository* profile = Repositories().PlayerProfile())
+    if (Data::PlayerProfileDataRepository* profile = Repositories().Get<App::RepositorySlot::PlayerProfile>())
         profile->SetPlayerValuableState(true);
     else
         Core::Missing(OWNER, "InitNoAdsInventory", "PlayerProfileDataRepository");
-    if (Data::NoAdsDataRepository* noAds = Repositories().NoAds())
+    if (Data::NoAdsDataRepository* noAds = Repositories().Get<App::RepositorySlot::NoAds>())
         noAds->SetNoAdsPurchasedState(true);
     else
         Core::Missing(OWNER, "InitNoAdsInventory", "NoAdsDataRepository");

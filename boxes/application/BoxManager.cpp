@@ -59,7 +59,7 @@ using Platform::Log;
 constexpr const char* OWNER = "BoxManager";
 
 Data::BoxDataRepository* BoxRepository() {
-    Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Box();
+    Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
     return repository != nullptr && repository->DataCollection() != nullptr ? repository : nullptr;
 }
 
@@ -69,7 +69,7 @@ Data::BoxDataRepositoryCollection* Boxes() {
 }
 
 const Data::BoxConfigDataRepository* BoxConfig() {
-    const Data::BoxConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const Data::BoxConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     return config != nullptr && config->DataCollection() != nullptr ? config : nullptr;
 }
 
@@ -271,7 +271,7 @@ void BoxManager::ResetWatchedAdCountForSlotFullBox() {
 // --- content rolls ---
 
 int BoxManager::PlayerLevel() {
-    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Level();
+    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
     if (level == nullptr || level->DataCollection() == nullptr) {
         Core::Missing(OWNER, "PlayerLevel", "LevelDataRepository");
         return 1;

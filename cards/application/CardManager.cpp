@@ -29,12 +29,12 @@ using Data::CardConfigData;
 using Data::CardData;
 
 Data::CardConfigDataCollection* ConfigCollection() {
-    Data::CardConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().CardConfig();
+    Data::CardConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>();
     return repository != nullptr ? repository->DataCollection() : nullptr;
 }
 
 Data::CardDataRepositoryCollection* CardCollection() {
-    Data::CardDataRepository* repository = App::RepositoryContainer::Instance().Card();
+    Data::CardDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>();
     return repository != nullptr ? repository->DataCollection() : nullptr;
 }
 
@@ -63,7 +63,7 @@ void NoConfig(const char* step, CardId cardId, const char* answer) {
 }  // namespace
 
 const CardManager::ConfigList& CardManager::CardConfigDataList() const {
-    Data::CardConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().CardConfig();
+    Data::CardConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>();
     return repository != nullptr ? repository->GetCardConfigDataList() : _noConfigs;
 }
 
@@ -90,11 +90,8 @@ void CardManager::SetPlayerCardDataList(std::vector<CardData> list) {
 }
 
 void CardManager::SaveCards() const {
-    Data::CardDataRepository* repository = App::RepositoryContainer::Instance().Card();
-    if (repository == nullptr) {
-        Core::Missing("CardManager", "Save", "CardDataRepository");
-        return;
-    }
+    Data::CardDataRepository* repository = App::Need<App::RepositorySlot::Card>("CardManager", "Save");
+    if (repository == nullptr) return;
     repository->Save();
 }
 

@@ -11,7 +11,7 @@ using Common::CharacterPeriod;
 CardSelectionAvatarLook CardSelectionAvatarLook::Of(const Data::CharacterData& character) {
     CardSelectionAvatarLook look;
     const Data::CharacterConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().CharacterConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
     const auto* configs = repository != nullptr ? repository->DataCollection() : nullptr;
     if (character.Type == Data::CharacterType::Premium) {
         // Default, None and Rookie all show the Rookie card.

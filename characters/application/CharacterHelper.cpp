@@ -62,7 +62,7 @@ int CharacterHelper::GetCharacterPeriodEndLevel(const Data::PremiumCharacterConf
 bool CharacterHelper::HasCharacterPowerUpCard(Data::CharacterType characterType,
                                               const std::string& characterId) {
     if (characterType == Data::CharacterType::Premium) return true;
-    Data::CharacterDataRepository* repository = App::RepositoryContainer::Instance().Character();
+    Data::CharacterDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>();
     const Data::DefaultCharacterData* record =
         repository != nullptr ? repository->GetDefaultCharacterData(characterId) : nullptr;
     const Data::CharacterConfigData* config = record != nullptr ? record->ConfigData() : nullptr;

@@ -53,21 +53,21 @@ constexpr const char* DEFAULT_CHARACTER_INFO_POPUP = "DefaultCharacterInfoPopup"
 constexpr const char* PREMIUM_CHARACTER_INFO_POPUP = "PremiumCharacterInfoPopup";
 
 Data::CharacterDataRepository* Characters() {
-    Data::CharacterDataRepository* repository = App::RepositoryContainer::Instance().Character();
+    Data::CharacterDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>();
     return repository != nullptr && repository->DataCollection() != nullptr ? repository : nullptr;
 }
 
 const Data::CharacterConfigDataRepository* CharacterConfig() {
-    return App::ConfigRepositoryContainer::Instance().CharacterConfig();
+    return App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
 }
 
 const Data::CharacterCardPackConfigDataRepository* CardPackConfig() {
-    return App::ConfigRepositoryContainer::Instance().CharacterCardPackConfig();
+    return App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterCardPackConfig>();
 }
 
 // 0 (with the skip line) while the Level repository is not loaded: nothing is unlocked then.
 int PlayerLevel(const char* step) {
-    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Level();
+    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
     if (level == nullptr || level->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "LevelDataRepository");
         return 0;

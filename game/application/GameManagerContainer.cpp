@@ -96,3 +96,12 @@ void GameManagerContainer::OnDestroy() {
 }
 
 }  // namespace Tessaly::Swishvale::Game
+
+namespace Tessaly::Swishvale::App {
+
+Core::Modules::KModule* SlotContainer<Game::GameModuleSlot>::At(Game::GameModuleSlot slot) {
+    Game::GameManager* game = Game::GameManagerContainer::FindGame();
+    return game != nullptr ? game->At(slot) : nullptr;
+}
+
+}  // namespace Tessaly::Swishvale::App

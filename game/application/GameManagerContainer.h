@@ -34,13 +34,16 @@ public:
     // The container of the loaded match scene, or nullptr.
     static GameManagerContainer* Instance() { return _instance.Get(); }
 
-    // The running match's parts at the moment of use: nullptr outside a match, while the part
-    // is not made, or (for a module) when its slot holds another type.
-    template <typename TModule>
-    static TModule* FindModule(GameModuleSlot slot) {
+    // The running match's parts at the moment of use: nullptr outside a match or while the part
+    // is not made. A module answers as its slot's own type (see GameManager.h).
+    template <GameModuleSlot S>
+    static App::SlotType<S>* FindModule() {
+        GameManager* game = FindGame();
+        return game != nullptr ? game->Get<S>() : nullptr;
+    }
+    static GameManager* FindGame() {
         GameManagerContainer* container = Instance();
-        GameManager* game = container != nullptr ? container->Game() : nullptr;
-        return game != nullptr ? dynamic_cast<TModule*>(game->Module(slot)) : nullptr;
+        return container != nullptr ? container->Game() : nullptr;
     }
     static GameStateManager* FindState() {
         GameManagerContainer* container = Instance();

@@ -101,8 +101,8 @@ void GameController::InitializeGameEnd() {
         model->GameplayModeConfigData = appState->CurrentGameplayModeConfigData();
         model->MatchType = model->GameplayModeConfigData->MatchType;
     }
-    if (GameStatsModule* stats = Lookups::Stats()) model->GameStatsData = &stats->GameStats();
-    if (GameScoreModule* score = Lookups::Score()) {
+    if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>()) model->GameStatsData = &stats->GameStats();
+    if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>()) {
         model->PlayerScore = &score->PlayerScore();
         model->OpponentScore = &score->EnemyScore();
     }
@@ -138,10 +138,8 @@ void GameController::InitializeGameplay() {
     }
     field->Object().SetAsFirstSibling();
     auto model = factory.CreateModel<GameplayModel>();
-    if (GameBallModule* ball = Lookups::Ball())
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "InitializeGameplay"))
         model->AllowSnapInitialize = ball->AllowSnap();
-    else
-        Core::Missing(OWNER, "InitializeGameplay", "GameBallModule");
     _gameplayController = factory.CreateController<GameplayController>(model, field);
 }
 
@@ -177,10 +175,8 @@ void GameController::OnShow() {
     }
     if (_gameplayController) _gameplayController->Show();
     if (_hoopBlockActivationController) _hoopBlockActivationController->Show();
-    if (GameplayModule* gameplay = Lookups::Gameplay())
+    if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "OnShow"))
         gameplay->StartRound();
-    else
-        Core::Missing(OWNER, "OnShow", "GameplayModule");
 }
 
 void GameController::OnHide() {
@@ -227,8 +223,8 @@ void GameController::OnTurnFinished(Core::KEventSender, const TurnFinishedEventA
 }
 
 void GameController::LogResult() const {
-    GameScoreModule* score = Lookups::Score();
-    GameStatsModule* stats = Lookups::Stats();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
+    GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
     if (score == nullptr || stats == nullptr) return;
     Platform::Log::Info("[GameController] - Match ended: Player {0} - Enemy {1}, winner {2}",
                         score->PlayerScore().Value, score->EnemyScore().Value,
@@ -236,7 +232,7 @@ void GameController::LogResult() const {
 }
 
 void GameController::OnGameResultAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
-    GameStatsModule* stats = Lookups::Stats();
+    GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
     const bool won = stats != nullptr && stats->GameStats().Winner == UserType::Player;
     if (!won) {
         ShowInterstitialAd(AdPlacementName::GAME_END_LOSE);

@@ -34,7 +34,7 @@ const std::vector<Data::CourtConfigInfoData>& CourtHelper::NormalModeCourts(cons
                                                                             const char* step) {
     static const std::vector<Data::CourtConfigInfoData> none;
     const Data::CourtConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().CourtConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     const Data::CourtConfigDataRepositoryCollection* collection =
         repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {

@@ -31,7 +31,7 @@ const CourtConfigInfoData* FindCourt(const std::vector<CourtConfigInfoData>& cou
 
 // The CourtState repository's collection, or nullptr after one skip line naming `step`.
 Data::CourtStateDataRepositoryCollection* CourtStates(const char* step) {
-    Data::CourtStateDataRepository* repository = App::RepositoryContainer::Instance().CourtState();
+    Data::CourtStateDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>();
     Data::CourtStateDataRepositoryCollection* collection =
         repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) Core::Missing(OWNER, step, "CourtStateDataRepository");
@@ -39,7 +39,7 @@ Data::CourtStateDataRepositoryCollection* CourtStates(const char* step) {
 }
 
 void SaveCourtStates() {
-    App::RepositoryContainer::Instance().CourtState()->Save();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->Save();
 }
 
 }  // namespace

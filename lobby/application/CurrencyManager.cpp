@@ -12,7 +12,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 using Data::CurrencyDataRepositoryCollection;
 
 CurrencyDataRepositoryCollection* CurrencyManager::Collection(const char* step) {
-    Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Currency();
+    Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>();
     CurrencyDataRepositoryCollection* collection = repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) Core::Missing("CurrencyManager", step, "CurrencyDataRepository");
     return collection;
@@ -111,12 +111,12 @@ void CurrencyManager::ResetGem() {
 }
 
 void CurrencyManager::CoinChanged(const CurrencyDataRepositoryCollection& collection) {
-    App::RepositoryContainer::Instance().Currency()->Save();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>()->Save();
     RaiseCoinValueChanged(collection.CoinData.Value);
 }
 
 void CurrencyManager::GemChanged(const CurrencyDataRepositoryCollection& collection) {
-    App::RepositoryContainer::Instance().Currency()->Save();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>()->Save();
     RaiseGemValueChanged(collection.GemData.Value);
 }
 

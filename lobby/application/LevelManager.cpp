@@ -36,17 +36,15 @@ constexpr const char* OWNER = "LevelManager";
 // --- the record ---
 
 Data::LevelDataRepositoryCollection* LevelManager::Collection(const char* step) const {
-    Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Level();
+    Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
     Data::LevelDataRepositoryCollection* collection = repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) Core::Missing(OWNER, step, "LevelDataRepository");
     return collection;
 }
 
 void LevelManager::Save(const char* step) {
-    if (Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Level())
+    if (Data::LevelDataRepository* repository = App::Need<App::RepositorySlot::Level>(OWNER, step))
         repository->Save();
-    else
-        Core::Missing(OWNER, step, "LevelDataRepository");
 }
 
 int LevelManager::Level() const {
@@ -83,7 +81,7 @@ int LevelManager::GetXpLeftToLevelUp() const {
 
 std::optional<Data::LevelUpGemRewardConfigData> LevelManager::GetLevelUpGemRewardConfigData(int level) const {
     const Data::LevelUpConfigDataRepository* config =
-        App::ConfigRepositoryContainer::Instance().LevelUpConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::LevelUpConfig>();
     const Data::LevelUpConfigDataRepositoryCollection* collection =
         config ? config->DataCollection() : nullptr;
     if (collection == nullptr) {
@@ -155,7 +153,7 @@ void LevelManager::GiveLevelUpRewards() {
 }
 
 void LevelManager::SendCourtUnlocked() {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     const Data::CourtConfigDataRepositoryCollection* collection = courts ? courts->DataCollection() : nullptr;
     if (collection == nullptr) return Core::Missing(OWNER, "LevelUp", "CourtConfigDataRepository");
     const int level = Level();

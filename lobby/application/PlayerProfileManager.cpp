@@ -48,7 +48,7 @@ PlayerProfileManager::PlayerProfileManager() = default;
 PlayerProfileManager::~PlayerProfileManager() = default;
 
 Data::PlayerProfileDataRepository* PlayerProfileManager::Repository(const char* step) {
-    Data::PlayerProfileDataRepository* repository = App::RepositoryContainer::Instance().PlayerProfile();
+    Data::PlayerProfileDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>();
     if (repository == nullptr || repository->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "PlayerProfileDataRepository");
         return nullptr;
@@ -246,7 +246,7 @@ bool PlayerProfileManager::GetPlayerValuableState() {
     const auto& skad = Backend::PlayFabTitleDataStore::PlayFabSKADConfigTitleData;
     if (skad && std::ranges::find(skad->LTVRequestIncludedCountryCodes, countryCode) !=
                     skad->LTVRequestIncludedCountryCodes.end()) {
-        const Data::AppStateDataRepository* appState = App::RepositoryContainer::Instance().AppState();
+        const Data::AppStateDataRepository* appState = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>();
         return appState != nullptr && appState->IsLTVTagValuable();
     }
     return repository->GetPlayerValuableState();
@@ -266,7 +266,7 @@ void PlayerProfileManager::SetPlayerValuableState(bool state) {
 
 bool PlayerProfileManager::AllowShowProfileNamePopup() {
     const Data::ProfileConfigDataRepository* config =
-        App::ConfigRepositoryContainer::Instance().ProfileConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::ProfileConfig>();
     const Data::ProfileConfigDataRepositoryCollection* profileConfig =
         config ? config->DataCollection() : nullptr;
     if (profileConfig == nullptr) {

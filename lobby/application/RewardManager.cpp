@@ -177,10 +177,8 @@ void RewardManager::OnRequestSuccess_GrantVirtualCurrency(
                 currency->UpdateGem(balance.Amount);
         }
     }
-    if (Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Currency())
+    if (Data::CurrencyDataRepository* repository = App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_GrantVirtualCurrency"))
         repository->Save();
-    else
-        Core::Missing(OWNER, "OnRequestSuccess_GrantVirtualCurrency", "CurrencyDataRepository");
     // The answer's own id settles its grant, also one answered after it was given up on.
     Settle(response->Data && response->Data->GrantId ? *response->Data->GrantId : answered.GrantId,
            "answered");
@@ -296,7 +294,7 @@ void RewardManager::Settle(const std::string& grantId, const char* why) {
 }
 
 Data::RewardOutboxDataRepository* RewardManager::Outbox(const char* step) {
-    Data::RewardOutboxDataRepository* outbox = App::RepositoryContainer::Instance().RewardOutbox();
+    Data::RewardOutboxDataRepository* outbox = App::RepositoryContainer::Instance().Get<App::RepositorySlot::RewardOutbox>();
     if (outbox == nullptr || outbox->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "RewardOutboxDataRepository");
         return nullptr;

@@ -33,14 +33,14 @@ constexpr int COMBO_BONUS_FREE_BASKETS = 4;
 }  // namespace
 
 StatsDataCollection* StatsManager::Collection(const char* step) {
-    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Stats();
+    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>();
     StatsDataCollection* collection = repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) Core::Missing("StatsManager", step, "StatsDataRepository");
     return collection;
 }
 
 void StatsManager::Save() {
-    App::RepositoryContainer::Instance().Stats()->Save();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->Save();
 }
 
 const Data::StatsData& StatsManager::Stats() const {

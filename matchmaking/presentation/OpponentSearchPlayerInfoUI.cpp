@@ -29,7 +29,7 @@ constexpr const char* OWNER = "OpponentSearchPlayerInfoUI";
 // one. The character manager only hands this on from the character config.
 const Data::CharacterConfigData* FindConfig(const Data::CharacterData& character, CharacterRarity& rarity) {
     const Data::CharacterConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().CharacterConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
     const auto* characters = repository != nullptr ? repository->DataCollection() : nullptr;
     if (characters == nullptr) {
         Core::Missing(OWNER, "SetCharacter", "CharacterConfigDataRepository");

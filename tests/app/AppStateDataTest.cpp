@@ -28,9 +28,9 @@ protected:
     AppStateDataRepository& Launch() {
         container.Init();
         container.Launch();
-        return *container.AppState();
+        return *container.Get<App::RepositorySlot::AppState>();
     }
-    Data::AppStateData& State() { return container.AppState()->DataCollection()->AppStateData; }
+    Data::AppStateData& State() { return container.Get<App::RepositorySlot::AppState>()->DataCollection()->AppStateData; }
 
     Testing::ContainerTestFolders folders;
     Platform::LogCapture log;

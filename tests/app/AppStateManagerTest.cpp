@@ -121,7 +121,7 @@ protected:
     void LaunchManager() {
         RepositoryContainer& repositories = RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.AppState()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::AppState>()));
         auto neighbours = std::make_unique<FakeNeighbours>();
         fake = neighbours.get();
         // In the game it sits with the app manager container, which survives scene loads.
@@ -135,7 +135,7 @@ protected:
     }
 
     std::optional<Tessaly::Swishvale::Data::GameQuitInfoData>& QuitRecord() {
-        return RepositoryContainer::Instance().AppState()->DataCollection()->AppStateData.QuitInfoData;
+        return RepositoryContainer::Instance().Get<RepositorySlot::AppState>()->DataCollection()->AppStateData.QuitInfoData;
     }
     // The quit record as the saved file has it (a fresh repository reads the file).
     bool SavedFileHasQuitRecord() {
@@ -460,8 +460,8 @@ TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) 
 TEST_F(AppStateManagerTest, TheGameNeighboursReadTheTutorialPartsFromTheSavedTutorial) {
     AppStateNeighbours::Game neighbours;
     RepositoryContainer& repositories = RepositoryContainer::Instance();
-    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
-    auto& tutorial = repositories.Tutorial()->DataCollection()->TutorialData;
+    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::Tutorial>()));
+    auto& tutorial = repositories.Get<RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
     tutorial.ScenePartState = Tessaly::Swishvale::Data::TutorialPartState::Complete;
     tutorial.BoxPartData->State = Tessaly::Swishvale::Data::TutorialPartState::InProgress;
     tutorial.PlayNormalModePartData->State = Tessaly::Swishvale::Data::TutorialPartState::Complete;

@@ -48,7 +48,7 @@ TEST_F(CardAndHoopBlockConfigTitleDataTest, ACardNamedByNoIdIsLeftOutAndTheOther
         null,
         {"Id": "DrDiet", "RimScale": 0.8}]})"));
     Launch();
-    const Data::CardConfigDataCollection& config = *container.CardConfig()->DataCollection();
+    const Data::CardConfigDataCollection& config = *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CardConfig>()->DataCollection();
     ASSERT_EQ(config.CardConfigDataList.size(), 2u);
     EXPECT_NE(dynamic_cast<Data::GravityCardConfigData*>(config.CardConfigDataList[0].get()), nullptr);
     auto* drDiet = dynamic_cast<Data::DrDietCardConfigData*>(config.CardConfigDataList[1].get());
@@ -75,7 +75,7 @@ TEST_F(CardAndHoopBlockConfigTitleDataTest, DezaZevorTakesEveryValueAndRowOfTheT
         "CardRarityPriceConfigData": {"VCType": "GM", "Common": 1.5, "Rare": 4, "Epic": 9}})"));
     Launch();
     const Data::DezaZevorConfigDataRepositoryCollection& config =
-        *container.DezaZevorConfig()->DataCollection();
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::DezaZevorConfig>()->DataCollection();
     EXPECT_EQ(config.UnlockLevel, 8);
     EXPECT_EQ(config.FreeEntryTimeThreshold, 60);
     EXPECT_EQ(config.GemEntryCost, 25);
@@ -105,7 +105,7 @@ TEST_F(CardAndHoopBlockConfigTitleDataTest, DezaZevorKeepsItsSeriesLengthWhenThe
                   Json::parse(R"({"TotalRoundCount": 9, "EveryGuaranteeRoundCount": 0})"));
     Launch();
     const Data::DezaZevorConfigDataRepositoryCollection& config =
-        *container.DezaZevorConfig()->DataCollection();
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::DezaZevorConfig>()->DataCollection();
     EXPECT_EQ(config.TotalRoundCount, 9);
     EXPECT_EQ(config.EveryGuaranteeRoundCount, 4) << "the shipped series length stays";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "EveryGuaranteeRoundCount 0 is below 1"));
@@ -118,7 +118,7 @@ TEST_F(CardAndHoopBlockConfigTitleDataTest, TheHoopBlockTakesTheTutorialAndCourt
             {"CourtId": "2", "HoopBlockConfigData": {"BlockActiveDuration": 6.5, "BlockMinY": -0.3}}]})"));
     Launch();
     const Data::HoopBlockConfigDataRepositoryCollection& config =
-        *container.HoopBlockConfig()->DataCollection();
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::HoopBlockConfig>()->DataCollection();
     EXPECT_EQ(config.TutorialMatchHoopBlockConfigData.ScoreThresholdForActivation, 3);
     EXPECT_FLOAT_EQ(config.TutorialMatchHoopBlockConfigData.BlockMovementSpeed, 0.9f);
     EXPECT_FLOAT_EQ(config.TutorialMatchHoopBlockConfigData.BlockMaxY, 0.0f) << "absent members keep zero";

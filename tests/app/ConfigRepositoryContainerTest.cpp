@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ConfigRepositoryName.h"
 #include "app/ContainerTestSupport.h"
+#include "app/Need.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
@@ -14,7 +17,9 @@
 #include "events/application/data/BlacktopConfigDataRepository.h"
 #include "events/application/data/EventsConfigDataRepository.h"
 #include "events/application/data/LeaderboardConfigDataRepository.h"
+#include "framework/core/KMissing.h"
 #include "framework/data/KDataConverterJson.h"
+#include "framework/data/KRepository.h"
 #include "framework/data/KTitleDataTable.h"
 #include "freetv/application/data/DailyRewardsConfigDataRepository.h"
 #include "freetv/application/data/FreeTVRewardConfigDataRepository.h"
@@ -29,6 +34,7 @@
 #include "passes/application/data/SeasonPassConfigDataRepository.h"
 #include "passes/application/data/TasksConfigDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/storage/TextAssets.h"
 #include "services/application/data/AdConfigDataRepository.h"
@@ -153,7 +159,7 @@ protected:
         readyToken = container.OnReady.Add([this](Core::KEventSender sender, const Core::KEventArgs&) {
             EXPECT_EQ(sender, &container);
             ++readyCount;
-            EXPECT_EQ(container.GetRepositoryInfo(container.HoopBlockConfig())->State,
+            EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::HoopBlockConfig>())->State,
                       KRepositoryState::Succeeded);
         });
         failToken =
@@ -200,8 +206,8 @@ TEST_F(ConfigRepositoryContainerTest, AllThirtyOneLoadInOrderAndRaiseReadyOnce) 
     EXPECT_TRUE(log.Contains(
         LogLevel::Info,
         "[BoxConfigDataRepository] - OnInjectDataCollection: no title data (Key: BoxConfig_v4)"));
-    EXPECT_EQ(container.MatchmakingConfig()->DataCollection()->MatchConfig.MatchDuration, 60);
-    EXPECT_EQ(container.CardConfig()->DataCollection()->CardConfigDataList.size(), 12u);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig.MatchDuration, 60);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList.size(), 12u);
 }
 
 TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
@@ -210,14 +216,14 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     container.Launch();
     EXPECT_EQ(failCount, 0);
 
-    EXPECT_EQ(container.MatchmakingConfig()->DataCollection()->MatchConfig.MatchDuration, 75);
-    const auto& courts = container.CourtConfig()->DataCollection()->CourtConfigInfoDataList;
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig.MatchDuration, 75);
+    const auto& courts = container.Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList;
     ASSERT_EQ(courts.size(), 1u);
     EXPECT_EQ(courts[0].Id, "9");
     EXPECT_FLOAT_EQ(courts[0].TrajectoryLength, 3.5f);
     EXPECT_EQ(courts[0].BoxDropRateList[0].DropPercentage, 40);
 
-    const Data::BoxConfigDataCollection& boxes = *container.BoxConfig()->DataCollection();
+    const Data::BoxConfigDataCollection& boxes = *container.Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection();
     EXPECT_EQ(boxes.RequiredLevelForLastBoxSlot, 7);
     EXPECT_EQ(boxes.PriceConfigData.PriceUpdateInterval, 30);
     EXPECT_EQ(boxes.RequiredAdByRarityConfig,
@@ -230,7 +236,7 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(boxes.TutorialBoxConfigData.VCType, "");
 
     // The daily pass reads the box config, which loaded before it.
-    const auto& pass = container.DailyPassConfig()->DataCollection()->DailyPassConfigDataList.at(0);
+    const auto& pass = container.Get<App::ConfigRepositorySlot::DailyPassConfig>()->DataCollection()->DailyPassConfigDataList.at(0);
     EXPECT_EQ(pass.DailyPassType, Data::DailyPassType::CasinoRoyale);
     auto* boxReward =
         dynamic_cast<Data::DailyPassTierBoxRewardConfigData*>(pass.TierDataList.at(1).RewardData.get());
@@ -240,7 +246,7 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
         dynamic_cast<Data::DailyPassTierGoldRewardConfigData*>(pass.TierDataList.at(0).RewardData.get()),
         nullptr);
 
-    const Data::CardConfigDataCollection& cardConfig = *container.CardConfig()->DataCollection();
+    const Data::CardConfigDataCollection& cardConfig = *container.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
     ASSERT_EQ(cardConfig.CardConfigDataList.size(), 2u);
     auto* gravity = dynamic_cast<Data::GravityCardConfigData*>(cardConfig.CardConfigDataList[0].get());
     ASSERT_NE(gravity, nullptr);
@@ -257,10 +263,10 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(gravity->CardCharacterSynergyConfigDataList[0].CharacterPeriod,
               Common::CharacterPeriod::Rookie);
 
-    EXPECT_EQ(container.AdConfig()->DataCollection()->InterstitialAdsConfig.Level, 9);
-    EXPECT_EQ(container.AdConfig()->DataCollection()->NoAdsConfig.Duration, 0);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.Level, 9);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->NoAdsConfig.Duration, 0);
 
-    const auto& missions = container.TasksConfig()->DataCollection()->MissionConfigDataContainer;
+    const auto& missions = container.Get<App::ConfigRepositorySlot::TasksConfig>()->DataCollection()->MissionConfigDataContainer;
     EXPECT_EQ(missions.RewardMultiplier, 2);
     ASSERT_EQ(missions.BigRewardConfigDataList.size(), 1u);  // "Trophy" has no record
     EXPECT_EQ(missions.BigRewardConfigDataList[0]->RewardType(), Data::RewardType::Box);
@@ -272,11 +278,11 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(onCourt->DurationType, Data::TaskDurationType::Weekly);
     EXPECT_EQ(typeid(*missions.EngagementMissionConfigDataList[1]), typeid(Data::TaskConfigData));
 
-    const auto& events = container.EventsConfig()->DataCollection()->EventsConfigList;
+    const auto& events = container.Get<App::ConfigRepositorySlot::EventsConfig>()->DataCollection()->EventsConfigList;
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NE(dynamic_cast<Data::GOATEventConfigData*>(events[0].get()), nullptr);
 
-    const auto& seasons = container.SeasonPassConfig()->DataCollection()->SeasonPassConfigDataList;
+    const auto& seasons = container.Get<App::ConfigRepositorySlot::SeasonPassConfig>()->DataCollection()->SeasonPassConfigDataList;
     ASSERT_EQ(seasons.size(), 1u);
     EXPECT_EQ(seasons[0].StartDate.Kind(), Platform::DateTimeKind::Utc);
     auto* seasonBox = dynamic_cast<Data::SeasonPassTierBoxRewardConfigData*>(
@@ -285,13 +291,13 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(seasonBox->BoxId, "D1");
 
     // A period that is no member name counts as Rookie.
-    EXPECT_EQ(container.AICharacterConfig()->DataCollection()->PremiumCharacterSelectionConfigData.Period,
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData.Period,
               Common::CharacterPeriod::Rookie);
-    EXPECT_EQ(container.AICharacterConfig()->DataCollection()->PremiumCharacterSelectionConfigData.MaxLevel,
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData.MaxLevel,
               4);
 
     const auto& freeTv =
-        container.FreeTVRewardConfig()->DataCollection()->FreeTVRewardConfigData.BoxRewardConfig;
+        container.Get<App::ConfigRepositorySlot::FreeTVRewardConfig>()->DataCollection()->FreeTVRewardConfigData.BoxRewardConfig;
     // A repeatable box keeps a box step's Id and makes every other step plain.
     EXPECT_EQ(typeid(*freeTv.RepeatableBoxRewardConfigList[0].RewardList[0]),
               typeid(Data::FreeTVBoxRewardContent));
@@ -302,7 +308,7 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
                   freeTv.OneTimeBoxRewardConfigList[0].RewardList[0].get()),
               nullptr);
 
-    const auto& offers = *container.OfferConfig()->DataCollection();
+    const auto& offers = *container.Get<App::ConfigRepositorySlot::OfferConfig>()->DataCollection();
     EXPECT_EQ(offers.OfferTypePriority,
               (std::vector<Data::OfferType>{Data::OfferType::Permanent, Data::OfferType::OneTime}));
     ASSERT_EQ(offers.OneTimeOfferConfigList.size(), 1u);
@@ -311,7 +317,7 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     ASSERT_EQ(offers.LimitedOfferConfigList.size(), 1u);
     EXPECT_EQ(offers.LimitedOfferConfigList[0].Duration, 60);
 
-    const auto& blacktop = container.BlacktopConfig()->DataCollection()->BlacktopConfigData;
+    const auto& blacktop = container.Get<App::ConfigRepositorySlot::BlacktopConfig>()->DataCollection()->BlacktopConfigData;
     EXPECT_EQ(blacktop.UnlockLevel, 11);
     ASSERT_EQ(blacktop.MatchmakingConfigData.CourtConfigDataList.size(), 2u);
     EXPECT_FALSE(
@@ -328,7 +334,7 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(blacktopReward.Standing.Max, 1);
 
     const auto& days =
-        container.DailyRewardsConfig()->DataCollection()->DailyRewardsConfigData.DayRewardConfigList;
+        container.Get<App::ConfigRepositorySlot::DailyRewardsConfig>()->DataCollection()->DailyRewardsConfigData.DayRewardConfigList;
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(dynamic_cast<Data::DailyRewardsDayCurrencyRewardConfigData&>(*days[0]).VCType,
               Data::DailyRewardsCurrencyRewardType::GM);
@@ -340,13 +346,13 @@ TEST_F(ConfigRepositoryContainerTest, TheThreeWithoutAnInjectHookKeepTheirShippe
     KData::KTitleData::SetSource(&table);
     container.Launch();
     KData::KDataConverterJson json;
-    EXPECT_EQ(json.Serialize(*container.OpponentNameConfig()->DataCollection()),
+    EXPECT_EQ(json.Serialize(*container.Get<App::ConfigRepositorySlot::OpponentNameConfig>()->DataCollection()),
               ShippedText<Data::OpponentNameConfigDataCollection>("ConfigOpponentName"));
-    EXPECT_EQ(json.Serialize(*container.OpponentStatsConfig()->DataCollection()),
+    EXPECT_EQ(json.Serialize(*container.Get<App::ConfigRepositorySlot::OpponentStatsConfig>()->DataCollection()),
               ShippedText<Data::OpponentStatsConfigDataCollection>("ConfigOpponentStats"));
-    EXPECT_EQ(json.Serialize(*container.LeaderboardConfig()->DataCollection()),
+    EXPECT_EQ(json.Serialize(*container.Get<App::ConfigRepositorySlot::LeaderboardConfig>()->DataCollection()),
               ShippedText<Data::LeaderboardConfigDataRepositoryCollection>("ConfigLeaderboard"));
-    EXPECT_FALSE(container.LeaderboardConfig()->DataCollection()->LeaderboardConfigList.empty());
+    EXPECT_FALSE(container.Get<App::ConfigRepositorySlot::LeaderboardConfig>()->DataCollection()->LeaderboardConfigList.empty());
 }
 
 TEST_F(ConfigRepositoryContainerTest, TheLeaderboardRewardTablesAreFilledFromTitleDataOnlyWhenAsked) {
@@ -359,7 +365,7 @@ TEST_F(ConfigRepositoryContainerTest, TheLeaderboardRewardTablesAreFilledFromTit
             {"Type": "Currency", "SubType": "GM", "Amount": 5, "Standing": {"Min": 1, "Max": 3}}]}}]})"));
     KData::KTitleData::SetSource(&table);
     container.Launch();
-    Data::LeaderboardConfigDataRepository& repository = *container.LeaderboardConfig();
+    Data::LeaderboardConfigDataRepository& repository = *container.Get<App::ConfigRepositorySlot::LeaderboardConfig>();
     const auto& list = repository.DataCollection()->LeaderboardConfigList;
     const std::size_t shippedCount = list.size();
     ASSERT_GE(shippedCount, 2u);
@@ -401,9 +407,9 @@ TEST_F(ConfigRepositoryContainerTest, ATitleRecordOfTheWrongShapeKeepsTheShipped
     KData::KTitleData::SetSource(&table);
     container.Launch();
     EXPECT_TRUE(container.Ready());
-    EXPECT_EQ(container.MatchmakingConfig()->DataCollection()->MatchConfig.MatchDuration, 60);
-    EXPECT_EQ(container.CourtConfig()->DataCollection()->CourtConfigInfoDataList.size(), 7u);
-    EXPECT_EQ(container.AdConfig()->DataCollection()->InterstitialAdsConfig.Level, 5);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig.MatchDuration, 60);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList.size(), 7u);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.Level, 5);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error,
                      "[MatchmakingConfigDataRepository] - OnInjectDataCollection: title data unreadable"));
@@ -411,45 +417,45 @@ TEST_F(ConfigRepositoryContainerTest, ATitleRecordOfTheWrongShapeKeepsTheShipped
 
 TEST_F(ConfigRepositoryContainerTest, NothingIsEverWrittenUnderDataConfig) {
     container.Launch();
-    container.BoxConfig()->DataCollection()->RequiredLevelForLastBoxSlot = 99;
-    container.BoxConfig()->Save();
-    container.CardConfig()->Save();
+    container.Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection()->RequiredLevelForLastBoxSlot = 99;
+    container.Get<App::ConfigRepositorySlot::BoxConfig>()->Save();
+    container.Get<App::ConfigRepositorySlot::CardConfig>()->Save();
     container.DeInit();
     EXPECT_TRUE(folders.PlayerFiles().empty());
-    EXPECT_FALSE(container.StoreConfig()->IsDirty());
+    EXPECT_FALSE(container.Get<App::ConfigRepositorySlot::StoreConfig>()->IsDirty());
 }
 
 TEST_F(ConfigRepositoryContainerTest, DeInitClearsExactlyTheFourteen) {
     container.Launch();
-    const auto* store = container.StoreConfig();
+    const auto* store = container.Get<App::ConfigRepositorySlot::StoreConfig>();
     container.DeInit();
-    const void* cleared[] = {container.AIShotConfig(),       container.AILevelCourtConfig(),
-                             container.OpponentNameConfig(), container.OpponentStatsConfig(),
-                             container.CourtConfig(),        container.CardConfig(),
-                             container.BoxConfig(),          container.TutorialConfig(),
-                             container.OfferConfig(),        container.LeaderboardConfig(),
-                             container.FreeTVRewardConfig(), container.SeasonPassConfig(),
-                             container.CharacterConfig(),    container.CharacterCardPackConfig()};
+    const void* cleared[] = {container.Get<App::ConfigRepositorySlot::AIShotConfig>(),       container.Get<App::ConfigRepositorySlot::AILevelCourtConfig>(),
+                             container.Get<App::ConfigRepositorySlot::OpponentNameConfig>(), container.Get<App::ConfigRepositorySlot::OpponentStatsConfig>(),
+                             container.Get<App::ConfigRepositorySlot::CourtConfig>(),        container.Get<App::ConfigRepositorySlot::CardConfig>(),
+                             container.Get<App::ConfigRepositorySlot::BoxConfig>(),          container.Get<App::ConfigRepositorySlot::TutorialConfig>(),
+                             container.Get<App::ConfigRepositorySlot::OfferConfig>(),        container.Get<App::ConfigRepositorySlot::LeaderboardConfig>(),
+                             container.Get<App::ConfigRepositorySlot::FreeTVRewardConfig>(), container.Get<App::ConfigRepositorySlot::SeasonPassConfig>(),
+                             container.Get<App::ConfigRepositorySlot::CharacterConfig>(),    container.Get<App::ConfigRepositorySlot::CharacterCardPackConfig>()};
     for (const void* property : cleared) EXPECT_EQ(property, nullptr);
     const void* kept[] = {
-        container.AICardConfig(),    container.StoreConfig(),       container.BlacktopConfig(),
-        container.DezaZevorConfig(), container.DailyPassConfig(),   container.RateConfig(),
-        container.AdConfig(),        container.MatchmakingConfig(), container.LevelUpConfig(),
-        container.ProfileConfig(),   container.AICharacterConfig(), container.DailyRewardsConfig(),
-        container.EventsConfig(),    container.AIConfig(),          container.TasksConfig(),
-        container.BallConfig(),      container.HoopBlockConfig()};
+        container.Get<App::ConfigRepositorySlot::AICardConfig>(),    container.Get<App::ConfigRepositorySlot::StoreConfig>(),       container.Get<App::ConfigRepositorySlot::BlacktopConfig>(),
+        container.Get<App::ConfigRepositorySlot::DezaZevorConfig>(), container.Get<App::ConfigRepositorySlot::DailyPassConfig>(),   container.Get<App::ConfigRepositorySlot::RateConfig>(),
+        container.Get<App::ConfigRepositorySlot::AdConfig>(),        container.Get<App::ConfigRepositorySlot::MatchmakingConfig>(), container.Get<App::ConfigRepositorySlot::LevelUpConfig>(),
+        container.Get<App::ConfigRepositorySlot::ProfileConfig>(),   container.Get<App::ConfigRepositorySlot::AICharacterConfig>(), container.Get<App::ConfigRepositorySlot::DailyRewardsConfig>(),
+        container.Get<App::ConfigRepositorySlot::EventsConfig>(),    container.Get<App::ConfigRepositorySlot::AIConfig>(),          container.Get<App::ConfigRepositorySlot::TasksConfig>(),
+        container.Get<App::ConfigRepositorySlot::BallConfig>(),      container.Get<App::ConfigRepositorySlot::HoopBlockConfig>()};
     for (const void* property : kept) EXPECT_NE(property, nullptr);
-    EXPECT_EQ(container.StoreConfig(), store);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::StoreConfig>(), store);
     EXPECT_TRUE(container.Ready());
     // The kept ones still answer; their records are still valid.
     EXPECT_EQ(container.GetRepositoryInfo(store)->State, KRepositoryState::Succeeded);
 
     container.Init();
-    EXPECT_NE(container.BoxConfig(), nullptr);
-    EXPECT_NE(container.StoreConfig(), nullptr);
+    EXPECT_NE(container.Get<App::ConfigRepositorySlot::BoxConfig>(), nullptr);
+    EXPECT_NE(container.Get<App::ConfigRepositorySlot::StoreConfig>(), nullptr);
     EXPECT_FALSE(container.Ready());
-    EXPECT_EQ(container.GetRepositoryInfo(container.StoreConfig())->State, KRepositoryState::Waiting);
-    EXPECT_EQ(container.StoreConfig()->DataCollection(), nullptr) << "the new StoreConfig is not loaded yet";
+    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::StoreConfig>())->State, KRepositoryState::Waiting);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::StoreConfig>()->DataCollection(), nullptr) << "the new StoreConfig is not loaded yet";
 
     // Only the new set is listed: a launch loads each key once, and none of the earlier set.
     log.Clear();
@@ -466,8 +472,37 @@ TEST_F(ConfigRepositoryContainerTest, AMissingShippedConfigFailsOnceAndTheRestLo
     container.Launch();
     EXPECT_EQ(failCount, 1);
     EXPECT_FALSE(container.Ready());
-    EXPECT_EQ(container.GetRepositoryInfo(container.BoxConfig())->State, KRepositoryState::Failed);
-    EXPECT_EQ(container.GetRepositoryInfo(container.HoopBlockConfig())->State, KRepositoryState::Succeeded);
+    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::BoxConfig>())->State, KRepositoryState::Failed);
+    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::HoopBlockConfig>())->State, KRepositoryState::Succeeded);
 }
 
 }  // namespace
+
+// Each slot holds the config its row names, in the record list's place; Need answers it as that
+// type, and once DeInit has cleared a slot it writes the one skip line naming that config.
+TEST_F(ConfigRepositoryContainerTest, EachSlotHoldsItsOwnConfigAndNeedNamesAClearedOne) {
+    using App::ConfigRepositorySlot;
+    static_assert(
+        std::is_same_v<decltype(container.Get<ConfigRepositorySlot::BoxConfig>()), Data::BoxConfigDataRepository*>);
+    static_assert(std::is_same_v<decltype(App::Need<ConfigRepositorySlot::HoopBlockConfig>("", "")),
+                                 Data::HoopBlockConfigDataRepository*>);
+    const std::vector<KData::KRepositoryInfo>& list = container.RepositoryInfoList();
+    ASSERT_EQ(list.size(), ConfigRepositoryContainer::Slots::SLOT_COUNT);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto slot = static_cast<ConfigRepositorySlot>(i);
+        SCOPED_TRACE(std::string(Platform::EnumName(slot)));
+        EXPECT_EQ(container.At(slot), dynamic_cast<void*>(list[i].Repository));
+        EXPECT_EQ(KData::KRepositoryDetail::ClassName(typeid(*list[i].Repository)),
+                  App::SlotContainer<ConfigRepositorySlot>::Name(slot));
+    }
+
+    container.Launch();
+    container.DeInit();
+    EXPECT_EQ(App::Need<ConfigRepositorySlot::BoxConfig>("Caller", "Step"), nullptr);
+    EXPECT_EQ(App::Need<ConfigRepositorySlot::StoreConfig>("Caller", "Step"),
+              container.Get<ConfigRepositorySlot::StoreConfig>());
+    EXPECT_NE(container.Get<ConfigRepositorySlot::StoreConfig>(), nullptr);
+    EXPECT_TRUE(log.Contains("[Caller] - Step: BoxConfigDataRepository is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BoxConfigDataRepository"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "StoreConfigDataRepository"), 0);
+}

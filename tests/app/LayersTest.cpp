@@ -70,8 +70,8 @@ TEST_F(LayersTest, TheDataLayerGoesConfigThenPlayerBothWays) {
     RepositoryContainer& players = RepositoryContainer::Instance();
     auto layer = KLayerFactory::CreateLayer<DataLayer>();
     layer->Init();
-    ASSERT_NE(configs.BoxConfig(), nullptr);
-    ASSERT_NE(players.AppState(), nullptr);
+    ASSERT_NE(configs.Get<ConfigRepositorySlot::BoxConfig>(), nullptr);
+    ASSERT_NE(players.Get<RepositorySlot::AppState>(), nullptr);
     EXPECT_EQ(players.RepositoryInfoList().size(), 29u);
     EXPECT_FALSE(players.Ready());
 
@@ -82,13 +82,13 @@ TEST_F(LayersTest, TheDataLayerGoesConfigThenPlayerBothWays) {
     Tessaly::Swishvale::App::Testing::FakeAppController controller;
     controller.onReset = [&] {
         ++saves;
-        configClearedBeforePlayerSave = configs.BoxConfig() == nullptr;
+        configClearedBeforePlayerSave = configs.Get<ConfigRepositorySlot::BoxConfig>() == nullptr;
         return true;  // a restart is under way: nothing is written
     };
     layer->DeInit();
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(configClearedBeforePlayerSave);
-    EXPECT_NE(configs.StoreConfig(), nullptr) << "only fourteen config properties are cleared";
+    EXPECT_NE(configs.Get<ConfigRepositorySlot::StoreConfig>(), nullptr) << "only fourteen config properties are cleared";
 }
 
 TEST_F(LayersTest, ALayerWithoutItsContainerLogsAndDoesNothing) {

@@ -4,16 +4,21 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "AppTestFakes.h"
 #include "app/AppStateDataRepository.h"
 #include "app/ContainerTestSupport.h"
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/RepositoryContainerCore.h"
 #include "app/RepositoryName.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "characters/application/data/BallDataRepository.h"
+#include "framework/core/KMissing.h"
+#include "framework/data/KRepository.h"
 #include "framework/data/KTitleDataTable.h"
 #include "freetv/application/data/FreeTVRewardDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
@@ -22,6 +27,7 @@
 #include "lobby/application/data/RewardOutboxDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/storage/SettingsStore.h"
 
@@ -56,7 +62,7 @@ protected:
             EXPECT_EQ(sender, &container);
             ++readyCount;
             // Raised after the last repository, and only with every one loaded.
-            EXPECT_EQ(container.GetRepositoryInfo(container.RewardOutbox())->State,
+            EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::RepositorySlot::RewardOutbox>())->State,
                       KRepositoryState::Succeeded);
         });
         failToken =
@@ -101,9 +107,9 @@ TEST_F(RepositoryContainerTest, AllTwentyNineLoadInOrderAndRaiseReadyOnce) {
 
 TEST_F(RepositoryContainerTest, FirstStartKeepsTheDefaultsAndWritesNothingUntilTheFirstSave) {
     container.Launch();
-    EXPECT_EQ(container.Currency()->DataCollection()->CoinData.Value, 500);
-    EXPECT_EQ(container.Currency()->DataCollection()->FileName, "Currency");
-    EXPECT_EQ(container.Currency()->DataCollection()->Path, "Data/Common/");
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value, 500);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->FileName, "Currency");
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->Path, "Data/Common/");
     EXPECT_TRUE(folders.PlayerFiles().empty());
 
     container.SaveRepositories();
@@ -112,8 +118,8 @@ TEST_F(RepositoryContainerTest, FirstStartKeepsTheDefaultsAndWritesNothingUntilT
     EXPECT_TRUE(folders.Stored("Data/Common/Currency"));
     // Not savable: neither written nor marked for the cloud save.
     EXPECT_FALSE(folders.Stored("Data/Common/FreeTVReward"));
-    EXPECT_FALSE(container.FreeTVReward()->IsDirty());
-    EXPECT_TRUE(container.Currency()->IsDirty());
+    EXPECT_FALSE(container.Get<App::RepositorySlot::FreeTVReward>()->IsDirty());
+    EXPECT_TRUE(container.Get<App::RepositorySlot::Currency>()->IsDirty());
 }
 
 TEST_F(RepositoryContainerTest, ThePlayersCopyStaysUnderTheSameVersionAndStartsOverUnderAnother) {
@@ -121,11 +127,11 @@ TEST_F(RepositoryContainerTest, ThePlayersCopyStaysUnderTheSameVersionAndStartsO
                   R"({"Version":"1.0","FileName":"x","Path":"y","CoinData":{"Value":1234}})");
     folders.Store("Data/Common/Ball", R"({"Version":"0.9","BallUserDataList":[]})");
     container.Launch();
-    EXPECT_EQ(container.Currency()->DataCollection()->CoinData.Value, 1234);
-    EXPECT_EQ(container.Currency()->DataCollection()->GemData.Value, 0);
-    EXPECT_EQ(container.Currency()->DataCollection()->FileName, "Currency");
-    EXPECT_EQ(container.Ball()->DataCollection()->BallUserDataList.size(), 3u);
-    EXPECT_EQ(container.Ball()->DataCollection()->Version, "1.0");
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value, 1234);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->GemData.Value, 0);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->FileName, "Currency");
+    EXPECT_EQ(container.Get<App::RepositorySlot::Ball>()->DataCollection()->BallUserDataList.size(), 3u);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Ball>()->DataCollection()->Version, "1.0");
 }
 
 TEST_F(RepositoryContainerTest, AMissingShippedDefaultFailsOnceAndTheRestStillLoad) {
@@ -150,16 +156,16 @@ TEST_F(RepositoryContainerTest, ACorruptPlayerFileIsKeptAsideAndTheDefaultServes
     container.Launch();
     EXPECT_EQ(failCount, 2);
     EXPECT_FALSE(container.Ready());
-    EXPECT_EQ(container.GetRepositoryInfo(container.Currency())->State, KRepositoryState::Failed);
-    EXPECT_EQ(container.Currency()->DataCollection()->CoinData.Value, 500);
-    EXPECT_EQ(container.Currency()->DataCollection()->Path, "Data/Common/");
-    EXPECT_EQ(container.MenuState()->DataCollection()->MenuStateInfoDataList.size(), 6u);
+    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::RepositorySlot::Currency>())->State, KRepositoryState::Failed);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value, 500);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->Path, "Data/Common/");
+    EXPECT_EQ(container.Get<App::RepositorySlot::MenuState>()->DataCollection()->MenuStateInfoDataList.size(), 6u);
     EXPECT_EQ(folders.Player().Read("Data/Common/Currency.json.corrupt"),
               R"({"Version":"1.0","CoinData":{"Value":"lots"}})");
     EXPECT_TRUE(folders.Player().Exists("Data/Common/MenuState.json.corrupt"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Currency.json.corrupt"));
     // The game runs on; a feature's own save replaces the broken file, the copy stays.
-    container.Currency()->Save();
+    container.Get<App::RepositorySlot::Currency>()->Save();
     EXPECT_NE(folders.ReadStored("Data/Common/Currency").find("\"Value\":500"), std::string::npos);
     EXPECT_TRUE(folders.Player().Exists("Data/Common/Currency.json.corrupt"));
 }
@@ -181,7 +187,7 @@ TEST_F(RepositoryContainerTest, ASecondInitStartsANewSet) {
     container.Launch();
     ASSERT_TRUE(container.Ready());
     // An unsaved change that only the earlier set's Currency holds.
-    container.Currency()->DataCollection()->CoinData.Value = 777;
+    container.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = 777;
 
     container.Init();
     EXPECT_FALSE(container.Ready());
@@ -192,15 +198,15 @@ TEST_F(RepositoryContainerTest, ASecondInitStartsANewSet) {
             << "a loaded repository of the earlier set is listed";
     }
     EXPECT_EQ(keys, PLAYER_KEYS) << "only the new set is listed";
-    const KRepositoryInfo* currency = container.GetRepositoryInfo(container.Currency());
+    const KRepositoryInfo* currency = container.GetRepositoryInfo(container.Get<App::RepositorySlot::Currency>());
     ASSERT_NE(currency, nullptr);
     EXPECT_EQ(currency->Repository->Config().Key(), "Currency");
-    EXPECT_EQ(container.Currency()->DataCollection(), nullptr);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection(), nullptr);
 
     container.Launch();
     EXPECT_TRUE(container.Ready());
     EXPECT_EQ(readyCount, 2);
-    EXPECT_EQ(container.Currency()->DataCollection()->CoinData.Value, 500);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value, 500);
     container.SaveRepositories();
     EXPECT_EQ(
         Platform::ParseJson(folders.ReadStored("Data/Common/Currency"))->at("CoinData").value("Value", 0),
@@ -210,19 +216,19 @@ TEST_F(RepositoryContainerTest, ASecondInitStartsANewSet) {
 
 TEST_F(RepositoryContainerTest, MenuStateEntriesKeepTheirKindsThroughAFile) {
     container.Launch();
-    auto& entries = container.MenuState()->DataCollection()->MenuStateInfoDataList;
+    auto& entries = container.Get<App::RepositorySlot::MenuState>()->DataCollection()->MenuStateInfoDataList;
     ASSERT_EQ(entries.size(), 6u);
     auto* cards = dynamic_cast<Data::MenuStateNewInfoData*>(entries[4].get());
     ASSERT_NE(cards, nullptr);
     cards->AllowShowNewIndicator = false;
-    container.MenuState()->Save();
+    container.Get<App::RepositorySlot::MenuState>()->Save();
     const std::string text = folders.ReadStored("Data/Common/MenuState");
     EXPECT_NE(text.find(R"({"AllowShowNewIndicator":false,"Id":"CardsMenu","StateType":1})"),
               std::string::npos);
 
     container.Init();
     container.Launch();
-    auto& reloaded = container.MenuState()->DataCollection()->MenuStateInfoDataList;
+    auto& reloaded = container.Get<App::RepositorySlot::MenuState>()->DataCollection()->MenuStateInfoDataList;
     ASSERT_EQ(reloaded.size(), 6u);
     EXPECT_NE(dynamic_cast<Data::MenuStateUnlockInfoData*>(reloaded[0].get()), nullptr);
     auto* again = dynamic_cast<Data::MenuStateNewInfoData*>(reloaded[4].get());
@@ -236,7 +242,7 @@ TEST_F(RepositoryContainerTest, TheLevelTableComesFromTheShippedDefaultOrTitleDa
         "Data/Common/Level",
         R"({"Version":"1.0","PlayerLevelData":{"Level":4,"Xp":30},"LevelInfoDataList":[{"Level":1,"TargetXp":1}]})");
     container.Launch();
-    const Data::LevelDataRepositoryCollection& shipped = *container.Level()->DataCollection();
+    const Data::LevelDataRepositoryCollection& shipped = *container.Get<App::RepositorySlot::Level>()->DataCollection();
     EXPECT_EQ(shipped.PlayerLevelData.Level, 4);
     EXPECT_EQ(shipped.LevelInfoDataList.size(), 20u);
 
@@ -247,7 +253,7 @@ TEST_F(RepositoryContainerTest, TheLevelTableComesFromTheShippedDefaultOrTitleDa
     KData::KTitleData::SetSource(&table);
     container.Init();
     container.Launch();
-    const Data::LevelDataRepositoryCollection& titled = *container.Level()->DataCollection();
+    const Data::LevelDataRepositoryCollection& titled = *container.Get<App::RepositorySlot::Level>()->DataCollection();
     ASSERT_EQ(titled.LevelInfoDataList.size(), 1u);
     EXPECT_EQ(titled.LevelInfoDataList[0].TargetXp, 80);
     EXPECT_EQ(titled.LevelInfoConfigData.RepeatingIncreaseXp, 90);
@@ -257,10 +263,10 @@ TEST_F(RepositoryContainerTest, TheLevelTableComesFromTheShippedDefaultOrTitleDa
 
 TEST_F(RepositoryContainerTest, TheHoopSideIsStoredByName) {
     container.Launch();
-    container.Settings()->SetPlayerHoopSide(Common::HoopSide::Right);
+    container.Get<App::RepositorySlot::Settings>()->SetPlayerHoopSide(Common::HoopSide::Right);
     EXPECT_NE(folders.ReadStored("Data/Common/Settings").find(R"("PlayerHoopSide":"Right")"),
               std::string::npos);
-    EXPECT_EQ(container.Settings()->GetPlayerBlockSide(), Data::BlockSide::Right);
+    EXPECT_EQ(container.Get<App::RepositorySlot::Settings>()->GetPlayerBlockSide(), Data::BlockSide::Right);
 }
 
 TEST_F(RepositoryContainerTest, ClearEmptiesTheDataFolderAndTheSettingsStore) {
@@ -327,3 +333,27 @@ TEST_F(RepositoryContainerTest, AnExceptionOutOfOneRepositoryNeverStopsTheOthers
 }
 
 }  // namespace
+
+// Each slot holds the repository its row names, in the record list's place, under the enum's name
+// as its key; Get answers it as that type and Need with no skip line.
+TEST_F(RepositoryContainerTest, EachSlotHoldsItsOwnRepositoryInListOrder) {
+    using App::RepositorySlot;
+    static_assert(std::is_same_v<decltype(container.Get<RepositorySlot::Box>()), Data::BoxDataRepository*>);
+    static_assert(
+        std::is_same_v<decltype(container.Get<RepositorySlot::RewardOutbox>()), Data::RewardOutboxDataRepository*>);
+    static_assert(std::is_same_v<decltype(App::Need<RepositorySlot::Currency>("", "")), Data::CurrencyDataRepository*>);
+
+    const std::vector<KRepositoryInfo>& list = container.RepositoryInfoList();
+    ASSERT_EQ(list.size(), RepositoryContainer::Slots::SLOT_COUNT);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto slot = static_cast<RepositorySlot>(i);
+        SCOPED_TRACE(std::string(Platform::EnumName(slot)));
+        EXPECT_EQ(container.At(slot), dynamic_cast<void*>(list[i].Repository));
+        EXPECT_EQ(list[i].Repository->Config().Key(), Platform::EnumName(slot));
+        EXPECT_EQ(KData::KRepositoryDetail::ClassName(typeid(*list[i].Repository)),
+                  App::SlotContainer<RepositorySlot>::Name(slot));
+    }
+    EXPECT_EQ(App::Need<RepositorySlot::Box>("Caller", "Step"), container.Get<RepositorySlot::Box>());
+    EXPECT_EQ(App::Need<RepositorySlot::Settings>("Caller", "Step"), container.Get<RepositorySlot::Settings>());
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BoxDataRepository"), 0);
+}

@@ -62,15 +62,15 @@ protected:
         AnalyticsFixture::SetUp();
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Card()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Level()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Stats()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Level>()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
         App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
         configs.Init();
-        configs.LoadRepository(*configs.GetRepositoryInfo(configs.CardConfig()));
-        ASSERT_NE(repositories.Card()->DataCollection(), nullptr);
-        ASSERT_NE(repositories.Level()->DataCollection(), nullptr);
-        ASSERT_NE(configs.CardConfig()->DataCollection(), nullptr);
+        configs.LoadRepository(*configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::CardConfig>()));
+        ASSERT_NE(repositories.Get<App::RepositorySlot::Card>()->DataCollection(), nullptr);
+        ASSERT_NE(repositories.Get<App::RepositorySlot::Level>()->DataCollection(), nullptr);
+        ASSERT_NE(configs.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection(), nullptr);
 
         Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
         managers = object->AddBehaviour<App::AppManagerContainer>();
@@ -102,19 +102,19 @@ protected:
 
     // The career card totals the statistics manager keeps.
     static int TotalCard() {
-        return App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData.CareerData.TotalCard;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalCard;
     }
     static int TotalUsedCard() {
-        return App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData.CareerData.TotalUsedCard;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalUsedCard;
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
     // The configs in use, in this order (and as many published copies).
     static void SetConfigs(const std::vector<ConfigRow>& rows) {
         Data::CardConfigDataCollection& collection =
-            *App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection();
+            *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
         collection.CardConfigDataList.clear();
         collection.OriginalCardConfigDataList.clear();
         for (const ConfigRow& row : rows) {
@@ -130,16 +130,16 @@ protected:
     // The owned stacks, as if loaded from the player's file.
     static void Own(const Stacks& stacks) {
         std::vector<CardData>& list =
-            App::RepositoryContainer::Instance().Card()->DataCollection()->CardDataList;
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList;
         list.clear();
         for (const auto& [card, count] : stacks) list.push_back(CardData{card, count});
     }
     static Stacks Owned() {
-        return AsStacks(App::RepositoryContainer::Instance().Card()->DataCollection()->CardDataList);
+        return AsStacks(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList);
     }
     // Whether "Card" was saved since SetSaved(false).
-    static bool Saved() { return App::RepositoryContainer::Instance().Card()->IsDirty(); }
-    static void SetSaved(bool saved) { App::RepositoryContainer::Instance().Card()->SetIsDirty(saved); }
+    static bool Saved() { return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->IsDirty(); }
+    static void SetSaved(bool saved) { App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->SetIsDirty(saved); }
 
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;

@@ -120,12 +120,12 @@ protected:
         return *Characters().DataCollection();
     }
 
-    static CharacterDataRepository& Characters() { return *App::RepositoryContainer::Instance().Character(); }
+    static CharacterDataRepository& Characters() { return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>(); }
     static CharacterConfigDataRepository& Config() {
-        return *App::ConfigRepositoryContainer::Instance().CharacterConfig();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
     }
     static CharacterCardPackConfigDataRepository& PackConfig() {
-        return *App::ConfigRepositoryContainer::Instance().CharacterCardPackConfig();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterCardPackConfig>();
     }
     int Warnings(const std::string& fragment) const {
         int count = 0;

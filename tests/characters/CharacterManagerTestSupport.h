@@ -212,10 +212,10 @@ protected:
     }
 
     static void SetPlayerLevel(int value) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = value;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = value;
     }
     static Data::CharacterDataRepository& Characters() {
-        return *App::RepositoryContainer::Instance().Character();
+        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>();
     }
     static Data::PremiumCharacterData& Premium(const std::string& id) {
         return *Characters().GetPremiumCharacterData(id);

@@ -68,7 +68,7 @@ protected:
         for (const auto& line : log.Lines())
             if (line.level == Platform::LogLevel::Error) ADD_FAILURE() << line.text;
     }
-    const CharacterConfigDataRepository& Characters() { return *Configs().CharacterConfig(); }
+    const CharacterConfigDataRepository& Characters() { return *Configs().Get<App::ConfigRepositorySlot::CharacterConfig>(); }
 
     Tessaly::Testing::ContainerTestFolders folders;
     Platform::LogCapture log;
@@ -77,12 +77,12 @@ protected:
 
 TEST_F(CharacterShippedDataTest, TheShippedDefaultsAndThePublishedTitleDataHoldTheSameValues) {
     Launch();
-    const Json characters = Values(Configs().CharacterConfig()->DataCollection());
-    const Json packs = Values(Configs().CharacterCardPackConfig()->DataCollection());
+    const Json characters = Values(Configs().Get<App::ConfigRepositorySlot::CharacterConfig>()->DataCollection());
+    const Json packs = Values(Configs().Get<App::ConfigRepositorySlot::CharacterCardPackConfig>()->DataCollection());
     LaunchWithTitleData();
-    EXPECT_EQ(characters, Values(Configs().CharacterConfig()->DataCollection()))
+    EXPECT_EQ(characters, Values(Configs().Get<App::ConfigRepositorySlot::CharacterConfig>()->DataCollection()))
         << "ConfigCharacter / CharacterConfig_v4";
-    EXPECT_EQ(packs, Values(Configs().CharacterCardPackConfig()->DataCollection()))
+    EXPECT_EQ(packs, Values(Configs().Get<App::ConfigRepositorySlot::CharacterCardPackConfig>()->DataCollection()))
         << "ConfigCharacterCardPack / CharacterCardPackConfig_v2";
 }
 
@@ -177,7 +177,7 @@ TEST_F(CharacterShippedDataTest, TheCatalogueAndTheStoresSellWhatTheConfiguratio
             packItems.insert(item.at("ItemId").get<std::string>());
     std::set<std::string> packs;
     for (const CharacterCardPackConfigData& pack :
-         Configs().CharacterCardPackConfig()->DataCollection()->CharacterCardPackConfigDataList) {
+         Configs().Get<App::ConfigRepositorySlot::CharacterCardPackConfig>()->DataCollection()->CharacterCardPackConfigDataList) {
         packs.insert(pack.Id);
         EXPECT_GT(pack.TotalCardCount, 0) << pack.Id;
         EXPECT_GE(pack.TotalCardCount, pack.MaxUniqueCardCount) << pack.Id;
@@ -185,7 +185,7 @@ TEST_F(CharacterShippedDataTest, TheCatalogueAndTheStoresSellWhatTheConfiguratio
     EXPECT_EQ(packs, (std::set<std::string>{"pack_common", "pack_rare", "pack_epic"}));
     EXPECT_EQ(packs, packItems);
     const TutorialCharacterCardPackConfigData& tutorial =
-        *Configs().CharacterCardPackConfig()->GetTutorialCharacterCardPackConfigData();
+        *Configs().Get<App::ConfigRepositorySlot::CharacterCardPackConfig>()->GetTutorialCharacterCardPackConfigData();
     bool premium = false;
     for (const PremiumCharacterConfigData& config : Characters().PremiumCharacterConfigDataList())
         premium = premium || config.CardId == tutorial.CardId;
@@ -193,7 +193,7 @@ TEST_F(CharacterShippedDataTest, TheCatalogueAndTheStoresSellWhatTheConfiguratio
 
     // The opponent's premium characters are configured ones.
     for (const auto& [id, weight] :
-         Configs().AICharacterConfig()->DataCollection()->PremiumCharacterSelectionConfigData.RatioList) {
+         Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData.RatioList) {
         EXPECT_NE(Characters().GetPremiumCharacterConfigData(id), nullptr) << id;
     }
 }
@@ -208,7 +208,7 @@ TEST_F(CharacterShippedDataTest, AFirstStartWithTheShippedFilesHasEveryConfigure
     LaunchWithTitleData();
     App::RepositoryContainer::Instance().Init();
     App::RepositoryContainer::Instance().Launch();
-    CharacterDataRepository& characters = *App::RepositoryContainer::Instance().Character();
+    CharacterDataRepository& characters = *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>();
     for (const auto& config : Characters().DefaultCharacterConfigDataList()) {
         ASSERT_NE(characters.GetDefaultCharacterData(config.Id), nullptr) << config.Id;
         EXPECT_EQ(characters.GetDefaultCharacterData(config.Id)->IsPurchased,

@@ -43,7 +43,7 @@ protected:
     // Publishes title data through the game's store, as the launch does.
     static void Publish(std::map<std::string, std::string> table) { PlayFabTitleDataStore::Save(&table); }
     const PremiumCharacterSelectionConfig& Premium() {
-        return Configs().AICharacterConfig()->DataCollection()->PremiumCharacterSelectionConfigData;
+        return Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData;
     }
     static std::string CharacterEntry(const std::string& period, const std::string& ratios) {
         return R"({"PremiumCharacterSelectionConfig": {"MaxLevel": 6, "Period": )" + period +
@@ -66,7 +66,7 @@ constexpr const char* CARD_ENTRY = R"({"ManipulatedLevel": 3, "AICardUseClutchPl
 TEST_F(AIConfigDataRepositoryTest, CardUseTimesComeFromTheManipulatedListUpToItsLevelAndTheNormalOneAbove) {
     Publish({{"AICardConfig_v2", CARD_ENTRY}});
     Launch();
-    const AICardConfigDataRepository& cards = *Configs().AICardConfig();
+    const AICardConfigDataRepository& cards = *Configs().Get<App::ConfigRepositorySlot::AICardConfig>();
 
     struct Case {
         int level;
@@ -104,7 +104,7 @@ TEST_F(AIConfigDataRepositoryTest, CardUseTimesComeFromTheManipulatedListUpToIts
 TEST_F(AIConfigDataRepositoryTest, TheCardUseLookUpReadsThePlayersLevelFromTheLevelManager) {
     Publish({{"AICardConfig_v2", CARD_ENTRY}});
     Launch();
-    const AICardConfigDataRepository& cards = *Configs().AICardConfig();
+    const AICardConfigDataRepository& cards = *Configs().Get<App::ConfigRepositorySlot::AICardConfig>();
     // Without a level manager the level counts as 0: the manipulated list.
     ASSERT_NE(cards.GetAICardUseTimeCourtConfigData("1"), nullptr);
     EXPECT_EQ(cards.GetAICardUseTimeCourtConfigData("1")->AICardUseTimeDataList[0].CardId,
@@ -116,7 +116,7 @@ TEST_F(AIConfigDataRepositoryTest, TheCardUseLookUpReadsThePlayersLevelFromTheLe
         ->Set<App::AppManagerSlot::Level>(std::make_unique<Application::Managers::LevelManager>());
     App::RepositoryContainer::Instance().Init();
     App::RepositoryContainer::Instance().Launch();
-    PlayerLevelData& level = App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData;
+    PlayerLevelData& level = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData;
 
     level.Level = 3;
     EXPECT_EQ(cards.GetAICardUseTimeCourtConfigData("1")->AICardUseTimeDataList[0].CardId,

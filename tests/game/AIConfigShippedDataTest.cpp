@@ -66,11 +66,11 @@ protected:
         ASSERT_TRUE(Configs().Ready());
     }
     OpponentValues Current() {
-        return {Values(Configs().AICardConfig()->DataCollection()),
-                Values(Configs().AIShotConfig()->DataCollection()),
-                Values(Configs().AILevelCourtConfig()->DataCollection()),
-                Values(Configs().AICharacterConfig()->DataCollection()),
-                Values(Configs().AIConfig()->DataCollection())};
+        return {Values(Configs().Get<App::ConfigRepositorySlot::AICardConfig>()->DataCollection()),
+                Values(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>()->DataCollection()),
+                Values(Configs().Get<App::ConfigRepositorySlot::AILevelCourtConfig>()->DataCollection()),
+                Values(Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()),
+                Values(Configs().Get<App::ConfigRepositorySlot::AIConfig>()->DataCollection())};
     }
     // The launch with every key these rules look at published as the local backend ships it.
     void LaunchWithTitleData() {
@@ -88,7 +88,7 @@ protected:
     std::vector<std::string> CourtIds() {
         std::vector<std::string> ids;
         for (const CourtConfigInfoData& court :
-             Configs().CourtConfig()->DataCollection()->CourtConfigInfoDataList)
+             Configs().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList)
             ids.push_back(court.Id);
         return ids;
     }
@@ -126,7 +126,7 @@ TEST_F(AIConfigShippedDataTest, TheShippedDefaultsAndThePublishedTitleDataHoldTh
     EXPECT_TRUE(std::is_sorted(shippedOrder.begin(), shippedOrder.end()));
     std::vector<std::string> loaded;
     for (const auto& [id, weight] :
-         Configs().AICharacterConfig()->DataCollection()->PremiumCharacterSelectionConfigData.RatioList)
+         Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData.RatioList)
         loaded.push_back(id);
     EXPECT_EQ(loaded, publishedOrder);
 }
@@ -135,8 +135,8 @@ TEST_F(AIConfigShippedDataTest, EveryCourtHasEachOfTheTwelveCardsInBothCardUseLi
     LaunchWithTitleData();
     const std::vector<std::string> courts = CourtIds();
     ASSERT_EQ(courts.size(), 7u);
-    const AICardConfigDataCollection& cards = *Configs().AICardConfig()->DataCollection();
-    const MatchConfigData& match = Configs().MatchmakingConfig()->DataCollection()->MatchConfig;
+    const AICardConfigDataCollection& cards = *Configs().Get<App::ConfigRepositorySlot::AICardConfig>()->DataCollection();
+    const MatchConfigData& match = Configs().Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig;
     EXPECT_EQ(cards.ManipulatedLevel, match.ManipulatedLevel)
         << "the opponent's manipulated card times and the shorter match are for the same players";
     const std::vector<Common::CardId> allCards = Platform::EnumValues<Common::CardId>();
@@ -159,7 +159,7 @@ TEST_F(AIConfigShippedDataTest, EveryCourtHasEachOfTheTwelveCardsInBothCardUseLi
             SCOPED_TRACE(std::string(list.name) + ", court " + court);
             EXPECT_EQ(CountCourt(list.courts, court), 1);
             const AICardUseTimeCourtConfigData* entry =
-                Configs().AICardConfig()->GetAICardUseTimeCourtConfigData(
+                Configs().Get<App::ConfigRepositorySlot::AICardConfig>()->GetAICardUseTimeCourtConfigData(
                     court, list.courts.data() == cards.AICardUseTimeCourtConfigDataList.data()
                                ? cards.ManipulatedLevel + 1
                                : cards.ManipulatedLevel);
@@ -179,7 +179,7 @@ TEST_F(AIConfigShippedDataTest, EveryCourtHasEachOfTheTwelveCardsInBothCardUseLi
 
 TEST_F(AIConfigShippedDataTest, StreaksLeaveTheHitRatioAloneAtZeroAndNeverMakeItNegative) {
     LaunchWithTitleData();
-    const auto& streak = Configs().AIShotConfig()->DataCollection()->MatchStreakConfigData;
+    const auto& streak = Configs().Get<App::ConfigRepositorySlot::AIShotConfig>()->DataCollection()->MatchStreakConfigData;
     ASSERT_TRUE(streak.has_value());
     ASSERT_TRUE(streak->WinStreakConfig.has_value());
     ASSERT_TRUE(streak->LoseStreakConfig.has_value());
@@ -198,9 +198,9 @@ TEST_F(AIConfigShippedDataTest, StreaksLeaveTheHitRatioAloneAtZeroAndNeverMakeIt
 
 TEST_F(AIConfigShippedDataTest, EveryCourtHasAPaceAndLevelsAndEveryLevelItCanGiveHasShotAndStatisticsRows) {
     LaunchWithTitleData();
-    const AIShotConfigDataCollection& shots = *Configs().AIShotConfig()->DataCollection();
-    const AILevelCourtConfigDataCollection& levels = *Configs().AILevelCourtConfig()->DataCollection();
-    const OpponentStatsConfigDataCollection& stats = *Configs().OpponentStatsConfig()->DataCollection();
+    const AIShotConfigDataCollection& shots = *Configs().Get<App::ConfigRepositorySlot::AIShotConfig>()->DataCollection();
+    const AILevelCourtConfigDataCollection& levels = *Configs().Get<App::ConfigRepositorySlot::AILevelCourtConfig>()->DataCollection();
+    const OpponentStatsConfigDataCollection& stats = *Configs().Get<App::ConfigRepositorySlot::OpponentStatsConfig>()->DataCollection();
 
     std::set<int> given;
     auto addLevels = [&](const std::vector<AILevelConfigData>& list, const std::string& where) {
@@ -250,20 +250,20 @@ TEST_F(AIConfigShippedDataTest, EveryCourtHasAPaceAndLevelsAndEveryLevelItCanGiv
         EXPECT_EQ(row.ShotConfigData.PointSuccessfulShotMap.size(), 3u) << "level " << row.Level;
     for (const OpponentStatsWinStreakConfigData& row : stats.WinStreakConfigDataList)
         EXPECT_LE(row.MinValue, row.MaxValue) << "level " << row.Level;
-    EXPECT_FALSE(Configs().OpponentNameConfig()->DataCollection()->OpponentNameConfigData.NameList.empty());
+    EXPECT_FALSE(Configs().Get<App::ConfigRepositorySlot::OpponentNameConfig>()->DataCollection()->OpponentNameConfigData.NameList.empty());
 }
 
 TEST_F(AIConfigShippedDataTest, PremiumWeightsReachTheRollAndNamePremiumCharacters) {
     LaunchWithTitleData();
     const PremiumCharacterSelectionConfig& premium =
-        Configs().AICharacterConfig()->DataCollection()->PremiumCharacterSelectionConfigData;
+        Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData;
     const std::string period = Backend::PlayFabTitleDataStore::PlayFabAICharacterConfigTitleData
                                    ->PremiumCharacterSelectionConfig.Period;
     EXPECT_EQ(Platform::EnumName(premium.Period), period) << "the published period names a member exactly";
 
     std::set<std::string> premiumIds;
     for (const PremiumCharacterConfigData& character :
-         Configs().CharacterConfig()->DataCollection()->PremiumCharacterConfigDataList)
+         Configs().Get<App::ConfigRepositorySlot::CharacterConfig>()->DataCollection()->PremiumCharacterConfigDataList)
         premiumIds.insert(character.Id);
     int total = 0;
     for (const auto& [id, weight] : premium.RatioList) {

@@ -525,7 +525,7 @@ TEST_F(BallControllerTest, TheOpponentsGravityCardChangesOnlyTheBallsThatWait) {
     container->Init();
     container->Launch();
     auto* cards =
-        dynamic_cast<GameData::CardModule*>(container->Game()->Module(GameData::GameModuleSlot::Card));
+        dynamic_cast<GameData::CardModule*>(container->Game()->At(GameData::GameModuleSlot::Card));
     ASSERT_NE(cards, nullptr);
 
     BallController* waiting = Spawn(UserType::Enemy, {4.0f, -2.0f}, HoopSide::Right);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/UserType.h"
+#include "game/MatchTestSupport.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/CardModule.h"
@@ -28,18 +29,13 @@ inline void RaiseCardUseCompleted(CardModule& cards, const Data::CardConfigData&
     cards.OnCardUseCompletedEvent.Raise(&cards, e);
 }
 
-// The real game manager with only its card module, for tests of the card module and its listeners.
-class CardsOnlyGameManager : public GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
-        return slot == GameModuleSlot::Card ? GameManager::CreateModule(slot) : nullptr;
-    }
-};
-
-// A match container whose game manager is CardsOnlyGameManager.
+// A match container whose game manager has only its card module, for tests of the card module
+// and its listeners.
 class CardsOnlyContainer : public GameManagerContainer {
 protected:
-    std::unique_ptr<GameManager> CreateGameManager() override { return std::make_unique<CardsOnlyGameManager>(); }
+    std::unique_ptr<GameManager> CreateGameManager() override {
+        return GameManagerWithOnly<GameModuleSlot::Card>();
+    }
     std::unique_ptr<Application::Managers::GameEndMenuManager> CreateGameEndMenuManager() override {
         return nullptr;
     }

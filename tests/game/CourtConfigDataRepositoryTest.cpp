@@ -15,7 +15,7 @@ namespace {
 
 class CourtConfigDataRepositoryTest : public ::testing::Test {
 protected:
-    CourtConfigDataRepository& Courts() { return *App::ConfigRepositoryContainer::Instance().CourtConfig(); }
+    CourtConfigDataRepository& Courts() { return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>(); }
     void Launch() {
         App::ConfigRepositoryContainer::Instance().Init();
         App::ConfigRepositoryContainer::Instance().Launch();

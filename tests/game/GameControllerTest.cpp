@@ -89,13 +89,13 @@ protected:
 
     GameView* view() const { return screen->View(); }
     GameScoreModule* score() const {
-        return dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+        return dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
     }
     GameplayModule* gameplay() const {
-        return dynamic_cast<GameplayModule*>(container->Game()->Module(GameModuleSlot::Gameplay));
+        return dynamic_cast<GameplayModule*>(container->Game()->At(GameModuleSlot::Gameplay));
     }
     GameStatsModule* stats() const {
-        return dynamic_cast<GameStatsModule*>(container->Game()->Module(GameModuleSlot::GameStats));
+        return dynamic_cast<GameStatsModule*>(container->Game()->At(GameModuleSlot::GameStats));
     }
     void ToPlaying() {
         engine.RunFor(5.0 + FRAME, FRAME);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MatchTestSupport.h"
@@ -23,7 +24,9 @@
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/CardModule.h"
+#include "game/application/modules/GameAIModule.h"
 #include "game/application/modules/GameBallModule.h"
+#include "game/application/modules/GameHoopBlockModule.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
@@ -62,7 +65,9 @@ void Step(const std::string& name, const char* step) {
     if (g_steps != nullptr) g_steps->Add(name, step);
 }
 
-class RecordingModule : public Core::Modules::KModule {
+// A slot's own module that only records its steps.
+template <typename TModule>
+class RecordingModule : public TModule {
 public:
     explicit RecordingModule(std::string name) : _name(std::move(name)) {}
 
@@ -79,10 +84,15 @@ private:
 };
 
 class RecordingGameManager : public GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
-        return std::make_unique<RecordingModule>(std::string(ModuleName(slot)));
+public:
+    RecordingGameManager() {
+        [this]<std::size_t... I>(std::index_sequence<I...>) {
+            (SetRecording<static_cast<GameModuleSlot>(I)>(), ...);
+        }
+        (std::make_index_sequence<MODULE_COUNT>());
     }
+
+protected:
     void OnBuild() override {
         Step("Game", "Build");
         GameManager::OnBuild();
@@ -96,6 +106,13 @@ protected:
     void OnEnd() override {
         Step("Game", "End");
         GameManager::OnEnd();
+    }
+
+private:
+    template <GameModuleSlot S>
+    void SetRecording() {
+        SetMaker<S>(
+            [] { return std::make_unique<RecordingModule<App::SlotType<S>>>(std::string(ModuleName(S))); });
     }
 };
 
@@ -236,10 +253,10 @@ TEST_F(GameSceneTest, TheFirstFrameShowsTheScreenWhichStartsTheRoundAndEachMatch
     EXPECT_TRUE(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.empty()) << "no tables before the first match";
     engine.Tick(FRAME);
     EXPECT_TRUE(initializer->Controller()->View()->Visible());
-    // The round is started by the round flow, which the recording modules do not have (the
-    // scene as built starts the countdown: GameSceneBuildTest).
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModule"), 1);
-    EXPECT_FALSE(state->Timer()->IsWorking());
+    // The first frame's show starts the round through the match's gameplay module (the recording
+    // one is a gameplay module too).
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModule"), 0);
+    EXPECT_TRUE(state->Timer()->IsWorking());
     EXPECT_EQ(GameConfig::USERS_SCORE_MULTIPLIER_DICTIONARY.at(UserType::Player), 1);
 
     // A card of this match raised the multiplier and the prepare time and never completed.
@@ -284,7 +301,7 @@ protected:
 TEST_F(GameSceneBuildTest, ABuzzerBeaterThatTurnsALevelScoreIntoAPlayersLeadIsAWinWithIt) {
     GameManagerContainer* container = GameManagerContainer::Instance();
     ASSERT_NE(container, nullptr);
-    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
     ASSERT_NE(score, nullptr);
     std::vector<bool> wonWithIt;
     container->State()->OnTurnFinishedEvent.Add([&](Core::KEventSender, const TurnFinishedEventArgs& e) {
@@ -331,16 +348,17 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
         << "the opponent's shot-ready event is followed";
     GameManager* game = container->Game();
     ASSERT_NE(game, nullptr);
-    EXPECT_NE(dynamic_cast<GameBallModule*>(game->Module(GameModuleSlot::Ball)), nullptr);
-    EXPECT_NE(dynamic_cast<GameScoreModule*>(game->Module(GameModuleSlot::Score)), nullptr);
-    EXPECT_NE(dynamic_cast<GameStatsModule*>(game->Module(GameModuleSlot::GameStats)), nullptr);
-    EXPECT_NE(dynamic_cast<GameplayModule*>(game->Module(GameModuleSlot::Gameplay)), nullptr);
+    EXPECT_NE(dynamic_cast<GameBallModule*>(game->At(GameModuleSlot::Ball)), nullptr);
+    EXPECT_NE(dynamic_cast<GameScoreModule*>(game->At(GameModuleSlot::Score)), nullptr);
+    EXPECT_NE(dynamic_cast<GameStatsModule*>(game->At(GameModuleSlot::GameStats)), nullptr);
+    EXPECT_NE(dynamic_cast<GameplayModule*>(game->At(GameModuleSlot::Gameplay)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameStatsModule", "AppStateManager"), 1)
         << "no app state, so the statistics have no court";
-    EXPECT_NE(dynamic_cast<CardModule*>(game->Module(GameModuleSlot::Card)), nullptr);
+    EXPECT_NE(dynamic_cast<CardModule*>(game->At(GameModuleSlot::Card)), nullptr);
     EXPECT_EQ(Core::MissingLine::Count(log, "GameController", "GameplayModeConfigData"), 1)
         << "no match was set up, so no court is placed";
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 0) << "the scene holds the animations";
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameAnimationController"), 0)
+        << "the scene holds the animations";
 
     engine.Scenes().LoadImmediately("03-Lobby");
     engine.Tick(FRAME);

@@ -120,7 +120,7 @@ protected:
     GameStateManager* state() const { return container->State(); }
     template <typename T>
     T* module(GameModuleSlot slot) const {
-        return dynamic_cast<T*>(container->Game()->Module(slot));
+        return dynamic_cast<T*>(container->Game()->At(slot));
     }
     GameScoreModule* score() const { return module<GameScoreModule>(GameModuleSlot::Score); }
     GameStatsModule* stats() const { return module<GameStatsModule>(GameModuleSlot::GameStats); }

@@ -77,8 +77,8 @@ protected:
         appState = placed.AppState;
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Tutorial>()));
         engine.Tick(0.0f);
         SetCourt("1");
 
@@ -92,7 +92,7 @@ protected:
     ~HoopBlockTest() override { EndMatch(); }
 
     static Data::HoopBlockConfigDataRepository& Repository() {
-        return *App::ConfigRepositoryContainer::Instance().HoopBlockConfig();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::HoopBlockConfig>();
     }
     void SetCourt(const std::string& courtId) {
         Data::GameplayModeConfigData mode;
@@ -100,7 +100,7 @@ protected:
         appState->OnStartMatchmaking(mode);
     }
     void CompleteBoxPart() {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
             Data::TutorialPartState::Complete;
     }
 
@@ -110,8 +110,8 @@ protected:
             Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<GameManagerContainer>();
         container->Init();
         container->Launch();
-        module = dynamic_cast<GameHoopBlockModule*>(container->Game()->Module(GameModuleSlot::HoopBlock));
-        score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+        module = dynamic_cast<GameHoopBlockModule*>(container->Game()->At(GameModuleSlot::HoopBlock));
+        score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
         ASSERT_NE(module, nullptr);
         ASSERT_NE(score, nullptr);
         for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {
@@ -445,7 +445,7 @@ TEST_F(HoopBlockTest, TheButtonMovesToTheRightEdgeForAPlayerOnTheRight) {
     StartMatch();
     for (Data::BlockSide side : {Data::BlockSide::Left, Data::BlockSide::Right}) {
         SCOPED_TRACE(Platform::EnumName(side));
-        App::RepositoryContainer::Instance().Settings()->SetPlayerHoopSide(
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>()->SetPlayerHoopSide(
             side == Data::BlockSide::Right ? HoopSide::Right : HoopSide::Left);
         if (controller) controller->DeInit();
         GameHoopBlockActivationView& view = ShowButton();
@@ -515,7 +515,7 @@ namespace {
 
 TEST_F(HoopBlockTest, ThePlayersRimFollowsTheRimCardThatActedOnItLastAndItsCollidersWithIt) {
     StartMatch();
-    auto* cards = dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
+    auto* cards = dynamic_cast<CardModule*>(container->Game()->At(GameModuleSlot::Card));
     auto* catalogue = App::AppManagerContainer::Find<App::AppManagerSlot::Card>();
     ASSERT_NE(cards, nullptr);
     ASSERT_NE(catalogue, nullptr);

@@ -139,7 +139,7 @@ TEST_F(HoopControllerTest, ThePlayersStreakShowsOnThePlayersHoopFromTheFifthBask
     auto* container =
         Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<GameManagerContainer>();
     container->Init();
-    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+    auto* score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
     ASSERT_NE(score, nullptr);
     // Shown again, the hoops now find the match's modules.
     for (HoopSide side : {HoopSide::Left, HoopSide::Right}) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppManagerContainer.h"
@@ -28,6 +29,21 @@
 #include "services/infrastructure/TimerService.h"
 
 namespace Tessaly::Swishvale::Game::Testing {
+
+// A game manager whose module slots stay empty but the `Kept` ones, which hold their own
+// modules: for tests of a few modules and their listeners.
+template <GameModuleSlot... Kept>
+std::unique_ptr<GameManager> GameManagerWithOnly() {
+    auto game = std::make_unique<GameManager>();
+    [&game]<std::size_t... I>(std::index_sequence<I...>) {
+        auto leaveEmpty = [&game]<GameModuleSlot S>() {
+            if constexpr (((S != Kept) && ...)) game->Set<S>(nullptr);
+        };
+        (leaveEmpty.template operator()<static_cast<GameModuleSlot>(I)>(), ...);
+    }
+    (std::make_index_sequence<GameManager::MODULE_COUNT>());
+    return game;
+}
 
 // The match scene's container with its input manager, as the scene places them, made and
 // launched: its managers and modules have begun and registered.

@@ -87,30 +87,30 @@ protected:
 
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.Level()->Load();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Stats()));
-        repositories.Level()->DataCollection()->PlayerLevelData.Level = 10;
+        repositories.Get<App::RepositorySlot::Level>()->Load();
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
+        repositories.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 10;
     }
 
     // One whole match against the opponent generated for `level`, added to `tally`.
     void PlayMatch(int level, unsigned seed, Tally& tally) {
         Platform::Random::SetSeed(seed);
         // Past the manipulated first matches, no streak either way.
-        Data::StatsData& stats = App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData;
+        Data::StatsData& stats = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData;
         stats.CareerData.TotalMatchCount = 50;
         stats.RecentData.WinStreak = 0;
         stats.RecentData.LoseStreak = 0;
 
         // The court draws only this level.
         Data::AILevelCourtConfigDataCollection& levels =
-            *App::ConfigRepositoryContainer::Instance().AILevelCourtConfig()->DataCollection();
+            *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AILevelCourtConfig>()->DataCollection();
         levels.AILevelRangeCourtConfigDataList.clear();
         levels.AILevelCourtConfigDataList = {{COURT_ID, {{level, 100.0f}}}};
 
         // What the normal mode's start sets up for the court.
         const Data::CourtConfigInfoData* court =
-            App::ConfigRepositoryContainer::Instance().CourtConfig()->GetCourtConfig(COURT_ID);
+            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->GetCourtConfig(COURT_ID);
         ASSERT_NE(court, nullptr);
         Data::GameplayModeConfigData mode;
         mode.CourtId = court->Id;
@@ -129,8 +129,8 @@ protected:
         engine.Tick(FRAME);
         GameManagerContainer* container = GameManagerContainer::Instance();
         ASSERT_NE(container, nullptr);
-        auto* balls = dynamic_cast<GameBallModule*>(container->Game()->Module(GameModuleSlot::Ball));
-        auto* score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+        auto* balls = dynamic_cast<GameBallModule*>(container->Game()->At(GameModuleSlot::Ball));
+        auto* score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
         ASSERT_NE(balls, nullptr);
         ASSERT_NE(score, nullptr);
         // A shot is of the value of the opponent's last spawned ball.

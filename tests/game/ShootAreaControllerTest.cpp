@@ -43,8 +43,8 @@ protected:
     // The court of a player who plays on `side`, its shoot area shown.
     ShootAreaController& ShowCourt(HoopSide side) {
         RepositoryContainer& repositories = RepositoryContainer::Instance();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
-        repositories.Settings()->SetPlayerHoopSide(side);
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<Tessaly::Swishvale::App::RepositorySlot::Settings>()));
+        repositories.Get<Tessaly::Swishvale::App::RepositorySlot::Settings>()->SetPlayerHoopSide(side);
         court = &PlaceCourt("1");
         auto* area = Part(*court, "ShootArea").Get<ShootAreaController>();
         area->Show();

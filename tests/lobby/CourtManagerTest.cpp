@@ -50,11 +50,11 @@ protected:
     }
 
     void SetCourts(std::vector<CourtConfigInfoData> courts) {
-        App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection()->CourtConfigInfoDataList =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList =
             std::move(courts);
     }
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
     CourtManager* Start(int level) {
         SetLevel(level);
@@ -62,7 +62,7 @@ protected:
     }
     static std::string IdOf(const CourtConfigInfoData* court) { return court ? court->Id : "none"; }
     static std::string Latest() {
-        return App::RepositoryContainer::Instance().CourtState()->GetLatestUnlockedCourtId().value_or("none");
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->GetLatestUnlockedCourtId().value_or("none");
     }
     // The court ids whose unlock animation counts as played, in the player's file.
     Strings PlayedInFile() const {
@@ -149,7 +149,7 @@ TEST_F(CourtManagerTest, TheMigrationKeepsTheStoredStatesOfTheShippedCourtsInThe
                                             R"({"Id":"1","DidCourtUnlockAnimationPlay":true}]})");
     LoadRepositories();
     const Data::CourtStateDataRepositoryCollection& kept =
-        *App::RepositoryContainer::Instance().CourtState()->DataCollection();
+        *App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->DataCollection();
     EXPECT_EQ(kept.Version, "1.0");
     Strings ids, played;
     for (const Data::CourtStateInfoData& state : kept.CourtStateInfoDataList) {

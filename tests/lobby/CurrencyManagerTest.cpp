@@ -42,7 +42,7 @@ protected:
         RepositoryContainer::Instance().Init();
     }
 
-    Data::CurrencyDataRepository& Repository() { return *RepositoryContainer::Instance().Currency(); }
+    Data::CurrencyDataRepository& Repository() { return *RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>(); }
     void Load() { Repository().Load(); }
     // The balances as the player's file holds them now.
     std::pair<int, int> Stored() const {

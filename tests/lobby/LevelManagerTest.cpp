@@ -139,7 +139,7 @@ TEST_F(LevelManagerTest, TheLoadTurnsStoredXpIntoAsManyLevelsAsItPaysForAndSaves
         StoreLevel(c.level, c.xp);
         LoadRepositories();
         const Data::PlayerLevelData& loaded =
-            App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData;
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData;
         EXPECT_EQ(loaded.Level, c.wantLevel);
         EXPECT_EQ(loaded.Xp, c.wantXp);
         EXPECT_EQ(Stored().Level, c.wantLevel) << "saved";
@@ -159,7 +159,7 @@ TEST_F(LevelManagerTest, ATitleTableNoLevelCanBeReckonedWithGivesWayToTheShipped
         StoreLevel(1, 250);
         LoadRepositories();
         const Data::LevelDataRepositoryCollection& collection =
-            *App::RepositoryContainer::Instance().Level()->DataCollection();
+            *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection();
         // The shipped table: 100 for level 1, 160 for level 2 ... 150 for each level beyond 20.
         EXPECT_EQ(collection.LevelInfoDataList.size(), 20u);
         EXPECT_EQ(collection.LevelInfoConfigData.RepeatingIncreaseXp, 150);

@@ -25,10 +25,10 @@ TEST_F(MenuButtonClickRecordTest, TheRecordCarriesTheLevelBalancesAndCareerFigur
     Add<Slot::Currency>();
     Add<Slot::Stats>();
     App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
-    repositories.Level()->DataCollection()->PlayerLevelData.Level = 4;
-    repositories.Currency()->DataCollection()->CoinData.Value = 30;
-    repositories.Currency()->DataCollection()->GemData.Value = 5;
-    Data::StatsCareerData& career = repositories.Stats()->DataCollection()->StatsData.CareerData;
+    repositories.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 4;
+    repositories.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = 30;
+    repositories.Get<App::RepositorySlot::Currency>()->DataCollection()->GemData.Value = 5;
+    Data::StatsCareerData& career = repositories.Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData;
     career.TotalMatchCount = 4;
     career.WinCount = 1;
     career.TotalScore = 10;

@@ -114,7 +114,7 @@ protected:
     }
 
     static Data::PlayerProfileDataCollection& Collection() {
-        return *RepositoryContainer::Instance().PlayerProfile()->DataCollection();
+        return *RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()->DataCollection();
     }
     static Data::PlayerProfileData& Stored() { return Collection().PlayerProfileData; }
     std::string StoredFile() const { return folders.ReadStored(PROFILE_KEY); }
@@ -232,7 +232,7 @@ TEST_F(PlayerProfileManagerTest, SetAvatarAndSetBallRaiseAndSaveEvenWithTheCurre
 TEST_F(PlayerProfileManagerTest, EveryLaunchAndEveryUpdateSendsExactlyTheFiveProfileValues) {
     folders.Store("Data/Common/Level", R"({"Version": "1.0", "PlayerLevelData": {"Level": 7, "Xp": 35}})");
     LoadPlayerFiles();
-    ASSERT_EQ(RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level, 7)
+    ASSERT_EQ(RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level, 7)
         << "the Level file's layout changed";
     PlayerProfileManager& profile = Launch();
     ASSERT_EQ(received.size(), 1u);
@@ -298,7 +298,7 @@ TEST_F(PlayerProfileManagerTest, TheBackendProfileSetsTheCountryAndOneWithoutLoc
     EXPECT_EQ(StoredJson()["PlayerProfileData"]["CountryCode"], "") << "held until the next save";
 
     Stored().CountryCode = "FR";
-    RepositoryContainer::Instance().PlayerProfile()->Save();
+    RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()->Save();
     UseBackendInCountry("");
     Relaunch();
     EXPECT_EQ(Stored().CountryCode, "") << "no location: the country is not known any more";
@@ -342,8 +342,8 @@ TEST_F(PlayerProfileManagerTest, TheValuableStateFollowsTheCountryTheLifetimeVal
     for (const ValuableCase& c : cases) {
         SCOPED_TRACE(std::string(c.countryCode) + " " + c.ltvTag);
         Stored().CountryCode = c.countryCode;
-        RepositoryContainer::Instance().AppState()->SetLTVTag(c.ltvTag);
-        RepositoryContainer::Instance().PlayerProfile()->SetPlayerValuableState(c.storedFlag);
+        RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::AppState>()->SetLTVTag(c.ltvTag);
+        RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(c.storedFlag);
         EXPECT_EQ(profile.GetPlayerValuableState(), c.valuable);
     }
     // Without the title data no country is listed.
@@ -356,7 +356,7 @@ TEST_F(PlayerProfileManagerTest, SetPlayerValuableStateSavesTheFlagAtOnce) {
     PlayerProfileManager& profile = Launch();
     profile.SetPlayerValuableState(true);
     EXPECT_EQ(StoredJson()["IsPlayerValuable"], true);
-    EXPECT_TRUE(RepositoryContainer::Instance().PlayerProfile()->GetPlayerValuableState());
+    EXPECT_TRUE(RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()->GetPlayerValuableState());
     EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "PlayFabService"), 1)
         << "the upload is asked of the backend service, not here";
 }
@@ -366,9 +366,9 @@ TEST_F(PlayerProfileManagerTest, SetPlayerValuableStateSavesTheFlagAtOnce) {
 TEST_F(PlayerProfileManagerTest, TheNamePopupIsOfferedFromTheLevelUntilTheNameIsSetAndOnlyAfterTheTutorial) {
     PlayerProfileManager& profile = Launch();
     const int required =
-        ConfigRepositoryContainer::Instance().ProfileConfig()->DataCollection()->ProfilePopupRequiredLevel;
+        ConfigRepositoryContainer::Instance().Get<Tessaly::Swishvale::App::ConfigRepositorySlot::ProfileConfig>()->DataCollection()->ProfilePopupRequiredLevel;
     ASSERT_GT(required, 1);
-    auto& level = RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level;
+    auto& level = RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level;
 
     level = required - 1;
     EXPECT_FALSE(profile.AllowShowProfileNamePopup());
@@ -378,7 +378,7 @@ TEST_F(PlayerProfileManagerTest, TheNamePopupIsOfferedFromTheLevelUntilTheNameIs
 
     // Named never: offered only once the tutorial's Box part is complete.
     Platform::SettingsStore::Shared().SetInt("TitleDisplayNameSet", 0);
-    auto& box = *RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData;
+    auto& box = *RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData;
     box.State = Data::TutorialPartState::InProgress;
     EXPECT_FALSE(profile.AllowShowProfileNamePopup());
     box.State = Data::TutorialPartState::Complete;

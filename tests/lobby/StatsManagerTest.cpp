@@ -67,7 +67,7 @@ protected:
 
     void Load() {
         RepositoryContainer::Instance().Init();
-        RepositoryContainer::Instance().Stats()->Load();
+        RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->Load();
     }
     const Data::StatsCareerData& Career() const { return stats->Stats().CareerData; }
     const Data::StatsRecentData& Recent() const { return stats->Stats().RecentData; }
@@ -480,7 +480,7 @@ TEST_F(StatsManagerTest, TheMigrationTakesFromTheDefaultOnlyTheRecordsTheFileLac
         EXPECT_EQ(courts, c.courts);
         EXPECT_EQ(Recent().WinStreak, c.winStreak);
         EXPECT_EQ(Recent().LoseStreak, c.loseStreak);
-        EXPECT_EQ(RepositoryContainer::Instance().Stats()->DataCollection()->Version, "2.0");
+        EXPECT_EQ(RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->Version, "2.0");
     }
 }
 

@@ -40,7 +40,7 @@ protected:
     Strings Stored() const {
         Strings lines;
         for (const Data::PlayerProfile& profile :
-             App::RepositoryContainer::Instance().AI()->DataCollection()->AIPlayerProfileList)
+             App::RepositoryContainer::Instance().Get<App::RepositorySlot::AI>()->DataCollection()->AIPlayerProfileList)
             lines.push_back(profile.PlayerId + " " + profile.DisplayName);
         return lines;
     }
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(AIManagerTest, TheConfiguredComputerPlayersAreFetchedFromTheBackendAndStored) {
-    App::ConfigRepositoryContainer::Instance().AIConfig()->DataCollection()->AIPlayFabIdList = {"AI0003",
+    App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIConfig>()->DataCollection()->AIPlayFabIdList = {"AI0003",
                                                                                                 "AI0001"};
     ai->GetAllAIPlayerProfiles();
     EXPECT_EQ(Sent(), (std::vector<Json>{{{"PlayFabIds", {"AI0003", "AI0001"}}}}));
@@ -75,7 +75,7 @@ TEST_F(AIManagerTest, TheConfiguredComputerPlayersAreFetchedFromTheBackendAndSto
     Run(0.3);
 
     EXPECT_EQ(succeeded, 1);
-    const auto& list = App::RepositoryContainer::Instance().AI()->DataCollection()->AIPlayerProfileList;
+    const auto& list = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AI>()->DataCollection()->AIPlayerProfileList;
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].PlayerId, "AI0003");
     EXPECT_EQ(list[1].PlayerId, "AI0001");
@@ -86,7 +86,7 @@ TEST_F(AIManagerTest, TheConfiguredComputerPlayersAreFetchedFromTheBackendAndSto
     EXPECT_EQ(errorPopup->shown, nullptr);
 
     // Without computer players nothing is asked, so the player sees no refusal.
-    App::ConfigRepositoryContainer::Instance().AIConfig()->DataCollection()->AIPlayFabIdList.clear();
+    App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIConfig>()->DataCollection()->AIPlayFabIdList.clear();
     ai->GetAllAIPlayerProfiles();
     Run(0.3);
     EXPECT_EQ(Sent().size(), 1u);
@@ -100,7 +100,7 @@ TEST_F(AIManagerTest, ProfilesMergeByPlayerIdAndTheFirstDataIsKept) {
     Run(0.3);
     ASSERT_EQ(Stored(), (Strings{"A first A", "B first B"}));
     const Data::PlayerProfile& a =
-        App::RepositoryContainer::Instance().AI()->DataCollection()->AIPlayerProfileList[0];
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::AI>()->DataCollection()->AIPlayerProfileList[0];
     EXPECT_EQ(a.AvatarUrl, "2");
     ASSERT_EQ(a.Statistics.size(), 1u);
     EXPECT_EQ(a.Statistics[0].StatisticName, "Crown");

@@ -32,7 +32,7 @@ protected:
     }
     static std::vector<Data::BlacktopCourtConfigData>& BlacktopCourts() {
         return App::ConfigRepositoryContainer::Instance()
-            .BlacktopConfig()
+            .Get<App::ConfigRepositorySlot::BlacktopConfig>()
             ->DataCollection()
             ->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList;
     }

@@ -156,7 +156,7 @@ protected:
     std::string Popup() const { return errorPopup->shown ? errorPopup->shown->ErrorCode : "none"; }
 
     void SetBoxTutorialComplete(bool complete) {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
             complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
 

@@ -295,7 +295,7 @@ TEST_F(OpponentManagerTest, CharactersFollowTheUnlockLevelAndThePremiumRule) {
 
 TEST_F(OpponentManagerTest, TheOpponentsCardsAreAtMostCountDistinctUnlockedOnes) {
     Data::CardConfigDataCollection& cards =
-        *App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection();
+        *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
     const auto unlockAll = [&](int level) {
         for (auto& config : cards.CardConfigDataList) config->UnlockLevel = level;
     };

@@ -56,18 +56,18 @@ protected:
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
         for (Tessaly::Data::IKRepository* repository : std::vector<Tessaly::Data::IKRepository*>{
-                 players.Level(), players.Stats(), players.PlayerProfile(), players.OpponentName()})
+                 players.Get<App::RepositorySlot::Level>(), players.Get<App::RepositorySlot::Stats>(), players.Get<App::RepositorySlot::PlayerProfile>(), players.Get<App::RepositorySlot::OpponentName>()})
             players.LoadRepository(*players.GetRepositoryInfo(repository));
         App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
         configs.Init();
         for (Tessaly::Data::IKRepository* repository : std::vector<Tessaly::Data::IKRepository*>{
-                 configs.AIShotConfig(), configs.AILevelCourtConfig(), configs.OpponentNameConfig(),
-                 configs.OpponentStatsConfig(), configs.CourtConfig(), configs.CharacterConfig(),
-                 configs.CardConfig(), configs.BlacktopConfig(), configs.AICharacterConfig(),
-                 configs.BallConfig()})
+                 configs.Get<App::ConfigRepositorySlot::AIShotConfig>(), configs.Get<App::ConfigRepositorySlot::AILevelCourtConfig>(), configs.Get<App::ConfigRepositorySlot::OpponentNameConfig>(),
+                 configs.Get<App::ConfigRepositorySlot::OpponentStatsConfig>(), configs.Get<App::ConfigRepositorySlot::CourtConfig>(), configs.Get<App::ConfigRepositorySlot::CharacterConfig>(),
+                 configs.Get<App::ConfigRepositorySlot::CardConfig>(), configs.Get<App::ConfigRepositorySlot::BlacktopConfig>(), configs.Get<App::ConfigRepositorySlot::AICharacterConfig>(),
+                 configs.Get<App::ConfigRepositorySlot::BallConfig>()})
             configs.LoadRepository(*configs.GetRepositoryInfo(repository));
-        ASSERT_NE(players.OpponentName()->DataCollection(), nullptr);
-        ASSERT_NE(configs.BallConfig()->DataCollection(), nullptr);
+        ASSERT_NE(players.Get<App::RepositorySlot::OpponentName>()->DataCollection(), nullptr);
+        ASSERT_NE(configs.Get<App::ConfigRepositorySlot::BallConfig>()->DataCollection(), nullptr);
 
         Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
         managers = object->AddBehaviour<App::AppManagerContainer>();
@@ -86,48 +86,48 @@ protected:
     }
 
     static Data::AIShotConfigDataCollection& Shots() {
-        return *App::ConfigRepositoryContainer::Instance().AIShotConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIShotConfig>()->DataCollection();
     }
     static Data::AILevelCourtConfigDataCollection& Levels() {
-        return *App::ConfigRepositoryContainer::Instance().AILevelCourtConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AILevelCourtConfig>()->DataCollection();
     }
     static Data::OpponentStatsConfigDataCollection& OpponentStats() {
-        return *App::ConfigRepositoryContainer::Instance().OpponentStatsConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::OpponentStatsConfig>()->DataCollection();
     }
     static Data::CharacterConfigDataRepositoryCollection& Characters() {
-        return *App::ConfigRepositoryContainer::Instance().CharacterConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>()->DataCollection();
     }
     static Data::PremiumCharacterSelectionConfig& PremiumRule() {
         return App::ConfigRepositoryContainer::Instance()
-            .AICharacterConfig()
+            .Get<App::ConfigRepositorySlot::AICharacterConfig>()
             ->DataCollection()
             ->PremiumCharacterSelectionConfigData;
     }
     static std::vector<std::string>& NameList() {
         return App::ConfigRepositoryContainer::Instance()
-            .OpponentNameConfig()
+            .Get<App::ConfigRepositorySlot::OpponentNameConfig>()
             ->DataCollection()
             ->OpponentNameConfigData.NameList;
     }
     static std::vector<std::string>& UsedNames() {
         return App::RepositoryContainer::Instance()
-            .OpponentName()
+            .Get<App::RepositorySlot::OpponentName>()
             ->DataCollection()
             ->OpponentNameSelectedDataList;
     }
     static Data::CourtConfigDataRepositoryCollection& Courts() {
-        return *App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection();
     }
 
     static void SetPlayerLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
     static void SetPlayerName(const std::string& name) {
-        App::RepositoryContainer::Instance().PlayerProfile()->DataCollection()->PlayerProfileData.Name = name;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData.Name = name;
     }
     // The career match count and the current streaks.
     static void SetCareer(int matches, int winStreak, int loseStreak) {
-        Data::StatsData& stats = App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData;
+        Data::StatsData& stats = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData;
         stats.CareerData.TotalMatchCount = matches;
         stats.RecentData.WinStreak = winStreak;
         stats.RecentData.LoseStreak = loseStreak;

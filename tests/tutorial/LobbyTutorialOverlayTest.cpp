@@ -93,7 +93,7 @@ protected:
     }
 
     Data::TutorialData& Progress() {
-        return App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
     }
     TutorialUIContainer& Ui() const { return *overlay.UIContainer; }
     bool BlockerUp() const { return overlay.Area->ClickBlocker()->ActiveSelf(); }

@@ -72,7 +72,7 @@ protected:
     }
 
     Data::TutorialData& Tutorial() {
-        return App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
     }
     Data::TutorialBoxPartData& Part() { return *Tutorial().BoxPartData; }
     std::vector<Data::TutorialBoxPartStepData>& Steps() { return Part().StepDataList; }

@@ -27,7 +27,7 @@ protected:
     TutorialDataRepositoryCollection& Load() {
         App::RepositoryContainer::Instance().Init();
         App::RepositoryContainer::Instance().Launch();
-        TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
+        TutorialDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
         EXPECT_NE(repository, nullptr);
         EXPECT_NE(repository->DataCollection(), nullptr);
         return *repository->DataCollection();
@@ -113,7 +113,7 @@ TEST_F(TutorialDataTest, ASavedFileOfTheCurrentVersionIsKeptAsItIsAndGainsTheRew
               (std::map<std::string, int>{{"GO", 0}, {"GM", 0}}));
 
     // Absent records are left out of the file, not written as null.
-    App::RepositoryContainer::Instance().Tutorial()->Save();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->Save();
     const Json saved = Saved();
     EXPECT_FALSE(saved["TutorialData"].contains("BoxPartData"));
     const Json& savedStep = saved["TutorialData"]["PlayNormalModePartData"]["StepDataList"][0];
@@ -142,7 +142,7 @@ protected:
         App::ConfigRepositoryContainer::Instance().Init();
         App::ConfigRepositoryContainer::Instance().Launch();
         const TutorialConfigDataRepository* config =
-            App::ConfigRepositoryContainer::Instance().TutorialConfig();
+            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::TutorialConfig>();
         EXPECT_NE(config, nullptr);
         EXPECT_NE(config->DataCollection(), nullptr);
         return *config->DataCollection();
@@ -170,7 +170,7 @@ TEST_F(TutorialConfigTest, BallValueKeysReadByNameOrNumberAndOthersAreSkippedWit
     EXPECT_EQ(log.Count("BallPointRewardData key \"7\""), 1);
 
     const std::vector<TutorialCurrencyRewardData>& rewards =
-        App::ConfigRepositoryContainer::Instance().TutorialConfig()->GetCurrencyRewardDataList();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::TutorialConfig>()->GetCurrencyRewardDataList();
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0].VCType, "GO");
     EXPECT_EQ(rewards[0].Amount, 100);

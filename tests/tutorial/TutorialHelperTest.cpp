@@ -26,10 +26,10 @@ protected:
     void SetUp() override {
         App::RepositoryContainer::Instance().Init();
         App::RepositoryContainer::Instance().Launch();
-        ASSERT_NE(App::RepositoryContainer::Instance().Tutorial()->DataCollection(), nullptr);
+        ASSERT_NE(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection(), nullptr);
     }
     Data::TutorialData& Tutorial() {
-        return App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
     }
 
     Tessaly::Testing::ContainerTestFolders folders;
@@ -108,7 +108,7 @@ TEST_F(TutorialHelperTest, AStepQueryLooksAtTheFirstStepOfThatIdAloneAndAbsentId
 TEST(TutorialHelperWithoutProgressTest, EveryQueryAnswersFalseWithTheSkipLineNamingTheCaller) {
     Tessaly::Testing::ContainerTestFolders folders;
     App::RepositoryContainer::Instance().Init();
-    ASSERT_EQ(App::RepositoryContainer::Instance().Tutorial()->DataCollection(), nullptr);
+    ASSERT_EQ(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection(), nullptr);
     Platform::LogCapture log;
     EXPECT_FALSE(Gate::IsPartWaiting(TutorialPartId::Scene, CALLER));
     EXPECT_FALSE(Gate::IsPartCompleted(TutorialPartId::Box, CALLER));

@@ -57,7 +57,7 @@ protected:
     }
 
     Data::TutorialDataRepositoryCollection& Collection() {
-        return *App::RepositoryContainer::Instance().Tutorial()->DataCollection();
+        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection();
     }
     Data::TutorialPlayNormalModePartData& Part() { return *Collection().TutorialData.PlayNormalModePartData; }
     Data::TutorialBoxPartData& Box() { return *Collection().TutorialData.BoxPartData; }

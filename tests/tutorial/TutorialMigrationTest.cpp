@@ -69,7 +69,7 @@ protected:
         EXPECT_NE(Repository()->DataCollection(), nullptr);
         return *Repository()->DataCollection();
     }
-    static TutorialDataRepository* Repository() { return App::RepositoryContainer::Instance().Tutorial(); }
+    static TutorialDataRepository* Repository() { return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>(); }
     static int TutorialBegin() {
         return Platform::SettingsStore::Shared().GetInt(TutorialManager::TUTORIAL_BEGIN_PREFS_KEY, 0);
     }

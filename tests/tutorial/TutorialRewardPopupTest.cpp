@@ -136,7 +136,7 @@ protected:
                                                                GrantVirtualCurrencyRequestEventArgs(ticket));
     }
     Data::SceneTutorialRewardData& SceneReward() {
-        return *App::RepositoryContainer::Instance().Tutorial()->DataCollection()->SceneTutorialRewardData;
+        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->SceneTutorialRewardData;
     }
 
     Application::Managers::TutorialManager* tutorial = nullptr;

@@ -105,8 +105,8 @@ TEST_F(TutorialSceneFlowTest, WithoutSkipEveryStepRunsInOrderAndTheScenePartIsSa
     EXPECT_TRUE(ScenePartCompleted());
     // Saved, not only changed in memory: a fresh load of the player's file reads it back.
     App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-    players.Tutorial()->DataCollection()->TutorialData.ScenePartState = TutorialPartState::Wait;
-    players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
+    players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.ScenePartState = TutorialPartState::Wait;
+    players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Tutorial>()));
     EXPECT_TRUE(ScenePartCompleted());
     EXPECT_FALSE(input->AllowUpdateShootInputs()) << "input is off for good once the part ends";
     EXPECT_EQ(AttributionTokens(), (std::vector<std::string>{"j8r3ce", "z1y6vb"})) << "begin, then end";
@@ -148,7 +148,7 @@ TEST_F(TutorialSceneFlowTest, ASkipReportsItsGroupAndNothingLateCompletesAStep) 
         finished.clear();
         ends.clear();
         container->DeInit();
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.ScenePartState =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.ScenePartState =
             TutorialPartState::Wait;
         Launch();
         State().OnTutorialStepFinishedEvent.Add(

@@ -62,7 +62,7 @@ protected:
 
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
-        players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Tutorial>()));
         appManagers =
             Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
         appManagers->Set<App::AppManagerSlot::Tutorial>(

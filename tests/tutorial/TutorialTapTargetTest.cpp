@@ -49,7 +49,7 @@ struct TapStep {
 
 // The running KButton step of either lobby part, if there is one.
 std::optional<TapStep> RunningTapStep() {
-    const auto* repository = RepositoryContainer::Instance().Tutorial();
+    const auto* repository = RepositoryContainer::Instance().Get<RepositorySlot::Tutorial>();
     if (repository == nullptr || repository->DataCollection() == nullptr) return std::nullopt;
     const Data::TutorialData& tutorial = repository->DataCollection()->TutorialData;
     if (tutorial.PlayNormalModePartData)
@@ -236,7 +236,7 @@ TEST_F(TutorialTapTargetTest, EveryLobbyStepsButtonFollowsItsControlAndItsTapCom
 
     ExpectEveryStepCovered({"PlayNormalMode 1", "PlayNormalMode 3", "PlayNormalMode 6"});
     const auto& steps = RepositoryContainer::Instance()
-                            .Tutorial()
+                            .Get<RepositorySlot::Tutorial>()
                             ->DataCollection()
                             ->TutorialData.PlayNormalModePartData->StepDataList;
     for (int i = 0; i < 6; ++i)
@@ -264,7 +264,7 @@ TEST_F(TutorialTapTargetTest, EveryBoxStepsButtonFollowsItsControlInTheLobby) {
 
     ExpectEveryStepCovered({"Box 2", "Box 4", "Box 7", "Box 9"});
     const auto& steps =
-        RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->StepDataList;
+        RepositoryContainer::Instance().Get<RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->StepDataList;
     EXPECT_EQ(steps[8].State, TutorialStepState::Complete) << "the box's open";
 }
 

@@ -14,7 +14,7 @@ using Data::TutorialPartState;
 using Data::TutorialStepState;
 
 const Data::TutorialData* Progress(const char* caller, const char* step) {
-    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
+    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
         Core::Missing(caller, step, "TutorialDataRepository");

@@ -62,12 +62,12 @@ using Data::TutorialStepState;
 using Analytics = Infrastructure::Services::Analytics::AnalyticService;
 
 Data::TutorialDataRepositoryCollection* Collection() {
-    Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial();
+    Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
     return repository != nullptr ? repository->DataCollection() : nullptr;
 }
 
 void SaveTutorial() {
-    if (Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Tutorial())
+    if (Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>())
         repository->Save();
 }
 
@@ -80,7 +80,7 @@ void WriteCloudData(const char* step) {
 // The first configured amount of a currency code (0 when the config has none).
 int ConfiguredAmount(const char* code) {
     const Data::TutorialConfigDataRepository* config =
-        App::ConfigRepositoryContainer::Instance().TutorialConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::TutorialConfig>();
     if (config == nullptr) return 0;
     for (const Data::TutorialCurrencyRewardData& reward : config->GetCurrencyRewardDataList())
         if (reward.VCType == code) return reward.Amount;
@@ -115,14 +115,14 @@ Data::SceneTutorialRewardData* TutorialManager::SceneTutorialRewardData() const 
 
 const Data::SceneTutorialScoreRewardData* TutorialManager::SceneTutorialScoreRewardData() const {
     const Data::TutorialConfigDataRepository* config =
-        App::ConfigRepositoryContainer::Instance().TutorialConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::TutorialConfig>();
     const Data::TutorialConfigDataCollection* collection =
         config != nullptr ? config->DataCollection() : nullptr;
     return collection != nullptr ? &collection->SceneTutorialScoreRewardData : nullptr;
 }
 
 Data::TimedBoxData* TutorialManager::TutorialBoxData() const {
-    const Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box();
+    const Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
     const Data::BoxDataRepositoryCollection* collection =
         boxes != nullptr ? boxes->DataCollection() : nullptr;
     return collection != nullptr ? collection->TutorialBoxData.get() : nullptr;
@@ -552,7 +552,7 @@ bool IsBoxInfoPopupOpen(const char* step) {
 }
 
 void SaveBoxes() {
-    if (Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Box()) boxes->Save();
+    if (Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>()) boxes->Save();
 }
 
 }  // namespace
@@ -796,7 +796,7 @@ void TutorialManager::OpenTutorialBox() {
         if (gem != content.CurrencyRewardDataList.end()) gem->Amount -= price;
     }
 
-    if (Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Box())
+    if (Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>())
         repository->ClearTutorialBoxData();
     box = nullptr;
 

@@ -22,7 +22,7 @@ using Swishvale::Common::HoopSide;
 // The player's hoop side from the settings repository; Left while it is not loaded.
 HoopSide PlayerHoopSide() {
     Swishvale::Data::SettingsDataRepository* settings =
-        Swishvale::App::RepositoryContainer::Instance().Settings();
+        Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Settings>();
     if (settings == nullptr || settings->DataCollection() == nullptr) {
         Platform::Log::Info(
             "[HandAnimationController] - Init: the Settings repository is not loaded, the hand faces Left");

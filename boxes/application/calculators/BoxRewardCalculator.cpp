@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Need.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
@@ -212,12 +213,8 @@ BoxRewardContent Contents(const BoxPrizeDropRateConfigData& table, CardList card
 // The game's card configs; none when the config repositories are not there.
 const BoxRewardCalculator::CardConfigList& GameCardConfigs(const char* step) {
     static const BoxRewardCalculator::CardConfigList none;
-    const Data::CardConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().CardConfig();
-    if (repository == nullptr) {
-        Core::Missing("BoxRewardCalculator", step, "CardConfigDataRepository");
-        return none;
-    }
+    const Data::CardConfigDataRepository* repository = App::Need<App::ConfigRepositorySlot::CardConfig>("BoxRewardCalculator", step);
+    if (repository == nullptr) return none;
     return repository->GetCardConfigDataList();
 }
 

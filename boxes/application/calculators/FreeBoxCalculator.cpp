@@ -17,8 +17,8 @@ constexpr const char* OWNER = "FreeBoxCalculator";
 }  // namespace
 
 std::string FreeBoxCalculator::RollFreeBox() {
-    const Data::CourtStateDataRepository* courtStates = App::RepositoryContainer::Instance().CourtState();
-    const Data::BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const Data::CourtStateDataRepository* courtStates = App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>();
+    const Data::BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     const Data::FreeBoxConfigData* config = boxes != nullptr ? boxes->GetFreeBoxConfigData() : nullptr;
     if (courtStates == nullptr) {
         Core::Missing(OWNER, "RollFreeBox", "CourtStateDataRepository");

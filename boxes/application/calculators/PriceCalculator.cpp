@@ -19,7 +19,7 @@ using Platform::Decimal;
 constexpr const char* OWNER = "PriceCalculator";
 
 const Data::BoxPriceConfigData* FindPriceConfig(const char* step) {
-    const Data::BoxConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const Data::BoxConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     const Data::BoxConfigDataCollection* collection = repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
         Core::Missing(OWNER, step, "BoxConfigDataRepository");

@@ -7,7 +7,7 @@ namespace Tessaly::Swishvale::Data {
 namespace {
 
 const BoxConfigDataRepository* Config() {
-    return App::ConfigRepositoryContainer::Instance().BoxConfig();
+    return App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
 }
 
 }  // namespace

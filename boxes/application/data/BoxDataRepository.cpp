@@ -35,7 +35,7 @@ constexpr const char* BOX_ITEM_TYPE = "Box";
 constexpr const char* IN_PROGRESS = "InProgress";
 
 const BoxConfigDataRepository* BoxConfig() {
-    const BoxConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const BoxConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     return config != nullptr && config->DataCollection() != nullptr ? config : nullptr;
 }
 
@@ -112,7 +112,7 @@ void BoxDataRepository::CreateInventoryBoxItems(const std::vector<ItemInstance>&
 
     // Unknown progress (the tutorial's file not loaded) leaves the tutorial box as it is: a
     // tutorial box made then would reach a player who finished the tutorial long ago.
-    const TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Tutorial();
+    const TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
     const TutorialDataRepositoryCollection* progress =
         tutorial != nullptr ? tutorial->DataCollection() : nullptr;
     if (progress == nullptr)

@@ -44,7 +44,7 @@ void SetPicture(Platform::Image* image, const SpriteResourceProvider::Sprite& sp
 }  // namespace
 
 const Data::TimedBoxData* BoxAreaSlotSupport::TutorialBox() {
-    const Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Box();
+    const Data::BoxDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
     return collection != nullptr ? collection->TutorialBoxData.get() : nullptr;
 }

@@ -46,7 +46,7 @@ void CardConfigDataRepository::OnInjectDataCollection(CardConfigDataCollection& 
         CardConfigDataRepositoryHelper::CopyCardConfigData(collection.CardConfigDataList);
 
     const CharacterConfigDataRepository* characters =
-        App::ConfigRepositoryContainer::Instance().CharacterConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
     const CharacterConfigDataRepositoryCollection* characterConfig =
         characters != nullptr ? characters->DataCollection() : nullptr;
     if (characterConfig == nullptr) {

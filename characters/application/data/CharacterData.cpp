@@ -7,7 +7,7 @@ namespace Tessaly::Swishvale::Data {
 namespace {
 
 const CharacterConfigDataRepository* CharacterConfig() {
-    return App::ConfigRepositoryContainer::Instance().CharacterConfig();
+    return App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ std::shared_ptr<CharacterDataRepositoryCollection> CharacterDataRepository::OnUp
     if (!version.empty() && version != "1.0") return saved;
 
     const CharacterConfigDataRepository* config =
-        App::ConfigRepositoryContainer::Instance().CharacterConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
     if (config == nullptr || config->DataCollection() == nullptr) {
         // Migrating without the configuration would drop every record: keep the old file,
         // which migrates at a later load.

@@ -13,7 +13,7 @@ using Common::CharacterPeriod;
 using Platform::PlayFab::ItemInstance;
 
 const CharacterConfigDataRepository* CharacterConfig() {
-    return App::ConfigRepositoryContainer::Instance().CharacterConfig();
+    return App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
 }
 
 template <typename T>

@@ -1,5 +1,8 @@
 #include "game/application/managers/GameManager.h"
 
+#include <array>
+#include <utility>
+
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameAIModule.h"
@@ -31,31 +34,19 @@ std::string_view GameManager::ModuleName(GameModuleSlot slot) {
     return "";
 }
 
-std::unique_ptr<Core::Modules::KModule> GameManager::CreateModule(GameModuleSlot slot) {
-    switch (slot) {
-        case GameModuleSlot::Gameplay:
-            return std::make_unique<GameplayModule>();
-        case GameModuleSlot::Ball:
-            return std::make_unique<GameBallModule>();
-        case GameModuleSlot::Score:
-            return std::make_unique<GameScoreModule>();
-        case GameModuleSlot::AI:
-            return std::make_unique<GameAIModule>();
-        case GameModuleSlot::GameStats:
-            return std::make_unique<GameStatsModule>();
-        case GameModuleSlot::Card:
-            return std::make_unique<CardModule>();
-        case GameModuleSlot::HoopBlock:
-            return std::make_unique<GameHoopBlockModule>();
-        default:
-            break;
-    }
-    Core::Missing("GameManager", "OnBuild", ModuleName(slot));
-    return nullptr;
-}
+GameManager::GameManager()
+    : SlotTable(App::DefaultSlotMakers<GameModuleSlot, MODULE_COUNT, Core::Modules::KModule>()) {}
 
 void GameManager::OnBuild() {
-    for (std::size_t i = 0; i < MODULE_COUNT; ++i) _modules[i] = CreateModule(static_cast<GameModuleSlot>(i));
+    // Whether each slot's module is built (its row names its own type, not the stand-in).
+    static constexpr auto BUILT = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<bool, MODULE_COUNT>{App::BuiltSlot<static_cast<GameModuleSlot>(I)>...};
+    }
+    (std::make_index_sequence<MODULE_COUNT>());
+    for (GameModuleSlot slot : WalkOrder()) {
+        Make(slot);
+        if (!BUILT[static_cast<std::size_t>(slot)]) Core::Missing("GameManager", "OnBuild", ModuleName(slot));
+    }
 }
 
 void GameManager::OnBegin() {
@@ -75,7 +66,15 @@ void GameManager::OnEnd() {
 
 void GameManager::Update(float deltaTime) {
     // The running cards count down on the scaled frame time, so a slow motion slows them too.
-    if (auto* cards = dynamic_cast<CardModule*>(Module(GameModuleSlot::Card))) cards->Update(deltaTime);
+    if (CardModule* cards = Get<GameModuleSlot::Card>()) cards->Update(deltaTime);
 }
 
 }  // namespace Tessaly::Swishvale::Game
+
+namespace Tessaly::Swishvale::App {
+
+std::string_view SlotContainer<Game::GameModuleSlot>::Name(Game::GameModuleSlot slot) {
+    return Game::GameManager::ModuleName(slot);
+}
+
+}  // namespace Tessaly::Swishvale::App

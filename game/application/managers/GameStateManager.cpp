@@ -73,7 +73,7 @@ int GameStateManager::TurnDurationFor(const Data::MatchConfigData& config, const
 int GameStateManager::ChooseTurnDuration() const {
     // Read from the config repository until the matchmaking manager hands it out.
     Data::MatchmakingConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().MatchmakingConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::MatchmakingConfig>();
     const Data::MatchmakingConfigDataRepositoryCollection* collection =
         repository ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
@@ -166,9 +166,8 @@ void GameStateManager::RequestTurnFinishSequence() {
 
 bool GameStateManager::IsPlayerLeading(const char* step, bool& known) const {
     // The scores are the score module's, the Score module of the match's game manager.
-    const auto* score = GameManagerContainer::FindModule<const GameScoreModule>(GameModuleSlot::Score);
+    const auto* score = App::Need<GameModuleSlot::Score>("GameStateManager", step);
     if (score == nullptr) {
-        Core::Missing("GameStateManager", step, "GameScoreModule");
         known = false;
         return false;
     }

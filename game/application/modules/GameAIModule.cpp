@@ -77,22 +77,17 @@ constexpr float BACKWARDS_Y_MAX = 3.0f;
 
 constexpr float BLOCK_TIMER_INTERVAL = 1.0f;
 
-template <typename TModule>
-TModule* ModuleIn(GameModuleSlot slot) {
-    return GameManagerContainer::FindModule<TModule>(slot);
-}
-
 GameStateManager* State() {
     return GameManagerContainer::FindState();
 }
 
 const Data::AIShotConfigDataCollection* ShotConfigCollection() {
-    const Data::AIShotConfigDataRepository* shots = App::ConfigRepositoryContainer::Instance().AIShotConfig();
+    const Data::AIShotConfigDataRepository* shots = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIShotConfig>();
     return shots != nullptr ? shots->DataCollection() : nullptr;
 }
 
 const Data::AICardConfigDataCollection* CardConfigCollection() {
-    const Data::AICardConfigDataRepository* cards = App::ConfigRepositoryContainer::Instance().AICardConfig();
+    const Data::AICardConfigDataRepository* cards = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>();
     return cards != nullptr ? cards->DataCollection() : nullptr;
 }
 
@@ -169,7 +164,7 @@ void GameAIModule::InitCardUseTimeDataList() {
     const Application::Managers::DeckManager::Deck& deck = decks->GetDeck(UserType::Enemy);
     if (!deck.empty()) {
         const Data::AICardConfigDataRepository* config =
-            App::ConfigRepositoryContainer::Instance().AICardConfig();
+            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>();
         const std::string courtId = CurrentCourtId("Init");
         const Data::AICardUseTimeCourtConfigData* court =
             config != nullptr ? config->GetAICardUseTimeCourtConfigData(courtId) : nullptr;
@@ -250,17 +245,13 @@ void GameAIModule::OnRegister() {
     } else {
         Core::Missing(OWNER, "OnRegister", "GameStateManager");
     }
-    if (auto* cards = ModuleIn<CardModule>(GameModuleSlot::Card)) {
+    if (auto* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnRegister")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameAIModule::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameAIModule::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "CardModule");
     }
-    if (auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock)) {
+    if (auto* block = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnRegister")) {
         _subscriptions.Add(block->OnGameHoopBlockShotPointUpdatedEvent, this,
                            &GameAIModule::OnGameHoopBlockShotPointUpdated);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "GameHoopBlockModule");
     }
 }
 
@@ -418,11 +409,8 @@ bool GameAIModule::AllowCalculateSuccessfulShotRatio() const {
 }
 
 bool GameAIModule::Scores(const char* step, int& player, int& enemy) const {
-    const auto* score = ModuleIn<GameScoreModule>(GameModuleSlot::Score);
-    if (score == nullptr) {
-        Core::Missing(OWNER, step, "GameScoreModule");
-        return false;
-    }
+    const auto* score = App::Need<GameModuleSlot::Score>(OWNER, step);
+    if (score == nullptr) return false;
     player = score->PlayerScore().Value;
     enemy = score->EnemyScore().Value;
     return true;
@@ -502,12 +490,12 @@ void GameAIModule::UseCard(const GameAICardUseTimeData& entry) {
 bool GameAIModule::AllowStartBlockTimer() const {
     if (_blockTimer == nullptr || _blockTimer->IsWorking()) return false;
     // Playing, the meter full and no block up: what raising the block asks.
-    const auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    const auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     return block != nullptr && block->AllowActivateHoopBlock(UserType::Enemy);
 }
 
 void GameAIModule::StartBlockTimer() {
-    const auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
+    const auto* block = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (block == nullptr || _blockTimer == nullptr) return;
     const Data::HoopBlockConfigData& config = block->HoopBlockConfigData();
     const float delay =
@@ -522,8 +510,8 @@ void GameAIModule::OnGameHoopBlockShotPointUpdated(Core::KEventSender,
 }
 
 void GameAIModule::OnBlockTimerStop(KTimer&, float) {
-    auto* block = ModuleIn<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
-    if (block == nullptr) return Core::Missing(OWNER, "OnBlockTimerStop", "GameHoopBlockModule");
+    auto* block = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnBlockTimerStop");
+    if (block == nullptr) return;
     if (!block->AllowActivateHoopBlock(UserType::Enemy)) return;
     // With the run's own clock, so a replay of the same seed can stop while the block is up.
     const double seconds = Platform::Engine::HasCurrent() ? Platform::Time::UnscaledSinceStart() : 0.0;

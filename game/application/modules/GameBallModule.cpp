@@ -325,7 +325,7 @@ std::optional<Vec3> GameBallModule::CleanShotPoint(HoopSide hoopSide, const char
 
 HoopSide GameBallModule::PlayerHoopSide() const {
     // The round flow takes the player's side from this setting when the match is built.
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
     if (settings == nullptr || settings->DataCollection() == nullptr) {
         MissingOnce("PlayerHoopSide", "SettingsDataRepository");
         return HoopSide::Left;

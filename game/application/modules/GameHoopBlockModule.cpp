@@ -39,10 +39,6 @@ std::string TimerId(UserType user) {
     return std::string(GameHoopBlockModule::TIMER_ID_PREFIX) + std::string(Platform::EnumName(user));
 }
 
-GameScoreModule* Score() {
-    return GameManagerContainer::FindModule<GameScoreModule>(GameModuleSlot::Score);
-}
-
 }  // namespace
 
 GameHoopBlockModule::GameHoopBlockModule() = default;
@@ -60,7 +56,7 @@ void GameHoopBlockModule::Init() {
 void GameHoopBlockModule::InitConfigData() {
     _hoopBlockConfigData = Data::HoopBlockConfigData{};
     Data::HoopBlockConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().HoopBlockConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::HoopBlockConfig>();
     const Data::HoopBlockConfigData* tutorial =
         repository != nullptr ? repository->GetTutorialMatchHoopBlockConfigData() : nullptr;
     if (tutorial == nullptr) {
@@ -130,11 +126,8 @@ void GameHoopBlockModule::OnEnd() {
 
 void GameHoopBlockModule::AddEvents() {
     RemoveEvents();
-    if (GameScoreModule* score = Score()) {
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "AddEvents"))
         _subscriptions.Add(score->OnScoreChangedEvent, this, &GameHoopBlockModule::OnScoreChanged);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameScoreModule");
-    }
     AddTimerEvents();
 }
 

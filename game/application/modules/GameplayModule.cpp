@@ -51,11 +51,6 @@ HoopSide OtherSide(HoopSide side) {
     return side == HoopSide::Left ? HoopSide::Right : HoopSide::Left;
 }
 
-template <typename TModule>
-TModule* ModuleIn(GameModuleSlot slot) {
-    return GameManagerContainer::FindModule<TModule>(slot);
-}
-
 }  // namespace
 
 // --- neighbours ---
@@ -68,23 +63,11 @@ InputManager* GameplayModule::Input() {
     return GameManagerContainer::FindInput();
 }
 
-GameBallModule* GameplayModule::Ball() {
-    return ModuleIn<GameBallModule>(GameModuleSlot::Ball);
-}
-
-GameScoreModule* GameplayModule::Score() {
-    return ModuleIn<GameScoreModule>(GameModuleSlot::Score);
-}
-
-GameAIModule* GameplayModule::AI() {
-    return ModuleIn<GameAIModule>(GameModuleSlot::AI);
-}
-
 // --- life cycle ---
 
 void GameplayModule::OnBuild() {
     HoopSide playerSide = HoopSide::Left;
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
     if (settings != nullptr && settings->DataCollection() != nullptr)
         playerSide = settings->GetPlayerHoopSide();
     else
@@ -94,7 +77,7 @@ void GameplayModule::OnBuild() {
 }
 
 void GameplayModule::OnRegister() {
-    if (GameBallModule* ball = Ball()) {
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "OnRegister")) {
         for (const auto& [user, timer] : ball->UserTimers()) {
             if (timer == nullptr) continue;
             if (user == UserType::Player)
@@ -102,8 +85,6 @@ void GameplayModule::OnRegister() {
             else
                 _subscriptions.Add(timer->OnStop, this, &GameplayModule::OnEnemyBallTimerStopped);
         }
-    } else {
-        Core::Missing(OWNER, "OnRegister", "GameBallModule");
     }
 
     if (GameStateManager* state = State()) {
@@ -117,7 +98,7 @@ void GameplayModule::OnRegister() {
     }
 
     // The opponent shoots when its shot timer fires; without the opponent its ball waits.
-    if (GameAIModule* ai = AI()) {
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>()) {
         _subscriptions.Add(ai->OnShootReadyEvent, this, &GameplayModule::OnAIShootReady);
     } else {
         Core::Missing(OWNER, "OnRegister", AI_MODULE);
@@ -149,7 +130,7 @@ bool GameplayModule::IsPlaying() const {
 }
 
 bool GameplayModule::BallStateIs(UserType user, int ballState) const {
-    GameBallModule* ball = Ball();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     return ball != nullptr && static_cast<int>(ball->UserBallState(user)) == ballState;
 }
 
@@ -186,7 +167,7 @@ bool GameplayModule::AllowRestartGame() const {
         Core::Missing(OWNER, "AllowRestartGame", "GameplayModeConfigData");
         return false;
     }
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     if (courts == nullptr || courts->DataCollection() == nullptr) {
         Core::Missing(OWNER, "AllowRestartGame", "CourtConfigDataRepository");
         return false;
@@ -214,20 +195,20 @@ bool GameplayModule::AllowRestartGame() const {
 // --- the ball cycle ---
 
 void GameplayModule::SpawnBall(UserType user) {
-    GameBallModule* ball = Ball();
-    if (ball == nullptr) return Core::Missing(OWNER, "SpawnBall", "GameBallModule");
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "SpawnBall");
+    if (ball == nullptr) return;
     ball->SpawnBall(user, HoopSideOf(user));
 }
 
 void GameplayModule::PrepareBall(UserType user) {
-    GameBallModule* ball = Ball();
-    if (ball == nullptr) return Core::Missing(OWNER, "PrepareBall", "GameBallModule");
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "PrepareBall");
+    if (ball == nullptr) return;
     ball->PrepareBall(user);
 }
 
 void GameplayModule::ShootBall(UserType user) {
-    GameBallModule* ball = Ball();
-    if (ball == nullptr) return Core::Missing(OWNER, "ShootBall", "GameBallModule");
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "ShootBall");
+    if (ball == nullptr) return;
     if (user == UserType::Player) {
         if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "ShootBall"))
             audio->PlayAudioClip(BALL_SHOT_CLIP);
@@ -237,15 +218,15 @@ void GameplayModule::ShootBall(UserType user) {
 
 Platform::Vec2 GameplayModule::GetVelocity(UserType user) const {
     if (user == UserType::Player) {
-        GameBallModule* ball = Ball();
+        GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
         if (ball == nullptr) {
             Core::Missing(OWNER, "GetVelocity", "GameBallModule");
             return {};
         }
         return ball->InitialVelocity();
     }
-    GameAIModule* ai = AI();
-    GameBallModule* ball = Ball();
+    GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>();
+    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ai == nullptr || ball == nullptr) {
         Core::Missing(OWNER, "GetVelocity", ai == nullptr ? AI_MODULE : "GameBallModule");
         return {};
@@ -312,7 +293,7 @@ void GameplayModule::OnBallTimerStopped(UserType user) {
 }
 
 void GameplayModule::StartAIShotTimer() {
-    GameAIModule* ai = AI();
+    GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>();
     if (ai == nullptr || ai->ShotTimer() == nullptr) return Core::Missing(OWNER, "PrepareBall", AI_MODULE);
     const auto* opponents = App::Need<App::AppManagerSlot::Opponent>(OWNER, "PrepareBall");
     if (opponents == nullptr) return;
@@ -329,7 +310,7 @@ void GameplayModule::OnAIShootReady(Core::KEventSender, const Core::KEventArgs&)
 void GameplayModule::OnLeftMouseButtonDown(Core::KEventSender, const LeftMouseButtonDownEventArgs& e) {
     // Only a ball that may be shot is aimed.
     if (!AllowUpdateShootInputs()) return;
-    if (GameBallModule* ball = Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         ball->RefreshVelocity(e.DirectionNormalized, e.TouchPositionDifference);
 }
 
@@ -376,22 +357,22 @@ void GameplayModule::OnClockStopped(KTimer&, float) {
 // --- the horn ---
 
 void GameplayModule::PauseBallTimers() {
-    if (GameBallModule* ball = Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         for (const auto& [user, timer] : ball->UserTimers())
             if (timer) timer->PauseTimer(true);
-    if (GameAIModule* ai = AI(); ai != nullptr && ai->ShotTimer() != nullptr)
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>(); ai != nullptr && ai->ShotTimer() != nullptr)
         ai->ShotTimer()->PauseTimer(true);
     else
         Core::Missing(OWNER, "PauseBallTimers", AI_MODULE);
 }
 
 void GameplayModule::ResumeBallTimers() {
-    if (GameBallModule* ball = Ball())
+    if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         for (const auto& [user, timer] : ball->UserTimers())
             if (timer) timer->ResumeTimer(true);
     // A shot timer never started has no target to run to again: resuming it would shoot at
     // once, with no pace drawn.
-    if (GameAIModule* ai = AI(); ai != nullptr && ai->ShotTimer() != nullptr) {
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>(); ai != nullptr && ai->ShotTimer() != nullptr) {
         if (ai->ShotTimer()->TimeLeft() > 0.0) ai->ShotTimer()->ResumeTimer(true);
     } else
         Core::Missing(OWNER, "ResumeBallTimers", AI_MODULE);
@@ -423,8 +404,8 @@ void GameplayModule::TurnFinishSequence(bool didBuzzerBeaterActivated) {
     if (state == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameStateManager");
     // A match decided once is not decided again: its result has been handed on.
     if (state->State() != GameState::Playing && state->State() != GameState::BuzzerBeater) return;
-    GameScoreModule* score = Score();
-    if (score == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameScoreModule");
+    GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "TurnFinishSequence");
+    if (score == nullptr) return;
     if (score->PlayerScore().Value != score->EnemyScore().Value) {
         FinishTurn(didBuzzerBeaterActivated);
         return;
@@ -440,8 +421,8 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     // quit match gets no end fields.
     if (state->State() == GameState::Ended) return;
 
-    GameScoreModule* score = Score();
-    GameStatsModule* stats = ModuleIn<GameStatsModule>(GameModuleSlot::GameStats);
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
+    GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
     bool playerWon = false;
     if (score == nullptr || stats == nullptr) {
         Core::Missing(OWNER, "FinishTurn", score == nullptr ? "GameScoreModule" : "GameStatsModule");
@@ -483,7 +464,7 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     // The lifetime-value tag is asked for once, when the career count (this match counted)
     // meets the interstitial adverts' match count.
     const auto* careerStats = App::Need<App::AppManagerSlot::Stats>(OWNER, "FinishTurn");
-    const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().AdConfig();
+    const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
     if (careerStats != nullptr) {
         if (adConfig == nullptr || adConfig->DataCollection() == nullptr) {
             Core::Missing(OWNER, "FinishTurn", "AdConfigDataRepository");

@@ -108,9 +108,6 @@ private:
     // The match's neighbours through the match container; nullptr when absent.
     static GameStateManager* State();
     static InputManager* Input();
-    static GameBallModule* Ball();
-    static GameScoreModule* Score();
-    static GameAIModule* AI();
 
     bool IsPlaying() const;
     bool BallStateIs(Common::UserType user, int ballState) const;

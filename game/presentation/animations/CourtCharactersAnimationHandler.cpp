@@ -1,6 +1,7 @@
 #include "game/presentation/animations/CourtCharactersAnimationHandler.h"
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
@@ -32,20 +33,16 @@ void CourtCharactersAnimationHandler::OnDestroy() {
 
 void CourtCharactersAnimationHandler::AddEvents() {
     RemoveEvents();
-    if (CardModule* cards = GameplayLookups::Card()) {
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "AddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &CourtCharactersAnimationHandler::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this,
                            &CourtCharactersAnimationHandler::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "CardModule");
     }
-    if (GameScoreModule* score = GameplayLookups::Score()) {
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "AddEvents")) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this,
                            &CourtCharactersAnimationHandler::OnComboCountUpdated);
         _subscriptions.Add(score->OnScoreChangedEvent, this,
                            &CourtCharactersAnimationHandler::OnScoreChanged);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
 }
 
@@ -84,8 +81,8 @@ void CourtCharactersAnimationHandler::OnComboCountUpdated(Core::KEventSender,
 
 void CourtCharactersAnimationHandler::OnScoreChanged(Core::KEventSender, const ScoreChangedEventArgs&) {
     if (!IsCourtOne()) return;
-    GameScoreModule* score = GameplayLookups::Score();
-    if (score == nullptr) return Core::Missing(OWNER, "OnScoreChanged", "GameScoreModule");
+    GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "OnScoreChanged");
+    if (score == nullptr) return;
     // A lead of ten or more.
     SetBool(IS_DIFFERENCE_MORE_THAN_TEN_ID, score->PlayerScore().Value - score->EnemyScore().Value > 9);
 }

@@ -1,5 +1,6 @@
 #include "game/presentation/animations/GameAnimationController.h"
 
+#include "app/Need.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
@@ -83,13 +84,11 @@ void GameAnimationController::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
-    if (GameBallModule* ball = GameplayLookups::Ball()) {
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "AddEvents")) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &GameAnimationController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
                            &GameAnimationController::OnBallShotRequested);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameBallModule");
     }
     if (AnimViewController* view = _references.YouWin)
         _subscriptions.Add(view->AnimationFinishedEvent, this,
@@ -150,8 +149,8 @@ void GameAnimationController::OnBallPrepareRequested(Core::KEventSender,
     if (e.UserType != UserType::Player) return;
     UI::Views::HandAnimationController* hand = _references.Hand;
     if (hand == nullptr) return;
-    GameBallModule* ball = GameplayLookups::Ball();
-    if (ball == nullptr) return Core::Missing(OWNER, "OnBallPrepareRequested", "GameBallModule");
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "OnBallPrepareRequested");
+    if (ball == nullptr) return;
     if (hand->AllowPlayHandAnimation(ball->PlayerTotalShotCount(), ball->PlayerMissedShotCount()))
         hand->PlayHandAnimation();
 }
@@ -175,8 +174,7 @@ void GameAnimationController::PlayGameResultAnimation() {
     // One banner per match, whatever asks twice.
     if (_hasPlayedGameResult) return;
     _hasPlayedGameResult = true;
-    GameStatsModule* stats = GameplayLookups::Stats();
-    if (stats == nullptr) Core::Missing(OWNER, "PlayGameResultAnimation", "GameStatsModule");
+    GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "PlayGameResultAnimation");
     // Without the statistics nobody is known to have won: the player is not told so.
     if (stats != nullptr && stats->GameStats().Winner == UserType::Player)
         PlayYouWin();

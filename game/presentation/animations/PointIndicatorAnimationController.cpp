@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
@@ -26,8 +27,8 @@ void PointIndicatorAnimationController::SetSceneReferences(
 
 void PointIndicatorAnimationController::AddEvents() {
     RemoveEvents();
-    GameScoreModule* score = GameplayLookups::Score();
-    if (score == nullptr) return Core::Missing(OWNER, "AddEvents", "GameScoreModule");
+    GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "AddEvents");
+    if (score == nullptr) return;
     _subscriptions.Add(score->OnScoreChangedEvent, this, &PointIndicatorAnimationController::OnScoreChanged);
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
@@ -322,11 +323,9 @@ void BallController::InitAnimations() {
 void BallController::AddEvents() {
     RemoveEvents();  // a ball shown twice must not hear every event twice
     // The gravity card's start and end reach a waiting ball through the card module.
-    if (CardModule* cards = GameplayLookups::Card()) {
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "AddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &BallController::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &BallController::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "CardModule");
     }
     if (Game::GravityAnimationController* gravity = _animations.GravityAnimationController) {
         _subscriptions.Add(gravity->OnGravityAnimationStartedEvent, this,
@@ -444,10 +443,8 @@ void BallController::PrepareBall() {
                                      PREPARE_PUNCH_VIBRATO, PREPARE_PUNCH_ELASTICITY);
     if (_slingshotComponent != nullptr) _slingshotComponent->ShowLineRenderer();
     if (Game::BallComboAnimationController* combo = _animations.ComboAnimationController) {
-        if (GameScoreModule* score = GameplayLookups::Score())
+        if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "PrepareBall"))
             combo->RefreshComboAnimation(score->UserCombo(UserType::Player));
-        else
-            Core::Missing(OWNER, "PrepareBall", "GameScoreModule");
     }
     if (_animations.ShakeAnimationController != nullptr) _animations.ShakeAnimationController->ShowGlow();
 }

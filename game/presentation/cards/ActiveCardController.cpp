@@ -25,7 +25,7 @@ bool ActiveCardController::AllowRefreshTime(Common::UserType user, Common::CardI
 }
 
 void ActiveCardController::OnAddEvents() {
-    if (CardModule* cards = GameplayLookups::Card())
+    if (CardModule* cards = GameManagerContainer::FindModule<GameModuleSlot::Card>())
         _subscriptions.Add(cards->OnCardTotalElapsedTimeUpdatedEvent, this,
                            &ActiveCardController::OnCardTotalElapsedTimeUpdated);
 }

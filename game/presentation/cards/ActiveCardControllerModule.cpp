@@ -94,11 +94,8 @@ void ActiveCardControllerModule::DeInitTiles() {
 
 void ActiveCardControllerModule::AddEvents() {
     RemoveEvents();
-    CardModule* cards = GameplayLookups::Card();
-    if (cards == nullptr) {
-        Core::Missing(OWNER, "AddEvents", "CardModule");
-        return;
-    }
+    CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "AddEvents");
+    if (cards == nullptr) return;
     _subscriptions.Add(cards->OnCardUsedEvent, this, &ActiveCardControllerModule::OnCardUsed);
     _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &ActiveCardControllerModule::OnCardUseCompleted);
 }

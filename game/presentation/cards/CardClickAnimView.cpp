@@ -1,5 +1,6 @@
 #include "game/presentation/cards/CardClickAnimView.h"
 
+#include "app/Need.h"
 #include "cards/application/data/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
@@ -46,10 +47,8 @@ void CardClickAnimView::InitCardBackground() {
 
 void CardClickAnimView::AddEvents() {
     RemoveEvents();
-    if (CardModule* cards = GameplayLookups::Card())
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "AddEvents"))
         _subscriptions.Add(cards->OnCardUsedEvent, this, &CardClickAnimView::OnCardUsed);
-    else
-        Core::Missing(OWNER, "AddEvents", "CardModule");
 }
 
 void CardClickAnimView::RemoveEvents() {

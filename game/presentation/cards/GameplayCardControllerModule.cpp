@@ -214,10 +214,8 @@ void GameplayCardControllerModule::AddEvents() {
     for (CardController* controller : _cardControllerList)
         _cardClickSubscriptions[controller].Add(controller->OnCardClickedEvent, this,
                                                 &GameplayCardControllerModule::OnCardClicked);
-    if (GameAIModule* ai = GameplayLookups::AI())
+    if (GameAIModule* ai = App::Need<GameModuleSlot::AI>(OWNER, "AddEvents"))
         _subscriptions.Add(ai->OnCardUseEvent, this, &GameplayCardControllerModule::OnAICardUse);
-    else
-        Core::Missing(OWNER, "AddEvents", "GameAIModule");
     if (GameStateManager* state = GameplayLookups::StateManager()) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &GameplayCardControllerModule::OnTurnStarted);
         _subscriptions.Add(state->OnRoundTimerTickedEvent, this,
@@ -271,7 +269,7 @@ bool GameplayCardControllerModule::AllowHandAnimSequence() const {
 }
 
 bool GameplayCardControllerModule::IsPlayerBehind() const {
-    GameScoreModule* score = GameplayLookups::Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     return score != nullptr && score->PlayerScore().Value < score->EnemyScore().Value;
 }
 
@@ -314,10 +312,8 @@ void GameplayCardControllerModule::OnAICardUse(Core::KEventSender, const CardUse
 }
 
 void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
-    if (CardModule* cards = GameplayLookups::Card())
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "UseCard"))
         cards->UseCard(user, cardId);
-    else
-        Core::Missing(OWNER, "UseCard", "CardModule");
 
     CardController* controller = FindCardController(user, cardId);
     if (controller == nullptr) return;
@@ -340,10 +336,8 @@ void GameplayCardControllerModule::UseCard(UserType user, CardId cardId) {
         controller->PlayCardUseAnimation({from.x + m * d, from.y, from.z}, landing);
     }
     if (user == UserType::Player) {
-        if (GameStatsModule* stats = GameplayLookups::Stats())
+        if (GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "UseCard"))
             stats->IncreaseUsedCardCount();
-        else
-            Core::Missing(OWNER, "UseCard", "GameStatsModule");
     }
 }
 

@@ -66,11 +66,9 @@ void GameplayBallControllerModule::Hide() {
 void GameplayBallControllerModule::AddEvents() {
     RemoveEvents();  // a second show must not hear every event twice
     if (_timer) _subscriptions.Add(_timer->OnStop, this, &GameplayBallControllerModule::OnTimerStop);
-    if (GameBallModule* ball = GameplayLookups::Ball())
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "AddEvents"))
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
                            &GameplayBallControllerModule::OnBallShotRequested);
-    else
-        Core::Missing(OWNER, "AddEvents", "GameBallModule");
     if (InputManager* input = GameplayLookups::Input())
         _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
                            &GameplayBallControllerModule::OnLeftMouseButtonClicked);
@@ -92,10 +90,8 @@ void GameplayBallControllerModule::SpawnBall(UserType user, Platform::Vec3 spawn
     data->HoopPosition = hoopPosition;
     // Glossy floors come with the court's reflection setting.
     data->AllowReflection = Application::Helpers::CourtHelper::GetCurrentCourtAllowReflection();
-    if (GameplayModule* gameplay = GameplayLookups::Gameplay())
+    if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "SpawnBall"))
         data->HoopSide = gameplay->HoopSideOf(user);
-    else
-        Core::Missing(OWNER, "SpawnBall", "GameplayModule");
 
     PoolContainer* pools = PoolContainer::Instance();
     if (pools == nullptr) {

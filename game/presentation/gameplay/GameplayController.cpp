@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"
 #include "game/application/input/InputManager.h"
@@ -76,8 +77,7 @@ void GameplayController::DeInitializeInnerMVCs() {
 }
 
 Common::HoopSide GameplayController::PlayerHoopSide(const char* step) {
-    if (GameplayModule* gameplay = Lookups::Gameplay()) return gameplay->HoopSideOf(UserType::Player);
-    Core::Missing(OWNER, step, "GameplayModule");
+    if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, step)) return gameplay->HoopSideOf(UserType::Player);
     return Common::HoopSide::Left;
 }
 
@@ -98,13 +98,11 @@ void GameplayController::OnAddEvents() {
         if (GameplayBallControllerModule* balls = view->GetGameplayBallControllerModule())
             _subscriptions.Add(balls->OnBallShotEvent, this, &GameplayController::OnBallShot);
     }
-    if (GameBallModule* ball = Lookups::Ball()) {
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &GameplayController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnVelocityCalculatedEvent, this, &GameplayController::OnVelocityCalculated);
         _subscriptions.Add(ball->OnSnapStateChangedEvent, this, &GameplayController::OnSnapStateChanged);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameBallModule");
     }
     if (InputManager* input = Lookups::Input())
         _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
@@ -152,7 +150,7 @@ void GameplayController::OnBallPrepareRequested(Core::KEventSender,
         balls->PrepareBall(e.UserType);
     if (e.UserType != UserType::Player || !AllowSnapInitialize() || !_snapController) return;
     _snapController->HideTrajectory();
-    GameBallModule* ballModule = Lookups::Ball();
+    GameBallModule* ballModule = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ballModule == nullptr || !ballModule->AllowSnap()) return;
     const Platform::Vec2 snapVelocity = ballModule->GetSnapVelocity();
     // An assisted shot that cannot be computed has no line to show.
@@ -198,18 +196,15 @@ void GameplayController::OnBallShot(Core::KEventSender, const BallShotEventArgs&
 
 void GameplayController::OnSnapRefreshRequested(Core::KEventSender, const Core::KEventArgs&) {
     if (!AllowSnapInitialize() || !_snapController) return;
-    GameBallModule* ballModule = Lookups::Ball();
+    GameBallModule* ballModule = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
     if (ballModule != nullptr && !ballModule->AllowSnap()) _snapController->HideTrajectory();
 }
 
 void GameplayController::OnTurnFinishSequenceRequested(Core::KEventSender,
                                                        const RequestTurnFinishSequenceEventArgs&) {
     Lookups::PlayClip(OWNER, END_HORN_CLIP);
-    GameplayModule* gameplay = Lookups::Gameplay();
-    if (gameplay == nullptr) {
-        Core::Missing(OWNER, "OnTurnFinishSequenceRequested", "GameplayModule");
-        return;
-    }
+    GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "OnTurnFinishSequenceRequested");
+    if (gameplay == nullptr) return;
     GameplayView* view = View();
     static const GameplayView::UsersActiveBalls none;
     const GameplayView::UsersActiveBalls& balls = view ? view->UsersActiveBallsDictionary() : none;

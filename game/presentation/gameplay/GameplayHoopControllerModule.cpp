@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/ObjectPoolBehaviour.h"
 #include "game/application/modules/GameplayModule.h"
@@ -36,8 +37,7 @@ void GameplayHoopControllerModule::OnHide() {
 }
 
 void GameplayHoopControllerModule::ShowHoops() {
-    GameplayModule* gameplay = GameplayLookups::Gameplay();
-    if (gameplay == nullptr) Core::Missing(OWNER, "ShowHoops", "GameplayModule");
+    GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "ShowHoops");
     for (const HoopSideContainer& container : _hoopSideContainers) {
         if (container.hoopController == nullptr || gameplay == nullptr) continue;
         // The hoop belongs to the user whose side it stands on.

@@ -29,40 +29,10 @@ InputManager* Input() {
     return GameManagerContainer::FindInput();
 }
 
-GameplayModule* Gameplay() {
-    return GameManagerContainer::FindModule<GameplayModule>(GameModuleSlot::Gameplay);
-}
-
-GameBallModule* Ball() {
-    return GameManagerContainer::FindModule<GameBallModule>(GameModuleSlot::Ball);
-}
-
-GameScoreModule* Score() {
-    return GameManagerContainer::FindModule<GameScoreModule>(GameModuleSlot::Score);
-}
-
-GameStatsModule* Stats() {
-    return GameManagerContainer::FindModule<GameStatsModule>(GameModuleSlot::GameStats);
-}
-
-CardModule* Card() {
-    return GameManagerContainer::FindModule<CardModule>(GameModuleSlot::Card);
-}
-
-GameAIModule* AI() {
-    return GameManagerContainer::FindModule<GameAIModule>(GameModuleSlot::AI);
-}
-
-GameHoopBlockModule* HoopBlock() {
-    return GameManagerContainer::FindModule<GameHoopBlockModule>(GameModuleSlot::HoopBlock);
-}
-
 CardSide CardSideOf(const char* owner, Common::UserType user) {
-    if (GameplayModule* gameplay = Gameplay()) {
+    if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(owner, "CardSideOf")) {
         auto it = gameplay->UserCardSideDictionary().find(user);
         if (it != gameplay->UserCardSideDictionary().end()) return it->second;
-    } else {
-        Core::Missing(owner, "CardSideOf", "GameplayModule");
     }
     return user == Common::UserType::Enemy ? CardSide::Right : CardSide::Left;
 }
@@ -87,7 +57,7 @@ const Data::OpponentInfo* Opponent(const char* owner, const char* step) {
 }
 
 std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* step) {
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
     if (settings == nullptr || settings->DataCollection() == nullptr) {
         Core::Missing(owner, step, "SettingsDataRepository");
         return std::nullopt;

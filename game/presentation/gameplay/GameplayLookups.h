@@ -29,19 +29,13 @@ class GameScoreModule;
 class GameStatsModule;
 class InputManager;
 
-// The play field reaches the match's managers and modules through the scene's container at
-// the moment of use: each answers nullptr outside a match or while the part is not made.
+// The play field reaches the match's managers through the scene's container at
+// the moment of use (its modules by slot: GameManagerContainer::FindModule, App::Need): each
+// answers nullptr outside a match or while the part is not made.
 namespace GameplayLookups {
 
 GameStateManager* StateManager();
 InputManager* Input();
-GameplayModule* Gameplay();
-GameBallModule* Ball();
-GameScoreModule* Score();
-GameStatsModule* Stats();
-CardModule* Card();
-GameAIModule* AI();
-GameHoopBlockModule* HoopBlock();
 // The side of the screen the user's cards stand on: the gameplay module's, or without it the
 // sides it always gives (the player's left, the opponent's right), after the skip line.
 CardSide CardSideOf(const char* owner, Common::UserType user);

@@ -93,19 +93,15 @@ void GameplayView::OnHide() {
 
 void GameplayView::OnAddEvents() {
     OnRemoveEvents();
-    if (GameBallModule* ball = Lookups::Ball())
+    if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "OnAddEvents"))
         _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this, &GameplayView::OnBallSpawnRequested);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "GameBallModule");
     if (GameStateManager* state = Lookups::StateManager())
         _subscriptions.Add(state->OnBuzzerBeaterActivatedEvent, this, &GameplayView::OnBuzzerBeaterActivated);
     else
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
-    if (CardModule* cards = Lookups::Card()) {
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameplayView::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameplayView::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "CardModule");
     }
 }
 
@@ -185,7 +181,7 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
     _lives.erase(ball);
 
     const bool scored = data && data->DidBallScored;
-    GameScoreModule* score = Lookups::Score();
+    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (!scored) {
         // Every miss ends the user's combo.
         if (score != nullptr)
@@ -195,19 +191,15 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
     }
     if (user == UserType::Player) {
         if (scored) {
-            if (GameBallModule* ballModule = Lookups::Ball())
+            if (GameBallModule* ballModule = App::Need<GameModuleSlot::Ball>(OWNER, "RemoveFromUsersActiveBallList"))
                 ballModule->ResetShotMissedCount();
-            else
-                Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameBallModule");
         }
         if (OnSnapRefreshRequestedEvent.HasHandlers())
             OnSnapRefreshRequestedEvent.Raise(this, Core::KEventArgs::Empty());
     }
     if (Lookups::StateIs(GameState::BuzzerBeater)) {
-        if (GameplayModule* gameplay = Lookups::Gameplay())
+        if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "RemoveFromUsersActiveBallList"))
             gameplay->UpdateUsersActiveBallList(_usersActiveBallsDictionary);
-        else
-            Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameplayModule");
     }
 }
 
@@ -271,15 +263,13 @@ void GameplayView::CheckBall(BallController* ball, UserType user) {
         data->GroundTouchCount <= Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD) {
         IncreaseScore(*ball, user);
         if (user == UserType::Player) {
-            GameStatsModule* stats = Lookups::Stats();
-            GameScoreModule* score = Lookups::Score();
+            GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "CheckBaskets");
+            GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
             if (stats != nullptr) {
                 stats->IncreaseSuccessfulShotCount(data->ScoreValue);
                 if (score != nullptr &&
                     score->UserCombo(UserType::Player) > stats->GameStats().BestComboCount)
                     stats->RefreshBestComboCount(score->UserCombo(UserType::Player));
-            } else {
-                Core::Missing(OWNER, "CheckBaskets", "GameStatsModule");
             }
         }
     }
@@ -317,23 +307,19 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
             Lookups::PlayClip(OWNER, CLEAN_SHOT_CLIP);
             if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get())
                 hoops->PlayCleanShotAnimation();
-            if (GameStatsModule* stats = Lookups::Stats())
+            if (GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "IncreaseScore"))
                 stats->IncreaseTotalCleanShot();
-            else
-                Core::Missing(OWNER, "IncreaseScore", "GameStatsModule");
         } else {
             Lookups::PlayClip(OWNER, NORMAL_SHOT_CLIP);
         }
     }
     ball.DestroyBall();
-    if (GameScoreModule* score = Lookups::Score())
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "IncreaseScore"))
         score->IncreaseScore(points, cleanShotPoints, user);
-    else
-        Core::Missing(OWNER, "IncreaseScore", "GameScoreModule");
 }
 
 HoopController* GameplayView::HoopOf(UserType user) const {
-    GameplayModule* gameplay = Lookups::Gameplay();
+    GameplayModule* gameplay = GameManagerContainer::FindModule<GameModuleSlot::Gameplay>();
     GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get();
     if (gameplay == nullptr || hoops == nullptr) return nullptr;
     return hoops->HoopOf(gameplay->HoopSideOf(user));
@@ -358,18 +344,13 @@ void GameplayView::OnBallSpawnRequested(Core::KEventSender, const GameBallSpawnR
     else if (AllowShowFreeZoneShootLine(e.UserType))
         ShowFreeZoneShootLine(e.ScoreValue);
     // A spawned ball counts as a shot, thrown or not.
-    if (GameStatsModule* stats = Lookups::Stats())
+    if (GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "OnBallSpawnRequested"))
         stats->IncreaseTotalShotCount(e.ScoreValue);
-    else
-        Core::Missing(OWNER, "OnBallSpawnRequested", "GameStatsModule");
 }
 
 void GameplayView::OnBuzzerBeaterActivated(Core::KEventSender, const BuzzerBeaterActivatedEventArgs&) {
-    GameplayModule* gameplay = Lookups::Gameplay();
-    if (gameplay == nullptr) {
-        Core::Missing(OWNER, "OnBuzzerBeaterActivated", "GameplayModule");
-        return;
-    }
+    GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "OnBuzzerBeaterActivated");
+    if (gameplay == nullptr) return;
     // The last ball may have left between the horn and now.
     if (!GameplayModule::IsAnyBallInTheAir(_usersActiveBallsDictionary))
         gameplay->FinishBuzzerBeaterSequence();

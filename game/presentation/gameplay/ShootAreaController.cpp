@@ -74,7 +74,7 @@ void ShootAreaController::OnShow() {
 void ShootAreaController::InitShootLines() {
     // The player's hoop side is the saved setting for the whole match (the opponent takes
     // the other side), so it is read once here and every later call uses the same side.
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
     if (settings != nullptr && settings->DataCollection() != nullptr)
         _playerHoopSide = settings->GetPlayerHoopSide();
     else {

@@ -89,7 +89,7 @@ void HoopBlockController::DeactivateBlock() {
 bool HoopBlockController::AllowMoveBlock() const {
     if (Data() == nullptr || _transformContent == nullptr || !_transformContent->Owner().ActiveInHierarchy())
         return false;
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     return module != nullptr && module->IsBlockActive(Common::OtherUser(Data()->UserType));
 }
 

@@ -81,7 +81,7 @@ void HoopController::OnHide() {
 void HoopController::InitControllers() {
     InitAnimationControllers();
     if (_references.HoopBlock == nullptr || Data() == nullptr) return;
-    auto* module = GameplayLookups::HoopBlock();
+    auto* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr) {
         // No block can be raised against this hoop: its hand stays away.
         Core::Missing(OWNER, "InitControllers", "GameHoopBlockModule");
@@ -111,25 +111,19 @@ void HoopController::AddEvents() {
     if (Dispatcher* d = _outsideRim.Get())
         _subscriptions.Add(d->OnCollisionEnter2DEvent, this, &HoopController::OnOutsideRimCollisionEnter2D);
 
-    auto* score = GameplayLookups::Score();
+    auto* score = App::Need<GameModuleSlot::Score>(OWNER, "AddEvents");
     if (score != nullptr) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &HoopController::OnComboCountUpdated);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameScoreModule");
     }
-    if (auto* cards = GameplayLookups::Card()) {
+    if (auto* cards = App::Need<GameModuleSlot::Card>(OWNER, "AddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &HoopController::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &HoopController::OnCardUseCompleted);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "CardModule");
     }
-    if (auto* block = GameplayLookups::HoopBlock()) {
+    if (auto* block = App::Need<GameModuleSlot::HoopBlock>(OWNER, "AddEvents")) {
         _subscriptions.Add(block->OnGameHoopBlockActivatedEvent, this,
                            &HoopController::OnGameHoopBlockActivated);
         _subscriptions.Add(block->OnGameHoopBlockDeactivatedEvent, this,
                            &HoopController::OnGameHoopBlockDeactivated);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameHoopBlockModule");
     }
     if (GameStateManager* state = GameManagerContainer::FindState()) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &HoopController::OnTurnStarted);

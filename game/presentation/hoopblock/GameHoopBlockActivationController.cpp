@@ -1,5 +1,6 @@
 #include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
@@ -19,11 +20,8 @@ void GameHoopBlockActivationController::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationController::OnBtnBlockClicked(Core::KEventSender, const Core::KEventArgs&) {
-    auto* module = GameplayLookups::HoopBlock();
-    if (module == nullptr) {
-        Core::Missing("GameHoopBlockActivationController", "OnBtnBlockClicked", "GameHoopBlockModule");
-        return;
-    }
+    auto* module = App::Need<GameModuleSlot::HoopBlock>("GameHoopBlockActivationController", "OnBtnBlockClicked");
+    if (module == nullptr) return;
     if (module->AllowActivateHoopBlock(Common::UserType::Player))
         module->ActivateHoopBlock(Common::UserType::Player);
 }

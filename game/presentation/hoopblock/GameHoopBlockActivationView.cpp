@@ -51,9 +51,8 @@ void GameHoopBlockActivationView::SetSceneReferences(const SceneReferences& refe
 
 void GameHoopBlockActivationView::OnShow() {
     RefreshSide();
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnShow");
     const int threshold = module != nullptr ? module->HoopBlockConfigData().ScoreThresholdForActivation : 0;
-    if (module == nullptr) Core::Missing(OWNER, "OnShow", "GameHoopBlockModule");
     if (_references.TxtProgress != nullptr) _references.TxtProgress->SetText(Progress(0, threshold));
     if (_references.ImgBg != nullptr) {
         Platform::Tweens::Kill(_references.ImgBg);
@@ -89,15 +88,13 @@ void GameHoopBlockActivationView::OnAddEvents() {
         });
         _isClickSubscribed = true;
     }
-    if (GameHoopBlockModule* module = GameplayLookups::HoopBlock()) {
+    if (GameHoopBlockModule* module = App::Need<GameModuleSlot::HoopBlock>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(module->OnGameHoopBlockShotPointUpdatedEvent, this,
                            &GameHoopBlockActivationView::OnGameHoopBlockShotPointUpdated);
         _subscriptions.Add(module->OnGameHoopBlockActivatedEvent, this,
                            &GameHoopBlockActivationView::OnGameHoopBlockActivated);
         _subscriptions.Add(module->OnGameHoopBlockDeactivatedEvent, this,
                            &GameHoopBlockActivationView::OnGameHoopBlockDeactivated);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameHoopBlockModule");
     }
     if (auto* duration = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(duration->OnDurationManagerTimerTickedEvent, this,
@@ -113,11 +110,8 @@ void GameHoopBlockActivationView::OnRemoveEvents() {
 }
 
 void GameHoopBlockActivationView::RefreshState() {
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
-    if (module == nullptr) {
-        Core::Missing(OWNER, "RefreshState", "GameHoopBlockModule");
-        return;
-    }
+    GameHoopBlockModule* module = App::Need<GameModuleSlot::HoopBlock>(OWNER, "RefreshState");
+    if (module == nullptr) return;
     const bool up = module->IsBlockActive(UserType::Player);
     const int meter = module->SuccessfulShotPointCount(UserType::Player);
     const int threshold = module->HoopBlockConfigData().ScoreThresholdForActivation;
@@ -141,14 +135,14 @@ void GameHoopBlockActivationView::RefreshState() {
 }
 
 bool GameHoopBlockActivationView::AllowRefreshTimer() const {
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr || !module->IsBlockActive(UserType::Player)) return false;
     auto it = module->UserTimerMap().find(UserType::Player);
     return it != module->UserTimerMap().end() && it->second != nullptr && it->second->IsWorking();
 }
 
 void GameHoopBlockActivationView::RefreshTimer() {
-    GameHoopBlockModule* module = GameplayLookups::HoopBlock();
+    GameHoopBlockModule* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
     if (module == nullptr || _references.TxtRemainingTime == nullptr) return;
     auto it = module->UserTimerMap().find(UserType::Player);
     if (it == module->UserTimerMap().end() || it->second == nullptr) return;

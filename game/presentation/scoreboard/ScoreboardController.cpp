@@ -34,10 +34,8 @@ std::shared_ptr<ScoreboardModel> ScoreboardController::CreateMatchModel() {
 
 void ScoreboardController::OnAddEvents() {
     OnRemoveEvents();
-    if (GameScoreModule* score = GameplayLookups::Score()) {
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this, &ScoreboardController::OnComboCountUpdated);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");
     }
     if (GameAnimationController* animations = GameAnimationController::Instance()) {
         _subscriptions.Add(animations->ExtraTimeAnimCompletedEvent, this,

@@ -105,8 +105,7 @@ void ScoreboardView::OnDestroy() {
 }
 
 void ScoreboardView::RefreshSide() {
-    GameplayModule* gameplay = GameplayLookups::Gameplay();
-    if (gameplay == nullptr) Core::Missing(OWNER, "RefreshSide", "GameplayModule");
+    GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "RefreshSide");
     const bool mirrored =
         gameplay != nullptr && gameplay->HoopSideOf(UserType::Player) == Common::HoopSide::Right;
     if (mirrored == _sideMirrored) return;
@@ -160,10 +159,8 @@ void ScoreboardView::InitTimerDisplay() {
 
 void ScoreboardView::OnAddEvents() {
     OnRemoveEvents();
-    if (GameScoreModule* score = GameplayLookups::Score()) {
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(score->OnScoreChangedEvent, this, &ScoreboardView::OnScoreChanged);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameScoreModule");
     }
     if (GameStateManager* state = GameplayLookups::StateManager()) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &ScoreboardView::OnTurnStarted);
@@ -173,10 +170,8 @@ void ScoreboardView::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
-    if (CardModule* cards = GameplayLookups::Card()) {
+    if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &ScoreboardView::OnCardUsed);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "CardModule");
     }
     if (auto* flame = _references.PlayerComboAnimViewController)
         _subscriptions.Add(flame->AnimationFinishedEvent, this, &ScoreboardView::OnPlayerFlameFinished);
@@ -191,11 +186,8 @@ void ScoreboardView::OnRemoveEvents() {
 // --- scores ---
 
 void ScoreboardView::UpdateScoreTexts() {
-    GameScoreModule* score = GameplayLookups::Score();
-    if (score == nullptr) {
-        Core::Missing(OWNER, "UpdateScoreTexts", "GameScoreModule");
-        return;
-    }
+    GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "UpdateScoreTexts");
+    if (score == nullptr) return;
     if (BorderedText* text = _references.TxtPlayerScore)
         text->SetText(std::to_string(score->PlayerScore().Value));
     if (BorderedText* text = _references.TxtEnemyScore)

@@ -19,7 +19,7 @@ constexpr const char* GOLD = "GO";
 
 // The rewards of a normal court, or nullptr (logged) for a court the config does not hold.
 const Data::CourtRewardConfig* NormalRewards(const std::string& courtId, const char* step) {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     if (courts == nullptr || courts->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "CourtConfigDataRepository");
         return nullptr;
@@ -35,7 +35,7 @@ const Data::CourtRewardConfig* NormalRewards(const std::string& courtId, const c
 // The rewards of a Blacktop court (the first of that id), or nullptr (logged).
 const Data::CourtRewardConfig* BlacktopRewards(const std::string& courtId, const char* step) {
     const Data::BlacktopConfigDataRepository* blacktop =
-        App::ConfigRepositoryContainer::Instance().BlacktopConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BlacktopConfig>();
     if (blacktop == nullptr || blacktop->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "BlacktopConfigDataRepository");
         return nullptr;
@@ -158,7 +158,7 @@ std::string MatchResultCalculator::RollRewardedBox(const std::string& courtId) {
 }
 
 std::string MatchResultCalculator::RollRewardedBox(const std::string& courtId, Platform::Random& random) {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     if (courts == nullptr || courts->DataCollection() == nullptr) {
         Core::Missing(OWNER, "RollRewardedBox", "CourtConfigDataRepository");
         return {};

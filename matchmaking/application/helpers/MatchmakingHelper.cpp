@@ -29,7 +29,7 @@ const Data::GameplayModeConfigData* CurrentMode() {
 // match with, which is the court config's entry for the mode record's court.
 const Data::CourtConfigInfoData* CurrentNormalCourt(const Data::GameplayModeConfigData& mode,
                                                     const char* step) {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     if (courts == nullptr || courts->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "CourtConfigDataRepository");
         return nullptr;

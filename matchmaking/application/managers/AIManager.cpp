@@ -45,7 +45,7 @@ void AIManager::GetAIPlayerProfile(const std::vector<std::string>& playFabIds) {
 }
 
 void AIManager::GetAllAIPlayerProfiles() {
-    Data::AIConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().AIConfig();
+    Data::AIConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIConfig>();
     const Data::AIConfigDataCollection* collection = config ? config->DataCollection() : nullptr;
     if (collection == nullptr)
         return Core::Missing(OWNER, "GetAllAIPlayerProfiles", "AIConfigDataRepository");
@@ -85,7 +85,7 @@ void AIManager::OnRequestSuccess_GetAIPlayerProfile(const Backend::PFC_GetAIPlay
         for (const Platform::PlayFab::PlayerProfileModel& model : response->Data->PlayerProfileList)
             profiles.push_back(ToPlayerProfile(model));
     }
-    Data::AIDataRepository* repository = App::RepositoryContainer::Instance().AI();
+    Data::AIDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AI>();
     if (repository == nullptr) {
         // Nobody could read the profiles: the listeners must not hear that they are there.
         return Core::Missing(OWNER, "OnRequestSuccess_GetAIPlayerProfile", "AIDataRepository");

@@ -68,7 +68,7 @@ void MatchmakingManager::OnEnd() {
 
 Data::MatchConfigData MatchmakingManager::MatchConfig() const {
     Data::MatchmakingConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().MatchmakingConfig();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::MatchmakingConfig>();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {
         Core::Missing(OWNER, "MatchConfig", "MatchmakingConfigDataRepository");
@@ -170,7 +170,7 @@ void MatchmakingManager::SendGameplayEndAnalytics(MatchType matchType,
 void MatchmakingManager::QuitGameProcess(MatchType matchType, const std::string& courtId) {
     Platform::Log::Info("MatchmakingManager.QuitGameProcess - MatchType: {0}, CourtId: {1}",
                         Platform::EnumName(matchType), courtId);
-    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Stats();
+    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>();
     if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, "QuitGameProcess")) {
         if (repository == nullptr || repository->DataCollection() == nullptr) {
             Core::Missing(OWNER, "QuitGameProcess", "StatsDataRepository");

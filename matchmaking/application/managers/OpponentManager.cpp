@@ -89,7 +89,7 @@ void OpponentManager::CreateOpponentInfo(const std::string& courtId, int playerW
     Data::OpponentInfo info;
     info.ProfileData.Name = DrawName();
     info.ProfileData.AvatarId = GetRandomAvatarId();
-    if (auto* balls = Collection(Configs().BallConfig(), "CreateOpponentInfo", "BallConfigDataRepository")) {
+    if (auto* balls = Collection(Configs().Get<App::ConfigRepositorySlot::BallConfig>(), "CreateOpponentInfo", "BallConfigDataRepository")) {
         const auto& list = balls->BallConfigDataList;
         if (!list.empty())
             info.ProfileData.BallId =
@@ -140,7 +140,7 @@ std::string OpponentManager::DrawName() {
         playerName = profile->PlayerProfileData().Name.value_or("");
 
     const auto* config =
-        Collection(Configs().OpponentNameConfig(), "DrawName", "OpponentNameConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::OpponentNameConfig>(), "DrawName", "OpponentNameConfigDataRepository");
     const std::vector<std::string> noNames;
     const std::vector<std::string>& names = config ? config->OpponentNameConfigData.NameList : noNames;
 
@@ -156,7 +156,7 @@ std::string OpponentManager::DrawName() {
         return "Player_" + std::to_string(n);
     }
 
-    Data::OpponentNameDataRepository* repository = App::RepositoryContainer::Instance().OpponentName();
+    Data::OpponentNameDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::OpponentName>();
     Data::OpponentNameDataRepositoryCollection* used = repository ? repository->DataCollection() : nullptr;
     if (used == nullptr) {
         Core::Missing(OWNER, "DrawName", "OpponentNameDataRepository");
@@ -189,7 +189,7 @@ std::string OpponentManager::DrawName() {
 
 int OpponentManager::DrawLevel(const std::string& courtId) {
     const auto* config =
-        Collection(Configs().AILevelCourtConfig(), "DrawLevel", "AILevelCourtConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::AILevelCourtConfig>(), "DrawLevel", "AILevelCourtConfigDataRepository");
     const std::vector<Data::AILevelConfigData>* table = nullptr;
     if (config != nullptr) {
         const auto& ranges = config->AILevelRangeCourtConfigDataList;
@@ -226,7 +226,7 @@ int OpponentManager::DrawLevel(const std::string& courtId) {
 void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
     // The characters manager only hands on its configuration, so the configuration is read here.
     const auto* characters =
-        Collection(Configs().CharacterConfig(), "DrawCharacter", "CharacterConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::CharacterConfig>(), "DrawCharacter", "CharacterConfigDataRepository");
     if (characters == nullptr) return;
     const int level = info.Level;
 
@@ -259,7 +259,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
     }
 
     const auto* rule =
-        Collection(Configs().AICharacterConfig(), "DrawCharacter", "AICharacterConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>(), "DrawCharacter", "AICharacterConfigDataRepository");
     if (rule == nullptr) return;
     const Data::PremiumCharacterSelectionConfig& selection = rule->PremiumCharacterSelectionConfigData;
     const auto& premiums = characters->PremiumCharacterConfigDataList;
@@ -334,7 +334,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
 
 int OpponentManager::DrawWinStreak(int playerWinStreak, int level) {
     const auto* stats =
-        Collection(Configs().OpponentStatsConfig(), "DrawWinStreak", "OpponentStatsConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::OpponentStatsConfig>(), "DrawWinStreak", "OpponentStatsConfigDataRepository");
     if (stats == nullptr) return 0;
     const auto& rows = stats->WinStreakConfigDataList;
     if (rows.empty()) {
@@ -359,7 +359,7 @@ int OpponentManager::DrawWinStreak(int playerWinStreak, int level) {
 }
 
 Data::AIShotConfigData OpponentManager::DrawShotConfig(const std::string& courtId, int level) {
-    const auto* shots = Collection(Configs().AIShotConfig(), "DrawShotConfig", "AIShotConfigDataRepository");
+    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "DrawShotConfig", "AIShotConfigDataRepository");
     if (shots == nullptr) return {};
     if (IsManipulatedAIDataActive()) {
         const auto& list = shots->ManipulatedAIShotConfigData.CourtBasedAIShotConfigDataList;
@@ -386,7 +386,7 @@ Data::AIShotConfigData OpponentManager::DrawShotConfig(const std::string& courtI
 
 void OpponentManager::DrawShownRatios(Data::OpponentInfo& info) {
     const auto* stats =
-        Collection(Configs().OpponentStatsConfig(), "DrawShownRatios", "OpponentStatsConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::OpponentStatsConfig>(), "DrawShownRatios", "OpponentStatsConfigDataRepository");
     if (stats == nullptr) return;
     const auto* row = RowForLevel(stats->ShotRatioConfigDataList, info.Level, "DrawShownRatios");
     if (row == nullptr) {
@@ -399,7 +399,7 @@ void OpponentManager::DrawShownRatios(Data::OpponentInfo& info) {
 }
 
 Utilities::MinMaxEntity OpponentManager::ShootTimeRange(const std::string& courtId) const {
-    const auto* shots = Collection(Configs().AIShotConfig(), "ShootTimeRange", "AIShotConfigDataRepository");
+    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "ShootTimeRange", "AIShotConfigDataRepository");
     if (shots == nullptr) return {};
     if (IsManipulatedAIDataActive()) {
         const auto& list = shots->ManipulatedAIShotConfigData.ManipulatedCourtShotTimeConfigList;
@@ -450,7 +450,7 @@ int OpponentManager::CareerMatchCount(const char* step) const {
 
 bool OpponentManager::IsManipulatedAIDataOverridden() const {
     const auto* shots =
-        Collection(Configs().AIShotConfig(), "IsManipulatedAIDataOverridden", "AIShotConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "IsManipulatedAIDataOverridden", "AIShotConfigDataRepository");
     if (shots == nullptr) return false;
     const auto& overridden = shots->ManipulatedAIShotConfigData.ManipulationOverriddenMatches;
     const int match = Platform::Saturating::Add(CareerMatchCount("IsManipulatedAIDataOverridden"), 1);
@@ -460,7 +460,7 @@ bool OpponentManager::IsManipulatedAIDataOverridden() const {
 bool OpponentManager::IsManipulatedAIDataActive() const {
     if (IsManipulatedAIDataOverridden()) return false;
     const auto* shots =
-        Collection(Configs().AIShotConfig(), "IsManipulatedAIDataActive", "AIShotConfigDataRepository");
+        Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "IsManipulatedAIDataActive", "AIShotConfigDataRepository");
     if (shots == nullptr) return false;
     return shots->ManipulatedAIShotConfigData.ManipulatedMatchCount >=
            CareerMatchCount("IsManipulatedAIDataActive");
@@ -468,20 +468,20 @@ bool OpponentManager::IsManipulatedAIDataActive() const {
 
 int OpponentManager::GetRequiredMatchCountForAIShotRatioManipulation() const {
     const auto* shots =
-        Collection(Configs().AIShotConfig(), "GetRequiredMatchCountForAIShotRatioManipulation",
+        Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "GetRequiredMatchCountForAIShotRatioManipulation",
                    "AIShotConfigDataRepository");
     return shots ? shots->ManipulatedAIShotConfigData.ManipulatedMatchCount : 0;
 }
 
 int OpponentManager::GetRequiredAIScoreBeforeManipulation() const {
-    const auto* shots = Collection(Configs().AIShotConfig(), "GetRequiredAIScoreBeforeManipulation",
+    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "GetRequiredAIScoreBeforeManipulation",
                                    "AIShotConfigDataRepository");
     return shots ? shots->ManipulatedAIShotConfigData.RequiredAIScoreBeforeManipulation : 0;
 }
 
 int OpponentManager::GetRequiredScoreDifferenceForAIShotRatioManipulation() const {
     const char* step = "GetRequiredScoreDifferenceForAIShotRatioManipulation";
-    const auto* shots = Collection(Configs().AIShotConfig(), step, "AIShotConfigDataRepository");
+    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), step, "AIShotConfigDataRepository");
     if (shots == nullptr) return 0;
     const Data::ManipulatedAIShotConfigData& m = shots->ManipulatedAIShotConfigData;
     return CareerMatchCount(step) == 0 ? m.TutorialRequiredScoreDifference : m.RequiredScoreDifference;
@@ -489,7 +489,7 @@ int OpponentManager::GetRequiredScoreDifferenceForAIShotRatioManipulation() cons
 
 float OpponentManager::GetShotManipulationWinStreakRatio() const {
     const char* step = "GetShotManipulationWinStreakRatio";
-    const auto* shots = Collection(Configs().AIShotConfig(), step, "AIShotConfigDataRepository");
+    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), step, "AIShotConfigDataRepository");
     if (shots == nullptr || !shots->MatchStreakConfigData || IsManipulatedAIDataActive()) return 1.0f;
     const auto& config = shots->MatchStreakConfigData->WinStreakConfig;
     if (!config) return 1.0f;
@@ -500,7 +500,7 @@ float OpponentManager::GetShotManipulationWinStreakRatio() const {
 
 float OpponentManager::GetShotManipulationLoseStreakRatio() const {
     const char* step = "GetShotManipulationLoseStreakRatio";
-    const auto* shots = Collection(Configs().AIShotConfig(), step, "AIShotConfigDataRepository");
+    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), step, "AIShotConfigDataRepository");
     if (shots == nullptr || !shots->MatchStreakConfigData) return 1.0f;
     const auto& config = shots->MatchStreakConfigData->LoseStreakConfig;
     if (!config) return 1.0f;

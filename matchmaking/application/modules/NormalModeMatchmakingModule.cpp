@@ -68,7 +68,7 @@ bool IsTutorialMatch() {
 }
 
 const Data::CourtConfigInfoData* FindCourt(const std::string& courtId) {
-    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().CourtConfig();
+    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     return courts != nullptr ? courts->GetCourtConfig(courtId) : nullptr;
 }
 

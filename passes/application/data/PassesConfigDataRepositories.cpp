@@ -47,7 +47,7 @@ void DailyPassConfigDataRepository::OnInjectDataCollection(
     if (!KTitleDataReader::TakeRecord(ClassName(), "DailyPassConfig_v4", collection, settings.Options()))
         return;
 
-    const BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().BoxConfig();
+    const BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     const BoxConfigDataCollection* boxConfig = boxes != nullptr ? boxes->DataCollection() : nullptr;
     if (boxConfig == nullptr) {
         Platform::Log::Info(

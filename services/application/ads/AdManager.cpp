@@ -306,7 +306,7 @@ bool AdManager::AllowShowInterstitialVideo() {
 
     const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, STEP);
     if (stats == nullptr) return false;
-    Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().AdConfig();
+    Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
     if (config == nullptr || config->DataCollection() == nullptr) {
         Core::Missing(OWNER, STEP, "AdConfigDataRepository");
         return false;

@@ -47,7 +47,7 @@ constexpr const char* OWNER = "NoAdsManager";
 constexpr float TIMER_INTERVAL = 1.0f;
 
 Data::NoAdsDataRepository* Repository(const char* step) {
-    Data::NoAdsDataRepository* repository = App::RepositoryContainer::Instance().NoAds();
+    Data::NoAdsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>();
     if (repository == nullptr || repository->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "NoAdsDataRepository");
         return nullptr;
@@ -61,7 +61,7 @@ Data::NoAdsDataRepositoryCollection* Collection(const char* step) {
 }
 
 const Data::InterstitialAdsConfigData* InterstitialConfig(const char* step) {
-    const Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().AdConfig();
+    const Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
     if (config == nullptr || config->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "AdConfigDataRepository");
         return nullptr;

@@ -31,7 +31,7 @@ using Tessaly::Services::Timer::KTimer;
 using AppStateRepository = Data::AppStateDataRepository;
 
 AppStateRepository* AppState(const char* step) {
-    AppStateRepository* repository = App::RepositoryContainer::Instance().AppState();
+    AppStateRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>();
     if (repository == nullptr || repository->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "AppStateDataRepository");
         return nullptr;
@@ -107,7 +107,7 @@ void SkAdNetworkManager::OnConversionValueTimerRestart(KTimer& timer, float) {
 // --- the tag ---
 
 bool SkAdNetworkManager::AllowGetLTVTag() const {
-    const Data::PlayerProfileDataRepository* profile = App::RepositoryContainer::Instance().PlayerProfile();
+    const Data::PlayerProfileDataRepository* profile = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>();
     if (profile == nullptr || profile->DataCollection() == nullptr) {
         Core::Missing(OWNER, "AllowGetLTVTag", "PlayerProfileDataRepository");
         return false;

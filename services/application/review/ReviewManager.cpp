@@ -29,7 +29,7 @@ namespace {
 constexpr const char* OWNER = "ReviewManager";
 
 Data::ReviewDataRepository* Repository(const char* step) {
-    Data::ReviewDataRepository* repository = App::RepositoryContainer::Instance().Review();
+    Data::ReviewDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Review>();
     if (repository == nullptr || repository->DataCollection() == nullptr) {
         Core::Missing(OWNER, step, "ReviewDataRepository");
         return nullptr;
@@ -103,7 +103,7 @@ void ReviewManager::OnBuild() {
 }
 
 int ReviewManager::MinLevelToShowGameEndRatePopup() const {
-    const Data::RateConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().RateConfig();
+    const Data::RateConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::RateConfig>();
     if (config == nullptr || config->DataCollection() == nullptr) {
         Core::Missing(OWNER, "MinLevelToShowGameEndRatePopup", "RateConfigDataRepository");
         return 0;

@@ -24,7 +24,7 @@ constexpr const char* OWNER = "NoAdsRewardEndPopup";
 
 void NoAdsRewardEndPopup::OnShow() {
     if (!Data()) SetData(std::make_shared<Data::NoAdsRewardEndPopupData>());
-    Data::NoAdsDataRepository* repository = App::RepositoryContainer::Instance().NoAds();
+    Data::NoAdsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>();
     if (repository != nullptr && repository->DataCollection() != nullptr)
         repository->DataCollection()->NoAdsRewardEndPopupShown = true;
     else

@@ -131,7 +131,7 @@ protected:
         engine.Tick(FRAME);
     }
 
-    Data::CardConfigDataCollection& Cards() const { return *container.CardConfig()->DataCollection(); }
+    Data::CardConfigDataCollection& Cards() const { return *container.Get<ConfigRepositorySlot::CardConfig>()->DataCollection(); }
     Data::CardConfigData& Live(CardId card) const {
         return *Cards().CardConfigDataList.at(static_cast<int>(card));
     }

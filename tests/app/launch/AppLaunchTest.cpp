@@ -106,7 +106,7 @@ TEST_F(AppLaunchTest, TheLaunchReportsItsSessionBalancesAndTimedStepsToAnalytics
 TEST_F(AppLaunchTest, APlayerPastTheTutorialScenesOpensTheLobbyOnceEveryAssetGroupIsReady) {
     StartApp();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
-    RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.ScenePartState =
+    RepositoryContainer::Instance().Get<RepositorySlot::Tutorial>()->DataCollection()->TutorialData.ScenePartState =
         Data::TutorialPartState::Complete;
     StopApp();
 
@@ -122,18 +122,18 @@ TEST_F(AppLaunchTest, ASecondRunLogsInAsTheSamePlayerAndKeepsItsRepositories) {
     const std::string playFabId = Backend::PlayFabLoginDataStore::PlayFabId();
     ASSERT_FALSE(guid.empty());
     ASSERT_FALSE(playFabId.empty());
-    RepositoryContainer::Instance().NoAds()->DataCollection()->NoAdsMatchRequirementCount = 7;
+    RepositoryContainer::Instance().Get<RepositorySlot::NoAds>()->DataCollection()->NoAdsMatchRequirementCount = 7;
     // The balances are the server's: the launch's inventory puts them back.
-    const int serverCoins = RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value;
-    RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = serverCoins + 777;
+    const int serverCoins = RepositoryContainer::Instance().Get<RepositorySlot::Currency>()->DataCollection()->CoinData.Value;
+    RepositoryContainer::Instance().Get<RepositorySlot::Currency>()->DataCollection()->CoinData.Value = serverCoins + 777;
     StopApp();  // the quit saves every player repository
 
     StartApp();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayerLoginGuid(), guid);
     EXPECT_EQ(Backend::PlayFabLoginDataStore::PlayFabId(), playFabId);
-    EXPECT_EQ(RepositoryContainer::Instance().NoAds()->DataCollection()->NoAdsMatchRequirementCount, 7);
-    EXPECT_EQ(RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value, serverCoins);
+    EXPECT_EQ(RepositoryContainer::Instance().Get<RepositorySlot::NoAds>()->DataCollection()->NoAdsMatchRequirementCount, 7);
+    EXPECT_EQ(RepositoryContainer::Instance().Get<RepositorySlot::Currency>()->DataCollection()->CoinData.Value, serverCoins);
 }
 
 constexpr const char* CHAIN_STOPPED = "AppController.AppLauncher.Launch_ServiceContainer Fail";
@@ -273,12 +273,12 @@ TEST_F(AppLaunchTest, APauseStampsTheLastOnlineTimeAndSavesEveryPlayerRepository
     StartApp();
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
     RepositoryContainer& repositories = RepositoryContainer::Instance();
-    repositories.Currency()->DataCollection()->CoinData.Value = 555;
+    repositories.Get<RepositorySlot::Currency>()->DataCollection()->CoinData.Value = 555;
     RunFor(1.0);
 
     engine->Pause(true);
     const Platform::DateTime pausedAt = Platform::DateTime::UtcNow();
-    EXPECT_EQ(repositories.AppState()->DataCollection()->AppStateData.LastOnlineTime, pausedAt);
+    EXPECT_EQ(repositories.Get<RepositorySlot::AppState>()->DataCollection()->AppStateData.LastOnlineTime, pausedAt);
     EXPECT_NE(folder.Read("data/Data/Common/Currency.json").find("555"), std::string::npos);
     EXPECT_NE(folder.Read("data/Data/Common/AppState.json").find(pausedAt.ToIso8601().substr(0, 19)),
               std::string::npos);
@@ -290,7 +290,7 @@ TEST_F(AppLaunchTest, APauseSavesNothingWhileAPlayerRepositoryFailedToLoad) {
     ASSERT_TRUE(RunUntilScene("02-Tutorial"));
     RepositoryContainer& repositories = RepositoryContainer::Instance();
     ASSERT_FALSE(repositories.Ready());
-    repositories.Currency()->DataCollection()->CoinData.Value = 555;
+    repositories.Get<RepositorySlot::Currency>()->DataCollection()->CoinData.Value = 555;
 
     engine->Pause(true);
     EXPECT_FALSE(folder.Exists("data/Data/Common/Currency.json") &&
@@ -303,7 +303,7 @@ TEST_F(AppLaunchTest, WhileAFullScreenAdvertShowsPauseAndResumeDoNothing) {
     auto* ad = AppManagerContainer::Instance()->Get<AppManagerSlot::Ad>();
     ASSERT_NE(ad, nullptr);
     ad->OnFullScreenAdShowing();  // runs the exit handling once, before the advert
-    RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = 444;
+    RepositoryContainer::Instance().Get<RepositorySlot::Currency>()->DataCollection()->CoinData.Value = 444;
 
     engine->Pause(true);
     engine->Pause(false);

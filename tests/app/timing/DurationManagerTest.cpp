@@ -183,7 +183,7 @@ protected:
     }
     // What the root controller does on exit: the last online time, then the exit event.
     void LeaveApp() {
-        repositories.AppState()->DataCollection()->AppStateData.LastOnlineTime = Platform::DateTime::UtcNow();
+        repositories.Get<Swishvale::App::RepositorySlot::AppState>()->DataCollection()->AppStateData.LastOnlineTime = Platform::DateTime::UtcNow();
         Exit();
     }
     // On return: the enter event, then the managers' re-begin at the end of the frame.

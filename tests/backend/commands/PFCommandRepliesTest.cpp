@@ -42,14 +42,14 @@ protected:
     }
 
     std::vector<std::unique_ptr<TimedBoxData>>& Boxes() {
-        return container.Box()->DataCollection()->TimedBoxDataList;
+        return container.Get<App::RepositorySlot::Box>()->DataCollection()->TimedBoxDataList;
     }
-    Data::CurrencyDataRepositoryCollection& Currency() { return *container.Currency()->DataCollection(); }
+    Data::CurrencyDataRepositoryCollection& Currency() { return *container.Get<App::RepositorySlot::Currency>()->DataCollection(); }
     // Nothing written to the player's files and nothing marked for the cloud save.
     void ExpectNothingSaved() {
         EXPECT_TRUE(folders.PlayerFiles().empty());
-        EXPECT_FALSE(container.Box()->IsDirty());
-        EXPECT_FALSE(container.Currency()->IsDirty());
+        EXPECT_FALSE(container.Get<App::RepositorySlot::Box>()->IsDirty());
+        EXPECT_FALSE(container.Get<App::RepositorySlot::Currency>()->IsDirty());
     }
 
     Tessaly::Testing::ContainerTestFolders folders;

@@ -21,7 +21,7 @@ protected:
         repositories.Init();
         repositories.Launch();
         ASSERT_TRUE(repositories.Ready());
-        auto& boards = repositories.Leaderboard()->DataCollection()->LeaderboardList;
+        auto& boards = repositories.Get<App::RepositorySlot::Leaderboard>()->DataCollection()->LeaderboardList;
         boards.clear();
         boards.push_back(Board("Crown", 0));
         boards.push_back(Board("Ring", 5));

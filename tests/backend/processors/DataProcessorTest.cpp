@@ -100,10 +100,10 @@ protected:
 
     static Platform::SettingsStore& Settings() { return Platform::SettingsStore::Shared(); }
     static Data::CurrencyDataRepositoryCollection& Currency() {
-        return *App::RepositoryContainer::Instance().Currency()->DataCollection();
+        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>()->DataCollection();
     }
     static Data::NoAdsDataRepositoryCollection& NoAds() {
-        return *App::RepositoryContainer::Instance().NoAds()->DataCollection();
+        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->DataCollection();
     }
     static void GiveFreeBoxRecord() {
         PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData =
@@ -166,7 +166,7 @@ TEST_F(DataProcessorTest, AFirstLaunchSendsTheAvatarThenTheFiveEntriesInOrderAnd
     ASSERT_NE(DataProcessor::Instance().GetCommandDataState(COINS), nullptr);
     EXPECT_TRUE(DataProcessor::Instance().GetCommandDataState(COINS)->HasData());
     EXPECT_NE(PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData, nullptr);
-    EXPECT_EQ(App::RepositoryContainer::Instance().Box()->DataCollection()->FreeBoxData.StartDate.ToUnixMs(),
+    EXPECT_EQ(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>()->DataCollection()->FreeBoxData.StartDate.ToUnixMs(),
               START_MS);
     EXPECT_EQ(Settings().GetInt("FreeBoxInitialized", -1), 1);
     ASSERT_NE(PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData, nullptr);

@@ -78,10 +78,10 @@ protected:
 
     static App::RepositoryContainer& Repositories() { return App::RepositoryContainer::Instance(); }
     static Data::CurrencyDataRepositoryCollection& Currency() {
-        return *Repositories().Currency()->DataCollection();
+        return *Repositories().Get<App::RepositorySlot::Currency>()->DataCollection();
     }
-    static bool NoAdsBought() { return Repositories().NoAds()->GetNoAdsPurchasedState(); }
-    static bool Valuable() { return Repositories().PlayerProfile()->GetPlayerValuableState(); }
+    static bool NoAdsBought() { return Repositories().Get<App::RepositorySlot::NoAds>()->GetNoAdsPurchasedState(); }
+    static bool Valuable() { return Repositories().Get<App::RepositorySlot::PlayerProfile>()->GetPlayerValuableState(); }
 
     static ItemInstance Item(const std::string& itemId, std::optional<std::string> itemClass) {
         ItemInstance item;
@@ -111,8 +111,8 @@ TEST_F(InventoryProcessorTest, OnlyAnItemOfTheNoAdsClassMarksNoAdsBoughtAndThePl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         heard.clear();
-        Repositories().NoAds()->SetNoAdsPurchasedState(false);
-        Repositories().PlayerProfile()->SetPlayerValuableState(false);
+        Repositories().Get<App::RepositorySlot::NoAds>()->SetNoAdsPurchasedState(false);
+        Repositories().Get<App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(false);
         module->inventory = c.inventory;
 
         Launch();
@@ -134,10 +134,10 @@ TEST_F(InventoryProcessorTest, OnlyAnItemOfTheNoAdsClassMarksNoAdsBoughtAndThePl
 TEST_F(InventoryProcessorTest, BalancesAndBoxesComeFromTheInventoryAndAGemlessMapKeepsTheGems) {
     Currency().CoinData.Value = 10;
     Currency().GemData.Value = 33;
-    Data::BoxDataRepositoryCollection& boxes = *Repositories().Box()->DataCollection();
+    Data::BoxDataRepositoryCollection& boxes = *Repositories().Get<App::RepositorySlot::Box>()->DataCollection();
     boxes.TimedBoxDataList.clear();
     boxes.TimedBoxDataList.push_back(
-        Repositories().Box()->CreateTimedBoxData(Swishvale::Testing::TimedBoxItem("saved")));
+        Repositories().Get<App::RepositorySlot::Box>()->CreateTimedBoxData(Swishvale::Testing::TimedBoxItem("saved")));
     module->balances = {{"GO", 480}, {"XP", 5}};
     module->inventory = {Swishvale::Testing::TimedBoxItem("won")};
 

@@ -88,7 +88,7 @@ TEST_F(PlayFabCardAndHoopBlockTitleDataTest, TheShippedCardsReadAsTheirClassesIn
     container.Init();
     container.Launch();
     ASSERT_TRUE(container.Ready());
-    const Data::CardConfigDataCollection& config = *container.CardConfig()->DataCollection();
+    const Data::CardConfigDataCollection& config = *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CardConfig>()->DataCollection();
     ExpectTheTwelveClasses(config.CardConfigDataList, "ConfigCard");
     EXPECT_EQ(config.OriginalCardConfigDataList.size(), 12u);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "names no power-up card"));

@@ -342,14 +342,14 @@ protected:
         Platform::DataFolder::Set(_folder.Path());
         App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
         configs.Init();
-        configs.LoadRepository(*configs.GetRepositoryInfo(configs.BoxConfig()));
-        configs.LoadRepository(*configs.GetRepositoryInfo(configs.CardConfig()));
-        ASSERT_NE(configs.BoxConfig()->DataCollection(), nullptr);
-        ASSERT_NE(configs.CardConfig()->DataCollection(), nullptr);
+        configs.LoadRepository(*configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::BoxConfig>()));
+        configs.LoadRepository(*configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::CardConfig>()));
+        ASSERT_NE(configs.Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection(), nullptr);
+        ASSERT_NE(configs.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection(), nullptr);
     }
 
     static const Data::BoxConfigDataCollection& Boxes() {
-        return *App::ConfigRepositoryContainer::Instance().BoxConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection();
     }
 
     Platform::Testing::TempFolder _folder;
@@ -372,7 +372,7 @@ TEST_F(ShippedBoxTablesTest, EveryTableRollsToAnEndAtLevelsOneToTen) {
     ASSERT_GE(tables.size(), 30u);
 
     const CardConfigList& cards =
-        App::ConfigRepositoryContainer::Instance().CardConfig()->GetCardConfigDataList();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->GetCardConfigDataList();
     ASSERT_FALSE(cards.empty());
     Platform::LogCapture quiet;
     SeededRandom random(2024);

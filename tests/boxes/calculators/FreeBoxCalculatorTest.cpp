@@ -89,10 +89,10 @@ TEST(FreeBoxCalculatorTest, TheGameRollUsesTheTableOfTheLatestUnlockedPlayableCo
         data.AllowShowComingSoon = comingSoon;
         return data;
     };
-    App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection()->CourtConfigInfoDataList = {
+    App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList = {
         court("1", 1, false), court("2", 3, false), court("3", 6, true)};
     Data::FreeBoxConfigData& config =
-        App::ConfigRepositoryContainer::Instance().BoxConfig()->DataCollection()->FreeBoxConfigData;
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection()->FreeBoxConfigData;
     config.DropRates = {{"1", {{"One", 100}}}, {"2", {{"Two", 100}}}, {"3", {{"Three", 100}}}};
 
     const struct {
@@ -101,7 +101,7 @@ TEST(FreeBoxCalculatorTest, TheGameRollUsesTheTableOfTheLatestUnlockedPlayableCo
     } cases[] = {{7, "Two"}, {2, "One"}, {0, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = c.level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = c.level;
         EXPECT_EQ(FreeBoxCalculator::RollFreeBox(), c.box);
     }
     App::ConfigRepositoryContainer::Instance().Init();  // the edited configs stay with the test

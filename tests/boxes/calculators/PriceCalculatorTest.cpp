@@ -162,9 +162,9 @@ TEST(PriceCalculatorTest, WithoutAPriceConfigurationTheCallersGetReadFromTheBoxC
 
     // The shipped defaults, loaded as the launch loads them.
     container.Launch();
-    ASSERT_NE(container.BoxConfig(), nullptr);
-    ASSERT_NE(container.BoxConfig()->DataCollection(), nullptr);
-    const auto& timedBoxes = container.BoxConfig()->DataCollection()->TimedBoxConfigDataList;
+    ASSERT_NE(container.Get<App::ConfigRepositorySlot::BoxConfig>(), nullptr);
+    ASSERT_NE(container.Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection(), nullptr);
+    const auto& timedBoxes = container.Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection()->TimedBoxConfigDataList;
     EXPECT_EQ(PriceCalculator::CalculateUnlockingBoxGemPrice(180), 1);
     EXPECT_EQ(PriceCalculator::CalculateUnlockingBoxGemPrice(420), 3);
     EXPECT_EQ(PriceCalculator::CalculateInstantUnlockSlotFullBoxGemPrice("RareBox", timedBoxes), 18);

@@ -53,7 +53,7 @@ protected:
     }
 
     void SetBoxPart(TutorialPartState state) {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
             state;
     }
 
@@ -266,7 +266,7 @@ TEST_F(BoxDataRepositoryTest, TheTutorialBoxIsMadeOnceWhileTheBoxPartIsNotComple
 TEST_F(BoxDataRepositoryTest, WithoutTheTutorialsProgressTheTutorialBoxIsLeftAsItIs) {
     App::RepositoryContainer::Instance().Init();
     Boxes().Load();
-    ASSERT_EQ(App::RepositoryContainer::Instance().Tutorial()->DataCollection(), nullptr);
+    ASSERT_EQ(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection(), nullptr);
     log.Clear();
     Boxes().CreateInventoryBoxItems({Item("CommonBox", "a", Timed())});
     EXPECT_EQ(Collection().TutorialBoxData, nullptr);

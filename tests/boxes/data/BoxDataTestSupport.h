@@ -68,10 +68,10 @@ protected:
         App::ConfigRepositoryContainer::Instance().Launch();
     }
 
-    BoxDataRepository& Boxes() { return *App::RepositoryContainer::Instance().Box(); }
+    BoxDataRepository& Boxes() { return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>(); }
     BoxDataRepositoryCollection& Collection() { return *Boxes().DataCollection(); }
     const BoxConfigDataRepository& Config() {
-        return *App::ConfigRepositoryContainer::Instance().BoxConfig();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     }
     const BoxConfigDataCollection& ConfigCollection() { return *Config().DataCollection(); }
 

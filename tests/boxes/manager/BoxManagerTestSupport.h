@@ -101,7 +101,7 @@ protected:
         services = AddServicesWithAnalytics();
 
         LoadRepositories();
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
             Data::TutorialPartState::Complete;
         clock = Add<App::AppManagerSlot::Duration>();
         currency = Add<App::AppManagerSlot::Currency>();
@@ -172,7 +172,7 @@ protected:
         manager->OnFreeBoxRefreshFailedEvent.Add(plain("free box refused"));
     }
 
-    Data::BoxDataRepository& Boxes() { return *App::RepositoryContainer::Instance().Box(); }
+    Data::BoxDataRepository& Boxes() { return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>(); }
     // The player's count of that card, 0 without a stack.
     int Owned(Common::CardId card) {
         const Data::CardData* stack = cards->GetCardPlayerData(card);

@@ -64,10 +64,10 @@ protected:
     std::int64_t PlayerPastTheTutorial() {
         StartApp();
         EXPECT_TRUE(RunUntilScene("02-Tutorial"));
-        auto& tutorial = RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
+        auto& tutorial = RepositoryContainer::Instance().Get<RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
         tutorial.ScenePartState = Data::TutorialPartState::Complete;
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
-        RepositoryContainer::Instance().Tutorial()->DataCollection()->SceneTutorialRewardData->IsRewardGiven =
+        RepositoryContainer::Instance().Get<RepositorySlot::Tutorial>()->DataCollection()->SceneTutorialRewardData->IsRewardGiven =
             true;
         const auto account =
             backend->Store().FindAccountByPlayFabId(Backend::PlayFabLoginDataStore::PlayFabId());
@@ -104,7 +104,7 @@ protected:
 
     static int OwnedCards(Common::CardId card) {
         for (const Data::CardData& owned :
-             RepositoryContainer::Instance().Card()->DataCollection()->CardDataList)
+             RepositoryContainer::Instance().Get<RepositorySlot::Card>()->DataCollection()->CardDataList)
             if (owned.CardId == card) return owned.Count;
         return 0;
     }
@@ -167,7 +167,7 @@ TEST_F(BoxOpenEndToEndTest,
     EXPECT_GE(gems, 1);
     EXPECT_EQ(backend->Store().Balance(account, "GO"), goBefore + gold);
     EXPECT_EQ(backend->Store().Balance(account, "GM"), gmBefore + gems);
-    const auto& local = *RepositoryContainer::Instance().Currency()->DataCollection();
+    const auto& local = *RepositoryContainer::Instance().Get<RepositorySlot::Currency>()->DataCollection();
     EXPECT_EQ(local.CoinData.Value, backend->Store().Balance(account, "GO"));
     EXPECT_EQ(local.GemData.Value, backend->Store().Balance(account, "GM"));
     int cardsWon = 0;

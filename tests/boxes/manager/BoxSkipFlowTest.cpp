@@ -54,7 +54,7 @@ protected:
     }
     static void ClosePopups() { App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()->HideAll(); }
     static int Level() {
-        return App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level;
     }
     int TaskReports() const { return Core::MissingLine::Count(log, "BoxManager", "TasksManager"); }
     static Json GemReply(const std::string& id, bool success, int balance) {
@@ -63,13 +63,13 @@ protected:
     }
     Json StoredCurrency() const { return Json::parse(folders.ReadStored("Data/Common/Currency")); }
     static Data::BoxConfigDataCollection& Config() {
-        return *App::ConfigRepositoryContainer::Instance().BoxConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection();
     }
     // A free box of 3 gems and no gold for the player's latest court; `listed` false leaves
     // the rolled id out of the free-box list.
     static void FreeGemBox(bool listed = true) {
         const std::string court =
-            App::RepositoryContainer::Instance().CourtState()->GetLatestUnlockedCourtId().value_or("");
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->GetLatestUnlockedCourtId().value_or("");
         Data::FreeBoxConfigData& free = Config().FreeBoxConfigData;
         free.DropRates = {{court, {{"FreeGem", 100}}}};
         free.FreeBoxConfigList.clear();

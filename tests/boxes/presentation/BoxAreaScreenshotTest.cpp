@@ -38,10 +38,10 @@ protected:
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
         players.Launch();
-        Data::TutorialData& tutorial = players.Tutorial()->DataCollection()->TutorialData;
+        Data::TutorialData& tutorial = players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
         for (auto& step : tutorial.BoxPartData->StepDataList) step.State = Data::TutorialStepState::Complete;
-        auto& boxes = *players.Box()->DataCollection();
+        auto& boxes = *players.Get<App::RepositorySlot::Box>()->DataCollection();
         boxes.TutorialBoxData.reset();
         boxes.TimedBoxDataList.clear();
         AddBox("RareBox", "rare-1", Data::DurationEntityState::InProgress, UNLOCKING_SECONDS);
@@ -61,7 +61,7 @@ protected:
         box->CourtId = "1";
         box->DurationState = state;
         box->Duration = seconds;
-        App::RepositoryContainer::Instance().Box()->DataCollection()->TimedBoxDataList.push_back(
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>()->DataCollection()->TimedBoxDataList.push_back(
             std::move(box));
     }
 };

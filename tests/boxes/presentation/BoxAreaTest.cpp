@@ -75,10 +75,10 @@ protected:
     }
 
     static void SetLevel(int value) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = value;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = value;
     }
     static Data::TutorialData& Tutorial() {
-        return App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
     }
     static void SetBoxSteps(TutorialStepState state) {
         for (auto& step : Tutorial().BoxPartData->StepDataList) step.State = state;
@@ -260,7 +260,7 @@ TEST_F(BoxAreaTest, TheIdleHandShowsFromTheTenthToTheFifteenthSecondAndRestartsO
 // Priced along a straight line to two hours with a 60 s interval: the time left is raised to
 // the next minute, so the price shown at 3,601 s is that of 3,660 s.
 TEST_F(BoxAreaTest, AnUnlockingSlotKeepsItsPriceUntilTheCountdownReachesAMultipleOfTheInterval) {
-    auto& prices = App::ConfigRepositoryContainer::Instance().BoxConfig()->DataCollection()->PriceConfigData;
+    auto& prices = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection()->PriceConfigData;
     prices.PriceUpdateInterval = 60;
     prices.BoxPriceDurationValueConfigList = {{7200, 7200}};
     Start({TimedBoxItem("counting", "1", START_MS + 3'601'000)});

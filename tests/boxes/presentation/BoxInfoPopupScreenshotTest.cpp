@@ -49,9 +49,9 @@ TEST_F(BoxInfoPopupScreenshotTest, AnUnlockingBoxShowsItsTimeLeftAndGemPriceOver
     // A player past the Box tutorial: the buttons keep their own names; the scene's reward was
     // given, so the lobby opens no tutorial reward popup over the box's.
     App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-    players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
-    players.Tutorial()->DataCollection()->TutorialData.BoxPartData->State = Data::TutorialPartState::Complete;
-    players.Tutorial()->DataCollection()->SceneTutorialRewardData->IsRewardGiven = true;
+    players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Tutorial>()));
+    players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State = Data::TutorialPartState::Complete;
+    players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->SceneTutorialRewardData->IsRewardGiven = true;
     LoadLobby();
     auto* popups = managers->Get<App::AppManagerSlot::Popup>();
     ASSERT_TRUE(popups->IsRegistered(BoxInfoPopup::POPUP_NAME)) << "placed in the lobby's popup container";

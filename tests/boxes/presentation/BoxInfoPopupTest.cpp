@@ -321,7 +321,7 @@ TEST_F(BoxPopupTest, ForceOpenChecksTheGemsThenOpensTheWaitingBoxUnderTheCover) 
 }
 
 TEST_F(BoxPopupTest, WhileTheBoxTutorialRunsTheButtonsCarryTheTutorialNamesAndAdvertsAreHidden) {
-    App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
         Data::TutorialPartState::InProgress;
     Start({Item("counting", "CommonBox", 3600.0)});
     OpenInfo("counting");
@@ -330,7 +330,7 @@ TEST_F(BoxPopupTest, WhileTheBoxTutorialRunsTheButtonsCarryTheTutorialNamesAndAd
     EXPECT_FALSE(Shown(Info().GoOpenNowWithAdContainer));
     Popups().HideAll();
 
-    App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
         Data::TutorialPartState::Complete;
     OpenInfo("counting");
     EXPECT_EQ(Info().BtnModeOpenNow->Object().Name(), "BtnModeOpenNow");
@@ -342,9 +342,9 @@ TEST_F(BoxPopupTest, WhileTheBoxTutorialRunsTheButtonsCarryTheTutorialNamesAndAd
 // skips and opens the box through the tutorial.
 TEST_F(BoxPopupTest, TheTutorialBoxUnlockedInThePopupTurnsToOpenNowAndItsSkipGoesToTheTutorial) {
     Data::TutorialBoxPartData& part =
-        *App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData;
+        *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData;
     App::RepositoryContainer::Instance()
-        .Tutorial()
+        .Get<App::RepositorySlot::Tutorial>()
         ->DataCollection()
         ->TutorialData.PlayNormalModePartData->State = Data::TutorialPartState::Complete;
     part.State = Data::TutorialPartState::Ready;

@@ -83,7 +83,7 @@ protected:
     }
 
     static Data::BoxConfigDataCollection& Config() {
-        return *App::ConfigRepositoryContainer::Instance().BoxConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection();
     }
     static PopupManager& Popups() { return *App::AppManagerContainer::Find<App::AppManagerSlot::Popup>(); }
     // An inventory item of box `itemId` counting down `seconds` from now (none: waiting).

@@ -128,7 +128,7 @@ protected:
     // A free box of 3 gems for the player's latest court.
     static void FreeGemBox() {
         const std::string court =
-            App::RepositoryContainer::Instance().CourtState()->GetLatestUnlockedCourtId().value_or("");
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->GetLatestUnlockedCourtId().value_or("");
         Data::FreeBoxConfigData& free = Config().FreeBoxConfigData;
         free.DropRates = {{court, {{"FreeGem", 100}}}};
         Data::FreeBoxConfig box;

@@ -47,7 +47,7 @@ protected:
 
     template <typename T>
     T* ModuleOf(GameModuleSlot slot) const {
-        return dynamic_cast<T*>(container->Game()->Module(slot));
+        return dynamic_cast<T*>(container->Game()->At(slot));
     }
     GameStateManager* state() const { return container->State(); }
     GameScoreModule* score() const { return ModuleOf<GameScoreModule>(GameModuleSlot::Score); }
@@ -56,7 +56,7 @@ protected:
 
     // The player's level in the level manager's data (the shooting hint reads it).
     static void SetLevel(int level) {
-        Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Level();
+        Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
         if (repository->DataCollection() == nullptr) repository->Load();
         repository->DataCollection()->PlayerLevelData.Level = level;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Config.h"
+#include "game/MatchTestSupport.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
@@ -48,19 +49,11 @@ constexpr float EPS = 1e-4f;
 constexpr Vec2 PLAYER_SPOT{-4.0f, -2.0f};
 constexpr Vec2 ENEMY_SPOT{4.0f, -2.0f};
 
-// The real game manager with its score and card modules only.
-class ScoreAndCardsGameManager : public GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
-        return slot == GameModuleSlot::Score || slot == GameModuleSlot::Card ? GameManager::CreateModule(slot)
-                                                                             : nullptr;
-    }
-};
-
 class ScoreAndCardsContainer : public GameManagerContainer {
 protected:
     std::unique_ptr<GameManager> CreateGameManager() override {
-        return std::make_unique<ScoreAndCardsGameManager>();
+        // The real game manager with its score and card modules only.
+        return Testing::GameManagerWithOnly<GameModuleSlot::Score, GameModuleSlot::Card>();
     }
     std::unique_ptr<Application::Managers::GameEndMenuManager> CreateGameEndMenuManager() override {
         return nullptr;
@@ -87,7 +80,7 @@ protected:
         container = SceneObject::Create("GameManagerContainer")->AddBehaviour<ScoreAndCardsContainer>();
         container->Init();
         container->Launch();
-        score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+        score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
         ASSERT_NE(score, nullptr);
     }
     void TearDown() override {

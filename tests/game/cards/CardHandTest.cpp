@@ -69,9 +69,9 @@ protected:
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Card()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Level()));
-        repositories.Card()->DataCollection()->CardDataList = {{CardId::SlowMo, 4}, {CardId::CleanShot, 2}};
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Level>()));
+        repositories.Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList = {{CardId::SlowMo, 4}, {CardId::CleanShot, 2}};
 
         managers =
             Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
@@ -103,11 +103,11 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
     static Data::CardConfigData& Config(CardId id) {
         for (auto& config :
-             App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection()->CardConfigDataList)
+             App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList)
             if (config->Id == id) return *config;
         throw std::runtime_error("no config");
     }
@@ -135,10 +135,10 @@ protected:
         ASSERT_EQ(container->State()->State(), GameState::Playing);
     }
     CardModule* Cards() const {
-        return dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
+        return dynamic_cast<CardModule*>(container->Game()->At(GameModuleSlot::Card));
     }
     GameStatsModule* Stats() const {
-        return dynamic_cast<GameStatsModule*>(container->Game()->Module(GameModuleSlot::GameStats));
+        return dynamic_cast<GameStatsModule*>(container->Game()->At(GameModuleSlot::GameStats));
     }
     ActiveCardControllerModule* Tiles() const { return hand->ActiveCards(); }
     // A tap released over the card's collider.
@@ -353,7 +353,7 @@ TEST_F(CardHandTest, TheClutchHandShowsFromTenToEightSecondsLeftOnlyWhileBehindA
         SCOPED_TRACE(c.name);
         SetLevel(c.level);
         if (container == nullptr) StartMatch({CardId::ClutchPlus10, CardId::SlowMo}, {});
-        auto* score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+        auto* score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
         score->Init();
         if (c.behind) score->IncreaseScore(1, 0, UserType::Enemy);
         CardView* view = hand->FindCardController(UserType::Player, CardId::ClutchPlus10)->View();

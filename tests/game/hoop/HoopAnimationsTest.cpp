@@ -297,7 +297,7 @@ protected:
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
         for (auto* repository : std::initializer_list<const Tessaly::Data::IKRepository*>{
-                 repositories.Settings(), repositories.Tutorial(), repositories.Stats()})
+                 repositories.Get<App::RepositorySlot::Settings>(), repositories.Get<App::RepositorySlot::Tutorial>(), repositories.Get<App::RepositorySlot::Stats>()})
             repositories.LoadRepository(*repositories.GetRepositoryInfo(repository));
         Data::GameplayModeConfigData mode;
         mode.CourtId = "1";
@@ -326,12 +326,12 @@ protected:
         }
     }
     GameHoopBlockModule* Block() const {
-        return dynamic_cast<GameHoopBlockModule*>(container->Game()->Module(GameModuleSlot::HoopBlock));
+        return dynamic_cast<GameHoopBlockModule*>(container->Game()->At(GameModuleSlot::HoopBlock));
     }
     static void SetCareer(int matches, bool boxPartComplete) {
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
-        repositories.Stats()->DataCollection()->StatsData.CareerData.TotalMatchCount = matches;
-        repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+        repositories.Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalMatchCount = matches;
+        repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
             boxPartComplete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
 

@@ -88,7 +88,7 @@ protected:
 
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.PlayerProfile()->Load();
+        repositories.Get<App::RepositorySlot::PlayerProfile>()->Load();
         SceneObject::Create("AppManagerContainer")
             ->AddBehaviour<App::AppManagerContainer>()
             ->Set<App::AppManagerSlot::PlayerProfile>(
@@ -102,7 +102,7 @@ protected:
     }
 
     static void SetProfileBall(const std::string& ballId) {
-        App::RepositoryContainer::Instance().PlayerProfile()->DataCollection()->PlayerProfileData.BallId =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData.BallId =
             ballId;
     }
     PoolContainer* Place(ObjectPool::ObjectPoolData ballData = PoolContainer::DefaultBallPoolData()) {

@@ -133,7 +133,7 @@ protected:
         court.Id = "T" + currency + std::to_string(fee);
         court.CourtEntryRequirementsConfig.CurrencyRequirementsConfig = {currency, fee};
         App::ConfigRepositoryContainer::Instance()
-            .CourtConfig()
+            .Get<App::ConfigRepositorySlot::CourtConfig>()
             ->DataCollection()
             ->CourtConfigInfoDataList.push_back(court);
         matchmaking->RequestMatchmaking(MatchType::NormalMode, court.Id, true, false);

@@ -64,10 +64,10 @@ protected:
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Card()));
-        repositories.Card()->DataCollection()->CardDataList = {{CardId::ClutchPlus10, 1}};
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.PlayerProfile()));
-        repositories.PlayerProfile()->DataCollection()->PlayerProfileData.Name = "ME";
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
+        repositories.Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList = {{CardId::ClutchPlus10, 1}};
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::PlayerProfile>()));
+        repositories.Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData.Name = "ME";
 
         managers =
             Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
@@ -99,12 +99,12 @@ protected:
     // Every period length of the match config, so the clock takes it whatever the career.
     static void SetMatchLength(int seconds) {
         Data::MatchConfigData& config =
-            App::ConfigRepositoryContainer::Instance().MatchmakingConfig()->DataCollection()->MatchConfig;
+            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig;
         config.MatchDuration = config.ManipulatedMatchDuration = config.TutorialMatchDuration = seconds;
     }
     static const Data::CardConfigData& Config(CardId id) {
         for (auto& config :
-             App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection()->CardConfigDataList)
+             App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList)
             if (config->Id == id) return *config;
         throw std::runtime_error("no card config");
     }
@@ -140,13 +140,13 @@ protected:
     }
 
     GameplayModule* Gameplay() const {
-        return dynamic_cast<GameplayModule*>(container->Game()->Module(GameModuleSlot::Gameplay));
+        return dynamic_cast<GameplayModule*>(container->Game()->At(GameModuleSlot::Gameplay));
     }
     GameScoreModule* Score() const {
-        return dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
+        return dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
     }
     CardModule* Cards() const {
-        return dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
+        return dynamic_cast<CardModule*>(container->Game()->At(GameModuleSlot::Card));
     }
 
     int Plays(const std::string& clip) const {

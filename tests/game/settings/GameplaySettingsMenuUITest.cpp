@@ -52,7 +52,7 @@ protected:
 
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
 
         audio = services->Get<App::ServiceSlot::Audio>();
         menu = Mvc::MvcFactory::Instance().PlaceView<Menu>(canvas->Object());
@@ -258,7 +258,7 @@ TEST_F(GameplaySettingsMenuUITest, TheMenuSitsInTheTopCornerAwayFromThePlayersHo
     for (const Case& c : {Case{Common::HoopSide::Left, true}, Case{Common::HoopSide::Right, false},
                           Case{Common::HoopSide::Left, true}}) {
         SCOPED_TRACE(c.right ? "top right" : "top left");
-        App::RepositoryContainer::Instance().Settings()->DataCollection()->PlayerHoopSide = c.playerHoop;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>()->DataCollection()->PlayerHoopSide = c.playerHoop;
         ShowMenu();
         for (const char* path : {"BtnMenuOpen", "Menu"}) {
             const Platform::DrawRect bounds = Platform::RectTransform::Of(Part(path)).ScreenBounds();

@@ -101,7 +101,7 @@ TEST_F(CourtMenuTest, ACourtReachedWhileTheAppRunsPlaysItsOpeningOnceAndIsSavedA
     EXPECT_TRUE(State("3").DidCourtUnlockAnimationPlay);
     // Saved at once: the file read back holds the flag.
     App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-    players.LoadRepository(*players.GetRepositoryInfo(players.CourtState()));
+    players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::CourtState>()));
     EXPECT_TRUE(State("3").DidCourtUnlockAnimationPlay);
     EXPECT_TRUE(Locked("3"));
 

@@ -53,7 +53,7 @@ protected:
         App::RepositoryContainer::Instance().Launch();
         SetLevel(3);
         for (auto& config :
-             App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection()->CardConfigDataList)
+             App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList)
             if (config->Id == Common::CardId::FreeZone) config->UnlockLevel = 3;
         engine.Tick(FRAME);
     }
@@ -91,7 +91,7 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
 
     // The match-end screen's request: these pages, and a callback that counts its runs.

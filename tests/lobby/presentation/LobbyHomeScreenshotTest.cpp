@@ -37,7 +37,7 @@ protected:
         // A new player's level and balances, from the shipped player files.
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         for (auto* info :
-             {players.GetRepositoryInfo(players.Level()), players.GetRepositoryInfo(players.Currency())})
+             {players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()), players.GetRepositoryInfo(players.Get<App::RepositorySlot::Currency>())})
             players.LoadRepository(*info);
     }
 };

@@ -74,8 +74,8 @@ protected:
     LobbyMenuFixture() {
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         for (auto* info :
-             {players.GetRepositoryInfo(players.Level()), players.GetRepositoryInfo(players.Currency()),
-              players.GetRepositoryInfo(players.CourtState())})
+             {players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()), players.GetRepositoryInfo(players.Get<App::RepositorySlot::Currency>()),
+              players.GetRepositoryInfo(players.Get<App::RepositorySlot::CourtState>())})
             players.LoadRepository(*info);
         auto analytics = std::make_unique<Infrastructure::Services::Analytics::AnalyticService>();
         analytics->Build();
@@ -117,7 +117,7 @@ protected:
     static void SetCourts(const std::vector<CourtRow>& rows) {
         Courts().CourtConfigInfoDataList.clear();
         auto& states =
-            App::RepositoryContainer::Instance().CourtState()->DataCollection()->CourtStateInfoDataList;
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->DataCollection()->CourtStateInfoDataList;
         states.clear();
         for (const CourtRow& row : rows) {
             Data::CourtConfigInfoData court;
@@ -133,14 +133,14 @@ protected:
         }
     }
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
     static void SetCoins(int coins) {
-        App::RepositoryContainer::Instance().Currency()->DataCollection()->CoinData.Value = coins;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = coins;
     }
     static Data::CourtStateInfoData& State(const std::string& id) {
         for (auto& state :
-             App::RepositoryContainer::Instance().CourtState()->DataCollection()->CourtStateInfoDataList)
+             App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>()->DataCollection()->CourtStateInfoDataList)
             if (state.Id == id) return state;
         throw std::logic_error("no court state " + id);
     }

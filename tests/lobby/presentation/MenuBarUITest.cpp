@@ -288,7 +288,7 @@ TEST_F(MenuBarUITest, RankingOnTheLeaderboardOnlyClicksAndReports) {
 
 TEST_F(MenuBarUITest, PlayDuringTheFirstTutorialStepReportsStepSixBeforeOpeningThePlayArea) {
     auto& part = *App::RepositoryContainer::Instance()
-                      .Tutorial()
+                      .Get<App::RepositorySlot::Tutorial>()
                       ->DataCollection()
                       ->TutorialData.PlayNormalModePartData;
     part.State = Data::TutorialPartState::InProgress;
@@ -424,8 +424,8 @@ TEST_F(MenuBarUITest, TheBadgesOfPartsNotBuiltStayOffAndMissionsAsksForItsPopup)
 // store's own ready event is not built; the one-second tick finds the badge off and shows it.
 TEST_F(MenuBarUITest, TheShopBadgeFollowsTheFreeBoxAndWaitsForTheStore) {
     App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-    players.LoadRepository(*players.GetRepositoryInfo(players.Box()));
-    Data::FreeBoxData& freeBox = players.Box()->DataCollection()->FreeBoxData;
+    players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Box>()));
+    Data::FreeBoxData& freeBox = players.Get<App::RepositorySlot::Box>()->DataCollection()->FreeBoxData;
     freeBox.EndDate = Platform::DateTime::UtcNow().AddHours(-1.0);
     managers->Set<Slot::Box>(std::make_unique<Application::Managers::BoxManager>());
     managers->Set<Slot::Duration>(std::make_unique<Application::Managers::DurationManager>());

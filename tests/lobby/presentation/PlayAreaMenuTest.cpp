@@ -45,7 +45,7 @@ TEST_F(PlayAreaMenuTest, ThePageShownFollowsThePlayAreaMenuOnEveryChange) {
 
 TEST_F(PlayAreaMenuTest, DuringTheNormalMatchTutorialOneVersusOneReportsItsTutorialStep) {
     Build();
-    Data::TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Tutorial();
+    Data::TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_NE(tutorial->DataCollection(), nullptr);
     auto& part = *tutorial->DataCollection()->TutorialData.PlayNormalModePartData;

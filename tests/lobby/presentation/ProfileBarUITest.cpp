@@ -182,7 +182,7 @@ TEST_F(ProfileBarUITest, TheLevelBarShowsTheNewLevelsXpOverItsTargetAfterALevelU
 }
 
 TEST_F(ProfileBarUITest, CoinAndGemTextsFollowTheirBalancesWhileShownAndCatchUpWhenShownAgain) {
-    App::RepositoryContainer::Instance().Currency()->DataCollection()->GemData.Value = 6;
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>()->DataCollection()->GemData.Value = 6;
     strip->Show();
     EXPECT_EQ(Text("CoinBarUI/TxtSoftCurrency"), "1000");
     EXPECT_EQ(Text("GemBarUI/TxtGem"), "6");

@@ -57,11 +57,11 @@ protected:
             GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
         Platform::Fonts::Shared().InstallTextMetrics();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-        players.LoadRepository(*players.GetRepositoryInfo(players.Level()));
-        players.Level()->DataCollection()->LevelInfoDataList = {{1, 100}, {2, 200}, {3, 300}, {4, 400}};
-        players.Level()->DataCollection()->PlayerLevelData = {3, 60};
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()));
+        players.Get<App::RepositorySlot::Level>()->DataCollection()->LevelInfoDataList = {{1, 100}, {2, 200}, {3, 300}, {4, 400}};
+        players.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData = {3, 60};
         level = {3, 60};
-        players.Currency()->DataCollection()->CoinData.Value = BALANCE;
+        players.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = BALANCE;
         managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
         match = Game::Testing::LaunchMatch();
         engine.Tick(FRAME);

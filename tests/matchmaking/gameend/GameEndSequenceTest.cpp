@@ -108,7 +108,7 @@ protected:
         stats.CourtId = "1";
         // A court whose first board counts rings, beside the shipped ones.
         auto& courts = App::ConfigRepositoryContainer::Instance()
-                           .CourtConfig()
+                           .Get<App::ConfigRepositorySlot::CourtConfig>()
                            ->DataCollection()
                            ->CourtConfigInfoDataList;
         Data::CourtConfigInfoData ring = courts.front();
@@ -146,7 +146,7 @@ protected:
         if (!done) return;
         repositories.Launch();
         engine.Tick(FRAME);
-        Data::TutorialData& tutorial = repositories.Tutorial()->DataCollection()->TutorialData;
+        Data::TutorialData& tutorial = repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
         if (!tutorial.BoxPartData) tutorial.BoxPartData.emplace();
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
     }

@@ -84,7 +84,7 @@ protected:
 
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
-        players.LoadRepository(*players.GetRepositoryInfo(players.Tutorial()));
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Tutorial>()));
 
         Data::CourtConfigInfoData court;
         court.Id = "T";
@@ -95,14 +95,14 @@ protected:
     }
 
     static Data::CourtConfigDataRepositoryCollection& Courts() {
-        return *App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection();
     }
     static Data::CharacterConfigDataRepositoryCollection& Characters() {
-        return *App::ConfigRepositoryContainer::Instance().CharacterConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>()->DataCollection();
     }
     static void SetPlayNormalModeComplete(bool complete) {
         App::RepositoryContainer::Instance()
-            .Tutorial()
+            .Get<App::RepositorySlot::Tutorial>()
             ->DataCollection()
             ->TutorialData.PlayNormalModePartData->State =
             complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;

@@ -184,8 +184,8 @@ TEST_F(AdManagerTest, TheAudioSwitchesAreOffWhileAnAdvertIsOpenAndComeBackAsThey
 
 TEST_F(AdManagerTest, TheInterstitialGateWantsEnoughCareerMatchesNoNoAdsAndAPlayerWhoIsNotValuable) {
     AdConfig().InterstitialAdsConfig.MatchCount = 5;
-    auto& career = App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData.CareerData;
-    auto& profile = App::RepositoryContainer::Instance().PlayerProfile()->DataCollection()->PlayerProfileData;
+    auto& career = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData;
+    auto& profile = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData;
     struct Case {
         const char* name;
         int matches;
@@ -208,7 +208,7 @@ TEST_F(AdManagerTest, TheInterstitialGateWantsEnoughCareerMatchesNoNoAdsAndAPlay
         NoAds().EndDate = Platform::DateTime::UtcNow().AddHours(1);
         NoAds().IsNoAdsPurchased = c.bought;
         profile.CountryCode = c.valuable ? "DE" : "";
-        App::RepositoryContainer::Instance().PlayerProfile()->SetPlayerValuableState(c.valuable);
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(c.valuable);
         EXPECT_EQ(ads->AllowShowInterstitialVideo(), c.allowed);
     }
 
@@ -217,7 +217,7 @@ TEST_F(AdManagerTest, TheInterstitialGateWantsEnoughCareerMatchesNoNoAdsAndAPlay
     NoAds().NoAdsRewardGiven = true;
     NoAds().EndDate = Platform::DateTime::UtcNow().AddSeconds(-1);
     NoAds().IsNoAdsPurchased = false;
-    App::RepositoryContainer::Instance().PlayerProfile()->SetPlayerValuableState(false);
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(false);
     EXPECT_TRUE(ads->AllowShowInterstitialVideo());
 }
 

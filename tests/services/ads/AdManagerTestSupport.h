@@ -160,10 +160,10 @@ public:
 
     ScriptedAdAdapter& Network() { return adService->adapter; }
     static Data::AdConfigDataRepositoryCollection& AdConfig() {
-        return *App::ConfigRepositoryContainer::Instance().AdConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection();
     }
     static Data::NoAdsDataRepositoryCollection& NoAds() {
-        return *App::RepositoryContainer::Instance().NoAds()->DataCollection();
+        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->DataCollection();
     }
 
     // A rewarded show whose callbacks write "success" and "closed" into `ran`.

@@ -67,7 +67,7 @@ TEST_F(NoAdsManagerTest, AClaimStoresTheServersDatesAndRunsTheTimerToTheirEnd) {
     EXPECT_EQ(NoAds().EndDate.ToUnixMs(), claimedAt.AddSeconds(86400.0).ToUnixMs());
     EXPECT_TRUE(noAds->IsNoAdsRewardActive());
     // Saved: the file on disk holds the grant.
-    App::RepositoryContainer::Instance().NoAds()->Load();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->Load();
     EXPECT_TRUE(NoAds().NoAdsRewardGiven);
 
     auto timer = Timer();
@@ -192,10 +192,10 @@ TEST_F(NoAdsManagerTest, AValuablePlayerNeverSeesTheEndPopup) {
     ASSERT_TRUE(noAds->AllowShowNoAdsRewardEndPopup());
     // "US" is a prediction country: a stored "Valuable" tag makes the player valuable; a
     // country outside that list goes by the profile's own flag.
-    App::RepositoryContainer::Instance().AppState()->SetLTVTag("Valuable");
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>()->SetLTVTag("Valuable");
     EXPECT_FALSE(noAds->AllowShowNoAdsRewardEndPopup());
     Profile().CountryCode = "FR";
-    App::RepositoryContainer::Instance().PlayerProfile()->SetPlayerValuableState(true);
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(true);
     EXPECT_FALSE(noAds->AllowShowNoAdsRewardEndPopup());
 }
 
@@ -208,7 +208,7 @@ TEST_F(NoAdsManagerTest, AFinishedMatchCountsOnlyFromTheInterstitialLevel) {
     const Case cases[] = {{4, 0}, {5, 1}, {9, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = c.level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = c.level;
         noAds->IncreaseNoAdsMatchRequirementCount();
         EXPECT_EQ(noAds->NoAdsMatchRequirementCount(), c.count);
     }
@@ -218,7 +218,7 @@ TEST_F(NoAdsManagerTest, TheBoughtFlagIsSetWithoutSaving) {
     Start();
     noAds->SetNoAdsPurchasedState(true);
     EXPECT_TRUE(noAds->GetNoAdsPurchasedState());
-    App::RepositoryContainer::Instance().NoAds()->Load();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->Load();
     EXPECT_FALSE(noAds->GetNoAdsPurchasedState());
 }
 

@@ -69,7 +69,7 @@ TEST_F(NoAdsRewardPopupsTest, TheEndPopupMarksItselfShownAndItsClaimRaisesTheEve
     ASSERT_NE(end->References().TxtGemAmount, nullptr);
     EXPECT_EQ(end->References().TxtGemAmount->GetText(), "") << "nothing fills the gem amount";
     // Marked, not saved: the next save of the repositories writes it.
-    App::RepositoryContainer::Instance().NoAds()->Load();
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->Load();
     EXPECT_FALSE(NoAds().NoAdsRewardEndPopupShown);
     NoAds().NoAdsRewardEndPopupShown = true;
 

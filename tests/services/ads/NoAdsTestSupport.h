@@ -77,7 +77,7 @@ protected:
         AdConfig().InterstitialAdsConfig = {5, 3};
         Career().TotalMatchCount = 3;
         Profile().CountryCode = "US";
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = 5;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 5;
         errorPopup = AddPopupsWithErrorPopup();
         Platform::SceneObject& container = *errorPopup->Object().Parent();
         offer = Mvc::MvcFactory::Instance().PlaceView<Ads::NoAdsRewardPopup>(container);
@@ -96,16 +96,16 @@ protected:
     }
 
     static Data::NoAdsDataRepositoryCollection& NoAds() {
-        return *App::RepositoryContainer::Instance().NoAds()->DataCollection();
+        return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>()->DataCollection();
     }
     static Data::AdConfigDataRepositoryCollection& AdConfig() {
-        return *App::ConfigRepositoryContainer::Instance().AdConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection();
     }
     static Data::StatsCareerData& Career() {
-        return App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData.CareerData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData;
     }
     static Data::PlayerProfileData& Profile() {
-        return App::RepositoryContainer::Instance().PlayerProfile()->DataCollection()->PlayerProfileData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData;
     }
     static PopupManager& Popups() { return *App::AppManagerContainer::Find<App::AppManagerSlot::Popup>(); }
     std::shared_ptr<Tessaly::Services::Timer::KTimer> Timer() const {

@@ -77,14 +77,14 @@ protected:
                               *storedTag + R"("}}})");
         LoadRepositories();
         App::RepositoryContainer::Instance()
-            .PlayerProfile()
+            .Get<App::RepositorySlot::PlayerProfile>()
             ->DataCollection()
             ->PlayerProfileData.CountryCode = countryCode;
         Platform::Analytics::ClearLoggedEvents();
         manager = Add<App::AppManagerSlot::SkAdNetwork>();
     }
     static Data::AppStateData& AppState() {
-        return App::RepositoryContainer::Instance().AppState()->DataCollection()->AppStateData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>()->DataCollection()->AppStateData;
     }
     static std::string StoredTag() {
         const auto& record = AppState().SkAdNetworkInfoData;

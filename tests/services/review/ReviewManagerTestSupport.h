@@ -51,7 +51,7 @@ protected:
     }
 
     Data::ReviewData& Review() {
-        return App::RepositoryContainer::Instance().Review()->DataCollection()->ReviewData;
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Review>()->DataCollection()->ReviewData;
     }
     // The "Review" file as saved in the data folder.
     Platform::Json SavedReview() const {
@@ -60,11 +60,11 @@ protected:
         return Platform::Json::parse(text).value("ReviewData", Platform::Json::object());
     }
     void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
     void SetPlayNormalModeComplete(bool complete) {
         auto& part = App::RepositoryContainer::Instance()
-                         .Tutorial()
+                         .Get<App::RepositorySlot::Tutorial>()
                          ->DataCollection()
                          ->TutorialData.PlayNormalModePartData;
         ASSERT_TRUE(part.has_value());

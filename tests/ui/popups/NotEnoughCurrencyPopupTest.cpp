@@ -229,7 +229,7 @@ TEST_F(NotEnoughCurrencyPopupTest, TheAdvertBlockShowsOnlyForTheCourtPlayButton)
 }
 
 TEST_F(NotEnoughCurrencyPopupTest, TheAdvertSendsAdClickClosesAtOnceAndAPaidAdvertPlaysCourtOne) {
-    App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = 3;
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 3;
     SetBalances(30, 4);
     PopupHelper::ShowNotEnoughCoinPopup(200, true);
     Settle();

@@ -128,7 +128,7 @@ protected:
     void SetBalances(int coins, int gems) {
         Swishvale::App::RepositoryContainer& repositories = Swishvale::App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.Currency()->Load();
+        repositories.Get<Swishvale::App::RepositorySlot::Currency>()->Load();
         auto* currency = managers->Get<Swishvale::App::AppManagerSlot::Currency>();
         currency->SetCoin({coins});
         currency->SetGem({gems});

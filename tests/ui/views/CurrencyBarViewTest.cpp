@@ -149,8 +149,8 @@ TYPED_TEST_SUITE(CurrencyBarViewTest, Bars);
 TYPED_TEST(CurrencyBarViewTest, ShowsZeroUntilTheFirstBoxTutorialStepIsCompleteThenCountsUp) {
     // The box steps as the player's saved tutorial progress has them.
     auto& repositories = Swishvale::App::RepositoryContainer::Instance();
-    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Tutorial()));
-    auto& steps = repositories.Tutorial()->DataCollection()->TutorialData.BoxPartData->StepDataList;
+    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<Swishvale::App::RepositorySlot::Tutorial>()));
+    auto& steps = repositories.Get<Swishvale::App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->StepDataList;
     ASSERT_FALSE(steps.empty());
     ASSERT_EQ(steps[0].Id, 1);
 
@@ -171,7 +171,7 @@ TYPED_TEST(CurrencyBarViewTest, ShowsZeroUntilTheFirstBoxTutorialStepIsCompleteT
 }
 
 TYPED_TEST(CurrencyBarViewTest, ShowsTheCurrencyManagersBalanceFromThePlayersData) {
-    Swishvale::App::RepositoryContainer::Instance().Currency()->Load();
+    Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Currency>()->Load();
     this->bar->Show();
     EXPECT_EQ(this->Shown(), this->CURRENCY == AnimationCurrencyType::Coin ? 500 : 20)
         << "the shipped balances";

@@ -51,8 +51,8 @@ protected:
 
     void LoadHoopSide(HoopSide side) {
         RepositoryContainer& repositories = RepositoryContainer::Instance();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
-        repositories.Settings()->SetPlayerHoopSide(side);
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<Tessaly::Swishvale::App::RepositorySlot::Settings>()));
+        repositories.Get<Tessaly::Swishvale::App::RepositorySlot::Settings>()->SetPlayerHoopSide(side);
     }
     bool HandShown() const { return container->ActiveSelf(); }
 

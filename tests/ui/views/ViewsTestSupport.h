@@ -74,12 +74,12 @@ public:
 
     // The balance in the player's currency data; nothing is raised.
     void SetBalance(AnimationCurrencyType currency, int value) {
-        auto* data = LoadedData(Swishvale::App::RepositoryContainer::Instance().Currency());
+        auto* data = LoadedData(Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Currency>());
         (currency == AnimationCurrencyType::Coin ? data->CoinData.Value : data->GemData.Value) = value;
     }
     // The currency manager takes a new balance and raises its change event.
     void ChangeBalance(AnimationCurrencyType currency, int value) {
-        LoadedData(Swishvale::App::RepositoryContainer::Instance().Currency());
+        LoadedData(Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Currency>());
         if (currency == AnimationCurrencyType::Coin)
             Currency().UpdateCoin(value);
         else
@@ -93,11 +93,11 @@ public:
         }
         if (_managers->Get<Slot::Level>() == nullptr)
             _managers->Set<Slot::Level>(std::make_unique<Swishvale::Application::Managers::LevelManager>());
-        LoadedData(Swishvale::App::RepositoryContainer::Instance().Level())->PlayerLevelData.Level = *level;
+        LoadedData(Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Level>())->PlayerLevelData.Level = *level;
     }
     // The box tutorial's first step as the player's saved progress has it (in memory only).
     void SetBoxStepCompleted(bool completed) {
-        auto& steps = LoadedData(Swishvale::App::RepositoryContainer::Instance().Tutorial())
+        auto& steps = LoadedData(Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Tutorial>())
                           ->TutorialData.BoxPartData->StepDataList;
         for (auto& step : steps)
             if (step.Id == 1)

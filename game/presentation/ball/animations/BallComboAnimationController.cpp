@@ -1,6 +1,7 @@
 #include "game/presentation/ball/animations/BallComboAnimationController.h"
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "game/application/modules/GameScoreModuleEventArgs.h"
@@ -66,11 +67,9 @@ void BallComboAnimationController::UpdateComboAnimationRotation() {
 
 void BallComboAnimationController::AddEvents() {
     RemoveEvents();  // a ball shown twice must not hear every combo twice
-    if (GameScoreModule* score = GameplayLookups::Score())
+    if (GameScoreModule* score = App::Need<GameModuleSlot::Score>("BallComboAnimationController", "AddEvents"))
         _subscriptions.Add(score->OnComboCountUpdatedEvent, this,
                            &BallComboAnimationController::OnComboCountUpdated);
-    else
-        Core::Missing("BallComboAnimationController", "AddEvents", "GameScoreModule");
     if (_animViewController != nullptr)
         _subscriptions.Add(_animViewController->AnimationFinishedEvent, this,
                            &BallComboAnimationController::OnAnimationFinished);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KTriggerEnter2DEventDispatcher.h"
 #include "game/application/modules/GameHoopBlockModule.h"
@@ -72,10 +73,8 @@ void MagnetAnimationController::RefreshOuterCapsuleCollider() {
     bool blocked = false;
     if (hoop != nullptr && hoop->Data() != nullptr) {
         // A block raised by a user covers the other user's hoop.
-        if (const GameHoopBlockModule* block = GameplayLookups::HoopBlock())
+        if (const GameHoopBlockModule* block = App::Need<GameModuleSlot::HoopBlock>(OWNER, "RefreshOuterCapsuleCollider"))
             blocked = block->IsBlockActive(Common::OtherUser(hoop->Data()->UserType));
-        else
-            Core::Missing(OWNER, "RefreshOuterCapsuleCollider", "GameHoopBlockModule");
     }
     capsule->SetEnabled(!blocked);
 }

@@ -30,7 +30,7 @@ constexpr const char* SFX_BUTTON = "CommonButton_SfxAudioData";
 
 Common::UserType Winner(const Data::GameStatsData& record) {
     // The record was copied when the scene started; the match writes its winner at the end.
-    if (Game::GameStatsModule* stats = Game::GameplayLookups::Stats()) return stats->GameStats().Winner;
+    if (Game::GameStatsModule* stats = Game::GameManagerContainer::FindModule<Game::GameModuleSlot::GameStats>()) return stats->GameStats().Winner;
     return record.Winner;
 }
 

@@ -223,11 +223,8 @@ std::optional<Data::CourtConfigInfoData> GameEndScreenNormalModeView::GetLastUnl
 }
 
 bool GameEndScreenNormalModeView::AllowRestartGame() const {
-    const Game::GameplayModule* gameplay = Game::GameplayLookups::Gameplay();
-    if (gameplay == nullptr) {
-        Core::Missing(OWNER, "AllowRestartGame", "GameplayModule");
-        return false;
-    }
+    const Game::GameplayModule* gameplay = App::Need<Game::GameModuleSlot::Gameplay>(OWNER, "AllowRestartGame");
+    if (gameplay == nullptr) return false;
     return gameplay->AllowRestartGame();
 }
 

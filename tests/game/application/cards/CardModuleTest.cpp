@@ -100,7 +100,7 @@ protected:
         cards->Build();
         decks->Build();
         Data::CardConfigDataCollection* collection =
-            App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection();
+            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
         EXPECT_NE(collection, nullptr);
         if (collection != nullptr) collection->CardConfigDataList = Catalogue();
     }
@@ -120,7 +120,7 @@ protected:
             Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<Testing::CardsOnlyContainer>();
         container->Init();
         container->Launch();
-        module = dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
+        module = dynamic_cast<CardModule*>(container->Game()->At(GameModuleSlot::Card));
         ASSERT_NE(module, nullptr);
         module->OnCardUsedEvent.Add([this](Core::KEventSender, const CardUsedEventArgs& e) {
             EXPECT_EQ(e.CardConfigData, cards->GetCardConfigData(e.CardConfigData->Id));
@@ -489,7 +489,7 @@ TEST_F(CardModuleTest, ASlowMotionOfTheMatchSlowsEveryCard) {
 // do nothing); the hand keeps the rest.
 TEST_F(CardModuleTest, ADeckCardWithoutAConfigIsNotDealt) {
     auto& list =
-        App::ConfigRepositoryContainer::Instance().CardConfig()->DataCollection()->CardConfigDataList;
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList;
     std::erase_if(list, [](const auto& c) { return c->Id == CardId::XLarge; });
     Deal(UserType::Enemy, {{CardId::XLarge, 1}, {CardId::Magnet, 1}});
     StartMatch();

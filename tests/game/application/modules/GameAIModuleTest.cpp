@@ -57,13 +57,11 @@ constexpr const char* COURT_ID = "1";
 const Vec3 CLEAN{-7.4f, 3.8f, 0.0f};
 const Vec3 BANK{-9.3f, 5.2f, 0.0f};
 
+// The real game manager with the scripted opponent in its AI slot.
 class ScriptedGameManager : public GameManager {
-protected:
-    std::unique_ptr<Core::Modules::KModule> CreateModule(GameModuleSlot slot) override {
-        if (slot == GameModuleSlot::AI) return std::make_unique<ScriptedAIModule>();
-        // The card module whose events the opponent follows.
-        if (slot == GameModuleSlot::Card) return std::make_unique<CardModule>();
-        return GameManager::CreateModule(slot);
+public:
+    ScriptedGameManager() {
+        SetMaker<GameModuleSlot::AI>([] { return std::make_unique<ScriptedAIModule>(); });
     }
 };
 
@@ -91,17 +89,17 @@ protected:
 
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.Level()->Load();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Stats()));
-        repositories.Level()->DataCollection()->PlayerLevelData.Level = 10;
+        repositories.Get<App::RepositorySlot::Level>()->Load();
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
+        repositories.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 10;
         SetCareer(50, 0, 0);
         SetOpponent(Testing::Accuracy(50.0f, 50.0f, 0.0f));
     }
     ~GameAIModuleTest() override { Config::UnregisterMatchScene(&scene); }
 
     static void SetCareer(int matches, int winStreak, int loseStreak) {
-        Data::StatsData& stats = App::RepositoryContainer::Instance().Stats()->DataCollection()->StatsData;
+        Data::StatsData& stats = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData;
         stats.CareerData.TotalMatchCount = matches;
         stats.RecentData.WinStreak = winStreak;
         stats.RecentData.LoseStreak = loseStreak;
@@ -113,10 +111,10 @@ protected:
         appManagers->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(info));
     }
     static Data::AIShotConfigDataCollection& Shots() {
-        return *App::ConfigRepositoryContainer::Instance().AIShotConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIShotConfig>()->DataCollection();
     }
     static Data::AICardConfigDataCollection& Cards() {
-        return *App::ConfigRepositoryContainer::Instance().AICardConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>()->DataCollection();
     }
     void SetEnemyDeck(const std::vector<CardId>& cards) {
         auto* decks = appManagers->Get<App::AppManagerSlot::Deck>();
@@ -134,9 +132,9 @@ protected:
         container = Testing::LaunchMatch<ScriptedContainer>();
         input = container->Input();
         state = container->State();
-        ai = dynamic_cast<ScriptedAIModule*>(container->Game()->Module(GameModuleSlot::AI));
-        score = dynamic_cast<GameScoreModule*>(container->Game()->Module(GameModuleSlot::Score));
-        gameplay = dynamic_cast<GameplayModule*>(container->Game()->Module(GameModuleSlot::Gameplay));
+        ai = dynamic_cast<ScriptedAIModule*>(container->Game()->At(GameModuleSlot::AI));
+        score = dynamic_cast<GameScoreModule*>(container->Game()->At(GameModuleSlot::Score));
+        gameplay = dynamic_cast<GameplayModule*>(container->Game()->At(GameModuleSlot::Gameplay));
         ASSERT_NE(ai, nullptr);
         ai->OnCardUseEvent.Add([this](Core::KEventSender, const CardUseEventArgs& e) {
             EXPECT_EQ(e.UserType, UserType::Enemy);
@@ -348,7 +346,7 @@ TEST_F(GameAIModuleTest, InThePlayersFirstMatchesTheOpponentStopsScoringUntilThe
 
 TEST_F(GameAIModuleTest, ThePlayersBlindTestDrDietAndGravityChangeTheRatioWhileTheyRun) {
     PlaceMatch();
-    auto* cards = dynamic_cast<CardModule*>(container->Game()->Module(GameModuleSlot::Card));
+    auto* cards = dynamic_cast<CardModule*>(container->Game()->At(GameModuleSlot::Card));
     ASSERT_NE(cards, nullptr);
     auto card = [](CardId id, float effect) {
         Data::CardConfigData config;
@@ -524,7 +522,7 @@ protected:
     GameAIBlockTest() {
         // Before the tutorial's box part every court plays the tutorial record.
         Data::HoopBlockConfigData& config = App::ConfigRepositoryContainer::Instance()
-                                                .HoopBlockConfig()
+                                                .Get<App::ConfigRepositorySlot::HoopBlockConfig>()
                                                 ->DataCollection()
                                                 ->TutorialMatchHoopBlockConfigData;
         config.ScoreThresholdForActivation = THRESHOLD;
@@ -535,7 +533,7 @@ protected:
     // A new match with the block module (in place of any there is).
     void PlaceBlockMatch() {
         Replace();
-        block = dynamic_cast<GameHoopBlockModule*>(container->Game()->Module(GameModuleSlot::HoopBlock));
+        block = dynamic_cast<GameHoopBlockModule*>(container->Game()->At(GameModuleSlot::HoopBlock));
         ASSERT_NE(block, nullptr);
         ASSERT_EQ(block->HoopBlockConfigData().ScoreThresholdForActivation, THRESHOLD);
         block->OnGameHoopBlockActivatedEvent.Add(

@@ -80,8 +80,8 @@ protected:
 
         Swishvale::App::RepositoryContainer& repositories = Swishvale::App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.Level()->Load();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
+        repositories.Get<Swishvale::App::RepositorySlot::Level>()->Load();
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<Swishvale::App::RepositorySlot::Settings>()));
         SetLevel(1);
         engine.Tick(0.02f);  // the timer service starts
 
@@ -90,11 +90,11 @@ protected:
     void TearDown() override { Config::UnregisterMatchScene(&scene); }
 
     static void SetLevel(int level) {
-        Swishvale::App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level =
+        Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level =
             level;
     }
     static void SetHoopSide(HoopSide side) {
-        Swishvale::App::RepositoryContainer::Instance().Settings()->SetPlayerHoopSide(side);
+        Swishvale::App::RepositoryContainer::Instance().Get<Swishvale::App::RepositorySlot::Settings>()->SetPlayerHoopSide(side);
     }
     // Frames of `dt` seconds until `seconds` have passed.
     void Advance(float seconds, float dt = 0.1f) {

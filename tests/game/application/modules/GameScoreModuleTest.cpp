@@ -230,12 +230,12 @@ TEST_F(GameScoreModuleTest, BeginStartsANewMatchAtZero) {
 TEST_F(GameScoreModuleTest, UnderTheFreeZoneCardEveryBallIsWorthTheCardsValue) {
     App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
     configs.Init();
-    configs.LoadRepository(*configs.GetRepositoryInfo(configs.CardConfig()));
-    ASSERT_NE(configs.CardConfig()->DataCollection(), nullptr);
+    configs.LoadRepository(*configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::CardConfig>()));
+    ASSERT_NE(configs.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection(), nullptr);
     auto freeZone = std::make_unique<Swishvale::Data::FreeZoneCardConfigData>();
     freeZone->Id = Swishvale::Common::CardId::FreeZone;
     freeZone->BallScoreValue = BallPoint::TwoPts;
-    auto& list = configs.CardConfig()->DataCollection()->CardConfigDataList;
+    auto& list = configs.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList;
     std::erase_if(list, [](const auto& c) { return c->Id == Swishvale::Common::CardId::FreeZone; });
     list.push_back(std::move(freeZone));
     managers->Set<App::AppManagerSlot::Card>(

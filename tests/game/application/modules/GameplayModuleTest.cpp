@@ -104,10 +104,10 @@ protected:
 
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.Level()->Load();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Currency()));
-        repositories.Level()->DataCollection()->PlayerLevelData.Level = 5;
+        repositories.Get<App::RepositorySlot::Level>()->Load();
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Currency>()));
+        repositories.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 5;
 
         PlaceMatch();
     }
@@ -121,10 +121,10 @@ protected:
         input = container->Input();
         state = container->State();
         GameManager* game = container->Game();
-        gameplay = dynamic_cast<GameplayModule*>(game->Module(GameModuleSlot::Gameplay));
-        ball = dynamic_cast<GameBallModule*>(game->Module(GameModuleSlot::Ball));
-        score = dynamic_cast<GameScoreModule*>(game->Module(GameModuleSlot::Score));
-        stats = dynamic_cast<GameStatsModule*>(game->Module(GameModuleSlot::GameStats));
+        gameplay = dynamic_cast<GameplayModule*>(game->At(GameModuleSlot::Gameplay));
+        ball = dynamic_cast<GameBallModule*>(game->At(GameModuleSlot::Ball));
+        score = dynamic_cast<GameScoreModule*>(game->At(GameModuleSlot::Score));
+        stats = dynamic_cast<GameStatsModule*>(game->At(GameModuleSlot::GameStats));
         ASSERT_NE(gameplay, nullptr);
         ASSERT_NE(ball, nullptr);
         ASSERT_NE(score, nullptr);
@@ -196,9 +196,9 @@ TEST(GameplayModuleSidesTest, ThePlayerTakesTheSavedSideTheOpponentTheOtherAndCa
     }
     App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
     repositories.Init();
-    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Settings()));
+    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
     for (HoopSide saved : {HoopSide::Left, HoopSide::Right}) {
-        repositories.Settings()->SetPlayerHoopSide(saved);
+        repositories.Get<App::RepositorySlot::Settings>()->SetPlayerHoopSide(saved);
         GameplayModule module;
         module.Build();
         const HoopSide other = saved == HoopSide::Left ? HoopSide::Right : HoopSide::Left;
@@ -370,14 +370,14 @@ TEST_F(GameplayModuleTest, ADecidedMatchFillsTheStatisticsHandsThemOnThenEndsThe
 
 TEST_F(GameplayModuleTest, OnlyTheMatchThatBringsTheCareerCountToTheInterstitialsCountAsksForTheValueTag) {
     App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
-    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Stats()));
+    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
     const int matchCount =
-        App::ConfigRepositoryContainer::Instance().AdConfig()->DataCollection()->InterstitialAdsConfig.MatchCount;
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.MatchCount;
     ASSERT_GT(matchCount, 0);
     // The recording matchmaking does not count the match: the count is set as it stands after it.
     for (int careerAfter : {matchCount - 1, matchCount, matchCount + 1}) {
         SCOPED_TRACE(careerAfter);
-        repositories.Stats()->DataCollection()->StatsData.CareerData.TotalMatchCount = careerAfter;
+        repositories.Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalMatchCount = careerAfter;
         Platform::LogCapture asked;
         state->ChangeState(GameState::Playing);
         score->Init();
@@ -515,7 +515,7 @@ TEST_F(GameplayModuleTest, OnlyABuzzerBeaterWithNoBallInTheAirIsFinished) {
 
 TEST_F(GameplayModuleTest, ARestartNeedsTheCourtsEntryInCoinsOrGemsAndNoOtherCurrency) {
     Data::CourtConfigDataRepositoryCollection* courts =
-        App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection();
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection();
     ASSERT_NE(courts, nullptr);
     courts->CourtConfigInfoDataList.clear();
     courts->CourtConfigInfoDataList.emplace_back().Id = COURT_ID;
@@ -564,7 +564,7 @@ protected:
         info.ShootTimeRange = {2.0f, 3.0f};
         // The pace is read at each prepare, so the opponent may come after the match is placed.
         appManagers->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(info));
-        ai = dynamic_cast<GameAIModule*>(container->Game()->Module(GameModuleSlot::AI));
+        ai = dynamic_cast<GameAIModule*>(container->Game()->At(GameModuleSlot::AI));
     }
     GameAIModule* ai = nullptr;
 };

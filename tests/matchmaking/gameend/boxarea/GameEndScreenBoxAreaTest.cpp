@@ -39,7 +39,7 @@ class GameEndScreenBoxAreaTest : public GameEndScreenFixture {
 protected:
     GameEndScreenBoxAreaTest() {
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-        players.LoadRepository(*players.GetRepositoryInfo(players.Level()));
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()));
         levels = Add<Slot::Level>();
         managers->Set<Slot::Duration>(std::make_unique<Application::Managers::DurationManager>());
         clock = managers->Get<Slot::Duration>();
@@ -51,7 +51,7 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Level()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
     }
     void LevelUp(int level) {
         SetLevel(level);
@@ -70,7 +70,7 @@ protected:
         box->DurationState = state;
         box->Duration = seconds;
         Data::TimedBoxData* added = box.get();
-        App::RepositoryContainer::Instance().Box()->DataCollection()->TimedBoxDataList.push_back(
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>()->DataCollection()->TimedBoxDataList.push_back(
             std::move(box));
         return added;
     }
@@ -171,7 +171,7 @@ TEST_F(GameEndScreenBoxAreaTest, FewerOrMoreBoxesThanSlotsAndTheLastSlotLockedBe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        App::RepositoryContainer::Instance().Box()->DataCollection()->TimedBoxDataList.clear();
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>()->DataCollection()->TimedBoxDataList.clear();
         for (int i = 0; i < c.boxes; ++i) AddBox("box-" + std::to_string(i), DurationEntityState::Idle);
         SetLevel(c.level);
         Show();
@@ -213,7 +213,7 @@ TEST_F(GameEndScreenBoxAreaTest, AnUnlockingBoxKeepsItsPriceUntilTheCountdownRea
 
     // An interval of 0 refreshes the price at every tick rather than dividing by zero.
     App::ConfigRepositoryContainer::Instance()
-        .BoxConfig()
+        .Get<App::ConfigRepositorySlot::BoxConfig>()
         ->DataCollection()
         ->PriceConfigData.PriceUpdateInterval = 0;
     Tick(box, 37.5);

@@ -56,9 +56,9 @@ protected:
         engine.System<Platform::TweenRunner>();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
-        players.LoadRepository(*players.GetRepositoryInfo(players.Level()));
-        players.LoadRepository(*players.GetRepositoryInfo(players.Currency()));
-        Data::LevelDataRepositoryCollection& levels = *players.Level()->DataCollection();
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()));
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Currency>()));
+        Data::LevelDataRepositoryCollection& levels = *players.Get<App::RepositorySlot::Level>()->DataCollection();
         levels.LevelInfoDataList = {{1, 100}, {2, 200}, {3, 300}, {4, 400}};
 
         managers =
@@ -76,7 +76,7 @@ protected:
         Data::CourtConfigInfoData ring = crown;
         ring.Id = "R";
         ring.RewardConfig.LeaderboardStatisticsConfigList = {{"Ring", 3}};
-        App::ConfigRepositoryContainer::Instance().CourtConfig()->DataCollection()->CourtConfigInfoDataList =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList =
             {crown, ring};
         Data::GameplayModeConfigData record;
         record.CourtId = "C";
@@ -99,11 +99,11 @@ protected:
     // The player's state after the match, as the managers hold it.
     static void SetAfterTheMatch(int level, int xp, int coins, int gems = 0) {
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-        players.Level()->DataCollection()->PlayerLevelData = {level, xp};
-        players.Currency()->DataCollection()->CoinData.Value = coins;
-        players.Currency()->DataCollection()->GemData.Value = gems;
+        players.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData = {level, xp};
+        players.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = coins;
+        players.Get<App::RepositorySlot::Currency>()->DataCollection()->GemData.Value = gems;
     }
-    void SetWinner(Common::UserType winner) { Game::GameplayLookups::Stats()->GameStats().Winner = winner; }
+    void SetWinner(Common::UserType winner) { Game::GameManagerContainer::FindModule<Game::GameModuleSlot::GameStats>()->GameStats().Winner = winner; }
 
     // Places the row and shows it through its controller.
     void ShowRow() {

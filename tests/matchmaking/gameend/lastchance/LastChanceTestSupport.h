@@ -60,7 +60,7 @@ protected:
     }
 
     static Data::BoxConfigDataCollection& BoxConfig() {
-        return *App::ConfigRepositoryContainer::Instance().BoxConfig()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection();
     }
     static Data::TimedBoxConfigData& TimedBox(const std::string& id) {
         for (Data::TimedBoxConfigData& box : BoxConfig().TimedBoxConfigDataList)

@@ -88,8 +88,8 @@ protected:
         analytic->Build();
         analytic->Begin();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-        players.LoadRepository(*players.GetRepositoryInfo(players.Box()));
-        players.LoadRepository(*players.GetRepositoryInfo(players.Currency()));
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Box>()));
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Currency>()));
         currency = Add<Slot::Currency>();
         boxes = Add<Slot::Box>();
         matchmaking = Add<Slot::Matchmaking, RecordingMatchmakingManager>();
@@ -117,12 +117,12 @@ protected:
     }
 
     static void SetBoxTutorialComplete(bool complete) {
-        App::RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
             complete ? Data::TutorialPartState::Complete : Data::TutorialPartState::InProgress;
     }
     static void SetBoxStep(int id, Data::TutorialStepState state) {
         for (auto& step : App::RepositoryContainer::Instance()
-                              .Tutorial()
+                              .Get<App::RepositorySlot::Tutorial>()
                               ->DataCollection()
                               ->TutorialData.BoxPartData->StepDataList)
             step.State = step.Id == id ? state : Data::TutorialStepState::Wait;

@@ -6,7 +6,7 @@
 namespace Tessaly::Swishvale::Tutorial::TutorialFieldLookups {
 
 Common::HoopSide PlayerHoopSide() {
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Settings();
+    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
     if (settings == nullptr || settings->DataCollection() == nullptr) return Common::HoopSide::Left;
     return settings->GetPlayerHoopSide();
 }
