@@ -10,7 +10,7 @@
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameBallModule.h"

@@ -5,7 +5,7 @@
 
 #include "characters/application/data/CharacterData.h"
 #include "framework/core/KModel.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 

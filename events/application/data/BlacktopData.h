@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "contracts/BlacktopUserData.h"
-#include "events/application/data/LeaderboardData.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/LeaderboardData.h"
+#include "common/CourtConfigData.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "events/application/data/LeaderboardData.h"
+#include "common/LeaderboardData.h"
 #include "framework/data/KJsonEnumName.h"
 #include "framework/data/KJsonSerializerSettings.h"
 #include "platform/json/EnumNames.h"

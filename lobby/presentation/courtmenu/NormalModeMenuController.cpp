@@ -6,7 +6,7 @@
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuCourtController.h"

@@ -6,7 +6,7 @@
 #include "characters/application/data/CharacterData.h"
 #include "framework/utilities/MinMaxEntity.h"
 #include "game/application/data/AIConfigData.h"
-#include "lobby/application/data/PlayerProfileData.h"
+#include "common/PlayerProfileData.h"
 
 namespace Tessaly::Swishvale::Data {
 

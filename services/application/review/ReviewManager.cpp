@@ -8,7 +8,7 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"

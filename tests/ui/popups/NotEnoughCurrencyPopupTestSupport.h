@@ -30,7 +30,7 @@
 #include "platform/widgets/Image.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/OfferConfigData.h"
 #include "store/application/data/OfferDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"

@@ -4,9 +4,9 @@
 
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KModel.h"
-#include "game/application/data/GameStatsData.h"
-#include "lobby/application/data/CurrencyData.h"
-#include "lobby/application/data/LevelData.h"
+#include "common/GameStatsData.h"
+#include "common/CurrencyData.h"
+#include "common/LevelData.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "passes/application/data/SeasonPassDataRepository.h"
 

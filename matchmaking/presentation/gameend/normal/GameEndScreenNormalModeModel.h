@@ -5,12 +5,12 @@
 #include "characters/application/data/CharacterData.h"
 #include "common/UserType.h"
 #include "framework/core/KModel.h"
-#include "game/application/data/CourtConfigData.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/CourtConfigData.h"
+#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
-#include "lobby/application/data/CurrencyData.h"
-#include "lobby/application/data/LevelData.h"
-#include "lobby/application/data/PlayerProfileData.h"
+#include "common/CurrencyData.h"
+#include "common/LevelData.h"
+#include "common/PlayerProfileData.h"
 #include "lobby/application/data/StatsData.h"
 
 namespace Tessaly::Swishvale::Matchmaking {

@@ -9,7 +9,7 @@
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CourtManager.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"

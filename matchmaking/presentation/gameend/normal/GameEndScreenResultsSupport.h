@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
