@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/BoxConfigData.h"
-#include "events/application/data/BlacktopData.h"
+#include "common/BlacktopCourtConfigData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KEventHandler.h"

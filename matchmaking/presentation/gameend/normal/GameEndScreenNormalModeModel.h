@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "characters/application/data/CharacterData.h"
 #include "common/UserType.h"
 #include "framework/core/KModel.h"
 #include "common/CourtConfigData.h"
@@ -11,7 +10,14 @@
 #include "common/CurrencyData.h"
 #include "common/LevelData.h"
 #include "common/PlayerProfileData.h"
-#include "lobby/application/data/StatsData.h"
+
+namespace Tessaly::Swishvale::Data {
+struct StatsData;
+}
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Swishvale::Matchmaking {
 
