@@ -30,7 +30,7 @@
 #include "boxes/application/data/BoxDataRepository.h"
 #include "boxes/application/data/BoxNameParse.h"
 #include "boxes/application/data/FreeBoxOpenOneMorePopupData.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"

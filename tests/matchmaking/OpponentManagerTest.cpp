@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "OpponentTestSupport.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KExtensions.h"
 #include "game/application/cards/ICardProcessor.h"

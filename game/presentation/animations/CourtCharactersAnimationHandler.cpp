@@ -1,7 +1,7 @@
 #include "game/presentation/animations/CourtCharactersAnimationHandler.h"
 
 #include "app/Config.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameScoreModule.h"

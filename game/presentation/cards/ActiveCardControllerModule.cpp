@@ -4,7 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/modules/CardModule.h"

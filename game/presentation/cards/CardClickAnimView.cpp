@@ -1,6 +1,6 @@
 #include "game/presentation/cards/CardClickAnimView.h"
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
 #include "game/presentation/cards/CardModel.h"

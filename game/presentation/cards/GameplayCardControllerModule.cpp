@@ -10,7 +10,7 @@
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"

@@ -7,7 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/managers/GameStateEventArgs.h"

@@ -5,7 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "common/HoopSide.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"

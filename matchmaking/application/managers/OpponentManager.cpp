@@ -8,7 +8,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
 #include "framework/core/KMissing.h"
