@@ -11,6 +11,7 @@
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Feedback.h"
 #include "app/RepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
@@ -20,7 +21,6 @@
 #include "framework/timing/DurationManager.h"
 #include "framework/utilities/KRarityColor.h"
 #include "framework/utilities/util/KTimeUtil.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -346,12 +346,12 @@ void BoxInfoPopup::SetWaiting(bool waiting) {
 // --- buttons ---
 
 void BoxInfoPopup::OnBtnHideClick() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHideClick", false);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnHideClick", false);
     Hide();
 }
 
 void BoxInfoPopup::OnBtnModeUnlock() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
     if (IsBoxStepInProgress(4)) {
         auto* tutorial = Tutorial("OnBtnModeUnlock");
         if (tutorial != nullptr && tutorial->AllowStartUnlockProcessTutorialBox()) {
@@ -370,7 +370,7 @@ void BoxInfoPopup::OnBtnModeUnlock() {
 }
 
 void BoxInfoPopup::OnBtnModeOpenNow() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
     if (IsBoxStepInProgress(7)) {
         auto* tutorial = Tutorial("OnBtnModeOpenNow");
         if (tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox()) {
@@ -396,7 +396,7 @@ void BoxInfoPopup::OnBtnModeOpenNow() {
 }
 
 void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNowWithAd", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeOpenNowWithAd", true);
     SetInteractable(_references.BtnModeOpenNow, false);
     SetWaiting(true);
     AdManager* ads = Ads("OnBtnModeOpenNowWithAd");
@@ -421,7 +421,7 @@ void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
 }
 
 void BoxInfoPopup::OnBtnModeForceOpen() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeForceOpen", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeForceOpen", true);
     BoxManager* boxes = Boxes("OnBtnModeForceOpen");
     if (boxes == nullptr) return;
     const Data::TimedBoxData& box = Box();

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <memory>
 
+#include "app/Feedback.h"
 #include "boxes/presentation/BoxRewardItemUI.h"
 #include "boxes/presentation/BoxRewardPopupAnimationSFX.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -145,7 +145,7 @@ void BoxRewardPopup::Init() {
 }
 
 void BoxRewardPopup::OnBtnStepClicked() {
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnStepClicked");
+    App::Feedback::PlayHaptic(OWNER, "OnBtnStepClicked");
     if (!_hasEntry) {
         Hide();
         return;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/NoConnectionView.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
@@ -53,7 +53,7 @@ void FreeBoxOpenOneMorePopup::SetOpenNowBtnState() {
 }
 
 void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnOpenNowClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnOpenNowClicked");
     // Reported before the internet test: the press counts even when no advert can start.
     if (Analytics::FirebaseAnalyticModule* module =
             Analytics::AnalyticService::Firebase(OWNER, "OnBtnOpenNowClicked"))
@@ -78,7 +78,7 @@ void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
 }
 
 void FreeBoxOpenOneMorePopup::OnBtnHideClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHideClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnHideClicked");
     Hide();
 }
 

@@ -1,11 +1,11 @@
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Idle.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/ServiceContainer.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -79,7 +79,7 @@ void BoxAreaSlotViewStateFull_Idle::SetHandShown(bool shown) {
 
 void BoxAreaSlotViewStateFull_Idle::OnBtnUnlockClicked() {
     constexpr const char* STEP = "OnBtnUnlockClicked";
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK, OWNER)) {
         if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
             tutorial->CompleteBoxPartTutorialStep();

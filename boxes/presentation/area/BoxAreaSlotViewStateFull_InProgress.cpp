@@ -4,13 +4,13 @@
 
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/IAppController.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
 #include "tutorial/application/TutorialHelper.h"
@@ -97,7 +97,7 @@ void BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed(Core::KEventSend
 
 void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
     constexpr const char* STEP = "OnBtnSkipClicked";
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER)) {
         if (auto* tutorial = App::AppManagerContainer::Find<App::AppManagerSlot::Tutorial>())
             tutorial->CompleteBoxPartTutorialStep();

@@ -7,6 +7,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
@@ -292,7 +293,7 @@ bool GameplayCardControllerModule::IsPlayerBehind() const {
 
 void GameplayCardControllerModule::OnCardClicked(Core::KEventSender, const CardClickedEventArgs& e) {
     SendCardUsed(e.CardId);
-    GameplayLookups::PlayHaptic(OWNER, "OnCardClicked");
+    App::Feedback::PlayHaptic(OWNER, "OnCardClicked");
     _isCardUsedInTurn = true;
     if (_handAnimationTimer && _handAnimationTimer->IsWorking()) _handAnimationTimer->StopTimer(true);
     if (e.CardId == CardId::ClutchPlus10)

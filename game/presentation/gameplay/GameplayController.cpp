@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/input/InputManager.h"
@@ -204,7 +205,7 @@ void GameplayController::OnSnapRefreshRequested(Core::KEventSender, const Core::
 
 void GameplayController::OnTurnFinishSequenceRequested(Core::KEventSender,
                                                        const RequestTurnFinishSequenceEventArgs&) {
-    Lookups::PlayClip(OWNER, END_HORN_CLIP);
+    App::Feedback::PlayClip(OWNER, END_HORN_CLIP);
     GameplayModule* gameplay = Lookups::Gameplay();
     if (gameplay == nullptr) {
         Core::Missing(OWNER, "OnTurnFinishSequenceRequested", "GameplayModule");

@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "cards/application/CardManager.h"
 #include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
@@ -315,7 +316,7 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
     // The opponent's baskets make no sound and no animation here.
     if (user == UserType::Player) {
         if (clean) {
-            Lookups::PlayClip(OWNER, CLEAN_SHOT_CLIP);
+            App::Feedback::PlayClip(OWNER, CLEAN_SHOT_CLIP);
             if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get())
                 hoops->PlayCleanShotAnimation();
             if (GameStatsModule* stats = Lookups::Stats())
@@ -323,7 +324,7 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
             else
                 Core::Missing(OWNER, "IncreaseScore", "GameStatsModule");
         } else {
-            Lookups::PlayClip(OWNER, NORMAL_SHOT_CLIP);
+            App::Feedback::PlayClip(OWNER, NORMAL_SHOT_CLIP);
         }
     }
     ball.DestroyBall();

@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "common/CardConfigData.h"
 #include "common/HoopSide.h"
 #include "framework/core/KExtensions.h"
@@ -251,7 +252,7 @@ void ScoreboardView::RefreshTimerDisplay(int timeLeft) {
     if (given <= 99 && AllowPlayBounceAnimation(given)) {
         --_lastTimeAnimationPlayed;
         PlayBounceAnimation();
-        GameplayLookups::PlayClip(OWNER, TEN_SECONDS_CLIP);
+        App::Feedback::PlayClip(OWNER, TEN_SECONDS_CLIP);
     }
 }
 
@@ -399,12 +400,12 @@ void ScoreboardView::StopFlame(bool player) {
 
 void ScoreboardView::PlayComboAnimation() {
     PlayFlame(true);
-    GameplayLookups::PlayClip(OWNER, FLAME_LOOP_CLIP);
+    App::Feedback::PlayClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::StopComboAnimation() {
     StopFlame(true);
-    GameplayLookups::StopClip(OWNER, FLAME_LOOP_CLIP);
+    App::Feedback::StopClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::PlayEnemyComboAnimation() {
@@ -438,13 +439,13 @@ void ScoreboardView::OnEnemyFlameFinished(Core::KEventSender, const Core::KEvent
 }
 
 void ScoreboardView::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs&) {
-    GameplayLookups::StopClip(OWNER, FLAME_LOOP_CLIP);
+    App::Feedback::StopClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::PlayComboIndicator(int count) {
     const int letters = static_cast<int>(_references.ComboLetterAnimators.size());
     if (count < 1 || count > letters) return;
-    GameplayLookups::PlayClip(OWNER, COMBO_AUDIO_CLIP_NAMES[static_cast<std::size_t>(count - 1)]);
+    App::Feedback::PlayClip(OWNER, COMBO_AUDIO_CLIP_NAMES[static_cast<std::size_t>(count - 1)]);
     if (Platform::AnimationPlayer* letter =
             _references.ComboLetterAnimators[static_cast<std::size_t>(count - 1)])
         letter->Play(LETTER_ON_STATE);
@@ -452,7 +453,7 @@ void ScoreboardView::PlayComboIndicator(int count) {
 
 void ScoreboardView::StopComboIndicator(int count) {
     int n = std::min(count, static_cast<int>(_references.ComboLetterAnimators.size()));
-    GameplayLookups::PlayClip(OWNER, COMBO_FAIL_CLIP);
+    App::Feedback::PlayClip(OWNER, COMBO_FAIL_CLIP);
     for (int k = 0; n > 0; ++k) {
         --n;
         // The last lit letter goes out at once, each one before it a step later.

@@ -6,13 +6,13 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "common/CharacterCardPackRarity.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/util/KTimeUtil.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/levelup/LevelUpPopupCardItem.h"
@@ -260,7 +260,7 @@ void LevelUpPopup::RefreshStep() {
 }
 
 void LevelUpPopup::OnBtnClaimClicked() {
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnClaimClicked");
+    App::Feedback::PlayHaptic(OWNER, "OnBtnClaimClicked");
     RefreshStep();
 }
 

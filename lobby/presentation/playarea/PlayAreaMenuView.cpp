@@ -1,6 +1,6 @@
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "app/Feedback.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -43,8 +43,8 @@ void PlayAreaMenuView::OnRemoveEvents() {
 }
 
 void PlayAreaMenuView::OnBtnNormalModeClicked() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnNormalModeClicked");
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBtnNormalModeClicked");
     if (OnBtnNormalModeClickedEvent.HasHandlers())
         OnBtnNormalModeClickedEvent.Raise(this, Core::KEventArgs::Empty());
 }

@@ -7,13 +7,13 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Feedback.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/assets/Sprite.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/SceneObject.h"
@@ -144,8 +144,8 @@ void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, boo
 }
 
 void PlayClickFeedback(const char* owner, const char* clip, bool medium) {
-    Game::GameplayLookups::PlayClip(owner, clip);
-    Game::GameplayLookups::PlayHaptic(owner, "PlayClickFeedback",
+    App::Feedback::PlayClip(owner, clip);
+    App::Feedback::PlayHaptic(owner, "PlayClickFeedback",
                                       medium ? Tessaly::Services::Haptic::HapticPreset::MediumImpact
                                              : Tessaly::Services::Haptic::HapticPreset::SoftImpact);
 }
