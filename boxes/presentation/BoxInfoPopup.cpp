@@ -32,7 +32,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/SpriteResourceProvider.h"

@@ -24,7 +24,7 @@
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioService.h"
 #include "tutorial/application/PlayNormalModeTutorialSteps.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 #include "ui/views/CurrencyAnimationUI.h"

@@ -13,7 +13,7 @@
 #include "framework/timing/DurationManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"

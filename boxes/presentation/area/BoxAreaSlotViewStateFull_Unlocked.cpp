@@ -10,7 +10,7 @@
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/KButton.h"
 

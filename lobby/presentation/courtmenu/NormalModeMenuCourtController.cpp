@@ -16,7 +16,7 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
 #include "tutorial/application/PlayNormalModeTutorialSteps.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {

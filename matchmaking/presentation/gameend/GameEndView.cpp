@@ -30,7 +30,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectTransform.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 

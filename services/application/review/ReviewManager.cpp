@@ -18,7 +18,7 @@
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "services/application/data/RateConfigDataRepository.h"
 #include "services/application/data/ReviewDataRepository.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 

@@ -7,7 +7,7 @@
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialModuleManager.h"
 #include "tutorial/application/scene/TutorialStateManager.h"

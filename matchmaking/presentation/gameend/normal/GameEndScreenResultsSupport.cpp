@@ -21,7 +21,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 
