@@ -17,12 +17,12 @@
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/DurationManager.h"
 #include "framework/utilities/KRarityColor.h"
 #include "framework/utilities/util/KTimeUtil.h"
 #include "lobby/application/CurrencyManager.h"
-#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -49,7 +49,7 @@ using Application::Managers::BoxManager;
 using Application::Managers::CurrencyManager;
 using Application::Managers::DurationManager;
 using Infrastructure::Services::SpriteResourceProvider;
-namespace Texts = Matchmaking::GameEndScreenResultsSupport;
+namespace Texts = BoxTexts;
 
 constexpr const char* OWNER = "BoxInfoPopup";
 

@@ -10,11 +10,11 @@
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "lobby/application/CurrencyManager.h"
-#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -32,7 +32,7 @@ namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;
-namespace Texts = Matchmaking::GameEndScreenResultsSupport;
+namespace Texts = BoxTexts;
 
 constexpr const char* OWNER = "BoxPurchaseInfoPopup";
 

@@ -11,7 +11,6 @@
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/util/KTimeUtil.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/scene/SceneObject.h"

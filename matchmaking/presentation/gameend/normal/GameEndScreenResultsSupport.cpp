@@ -1,6 +1,5 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "app/Feedback.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
@@ -34,11 +34,6 @@ App::AppStateManager* AppState(const char* owner, const char* step) {
     App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     if (appState == nullptr) Core::Missing(owner, step, "AppStateManager");
     return appState;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The placeholder picture the catalogue holds for the box, or one named after it.
@@ -117,17 +112,6 @@ std::optional<Data::TimedBoxConfigData> TutorialBoxConfig(const char* owner, con
     return *config;
 }
 
-std::string BoxNameText(const std::string& hex, const std::string& name) {
-    // The shipped names already end in "Box" ("Rare Box"): the word is not said twice.
-    const std::string upper = Upper(name);
-    const bool saysBox = upper == "BOX" || upper.ends_with(" BOX");
-    return "<color=" + hex + ">" + upper + "</color>" + (saysBox ? "" : " BOX");
-}
-
-std::string BoxRarityText(const std::string& hex, const std::string& rarityName) {
-    return "<color=" + hex + ">" + Upper(rarityName) + "</color>";
-}
-
 void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, bool tutorialRule) {
     const bool isTutorialBox = tutorialRule && box.BoxType == Data::BoxType::Tutorial;
     if (tutorialRule && drawing.TxtRarity != nullptr) drawing.TxtRarity->Object().SetActive(!isTutorialBox);
@@ -136,8 +120,8 @@ void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, boo
         drawing.BoxTitleBorder->SetColor(
             Utilities::KRarityColor::GetBoxRarityColor(box.Rarity, isTutorialBox));
     if (drawing.TxtRarity != nullptr)
-        drawing.TxtRarity->SetText(BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
-    if (drawing.TxtBoxName != nullptr) drawing.TxtBoxName->SetText(BoxNameText(hex, box.Name));
+        drawing.TxtRarity->SetText(Lobby::BoxTexts::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
+    if (drawing.TxtBoxName != nullptr) drawing.TxtBoxName->SetText(Lobby::BoxTexts::BoxNameText(hex, box.Name));
     SetBoxPicture(drawing.ImgBox, SpriteResourceProvider::GetBoxSpriteMedium(box.Id), box.Id + "_Medium");
     SetBoxPicture(drawing.ImgBoxMask, SpriteResourceProvider::GetBoxSpriteMaskMedium(box.Id),
                   box.Id + "_Mask");
