@@ -19,7 +19,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "ui/assets/MainKey.h"

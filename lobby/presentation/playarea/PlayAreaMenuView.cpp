@@ -7,7 +7,7 @@
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
