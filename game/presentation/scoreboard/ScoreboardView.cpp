@@ -7,6 +7,7 @@
 #include "app/Config.h"
 #include "app/Feedback.h"
 #include "common/CardConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "common/HoopSide.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"

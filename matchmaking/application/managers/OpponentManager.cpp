@@ -8,6 +8,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
+#include "characters/application/data/CharacterData.h"
 #include "common/CardConfigData.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"

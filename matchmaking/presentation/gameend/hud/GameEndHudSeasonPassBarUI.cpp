@@ -9,6 +9,7 @@
 #include "app/AppStateManager.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
+#include "passes/application/data/SeasonPassDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/SceneObject.h"
