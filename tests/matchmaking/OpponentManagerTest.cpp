@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OpponentTestSupport.h"
+#include "characters/application/data/CharacterData.h"
 #include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 

@@ -23,6 +23,7 @@
 #include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
+#include "common/CharacterConfigData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "game/application/GameConfig.h"
