@@ -27,7 +27,9 @@ protected:
     void OnRemoveEvents() override { _subscriptions.Clear(); }
 
 private:
-    void OnMenuAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) { ChangeToCardSelection(_owner); }
+    void OnMenuAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
+        ChangeToCardSelection(_owner);
+    }
 
     const char* _owner;
     Platform::Subscriptions _subscriptions;
