@@ -39,7 +39,7 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
 #include "services/infrastructure/notifications/NativeMobileNotificationService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 

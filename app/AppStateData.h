@@ -6,7 +6,7 @@
 #include "common/MatchType.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
-#include "services/application/data/SkAdNetworkInfoData.h"
+#include "common/SkAdNetworkInfoData.h"
 
 namespace Tessaly::Swishvale::Data {
 

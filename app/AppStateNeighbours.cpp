@@ -16,7 +16,7 @@
 #include "platform/routines/Routine.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/ServiceSlot.h"
 #include "app/SlotTable.h"
-#include "backend/IPlayFabServiceContainer.h"
+#include "app/IPlayFabServiceContainer.h"
 #include "framework/core/KService.h"
 #include "framework/core/KServiceBehaviour.h"
 #include "platform/core/Lifetime.h"

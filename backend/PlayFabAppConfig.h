@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/PlayFabTitle.h"
+#include "common/PlayFabTitle.h"
 #include "platform/json/JsonCodec.h"
 
 namespace Tessaly::Swishvale::Backend {

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "app/IPlayFabStartUp.h"
-#include "backend/IPlayFabAppController.h"
-#include "backend/IPlayFabLoadingView.h"
+#include "app/IPlayFabAppController.h"
+#include "app/IPlayFabLoadingView.h"
 #include "backend/IPlayFabServiceAnalytics.h"
-#include "backend/IPlayFabServiceContainer.h"
+#include "app/IPlayFabServiceContainer.h"
 #include "backend/KPlayFabService.h"
 #include "backend/KPlayFabServiceModuleCatalog.h"
 #include "backend/KPlayFabServiceModuleDataTransfer.h"

@@ -19,7 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Engine.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Main {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/ConfigRepositoryContainer.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/data/KRepository.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/application/data/EventData.h"
+#include "common/KingsCupCurveType.h"
 #include "platform/animation/AnimationCurve.h"
 
 namespace Tessaly::Swishvale::App {

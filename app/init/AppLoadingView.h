@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/init/InitializationState.h"
-#include "backend/IPlayFabLoadingView.h"
+#include "app/IPlayFabLoadingView.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"

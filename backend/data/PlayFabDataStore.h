@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/products/KStoreProductData.h"
+#include "common/KStoreProductData.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/playfab/InventoryModels.h"
 #include "platform/playfab/PlayerModels.h"

@@ -5,7 +5,7 @@
 
 #include "backend/titledata/PlayFabLeaderboardConfigTitleData.h"
 #include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "platform/json/JsonCodec.h"
 
 // Title data "BlacktopConfig_v3": the tournament's timings (seconds), its courts with their

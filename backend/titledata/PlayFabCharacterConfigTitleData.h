@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "characters/application/data/CharacterConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "platform/json/JsonCodec.h"
 
 // Title data "CharacterConfig_v4": the characters bought with currency and those won from

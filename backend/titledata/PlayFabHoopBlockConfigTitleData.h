@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/application/data/HoopBlockConfigData.h"
+#include "common/HoopBlockConfigData.h"
 #include "platform/json/JsonCodec.h"
 
 // Title data "HoopBlockConfig": the hoop-block meter of the tutorial match and of each court,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lobby/application/data/LevelData.h"
+#include "common/LevelData.h"
 #include "platform/json/JsonCodec.h"
 
 // Title data "LevelConfig": the experience needed at each listed level, and what each level

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "platform/json/JsonCodec.h"
 
 // Title data "MatchmakingConfig_v2": the match lengths and the normal-mode courts. A court's

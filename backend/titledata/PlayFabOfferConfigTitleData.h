@@ -7,7 +7,7 @@
 #include "framework/data/KJsonSerializerSettings.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/OfferConfigData.h"
 
 // Title data "OfferConfig_v2": the offers, each read as the record its "Type" names.
 namespace Tessaly::Swishvale::Backend {

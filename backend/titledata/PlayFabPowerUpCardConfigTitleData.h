@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "platform/json/JsonCodec.h"
 
 // Title data "PowerUpCardConfig": the twelve power-up cards, in the order the game lists

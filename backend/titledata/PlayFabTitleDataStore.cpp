@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "characters/application/data/PlayFabBallConfigTitleData.h"
+#include "characters/application/data/PlayFabCharacterCardPackConfigTitleData.h"
+#include "events/application/data/PlayFabEventsConfigTitleData.h"
+#include "game/application/data/PlayFabAIConfigTitleData.h"
+#include "passes/application/data/PlayFabTasksConfigTitleData.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Backend {

@@ -16,27 +16,36 @@
 #include "backend/titledata/PlayFabRateConfigTitleData.h"
 #include "backend/titledata/PlayFabSKADConfigTitleData.h"
 #include "backend/titledata/PlayFabStoreConfigTitleData.h"
-#include "backend/titledata/PlayFabTasksConfigTitleData.h"
 #include "backend/titledata/PlayFabTutorialConfigTitleData.h"
 #include "backend/titledata/PlayFabVersionConfigTitleData.h"
 // Matchmaking, courts, Blacktop, leaderboards, events and levels.
 #include "backend/titledata/PlayFabBlacktopConfigTitleData.h"
-#include "backend/titledata/PlayFabEventsConfigTitleData.h"
 #include "backend/titledata/PlayFabLeaderboardConfigTitleData.h"
 #include "backend/titledata/PlayFabLevelConfigTitleData.h"
 #include "backend/titledata/PlayFabLevelUpConfigTitleData.h"
 #include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
 #include "backend/titledata/PlayFabProfileConfigTitleData.h"
 // Characters, card packs, balls and the opponent.
-#include "backend/titledata/PlayFabAIConfigTitleData.h"
-#include "backend/titledata/PlayFabBallConfigTitleData.h"
-#include "backend/titledata/PlayFabCharacterCardPackConfigTitleData.h"
 #include "backend/titledata/PlayFabCharacterConfigTitleData.h"
 #include "framework/data/KTitleData.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
 
+// The records of keys that one feature reads, kept in that feature's data folder.
+namespace Tessaly::Swishvale::Data {
+struct AICardConfigDataCollection;
+struct AILevelCourtConfigDataCollection;
+struct AIShotConfigDataCollection;
+}  // namespace Tessaly::Swishvale::Data
+
 namespace Tessaly::Swishvale::Backend {
+
+struct PlayFabAICharacterConfigTitleData;
+struct PlayFabAIConfigTitleData;
+struct PlayFabBallConfigTitleData;
+struct PlayFabCharacterCardPackConfigTitleData;
+struct PlayFabEventsConfigTitleData;
+struct PlayFabTasksConfigTitleData;
 
 // The game's title data for the whole run: the value of each of the 32 keys as JSON, which
 // the config repositories' inject hooks read by key through KTitleData, and the typed

@@ -31,7 +31,7 @@
 #include "boxes/application/data/BoxDataRepository.h"
 #include "boxes/application/data/BoxNameParse.h"
 #include "boxes/application/data/FreeBoxOpenOneMorePopupData.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "app/timing/DurationManager.h"

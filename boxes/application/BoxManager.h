@@ -10,7 +10,7 @@
 #include "backend/commands/PFCommandResponse.h"
 #include "boxes/application/BoxManagerEventArgs.h"
 #include "boxes/application/calculators/BoxRewardContent.h"
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "boxes/application/data/BoxData.h"
 #include "boxes/application/data/BoxRewardData.h"
 #include "common/BoxRarity.h"

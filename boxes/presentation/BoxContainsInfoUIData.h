@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "common/BoxRarity.h"
 #include "framework/core/KBehaviourData.h"
 

@@ -11,19 +11,19 @@
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "framework/core/KMissing.h"
 #include "app/timing/DurationManager.h"
 #include "framework/utilities/KRarityColor.h"
 #include "framework/utilities/util/KTimeUtil.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CurrencyManager.h"
-#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -33,7 +33,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/SpriteResourceProvider.h"
@@ -54,7 +54,7 @@ using Application::Managers::BoxManager;
 using Application::Managers::CurrencyManager;
 using Application::Managers::DurationManager;
 using Infrastructure::Services::SpriteResourceProvider;
-namespace Texts = Matchmaking::GameEndScreenResultsSupport;
+namespace Texts = BoxTexts;
 
 constexpr const char* OWNER = "BoxInfoPopup";
 
@@ -331,12 +331,12 @@ void BoxInfoPopup::SetWaiting(bool waiting) {
 // --- buttons ---
 
 void BoxInfoPopup::OnBtnHideClick() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHideClick", false);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnHideClick", false);
     Hide();
 }
 
 void BoxInfoPopup::OnBtnModeUnlock() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeUnlock", true);
     if (IsBoxStepInProgress(4)) {
         auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBtnModeUnlock");
         if (tutorial != nullptr && tutorial->AllowStartUnlockProcessTutorialBox()) {
@@ -355,7 +355,7 @@ void BoxInfoPopup::OnBtnModeUnlock() {
 }
 
 void BoxInfoPopup::OnBtnModeOpenNow() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeOpenNow", true);
     if (IsBoxStepInProgress(7)) {
         auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, "OnBtnModeOpenNow");
         if (tutorial != nullptr && tutorial->AllowSkipUnlockProcessTutorialBox()) {
@@ -381,7 +381,7 @@ void BoxInfoPopup::OnBtnModeOpenNow() {
 }
 
 void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeOpenNowWithAd", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeOpenNowWithAd", true);
     SetInteractable(_references.BtnModeOpenNow, false);
     SetWaiting(true);
     AdManager* ads = App::Need<App::AppManagerSlot::Ad>(OWNER, "OnBtnModeOpenNowWithAd");
@@ -407,7 +407,7 @@ void BoxInfoPopup::OnBtnModeOpenNowWithAd() {
 }
 
 void BoxInfoPopup::OnBtnModeForceOpen() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnModeForceOpen", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnModeForceOpen", true);
     BoxManager* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnBtnModeForceOpen");
     if (boxes == nullptr) return;
     const Data::TimedBoxData& box = Box();

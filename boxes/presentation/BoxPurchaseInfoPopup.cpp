@@ -6,16 +6,16 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CurrencyManager.h"
-#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -37,7 +37,7 @@ TESSALY_POPUP(BoxPurchaseInfoPopup, Lobby);
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;
-namespace Texts = Matchmaking::GameEndScreenResultsSupport;
+namespace Texts = BoxTexts;
 
 constexpr const char* OWNER = "BoxPurchaseInfoPopup";
 
@@ -162,13 +162,13 @@ void BoxPurchaseInfoPopup::InitContent() {
 }
 
 void BoxPurchaseInfoPopup::OnBtnHideClick() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
     Hide();
 }
 
 void BoxPurchaseInfoPopup::OnBtnPurchaseClick() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnPurchaseClick");
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBtnPurchaseClick");
     if (!_boxStoreProductData) {
         Platform::Log::Warning("[{0}] - OnBtnPurchaseClick: no store product to buy", OWNER);
         return;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "backend/products/KStoreProductData.h"
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/KStoreProductData.h"
+#include "common/BoxConfigData.h"
 #include "boxes/presentation/BoxPurchaseInfoPopupData.h"
 #include "framework/core/KViewTemplate.h"
 #include "ui/popups/KPopup.h"

@@ -6,7 +6,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"

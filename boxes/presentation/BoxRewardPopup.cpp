@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "app/AppManagerSlot.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "boxes/presentation/BoxRewardItemUI.h"
 #include "boxes/presentation/BoxRewardPopupAnimationSFX.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -151,7 +151,7 @@ void BoxRewardPopup::Init() {
 }
 
 void BoxRewardPopup::OnBtnStepClicked() {
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnStepClicked");
+    App::Feedback::PlayHaptic(OWNER, "OnBtnStepClicked");
     if (!_hasEntry) {
         Hide();
         return;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
@@ -52,7 +52,7 @@ void FreeBoxOpenOneMorePopup::SetOpenNowBtnState() {
 }
 
 void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnOpenNowClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnOpenNowClicked");
     // Reported before the internet test: the press counts even when no advert can start.
     if (Analytics::FirebaseAnalyticModule* module =
             Analytics::AnalyticService::Firebase(OWNER, "OnBtnOpenNowClicked"))
@@ -75,7 +75,7 @@ void FreeBoxOpenOneMorePopup::OnBtnOpenNowClicked() {
 }
 
 void FreeBoxOpenOneMorePopup::OnBtnHideClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHideClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnHideClicked");
     Hide();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "common/CardRarity.h"
 #include "common/UserType.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "common/UserType.h"
 #include "framework/core/KManager.h"

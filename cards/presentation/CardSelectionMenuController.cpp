@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
@@ -13,7 +14,6 @@
 #include "cards/presentation/CardSelectionMenuInventoryItemSlotContainerUI.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "services/infrastructure/TimerService.h"
 
@@ -148,7 +148,7 @@ void CardSelectionMenuController::InventoryItemSlotSelected(CardId cardId) {
     if (cards == nullptr) return;
     const int limit = cards->GetSelectableCardCountByLevel();
     if (static_cast<int>(_playerSelectedCardIdList.size()) >= limit) return;
-    Game::GameplayLookups::PlayHaptic(OWNER, "InventoryItemSlotSelected");
+    App::Feedback::PlayHaptic(OWNER, "InventoryItemSlotSelected");
     _playerSelectedCardIdList.push_back(cardId);
     DeckUpdated();
     if (CardSelectionMenuView* view = View())

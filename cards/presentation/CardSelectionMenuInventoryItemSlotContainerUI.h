@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "cards/presentation/CardSelectionEventArgs.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlotData.h"
 #include "common/CardId.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KBehaviourData.h"
 #include "platform/json/EnumNames.h"
 

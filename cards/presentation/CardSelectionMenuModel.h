@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "characters/application/data/CharacterData.h"
 #include "framework/core/KModel.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Swishvale::Cards {
 

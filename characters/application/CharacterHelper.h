@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/application/data/CharacterConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "common/CharacterPeriod.h"
 #include "common/CharacterRarity.h"
 

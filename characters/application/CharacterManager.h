@@ -9,7 +9,7 @@
 #include "backend/commands/PFCommandResponse.h"
 #include "characters/application/CharacterManagerEventArgs.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
-#include "characters/application/data/CharacterConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "characters/application/data/CharacterData.h"
 #include "common/CardId.h"
 #include "common/CharacterPeriod.h"

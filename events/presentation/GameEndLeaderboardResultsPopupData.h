@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/LeaderboardType.h"
-#include "events/application/data/LeaderboardData.h"
+#include "common/LeaderboardData.h"
 #include "ui/popups/KPopupData.h"
 
 namespace Tessaly::Swishvale::Data {

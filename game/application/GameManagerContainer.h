@@ -6,9 +6,12 @@
 #include "framework/core/IKManager.h"
 #include "framework/core/KManager.h"
 #include "game/application/managers/GameManager.h"
-#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
+
+namespace Tessaly::Swishvale::Application::Managers {
+class GameEndMenuManager;
+}
 
 namespace Tessaly::Platform {
 class Routine;

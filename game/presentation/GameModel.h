@@ -2,8 +2,11 @@
 
 #include <memory>
 
-#include "characters/application/data/CharacterData.h"
 #include "framework/core/KModel.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Swishvale::Game {
 

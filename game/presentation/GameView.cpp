@@ -23,7 +23,7 @@
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/presentation/lobby/TutorialArea.h"
 #include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "ui/popups/PopupArea.h"

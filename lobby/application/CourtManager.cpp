@@ -5,7 +5,7 @@
 
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/data/CourtStateDataRepository.h"

@@ -5,7 +5,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "lobby/application/data/LevelData.h"
+#include "common/LevelData.h"
 
 namespace Tessaly::Swishvale::Data {
 struct LevelDataRepositoryCollection;

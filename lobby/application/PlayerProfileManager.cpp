@@ -26,7 +26,7 @@
 #include "platform/numeric/Saturating.h"
 #include "platform/random/Random.h"
 #include "platform/storage/SettingsStore.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {

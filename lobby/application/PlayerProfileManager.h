@@ -11,7 +11,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "lobby/application/data/PlayerProfileData.h"
+#include "common/PlayerProfileData.h"
 
 namespace Tessaly::Swishvale::Data {
 class PlayerProfileDataRepository;

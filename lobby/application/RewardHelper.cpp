@@ -1,6 +1,6 @@
 #include "lobby/application/RewardHelper.h"
 
-#include "backend/products/KStoreProductData.h"
+#include "common/KStoreProductData.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 

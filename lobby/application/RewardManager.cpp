@@ -13,7 +13,7 @@
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"

@@ -3,7 +3,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/GameStatsData.h"
 #include "lobby/application/data/StatsDataRepository.h"
 
 namespace Tessaly::Swishvale::Application::Managers {

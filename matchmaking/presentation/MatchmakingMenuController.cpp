@@ -21,7 +21,7 @@
 #include "matchmaking/presentation/OpponentSearchNormalModeController.h"
 #include "platform/core/Log.h"
 #include "services/infrastructure/AudioService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {

@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "framework/core/KController.h"
-#include "lobby/application/LobbyMenu.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "platform/core/Subscriptions.h"
+
+namespace Tessaly::Swishvale::Lobby {
+enum class MatchmakingMenu : int;
+struct MatchmakingMenuChangedEventArgs;
+}  // namespace Tessaly::Swishvale::Lobby
 
 namespace Tessaly::Swishvale::Cards {
 class CardSelectionMenuController;

@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "characters/application/data/CharacterData.h"
 #include "common/MatchType.h"
 #include "framework/core/KModel.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Swishvale::Matchmaking {
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "framework/core/KController.h"
-#include "framework/core/KMissing.h"
-#include "lobby/application/LobbyManager.h"
-#include "lobby/application/LobbyManagerContainer.h"
 #include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
+
+// Asks the lobby manager for the card-selection step; `owner` names the caller in the skip
+// line when there is no lobby manager.
+void ChangeToCardSelection(const char* owner);
 
 // What both search controllers do: while shown they listen for the view's hand-over and turn
 // it into the lobby's move to the card-selection step. `owner` names the concrete controller
@@ -27,11 +28,7 @@ protected:
 
 private:
     void OnMenuAnimationsFinished(Core::KEventSender, const Core::KEventArgs&) {
-        Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
-        if (Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr)
-            lobby->ChangeMatchmakingMenu(Lobby::MatchmakingMenu::CardSelection);
-        else
-            Core::Missing(_owner, "OnMenuAnimationsFinished", "LobbyManager");
+        ChangeToCardSelection(_owner);
     }
 
     const char* _owner;

@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "characters/application/data/CharacterData.h"
 #include "framework/core/KModel.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Swishvale::Matchmaking {
 

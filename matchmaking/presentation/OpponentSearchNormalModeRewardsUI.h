@@ -2,7 +2,7 @@
 
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 
 namespace Tessaly::Platform {
 class SceneObject;

@@ -7,6 +7,7 @@
 
 #include "app/ConfigRepositoryContainer.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
+#include "characters/application/data/CharacterData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"

@@ -2,8 +2,11 @@
 
 #include <string>
 
-#include "characters/application/data/CharacterData.h"
 #include "framework/core/KBehaviour.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Platform {
 class Image;

@@ -1,5 +1,7 @@
 #include "services/analytics/FirebaseAnalyticHelper.h"
 
+#include "lobby/application/LobbyMenu.h"
+
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 namespace {
 

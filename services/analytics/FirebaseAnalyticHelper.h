@@ -3,7 +3,14 @@
 #include <map>
 #include <string>
 
-#include "lobby/application/LobbyMenu.h"
+namespace Tessaly::Swishvale::Lobby {
+enum class LobbyMenu : int;
+enum class HomeMenu : int;
+enum class MatchmakingMenu : int;
+enum class PlayAreaMenu : int;
+enum class CardsMenu : int;
+enum class EventsMenu : int;
+}  // namespace Tessaly::Swishvale::Lobby
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
 

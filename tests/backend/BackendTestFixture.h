@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "backend/IPlayFabAppController.h"
-#include "backend/IPlayFabLoadingView.h"
+#include "app/IPlayFabAppController.h"
+#include "app/IPlayFabLoadingView.h"
 #include "backend/IPlayFabServiceAnalytics.h"
-#include "backend/IPlayFabServiceContainer.h"
+#include "app/IPlayFabServiceContainer.h"
 #include "backend/PlayFabConfig.h"
 #include "backend/PlayFabService.h"
 #include "backend/api/PFCommandTimerSource.h"

@@ -19,6 +19,7 @@
 #include "framework/data/KTitleDataTable.h"
 #include "game/application/data/AICardConfigDataRepository.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
+#include "game/application/data/PlayFabAIConfigTitleData.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "platform/scene/SceneObject.h"

@@ -25,6 +25,7 @@
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/OpponentNameConfigDataRepository.h"
 #include "game/application/data/OpponentStatsConfigDataRepository.h"
+#include "game/application/data/PlayFabAIConfigTitleData.h"
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
 #include "platform/core/Log.h"
 

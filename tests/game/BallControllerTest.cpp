@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Config.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/CardEventSupport.h"
 #include "game/SpawnAreasMatchScene.h"

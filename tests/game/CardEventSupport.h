@@ -11,6 +11,7 @@
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/modules/CardModule.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
 
 namespace Tessaly::Swishvale::Game::Testing {
 

@@ -15,7 +15,7 @@
 #include "CardEventSupport.h"
 #include "MatchTestSupport.h"
 #include "app/Config.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"
 #include "game/application/GameConfig.h"

@@ -17,7 +17,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"

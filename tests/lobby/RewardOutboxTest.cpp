@@ -11,7 +11,7 @@
 
 #include "ProgressionTestSupport.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/RewardManager.h"
 #include "platform/device/Device.h"

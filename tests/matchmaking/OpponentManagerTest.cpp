@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "OpponentTestSupport.h"
-#include "cards/application/data/CardConfigData.h"
+#include "characters/application/data/CharacterData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {

@@ -12,7 +12,7 @@
 #include "boxes/manager/BoxManagerTestSupport.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/CapturePopup.h"
 

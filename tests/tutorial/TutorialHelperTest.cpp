@@ -8,7 +8,7 @@
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {

@@ -19,7 +19,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/SettingsStore.h"
 #include "services/analytics/AnalyticService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 

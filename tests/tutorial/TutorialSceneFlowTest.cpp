@@ -12,7 +12,7 @@
 #include "TutorialSceneTestSupport.h"
 #include "framework/core/KMissing.h"
 #include "platform/sdk/Attribution.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "tutorial/application/scene/TutorialConfig.h"
 

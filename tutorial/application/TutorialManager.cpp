@@ -35,7 +35,7 @@
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/infrastructure/TimerService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialRewardPopupData.h"
 #include "tutorial/application/data/TutorialConfigDataRepository.h"
 #include "tutorial/application/data/TutorialDataRepository.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "store/application/data/NotEnoughCurrencyOffer.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/NotEnoughCurrencyOffer.h"
+#include "common/OfferConfigData.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 

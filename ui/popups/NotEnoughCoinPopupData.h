@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "backend/products/KStoreProductData.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/KStoreProductData.h"
+#include "common/OfferConfigData.h"
 #include "ui/popups/KPopupData.h"
 
 namespace Tessaly::Swishvale::Data {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/application/data/OfferConfigData.h"
+#include "common/OfferConfigData.h"
 #include "ui/popups/KPopupConfigData.h"
 
 namespace Tessaly::Swishvale::Data {

@@ -18,7 +18,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/infrastructure/AudioService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"

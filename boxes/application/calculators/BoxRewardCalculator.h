@@ -6,7 +6,7 @@
 
 #include "boxes/application/calculators/BoxRewardContent.h"
 #include "boxes/application/data/BoxRewardData.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 
 namespace Tessaly::Swishvale::Application::Calculators {
 

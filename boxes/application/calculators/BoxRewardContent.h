@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "common/CardId.h"
 
 // What a box roll is asked for and what it gives.

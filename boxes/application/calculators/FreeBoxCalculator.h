@@ -3,7 +3,7 @@
 #include <string>
 
 #include "boxes/application/calculators/BoxRewardCalculator.h"
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 
 namespace Tessaly::Swishvale::Application::Calculators {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 
 namespace Tessaly::Swishvale::Application::Calculators {
 

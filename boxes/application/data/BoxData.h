@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "framework/timing/IDurationEntity.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"

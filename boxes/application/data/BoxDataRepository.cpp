@@ -17,7 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Data {

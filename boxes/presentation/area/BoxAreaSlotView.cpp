@@ -5,7 +5,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewState_Empty.h"
 #include "boxes/presentation/area/BoxAreaSlotViewState_Full.h"
 #include "boxes/presentation/area/BoxAreaSlotViewState_Locked.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {

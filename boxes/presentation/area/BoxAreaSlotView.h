@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boxes/presentation/area/BoxAreaSlotModel.h"
-#include "boxes/presentation/area/BoxSlotState.h"
+#include "common/BoxSlotState.h"
 #include "framework/core/KView.h"
 #include "platform/core/Lifetime.h"
 

@@ -1,19 +1,19 @@
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Idle.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/infrastructure/TimerService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -80,7 +80,7 @@ void BoxAreaSlotViewStateFull_Idle::SetHandShown(bool shown) {
 
 void BoxAreaSlotViewStateFull_Idle::OnBtnUnlockClicked() {
     constexpr const char* STEP = "OnBtnUnlockClicked";
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_SLOT_TO_UNLOCK, OWNER)) {
         if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP))
             tutorial->CompleteBoxPartTutorialStep();

@@ -4,6 +4,7 @@
 
 #include "app/AppEnterEventArgs.h"
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/IAppController.h"
 #include "app/Need.h"
 #include "boxes/application/BoxManager.h"
@@ -11,10 +12,9 @@
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
 #include "app/timing/DurationManager.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -94,7 +94,7 @@ void BoxAreaSlotViewStateFull_InProgress::OnBoxUnlockSkipFailed(Core::KEventSend
 
 void BoxAreaSlotViewStateFull_InProgress::OnBtnSkipClicked() {
     constexpr const char* STEP = "OnBtnSkipClicked";
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_NOW, OWNER)) {
         if (auto* tutorial = App::Need<App::AppManagerSlot::Tutorial>(OWNER, STEP))
             tutorial->CompleteBoxPartTutorialStep();

@@ -1,7 +1,7 @@
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Locked.h"
 
+#include "app/Feedback.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
@@ -28,7 +28,7 @@ void BoxAreaSlotViewStateFull_Locked::OnHide() {
 
 void BoxAreaSlotViewStateFull_Locked::OnBtnShowBoxInfoPopupClicked() {
     constexpr const char* STEP = "OnBtnShowBoxInfoPopupClicked";
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (_boxData) BoxAreaSlotSupport::OpenBoxInfoPopup(OWNER, STEP, *_boxData);
 }
 

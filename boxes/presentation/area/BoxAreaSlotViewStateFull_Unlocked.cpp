@@ -1,17 +1,17 @@
 #include "boxes/presentation/area/BoxAreaSlotViewStateFull_Unlocked.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/area/BoxAreaSlotSupport.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/KButton.h"
 
@@ -51,7 +51,7 @@ void BoxAreaSlotViewStateFull_Unlocked::OnBoxOpenFailed(Core::KEventSender, cons
 
 void BoxAreaSlotViewStateFull_Unlocked::OnBtnOpenClicked() {
     constexpr const char* STEP = "OnBtnOpenClicked";
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, STEP);
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
     if (!Application::Helpers::TutorialHelper::IsBoxStepInProgress(BOX_STEP_OPEN_TUTORIAL_BOX, OWNER)) {
         if (!_boxData) return;
         auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, STEP);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "boxes/application/data/BoxData.h"
-#include "boxes/presentation/area/BoxSlotState.h"
+#include "common/BoxSlotState.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "platform/core/Lifetime.h"

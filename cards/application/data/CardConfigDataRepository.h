@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 

@@ -1,4 +1,4 @@
-#include "characters/application/data/CharacterConfigData.h"
+#include "common/CharacterConfigData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "backend/titledata/PlayFabCharacterCardPackConfigTitleData.h"
+#include "characters/application/data/PlayFabCharacterCardPackConfigTitleData.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/application/data/CharacterConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/application/data/CharacterConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "common/CharacterPeriod.h"
 #include "contracts/CharacterUserData.h"
 #include "framework/data/KJsonEnumName.h"

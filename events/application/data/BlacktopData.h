@@ -5,34 +5,13 @@
 #include <vector>
 
 #include "contracts/BlacktopUserData.h"
-#include "events/application/data/LeaderboardData.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/LeaderboardData.h"
+#include "common/BlacktopCourtConfigData.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 
 // The Blacktop tournament courts: configuration and the player's state. Dates are UTC.
 namespace Tessaly::Swishvale::Data {
-
-struct BlacktopCourtEnvironmentConfigData {
-    std::string Id;
-    // Shown upper-cased; without blanks it names the court's pictures.
-    std::string Name;
-    bool AllowReflection = false;
-    TESSALY_JSON_FIELDS(Id, Name, AllowReflection)
-};
-
-struct BlacktopCourtConfigData {
-    std::string Id;
-    Data::CourtEntryRequirementsConfig CourtEntryRequirementsConfig;
-    CourtRewardConfig RewardConfig;
-    float TrajectoryLength = 0.0f;
-    float BallSpawnDuration = 0.0f;
-    std::vector<CourtBoxDropRateConfigData> BoxDropRateList;
-    // The environment whose Id equals the court's; absent when there is none.
-    std::optional<BlacktopCourtEnvironmentConfigData> CourtEnvironmentConfigData;
-    TESSALY_JSON_FIELDS(Id, CourtEntryRequirementsConfig, RewardConfig, TrajectoryLength, BallSpawnDuration,
-                        BoxDropRateList, CourtEnvironmentConfigData)
-};
 
 struct BlacktopMatchmakingConfigData {
     // In title-data order: the order of the courts everywhere.

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/application/data/LeaderboardData.h"
+#include "common/KingsCupCurveType.h"
+#include "common/LeaderboardData.h"
 #include "framework/data/KJsonEnumName.h"
 #include "framework/data/KJsonSerializerSettings.h"
 #include "platform/json/EnumNames.h"
@@ -19,10 +20,6 @@ TESSALY_ENUM_NAMES(EventType, KingsCup, GOAT)
 
 enum class EventState : int { Inactive = 0, Active = 1, ExtraDuration = 2 };
 TESSALY_ENUM_NAMES(EventState, Inactive, Active, ExtraDuration)
-
-// Used by both events, despite its name.
-enum class KingsCupCurveType : int { Linear = 0, InCubic = 1, OutCubic = 2 };
-TESSALY_ENUM_NAMES(KingsCupCurveType, Linear, InCubic, OutCubic)
 
 // The base of an event's configuration; EventType (by name) is the title data's discriminator.
 struct EventConfigData {

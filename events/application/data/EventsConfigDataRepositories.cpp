@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "backend/titledata/PlayFabBlacktopConfigTitleData.h"
-#include "backend/titledata/PlayFabEventsConfigTitleData.h"
+#include "events/application/data/PlayFabEventsConfigTitleData.h"
 #include "backend/titledata/PlayFabLeaderboardConfigTitleData.h"
 #include "events/application/data/BlacktopConfigDataRepository.h"
 #include "events/application/data/EventsConfigDataRepository.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "events/application/data/LeaderboardData.h"
+#include "common/LeaderboardData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 

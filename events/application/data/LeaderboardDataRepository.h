@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "events/application/data/LeaderboardData.h"
+#include "common/LeaderboardData.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 

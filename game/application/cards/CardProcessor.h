@@ -2,17 +2,19 @@
 
 #include <string_view>
 
-#include "app/AppManagerContainer.h"
 #include "app/Need.h"
-#include "cards/application/CardManager.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "game/application/cards/ICardProcessor.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Game {
+
+// The card manager's duration of `id` for `userType` (its character boost added); 0, with the
+// skip line naming `className`, without the card manager.
+float CardDuration(Common::CardId id, Common::UserType userType, std::string_view className);
 
 // The common run of every card: a fixed duration taken when the card is made (the card's
 // duration plus its user's character boost), counted on the frame time it is given. The
@@ -64,8 +66,7 @@ protected:
         _isCompleted = false;
         _userType = userType;
         _configData = configData;
-        if (auto* cards = App::Need<App::AppManagerSlot::Card>(className, "Constructor"))
-            _totalDurationValue = cards->GetCardDuration(configData->Id, userType);
+        _totalDurationValue = CardDuration(configData->Id, userType, className);
     }
 
     const TData& Record() const { return *_configData; }

@@ -1,6 +1,6 @@
 #include "game/application/cards/CardProcessorFactory.h"
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "game/application/cards/CardProcessors.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "game/application/cards/CardProcessor.h"
 
 // The twelve card effects. Each writes only the per-user effect tables of GameConfig (or, for

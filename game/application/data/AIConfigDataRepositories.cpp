@@ -1,4 +1,4 @@
-#include "backend/titledata/PlayFabAIConfigTitleData.h"
+#include "game/application/data/PlayFabAIConfigTitleData.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/data/KTitleDataReader.h"
 #include "game/application/data/AICardConfigDataRepository.h"

@@ -5,7 +5,7 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "game/application/data/HoopBlockConfigData.h"
+#include "common/HoopBlockConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 

@@ -5,7 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "game/application/cards/CardProcessorFactory.h"

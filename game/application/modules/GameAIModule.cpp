@@ -11,7 +11,7 @@
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/DeckManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"

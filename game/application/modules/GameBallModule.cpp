@@ -10,7 +10,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"

@@ -22,7 +22,7 @@
 #include "game/application/modules/GameScoreModuleEventArgs.h"
 #include "platform/core/Log.h"
 #include "services/infrastructure/TimerService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Game {
 

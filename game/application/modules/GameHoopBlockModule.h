@@ -7,7 +7,7 @@
 #include "common/UserType.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KModule.h"
-#include "game/application/data/HoopBlockConfigData.h"
+#include "common/HoopBlockConfigData.h"
 #include "game/application/modules/GameHoopBlockModuleEventArgs.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"

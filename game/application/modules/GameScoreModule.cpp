@@ -5,7 +5,7 @@
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"

@@ -2,7 +2,7 @@
 
 #include "common/BallPoint.h"
 #include "framework/core/KModule.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/GameStatsData.h"
 
 namespace Tessaly::Swishvale::Game {
 

@@ -1,5 +1,6 @@
 #include "game/presentation/animations/GameAnimationController.h"
 
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KMissing.h"
@@ -186,14 +187,14 @@ void GameAnimationController::PlayYouWin() {
     _hasPlayedGameResult = true;
     if (_references.YouWin == nullptr) Core::Missing(OWNER, "PlayYouWin", "YouWin");
     SetViewActive(_references.YouWin, true);
-    GameplayLookups::PlayClip(OWNER, YOU_WIN_CLIP);
+    App::Feedback::PlayClip(OWNER, YOU_WIN_CLIP);
 }
 
 void GameAnimationController::PlayYouLose() {
     _hasPlayedGameResult = true;
     if (_references.YouLose == nullptr) Core::Missing(OWNER, "PlayYouLose", "YouLose");
     SetViewActive(_references.YouLose, true);
-    GameplayLookups::PlayClip(OWNER, YOU_LOSE_CLIP);
+    App::Feedback::PlayClip(OWNER, YOU_LOSE_CLIP);
 }
 
 void GameAnimationController::PlayBuzzerBeaterGraffitiAnimation() {

@@ -1,6 +1,6 @@
 #include "game/presentation/animations/YouLoseAnimView.h"
 
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "app/Feedback.h"
 #include "platform/animation/AnimationPlayer.h"
 
 namespace Tessaly::Swishvale::Game {
@@ -26,7 +26,7 @@ void YouLoseAnimView::BindSfxHook() {
 }
 
 void YouLoseAnimView::PlayYouLoseSfx() {
-    GameplayLookups::PlayClip("YouLoseAnimView", BIRD_BLINK_CLIP);
+    App::Feedback::PlayClip("YouLoseAnimView", BIRD_BLINK_CLIP);
 }
 
 }  // namespace Tessaly::Swishvale::Game

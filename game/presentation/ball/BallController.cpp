@@ -7,7 +7,7 @@
 
 #include "app/Config.h"
 #include "app/Need.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/cards/ActiveCardController.h"
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "game/application/modules/CardModule.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 

@@ -5,7 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
 #include "game/application/modules/GameplayModule.h"

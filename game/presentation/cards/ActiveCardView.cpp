@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/utilities/KRarityColor.h"
 #include "platform/assets/Sprite.h"
 #include "platform/json/EnumNames.h"

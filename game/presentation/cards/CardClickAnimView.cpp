@@ -1,7 +1,7 @@
 #include "game/presentation/cards/CardClickAnimView.h"
 
 #include "app/Need.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/modules/CardModule.h"
 #include "game/presentation/cards/CardModel.h"

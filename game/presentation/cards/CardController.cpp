@@ -1,6 +1,6 @@
 #include "game/presentation/cards/CardController.h"
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"

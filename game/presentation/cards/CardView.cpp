@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMouseEventDispatcher.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/application/GameState.h"

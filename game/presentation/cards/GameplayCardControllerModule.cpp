@@ -7,11 +7,12 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"
@@ -277,7 +278,7 @@ bool GameplayCardControllerModule::IsPlayerBehind() const {
 
 void GameplayCardControllerModule::OnCardClicked(Core::KEventSender, const CardClickedEventArgs& e) {
     SendCardUsed(e.CardId);
-    GameplayLookups::PlayHaptic(OWNER, "OnCardClicked");
+    App::Feedback::PlayHaptic(OWNER, "OnCardClicked");
     _isCardUsedInTurn = true;
     if (_handAnimationTimer && _handAnimationTimer->IsWorking()) _handAnimationTimer->StopTimer(true);
     if (e.CardId == CardId::ClutchPlus10)

@@ -5,6 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"
@@ -202,7 +203,7 @@ void GameplayController::OnSnapRefreshRequested(Core::KEventSender, const Core::
 
 void GameplayController::OnTurnFinishSequenceRequested(Core::KEventSender,
                                                        const RequestTurnFinishSequenceEventArgs&) {
-    Lookups::PlayClip(OWNER, END_HORN_CLIP);
+    App::Feedback::PlayClip(OWNER, END_HORN_CLIP);
     GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "OnTurnFinishSequenceRequested");
     if (gameplay == nullptr) return;
     GameplayView* view = View();

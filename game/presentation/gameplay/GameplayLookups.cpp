@@ -4,8 +4,6 @@
 #include "app/AppStateManager.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
-#include "app/ServiceContainer.h"
-#include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/modules/CardModule.h"
@@ -17,7 +15,6 @@
 #include "game/application/modules/GameplayModule.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "matchmaking/application/managers/OpponentManager.h"
-#include "services/infrastructure/AudioService.h"
 
 namespace Tessaly::Swishvale::Game::GameplayLookups {
 
@@ -63,28 +60,6 @@ std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* st
         return std::nullopt;
     }
     return settings->GetPlayerBlockSide();
-}
-
-Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* step) {
-    auto* audio = App::Need<App::ServiceSlot::Audio>(owner, step);
-    return audio;
-}
-
-void PlayClip(const char* owner, const char* clip) {
-    if (auto* audio = Audio(owner, "PlayAudioClip")) audio->PlayAudioClip(clip);
-}
-
-void PlayHaptic(const char* owner, const char* step, Tessaly::Services::Haptic::HapticPreset preset) {
-    if (auto* haptic = App::Need<App::ServiceSlot::Haptic>(owner, step)) haptic->PlayHaptic(preset);
-}
-
-void PlayButtonFeedback(const char* owner, const char* step, bool haptic) {
-    PlayClip(owner, "CommonButton_SfxAudioData");
-    if (haptic) PlayHaptic(owner, step);
-}
-
-void StopClip(const char* owner, const char* clip) {
-    if (auto* audio = Audio(owner, "StopAudioClip")) audio->StopAudioClip(clip);
 }
 
 }  // namespace Tessaly::Swishvale::Game::GameplayLookups

@@ -3,15 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "framework/audio/HapticPreset.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameplayModule.h"
-
-namespace Tessaly::Services::Audio {
-class KAudioService;
-}
 
 namespace Tessaly::Swishvale::Data {
 enum class BlockSide : int;
@@ -48,19 +43,6 @@ const Data::OpponentInfo* Opponent(const char* owner, const char* step);
 // The side of the screen the player's hoop-block button stands on, from the settings; none
 // after the skip line while they are not loaded.
 std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* step);
-// The audio service, or nullptr after `owner`'s skip line for `step`.
-Tessaly::Services::Audio::KAudioService* Audio(const char* owner, const char* step);
-// Plays a sound effect by clip name through the audio service (skip line without it).
-void PlayClip(const char* owner, const char* clip);
-// The haptic service's preset; `owner`'s skip line for `step` without the service.
-void PlayHaptic(
-    const char* owner, const char* step,
-    Tessaly::Services::Haptic::HapticPreset preset = Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-// A lobby or match-end button's press: the click clip "CommonButton_SfxAudioData", then the
-// soft haptic when `haptic` (skip lines as PlayClip and PlayHaptic give them).
-void PlayButtonFeedback(const char* owner, const char* step, bool haptic = true);
-// Stops a clip by name through the audio service (skip line without it).
-void StopClip(const char* owner, const char* clip);
 
 }  // namespace GameplayLookups
 }  // namespace Tessaly::Swishvale::Game

@@ -6,9 +6,10 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/managers/GameStateEventArgs.h"
@@ -304,13 +305,13 @@ void GameplayView::IncreaseScore(BallController& ball, UserType user) {
     // The opponent's baskets make no sound and no animation here.
     if (user == UserType::Player) {
         if (clean) {
-            Lookups::PlayClip(OWNER, CLEAN_SHOT_CLIP);
+            App::Feedback::PlayClip(OWNER, CLEAN_SHOT_CLIP);
             if (GameplayHoopControllerModule* hoops = _gameplayHoopControllerModule.Get())
                 hoops->PlayCleanShotAnimation();
             if (GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "IncreaseScore"))
                 stats->IncreaseTotalCleanShot();
         } else {
-            Lookups::PlayClip(OWNER, NORMAL_SHOT_CLIP);
+            App::Feedback::PlayClip(OWNER, NORMAL_SHOT_CLIP);
         }
     }
     ball.DestroyBall();

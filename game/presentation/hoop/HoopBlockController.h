@@ -6,7 +6,7 @@
 #include "common/UserType.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
-#include "game/application/data/HoopBlockConfigData.h"
+#include "common/HoopBlockConfigData.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
 

@@ -9,7 +9,7 @@
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
@@ -174,8 +175,8 @@ void GameHoopBlockActivationView::OnDurationManagerTimerTicked(Core::KEventSende
 }
 
 void GameHoopBlockActivationView::OnBtnBlockClicked() {
-    GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    GameplayLookups::PlayHaptic(OWNER, "OnBtnBlockClicked");
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBtnBlockClicked");
     Extensions::KExtensions::Raise(BtnBlockClickedEvent, this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/TransitionView.h"
 #include "framework/core/KMissing.h"
@@ -147,7 +148,7 @@ void QuitGamePopup::OnBtnQuitClicked() {
 }
 
 void QuitGamePopup::QuitWhenCovered() {
-    GameplayLookups::StopClip(OWNER, COMBO_FLAME_LOOP_CLIP);
+    App::Feedback::StopClip(OWNER, COMBO_FLAME_LOOP_CLIP);
     if (GameStateManager* manager = GameplayLookups::StateManager())
         manager->QuitGame();
     else

@@ -2,8 +2,11 @@
 
 #include <memory>
 
-#include "characters/application/data/CharacterConfigData.h"
 #include "framework/core/KModel.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterConfigData;
+}
 
 namespace Tessaly::Swishvale::Game {
 

@@ -5,8 +5,10 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "common/HoopSide.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -241,7 +243,7 @@ void ScoreboardView::RefreshTimerDisplay(int timeLeft) {
     if (given <= 99 && AllowPlayBounceAnimation(given)) {
         --_lastTimeAnimationPlayed;
         PlayBounceAnimation();
-        GameplayLookups::PlayClip(OWNER, TEN_SECONDS_CLIP);
+        App::Feedback::PlayClip(OWNER, TEN_SECONDS_CLIP);
     }
 }
 
@@ -389,12 +391,12 @@ void ScoreboardView::StopFlame(bool player) {
 
 void ScoreboardView::PlayComboAnimation() {
     PlayFlame(true);
-    GameplayLookups::PlayClip(OWNER, FLAME_LOOP_CLIP);
+    App::Feedback::PlayClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::StopComboAnimation() {
     StopFlame(true);
-    GameplayLookups::StopClip(OWNER, FLAME_LOOP_CLIP);
+    App::Feedback::StopClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::PlayEnemyComboAnimation() {
@@ -428,13 +430,13 @@ void ScoreboardView::OnEnemyFlameFinished(Core::KEventSender, const Core::KEvent
 }
 
 void ScoreboardView::OnTurnFinished(Core::KEventSender, const TurnFinishedEventArgs&) {
-    GameplayLookups::StopClip(OWNER, FLAME_LOOP_CLIP);
+    App::Feedback::StopClip(OWNER, FLAME_LOOP_CLIP);
 }
 
 void ScoreboardView::PlayComboIndicator(int count) {
     const int letters = static_cast<int>(_references.ComboLetterAnimators.size());
     if (count < 1 || count > letters) return;
-    GameplayLookups::PlayClip(OWNER, COMBO_AUDIO_CLIP_NAMES[static_cast<std::size_t>(count - 1)]);
+    App::Feedback::PlayClip(OWNER, COMBO_AUDIO_CLIP_NAMES[static_cast<std::size_t>(count - 1)]);
     if (Platform::AnimationPlayer* letter =
             _references.ComboLetterAnimators[static_cast<std::size_t>(count - 1)])
         letter->Play(LETTER_ON_STATE);
@@ -442,7 +444,7 @@ void ScoreboardView::PlayComboIndicator(int count) {
 
 void ScoreboardView::StopComboIndicator(int count) {
     int n = std::min(count, static_cast<int>(_references.ComboLetterAnimators.size()));
-    GameplayLookups::PlayClip(OWNER, COMBO_FAIL_CLIP);
+    App::Feedback::PlayClip(OWNER, COMBO_FAIL_CLIP);
     for (int k = 0; n > 0; ++k) {
         --n;
         // The last lit letter goes out at once, each one before it a step later.

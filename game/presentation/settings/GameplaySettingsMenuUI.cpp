@@ -1,5 +1,6 @@
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
 
+#include "app/Feedback.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/data/SettingsDataRepository.h"
@@ -49,7 +50,7 @@ void GameplaySettingsMenuUI::Init() {
         quit->SetInteractable(true);
         quit->SetDisable(false);
     }
-    if (Tessaly::Services::Audio::KAudioService* audio = GameplayLookups::Audio(OWNER, "Init")) {
+    if (Tessaly::Services::Audio::KAudioService* audio = App::Feedback::Audio(OWNER, "Init")) {
         if (KButton* sound = _btnMenuSound.Get()) sound->SetDisable(!audio->GetAudioSettings(SFX_SETTINGS));
         if (KButton* music = _btnMenuMusic.Get())
             music->SetDisable(!audio->GetAudioSettings(MUSIC_COURT_SETTINGS));
@@ -105,7 +106,7 @@ void GameplaySettingsMenuUI::Play(const char* state) {
 }
 
 void GameplaySettingsMenuUI::ToggleSetting(const std::string& settingsName, KButton* button) {
-    Tessaly::Services::Audio::KAudioService* audio = GameplayLookups::Audio(OWNER, settingsName.c_str());
+    Tessaly::Services::Audio::KAudioService* audio = App::Feedback::Audio(OWNER, settingsName.c_str());
     if (audio == nullptr) return;
     const bool on = !audio->GetAudioSettings(settingsName);
     audio->SetAudioSettings(settingsName, on);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/Feedback.h"
 #include "framework/audio/HapticPreset.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/gameplay/GameplayViewTemplate.h"
 #include "game/presentation/trajectory/TrajectoryPointUI.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -110,7 +110,7 @@ void TrajectoryLine::SetPointPositions(Vec3 ballPosition, Vec2 velocity, bool po
 void TrajectoryLine::SnapStateChanged(const char* owner, bool isSnapped) {
     if (_settings.IsSnapContainer) return;
     if (isSnapped)
-        GameplayLookups::PlayHaptic(owner, "SnapStateChanged",
+        App::Feedback::PlayHaptic(owner, "SnapStateChanged",
                                     Tessaly::Services::Haptic::HapticPreset::RigidImpact);
     UpdatePointColors(isSnapped);
 }

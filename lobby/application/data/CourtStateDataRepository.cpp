@@ -4,7 +4,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/PlayerLevel.h"
 

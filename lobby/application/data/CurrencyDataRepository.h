@@ -6,7 +6,7 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "lobby/application/data/CurrencyData.h"
+#include "common/CurrencyData.h"
 #include "lobby/application/data/JsonMemberPresence.h"
 
 namespace Tessaly::Swishvale::Data {

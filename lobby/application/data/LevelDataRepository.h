@@ -4,7 +4,7 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "lobby/application/data/LevelData.h"
+#include "common/LevelData.h"
 
 namespace Tessaly::Swishvale::Data {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lobby/application/data/LevelData.h"
+#include "common/LevelData.h"
 
 namespace Tessaly::Swishvale::Data {
 

@@ -6,7 +6,7 @@
 #include "framework/data/KJsonEnumName.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "lobby/application/data/PlayerProfileData.h"
+#include "common/PlayerProfileData.h"
 #include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Data {

@@ -16,8 +16,8 @@
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/PlayNormalModeTutorialSteps.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/KModel.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 
 namespace Tessaly::Swishvale::Lobby {
 

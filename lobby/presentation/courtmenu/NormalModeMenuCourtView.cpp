@@ -5,11 +5,11 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KHtmlColor.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -208,8 +208,8 @@ bool NormalModeMenuCourtView::IsWaitingResponse() const {
 }
 
 void NormalModeMenuCourtView::OnBtnPlayClicked() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnPlayClicked");
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBtnPlayClicked");
     if (!_model) return;
     const CurrencyManager* currency = App::AppManagerContainer::Find<Slot::Currency>();
     const bool allowed = currency != nullptr && currency->AllowBuyWithCoin(_model->Fee());
@@ -221,8 +221,8 @@ void NormalModeMenuCourtView::OnBtnPlayClicked() {
 }
 
 void NormalModeMenuCourtView::OnBtnWatchAdClicked() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnWatchAdClicked");
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBtnWatchAdClicked");
     SendAdClick();
     OnBtnWatchAdClickedEvent.Raise(this, Core::KEventArgs::Empty());
 }

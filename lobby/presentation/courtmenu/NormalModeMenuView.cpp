@@ -4,7 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/RectTransform.h"
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 #include "ui/controls/KScrollRect.h"
 
 namespace Tessaly::Swishvale::Lobby {

@@ -6,6 +6,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
@@ -13,7 +14,6 @@
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/util/KTimeUtil.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/levelup/LevelUpPopupCardItem.h"
@@ -254,7 +254,7 @@ void LevelUpPopup::RefreshStep() {
 }
 
 void LevelUpPopup::OnBtnClaimClicked() {
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnClaimClicked");
+    App::Feedback::PlayHaptic(OWNER, "OnBtnClaimClicked");
     RefreshStep();
 }
 

@@ -10,7 +10,7 @@
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KViewTemplate.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
 #include "app/timing/DurationManager.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -25,8 +25,8 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/PlayNormalModeTutorialSteps.h"
+#include "app/TutorialHelper.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/KPopupData.h"
@@ -382,7 +382,7 @@ void MenuBarUI::SendMenuButtonClick(const char* step, const std::string& buttonN
 }
 
 void MenuBarUI::OnBtnHomeMenuClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnHomeMenuClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnHomeMenuClicked");
     SendMenuButtonClick("OnBtnHomeMenuClicked", Analytics::FirebaseAnalyticHelper::ButtonHome);
     MenuBarUIBtnAnimation(TARGET_HOME);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -392,7 +392,7 @@ void MenuBarUI::OnBtnHomeMenuClicked() {
 }
 
 void MenuBarUI::OnBtnSettingsClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnSettingsClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnSettingsClicked");
     SendMenuButtonClick("OnBtnSettingsClicked", Analytics::FirebaseAnalyticHelper::ButtonSettings);
     MenuBarUIBtnAnimation(TARGET_SETTINGS);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -402,7 +402,7 @@ void MenuBarUI::OnBtnSettingsClicked() {
 }
 
 void MenuBarUI::OnBtnCardsClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnCardsClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnCardsClicked");
     SendMenuButtonClick("OnBtnCardsClicked", Analytics::FirebaseAnalyticHelper::ButtonCards);
     MenuBarUIBtnAnimation(TARGET_CARDS);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -412,7 +412,7 @@ void MenuBarUI::OnBtnCardsClicked() {
 }
 
 void MenuBarUI::OnBtnFreeTvClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnFreeTvClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnFreeTvClicked");
     SendMenuButtonClick("OnBtnFreeTvClicked", Analytics::FirebaseAnalyticHelper::ButtonFreeTv);
     MenuBarUIBtnAnimation(TARGET_FREE_TV);
     if (LobbyManager* lobby = LobbyManagerOf())
@@ -423,7 +423,7 @@ void MenuBarUI::OnBtnFreeTvClicked() {
 
 void MenuBarUI::OnBtnRankingClicked() {
     SendMenuButtonClick("OnBtnRankingClicked", Analytics::FirebaseAnalyticHelper::ButtonRanking);
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnRankingClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnRankingClicked");
     LobbyManager* lobby = LobbyManagerOf();
     if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnRankingClicked", "LobbyManager");
     if (lobby->LobbyMenu() == LobbyMenu::Home && lobby->HomeMenu() == HomeMenu::Leaderboard) return;
@@ -440,7 +440,7 @@ void MenuBarUI::OnBtnPlayClicked() {
         Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(
             OWNER, "OnBtnPlayClicked", Analytics::FirebaseAnalyticHelper::Tutorial_Step_6);
     }
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnPlayClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnPlayClicked");
     MenuBarUIBtnAnimation(TARGET_PLAY_AREA);
     LobbyManager* lobby = LobbyManagerOf();
     if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnPlayClicked", "LobbyManager");
@@ -453,7 +453,7 @@ void MenuBarUI::OnBtnShopClicked() {
         Platform::Log::Info(STORE_NOT_INITIALIZED);
         return;
     }
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnShopClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnShopClicked");
     if (Analytics::FirebaseAnalyticModule* module =
             Analytics::AnalyticService::Firebase(OWNER, "OnBtnShopClicked"))
         module->MenuButtonClick(Analytics::AnalyticHelper::GetStoreButtonClickEventData(
@@ -466,7 +466,7 @@ void MenuBarUI::OnBtnShopClicked() {
 
 void MenuBarUI::OnBtnMissionsClicked() {
     SendMenuButtonClick("OnBtnMissionsClicked", Analytics::FirebaseAnalyticHelper::ButtonMissions);
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnMissionsClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnMissionsClicked");
     // The tasks popup's own record type comes with the popup; a plain popup record stands in.
     Application::Helpers::PopupHelper::ShowOrAddToQueue(
         Application::Managers::PopupManager::CreatePopupConfigData(

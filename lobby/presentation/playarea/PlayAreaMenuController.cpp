@@ -17,8 +17,8 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/PlayNormalModeTutorialSteps.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {

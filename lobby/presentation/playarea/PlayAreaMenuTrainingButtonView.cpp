@@ -1,6 +1,6 @@
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "app/Feedback.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
@@ -19,8 +19,8 @@ void PlayAreaMenuTrainingButtonView::OnRemoveEvents() {
 }
 
 void PlayAreaMenuTrainingButtonView::OnBtnTrainingClicked() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnTrainingClicked");
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBtnTrainingClicked");
     OnBtnTrainingClickedEvent.Raise(this, Core::KEventArgs::Empty());
 }
 

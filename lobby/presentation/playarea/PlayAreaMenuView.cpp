@@ -1,13 +1,13 @@
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "app/Feedback.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -43,8 +43,8 @@ void PlayAreaMenuView::OnRemoveEvents() {
 }
 
 void PlayAreaMenuView::OnBtnNormalModeClicked() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
-    Game::GameplayLookups::PlayHaptic(OWNER, "OnBtnNormalModeClicked");
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBtnNormalModeClicked");
     if (OnBtnNormalModeClickedEvent.HasHandlers())
         OnBtnNormalModeClickedEvent.Raise(this, Core::KEventArgs::Empty());
 }

@@ -1,7 +1,7 @@
 #include "lobby/presentation/profilebar/ConnectBarUI.h"
 
+#include "app/Feedback.h"
 #include "framework/core/KExtensions.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
@@ -23,7 +23,7 @@ void ConnectBarUI::OnHide() {
 }
 
 void ConnectBarUI::OnBtnConnectClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OBJECT_NAME, "OnBtnConnectClicked", false);
+    App::Feedback::PlayButtonFeedback(OBJECT_NAME, "OnBtnConnectClicked", false);
     Lookups::SendMenuButtonClick(OBJECT_NAME, "OnBtnConnectClicked", BTN_NAME);
     Lookups::ChangeLobbyMenu(OBJECT_NAME, "OnBtnConnectClicked", LobbyMenu::Profile);
     Extensions::KExtensions::Raise(OnBtnConnectClickedEvent, this);

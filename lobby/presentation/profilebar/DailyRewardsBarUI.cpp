@@ -1,7 +1,7 @@
 #include "lobby/presentation/profilebar/DailyRewardsBarUI.h"
 
+#include "app/Feedback.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
@@ -28,7 +28,7 @@ void DailyRewardsBarUI::OnHide() {
 }
 
 void DailyRewardsBarUI::OnBtnDailyRewardsClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OBJECT_NAME, "OnBtnDailyRewardsClicked", false);
+    App::Feedback::PlayButtonFeedback(OBJECT_NAME, "OnBtnDailyRewardsClicked", false);
     Lookups::SendMenuButtonClick(OBJECT_NAME, "OnBtnDailyRewardsClicked", BTN_NAME);
     // Then DailyRewardsManager.ShowDailyRewardsPopup, once it allows it.
     AllowShowDailyRewards(OBJECT_NAME, "OnBtnDailyRewardsClicked");

@@ -1,7 +1,7 @@
 #include "lobby/presentation/profilebar/NewsletterBarUI.h"
 
+#include "app/Feedback.h"
 #include "app/init/UrlConfig.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/device/Device.h"
@@ -26,7 +26,7 @@ void NewsletterBarUI::OnHide() {
 }
 
 void NewsletterBarUI::OnBtnNewsletterClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OBJECT_NAME, "OnBtnNewsletterClicked", false);
+    App::Feedback::PlayButtonFeedback(OBJECT_NAME, "OnBtnNewsletterClicked", false);
     Lookups::SendMenuButtonClick(OBJECT_NAME, "OnBtnNewsletterClicked", BTN_NAME);
     Platform::Device::OpenUrl(App::UrlConfig::LinkDiscord);
     SetNotificationVisible(false);

@@ -2,7 +2,6 @@
 
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "services/analytics/AnalyticHelper.h"

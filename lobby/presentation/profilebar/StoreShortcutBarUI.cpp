@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -62,7 +62,7 @@ void StoreShortcutBarUI::OnBtnClicked() {
         Platform::Log::Info(STORE_NOT_INITIALIZED);
         return;
     }
-    Game::GameplayLookups::PlayButtonFeedback(_owner, "OnBtnClicked", true);
+    App::Feedback::PlayButtonFeedback(_owner, "OnBtnClicked", true);
     Lookups::SendMenuButtonClick(_owner, "OnBtnClicked", _buttonName);
     if (Application::Managers::LobbyManager* lobby = Lookups::Lobby(_owner, "OnBtnClicked"))
         lobby->ShowStore();

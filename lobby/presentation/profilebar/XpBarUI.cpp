@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -103,7 +103,7 @@ void XpBarUI::OnLevelIncreased(Core::KEventSender, const Application::Managers::
 }
 
 void XpBarUI::OnBtnProfileClicked() {
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnProfileClicked", true);
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnProfileClicked", true);
     Lookups::SendMenuButtonClick(OWNER, "OnBtnProfileClicked", BTN_NAME);
     Lookups::ChangeLobbyMenu(OWNER, "OnBtnProfileClicked", LobbyMenu::Profile);
 }

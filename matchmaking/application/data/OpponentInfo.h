@@ -2,13 +2,14 @@
 
 #include <memory>
 
-#include "characters/application/data/CharacterConfigData.h"
-#include "characters/application/data/CharacterData.h"
 #include "framework/utilities/MinMaxEntity.h"
 #include "game/application/data/AIConfigData.h"
-#include "lobby/application/data/PlayerProfileData.h"
+#include "common/PlayerProfileData.h"
 
 namespace Tessaly::Swishvale::Data {
+
+struct CharacterConfigData;
+struct CharacterData;
 
 // The opponent the device invents for the current (or last) match: what the search, card
 // selection, match and match-end screens show, and the hidden accuracy and pace the

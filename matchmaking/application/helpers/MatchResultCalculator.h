@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/MatchType.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "platform/random/Random.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {

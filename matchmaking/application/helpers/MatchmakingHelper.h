@@ -7,8 +7,8 @@
 
 #include "common/LeaderboardType.h"
 #include "common/MatchType.h"
-#include "events/application/data/LeaderboardData.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/LeaderboardData.h"
+#include "common/CourtConfigData.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {

@@ -5,7 +5,7 @@
 
 #include "common/MatchType.h"
 #include "framework/core/KManager.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/GameStatsData.h"
 #include "matchmaking/application/data/MatchConfigData.h"
 
 namespace Tessaly::Swishvale::Application::Modules {

@@ -31,7 +31,7 @@
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Application::Modules {

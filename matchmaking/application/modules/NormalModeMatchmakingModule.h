@@ -8,8 +8,8 @@
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KModule.h"
-#include "game/application/data/CourtConfigData.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/CourtConfigData.h"
+#include "common/GameStatsData.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
 

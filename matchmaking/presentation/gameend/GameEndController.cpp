@@ -25,7 +25,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"

@@ -1,6 +1,6 @@
 #include "matchmaking/presentation/gameend/GameEndModel.h"
 
-#include "game/application/data/GameStatsData.h"
+#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 
 namespace Tessaly::Swishvale::Matchmaking {

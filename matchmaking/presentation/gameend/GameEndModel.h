@@ -3,11 +3,14 @@
 #include <memory>
 #include <optional>
 
-#include "characters/application/data/CharacterData.h"
 #include "common/MatchType.h"
 #include "common/UserType.h"
 #include "framework/core/KModel.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Swishvale::Data {
 struct GameStatsData;

@@ -8,7 +8,7 @@
 #include "common/CardId.h"
 #include "common/LeaderboardType.h"
 #include "framework/data/KJsonSerializerSettings.h"
-#include "freetv/application/data/FreeTVRewardType.h"
+#include "common/FreeTVRewardType.h"
 #include "lobby/application/data/RewardConfigData.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Subscriptions.h"
 #include "platform/http/HttpRequest.h"
 #include "platform/json/JsonCodec.h"
-#include "services/application/data/SkAdNetworkInfoData.h"
+#include "common/SkAdNetworkInfoData.h"
 
 namespace Tessaly::Services::Timer {
 class KTimer;

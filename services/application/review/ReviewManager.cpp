@@ -9,7 +9,7 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
@@ -19,7 +19,7 @@
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "services/application/data/RateConfigDataRepository.h"
 #include "services/application/data/ReviewDataRepository.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 

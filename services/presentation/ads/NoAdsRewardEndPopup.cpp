@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "app/Feedback.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/widgets/Button.h"
@@ -38,7 +38,7 @@ void NoAdsRewardEndPopup::OnHide() {
 
 void NoAdsRewardEndPopup::OnBtnClaimClicked() {
     // The click clip and the soft haptic.
-    Game::GameplayLookups::PlayButtonFeedback(OWNER, "OnBtnClaimClicked");
+    App::Feedback::PlayButtonFeedback(OWNER, "OnBtnClaimClicked");
     // Kept before the hide, which may hand the popup another record.
     const std::shared_ptr<Data::NoAdsRewardEndPopupData> data = Data();
     if (data && data->OnNoAdsRewardEndClaimed) data->OnNoAdsRewardEndClaimed();

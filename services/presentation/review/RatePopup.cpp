@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
-#include "framework/core/KMissing.h"
 #include "app/timing/DurationManager.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
@@ -212,7 +212,7 @@ void RatePopup::OnDurationManagerTimerTicked(Core::KEventSender, const Core::KEv
 // --- the buttons ---
 
 void RatePopup::OnBtnRateClick() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
     if (_point > REVIEW_MIN_EXCLUSIVE_POINT) {
         Log::Info("{0}: OnBtnRateClick: Android", OWNER);
         StartRoutine(ShowAndroidInAppReviewRoutine());
@@ -224,7 +224,7 @@ void RatePopup::OnBtnRateClick() {
 }
 
 void RatePopup::OnBtnHideClick() {
-    Game::GameplayLookups::PlayClip(OWNER, CLICK_CLIP);
+    App::Feedback::PlayClip(OWNER, CLICK_CLIP);
     Hide();
 }
 

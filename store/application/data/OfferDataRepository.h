@@ -5,7 +5,7 @@
 
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/OfferConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 

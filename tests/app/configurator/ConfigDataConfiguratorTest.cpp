@@ -11,7 +11,7 @@
 #include "app/ContainerTestSupport.h"
 #include "app/configurator/CardConfigConfiguratorObject.h"
 #include "app/configurator/ConfigDataConfigurator.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardConfigDataRepositoryHelper.h"
 #include "framework/data/KTitleData.h"

@@ -13,11 +13,14 @@
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
+#include "characters/application/data/PlayFabBallConfigTitleData.h"
+#include "characters/application/data/PlayFabCharacterCardPackConfigTitleData.h"
 #include "game/application/data/AICardConfigDataRepository.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
 #include "game/application/data/AIConfigDataRepository.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
+#include "game/application/data/PlayFabAIConfigTitleData.h"
 #include "platform/core/Log.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;

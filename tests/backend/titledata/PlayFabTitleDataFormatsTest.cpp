@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "backend/titledata/PlayFabTitleDataStore.h"
+#include "events/application/data/PlayFabEventsConfigTitleData.h"
 #include "platform/core/Log.h"
 
 // The formats of matchmaking, courts, Blacktop, leaderboards, events and levels as the

@@ -10,6 +10,7 @@
 #include "app/ContainerTestSupport.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/data/KTitleData.h"
+#include "passes/application/data/PlayFabTasksConfigTitleData.h"
 #include "platform/core/Log.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;

@@ -17,7 +17,7 @@
 #include "framework/core/KMissing.h"
 #include "app/timing/DurationManagerEntityCompletedEventArgs.h"
 #include "framework/utilities/KRarityColor.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {

@@ -10,6 +10,7 @@
 #include "CardSelectionTestSupport.h"
 #include "cards/presentation/CardSelectionMenuDeckItemSlot.h"
 #include "cards/presentation/CardSelectionMenuDeckItemSlotContainerUI.h"
+#include "characters/application/data/CharacterData.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyPoolContainer.h"
 #include "lobby/application/pools/CardSelectionInventoryItemSlotBehaviour.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "common/UserType.h"
 #include "game/CardEventSupport.h"

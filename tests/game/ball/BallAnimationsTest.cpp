@@ -25,6 +25,7 @@
 #include "game/presentation/ball/animations/PistonsSpawnAnimationController.h"
 #include "game/presentation/ball/animations/SlowMoAnimationController.h"
 #include "game/presentation/gameplay/CourtLayout.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Log.h"

@@ -17,7 +17,7 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
 #include "framework/audio/HapticService.h"

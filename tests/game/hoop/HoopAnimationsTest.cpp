@@ -15,7 +15,7 @@
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KTriggerEnter2DEventDispatcher.h"
 #include "framework/timing/KTimer.h"

@@ -18,7 +18,7 @@
 #include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/data/CourtConfigDataRepository.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"

@@ -29,7 +29,7 @@
 #include "services/ads/TestAdManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/OfferConfigData.h"
 #include "store/application/data/OfferDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"

@@ -1,8 +1,8 @@
 #include "tutorial/application/scene/TutorialGameScoreModule.h"
 
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "framework/core/KExtensions.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 
@@ -11,7 +11,7 @@ using Extensions::KExtensions;
 void TutorialGameScoreModule::IncreaseScore(int points) {
     _playerScore += points;
     _playerScore += GetExtraComboScore();
-    Game::GameplayLookups::PlayHaptic("TutorialGameScoreModule", "IncreaseScore");
+    App::Feedback::PlayHaptic("TutorialGameScoreModule", "IncreaseScore");
     IncreaseCombo();
     TutorialScoreChangedEventArgs args;
     args.Point = points;

@@ -1,9 +1,9 @@
 #include "tutorial/application/scene/TutorialModuleManager.h"
 
+#include "app/Feedback.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/input/InputManager.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "tutorial/application/scene/TutorialGameBallModule.h"
 #include "tutorial/application/scene/TutorialGameScoreModule.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
@@ -143,7 +143,7 @@ void TutorialModuleManager::PrepareBall() {
 }
 
 void TutorialModuleManager::ShootBall() {
-    Game::GameplayLookups::PlayClip(OWNER, BALL_SHOT_CLIP);
+    App::Feedback::PlayClip(OWNER, BALL_SHOT_CLIP);
     _ball->ShootBall(_ball->InitialVelocity());
 }
 

@@ -16,7 +16,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/presentation/lobby/TutorialInfoView.h"
 #include "ui/controls/InverseMaskUI.h"

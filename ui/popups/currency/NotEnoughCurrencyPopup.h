@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/widgets/Button.h"

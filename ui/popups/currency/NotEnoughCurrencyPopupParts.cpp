@@ -16,6 +16,7 @@
 #include "app/NoConnectionView.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "common/CurrencyCode.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
@@ -113,9 +114,9 @@ void DrawBox(const NotEnoughCurrencyOfferParts& parts, const Data::DefaultBoxCon
         image->SetColor(sprite ? sprite->color : Platform::Sprite::ColorFor(name));
     }
     const std::string hex = Utilities::KRarityColor::GetBoxRarityHex(box.Rarity, false);
-    SetText(parts.TxtOfferBoxName, Results::BoxNameText(hex, box.Name));
+    SetText(parts.TxtOfferBoxName, Lobby::BoxTexts::BoxNameText(hex, box.Name));
     SetText(parts.TxtOfferBoxRarity,
-            Results::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
+            Lobby::BoxTexts::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
     if (parts.ImgOfferBoxInfoFrame != nullptr)
         parts.ImgOfferBoxInfoFrame->SetColor(Utilities::KRarityColor::GetBoxRarityColor(box.Rarity, false));
 }

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "backend/products/KStoreProductData.h"
-#include "boxes/application/data/BoxConfigData.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/KStoreProductData.h"
+#include "common/BoxConfigData.h"
+#include "common/OfferConfigData.h"
 
 namespace Tessaly::Platform {
 class Image;

@@ -1,6 +1,6 @@
 #include "game/presentation/hoop/animations/HoopComboRimAnimationController.h"
 
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "app/Feedback.h"
 #include "game/presentation/hoop/HoopController.h"
 #include "ui/views/AnimViewController.h"
 
@@ -22,7 +22,7 @@ void HoopComboRimAnimationController::OnPlay() {
         _subscriptions.Add(view->AnimationFinishedEvent, this,
                            &HoopComboRimAnimationController::OnAnimationFinished);
     }
-    GameplayLookups::PlayClip(OWNER, COMBO_BASKET_CLIP);
+    App::Feedback::PlayClip(OWNER, COMBO_BASKET_CLIP);
     if (HoopController* hoop = GetHoopController()) hoop->SetComboRimVisibility(true);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Config.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "app/Feedback.h"
 #include "game/presentation/hoop/HoopController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -22,7 +22,7 @@ void HoopShakeAnimationController::OnPlay() {
     _yVelocity *= Config::HOOP_ROTATION_VELOCITY_MULTIPLIER;
     if (std::fabs(_yVelocity) > Config::HOOP_MAX_ROTATION) {
         // Only a hard hit is heard, and only on the player's own hoop.
-        if (IsPlayerHoop()) GameplayLookups::PlayClip(OWNER, HOOP_COLLISION_CLIP);
+        if (IsPlayerHoop()) App::Feedback::PlayClip(OWNER, HOOP_COLLISION_CLIP);
         _yVelocity = _yVelocity > 0.0f ? Config::HOOP_MAX_ROTATION : -Config::HOOP_MAX_ROTATION;
     }
     const float side = HoopSide() == Common::HoopSide::Right ? 1.0f : -1.0f;

@@ -14,7 +14,7 @@
 #include "platform/json/EnumNames.h"
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/TimerService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {

@@ -5,9 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "boxes/application/data/BoxData.h"
 #include "common/UserType.h"
 #include "framework/core/KModel.h"
+
+namespace Tessaly::Swishvale::Data {
+struct TimedBoxData;
+}
 
 namespace Tessaly::Swishvale::Matchmaking {
 

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "boxes/application/data/BoxData.h"
 #include "framework/core/KModel.h"
+
+namespace Tessaly::Swishvale::Data {
+struct TimedBoxData;
+}
 
 namespace Tessaly::Swishvale::Matchmaking {
 

@@ -2,12 +2,15 @@
 
 #include <memory>
 
-#include "boxes/application/data/BoxData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
+
+namespace Tessaly::Swishvale::Data {
+struct TimedBoxData;
+}
 
 namespace Tessaly::Platform {
 class Image;

@@ -2,10 +2,13 @@
 
 #include <memory>
 
-#include "boxes/application/data/BoxData.h"
-#include "boxes/presentation/area/BoxSlotState.h"
+#include "common/BoxSlotState.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
+
+namespace Tessaly::Swishvale::Data {
+struct TimedBoxData;
+}
 
 namespace Tessaly::UI::Controls {
 class KButton;

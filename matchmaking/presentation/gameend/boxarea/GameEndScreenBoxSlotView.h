@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boxes/presentation/area/BoxSlotState.h"
+#include "common/BoxSlotState.h"
 #include "framework/core/KView.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxSlotModel.h"
 

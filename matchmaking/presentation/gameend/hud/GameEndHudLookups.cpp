@@ -2,6 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
@@ -79,12 +80,12 @@ bool IsStoreInitialized() {
 }
 
 void PlayClip(const char* owner, const char* clip) {
-    Game::GameplayLookups::PlayClip(owner, clip);
+    App::Feedback::PlayClip(owner, clip);
 }
 
 void PlayButtonFeedback(const char* owner) {
     PlayClip(owner, SFX_BUTTON);
-    Game::GameplayLookups::PlayHaptic(owner, "PlayHaptic");
+    App::Feedback::PlayHaptic(owner, "PlayHaptic");
 }
 
 Platform::TweenPtr ScaleTo(Platform::SceneObject* object, float scale, float duration, Platform::Ease ease) {

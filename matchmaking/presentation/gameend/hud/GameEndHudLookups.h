@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "common/UserType.h"
-#include "game/application/data/GameStatsData.h"
-#include "lobby/application/data/CurrencyData.h"
-#include "lobby/application/data/LevelData.h"
+#include "common/GameStatsData.h"
+#include "common/CurrencyData.h"
+#include "common/LevelData.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/tween/Ease.h"

@@ -4,11 +4,11 @@
 
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KModel.h"
-#include "game/application/data/GameStatsData.h"
-#include "lobby/application/data/CurrencyData.h"
-#include "lobby/application/data/LevelData.h"
+#include "common/GameStatsData.h"
+#include "common/CurrencyData.h"
+#include "common/LevelData.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
-#include "passes/application/data/SeasonPassDataRepository.h"
+#include "contracts/SeasonPassUserData.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 
@@ -23,10 +23,10 @@ public:
     Data::GameplayModeConfigData GameplayModeConfigData;
     Data::PlayerLevelData PlayerLevelData;
     Data::CurrencyCoinData PlayerCoin;
-    std::optional<Data::SeasonPassUserData> SeasonPassUserData;
+    std::optional<Contracts::SeasonPassUserData> SeasonPassUserData;
     // The season pass's current tier when the match scene started, and its configuration's
     // required experience (the tier record itself carries no configuration here).
-    std::optional<Data::SeasonPassTierUserData> CurrentTierUserDataBeforeTheMatch;
+    std::optional<Contracts::SeasonPassTierUserData> CurrentTierUserDataBeforeTheMatch;
     int CurrentTierRequiredXpBeforeTheMatch = 0;
     bool IsSeasonPassCompletedBeforeTheMatch = false;
 };
@@ -45,8 +45,8 @@ struct GameEndHudCoinBarUIData : Core::Behaviours::KBehaviourData {
 };
 
 struct GameEndHudSeasonPassBarUIData : Core::Behaviours::KBehaviourData {
-    std::optional<Data::SeasonPassUserData> SeasonPassUserData;
-    std::optional<Data::SeasonPassTierUserData> CurrentTierUserDataBeforeTheMatch;
+    std::optional<Contracts::SeasonPassUserData> SeasonPassUserData;
+    std::optional<Contracts::SeasonPassTierUserData> CurrentTierUserDataBeforeTheMatch;
     int CurrentTierRequiredXpBeforeTheMatch = 0;
     bool IsSeasonPassCompletedBeforeTheMatch = false;
     Data::GameStatsData GameStatsData;

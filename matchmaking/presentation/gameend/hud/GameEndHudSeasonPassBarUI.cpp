@@ -10,6 +10,7 @@
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
+#include "passes/application/data/SeasonPassDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/SceneObject.h"

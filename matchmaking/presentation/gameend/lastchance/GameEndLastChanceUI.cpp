@@ -10,6 +10,7 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
@@ -83,10 +84,10 @@ void GameEndLastChanceUI::BuildPanel() {
                 Utilities::KRarityColor::GetBoxRarityColor(box.Rarity, false));
         if (_references.TxtRarity != nullptr)
             _references.TxtRarity->SetText(
-                Support::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
+                Lobby::BoxTexts::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
         if (_references.TxtBoxName != nullptr)
             _references.TxtBoxName->SetText(std::string("<color=") + LOSE_HEX + ">YOU WILL LOSE !</color> " +
-                                            Support::BoxNameText(hex, box.Name));
+                                            Lobby::BoxTexts::BoxNameText(hex, box.Name));
         if (_references.TxtGemAmount != nullptr) _references.TxtGemAmount->SetText(std::to_string(Price()));
         // The contents list of the last table, without the card chances.
         if (Lobby::BoxContainsInfoUI* contents = _references.BoxContainsInfoUI) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "common/AdPlacementName.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"

@@ -1,7 +1,7 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenAnimationController.h"
 
+#include "app/Feedback.h"
 #include "framework/core/KExtensions.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
@@ -58,7 +58,7 @@ void GameEndScreenAnimationController::PlayBounceAnimation(Element* container, f
     Platform::TweenPtr grow = ScaleTo(container, 1.4f, 0.1f, Ease::OutExpo);
     grow->OnStart([container, withClip] {
         container->SetActive(true);
-        if (withClip) Game::GameplayLookups::PlayClip(OWNER, SFX_REWARD);
+        if (withClip) App::Feedback::PlayClip(OWNER, SFX_REWARD);
     });
     sequence->Append(grow);
     sequence->Append(ScaleTo(container, 1.0f, 0.15f, Ease::InExpo));
@@ -68,7 +68,7 @@ void GameEndScreenAnimationController::PlayBounceAnimation(Element* container, f
 
 void GameEndScreenAnimationController::PlayShakeAnimation(Element* container) {
     if (container == nullptr) return;
-    if (container == _references.ScoreContainer) Game::GameplayLookups::PlayClip(OWNER, SFX_REWARD);
+    if (container == _references.ScoreContainer) App::Feedback::PlayClip(OWNER, SFX_REWARD);
     Platform::SequencePtr sequence = Tweens::NewSequence();
     sequence->SetTarget(Platform::WeakAny(this));
     sequence->Append(TiltTo(container, -6.0f, 0.05f, Ease::OutCubic));

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "boxes/application/data/BoxConfigData.h"
-#include "events/application/data/BlacktopData.h"
+#include "common/BoxConfigData.h"
+#include "common/BlacktopCourtConfigData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KEventHandler.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResult.h"
 #include "platform/scene/Math.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/Config.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
+#include "app/Feedback.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Image.h"
@@ -36,7 +36,7 @@ void GameEndScreenNormalModeAnimationController::PlayScreenShowAnimation(
 }
 
 void GameEndScreenNormalModeAnimationController::PlaySfxCoinMove() {
-    Game::GameplayLookups::PlayClip(OWNER, SFX_COIN_MOVE);
+    App::Feedback::PlayClip(OWNER, SFX_COIN_MOVE);
 }
 
 void GameEndScreenNormalModeAnimationController::RTMoveAnimation(Element* moving, Platform::Transform* target,

@@ -3,12 +3,12 @@
 #include <functional>
 #include <optional>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KEventHandler.h"
-#include "game/application/data/CourtConfigData.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/CourtConfigData.h"
+#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResult.h"
 #include "platform/core/Lifetime.h"

@@ -2,16 +2,22 @@
 
 #include <memory>
 
-#include "characters/application/data/CharacterData.h"
 #include "common/UserType.h"
 #include "framework/core/KModel.h"
-#include "game/application/data/CourtConfigData.h"
-#include "game/application/data/GameStatsData.h"
+#include "common/CourtConfigData.h"
+#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
-#include "lobby/application/data/CurrencyData.h"
-#include "lobby/application/data/LevelData.h"
-#include "lobby/application/data/PlayerProfileData.h"
-#include "lobby/application/data/StatsData.h"
+#include "common/CurrencyData.h"
+#include "common/LevelData.h"
+#include "common/PlayerProfileData.h"
+
+namespace Tessaly::Swishvale::Data {
+struct StatsData;
+}
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Swishvale::Matchmaking {
 

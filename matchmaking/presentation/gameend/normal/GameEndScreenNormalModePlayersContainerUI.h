@@ -2,15 +2,21 @@
 
 #include <memory>
 
-#include "characters/application/data/CharacterData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
-#include "game/application/data/GameStatsData.h"
-#include "lobby/application/data/LevelData.h"
-#include "lobby/application/data/PlayerProfileData.h"
-#include "lobby/application/data/StatsData.h"
+#include "common/GameStatsData.h"
+#include "common/LevelData.h"
+#include "common/PlayerProfileData.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"
+
+namespace Tessaly::Swishvale::Data {
+struct StatsData;
+}
+
+namespace Tessaly::Swishvale::Data {
+struct CharacterData;
+}
 
 namespace Tessaly::Platform {
 class CanvasGroup;

@@ -6,7 +6,7 @@
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
-#include "game/application/data/CourtConfigData.h"
+#include "common/CourtConfigData.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeModel.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Subscriptions.h"

@@ -1,20 +1,20 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
+#include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "boxes/application/BoxManager.h"
+#include "boxes/presentation/BoxTexts.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "platform/assets/Sprite.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/SceneObject.h"
@@ -22,7 +22,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 
@@ -34,11 +34,6 @@ using Infrastructure::Services::SpriteResourceProvider;
 App::AppStateManager* AppState(const char* owner, const char* step) {
     App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(owner, step);
     return appState;
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The placeholder picture the catalogue holds for the box, or one named after it.
@@ -111,17 +106,6 @@ std::optional<Data::TimedBoxConfigData> TutorialBoxConfig(const char* owner, con
     return *config;
 }
 
-std::string BoxNameText(const std::string& hex, const std::string& name) {
-    // The shipped names already end in "Box" ("Rare Box"): the word is not said twice.
-    const std::string upper = Upper(name);
-    const bool saysBox = upper == "BOX" || upper.ends_with(" BOX");
-    return "<color=" + hex + ">" + upper + "</color>" + (saysBox ? "" : " BOX");
-}
-
-std::string BoxRarityText(const std::string& hex, const std::string& rarityName) {
-    return "<color=" + hex + ">" + Upper(rarityName) + "</color>";
-}
-
 void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, bool tutorialRule) {
     const bool isTutorialBox = tutorialRule && box.BoxType == Data::BoxType::Tutorial;
     if (tutorialRule && drawing.TxtRarity != nullptr) drawing.TxtRarity->Object().SetActive(!isTutorialBox);
@@ -130,16 +114,16 @@ void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, boo
         drawing.BoxTitleBorder->SetColor(
             Utilities::KRarityColor::GetBoxRarityColor(box.Rarity, isTutorialBox));
     if (drawing.TxtRarity != nullptr)
-        drawing.TxtRarity->SetText(BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
-    if (drawing.TxtBoxName != nullptr) drawing.TxtBoxName->SetText(BoxNameText(hex, box.Name));
+        drawing.TxtRarity->SetText(Lobby::BoxTexts::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
+    if (drawing.TxtBoxName != nullptr) drawing.TxtBoxName->SetText(Lobby::BoxTexts::BoxNameText(hex, box.Name));
     SetBoxPicture(drawing.ImgBox, SpriteResourceProvider::GetBoxSpriteMedium(box.Id), box.Id + "_Medium");
     SetBoxPicture(drawing.ImgBoxMask, SpriteResourceProvider::GetBoxSpriteMaskMedium(box.Id),
                   box.Id + "_Mask");
 }
 
 void PlayClickFeedback(const char* owner, const char* clip, bool medium) {
-    Game::GameplayLookups::PlayClip(owner, clip);
-    Game::GameplayLookups::PlayHaptic(owner, "PlayClickFeedback",
+    App::Feedback::PlayClip(owner, clip);
+    App::Feedback::PlayHaptic(owner, "PlayClickFeedback",
                                       medium ? Tessaly::Services::Haptic::HapticPreset::MediumImpact
                                              : Tessaly::Services::Haptic::HapticPreset::SoftImpact);
 }

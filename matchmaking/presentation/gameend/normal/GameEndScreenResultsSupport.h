@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "boxes/application/data/BoxConfigData.h"
+#include "common/BoxConfigData.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
@@ -49,9 +49,6 @@ struct BoxDrawing {
 // hides its rarity text and any other shows it; without the rule the text's visibility stays.
 void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, bool tutorialRule);
 
-// "<color=#hex>TEXT</color>" pieces of the box texts.
-std::string BoxNameText(const std::string& hex, const std::string& name);
-std::string BoxRarityText(const std::string& hex, const std::string& rarityName);
 
 // The click sound and a haptic preset.
 void PlayClickFeedback(const char* owner, const char* clip, bool medium);

@@ -16,7 +16,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "framework/core/KMissing.h"
 #include "game/CardEventSupport.h"

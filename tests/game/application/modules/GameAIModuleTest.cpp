@@ -18,7 +18,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/DeckManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "game/AITestSupport.h"
 #include "game/CardEventSupport.h"
 #include "game/MatchTestSupport.h"

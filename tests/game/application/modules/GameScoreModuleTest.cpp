@@ -10,7 +10,7 @@
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
 #include "cards/application/CardManager.h"
-#include "cards/application/data/CardConfigData.h"
+#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"

@@ -30,7 +30,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticService.h"
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"

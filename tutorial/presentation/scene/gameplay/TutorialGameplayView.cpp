@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "framework/core/KMissing.h"
-#include "game/presentation/gameplay/GameplayLookups.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -241,10 +241,10 @@ void TutorialGameplayView::CheckBallPositionForScore(TutorialBall& ball, Tutoria
         else
             Core::Missing(OWNER, "CheckBallPositionForScore", "TutorialGameBallModule");
         if (clean) {
-            Game::GameplayLookups::PlayClip(OWNER, CLEAN_SHOT_CLIP);
+            App::Feedback::PlayClip(OWNER, CLEAN_SHOT_CLIP);
             PlayCleanShotAnimation();
         } else {
-            Game::GameplayLookups::PlayClip(OWNER, NORMAL_SHOT_CLIP);
+            App::Feedback::PlayClip(OWNER, NORMAL_SHOT_CLIP);
         }
     }
     if (above && through) data->DidBallWentThroughHoopFromBottom = true;

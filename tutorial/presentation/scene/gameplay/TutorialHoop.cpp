@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/Config.h"
+#include "app/Feedback.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
@@ -141,8 +142,8 @@ void TutorialHoop::OnBackboardCollisionEnter2D(
     TutorialBall* ball = BallOf(e);
     if (ball == nullptr) return;
     ball->Data()->DidBallTouchedTheHoop = true;
-    Lookups::PlayClip(OWNER, BANK_SHOT_CLIP);
-    Lookups::PlayHaptic(OWNER, "OnBackboardCollisionEnter2D", Haptic::MediumImpact);
+    App::Feedback::PlayClip(OWNER, BANK_SHOT_CLIP);
+    App::Feedback::PlayHaptic(OWNER, "OnBackboardCollisionEnter2D", Haptic::MediumImpact);
 }
 
 void TutorialHoop::OnInsideRimCollisionEnter2D(
@@ -150,7 +151,7 @@ void TutorialHoop::OnInsideRimCollisionEnter2D(
     TutorialBall* ball = BallOf(e);
     if (ball == nullptr) return;
     ball->Data()->DidBallTouchedTheHoop = true;
-    Lookups::PlayHaptic(OWNER, "OnInsideRimCollisionEnter2D", Haptic::HeavyImpact);
+    App::Feedback::PlayHaptic(OWNER, "OnInsideRimCollisionEnter2D", Haptic::HeavyImpact);
 }
 
 void TutorialHoop::OnOutsideRimCollisionEnter2D(
@@ -158,14 +159,14 @@ void TutorialHoop::OnOutsideRimCollisionEnter2D(
     TutorialBall* ball = BallOf(e);
     if (ball == nullptr) return;
     ball->Data()->DidBallTouchedTheHoop = true;
-    Lookups::PlayHaptic(OWNER, "OnOutsideRimCollisionEnter2D", Haptic::HeavyImpact);
+    App::Feedback::PlayHaptic(OWNER, "OnOutsideRimCollisionEnter2D", Haptic::HeavyImpact);
     PlayShakeAnimation(ball->BallRigidBody2D() != nullptr ? ball->BallRigidBody2D()->Velocity().y : 0.0f);
 }
 
 void TutorialHoop::PlayShakeAnimation(float yVelocity) {
     float r = Config::HOOP_ROTATION_VELOCITY_MULTIPLIER * yVelocity;
     if (std::fabs(r) > Config::HOOP_MAX_ROTATION) {
-        Lookups::PlayClip(OWNER, HOOP_COLLISION_CLIP);
+        App::Feedback::PlayClip(OWNER, HOOP_COLLISION_CLIP);
         r = r > 0.0f ? Config::HOOP_MAX_ROTATION : -Config::HOOP_MAX_ROTATION;
     }
     Platform::SceneObject* rim = _references.RimContainer;

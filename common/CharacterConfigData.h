@@ -8,7 +8,7 @@
 #include "common/CardId.h"
 #include "common/CharacterPeriod.h"
 #include "common/CharacterRarity.h"
-#include "framework/data/KJsonEnumName.h"
+#include "platform/json/JsonEnumName.h"
 #include "platform/json/JsonCodec.h"
 
 // The ball characters' configuration records.
@@ -45,8 +45,8 @@ struct CharacterPowerUpCardBoostConfigData {
 
     template <typename S, typename V>
     static void JsonFields(S& self, V& visit) {
-        Tessaly::Data::VisitEnumByName(visit, "PowerUpCardId", self.PowerUpCardId);
-        Tessaly::Data::VisitEnumByName(visit, "Type", self.Type);
+        Platform::VisitEnumByName(visit, "PowerUpCardId", self.PowerUpCardId);
+        Platform::VisitEnumByName(visit, "Type", self.Type);
         visit("BoostValueList", self.BoostValueList);
         visit("MaxValue", self.MaxValue);
     }
@@ -73,7 +73,7 @@ struct CharacterPeriodConfigData {
 
     template <typename S, typename V>
     static void JsonFields(S& self, V& visit) {
-        Tessaly::Data::VisitEnumByName(visit, "Period", self.Period);
+        Platform::VisitEnumByName(visit, "Period", self.Period);
         visit("TotalLevelAmount", self.TotalLevelAmount);
         visit("CharacterPowerUpCardBoostConfigDataList", self.CharacterPowerUpCardBoostConfigDataList);
         visit("CharacterLevelUpRequirementsConfigDataList", self.CharacterLevelUpRequirementsConfigDataList);
@@ -113,15 +113,8 @@ struct PremiumCharacterConfigData : CharacterConfigData {
     template <typename S, typename V>
     static void JsonFields(S& self, V& visit) {
         CharacterConfigData::JsonFields(self, visit);
-        Tessaly::Data::VisitEnumByName(visit, "Rarity", self.Rarity);
+        Platform::VisitEnumByName(visit, "Rarity", self.Rarity);
     }
-};
-
-// A character whose boosts name a card, with the first period that does.
-struct CardCharacterSynergyConfigData {
-    std::string CharacterId;
-    Common::CharacterPeriod CharacterPeriod = Common::CharacterPeriod::Default;
-    TESSALY_JSON_FIELDS(CharacterId, CharacterPeriod)
 };
 
 }  // namespace Tessaly::Swishvale::Data

@@ -1,4 +1,4 @@
-#include "tutorial/application/TutorialHelper.h"
+#include "app/TutorialHelper.h"
 
 #include <optional>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "backend/products/KStoreProductData.h"
-#include "store/application/data/OfferConfigData.h"
+#include "common/KStoreProductData.h"
+#include "common/OfferConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 

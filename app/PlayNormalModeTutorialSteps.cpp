@@ -1,4 +1,4 @@
-#include "tutorial/application/PlayNormalModeTutorialSteps.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"

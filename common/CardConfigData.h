@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/application/data/CharacterConfigData.h"
 #include "common/BallPoint.h"
 #include "common/CardId.h"
 #include "common/CardRarity.h"
+#include "common/CharacterPeriod.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
 
@@ -20,6 +20,13 @@ TESSALY_ENUM_NAMES(CardType, Attack, Defense)
 // DurationBased acts for its duration, AllTime for the rest of the match, Instant once.
 enum class CardDurationType : int { DurationBased = 0, AllTime = 1, Instant = 2 };
 TESSALY_ENUM_NAMES(CardDurationType, DurationBased, AllTime, Instant)
+
+// A character whose boosts name a card, with the first period that does.
+struct CardCharacterSynergyConfigData {
+    std::string CharacterId;
+    Common::CharacterPeriod CharacterPeriod = Common::CharacterPeriod::Default;
+    TESSALY_JSON_FIELDS(CharacterId, CharacterPeriod)
+};
 
 struct CardConfigData {
     virtual ~CardConfigData() = default;
