@@ -63,11 +63,8 @@ protected:
     void ChangeTo(MatchmakingMenu menu) {
         controller->OnMatchmakingMenuChanged(nullptr, MatchmakingMenuChangedEventArgs(menu));
     }
-    int GameLoads() const {
-        int count = 0;
-        for (const auto& load : neighbours->loads) count += load.scene == App::AppSceneName::Game ? 1 : 0;
-        return count;
-    }
+    // The match scene's pack loads asked for: each begins with the match's group.
+    int GameLoads() const { return resources->LoadsOf("Game"); }
 
     MatchmakingMenuView* view = nullptr;
     std::unique_ptr<MatchmakingMenuController> controller;
