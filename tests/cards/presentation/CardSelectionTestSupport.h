@@ -51,6 +51,7 @@ struct UnlockRow {
 class CardSelectionFixture : public Matchmaking::Testing::SearchScreenFixture {
 protected:
     CardSelectionFixture() {
+        HoldPacks();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         for (auto* info :
              {players.GetRepositoryInfo(players.Card()), players.GetRepositoryInfo(players.Level()),

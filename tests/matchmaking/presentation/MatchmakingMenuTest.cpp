@@ -35,6 +35,7 @@ using Lobby::MatchmakingMenuChangedEventArgs;
 class MatchmakingMenuTest : public SearchScreenFixture {
 protected:
     MatchmakingMenuTest() {
+        HoldPacks();
         Platform::Scene& scene = *engine.Scenes().ActiveScene();
         const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
         factory.PlaceView<App::TransitionView>(scene);

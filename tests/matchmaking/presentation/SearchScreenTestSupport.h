@@ -33,10 +33,9 @@ namespace Tessaly::Swishvale::Matchmaking::Testing {
 constexpr float FRAME = 0.01f;
 
 // The services of the match fixture (audio with the game's clips, shipped configs) plus the
-// app manager container with the app-state manager, a resource service that holds every pack
-// load (each asked for with its frame time; the test finishes them), a 1920 x 1080 screen,
-// the saved tutorial and a test court "T": fee 50 "GO", 120 coins for a win, the Crown board
-// first.
+// app manager container with the app-state manager, a 1920 x 1080 screen, the saved tutorial
+// and a test court "T": fee 50 "GO", 120 coins for a win, the Crown board first. No resource
+// service until HoldPacks.
 class SearchScreenFixture : public Game::Testing::MatchServicesFixture {
 protected:
     using Slot = App::AppManagerSlot;
@@ -50,7 +49,6 @@ protected:
         engine.Scenes().KeepAcrossLoads(object);
         managers = object->AddBehaviour<App::AppManagerContainer>();
         appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        resources = Tessaly::Swishvale::Testing::HeldResourceService::Place(*services);
         managers->SetSceneManagers(nullptr, appState);
         // The court ladder answers from the court list below.
         managers->Set<Slot::Court>(std::make_unique<Application::Managers::CourtManager>());
@@ -94,6 +92,10 @@ protected:
             if (line.clip == clip && line.action == Platform::AudioSystem::Action::Stop) at = line.time;
         return at;
     }
+
+    // The held resource service in the service container: every pack load is asked of it (each
+    // group with its frame time) and waits until the test finishes it.
+    void HoldPacks() { resources = Tessaly::Swishvale::Testing::HeldResourceService::Place(*services); }
 
     // Runs frames until `done` holds or `seconds` have passed.
     void RunUntil(const std::function<bool()>& done, double seconds) {

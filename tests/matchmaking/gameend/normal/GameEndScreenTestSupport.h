@@ -71,6 +71,7 @@ public:
 class GameEndScreenFixture : public SearchScreenFixture {
 protected:
     GameEndScreenFixture() {
+        HoldPacks();
         services->Set<App::ServiceSlot::Analytic>(
             std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
         auto* analytic = services->Get<App::ServiceSlot::Analytic>();
