@@ -271,8 +271,7 @@ void AppStateManager::RestartGame() {
 
 void AppStateManager::QuitGame() {
     if (!HasCurrentMatch("QuitGame") || !BeginSceneOperation("QuitGame")) return;
-    QuitGameProcess(_currentGameplayModeConfigData->MatchType,
-                                 _currentGameplayModeConfigData->CourtId);
+    QuitGameProcess(_currentGameplayModeConfigData->MatchType, _currentGameplayModeConfigData->CourtId);
     ReturnToHomeMenu();
 }
 
@@ -334,7 +333,8 @@ void AppStateManager::SendGameplayStart(const std::string& gameId, const std::st
 }
 
 bool AppStateManager::IsMatchEndRequestSucceeded() {
-    if (!Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box, "AppStateManager"))
+    if (!Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box,
+                                                               "AppStateManager"))
         return true;
     if (!IsGiveBoxRewardResponseSucceeded) return false;
     if (IsGiveBoxRewardSucceeded) return !CurrentCourtGameEndDroppedBoxInstanceId.empty();

@@ -32,10 +32,10 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
-#include "platform/sdk/Analytics.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
@@ -84,7 +84,8 @@ public:
 class StateOnlyGameContainer : public Swishvale::Game::GameManagerContainer {
 protected:
     std::unique_ptr<Swishvale::Game::GameManager> CreateGameManager() override { return nullptr; }
-    std::unique_ptr<Swishvale::Application::Managers::GameEndMenuManager> CreateGameEndMenuManager() override {
+    std::unique_ptr<Swishvale::Application::Managers::GameEndMenuManager> CreateGameEndMenuManager()
+        override {
         return nullptr;
     }
 };
@@ -139,7 +140,8 @@ protected:
         Platform::SceneObject* managersObject = Platform::SceneObject::Create("AppManagerContainer");
         engine.Scenes().KeepAcrossLoads(managersObject);
         managers = managersObject->AddBehaviour<AppManagerContainer>();
-        ad = managersObject->CreateChild("AdManager")->AddBehaviour<Swishvale::Application::Managers::AdManager>();
+        ad = managersObject->CreateChild("AdManager")
+                 ->AddBehaviour<Swishvale::Application::Managers::AdManager>();
         auto recording = std::make_unique<QuitRecordingMatchmaking>();
         matchmaking = recording.get();
         managers->Set<Slot::Matchmaking>(std::move(recording));
@@ -182,7 +184,8 @@ protected:
 
     static void SetBoxTutorialComplete(bool complete) {
         RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialData.BoxPartData->State =
-            complete ? Swishvale::Data::TutorialPartState::Complete : Swishvale::Data::TutorialPartState::InProgress;
+            complete ? Swishvale::Data::TutorialPartState::Complete
+                     : Swishvale::Data::TutorialPartState::InProgress;
     }
 
     std::optional<Tessaly::Swishvale::Data::GameQuitInfoData>& QuitRecord() {
@@ -478,7 +481,8 @@ TEST_F(AppStateManagerTest, StartGameLoadsTheCourtPackAndAFailedPackChangesNoSce
     EXPECT_EQ(GroupsAsked(), (std::vector<std::string>{"Game"}));
     resources->FinishLoads();
     engine.Tick(FRAME);
-    EXPECT_EQ(GroupsAsked(), (std::vector<std::string>{"Game", "Court_4"})) << "the court's after the match's";
+    EXPECT_EQ(GroupsAsked(), (std::vector<std::string>{"Game", "Court_4"}))
+        << "the court's after the match's";
     EXPECT_TRUE(manager->IsWaitingForPack());
     engine.Run(5, FRAME);
     EXPECT_EQ(scenes->CurrentAppScene(), "03-Lobby") << "nothing changes before the pack";

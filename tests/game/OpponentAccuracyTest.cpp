@@ -14,10 +14,10 @@
 
 #include "MatchTestSupport.h"
 #include "app/AppManagerContainer.h"
-#include "app/launch/GameHarness.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
+#include "app/launch/GameHarness.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -151,7 +151,6 @@ protected:
         engine.Scenes().LoadImmediately("03-Lobby");
         engine.Tick(FRAME);
     }
-
 };
 
 // The opponent's narrowest misses can still drop in (see the misses test of the court's

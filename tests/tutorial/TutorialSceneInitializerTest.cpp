@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/AppController.h"
-#include "app/launch/GameHarness.h"
 #include "app/TransitionView.h"
+#include "app/launch/GameHarness.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/MvcFactory.h"
 #include "framework/timing/KTimer.h"

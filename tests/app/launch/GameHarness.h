@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
@@ -18,7 +18,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/ContainerTestSupport.h"
 #include "app/ServiceContainer.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -42,19 +42,16 @@ public:
     // --- the test's parts, before the containers make theirs ---
     template <App::AppManagerSlot S, typename T>
     requires App::FitsSlot<S, T>
-    void Set(std::unique_ptr<T> part) {
-        Place<App::AppManagerContainer>(Moving<S>(std::move(part)));
-    }
+    void Set(std::unique_ptr<T> part) { Place<App::AppManagerContainer>(Moving<S>(std::move(part))); }
     template <App::AppManagerSlot S>
     requires App::MadeSlot<S>
     void Set(std::nullptr_t) {
-        Place<App::AppManagerContainer>([](App::AppManagerContainer& container) { container.Set<S>(nullptr); });
+        Place<App::AppManagerContainer>(
+            [](App::AppManagerContainer& container) { container.Set<S>(nullptr); });
     }
     template <App::ServiceSlot S, typename T>
     requires App::FitsSlot<S, T>
-    void Set(std::unique_ptr<T> part) {
-        Place<App::ServiceContainer>(Moving<S>(std::move(part)));
-    }
+    void Set(std::unique_ptr<T> part) { Place<App::ServiceContainer>(Moving<S>(std::move(part))); }
     template <App::ServiceSlot S>
     requires App::MadeSlot<S>
     void Set(std::nullptr_t) {
@@ -160,12 +157,7 @@ protected:
 
     // The clips the audio service started, with the scaled time they started at.
     std::vector<std::pair<std::string, double>> PlayedClips() const {
-        std::vector<std::pair<std::string, double>> clips;
-        for (const auto& line : Platform::AudioSystem::Current().History())
-            if (line.action == Platform::AudioSystem::Action::Play ||
-                line.action == Platform::AudioSystem::Action::PlayOnce)
-                clips.emplace_back(line.clip, line.time);
-        return clips;
+        return Tessaly::Testing::StartedClips();
     }
 
     Platform::LogCapture log;
