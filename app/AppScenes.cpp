@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
@@ -187,8 +188,14 @@ void BuildReset(Platform::Scene& scene) {
 
 }  // namespace
 
-void AppScenes::Register(Platform::SceneManager& scenes) {
-    scenes.Register(AppSceneName::Init, BuildInit);
+void AppScenes::Register(Platform::SceneManager& scenes, InitPlaced initPlaced) {
+    if (initPlaced)
+        scenes.Register(AppSceneName::Init, [initPlaced = std::move(initPlaced)](Platform::Scene& scene) {
+            BuildInit(scene);
+            initPlaced(scene);
+        });
+    else
+        scenes.Register(AppSceneName::Init, BuildInit);
     scenes.Register(AppSceneName::Tutorial, BuildTutorial);
     scenes.Register(AppSceneName::Lobby, BuildLobby);
     scenes.Register(AppSceneName::Game, BuildGame);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Tessaly::Platform {
+class Scene;
 class SceneManager;
-}
+}  // namespace Tessaly::Platform
 
 namespace Tessaly::Swishvale::App {
 
@@ -25,9 +27,14 @@ public:
     static inline const std::vector<std::string> RESET_OBJECT_NAMES = {"AppController", "ServiceContainer",
                                                                        "AppManagerContainer"};
 
+    // Runs at the end of the init scene's build: its containers and scene services are placed
+    // and hold nothing yet (the launch makes their parts once the scene has loaded).
+    using InitPlaced = std::function<void(Platform::Scene&)>;
+
     // Registers "01-Init", "02-Tutorial", "03-Lobby", "04-Game", "05-Training" and
-    // "99-Reset" with the engine's scene manager (replacing earlier builders).
-    static void Register(Platform::SceneManager& scenes);
+    // "99-Reset" with the engine's scene manager (replacing earlier builders). The game
+    // passes no `initPlaced`; a test passes one to put its own parts into the slots first.
+    static void Register(Platform::SceneManager& scenes, InitPlaced initPlaced = {});
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AppEnterEventArgs.h"
 #include "app/AppExitEventArgs.h"
-#include "app/AppStateNeighbours.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManagerBehaviour.h"
+#include "lobby/application/LobbyMenu.h"
+#include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
+#include "services/analytics/PlayStartStateId.h"
 
 namespace Tessaly::Swishvale::App {
 
@@ -21,19 +22,20 @@ namespace Tessaly::Swishvale::App {
 // and coming back to the match after 30 s or more restarts the app.
 //
 // A scene manager of the app manager container (placed in the init scene, not made by the
-// container). Every scene change loads the target scene's asset pack first, then asks the
-// scene controller; one change at a time: an operation asked for while another waits for
-// its pack or its scene is logged and ignored, first steps and all.
+// container). Every scene change loads the target scene's asset pack first (through the
+// service container's resource service), then asks the scene controller; one change at a
+// time: an operation asked for while another waits for its pack or its scene is logged and
+// ignored, first steps and all. The other parts it reaches at the moment of use: the
+// matchmaking, deck, advert, level, statistics, currency and character managers in their
+// slots, the lobby's first screens, the saved tutorial, the analytics service and the
+// match's state through its container; a part missing is one skip line and is answered as
+// absent (no match, no advert, no figures), and a pack without the resource service does not
+// load, so its scene change does not happen.
 class AppStateManager : public Core::Managers::KManagerBehaviour {
 public:
-    // The other subsystems this manager reaches; the game's own until a test sets fakes.
-    void SetNeighbours(std::unique_ptr<AppStateNeighbours> neighbours) {
-        _neighbours = std::move(neighbours);
-    }
-
     // --- the match in progress ---
     // Set when matchmaking starts; none from the return to the home menu on.
-    const std::optional<GameplayModeConfigData>& CurrentGameplayModeConfigData() const {
+    const std::optional<Data::GameplayModeConfigData>& CurrentGameplayModeConfigData() const {
         return _currentGameplayModeConfigData;
     }
     // A random UUID (36 characters, 8-4-4-4-12) per match and per training run.
@@ -46,7 +48,7 @@ public:
 
     // Called by each matchmaking mode as it starts: keeps the mode record, makes the new
     // id and clears the box fields.
-    void OnStartMatchmaking(const GameplayModeConfigData& gameplayModeConfigData);
+    void OnStartMatchmaking(const Data::GameplayModeConfigData& gameplayModeConfigData);
 
     // --- scene changes; each returns at once and finishes when its pack has loaded ---
     // Into the match: the match's court pack, then "04-Game".
@@ -102,14 +104,13 @@ private:
     void ChangeSceneAfterPack(const char* operation, const std::string& packScene, const std::string& courtId,
                               const std::string& targetScene);
     void ChangeScene(const char* operation, const std::string& scene);
-    void SetLobbyMenus(HomeMenu home, PlayAreaMenu playArea, LobbyMenu lobby);
+    void SetLobbyMenus(Lobby::HomeMenu home, Lobby::PlayAreaMenu playArea, Lobby::LobbyMenu lobby);
     void SendGameplayStart(const std::string& gameId, const std::string& gameMode, const std::string& courtId,
-                           PlayStartStateId state);
+                           Infrastructure::Services::Analytics::PlayStartStateId state);
     bool IsCurrentScene(const std::string& scene) const;
     bool HasCurrentMatch(const char* operation) const;
 
-    std::unique_ptr<AppStateNeighbours> _neighbours = std::make_unique<AppStateNeighbours::Game>();
-    std::optional<GameplayModeConfigData> _currentGameplayModeConfigData;
+    std::optional<Data::GameplayModeConfigData> _currentGameplayModeConfigData;
     Platform::DateTime _appLastMinimizedDateTime = Platform::DateTime::MinValue();
     std::string _gameId;
     bool _isWaitingForPack = false;

@@ -8,89 +8,85 @@
 #include <vector>
 
 #include "AppTestFakes.h"
+#include "app/AppManagerContainer.h"
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppScenes.h"
 #include "app/AppStateDataRepository.h"
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
+#include "app/ServiceContainer.h"
+#include "cards/application/DeckManager.h"
+#include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
+#include "game/application/managers/GameStateManager.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
+#include "lobby/application/StatsManager.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
+#include "lobby/application/data/LevelDataRepository.h"
+#include "lobby/application/data/StatsDataRepository.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/Analytics.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Engine.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/application/ads/AdManager.h"
+#include "app/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/assets/ResourceServiceFixture.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;
 using Tessaly::Swishvale::App::Testing::FakeAppController;
 using Tessaly::Swishvale::Common::MatchType;
 using Tessaly::Swishvale::Common::TutorialPartId;
+using Tessaly::Swishvale::Common::UserType;
+using Tessaly::Swishvale::Data::GameplayModeConfigData;
+using Tessaly::Swishvale::Game::GameState;
+using Tessaly::Swishvale::Infrastructure::Services::Analytics::PlayStartStateId;
+using Tessaly::Swishvale::Lobby::HomeMenu;
+using Tessaly::Swishvale::Lobby::LobbyMenu;
+using Tessaly::Swishvale::Lobby::LobbySceneDataStore;
+using Tessaly::Swishvale::Lobby::PlayAreaMenu;
+using Tessaly::Swishvale::Testing::HeldResourceService;
 
 namespace {
 
 constexpr float FRAME = 0.02f;
 
-// The other subsystems as the manager sees them: calls are recorded, answers are set by
-// the test, and a pack load waits until the test finishes it.
-class FakeNeighbours : public AppStateNeighbours {
+// The matchmaking manager with the matches counted as lost recorded, not counted.
+class QuitRecordingMatchmaking : public Swishvale::Application::Managers::MatchmakingManager {
 public:
-    struct Pack {
-        std::string scene;
-        std::string courtId;
-        std::function<void(bool)> done;
-    };
     struct Quit {
         MatchType matchType;
         std::string courtId;
     };
-
     std::vector<Quit> quits;
-    int deckClears = 0;
-    std::optional<LobbyMenu> lobbyMenu;
-    std::optional<HomeMenu> homeMenu;
-    std::optional<PlayAreaMenu> playAreaMenu;
-    bool boxTutorialComplete = true;
-    std::optional<GameState> matchState;
-    bool adShowing = false;
-    PlayerFigures figures;
-    std::vector<FirebaseAnalyticEventData_GameplayStart> sent;
-    std::vector<Pack> packs;
 
     void QuitGameProcess(MatchType matchType, const std::string& courtId) override {
         quits.push_back({matchType, courtId});
     }
-    void ClearDecks() override { ++deckClears; }
-    void SetInitialLobbyMenu(LobbyMenu menu) override { lobbyMenu = menu; }
-    void SetInitialHomeMenu(HomeMenu menu) override { homeMenu = menu; }
-    void SetInitialPlayAreaMenu(PlayAreaMenu menu) override { playAreaMenu = menu; }
-    bool IsTutorialPartCompleted(TutorialPartId part) override {
-        return part == TutorialPartId::Box && boxTutorialComplete;
-    }
-    std::optional<GameState> MatchState() override { return matchState; }
-    bool IsAdShowing() override { return adShowing; }
-    PlayerFigures ReadPlayerFigures() override { return figures; }
-    void SendGameplayStart(const FirebaseAnalyticEventData_GameplayStart& record) override {
-        sent.push_back(record);
-    }
-    void LoadResourcePack(const std::string& scene, const std::string& courtId,
-                          std::function<void(bool)> done) override {
-        packs.push_back({scene, courtId, std::move(done)});
-    }
+};
 
-    void FinishPack(bool loaded = true) {
-        ASSERT_FALSE(packs.empty());
-        auto done = std::move(packs.back().done);
-        ASSERT_TRUE(done);
-        done(loaded);
+// The match scene's container with its state manager only, as the app sees a match.
+class StateOnlyGameContainer : public Swishvale::Game::GameManagerContainer {
+protected:
+    std::unique_ptr<Swishvale::Game::GameManager> CreateGameManager() override { return nullptr; }
+    std::unique_ptr<Swishvale::Application::Managers::GameEndMenuManager> CreateGameEndMenuManager()
+        override {
+        return nullptr;
     }
 };
 
@@ -101,8 +97,22 @@ GameplayModeConfigData Match(std::string court, MatchType type = MatchType::Norm
     return config;
 }
 
+// The named parameter of a logged event; none when the event has no such parameter.
+std::optional<Platform::AnalyticsParameter::Value> Parameter(const Platform::AnalyticsEvent& event,
+                                                             const std::string& name) {
+    for (const Platform::AnalyticsParameter& parameter : event.parameters)
+        if (parameter.name == name) return parameter.value;
+    return std::nullopt;
+}
+
+// The manager in the app manager container, over the player files of a temporary folder: the
+// resource service holds every pack load until the test finishes it, the matchmaking manager
+// records the matches counted as lost, and the deck, level, statistics, currency, character
+// and advert managers and the analytics service are the game's own.
 class AppStateManagerTest : public ::testing::Test {
 protected:
+    using Slot = AppManagerSlot;
+
     void SetUp() override {
         Platform::DataFolder::Set(_folder.Path());
         Platform::Clock::SetManual(1'767'268'800'000);  // 2026-01-01T12:00:00Z
@@ -114,24 +124,68 @@ protected:
         engine.Scenes().LoadImmediately(AppSceneName::Lobby);
         scenes = Platform::SceneObject::Create("AppSceneController")->AddBehaviour<AppSceneController>();
         scenes->SetCurrentAppScene(AppSceneName::Lobby);
+
+        // The init scene's containers, which survive scene loads.
+        Platform::SceneObject* servicesObject = Platform::SceneObject::Create("ServiceContainer");
+        engine.Scenes().KeepAcrossLoads(servicesObject);
+        services = servicesObject->AddBehaviour<ServiceContainer>();
+        resources = HeldResourceService::Place(*services);
+        services->Set<ServiceSlot::Analytic>(
+            std::make_unique<Swishvale::Infrastructure::Services::Analytics::AnalyticService>());
+        services->Get<ServiceSlot::Analytic>()->Build();
+        services->Get<ServiceSlot::Analytic>()->Begin();
+        engine.Tick(FRAME);  // the analytics modules are ready from the next frame on
+        Platform::Analytics::ClearLoggedEvents();
+
+        Platform::SceneObject* managersObject = Platform::SceneObject::Create("AppManagerContainer");
+        engine.Scenes().KeepAcrossLoads(managersObject);
+        managers = managersObject->AddBehaviour<AppManagerContainer>();
+        ad = managersObject->CreateChild("AdManager")
+                 ->AddBehaviour<Swishvale::Application::Managers::AdManager>();
+        auto recording = std::make_unique<QuitRecordingMatchmaking>();
+        matchmaking = recording.get();
+        managers->Set<Slot::Matchmaking>(std::move(recording));
+        decks = Place<Slot::Deck>();
+        level = Place<Slot::Level>();
+        stats = Place<Slot::Stats>();
+        currency = Place<Slot::Currency>();
+        characters = Place<Slot::Character>();
         LaunchManager();
     }
-    // A launch as far as the manager sees it: the app-state data loaded from its files, the
-    // manager built, begun and registered.
+    template <Slot S>
+    SlotType<S>* Place() {
+        managers->Set<S>(std::make_unique<SlotType<S>>());
+        return managers->Get<S>();
+    }
+
+    // A launch as far as the manager sees it: the player files loaded, the manager built,
+    // begun and registered in its scene slot.
     void LaunchManager() {
         RepositoryContainer& repositories = RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::AppState>()));
-        auto neighbours = std::make_unique<FakeNeighbours>();
-        fake = neighbours.get();
-        // In the game it sits with the app manager container, which survives scene loads.
-        Platform::SceneObject* object = Platform::SceneObject::Create("AppStateManager");
-        engine.Scenes().KeepAcrossLoads(object);
-        manager = object->AddBehaviour<AppStateManager>();
-        manager->SetNeighbours(std::move(neighbours));
+        for (auto* repository : {repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::AppState>()),
+                                 repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::Tutorial>()),
+                                 repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::Level>()),
+                                 repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::Stats>()),
+                                 repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::Currency>())})
+            repositories.LoadRepository(*repository);
+        SetBoxTutorialComplete(true);
+        manager = managers->Object().CreateChild("AppStateManager")->AddBehaviour<AppStateManager>();
+        managers->SetSceneManagers(ad, manager);
         manager->Build();
         manager->Begin();
         manager->Register();
+    }
+    void Relaunch() {
+        Platform::SceneObject::Destroy(&manager->Object());
+        engine.Tick(FRAME);
+        LaunchManager();
+    }
+
+    static void SetBoxTutorialComplete(bool complete) {
+        RepositoryContainer::Instance().Get<RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
+            complete ? Swishvale::Data::TutorialPartState::Complete
+                     : Swishvale::Data::TutorialPartState::InProgress;
     }
 
     std::optional<Tessaly::Swishvale::Data::GameQuitInfoData>& QuitRecord() {
@@ -144,14 +198,38 @@ protected:
 
     std::string Shown() { return engine.Scenes().ActiveScene()->Name(); }
 
+    // The groups asked of the resource service since `from`, in order.
+    std::vector<std::string> GroupsAsked(std::size_t from = 0) const {
+        std::vector<std::string> keys;
+        for (std::size_t i = from; i < resources->loads.size(); ++i) keys.push_back(resources->loads[i].key);
+        return keys;
+    }
+    // Ends the waiting pack group by group, as its loads are asked for.
+    void FinishPack() {
+        ASSERT_TRUE(resources->IsWaiting()) << "no pack is loading";
+        for (int frame = 0; frame < 20 && manager->IsWaitingForPack(); ++frame) {
+            resources->FinishLoads();
+            engine.Tick(FRAME);
+        }
+        EXPECT_FALSE(manager->IsWaitingForPack());
+    }
+
+    // A match of the current scene in `state`, on the match's own container.
+    void PlaceMatch(GameState state) {
+        auto* container =
+            Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<StateOnlyGameContainer>();
+        container->Init();
+        container->State()->ChangeState(state);
+    }
+
     // Matchmaking found a match on `court` and the match scene is up, its match playing.
     void EnterMatch(const std::string& court = "3", MatchType type = MatchType::NormalMode) {
         manager->OnStartMatchmaking(Match(court, type));
         manager->StartGame();
-        fake->FinishPack();
+        FinishPack();
         engine.Run(8, FRAME);
         ASSERT_EQ(Shown(), AppSceneName::Game);
-        fake->matchState = GameState::Playing;
+        PlaceMatch(GameState::Playing);
     }
 
     void LeaveAndComeBack(double seconds, bool adStateActive = false) {
@@ -164,8 +242,17 @@ protected:
     FakeAppController app;
     Platform::Trackable dummySender;
     AppSceneController* scenes = nullptr;
+    ServiceContainer* services = nullptr;
+    HeldResourceService* resources = nullptr;
+    AppManagerContainer* managers = nullptr;
     AppStateManager* manager = nullptr;
-    FakeNeighbours* fake = nullptr;
+    Swishvale::Application::Managers::AdManager* ad = nullptr;
+    QuitRecordingMatchmaking* matchmaking = nullptr;
+    Swishvale::Application::Managers::DeckManager* decks = nullptr;
+    Swishvale::Application::Managers::LevelManager* level = nullptr;
+    Swishvale::Application::Managers::StatsManager* stats = nullptr;
+    Swishvale::Application::Managers::CurrencyManager* currency = nullptr;
+    Swishvale::Application::Managers::CharacterManager* characters = nullptr;
 
 private:
     Platform::Testing::TempFolder _folder;
@@ -184,7 +271,7 @@ TEST_F(AppStateManagerTest, ComingBackWithinThirtySecondsClearsTheQuitRecordAndT
     EXPECT_FALSE(QuitRecord().has_value());
     EXPECT_FALSE(SavedFileHasQuitRecord());
     EXPECT_EQ(app.resets, 0);
-    EXPECT_TRUE(fake->quits.empty());
+    EXPECT_TRUE(matchmaking->quits.empty());
 }
 
 TEST_F(AppStateManagerTest, ComingBackAfterThirtySecondsOrMoreRestartsAndTheNextLaunchCountsALostMatch) {
@@ -192,23 +279,20 @@ TEST_F(AppStateManagerTest, ComingBackAfterThirtySecondsOrMoreRestartsAndTheNext
     LeaveAndComeBack(30.0);
     EXPECT_EQ(app.resets, 1);
     EXPECT_TRUE(SavedFileHasQuitRecord()) << "the record stays for the next launch";
-    EXPECT_TRUE(fake->quits.empty());
+    EXPECT_TRUE(matchmaking->quits.empty());
 
     // The next launch: a new set of repositories reads the file; the manager begins.
-    Platform::SceneObject::Destroy(&manager->Object());
-    engine.Tick(FRAME);
-    LaunchManager();
-    ASSERT_EQ(fake->quits.size(), 1u);
-    EXPECT_EQ(fake->quits[0].matchType, MatchType::Blacktop);
-    EXPECT_EQ(fake->quits[0].courtId, "5");
+    Relaunch();
+    ASSERT_EQ(matchmaking->quits.size(), 1u);
+    EXPECT_EQ(matchmaking->quits[0].matchType, MatchType::Blacktop);
+    EXPECT_EQ(matchmaking->quits[0].courtId, "5");
     EXPECT_FALSE(QuitRecord().has_value());
     EXPECT_FALSE(SavedFileHasQuitRecord());
 
     // Counted once: a further launch finds nothing.
-    Platform::SceneObject::Destroy(&manager->Object());
-    engine.Tick(FRAME);
-    LaunchManager();
-    EXPECT_TRUE(fake->quits.empty());
+    matchmaking->quits.clear();
+    Relaunch();
+    EXPECT_TRUE(matchmaking->quits.empty());
 }
 
 TEST_F(AppStateManagerTest, AnAdvertNeverRestartsTheMatch) {
@@ -217,7 +301,8 @@ TEST_F(AppStateManagerTest, AnAdvertNeverRestartsTheMatch) {
     EXPECT_EQ(app.resets, 0);
     EXPECT_FALSE(QuitRecord().has_value());
 
-    fake->adShowing = true;
+    ad->OnFullScreenAdShowing();
+    ASSERT_TRUE(ad->OnAdShowing());
     LeaveAndComeBack(45.0);
     EXPECT_EQ(app.resets, 0);
     EXPECT_FALSE(QuitRecord().has_value());
@@ -225,7 +310,7 @@ TEST_F(AppStateManagerTest, AnAdvertNeverRestartsTheMatch) {
 
 TEST_F(AppStateManagerTest, TheEndScreenRecordsNoQuitButALateReturnStillRestarts) {
     EnterMatch();
-    fake->matchState = GameState::Ended;
+    Swishvale::Game::GameManagerContainer::FindState()->ChangeState(GameState::Ended);
     LeaveAndComeBack(31.0);
     EXPECT_FALSE(SavedFileHasQuitRecord());
     EXPECT_EQ(app.resets, 1);
@@ -233,13 +318,11 @@ TEST_F(AppStateManagerTest, TheEndScreenRecordsNoQuitButALateReturnStillRestarts
 
 TEST_F(AppStateManagerTest, TrainingIsNeverRecordedAndNeverRestarted) {
     manager->StartTraining();
-    ASSERT_EQ(fake->packs.size(), 1u);
-    EXPECT_EQ(fake->packs[0].scene, "05-Training");
-    EXPECT_EQ(fake->packs[0].courtId, "-1");
-    fake->FinishPack();
+    EXPECT_EQ(GroupsAsked(), (std::vector<std::string>{"Training"}));
+    FinishPack();
     engine.Run(8, FRAME);
     ASSERT_EQ(Shown(), AppSceneName::Training);
-    fake->matchState = GameState::Playing;  // even were a match container about
+    PlaceMatch(GameState::Playing);  // even were a match container about
 
     LeaveAndComeBack(120.0);
     EXPECT_FALSE(QuitRecord().has_value());
@@ -248,7 +331,9 @@ TEST_F(AppStateManagerTest, TrainingIsNeverRecordedAndNeverRestarted) {
 
 TEST_F(AppStateManagerTest, NoMatchContainerMeansNoQuitRecord) {
     EnterMatch();
-    fake->matchState.reset();
+    Platform::SceneObject::Destroy(&Swishvale::Game::GameManagerContainer::Instance()->Object());
+    engine.Tick(FRAME);
+    ASSERT_EQ(Swishvale::Game::GameManagerContainer::Instance(), nullptr);
     app.exit.Raise(&dummySender, AppExitEventArgs(true));
     EXPECT_FALSE(QuitRecord().has_value());
 }
@@ -260,28 +345,53 @@ TEST_F(AppStateManagerTest, EachMatchAndTrainingRunGetsANewUuidAndTheRematchCarr
     EXPECT_EQ(first.size(), 36u);
     EXPECT_TRUE(std::regex_match(first, uuid)) << first;
 
-    fake->figures = PlayerFigures{1200, 7, 40, 25, 15, 3, 4, 38, 12, 5400, "Blaze"};
+    // The player's figures, in the managers' own records.
+    RepositoryContainer& players = RepositoryContainer::Instance();
+    players.Get<RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 7;
+    players.Get<RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Xp = 1200;
+    auto& career = players.Get<RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData;
+    career.TotalMatchCount = 40;
+    career.WinCount = 25;
+    career.LostCount = 15;
+    career.TotalUniqueWinStreakCount = 4;
+    career.MaxScored = 38;
+    career.RegisterDay = Platform::DateTime::UtcNow().AddDays(-12.5);
+    players.Get<RepositorySlot::Stats>()->DataCollection()->StatsData.RecentData.WinStreak = 3;
+    players.Get<RepositorySlot::Currency>()->DataCollection()->CoinData.Value = 5400;
+    Platform::Analytics::ClearLoggedEvents();
+    Platform::LogCapture log;
     manager->RestartGame();
-    ASSERT_EQ(fake->sent.size(), 1u);
-    const auto& rematch = fake->sent[0];
-    EXPECT_EQ(rematch.EventName, "Game_Play_Start");
-    EXPECT_EQ(rematch.GameId, first);
-    EXPECT_EQ(rematch.GameMode, "NormalMode");
-    EXPECT_EQ(rematch.Court_Id, "1");
-    EXPECT_EQ(rematch.PlayStartState, PlayStartStateId::Rematch);
-    EXPECT_DOUBLE_EQ(rematch.TotalXp, 1200.0);
-    EXPECT_EQ(rematch.Level, 7);
-    EXPECT_EQ(rematch.MatchCount, 40);
-    EXPECT_EQ(rematch.WinCount, 25);
-    EXPECT_EQ(rematch.LoseCount, 15);
-    EXPECT_EQ(rematch.WinStreak, 3);
-    EXPECT_EQ(rematch.TotalUniqueWinStreakCount, 4);
-    EXPECT_EQ(rematch.BestScore, 38);
-    EXPECT_DOUBLE_EQ(rematch.RegistrationDay, 12.0);
-    EXPECT_DOUBLE_EQ(rematch.SoftCurrency, 5400.0);
-    EXPECT_EQ(rematch.CharacterName, "Blaze");
+    EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppStateManager", "LevelManager"), 0);
+    const auto sent = [] {
+        std::vector<Platform::AnalyticsEvent> starts;
+        for (const Platform::AnalyticsEvent& event : Platform::Analytics::LoggedEvents())
+            if (event.name == "Game_Play_Start") starts.push_back(event);
+        return starts;
+    };
+    ASSERT_EQ(sent().size(), 1u);
+    const Platform::AnalyticsEvent rematch = sent()[0];
+    using Value = Platform::AnalyticsParameter::Value;
+    const std::pair<const char*, Value> expected[] = {
+        {"Game_Id", first},
+        {"Game_Mode", std::string("NormalMode")},
+        {"Court_Id", std::string("1")},
+        {"Player_Start_State", std::string("Rematch")},
+        {"Total_Xp", 1200.0},
+        {"Level", std::int64_t{7}},
+        {"Match_Count", std::int64_t{40}},
+        {"Win_Count", std::int64_t{25}},
+        {"Lose_Count", std::int64_t{15}},
+        {"Win_Streak", std::int64_t{3}},
+        {"Total_Unique_Win_Streak", std::int64_t{4}},
+        {"Best_Score", std::int64_t{38}},
+        {"Registration_Day", 12.0},
+        {"Soft_Currency", 5400.0},
+        {"Character", characters->EquippedCharacterName()},
+    };
+    for (const auto& [name, value] : expected) EXPECT_EQ(Parameter(rematch, name), value) << name;
     EXPECT_TRUE(manager->CurrentGameplayModeConfigData().has_value()) << "the matchmaking menu opens on it";
-    fake->FinishPack();
+    FinishPack();
     engine.Run(8, FRAME);
 
     manager->OnStartMatchmaking(Match("1"));
@@ -290,13 +400,13 @@ TEST_F(AppStateManagerTest, EachMatchAndTrainingRunGetsANewUuidAndTheRematchCarr
     EXPECT_NE(second, first);
 
     manager->StartTraining();
-    ASSERT_EQ(fake->sent.size(), 2u);
-    const auto& training = fake->sent[1];
-    EXPECT_NE(training.GameId, second);
-    EXPECT_EQ(training.GameId, manager->GameId());
-    EXPECT_EQ(training.GameMode, "Training");
-    EXPECT_EQ(training.Court_Id, "1");
-    EXPECT_EQ(training.PlayStartState, PlayStartStateId::CourtPlay);
+    ASSERT_EQ(sent().size(), 2u);
+    const Platform::AnalyticsEvent training = sent()[1];
+    EXPECT_NE(Parameter(training, "Game_Id"), Value(second));
+    EXPECT_EQ(Parameter(training, "Game_Id"), Value(manager->GameId()));
+    EXPECT_EQ(Parameter(training, "Game_Mode"), Value(std::string("Training")));
+    EXPECT_EQ(Parameter(training, "Court_Id"), Value(std::string("1")));
+    EXPECT_EQ(Parameter(training, "Player_Start_State"), Value(std::string("CourtPlay")));
 }
 
 TEST_F(AppStateManagerTest, EachWayBackLoadsItsPackAndOpensTheLobbyOnItsMenus) {
@@ -334,32 +444,31 @@ TEST_F(AppStateManagerTest, EachWayBackLoadsItsPackAndOpensTheLobbyOnItsMenus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EnterMatch("6");
-        fake->lobbyMenu.reset();
-        fake->homeMenu.reset();
-        fake->playAreaMenu.reset();
-        fake->deckClears = 0;
-        fake->quits.clear();
-        fake->packs.clear();
+        // Menus no way back opens on, and a dealt card.
+        LobbySceneDataStore::InitialLobbyMenu = LobbyMenu::Cards;
+        LobbySceneDataStore::InitialHomeMenu = HomeMenu::Events;
+        LobbySceneDataStore::InitialPlayAreaMenu = PlayAreaMenu::Blacktop;
+        decks->GetDeck(UserType::Player).assign(1, {});
+        matchmaking->quits.clear();
+        const std::size_t asked = resources->loads.size();
 
         c.operation(*manager);
-        EXPECT_EQ(fake->lobbyMenu, c.lobby);
-        EXPECT_EQ(fake->homeMenu, c.home);
-        EXPECT_EQ(fake->playAreaMenu, c.playArea);
-        EXPECT_EQ(fake->deckClears, c.decksCleared);
+        EXPECT_EQ(LobbySceneDataStore::InitialLobbyMenu, c.lobby.value_or(LobbyMenu::Cards));
+        EXPECT_EQ(LobbySceneDataStore::InitialHomeMenu, c.home.value_or(HomeMenu::Events));
+        EXPECT_EQ(LobbySceneDataStore::InitialPlayAreaMenu, c.playArea.value_or(PlayAreaMenu::Blacktop));
+        EXPECT_EQ(decks->GetDeck(UserType::Player).empty(), c.decksCleared > 0);
         EXPECT_EQ(manager->CurrentGameplayModeConfigData().has_value(), c.keepsMatch);
-        EXPECT_EQ(static_cast<int>(fake->quits.size()), c.quitsCounted);
+        EXPECT_EQ(static_cast<int>(matchmaking->quits.size()), c.quitsCounted);
         if (c.quitsCounted > 0) {
-            EXPECT_EQ(fake->quits[0].courtId, "6");
+            EXPECT_EQ(matchmaking->quits[0].courtId, "6");
         }
         if (c.waitsForPack) {
-            ASSERT_EQ(fake->packs.size(), 1u);
-            EXPECT_EQ(fake->packs[0].scene, "03-Lobby");
-            EXPECT_EQ(fake->packs[0].courtId, "-1");
+            EXPECT_EQ(GroupsAsked(asked), (std::vector<std::string>{"Lobby"})) << "no court group";
             engine.Run(5, FRAME);
             EXPECT_EQ(scenes->CurrentAppScene(), "04-Game") << "nothing changes before the pack";
-            fake->FinishPack();
+            FinishPack();
         } else {
-            EXPECT_TRUE(fake->packs.empty());
+            EXPECT_EQ(GroupsAsked(asked), std::vector<std::string>{});
         }
         engine.Run(8, FRAME);
         EXPECT_EQ(Shown(), "03-Lobby");
@@ -369,16 +478,27 @@ TEST_F(AppStateManagerTest, EachWayBackLoadsItsPackAndOpensTheLobbyOnItsMenus) {
 TEST_F(AppStateManagerTest, StartGameLoadsTheCourtPackAndAFailedPackChangesNoScene) {
     manager->OnStartMatchmaking(Match("4"));
     manager->StartGame();
-    ASSERT_EQ(fake->packs.size(), 1u);
-    EXPECT_EQ(fake->packs[0].scene, "04-Game");
-    EXPECT_EQ(fake->packs[0].courtId, "4");
-
-    Platform::LogCapture log;
-    fake->FinishPack(false);
+    EXPECT_EQ(GroupsAsked(), (std::vector<std::string>{"Game"}));
+    resources->FinishLoads();
+    engine.Tick(FRAME);
+    EXPECT_EQ(GroupsAsked(), (std::vector<std::string>{"Game", "Court_4"}))
+        << "the court's after the match's";
+    EXPECT_TRUE(manager->IsWaitingForPack());
+    engine.Run(5, FRAME);
+    EXPECT_EQ(scenes->CurrentAppScene(), "03-Lobby") << "nothing changes before the pack";
+    FinishPack();
     engine.Run(8, FRAME);
-    EXPECT_EQ(Shown(), "03-Lobby");
-    EXPECT_EQ(scenes->CurrentAppScene(), "03-Lobby");
+    EXPECT_EQ(Shown(), "04-Game");
+
+    // Without the resource service no pack loads, so the scene stays.
+    services->SetSceneServices(nullptr, nullptr, nullptr);
+    Platform::LogCapture log;
+    manager->ReturnToHomeMenu();
+    engine.Run(8, FRAME);
+    EXPECT_EQ(Shown(), "04-Game");
+    EXPECT_EQ(scenes->CurrentAppScene(), "04-Game");
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "the resource pack did not load"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppStateManager", "ResourceService"), 1);
     EXPECT_FALSE(manager->IsWaitingForPack());
 }
 
@@ -386,15 +506,17 @@ TEST_F(AppStateManagerTest, ASecondSceneOperationWhileOneIsUnderWayIsIgnored) {
     manager->OnStartMatchmaking(Match("2"));
     manager->StartGame();
     Platform::LogCapture log;
+    LobbySceneDataStore::InitialHomeMenu = HomeMenu::Events;
+    Platform::Analytics::ClearLoggedEvents();
     manager->StartTraining();  // while the match's pack loads
-    EXPECT_TRUE(fake->sent.empty()) << "not even its first steps";
-    EXPECT_EQ(fake->packs.size(), 1u);
-    fake->FinishPack();
+    EXPECT_TRUE(Platform::Analytics::LoggedEvents().empty()) << "not even its first steps";
+    FinishPack();
+    EXPECT_EQ(GroupsAsked(), (std::vector<std::string>{"Game", "Court_2"}));
     manager->StopGame();  // while the scene change is pending
     engine.Run(8, FRAME);
     EXPECT_EQ(log.Count("a scene change is under way, ignored"), 2);
     EXPECT_EQ(Shown(), "04-Game");
-    EXPECT_FALSE(fake->homeMenu.has_value());
+    EXPECT_EQ(LobbySceneDataStore::InitialHomeMenu, HomeMenu::Events);
 }
 
 TEST_F(AppStateManagerTest, TheMatchEndRequestCountsOnlyOnceTheBoxTutorialIsDone) {
@@ -412,7 +534,7 @@ TEST_F(AppStateManagerTest, TheMatchEndRequestCountsOnlyOnceTheBoxTutorialIsDone
         {true, true, false, "box", "", true},    {true, true, false, "", "inst", false},
     };
     for (const Case& c : cases) {
-        fake->boxTutorialComplete = c.tutorialDone;
+        SetBoxTutorialComplete(c.tutorialDone);
         manager->IsGiveBoxRewardResponseSucceeded = c.responded;
         manager->IsGiveBoxRewardSucceeded = c.placed;
         manager->CurrentCourtGameEndDroppedBoxId = c.boxId;
@@ -439,8 +561,9 @@ TEST_F(AppStateManagerTest, UnregisteringTwiceIsSafeAndStopsTheEvents) {
     EXPECT_EQ(app.resets, 0);
 }
 
-TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) {
-    manager->SetNeighbours(std::make_unique<AppStateNeighbours::Game>());
+TEST_F(AppStateManagerTest, WithoutTheResourceServiceAndTheDecksItLogsWhatIsMissingAndNoSceneChanges) {
+    services->SetSceneServices(nullptr, nullptr, nullptr);
+    managers->Set<Slot::Deck>(nullptr);
     Swishvale::Lobby::LobbySceneDataStore::InitialLobbyMenu = LobbyMenu::Cards;
     Swishvale::Lobby::LobbySceneDataStore::InitialHomeMenu = HomeMenu::Events;
     manager->OnStartMatchmaking(Match("3"));
@@ -448,8 +571,10 @@ TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) 
     manager->StartGame();
     manager->ReturnToHomeMenu();
     engine.Run(8, FRAME);
-    EXPECT_EQ(Core::MissingLine::Count(log, "ResourceService"), 2) << "one pack load for each scene change";
-    EXPECT_EQ(Core::MissingLine::Count(log, "DeckManager"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppStateManager", "ResourceService"), 2)
+        << "one pack load for each scene change";
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppStateManager", "DeckManager"), 1);
+    EXPECT_FALSE(manager->IsWaitingForPack());
     EXPECT_EQ(Swishvale::Lobby::LobbySceneDataStore::InitialLobbyMenu, LobbyMenu::Home)
         << "the lobby opens on its home";
     EXPECT_EQ(Swishvale::Lobby::LobbySceneDataStore::InitialHomeMenu, HomeMenu::Main);
@@ -457,19 +582,17 @@ TEST_F(AppStateManagerTest, TheGameNeighboursLogWhatIsMissingAndNoSceneChanges) 
     EXPECT_EQ(scenes->CurrentAppScene(), "03-Lobby");
 }
 
-TEST_F(AppStateManagerTest, TheGameNeighboursReadTheTutorialPartsFromTheSavedTutorial) {
-    AppStateNeighbours::Game neighbours;
+TEST_F(AppStateManagerTest, TheMatchEndRequestReadsTheBoxPartFromTheSavedTutorial) {
+    using Swishvale::Application::Helpers::TutorialHelper;
     RepositoryContainer& repositories = RepositoryContainer::Instance();
-    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<RepositorySlot::Tutorial>()));
     auto& tutorial = repositories.Get<RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
     tutorial.ScenePartState = Tessaly::Swishvale::Data::TutorialPartState::Complete;
     tutorial.BoxPartData->State = Tessaly::Swishvale::Data::TutorialPartState::InProgress;
     tutorial.PlayNormalModePartData->State = Tessaly::Swishvale::Data::TutorialPartState::Complete;
-    EXPECT_TRUE(neighbours.IsTutorialPartCompleted(TutorialPartId::Scene));
-    EXPECT_FALSE(neighbours.IsTutorialPartCompleted(TutorialPartId::Box));
-    EXPECT_TRUE(neighbours.IsTutorialPartCompleted(TutorialPartId::PlayNormalMode));
+    EXPECT_TRUE(TutorialHelper::IsPartCompleted(TutorialPartId::Scene, "AppStateManager"));
+    EXPECT_FALSE(TutorialHelper::IsPartCompleted(TutorialPartId::Box, "AppStateManager"));
+    EXPECT_TRUE(TutorialHelper::IsPartCompleted(TutorialPartId::PlayNormalMode, "AppStateManager"));
     // Before the end-match reply the end screens wait, once the box part is complete.
-    manager->SetNeighbours(std::make_unique<AppStateNeighbours::Game>());
     manager->OnStartMatchmaking(Match("1"));
     EXPECT_TRUE(manager->IsMatchEndRequestSucceeded()) << "a tutorial match drops no box to wait for";
     tutorial.BoxPartData->State = Tessaly::Swishvale::Data::TutorialPartState::Complete;

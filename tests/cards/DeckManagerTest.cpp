@@ -6,7 +6,7 @@
 
 #include "CardsTestFixture.h"
 #include "game/AITestSupport.h"
-#include "app/AppStateNeighbours.h"
+#include "app/AppStateManager.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/application/data/GameplayModeConfigData.h"
 #include "matchmaking/application/managers/OpponentManager.h"
@@ -128,13 +128,15 @@ TEST_F(DeckManagerTest, BuildingTwiceAppendsAndClearEmptiesTheSameListsInPlace) 
 }
 
 TEST_F(DeckManagerTest, TheAppStateManagersClearReachesTheDeckManagerThroughItsSlot) {
+    // The stop of a match clears the decks on its way back to the lobby.
+    auto* appState = Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
     decks->CreateDeckFromCardIdList(UserType::Enemy, {CardId::Gravity});
-    App::AppStateNeighbours::Game().ClearDecks();
+    appState->StopGame();
     EXPECT_TRUE(decks->GetDeck(UserType::Enemy).empty());
     EXPECT_EQ(MissingLine::Count(log, "DeckManager"), 0);
 
     managers->Set<Slot::Deck>(nullptr);
-    App::AppStateNeighbours::Game().ClearDecks();
+    appState->StopGame();
     EXPECT_EQ(MissingLine::Count(log, "AppStateManager", "DeckManager"), 1);
 }
 

@@ -13,7 +13,6 @@
 #include "app/AppSceneChangedEventArgs.h"
 #include "app/AppSceneController.h"
 #include "app/AppScenes.h"
-#include "app/AppStateNeighbours.h"
 #include "app/NoConnectionView.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMissing.h"
@@ -337,8 +336,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_NE(Platform::SceneObject::Find("GameSceneInitializer"), nullptr);
 
     // The app reads the match state through the container.
-    App::AppStateNeighbours::Game neighbours;
-    EXPECT_EQ(neighbours.MatchState(), GameState::Starting);
+    ASSERT_EQ(GameManagerContainer::FindState(), container->State());
+    EXPECT_EQ(GameManagerContainer::FindState()->State(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
     for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
@@ -363,7 +362,7 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     engine.Scenes().LoadImmediately("03-Lobby");
     engine.Tick(FRAME);
     EXPECT_EQ(GameManagerContainer::Instance(), nullptr);
-    EXPECT_EQ(neighbours.MatchState(), std::nullopt);
+    EXPECT_EQ(GameManagerContainer::FindState(), nullptr) << "no match state outside the match";
     EXPECT_FLOAT_EQ(Platform::Time::TimeScale(), 1.0f);
 }
 

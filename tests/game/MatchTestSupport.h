@@ -18,7 +18,7 @@
 #include "game/presentation/GameController.h"
 #include "game/presentation/GameModel.h"
 #include "game/presentation/GameView.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/audio/AudioTestSupport.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -108,12 +108,7 @@ protected:
 
     // The clips the audio service started, with the scaled time they started at.
     std::vector<std::pair<std::string, double>> PlayedClips() const {
-        std::vector<std::pair<std::string, double>> clips;
-        for (const auto& line : Platform::AudioSystem::Current().History())
-            if (line.action == Platform::AudioSystem::Action::Play ||
-                line.action == Platform::AudioSystem::Action::PlayOnce)
-                clips.emplace_back(line.clip, line.time);
-        return clips;
+        return Tessaly::Testing::StartedClips();
     }
 
     Platform::LogCapture log;

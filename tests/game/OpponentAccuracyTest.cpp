@@ -14,10 +14,10 @@
 
 #include "MatchTestSupport.h"
 #include "app/AppManagerContainer.h"
-#include "app/AppScenes.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
+#include "app/launch/GameHarness.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -71,20 +71,13 @@ struct Tally {
     }
 };
 
-class OpponentAccuracyTest : public Testing::MatchServicesFixture {
+class OpponentAccuracyTest : public Swishvale::Testing::OfflineGameTest {
 protected:
-    OpponentAccuracyTest() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        App::AppScenes::Register(engine.Scenes());
-        Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
-        engine.Scenes().KeepAcrossLoads(object);
-        managers = object->AddBehaviour<App::AppManagerContainer>();
-        appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
-        managers->Init();
-        // The match end hands on to nobody: the player's career stays as set.
-        managers->Set<App::AppManagerSlot::Matchmaking>(nullptr);
-
+    OpponentAccuracyTest()
+        : OfflineGameTest([](Swishvale::Testing::GameHarness& harness) {
+              // The match end hands on to nobody: the player's career stays as set.
+              harness.Set<App::AppManagerSlot::Matchmaking>(nullptr);
+          }) {
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
         repositories.Get<App::RepositorySlot::Level>()->Load();
@@ -158,9 +151,6 @@ protected:
         engine.Scenes().LoadImmediately("03-Lobby");
         engine.Tick(FRAME);
     }
-
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
 };
 
 // The opponent's narrowest misses can still drop in (see the misses test of the court's

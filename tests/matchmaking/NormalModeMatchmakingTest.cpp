@@ -8,7 +8,6 @@
 #include "app/AppSceneController.h"
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
-#include "app/AppStateNeighbours.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
@@ -581,10 +580,11 @@ TEST_F(NormalModeMatchEndTest, AQuitMatchIsALostMatchWithTheLoseXpOnlyAndNothing
 }
 
 TEST_F(NormalModeMatchEndTest, TheAppStateManagersQuitReachesTheManager) {
-    App::AppStateNeighbours::Game neighbours;
-    neighbours.QuitGameProcess(MatchType::NormalMode, "2");
+    // The match's quit popup: the match counts as lost at once.
+    const std::string court = appState->CurrentGameplayModeConfigData()->CourtId;
+    appState->QuitGame();
     EXPECT_EQ(stats->Stats().CareerData.TotalMatchCount, 1);
-    EXPECT_EQ(level->Xp(), MatchResultCalculator::CalculateMatchXpLoseValue(MatchType::NormalMode, "2"));
+    EXPECT_EQ(level->Xp(), MatchResultCalculator::CalculateMatchXpLoseValue(MatchType::NormalMode, court));
     EXPECT_GT(level->Xp(), 0);
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingManager"), 0);
 }

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/AppController.h"
-#include "app/AppScenes.h"
 #include "app/TransitionView.h"
+#include "app/launch/GameHarness.h"
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
@@ -28,22 +28,16 @@ namespace {
 
 constexpr float FRAME = 0.1f;
 
-class TutorialSceneInitializerTest : public Game::Testing::MatchServicesFixture {
+// The tutorial scene loaded over the game's init scene (its app controller and transition
+// overlay).
+class TutorialSceneInitializerTest : public Swishvale::Testing::OfflineGameTest {
 protected:
     TutorialSceneInitializerTest() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        Platform::SceneObject* app = Platform::SceneObject::Create("AppController");
-        appController = app->AddBehaviour<App::AppController>();
-        engine.Scenes().KeepAcrossLoads(app);
-        transition =
-            Mvc::MvcFactory::Instance().PlaceView<App::TransitionView>(*engine.Scenes().ActiveScene());
-        engine.Scenes().KeepAcrossLoads(&transition->Object());
-        App::AppScenes::Register(engine.Scenes());
+        transition = App::TransitionView::Instance();
         engine.Scenes().LoadImmediately("02-Tutorial");
         engine.Tick(FRAME);
     }
 
-    App::AppController* appController = nullptr;
     App::TransitionView* transition = nullptr;
 };
 

@@ -46,7 +46,8 @@ public:
     bool RetryDownload();
 
     // Loads the group unless it is loaded already, then logs "(ResourceService - <key> Loaded.)".
-    Platform::Routine LoadGroup(std::string mainKey);
+    // Virtual for tests, which hold the loads to watch what waits for them.
+    virtual Platform::Routine LoadGroup(std::string mainKey);
     // Releases the group when it is loaded.
     void ReleaseGroup(const std::string& mainKey);
     void ReleaseAllGroups();

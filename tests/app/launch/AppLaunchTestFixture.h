@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "GameHarness.h"
 #include "app/AppController.h"
-#include "app/AppScenes.h"
 #include "app/init/InitView.h"
 #include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
@@ -29,9 +29,10 @@
 namespace Tessaly::Swishvale::App::Testing {
 
 // The whole app launched from "01-Init" against the local backend, as the executable runs
-// it headless: a data folder and a backend database of the test's own, the clock held and
-// moved by the frames, a fixed seed. A test may run the app several times over the same
-// folders (a player starting the game again).
+// it headless, through the game harness: a data folder and a backend database of the test's
+// own, the clock held and moved by the frames, a fixed seed. A test may run the app several
+// times over the same folders (a player starting the game again), and put its own parts into
+// the containers' slots before each launch (`harness->Set<Slot>` in `beforeLaunch`).
 class AppLaunchTestFixture : public ::testing::Test {
 protected:
     static constexpr std::int64_t START_MS = 1'767'268'800'000;  // 2026-01-01T12:00:00Z
@@ -61,29 +62,25 @@ protected:
         Platform::Random::SetSeed(7);
         engine = std::make_unique<Platform::Engine>();
         engine->SetAdvanceClockWithFrames(true);
+        harness = std::make_unique<Swishvale::Testing::GameHarness>(*engine);
         if (beforeLaunch) beforeLaunch();
-        AppScenes::Register(engine->Scenes());
-        engine->Scenes().LoadImmediately("01-Init");
+        harness->LoadInit();
     }
 
     // Quits the running app (the quit notification, then the engine goes).
     void StopApp() {
         if (!engine) return;
         if (!engine->QuitRequested()) engine->Quit();
+        harness.reset();
         engine.reset();
     }
 
-    std::string CurrentScene() const {
-        Platform::Scene* scene = engine ? engine->Scenes().ActiveScene() : nullptr;
-        return scene ? scene->Name() : "";
-    }
+    std::string CurrentScene() const { return harness ? harness->CurrentScene() : ""; }
 
     // Runs frames of `frameSeconds` until `done` holds or `seconds` of frame time have passed;
     // true when it held.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = engine->UnscaledTime() + seconds;
-        while (!done() && engine->UnscaledTime() < end) engine->Tick(frameSeconds);
-        return done();
+        return harness->RunUntil(done, seconds, frameSeconds);
     }
     bool RunUntilScene(const std::string& scene, double seconds = 30.0) {
         return RunUntil([&] { return CurrentScene() == scene; }, seconds);
@@ -155,6 +152,7 @@ protected:
     Platform::Testing::TempFolder folder;
     std::unique_ptr<BackendSim::BackendService> backend;
     std::unique_ptr<Platform::Engine> engine;
+    std::unique_ptr<Swishvale::Testing::GameHarness> harness;
 };
 
 }  // namespace Tessaly::Swishvale::App::Testing

@@ -51,6 +51,7 @@ struct UnlockRow {
 class CardSelectionFixture : public Matchmaking::Testing::SearchScreenFixture {
 protected:
     CardSelectionFixture() {
+        HoldPacks();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         for (auto* info :
              {players.GetRepositoryInfo(players.Get<App::RepositorySlot::Card>()), players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()),
@@ -160,11 +161,8 @@ protected:
         }));
     }
     std::string TimerText() const { return view->References().TxtTimer->Text(); }
-    int GameLoads() const {
-        int count = 0;
-        for (const auto& load : neighbours->loads) count += load.scene == App::AppSceneName::Game ? 1 : 0;
-        return count;
-    }
+    // The match scene's pack loads asked for: each begins with the match's group.
+    int GameLoads() const { return resources->LoadsOf("Game"); }
 
     CardSelectionMenuView* view = nullptr;
     std::unique_ptr<CardSelectionMenuController> controller;

@@ -11,7 +11,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppSceneName.h"
-#include "app/AppScenes.h"
+#include "app/launch/GameHarness.h"
 #include "app/Config.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
@@ -404,11 +404,10 @@ TEST_F(PoolContainerTest, CardsWaitUnderTheCardPoolAndComeBackWhenTheirCardViewH
     EXPECT_EQ(pools->GetCard(), first) << "handed out again";
 }
 
-// The match scene as the game builds it.
-class PoolsInMatchSceneTest : public Testing::MatchServicesFixture {};
+// The match scene as the game builds it, over the game's init scene.
+class PoolsInMatchSceneTest : public Swishvale::Testing::OfflineGameTest {};
 
 TEST_F(PoolsInMatchSceneTest, TheMatchSceneHoldsOnePoolContainerWithParkedBallsForBothUsers) {
-    App::AppScenes::Register(engine.Scenes());
     engine.Scenes().LoadImmediately(App::AppSceneName::Game);
     PoolContainer* pools = PoolContainer::Instance();
     ASSERT_NE(pools, nullptr);

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "app/AppController.h"
+#include "app/AppManagerContainer.h"
 #include "app/AppSceneChangedEventArgs.h"
 #include "app/AppSceneController.h"
-#include "app/AppScenes.h"
+#include "app/AppStateManager.h"
 #include "app/TransitionView.h"
+#include "app/launch/GameHarness.h"
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"
-#include "game/MatchTestSupport.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/LobbyController.h"
@@ -28,29 +29,12 @@
 namespace Tessaly::Swishvale::Lobby::Testing {
 
 // The app-wide objects the lobby expects from the init scene (services, app managers, the app
-// controller, the scene controller and the transition overlay), kept across loads, and the
-// game's scenes registered; LoadLobby loads "03-Lobby" by its builder and runs its first frame.
-class LobbySceneFixture : public Game::Testing::MatchServicesFixture {
+// controller, the scene controller and the transition overlay), placed by the game's own
+// "01-Init" without a backend; LoadLobby loads "03-Lobby" by its builder and runs its first
+// frame.
+class LobbySceneFixture : public Swishvale::Testing::OfflineGameTest {
 protected:
     static constexpr float FRAME = 0.1f;
-
-    LobbySceneFixture() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        Game::Testing::AppManagers placed = Game::Testing::PlaceAppManagers();
-        managers = placed.Container;
-        appState = placed.AppState;
-        engine.Scenes().KeepAcrossLoads(&managers->Object());
-        Platform::Scene& scene = *engine.Scenes().ActiveScene();
-        Platform::SceneObject* app = Platform::SceneObject::Create("AppController");
-        appController = app->AddBehaviour<App::AppController>();
-        engine.Scenes().KeepAcrossLoads(app);
-        Platform::SceneObject* scenes = Platform::SceneObject::Create("AppSceneController");
-        sceneController = scenes->AddBehaviour<App::AppSceneController>();
-        engine.Scenes().KeepAcrossLoads(scenes);
-        auto* transition = Mvc::MvcFactory::Instance().PlaceView<App::TransitionView>(scene);
-        engine.Scenes().KeepAcrossLoads(&transition->Object());
-        App::AppScenes::Register(engine.Scenes());
-    }
 
     void LoadLobby() {
         engine.Scenes().LoadImmediately("03-Lobby");
@@ -83,11 +67,6 @@ protected:
                 lines.push_back(skip->step + ": " + skip->what);
         return lines;
     }
-
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
-    App::AppController* appController = nullptr;
-    App::AppSceneController* sceneController = nullptr;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby::Testing

@@ -35,6 +35,7 @@ using Lobby::MatchmakingMenuChangedEventArgs;
 class MatchmakingMenuTest : public SearchScreenFixture {
 protected:
     MatchmakingMenuTest() {
+        HoldPacks();
         Platform::Scene& scene = *engine.Scenes().ActiveScene();
         const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
         factory.PlaceView<App::TransitionView>(scene);
@@ -63,11 +64,8 @@ protected:
     void ChangeTo(MatchmakingMenu menu) {
         controller->OnMatchmakingMenuChanged(nullptr, MatchmakingMenuChangedEventArgs(menu));
     }
-    int GameLoads() const {
-        int count = 0;
-        for (const auto& load : neighbours->loads) count += load.scene == App::AppSceneName::Game ? 1 : 0;
-        return count;
-    }
+    // The match scene's pack loads asked for: each begins with the match's group.
+    int GameLoads() const { return resources->LoadsOf("Game"); }
 
     MatchmakingMenuView* view = nullptr;
     std::unique_ptr<MatchmakingMenuController> controller;

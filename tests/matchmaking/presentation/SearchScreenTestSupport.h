@@ -11,7 +11,6 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
-#include "app/AppStateNeighbours.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
@@ -26,42 +25,17 @@
 #include "platform/time/Engine.h"
 #include "platform/tween/TweenRunner.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/assets/ResourceServiceFixture.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 
 // A short frame, so the timed steps land within a hundredth of a second of their moment.
 constexpr float FRAME = 0.01f;
 
-// The app-state manager's neighbours as far as starting a match goes: every pack load is
-// recorded with the frame time it was asked at; it finishes when the test calls `done`.
-class PackRecordingNeighbours : public App::AppStateNeighbours {
-public:
-    struct Load {
-        std::string scene;
-        double time = 0.0;
-        std::function<void(bool)> done;
-    };
-    std::vector<Load> loads;
-
-    void QuitGameProcess(Common::MatchType, const std::string&) override {}
-    void ClearDecks() override {}
-    void SetInitialLobbyMenu(App::LobbyMenu) override {}
-    void SetInitialHomeMenu(App::HomeMenu) override {}
-    void SetInitialPlayAreaMenu(App::PlayAreaMenu) override {}
-    bool IsTutorialPartCompleted(Common::TutorialPartId) override { return true; }
-    std::optional<App::GameState> MatchState() override { return std::nullopt; }
-    bool IsAdShowing() override { return false; }
-    App::PlayerFigures ReadPlayerFigures() override { return {}; }
-    void SendGameplayStart(const App::FirebaseAnalyticEventData_GameplayStart&) override {}
-    void LoadResourcePack(const std::string& scene, const std::string&,
-                          std::function<void(bool)> done) override {
-        loads.push_back({scene, Platform::Engine::Current().Time(), std::move(done)});
-    }
-};
-
 // The services of the match fixture (audio with the game's clips, shipped configs) plus the
 // app manager container with the app-state manager, a 1920 x 1080 screen, the saved tutorial
-// and a test court "T": fee 50 "GO", 120 coins for a win, the Crown board first.
+// and a test court "T": fee 50 "GO", 120 coins for a win, the Crown board first. No resource
+// service until HoldPacks.
 class SearchScreenFixture : public Game::Testing::MatchServicesFixture {
 protected:
     using Slot = App::AppManagerSlot;
@@ -75,9 +49,6 @@ protected:
         engine.Scenes().KeepAcrossLoads(object);
         managers = object->AddBehaviour<App::AppManagerContainer>();
         appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        auto recording = std::make_unique<PackRecordingNeighbours>();
-        neighbours = recording.get();
-        appState->SetNeighbours(std::move(recording));
         managers->SetSceneManagers(nullptr, appState);
         // The court ladder answers from the court list below.
         managers->Set<Slot::Court>(std::make_unique<Application::Managers::CourtManager>());
@@ -122,6 +93,10 @@ protected:
         return at;
     }
 
+    // The held resource service in the service container: every pack load is asked of it (each
+    // group with its frame time) and waits until the test finishes it.
+    void HoldPacks() { resources = Tessaly::Swishvale::Testing::HeldResourceService::Place(*services); }
+
     // Runs frames until `done` holds or `seconds` have passed.
     void RunUntil(const std::function<bool()>& done, double seconds) {
         const double end = engine.Time() + seconds;
@@ -130,7 +105,7 @@ protected:
 
     App::AppManagerContainer* managers = nullptr;
     App::AppStateManager* appState = nullptr;
-    PackRecordingNeighbours* neighbours = nullptr;
+    Tessaly::Swishvale::Testing::HeldResourceService* resources = nullptr;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking::Testing

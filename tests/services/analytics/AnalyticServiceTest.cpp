@@ -1,5 +1,5 @@
 #include "AnalyticsTestFixture.h"
-#include "app/AppStateNeighbours.h"
+#include "app/AppStateManager.h"
 #include "app/AppTestFakes.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
@@ -170,14 +170,16 @@ TEST_F(AnalyticWiringTest, TheAppStateManagersMatchStartGoesThroughTheContainers
     engine.Tick(0.02f);
     Platform::Analytics::ClearLoggedEvents();
 
-    App::FirebaseAnalyticEventData_GameplayStart record;  // the app's name for the record
-    record.GameId = "m1";
-    record.PlayStartState = App::PlayStartStateId::Rematch;
+    // A rematch of a match found on court "1".
+    auto* appState = Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
+    Swishvale::Data::GameplayModeConfigData match;
+    match.CourtId = "1";
+    appState->OnStartMatchmaking(match);
     Platform::LogCapture log;
-    App::AppStateNeighbours::Game().SendGameplayStart(record);
+    appState->RestartGame();
     ASSERT_EQ(Events().size(), 1u);
     EXPECT_EQ(Events()[0].name, "Game_Play_Start");
-    EXPECT_EQ(Events()[0].parameters[0], (Platform::AnalyticsParameter{"Game_Id", "m1"}));
+    EXPECT_EQ(Events()[0].parameters[0], (Platform::AnalyticsParameter{"Game_Id", appState->GameId()}));
     EXPECT_EQ(Events()[0].parameters[12], (Platform::AnalyticsParameter{"Player_Start_State", "Rematch"}));
     EXPECT_EQ(Core::MissingLine::Count(log, "AnalyticService"), 0);
     EXPECT_EQ(Core::MissingLine::Count(log, "AdjustAnalyticModule"), 0);

@@ -6,7 +6,11 @@
 
 #include "AssetTestSupport.h"
 #include "app/ServiceContainer.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
+#include "services/infrastructure/AudioService.h"
+#include "services/infrastructure/TimerService.h"
 #include "ui/assets/IAssetLoadingView.h"
 #include "ui/assets/ResourceService.h"
 
@@ -51,6 +55,56 @@ struct RecordingListener : Platform::Trackable, Infrastructure::Services::IResou
         journal->push_back("OnResourcesDownloadFailed");
     }
     Infrastructure::Services::IAssetLoadingView* LoadingView() override { return view; }
+};
+
+// The resource service with its group loads in the test's hands: it loads nothing, notes each
+// group asked for (its key and the frame time) and lets the load wait until FinishLoads. A
+// pack's groups load one after another, so the next one is asked for on the frame after the
+// one before it was finished.
+class HeldResourceService : public Infrastructure::Services::ResourceService {
+public:
+    struct Load {
+        std::string key;
+        double time = 0.0;
+        bool finished = false;
+    };
+    std::vector<Load> loads;
+
+    Platform::Routine LoadGroup(std::string mainKey) override {
+        loads.push_back({std::move(mainKey), Platform::Engine::Current().Time()});
+        return WaitFor(Platform::Weak<HeldResourceService>(this), loads.size() - 1);
+    }
+
+    // Every load asked for so far ends on the next frame.
+    void FinishLoads() {
+        for (Load& load : loads) load.finished = true;
+    }
+    bool IsWaiting() const {
+        for (const Load& load : loads)
+            if (!load.finished) return true;
+        return false;
+    }
+    // The loads of group `key` asked for so far.
+    int LoadsOf(const std::string& key) const {
+        int count = 0;
+        for (const Load& load : loads) count += load.key == key ? 1 : 0;
+        return count;
+    }
+
+    // The init scene's place of it: its own object, the resource service of the live service
+    // container (kept with the container's timer and audio services).
+    static HeldResourceService* Place(App::ServiceContainer& container) {
+        auto* held = container.Object().CreateChild("ResourceService")->AddBehaviour<HeldResourceService>();
+        container.SetSceneServices(held, container.Get<App::ServiceSlot::Timer>(),
+                                   container.Get<App::ServiceSlot::Audio>());
+        return held;
+    }
+
+private:
+    static Platform::Routine WaitFor(Platform::Weak<HeldResourceService> self, std::size_t index) {
+        const auto finished = [&self, index] { return !self || self->loads[index].finished; };
+        co_await Platform::WaitUntil(finished);
+    }
 };
 
 // A begun resource service on its own object and the thirteen-group test catalogue. Once

@@ -292,9 +292,9 @@ TEST_F(GameEndScreenNormalModeTest, HomeAndAPlayAgainSuccessResetTheSlotFullAdCo
     boxes->SetWatchedAdCountForSlotFullBox(3);
     Press(view->References().BtnHome);
     EXPECT_EQ(boxes->WatchedAdCountForSlotFullBox(), 0);
-    ASSERT_EQ(sceneLoads->loads.size(), 1u) << "the return to the home menu";
-    EXPECT_EQ(sceneLoads->loads[0].scene, App::AppSceneName::Lobby);
-    sceneLoads->loads[0].done(false);
+    ASSERT_EQ(resources->loads.size(), 1u) << "the return to the home menu";
+    EXPECT_EQ(resources->loads[0].key, "Lobby");
+    resources->FinishLoads();
     engine.Tick(FRAME);
 
     boxes->SetWatchedAdCountForSlotFullBox(2);

@@ -37,14 +37,6 @@
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 
-// The app state reads the tutorial from the player's saved progress, as in the game.
-class SavedTutorialNeighbours : public PackRecordingNeighbours {
-public:
-    bool IsTutorialPartCompleted(Common::TutorialPartId part) override {
-        return Application::Helpers::TutorialHelper::IsPartCompleted(part, "SavedTutorialNeighbours");
-    }
-};
-
 // The screen's view with the two rules it takes from parts not built here set by the test.
 class TestGameEndScreenNormalModeView : public GameEndScreenNormalModeView {
 public:
@@ -79,9 +71,7 @@ public:
 class GameEndScreenFixture : public SearchScreenFixture {
 protected:
     GameEndScreenFixture() {
-        auto saved = std::make_unique<SavedTutorialNeighbours>();
-        sceneLoads = saved.get();
-        appState->SetNeighbours(std::move(saved));
+        HoldPacks();
         services->Set<App::ServiceSlot::Analytic>(
             std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
         auto* analytic = services->Get<App::ServiceSlot::Analytic>();
@@ -225,7 +215,6 @@ protected:
     Application::Managers::BoxManager* boxes = nullptr;
     RecordingMatchmakingManager* matchmaking = nullptr;
     // The scene changes the app state asked for, each as its pack load.
-    SavedTutorialNeighbours* sceneLoads = nullptr;
     TestGameEndScreenNormalModeView* view = nullptr;
     std::unique_ptr<GameEndScreenNormalModeController> controller;
 };

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppController.h"
+#include "app/AppManagerContainer.h"
+#include "app/AppSceneController.h"
+#include "app/AppSceneName.h"
+#include "app/AppScenes.h"
+#include "app/AppStateManager.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/ContainerTestSupport.h"
+#include "app/ServiceContainer.h"
+#include "platform/audio/AudioTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Engine.h"
+#include "ui/assets/ResourceServiceFixture.h"
+
+namespace Tessaly::Swishvale::Testing {
+
+// The game wired as the executable wires it: its scenes registered through the one wiring
+// function (App::AppScenes::Register), "01-Init" placing the app-wide objects, the containers
+// and their scene services, and the launch going on from there. Before the init scene loads,
+// a test puts its own part into any made slot of the two containers with Set<Slot> (nullptr
+// leaves the slot empty); the containers make the real ones in every other slot. HoldPacks
+// puts the held resource service in place of the game's. Frames are the test's: the engine is
+// the fixture's own, and nothing runs but the ticks the test asks for.
+class GameHarness {
+public:
+    explicit GameHarness(Platform::Engine& engine) : _engine(engine) {}
+
+    // --- the test's parts, before the containers make theirs ---
+    template <App::AppManagerSlot S, typename T>
+    requires App::FitsSlot<S, T>
+    void Set(std::unique_ptr<T> part) { Place<App::AppManagerContainer>(Moving<S>(std::move(part))); }
+    template <App::AppManagerSlot S>
+    requires App::MadeSlot<S>
+    void Set(std::nullptr_t) {
+        Place<App::AppManagerContainer>(
+            [](App::AppManagerContainer& container) { container.Set<S>(nullptr); });
+    }
+    template <App::ServiceSlot S, typename T>
+    requires App::FitsSlot<S, T>
+    void Set(std::unique_ptr<T> part) { Place<App::ServiceContainer>(Moving<S>(std::move(part))); }
+    template <App::ServiceSlot S>
+    requires App::MadeSlot<S>
+    void Set(std::nullptr_t) {
+        Place<App::ServiceContainer>([](App::ServiceContainer& container) { container.Set<S>(nullptr); });
+    }
+    // The init scene's resource service is the held stand-in (every pack load waits for the
+    // test), with the game's timer and audio services beside it.
+    void HoldPacks() { _holdPacks = true; }
+
+    // --- the game's scenes ---
+    // Registers the game's scenes (replacing earlier builders), the test's parts with them.
+    void RegisterScenes() {
+        App::AppScenes::Register(_engine.Scenes(), [this](Platform::Scene&) { ApplyParts(); });
+    }
+    // Registers the scenes and loads "01-Init": the app-wide objects are placed with the
+    // test's parts, and the game's launch starts as the scene loads.
+    void LoadInit() {
+        RegisterScenes();
+        _engine.Scenes().LoadImmediately(App::AppSceneName::Init);
+    }
+
+    // The held resource service once the init scene has placed it (HoldPacks), else nullptr.
+    HeldResourceService* Packs() const { return _packs; }
+    static App::AppManagerContainer& Managers() { return *App::AppManagerContainer::Instance(); }
+    static App::ServiceContainer& Services() { return *App::ServiceContainer::Instance(); }
+
+    // --- frames ---
+    void Run(int frames, float seconds) {
+        for (int i = 0; i < frames; ++i) _engine.Tick(seconds);
+    }
+    // Frames of `seconds` until `done` holds or `limit` seconds of frame time have passed;
+    // whether it held.
+    bool RunUntil(const std::function<bool()>& done, double limit, float seconds) {
+        const double end = _engine.UnscaledTime() + limit;
+        while (!done() && _engine.UnscaledTime() < end) _engine.Tick(seconds);
+        return done();
+    }
+    std::string CurrentScene() const {
+        Platform::Scene* scene = _engine.Scenes().ActiveScene();
+        return scene != nullptr ? scene->Name() : "";
+    }
+
+private:
+    // The part handed to slot S once (the setter is kept in a copyable function).
+    template <auto S, typename T>
+    static auto Moving(std::unique_ptr<T> part) {
+        auto held = std::make_shared<std::unique_ptr<T>>(std::move(part));
+        return [held](auto& container) { container.template Set<S>(std::move(*held)); };
+    }
+    // Into the live container at once, or into the next init scene's, before its launch.
+    template <typename TContainer, typename TApply>
+    void Place(TApply apply) {
+        if (TContainer* live = TContainer::Instance()) {
+            apply(*live);
+            return;
+        }
+        _parts.push_back([apply]() mutable {
+            if (TContainer* container = TContainer::Instance()) apply(*container);
+        });
+    }
+
+    void ApplyParts() {
+        std::vector<std::function<void()>> parts;
+        parts.swap(_parts);
+        for (const auto& part : parts) part();
+        if (_holdPacks) {
+            if (App::ServiceContainer* services = App::ServiceContainer::Instance()) {
+                // The game's own goes before it ever starts; the stand-in takes its slot.
+                if (auto* game = services->Get<App::ServiceSlot::Resource>())
+                    Platform::SceneObject::Destroy(&game->Object());
+                _packs = HeldResourceService::Place(*services);
+            }
+        }
+    }
+
+    Platform::Engine& _engine;
+    std::vector<std::function<void()>> _parts;
+    bool _holdPacks = false;
+    HeldResourceService* _packs = nullptr;
+};
+
+// The game's init scene as the harness loads it on a 1920 x 1080 screen, without a backend or
+// an analytics service, so the launch stops at the login; over a fresh data folder with the shipped defaults, the
+// shipped configs loaded as the launch would load them next. A test loads the scene it is
+// about itself. A fixture puts its own parts in with `parts`, before the init scene loads.
+class OfflineGameTest : public ::testing::Test {
+protected:
+    explicit OfflineGameTest(const std::function<void(GameHarness&)>& parts = {}) {
+        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+        harness.Set<App::ServiceSlot::Analytic>(nullptr);
+        harness.Set<App::ServiceSlot::PlayFab>(nullptr);
+        if (parts) parts(harness);
+        harness.LoadInit();
+        App::ConfigRepositoryContainer::Instance().Launch();
+        services = &harness.Services();
+        timers = services->Get<App::ServiceSlot::Timer>();
+        managers = &harness.Managers();
+        appState = managers->Get<App::AppManagerSlot::AppState>();
+        appController = App::AppController::Instance();
+        sceneController = App::AppSceneController::Instance();
+        engine.Tick(0.0f);
+    }
+
+    // The clips the audio service started, with the scaled time they started at.
+    std::vector<std::pair<std::string, double>> PlayedClips() const {
+        return Tessaly::Testing::StartedClips();
+    }
+
+    Platform::LogCapture log;
+    Tessaly::Testing::ContainerTestFolders folders;
+    Platform::Engine engine;
+    GameHarness harness{engine};
+    App::ServiceContainer* services = nullptr;
+    Infrastructure::Services::TimerService* timers = nullptr;
+    App::AppManagerContainer* managers = nullptr;
+    App::AppStateManager* appState = nullptr;
+    App::AppController* appController = nullptr;
+    App::AppSceneController* sceneController = nullptr;
+};
+
+}  // namespace Tessaly::Swishvale::Testing
