@@ -28,6 +28,7 @@
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/StatsDataRepository.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
