@@ -7,11 +7,19 @@
 #include "app/AppExitEventArgs.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManagerBehaviour.h"
-#include "lobby/application/LobbyMenu.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
-#include "services/analytics/PlayStartStateId.h"
+
+namespace Tessaly::Swishvale::Lobby {
+enum class HomeMenu : int;
+enum class PlayAreaMenu : int;
+enum class LobbyMenu : int;
+}  // namespace Tessaly::Swishvale::Lobby
+
+namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
+enum class PlayStartStateId : int;
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Analytics
 
 namespace Tessaly::Swishvale::App {
 

@@ -161,7 +161,7 @@ bool ServiceContainer::IsStoreInitialized() {
     ServiceContainer* container = Instance();
     if (container != nullptr && container->At(Slot::Store) != nullptr) return true;
     // One skip line for every shop button that asks.
-    Core::Missing("ViewsNeighbours", "IsStoreInitialized", "StoreService (STORE_INITIALIZED)");
+    Core::Missing("ServiceContainer", "IsStoreInitialized", "StoreService (STORE_INITIALIZED)");
     return false;
 }
 

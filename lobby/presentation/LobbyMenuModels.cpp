@@ -9,7 +9,7 @@
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/data/OpponentInfo.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"

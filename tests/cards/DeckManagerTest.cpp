@@ -8,7 +8,7 @@
 #include "game/AITestSupport.h"
 #include "app/AppStateManager.h"
 #include "framework/core/KMissing.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 
 namespace Tessaly::Swishvale::Cards::Testing {

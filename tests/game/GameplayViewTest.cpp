@@ -45,7 +45,7 @@
 #include "game/presentation/trajectory/GameplayTrajectoryController.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "game/presentation/trajectory/TrajectoryPointUI.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/animation/SpriteRenderer.h"

@@ -40,7 +40,7 @@
 #include "game/presentation/hoopblock/GameHoopBlockActivationController.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
 #include "lobby/application/data/SettingsDataRepository.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/physics/CapsuleCollider.h"

@@ -7,7 +7,7 @@
 #include "OpponentTestSupport.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "platform/time/DateTime.h"
 

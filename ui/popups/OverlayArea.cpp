@@ -1,6 +1,7 @@
 #include "ui/popups/OverlayArea.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/popups/OverlayManager.h"
@@ -11,13 +12,10 @@ using Tessaly::Swishvale::Application::Managers::ShowOverlayEventArgs;
 
 void OverlayArea::Init() {
     DeInit();
-    OverlayManager* manager = Tessaly::Swishvale::App::AppManagerContainer::Find<
-        Tessaly::Swishvale::App::AppManagerSlot::Overlay>();
-    if (manager == nullptr) {
-        Tessaly::Platform::Log::Info(
-            "OverlayArea: Init: OverlayManager is missing, the overlay stays as it is");
-        return;
-    }
+    // Without the manager the overlay stays as it is.
+    OverlayManager* manager =
+        Tessaly::Swishvale::App::Need<Tessaly::Swishvale::App::AppManagerSlot::Overlay>("OverlayArea", "Init");
+    if (manager == nullptr) return;
     _subscriptions.Add(manager->OnShowOverlayEvent, this, &OverlayArea::OnShowOverlay);
     _subscriptions.Add(manager->OnHideOverlayEvent, this, &OverlayArea::OnHideOverlay);
 }

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupArea.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Image.h"
@@ -10,11 +11,9 @@ namespace Tessaly::Swishvale::Application::Managers {
 
 void PopupArea::Init() {
     DeInit();
-    PopupManager* manager = App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
-    if (manager == nullptr) {
-        Platform::Log::Info("PopupArea: Init: PopupManager is missing, the overlay stays as it is");
-        return;
-    }
+    // Without the manager the overlay stays as it is.
+    PopupManager* manager = App::Need<App::AppManagerSlot::Popup>("PopupArea", "Init");
+    if (manager == nullptr) return;
     _subscriptions.Add(manager->OnShowPopupEvent, this, &PopupArea::OnShowPopup);
     _subscriptions.Add(manager->OnHidePopupEvent, this, &PopupArea::OnHidePopup);
     _manager = manager;

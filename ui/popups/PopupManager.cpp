@@ -48,7 +48,7 @@ void PopupManager::OnBegin() {}
 void PopupManager::OnReBegin() {
     App::AppSceneController* scenes = App::AppSceneController::Instance();
     if (scenes == nullptr) {
-        Platform::Log::Info("PopupManager: OnReBegin: AppSceneController is missing, the registry is kept");
+        Core::Missing("PopupManager", "OnReBegin", "AppSceneController");  // the registry is kept
         return;
     }
     if (scenes->CurrentAppScene() == App::AppSceneName::Lobby) BuildRegistry();
@@ -59,8 +59,7 @@ void PopupManager::OnRegister() {
     if (!_subscriptions.Empty()) return;
     App::AppSceneController* scenes = App::AppSceneController::Instance();
     if (scenes == nullptr) {
-        Platform::Log::Info(
-            "PopupManager: OnRegister: AppSceneController is missing, scene changes are not heard");
+        Core::Missing("PopupManager", "OnRegister", "AppSceneController");  // scene changes go unheard
         return;
     }
     _subscriptions.Add(scenes->OnAppSceneChanged, this,

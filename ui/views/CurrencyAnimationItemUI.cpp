@@ -25,7 +25,7 @@ void RequestBarFlipAnimation(AnimationCurrencyType type) {
     const bool coin = type == AnimationCurrencyType::Coin;
     auto* currency = Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Currency>();
     if (currency == nullptr)
-        Core::Missing("ViewsNeighbours", "RequestBarFlipAnimation",
+        Core::Missing("CurrencyAnimationItemUI", "RequestBarFlipAnimation",
                       coin ? "CurrencyManager (OnRequestCoinBarFlipAnimation)"
                            : "CurrencyManager (OnRequestGemBarFlipAnimation)");
     else if (coin)

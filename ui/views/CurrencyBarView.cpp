@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/audio/HapticService.h"
@@ -83,7 +84,7 @@ void CurrencyBarView::OnShow() {
             _subscriptions.Add(currency->OnGemValueChangedEvent, this, onChanged);
     } else {
         Core::Missing(
-            "ViewsNeighbours", "AddBalanceChanged",
+            "CurrencyBarView", "AddBalanceChanged",
             coin ? "CurrencyManager (OnCoinValueChangedEvent)" : "CurrencyManager (OnGemValueChangedEvent)");
     }
     if (auto* tutorial = AppManagerContainer::Find<AppManagerSlot::Tutorial>())
@@ -93,7 +94,7 @@ void CurrencyBarView::OnShow() {
                                    live->OnTutorialBoxInitialRewardsGiven();
                            });
     else
-        Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+        Core::Missing("CurrencyBarView", "AddTutorialBoxInitialRewardsGiven",
                       "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 
@@ -116,10 +117,10 @@ void CurrencyBarView::SetCurrencyText(bool withAnim) {
     if (const auto* currency = AppManagerContainer::Find<AppManagerSlot::Currency>())
         target = coin ? currency->Coin().Value : currency->Gem().Value;
     else
-        Core::Missing("ViewsNeighbours", "Balance",
+        Core::Missing("CurrencyBarView", "Balance",
                       coin ? "CurrencyManager (Coin)" : "CurrencyManager (Gem)");
     if (!Swishvale::Application::Helpers::TutorialHelper::IsBoxStepCompleted(BOX_TUTORIAL_FIRST_STEP,
-                                                                             "ViewsNeighbours"))
+                                                                             "CurrencyBarView"))
         target = 0;
 
     // A count still running would overwrite what is set now.
@@ -154,30 +155,19 @@ void CurrencyBarView::OnBtnClicked() {
         Platform::Log::Info("Store is not Initialized!!");
         return;
     }
-    Swishvale::App::ServiceContainer* services = Swishvale::App::ServiceContainer::Instance();
-    if (auto* audio = services != nullptr ? services->Get<Swishvale::App::ServiceSlot::Audio>() : nullptr)
+    if (auto* audio = Swishvale::App::Need<Swishvale::App::ServiceSlot::Audio>(_side.viewName, "OnBtnClicked"))
         audio->PlayAudioClip(CLICK_SOUND);
-    else
-        Platform::Log::Info("[{0}] - OnBtnClicked: AudioService is missing, no click sound", _side.viewName);
-    if (auto* haptic = services != nullptr ? services->Get<Swishvale::App::ServiceSlot::Haptic>() : nullptr)
+    if (auto* haptic = Swishvale::App::Need<Swishvale::App::ServiceSlot::Haptic>(_side.viewName, "OnBtnClicked"))
         haptic->PlayHaptic(Tessaly::Services::Haptic::HapticPreset::SoftImpact);
-    else
-        Platform::Log::Info("[{0}] - OnBtnClicked: HapticService is missing, no haptic", _side.viewName);
     SendMenuButtonClick(std::string(_side.analyticsButtonName));
     Extensions::KExtensions::Raise(ClickedEvent(), this);
 }
 
 void CurrencyBarView::SendMenuButtonClick(const std::string& buttonName) {
     namespace Analytics = Swishvale::Infrastructure::Services::Analytics;
-    Swishvale::App::ServiceContainer* services = Swishvale::App::ServiceContainer::Instance();
-    Analytics::AnalyticService* service =
-        services ? services->Get<Swishvale::App::ServiceSlot::Analytic>() : nullptr;
-    Analytics::FirebaseAnalyticModule* module = service ? service->FirebaseAnalyticModule() : nullptr;
-    if (module == nullptr) {
-        Platform::Log::Info("[{0}] - SendMenuButtonClick: AnalyticService is missing, \"{1}\" not sent",
-                            _side.viewName, buttonName);
-        return;
-    }
+    Analytics::FirebaseAnalyticModule* module =
+        Analytics::AnalyticService::Firebase(std::string(_side.viewName).c_str(), "SendMenuButtonClick");
+    if (module == nullptr) return;
     module->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(buttonName));
 }
 

@@ -64,7 +64,7 @@ bool HandAnimationController::AllowPlayHandAnimation(int playerTotalShotCount, i
             Swishvale::App::AppManagerContainer::Find<Swishvale::App::AppManagerSlot::Level>())
         level = levels->Level();
     else
-        Core::Missing("ViewsNeighbours", "PlayerLevel", "LevelManager (Level)");
+        Core::Missing("HandAnimationController", "PlayerLevel", "LevelManager (Level)");
     // Without the player's level the hand is not shown: an unknown player is not taken for
     // a beginner.
     if (!level || *level > Config::SNAP_LEVEL_THRESHOLD) return false;

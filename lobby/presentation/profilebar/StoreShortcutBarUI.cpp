@@ -48,7 +48,7 @@ void StoreShortcutBarUI::AddEvents() {
         _subscriptions.Add(tutorial->OnTutorialBoxInitialRewardsGivenEvent, this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { InitTexts(); });
     else
-        Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+        Core::Missing("StoreShortcutBarUI", "AddTutorialBoxInitialRewardsGiven",
                       "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 

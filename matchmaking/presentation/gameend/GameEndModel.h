@@ -6,7 +6,7 @@
 #include "common/MatchType.h"
 #include "common/UserType.h"
 #include "framework/core/KModel.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 struct CharacterData;

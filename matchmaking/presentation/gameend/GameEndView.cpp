@@ -16,7 +16,7 @@
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"

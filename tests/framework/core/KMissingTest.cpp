@@ -30,7 +30,7 @@ TEST(KMissingTest, CountsByWhatIsMissingWholeOrAsOneNameOfAList) {
     Missing("AppManagerContainer", "BuildManagers", "AI, Ad, Currency");
     Missing("AppController", "OnLaunchReady", "ResourceService");
     Missing("AppStateManager", "LoadResourcePack", "ResourceService");
-    Missing("ViewsNeighbours", "Balance", "CurrencyManager (Coin)");
+    Missing("CurrencyBarView", "Balance", "CurrencyManager (Coin)");
     // Not skip lines: another sentence, and a warning of the same shape.
     Tessaly::Platform::Log::Info("[AppController] - ResourceService is ready");
     Tessaly::Platform::Log::Warning("[AppController] - Init: ResourceService is missing, skipped");

@@ -21,7 +21,7 @@
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/animations/GameAnimationController.h"
 #include "lobby/application/data/LevelDataRepository.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 

@@ -37,7 +37,7 @@
 #include "game/presentation/hoop/animations/Multiplier2xAnimationController.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "lobby/application/data/StatsDataRepository.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/animation/SpriteRenderer.h"

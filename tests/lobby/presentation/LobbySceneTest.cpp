@@ -16,7 +16,7 @@
 #include "lobby/presentation/home/HomeMenuController.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"

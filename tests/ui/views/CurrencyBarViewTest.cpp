@@ -175,8 +175,8 @@ TYPED_TEST(CurrencyBarViewTest, ShowsTheCurrencyManagersBalanceFromThePlayersDat
     this->bar->Show();
     EXPECT_EQ(this->Shown(), this->CURRENCY == AnimationCurrencyType::Coin ? 500 : 20)
         << "the shipped balances";
-    EXPECT_EQ(Core::MissingLine::Count(this->log, "ViewsNeighbours", "CurrencyManager (Coin)"), 0);
-    EXPECT_EQ(Core::MissingLine::Count(this->log, "ViewsNeighbours", "CurrencyManager (Gem)"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(this->log, "CurrencyBarView", "CurrencyManager (Coin)"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(this->log, "CurrencyBarView", "CurrencyManager (Gem)"), 0);
 }
 
 TYPED_TEST(CurrencyBarViewTest, AChangeCountsFromTheShownNumberInEightTenthsFastAtFirst) {
@@ -273,9 +273,7 @@ TYPED_TEST(CurrencyBarViewTest, AStoreButtonClickSoundsVibratesAndRaisesTheBarsE
     EXPECT_EQ(this->clickSenders[0], this->bar);
     EXPECT_TRUE(this->Played("CommonButton_SfxAudioData"));
     EXPECT_TRUE(this->Vibrated(Platform::Haptics::Preset::SoftImpact));
-    EXPECT_EQ(this->log.Count(std::string("AnalyticService is missing, \"") + Side<TypeParam>::BUTTON_NAME +
-                              "\" not sent"),
-              1);
+    EXPECT_EQ(Core::MissingLine::Count(this->log, "AnalyticService"), 1) << "the click is not sent";
 
     // Hidden, the bar no longer answers its button.
     this->bar->Hide();
@@ -300,6 +298,6 @@ TYPED_TEST(CurrencyBarViewTest, WithoutTheManagersAndTheStoreEachSkippedCallLogs
               1);
     EXPECT_EQ(skipped("TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)"), 1);
     EXPECT_EQ(skipped("StoreService (STORE_INITIALIZED)"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(this->log, "ViewsNeighbours", "TutorialDataRepository"), 1)
+    EXPECT_EQ(Core::MissingLine::Count(this->log, "CurrencyBarView", "TutorialDataRepository"), 1)
         << "the first box step counts as not complete";
 }

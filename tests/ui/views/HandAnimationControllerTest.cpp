@@ -92,7 +92,7 @@ TEST_F(HandAnimationControllerTest, TheHandShowsForBeginnersFirstTwoShotsAndAfte
         managers.SetLevel(c.level);
         EXPECT_EQ(hand->AllowPlayHandAnimation(c.shots, c.misses), c.allowed);
     }
-    EXPECT_EQ(Core::MissingLine::Count(log, "ViewsNeighbours", "LevelManager (Level)"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "HandAnimationController", "LevelManager (Level)"), 1);
 }
 
 TEST_F(HandAnimationControllerTest, TheSecondEndOfTheClipHidesTheHandAndPlayRestartsTheCount) {

@@ -59,7 +59,7 @@ void GameEndHudGemBarUI::AddEvents() {
                                if (GameEndHudGemBarUI* bar = self.Get()) bar->SetGemText();
                            });
     else
-        Core::Missing("ViewsNeighbours", "AddTutorialBoxInitialRewardsGiven",
+        Core::Missing("GameEndHudGemBarUI", "AddTutorialBoxInitialRewardsGiven",
                       "TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)");
 }
 

@@ -6,7 +6,7 @@
 #include "common/GameStatsData.h"
 #include "common/CurrencyData.h"
 #include "common/LevelData.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"

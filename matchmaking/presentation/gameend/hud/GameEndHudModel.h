@@ -7,7 +7,7 @@
 #include "common/GameStatsData.h"
 #include "common/CurrencyData.h"
 #include "common/LevelData.h"
-#include "matchmaking/application/data/GameplayModeConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "contracts/SeasonPassUserData.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
