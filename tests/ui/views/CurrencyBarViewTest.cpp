@@ -273,7 +273,9 @@ TYPED_TEST(CurrencyBarViewTest, AStoreButtonClickSoundsVibratesAndRaisesTheBarsE
     EXPECT_EQ(this->clickSenders[0], this->bar);
     EXPECT_TRUE(this->Played("CommonButton_SfxAudioData"));
     EXPECT_TRUE(this->Vibrated(Platform::Haptics::Preset::SoftImpact));
-    EXPECT_EQ(Core::MissingLine::Count(this->log, "AnalyticService"), 1) << "the click is not sent";
+    const bool coin = this->CURRENCY == AnimationCurrencyType::Coin;
+    EXPECT_EQ(Core::MissingLine::Count(this->log, coin ? "CoinBarView" : "GemBarView", "AnalyticService"), 1)
+        << "the click is not sent";
 
     // Hidden, the bar no longer answers its button.
     this->bar->Hide();
