@@ -36,6 +36,10 @@ function(swishvale_game_libraries)
       list(APPEND members ${folder})
     endif()
   endforeach()
+  # Each library's references into the others are resolved through the program: it must
+  # load every game library, even one it calls nothing of itself (an optimised build inlines
+  # most calls, and the linker would otherwise leave such a library out).
+  target_link_options(swishvale_game INTERFACE "LINKER:--no-as-needed")
   target_link_libraries(swishvale_game INTERFACE ${members} platform)
   set(SWISHVALE_GAME_MEMBERS ${members} PARENT_SCOPE)
 endfunction()
