@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "app/SlotTable.h"
 #include "framework/core/KMissing.h"
@@ -25,6 +27,35 @@ auto* Need(std::string_view owner, std::string_view step) {
     }
     Core::Missing(owner, step, Container::Name(S));
     return static_cast<SlotType<S>*>(nullptr);
+}
+
+// The repository in slot S (RepositorySlot, ConfigRepositorySlot) once its collection is
+// loaded. While the slot is empty or its repository has loaded nothing yet it writes the one
+// skip line naming the repository and answers nullptr, like Need:
+//
+//   if (auto* settings = App::NeedLoaded<App::RepositorySlot::Settings>(OWNER, "OnBuild"))
+//       side = settings->GetPlayerHoopSide();
+template <auto S>
+requires BuiltSlot<S>
+auto* NeedLoaded(std::string_view owner, std::string_view step) {
+    using Container = SlotContainer<decltype(S)>;
+    auto* repository = static_cast<SlotType<S>*>(Container::At(S));
+    if (repository != nullptr && repository->DataCollection() != nullptr) return repository;
+    Core::Missing(owner, step, Container::Name(S));
+    return static_cast<SlotType<S>*>(nullptr);
+}
+
+// The loaded collection of the repository in slot S, as its own type; nullptr after the same
+// skip line as NeedLoaded. Never keep it across a load: every load makes a new one.
+//
+//   if (auto* level = App::NeedData<App::RepositorySlot::Level>(OWNER, "PlayerLevel"))
+//       return level->PlayerLevelData.Level;
+template <auto S>
+requires BuiltSlot<S>
+auto* NeedData(std::string_view owner, std::string_view step) {
+    using Collection = std::remove_pointer_t<decltype(std::declval<SlotType<S>&>().DataCollection())>;
+    auto* repository = NeedLoaded<S>(owner, step);
+    return repository != nullptr ? repository->DataCollection() : static_cast<Collection*>(nullptr);
 }
 
 }  // namespace Tessaly::Swishvale::App

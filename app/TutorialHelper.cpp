@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/RepositoryContainer.h"
-#include "framework/core/KMissing.h"
+#include "app/Need.h"
+#include "app/RepositorySlot.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
@@ -14,13 +14,8 @@ using Data::TutorialPartState;
 using Data::TutorialStepState;
 
 const Data::TutorialData* Progress(const char* caller, const char* step) {
-    const Data::TutorialDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing(caller, step, "TutorialDataRepository");
-        return nullptr;
-    }
-    return &collection->TutorialData;
+    const auto* collection = App::NeedData<App::RepositorySlot::Tutorial>(caller, step);
+    return collection != nullptr ? &collection->TutorialData : nullptr;
 }
 
 bool PartIs(Common::TutorialPartId partId, TutorialPartState state, const char* caller, const char* step) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "backend/commands/PFC_Characters_Initialize.h"
 #include "backend/commands/PFC_FreeBoxInitialize.h"
 #include "backend/commands/PFC_GetFreeTVRewardData.h"
@@ -227,14 +227,12 @@ void DataProcessor::OnNoAnswer(const std::string& requestFunctionName, std::uint
 // --- avatar ---
 
 void DataProcessor::RequestCommand_UpdateAvatarUrl() {
-    const Data::PlayerProfileDataRepository* profile = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>();
-    if (profile == nullptr || profile->DataCollection() == nullptr) {
-        // Without the avatar the server keeps what it has; the next launch tries again.
-        Core::Missing(OWNER, "RequestCommand_UpdateAvatarUrl", "PlayerProfileDataRepository");
-        return DataIntegrity();
-    }
+    const auto* profile =
+        App::NeedData<App::RepositorySlot::PlayerProfile>(OWNER, "RequestCommand_UpdateAvatarUrl");
+    // Without the avatar the server keeps what it has; the next launch tries again.
+    if (profile == nullptr) return DataIntegrity();
     PFCommand_UpdateAvatarUrlRequestData data;
-    data.ImageUrl = profile->DataCollection()->PlayerProfileData.AvatarId;
+    data.ImageUrl = profile->PlayerProfileData.AvatarId;
     _command_UpdateAvatarUrl->Send(
         PFCommand_UpdateAvatarUrl::RequestModel{data}, true, this,
         ForThisRun([this](const PFCommand_UpdateAvatarUrl::Result&) { OnRequestSuccess_UpdateAvatarUrl(); }),
@@ -276,13 +274,11 @@ void DataProcessor::DataIntegrity() {
 void DataProcessor::RequestCommand_UpdateVirtualCurrency() {
     const char* name = Contracts::UpdateVirtualCurrency::NAME;
     if (Settings().GetInt(PF_VC_INTEGRITY_COMPLETED, 0) != 0) return SetReady(name);
-    const Data::CurrencyDataRepository* currency = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>();
-    if (currency == nullptr || currency->DataCollection() == nullptr) {
-        // Nothing to compare: the upload stays due for the next launch.
-        Core::Missing(OWNER, "RequestCommand_UpdateVirtualCurrency", "CurrencyDataRepository");
-        return SetReady(name);
-    }
-    const int coins = currency->DataCollection()->CoinData.Value;
+    const auto* currency =
+        App::NeedData<App::RepositorySlot::Currency>(OWNER, "RequestCommand_UpdateVirtualCurrency");
+    // Nothing to compare: the upload stays due for the next launch.
+    if (currency == nullptr) return SetReady(name);
+    const int coins = currency->CoinData.Value;
     if (coins == 0) {
         Settings().SetInt(PF_VC_INTEGRITY_COMPLETED, 1);
         return SetReady(name);
@@ -364,11 +360,8 @@ void DataProcessor::OnRequestSuccess_FreeBoxInitialize(const Cloud::PFC_FreeBoxI
         return SetReady(Contracts::FreeBoxInitialize::NAME);
     }
     const Cloud::PFC_FreeBoxInitializeResponseData& data = *response->Data;
-    Data::BoxDataRepository* boxes = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
-    if (boxes != nullptr && boxes->DataCollection() != nullptr)
-        boxes->DataCollection()->FreeBoxData = Data::FreeBoxData{data.StartDate, data.EndDate};
-    else
-        Core::Missing(OWNER, "OnRequestSuccess_FreeBoxInitialize", "BoxDataRepository");
+    if (auto* boxes = App::NeedData<App::RepositorySlot::Box>(OWNER, "OnRequestSuccess_FreeBoxInitialize"))
+        boxes->FreeBoxData = Data::FreeBoxData{data.StartDate, data.EndDate};
     auto record = std::make_shared<PlayFabFreeBoxPlayerReadOnlyData>();
     record->StartDate = data.StartDate;
     record->EndDate = data.EndDate;
@@ -451,15 +444,13 @@ void DataProcessor::OnRequestSuccess_InitializeNoAdsReward(
     Log::Info("{0}.OnRequestSuccess_InitializeNoAdsReward", OWNER);
     const auto* response = &reply;
     if (IsApplicable(response)) {
-        Data::NoAdsDataRepository* noAds = App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>();
-        if (noAds != nullptr && noAds->DataCollection() != nullptr) {
+        if (Data::NoAdsDataRepository* noAds = App::NeedLoaded<App::RepositorySlot::NoAds>(
+                OWNER, "OnRequestSuccess_InitializeNoAdsReward")) {
             Data::NoAdsDataRepositoryCollection& collection = *noAds->DataCollection();
             collection.StartDate = response->Data->StartDate;
             collection.EndDate = response->Data->EndDate;
             collection.NoAdsRewardGiven = response->Data->NoAdsRewardGiven;
             noAds->Save();
-        } else {
-            Core::Missing(OWNER, "OnRequestSuccess_InitializeNoAdsReward", "NoAdsDataRepository");
         }
     }
     SetReady(Contracts::InitializeNoAdsReward::NAME);

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "backend/PlayFabService.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "characters/application/data/CharacterDataRepository.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "platform/core/Log.h"
@@ -19,10 +18,6 @@ namespace Tessaly::Swishvale::Backend {
 namespace {
 
 constexpr const char* OWNER = "InventoryProcessor";
-
-App::RepositoryContainer& Repositories() {
-    return App::RepositoryContainer::Instance();
-}
 
 }  // namespace
 
@@ -72,26 +67,22 @@ void InventoryProcessor::Report(bool success) {
 // --- apply steps ---
 
 void InventoryProcessor::InitVirtualCurrencyInventory(const std::map<std::string, int>& virtualCurrency) {
-    if (Data::CurrencyDataRepository* currency = Repositories().Get<App::RepositorySlot::Currency>())
+    if (Data::CurrencyDataRepository* currency =
+            App::Need<App::RepositorySlot::Currency>(OWNER, "InitVirtualCurrencyInventory"))
         currency->UpdateVirtualCurrencies(virtualCurrency);
-    else
-        Core::Missing(OWNER, "InitVirtualCurrencyInventory", "CurrencyDataRepository");
 }
 
 void InventoryProcessor::InitBoxInventory(const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
     // The box manager begins after the launch and puts a counting box on the clock then.
-    if (Data::BoxDataRepository* boxes = Repositories().Get<App::RepositorySlot::Box>())
+    if (Data::BoxDataRepository* boxes = App::Need<App::RepositorySlot::Box>(OWNER, "InitBoxInventory"))
         boxes->CreateInventoryBoxItems(inventory);
-    else
-        Core::Missing(OWNER, "InitBoxInventory", "BoxDataRepository");
 }
 
 void InventoryProcessor::InitCharacterCardInventory(
     const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
-    if (Data::CharacterDataRepository* characters = Repositories().Get<App::RepositorySlot::Character>())
+    if (Data::CharacterDataRepository* characters =
+            App::Need<App::RepositorySlot::Character>(OWNER, "InitCharacterCardInventory"))
         characters->UpdateCharactersWithInventoryCharacterCards(inventory);
-    else
-        Core::Missing(OWNER, "InitCharacterCardInventory", "CharacterDataRepository");
 }
 
 void InventoryProcessor::InitNoAdsInventory(const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
@@ -100,14 +91,11 @@ void InventoryProcessor::InitNoAdsInventory(const std::vector<Platform::PlayFab:
     });
     if (!bought) return;
     // Set only, never cleared here.
-    if (Data::PlayerProfileDataRepository* profile = Repositories().Get<App::RepositorySlot::PlayerProfile>())
+    if (Data::PlayerProfileDataRepository* profile =
+            App::Need<App::RepositorySlot::PlayerProfile>(OWNER, "InitNoAdsInventory"))
         profile->SetPlayerValuableState(true);
-    else
-        Core::Missing(OWNER, "InitNoAdsInventory", "PlayerProfileDataRepository");
-    if (Data::NoAdsDataRepository* noAds = Repositories().Get<App::RepositorySlot::NoAds>())
+    if (Data::NoAdsDataRepository* noAds = App::Need<App::RepositorySlot::NoAds>(OWNER, "InitNoAdsInventory"))
         noAds->SetNoAdsPurchasedState(true);
-    else
-        Core::Missing(OWNER, "InitNoAdsInventory", "NoAdsDataRepository");
 }
 
 }  // namespace Tessaly::Swishvale::Backend

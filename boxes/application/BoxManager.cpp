@@ -147,11 +147,8 @@ BoxManager::~BoxManager() = default;
 // --- life cycle ---
 
 void BoxManager::OnBegin() {
-    Data::BoxDataRepository* repository = BoxRepository();
-    if (repository == nullptr) {
-        Core::Missing(OWNER, "OnBegin", "BoxDataRepository");
-        return;
-    }
+    Data::BoxDataRepository* repository = App::NeedLoaded<App::RepositorySlot::Box>(OWNER, "OnBegin");
+    if (repository == nullptr) return;
     for (const std::unique_ptr<TimedBoxData>& box : repository->DataCollection()->TimedBoxDataList)
         if (box->DurationState == DurationEntityState::InProgress) RegisterOnClock(*box, "OnBegin");
     repository->UpdateFreeBoxData();
@@ -169,10 +166,8 @@ void BoxManager::OnUnRegister() {
 }
 
 void BoxManager::OnEnd() {
-    if (Data::BoxDataRepository* repository = BoxRepository())
+    if (Data::BoxDataRepository* repository = App::NeedLoaded<App::RepositorySlot::Box>(OWNER, "OnEnd"))
         repository->Save();
-    else
-        Core::Missing(OWNER, "OnEnd", "BoxDataRepository");
 }
 
 // --- properties ---
@@ -258,10 +253,9 @@ bool BoxManager::IsAnyBoxInProgress() const {
 }
 
 void BoxManager::SetWatchedAdCountForSlotFullBox(int value) {
-    if (Data::BoxDataRepository* repository = BoxRepository())
+    if (Data::BoxDataRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::Box>(OWNER, "SetWatchedAdCountForSlotFullBox"))
         repository->SetWatchedAdCountForSlotFullBox(value);
-    else
-        Core::Missing(OWNER, "SetWatchedAdCountForSlotFullBox", "BoxDataRepository");
 }
 
 void BoxManager::ResetWatchedAdCountForSlotFullBox() {
@@ -271,12 +265,8 @@ void BoxManager::ResetWatchedAdCountForSlotFullBox() {
 // --- content rolls ---
 
 int BoxManager::PlayerLevel() {
-    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
-    if (level == nullptr || level->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "PlayerLevel", "LevelDataRepository");
-        return 1;
-    }
-    return level->DataCollection()->PlayerLevelData.Level;
+    const auto* level = App::NeedData<App::RepositorySlot::Level>(OWNER, "PlayerLevel");
+    return level != nullptr ? level->PlayerLevelData.Level : 1;
 }
 
 Data::BoxRewardContent BoxManager::GetTimedBoxRewardContents(
@@ -382,11 +372,9 @@ void BoxManager::GiveBoxRewards(const std::vector<Data::BoxRewardData>& rewardDa
 // --- inventory ---
 
 void BoxManager::UpdateInventoryBoxItems(const std::vector<Platform::PlayFab::ItemInstance>& inventory) {
-    Data::BoxDataRepository* repository = BoxRepository();
-    if (repository == nullptr) {
-        Core::Missing(OWNER, "UpdateInventoryBoxItems", "BoxDataRepository");
-        return;
-    }
+    Data::BoxDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::Box>(OWNER, "UpdateInventoryBoxItems");
+    if (repository == nullptr) return;
     std::optional<std::string> counting;
     if (TimedBoxData* box = GetTimedBoxData(DurationEntityState::InProgress)) {
         counting = box->ItemInstanceId;
@@ -1077,11 +1065,10 @@ void BoxManager::OnRequestSuccess_FreeBoxRefreshTimer(
     }
     const Backend::PFC_FreeBoxRefreshTimerResponseData& data = *reply.Data;
     // The backend's dates stand whatever it answered.
-    if (Data::BoxDataRepository* repository = BoxRepository()) {
+    if (Data::BoxDataRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::Box>(OWNER, "OnRequestSuccess_FreeBoxRefreshTimer")) {
         repository->DataCollection()->FreeBoxData = {data.StartDate, data.EndDate};
         repository->Save();
-    } else {
-        Core::Missing(OWNER, "OnRequestSuccess_FreeBoxRefreshTimer", "BoxDataRepository");
     }
     if (!data.IsSuccess) {
         Log::Info("BoxManager: OnRequestSuccess_FreeBoxRefreshTimer: IsSuccess: False");

@@ -81,11 +81,9 @@ std::vector<CardData>& CardManager::PlayerCardDataList() {
 }
 
 void CardManager::SetPlayerCardDataList(std::vector<CardData> list) {
-    Data::CardDataRepositoryCollection* collection = CardCollection();
-    if (collection == nullptr) {
-        Core::Missing("CardManager", "SetPlayerCardDataList", "CardDataRepository");
-        return;
-    }
+    Data::CardDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Card>("CardManager", "SetPlayerCardDataList");
+    if (collection == nullptr) return;
     collection->CardDataList = std::move(list);
 }
 
@@ -98,11 +96,9 @@ void CardManager::SaveCards() const {
 // --- inventory changes ---
 
 void CardManager::AddCardToPlayer(CardId cardId, int amount) {
-    Data::CardDataRepositoryCollection* collection = CardCollection();
-    if (collection == nullptr) {
-        Core::Missing("CardManager", "AddCardToPlayer", "CardDataRepository");
-        return;
-    }
+    Data::CardDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Card>("CardManager", "AddCardToPlayer");
+    if (collection == nullptr) return;
     CardData* stack = GetCardPlayerData(cardId);
     if (stack == nullptr) {
         // A new stack counts for no task and no career total: only copies added to a card
@@ -124,11 +120,9 @@ void CardManager::AddCardListToPlayer(const std::vector<CardData>& list) {
 }
 
 void CardManager::RemoveCardFromPlayer(CardId cardId, int amount) {
-    Data::CardDataRepositoryCollection* collection = CardCollection();
-    if (collection == nullptr) {
-        Core::Missing("CardManager", "RemoveCardFromPlayer", "CardDataRepository");
-        return;
-    }
+    Data::CardDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Card>("CardManager", "RemoveCardFromPlayer");
+    if (collection == nullptr) return;
     std::vector<CardData>& cards = collection->CardDataList;
     auto stack =
         std::find_if(cards.begin(), cards.end(), [cardId](const CardData& c) { return c.CardId == cardId; });

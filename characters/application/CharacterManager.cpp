@@ -67,12 +67,8 @@ const Data::CharacterCardPackConfigDataRepository* CardPackConfig() {
 
 // 0 (with the skip line) while the Level repository is not loaded: nothing is unlocked then.
 int PlayerLevel(const char* step) {
-    const Data::LevelDataRepository* level = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
-    if (level == nullptr || level->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "LevelDataRepository");
-        return 0;
-    }
-    return level->DataCollection()->PlayerLevelData.Level;
+    const auto* level = App::NeedData<App::RepositorySlot::Level>(OWNER, step);
+    return level != nullptr ? level->PlayerLevelData.Level : 0;
 }
 
 int CoinBalance(const char* step) {
@@ -105,11 +101,8 @@ bool IsFailReply(const Backend::PFCommandResponse<TData>& reply, const char* ste
 }
 
 void ApplyUserData(const std::optional<Data::CharacterUserData>& userData, const char* step) {
-    Data::CharacterDataRepository* repository = Characters();
-    if (repository == nullptr) {
-        Core::Missing(OWNER, step, "CharacterDataRepository");
-        return;
-    }
+    Data::CharacterDataRepository* repository = App::NeedLoaded<App::RepositorySlot::Character>(OWNER, step);
+    if (repository == nullptr) return;
     if (!userData) Log::Warning("[{0}] - {1}: the reply carries no character data", OWNER, step);
     repository->InjectCharacterUserData(userData ? &*userData : nullptr);
 }
@@ -382,12 +375,9 @@ bool CharacterManager::AllowEquipPremiumCharacter(const std::string& characterId
 }
 
 void CharacterManager::InitEquippedCharacter() {
-    const Data::CharacterUserData* data = CharacterUserData();
-    if (data == nullptr) {
-        Core::Missing(OWNER, "InitEquippedCharacter", "CharacterDataRepository");
-        return;
-    }
-    if (AllowEquipCharacter(data->EquippedCharacterId)) EquipCharacter();
+    const auto* characters = App::NeedData<App::RepositorySlot::Character>(OWNER, "InitEquippedCharacter");
+    if (characters == nullptr) return;
+    if (AllowEquipCharacter(characters->UserData.EquippedCharacterId)) EquipCharacter();
 }
 
 void CharacterManager::EquipCharacter() {
@@ -641,11 +631,9 @@ void CharacterManager::OnStoreStateChanged(Core::KEventSender, const Lobby::Stor
 }
 
 void CharacterManager::SetUnlockAnimationPlayed(const Data::CharacterData& characterData) {
-    Data::CharacterDataRepository* repository = Characters();
-    if (repository == nullptr) {
-        Core::Missing(OWNER, "SetUnlockAnimationPlayed", "CharacterDataRepository");
-        return;
-    }
+    Data::CharacterDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::Character>(OWNER, "SetUnlockAnimationPlayed");
+    if (repository == nullptr) return;
     (*repository->CharacterItemViewLockAnimationMap())[characterData.Id] = true;
     repository->Save();
 }

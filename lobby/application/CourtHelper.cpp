@@ -2,7 +2,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -33,15 +33,9 @@ void CourtHelper::SetNormalModeTargetCourtId(const std::string& id) {
 const std::vector<Data::CourtConfigInfoData>& CourtHelper::NormalModeCourts(const char* owner,
                                                                             const char* step) {
     static const std::vector<Data::CourtConfigInfoData> none;
-    const Data::CourtConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     const Data::CourtConfigDataRepositoryCollection* collection =
-        repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing(owner, step, "CourtConfigDataRepository");
-        return none;
-    }
-    return collection->CourtConfigInfoDataList;
+        App::NeedData<App::ConfigRepositorySlot::CourtConfig>(owner, step);
+    return collection != nullptr ? collection->CourtConfigInfoDataList : none;
 }
 
 int CourtHelper::GetNormalModeTargetCourtIndex() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
-#include "framework/core/KMissing.h"
 #include "common/CourtConfigData.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/PlayerLevel.h"
@@ -27,15 +27,6 @@ const CourtConfigInfoData* FindCourt(const std::vector<CourtConfigInfoData>& cou
     const auto court =
         std::find_if(courts.begin(), courts.end(), [&](const CourtConfigInfoData& c) { return c.Id == id; });
     return court != courts.end() ? &*court : nullptr;
-}
-
-// The CourtState repository's collection, or nullptr after one skip line naming `step`.
-Data::CourtStateDataRepositoryCollection* CourtStates(const char* step) {
-    Data::CourtStateDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>();
-    Data::CourtStateDataRepositoryCollection* collection =
-        repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) Core::Missing(OWNER, step, "CourtStateDataRepository");
-    return collection;
 }
 
 void SaveCourtStates() {
@@ -86,7 +77,8 @@ std::string CourtManager::GetCourtFirstLeaderboardName(const std::string& courtI
 }
 
 CourtStateInfoData* CourtManager::GetCourtStateInfoData(const std::string& courtId) const {
-    Data::CourtStateDataRepositoryCollection* states = CourtStates("GetCourtStateInfoData");
+    Data::CourtStateDataRepositoryCollection* states =
+        App::NeedData<App::RepositorySlot::CourtState>(OWNER, "GetCourtStateInfoData");
     if (states == nullptr) return nullptr;
     std::vector<CourtStateInfoData>& list = states->CourtStateInfoDataList;
     const auto state =
@@ -102,7 +94,8 @@ void CourtManager::NormalModeUnlockAnimationPlayed(const std::string& courtId) {
 }
 
 void CourtManager::OnBegin() {
-    if (Data::CourtStateDataRepositoryCollection* states = CourtStates("OnBegin")) {
+    if (Data::CourtStateDataRepositoryCollection* states =
+            App::NeedData<App::RepositorySlot::CourtState>(OWNER, "OnBegin")) {
         // An unlock animation not seen before the app was closed is never shown later.
         const std::vector<CourtConfigInfoData>& courts = CourtHelper::NormalModeCourts(OWNER, "OnBegin");
         const int level = Helpers::PlayerLevel::Current();

@@ -2,65 +2,68 @@
 
 #include <algorithm>
 
+#include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "platform/numeric/Saturating.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 
 using Data::CurrencyDataRepositoryCollection;
 
-CurrencyDataRepositoryCollection* CurrencyManager::Collection(const char* step) {
-    Data::CurrencyDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>();
-    CurrencyDataRepositoryCollection* collection = repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) Core::Missing("CurrencyManager", step, "CurrencyDataRepository");
-    return collection;
-}
-
 // --- the records ---
 
 Data::CurrencyCoinData CurrencyManager::Coin() const {
-    const CurrencyDataRepositoryCollection* collection = Collection("Coin");
+    const CurrencyDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "Coin");
     return collection ? collection->CoinData : Data::CurrencyCoinData{};
 }
 
 void CurrencyManager::SetCoin(const Data::CurrencyCoinData& coin) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("SetCoin")) collection->CoinData = coin;
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "SetCoin"))
+        collection->CoinData = coin;
 }
 
 Data::CurrencyGemData CurrencyManager::Gem() const {
-    const CurrencyDataRepositoryCollection* collection = Collection("Gem");
+    const CurrencyDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "Gem");
     return collection ? collection->GemData : Data::CurrencyGemData{};
 }
 
 void CurrencyManager::SetGem(const Data::CurrencyGemData& gem) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("SetGem")) collection->GemData = gem;
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "SetGem"))
+        collection->GemData = gem;
 }
 
 // --- tests ---
 
 bool CurrencyManager::AllowBuyWithCoin(int amount) const {
-    const CurrencyDataRepositoryCollection* collection = Collection("AllowBuyWithCoin");
+    const CurrencyDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "AllowBuyWithCoin");
     return collection != nullptr && collection->CoinData.Value >= amount;
 }
 
 bool CurrencyManager::AllowBuyWithGem(int amount) const {
-    const CurrencyDataRepositoryCollection* collection = Collection("AllowBuyWithGem");
+    const CurrencyDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "AllowBuyWithGem");
     return collection != nullptr && collection->GemData.Value >= amount;
 }
 
 // --- changes: the value in place, save, the change event ---
 
 void CurrencyManager::IncreaseCoin(int value) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("IncreaseCoin")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "IncreaseCoin")) {
         Platform::Saturating::Increase(collection->CoinData.Value, value);
         CoinChanged(*collection);
     }
 }
 
 void CurrencyManager::DecreaseCoin(int value) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("DecreaseCoin")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "DecreaseCoin")) {
         collection->CoinData.Value =
             std::max(0, Platform::Saturating::Subtract(collection->CoinData.Value, value));
         CoinChanged(*collection);
@@ -68,28 +71,32 @@ void CurrencyManager::DecreaseCoin(int value) {
 }
 
 void CurrencyManager::UpdateCoin(int value) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("UpdateCoin")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "UpdateCoin")) {
         collection->CoinData.Value = value;
         CoinChanged(*collection);
     }
 }
 
 void CurrencyManager::ResetCoin() {
-    if (CurrencyDataRepositoryCollection* collection = Collection("ResetCoin")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "ResetCoin")) {
         collection->CoinData.Value = 0;
         CoinChanged(*collection);
     }
 }
 
 void CurrencyManager::IncreaseGem(int value) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("IncreaseGem")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "IncreaseGem")) {
         Platform::Saturating::Increase(collection->GemData.Value, value);
         GemChanged(*collection);
     }
 }
 
 void CurrencyManager::DecreaseGem(int value) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("DecreaseGem")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "DecreaseGem")) {
         collection->GemData.Value =
             std::max(0, Platform::Saturating::Subtract(collection->GemData.Value, value));
         GemChanged(*collection);
@@ -97,14 +104,16 @@ void CurrencyManager::DecreaseGem(int value) {
 }
 
 void CurrencyManager::UpdateGem(int value) {
-    if (CurrencyDataRepositoryCollection* collection = Collection("UpdateGem")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "UpdateGem")) {
         collection->GemData.Value = value;
         GemChanged(*collection);
     }
 }
 
 void CurrencyManager::ResetGem() {
-    if (CurrencyDataRepositoryCollection* collection = Collection("ResetGem")) {
+    if (CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "ResetGem")) {
         collection->GemData.Value = 0;
         GemChanged(*collection);
     }
@@ -123,17 +132,20 @@ void CurrencyManager::GemChanged(const CurrencyDataRepositoryCollection& collect
 // --- the views ---
 
 void CurrencyManager::RefreshCoinUI() {
-    if (const CurrencyDataRepositoryCollection* collection = Collection("RefreshCoinUI"))
+    if (const CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "RefreshCoinUI"))
         RaiseCoinValueChanged(collection->CoinData.Value);
 }
 
 void CurrencyManager::RefreshGemUI() {
-    if (const CurrencyDataRepositoryCollection* collection = Collection("RefreshGemUI"))
+    if (const CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "RefreshGemUI"))
         RaiseGemValueChanged(collection->GemData.Value);
 }
 
 void CurrencyManager::RefreshCurrencyUI() {
-    if (const CurrencyDataRepositoryCollection* collection = Collection("RefreshCurrencyUI")) {
+    if (const CurrencyDataRepositoryCollection* collection =
+            App::NeedData<App::RepositorySlot::Currency>("CurrencyManager", "RefreshCurrencyUI")) {
         RaiseCoinValueChanged(collection->CoinData.Value);
         RaiseGemValueChanged(collection->GemData.Value);
     }

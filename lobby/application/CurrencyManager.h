@@ -72,8 +72,6 @@ protected:
     void OnEnd() override {}
 
 private:
-    // The loaded collection, or nullptr after one skip line naming `step`.
-    static Data::CurrencyDataRepositoryCollection* Collection(const char* step);
     // Step 1 done by the caller: save, then the change event with the balance as it stands.
     void CoinChanged(const Data::CurrencyDataRepositoryCollection& collection);
     void GemChanged(const Data::CurrencyDataRepositoryCollection& collection);

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -35,31 +35,27 @@ constexpr const char* OWNER = "LevelManager";
 
 // --- the record ---
 
-Data::LevelDataRepositoryCollection* LevelManager::Collection(const char* step) const {
-    Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
-    Data::LevelDataRepositoryCollection* collection = repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) Core::Missing(OWNER, step, "LevelDataRepository");
-    return collection;
-}
-
 void LevelManager::Save(const char* step) {
     if (Data::LevelDataRepository* repository = App::Need<App::RepositorySlot::Level>(OWNER, step))
         repository->Save();
 }
 
 int LevelManager::Level() const {
-    const Data::LevelDataRepositoryCollection* collection = Collection("Level");
+    const Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "Level");
     return collection ? collection->PlayerLevelData.Level : 0;
 }
 
 int LevelManager::Xp() const {
-    const Data::LevelDataRepositoryCollection* collection = Collection("Xp");
+    const Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "Xp");
     return collection ? collection->PlayerLevelData.Xp : 0;
 }
 
 const Data::PlayerLevelData& LevelManager::PlayerLevelData() const {
     static const Data::PlayerLevelData none;
-    const Data::LevelDataRepositoryCollection* collection = Collection("PlayerLevelData");
+    const Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "PlayerLevelData");
     return collection ? collection->PlayerLevelData : none;
 }
 
@@ -70,7 +66,8 @@ int LevelManager::GetTargetXp() const {
 }
 
 int LevelManager::GetTargetXp(int level) const {
-    const Data::LevelDataRepositoryCollection* collection = Collection("GetTargetXp");
+    const Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "GetTargetXp");
     if (collection == nullptr) return std::numeric_limits<int>::max();
     return Data::LevelTable::TargetXp(collection->LevelInfoDataList, collection->LevelInfoConfigData, level);
 }
@@ -80,14 +77,9 @@ int LevelManager::GetXpLeftToLevelUp() const {
 }
 
 std::optional<Data::LevelUpGemRewardConfigData> LevelManager::GetLevelUpGemRewardConfigData(int level) const {
-    const Data::LevelUpConfigDataRepository* config =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::LevelUpConfig>();
     const Data::LevelUpConfigDataRepositoryCollection* collection =
-        config ? config->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing(OWNER, "GetLevelUpGemRewardConfigData", "LevelUpConfigDataRepository");
-        return std::nullopt;
-    }
+        App::NeedData<App::ConfigRepositorySlot::LevelUpConfig>(OWNER, "GetLevelUpGemRewardConfigData");
+    if (collection == nullptr) return std::nullopt;
     for (const Data::LevelUpGemRewardConfigData& row : collection->GemRewardList)
         if (row.Level == level) return row;
     return std::nullopt;
@@ -96,7 +88,8 @@ std::optional<Data::LevelUpGemRewardConfigData> LevelManager::GetLevelUpGemRewar
 // --- changes ---
 
 void LevelManager::Init() {
-    Data::LevelDataRepositoryCollection* collection = Collection("Init");
+    Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "Init");
     if (collection == nullptr) return;
     Data::PlayerLevelData& player = collection->PlayerLevelData;
     const auto& rows = collection->LevelInfoDataList;
@@ -109,7 +102,8 @@ void LevelManager::Init() {
 }
 
 void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
-    Data::LevelDataRepositoryCollection* collection = Collection("IncreaseXp");
+    Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "IncreaseXp");
     if (collection == nullptr) return;
     std::int64_t added = value;
     const std::int64_t target = GetTargetXp();
@@ -119,7 +113,7 @@ void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
         added = added + before - target;
     }
     // LevelUp's handlers may have reloaded the repository: ask again.
-    collection = Collection("IncreaseXp");
+    collection = App::NeedData<App::RepositorySlot::Level>(OWNER, "IncreaseXp");
     if (collection == nullptr) return;
     // Sums that a huge XP value could carry past an int stay at its ends.
     collection->PlayerLevelData.Xp = Platform::Saturating::Narrow(collection->PlayerLevelData.Xp + added);
@@ -132,7 +126,8 @@ void LevelManager::IncreaseXp(int value, bool allowAnalytic) {
 }
 
 void LevelManager::LevelUp(bool allowAnalytic) {
-    Data::LevelDataRepositoryCollection* collection = Collection("LevelUp");
+    Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "LevelUp");
     if (collection == nullptr) return;
     Platform::Saturating::Increase(collection->PlayerLevelData.Level);
     collection->PlayerLevelData.Xp = 0;
@@ -153,9 +148,9 @@ void LevelManager::GiveLevelUpRewards() {
 }
 
 void LevelManager::SendCourtUnlocked() {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
-    const Data::CourtConfigDataRepositoryCollection* collection = courts ? courts->DataCollection() : nullptr;
-    if (collection == nullptr) return Core::Missing(OWNER, "LevelUp", "CourtConfigDataRepository");
+    const Data::CourtConfigDataRepositoryCollection* collection =
+        App::NeedData<App::ConfigRepositorySlot::CourtConfig>(OWNER, "LevelUp");
+    if (collection == nullptr) return;
     const int level = Level();
     const auto& list = collection->CourtConfigInfoDataList;
     const auto court = std::find_if(list.begin(), list.end(), [level](const Data::CourtConfigInfoData& c) {
@@ -188,7 +183,8 @@ void LevelManager::SendCourtUnlocked() {
 }
 
 void LevelManager::ResetLevel() {
-    Data::LevelDataRepositoryCollection* collection = Collection("ResetLevel");
+    Data::LevelDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::Level>(OWNER, "ResetLevel");
     if (collection == nullptr) return;
     collection->PlayerLevelData.Level = 1;
     collection->PlayerLevelData.Xp = 0;

@@ -70,7 +70,6 @@ private:
     void LevelUp(bool allowAnalytic);
     void GiveLevelUpRewards();
     void SendCourtUnlocked();
-    Data::LevelDataRepositoryCollection* Collection(const char* step) const;
     void Save(const char* step);
 };
 

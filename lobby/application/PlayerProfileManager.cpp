@@ -4,10 +4,11 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateDataRepository.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_UpdatePlayerProfileData.h"
 #include "backend/commands/PlayFabCommandManager.h"
@@ -26,7 +27,6 @@
 #include "platform/numeric/Saturating.h"
 #include "platform/random/Random.h"
 #include "platform/storage/SettingsStore.h"
-#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -47,28 +47,23 @@ std::string LastCountryCode(const std::optional<Platform::PlayFab::PlayerProfile
 PlayerProfileManager::PlayerProfileManager() = default;
 PlayerProfileManager::~PlayerProfileManager() = default;
 
-Data::PlayerProfileDataRepository* PlayerProfileManager::Repository(const char* step) {
-    Data::PlayerProfileDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>();
-    if (repository == nullptr || repository->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "PlayerProfileDataRepository");
-        return nullptr;
-    }
-    return repository;
-}
-
 void PlayerProfileManager::Save() {
-    if (Data::PlayerProfileDataRepository* repository = Repository("Save")) repository->Save();
+    if (Data::PlayerProfileDataRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "Save"))
+        repository->Save();
 }
 
 Data::PlayerProfileData& PlayerProfileManager::PlayerProfileData() {
-    if (Data::PlayerProfileDataRepository* repository = Repository("PlayerProfileData"))
+    if (Data::PlayerProfileDataRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "PlayerProfileData"))
         return repository->DataCollection()->PlayerProfileData;
     _unloaded = {};
     return _unloaded;
 }
 
 const std::vector<std::string>& PlayerProfileManager::PlayerProfileAvatarIdList() {
-    if (Data::PlayerProfileDataRepository* repository = Repository("PlayerProfileAvatarIdList"))
+    if (Data::PlayerProfileDataRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "PlayerProfileAvatarIdList"))
         return repository->DataCollection()->PlayerProfileAvatarIdList;
     _unloadedAvatarIdList.clear();
     return _unloadedAvatarIdList;
@@ -119,7 +114,7 @@ void PlayerProfileManager::OnBegin() {
     _command_GetPlayerProfile = std::make_unique<GetPlayerProfile>();
     _command_GetPlayerProfile->Begin();
 
-    if (Repository("OnBegin") != nullptr) {
+    if (App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "OnBegin") != nullptr) {
         Data::PlayerProfileData& profile = PlayerProfileData();
         // Only while there is no name: a generated name is kept over every later launch.
         if (!profile.Name || profile.Name->empty()) {
@@ -150,7 +145,8 @@ void PlayerProfileManager::OnUnRegister() {
 // --- changes ---
 
 void PlayerProfileManager::SetName(const std::string& name) {
-    Data::PlayerProfileDataRepository* repository = Repository("SetName");
+    Data::PlayerProfileDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "SetName");
     if (repository == nullptr) return;
     Data::PlayerProfileData& profile = repository->DataCollection()->PlayerProfileData;
     if (profile.Name && *profile.Name == name) return;
@@ -162,7 +158,8 @@ void PlayerProfileManager::SetName(const std::string& name) {
 }
 
 void PlayerProfileManager::SetAvatar(const std::string& avatarId) {
-    Data::PlayerProfileDataRepository* repository = Repository("SetAvatar");
+    Data::PlayerProfileDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "SetAvatar");
     if (repository == nullptr) return;
     repository->DataCollection()->PlayerProfileData.AvatarId = avatarId;
     if (OnAvatarChangedEvent.HasHandlers())
@@ -171,7 +168,8 @@ void PlayerProfileManager::SetAvatar(const std::string& avatarId) {
 }
 
 void PlayerProfileManager::SetBall(const std::string& ballId) {
-    Data::PlayerProfileDataRepository* repository = Repository("SetBall");
+    Data::PlayerProfileDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "SetBall");
     if (repository == nullptr) return;
     repository->DataCollection()->PlayerProfileData.BallId = ballId;
     if (OnBallChangedEvent.HasHandlers())
@@ -185,7 +183,8 @@ void PlayerProfileManager::UpdatePlayerProfileDataRequest() {
     auto* command = Infrastructure::Backend::Command<PFC_UpdatePlayerProfileData>();
     if (command == nullptr) return;
     // Without the player's record the backend would be sent a blank profile over the real one.
-    Data::PlayerProfileDataRepository* repository = Repository("UpdatePlayerProfileDataRequest");
+    Data::PlayerProfileDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "UpdatePlayerProfileDataRequest");
     if (repository == nullptr) return;
     const Data::PlayerProfileData& profile = repository->DataCollection()->PlayerProfileData;
     PlayerProfileRequestData parameters;
@@ -215,8 +214,8 @@ void PlayerProfileManager::OnUpdateSuccess(const PFC_UpdatePlayerProfileData::Re
                             OWNER);
         return;
     }
-    if (Data::PlayerProfileDataRepository* repository =
-            Repository("OnRequestSuccess_PlayerProfileDataUpdate"))
+    if (Data::PlayerProfileDataRepository* repository = App::NeedLoaded<App::RepositorySlot::PlayerProfile>(
+            OWNER, "OnRequestSuccess_PlayerProfileDataUpdate"))
         repository->DataCollection()->PlayerProfileData.AvatarId = profileImage;
 }
 
@@ -227,7 +226,8 @@ void PlayerProfileManager::OnUpdateFail(const Platform::BackendError& error) {
 void PlayerProfileManager::OnGetPlayerProfileSuccess(const GetPlayerProfile::Result& result) {
     // A profile without locations means the backend knows no country now: a country
     // known before is cleared. Held in memory; saved with the repository's next save.
-    if (Data::PlayerProfileDataRepository* repository = Repository("OnRequestSuccess_GetPlayerProfile"))
+    if (Data::PlayerProfileDataRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "OnRequestSuccess_GetPlayerProfile"))
         repository->DataCollection()->PlayerProfileData.CountryCode = LastCountryCode(result.PlayerProfile);
 }
 
@@ -238,7 +238,8 @@ void PlayerProfileManager::OnGetPlayerProfileFail(const Platform::BackendError& 
 // --- valuable player ---
 
 bool PlayerProfileManager::GetPlayerValuableState() {
-    Data::PlayerProfileDataRepository* repository = Repository("GetPlayerValuableState");
+    Data::PlayerProfileDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "GetPlayerValuableState");
     if (repository == nullptr) return false;
     const std::string& countryCode = repository->DataCollection()->PlayerProfileData.CountryCode;
     if (countryCode.empty()) return false;
@@ -253,7 +254,8 @@ bool PlayerProfileManager::GetPlayerValuableState() {
 }
 
 void PlayerProfileManager::SetPlayerValuableState(bool state) {
-    Data::PlayerProfileDataRepository* repository = Repository("SetPlayerValuableState");
+    Data::PlayerProfileDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::PlayerProfile>(OWNER, "SetPlayerValuableState");
     if (repository == nullptr) return;
     repository->SetPlayerValuableState(state);
     repository->Save();
@@ -265,14 +267,9 @@ void PlayerProfileManager::SetPlayerValuableState(bool state) {
 // --- profile-name popup ---
 
 bool PlayerProfileManager::AllowShowProfileNamePopup() {
-    const Data::ProfileConfigDataRepository* config =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::ProfileConfig>();
     const Data::ProfileConfigDataRepositoryCollection* profileConfig =
-        config ? config->DataCollection() : nullptr;
-    if (profileConfig == nullptr) {
-        Core::Missing(OWNER, "AllowShowProfileNamePopup", "ProfileConfigDataRepository");
-        return false;
-    }
+        App::NeedData<App::ConfigRepositorySlot::ProfileConfig>(OWNER, "AllowShowProfileNamePopup");
+    if (profileConfig == nullptr) return false;
     if (Helpers::PlayerLevel::Current() < profileConfig->ProfilePopupRequiredLevel) return false;
     if (Platform::SettingsStore::Shared().GetInt(
             Backend::PlayFabServiceModulePlayerData::TITLE_DISPLAYNAME_SET, 0) != 0)

@@ -108,8 +108,6 @@ private:
     void OnGetPlayerProfileSuccess(const GetPlayerProfile::Result& result);
     void OnGetPlayerProfileFail(const Platform::BackendError& error);
 
-    // The loaded repository; nullptr with one skip line naming `step` while it is not loaded.
-    Data::PlayerProfileDataRepository* Repository(const char* step);
     void Save();
 
     std::unique_ptr<GetPlayerProfile> _command_GetPlayerProfile;

@@ -9,7 +9,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "backend/commands/PFC_GrantVirtualCurrency.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "cards/application/CardManager.h"
@@ -217,7 +217,8 @@ int RewardManager::RequestCommand_GrantOwedRewards(
     }
 
     // On disk before any card is added or any grant goes.
-    Data::RewardOutboxDataRepository* outbox = Outbox("RequestCommand_GrantOwedRewards");
+    Data::RewardOutboxDataRepository* outbox =
+        App::NeedLoaded<App::RepositorySlot::RewardOutbox>(OWNER, "RequestCommand_GrantOwedRewards");
     if (outbox != nullptr) {
         outbox->DataCollection()->EntryList.push_back(entry);
         outbox->Save();
@@ -249,7 +250,8 @@ bool RewardManager::GiveCards(Data::RewardOutboxEntryData& entry) {
 }
 
 void RewardManager::SendOutbox() {
-    Data::RewardOutboxDataRepository* outbox = Outbox("SendOutbox");
+    Data::RewardOutboxDataRepository* outbox =
+        App::NeedLoaded<App::RepositorySlot::RewardOutbox>(OWNER, "SendOutbox");
     if (outbox == nullptr) return;
     std::vector<Data::RewardOutboxEntryData>& entries = outbox->DataCollection()->EntryList;
     if (entries.empty()) return;
@@ -287,19 +289,11 @@ bool RewardManager::IsQueuedOrOnTheWire(const std::string& grantId) const {
 
 void RewardManager::Settle(const std::string& grantId, const char* why) {
     if (grantId.empty()) return;
-    Data::RewardOutboxDataRepository* outbox = Outbox("Settle");
+    Data::RewardOutboxDataRepository* outbox =
+        App::NeedLoaded<App::RepositorySlot::RewardOutbox>(OWNER, "Settle");
     if (outbox == nullptr || !outbox->Remove(grantId)) return;
     outbox->Save();
     Log::Info("[{0}] - Settle: grant {1} {2}; it has left the outbox", OWNER, grantId, why);
-}
-
-Data::RewardOutboxDataRepository* RewardManager::Outbox(const char* step) {
-    Data::RewardOutboxDataRepository* outbox = App::RepositoryContainer::Instance().Get<App::RepositorySlot::RewardOutbox>();
-    if (outbox == nullptr || outbox->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "RewardOutboxDataRepository");
-        return nullptr;
-    }
-    return outbox;
 }
 
 void RewardManager::RaiseFailed(int ticket) {

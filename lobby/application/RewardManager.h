@@ -116,7 +116,6 @@ private:
     bool IsQueuedOrOnTheWire(const std::string& grantId) const;
     // Takes the entry out of the outbox and saves it; nothing for an empty or unknown id.
     static void Settle(const std::string& grantId, const char* why);
-    static Data::RewardOutboxDataRepository* Outbox(const char* step);
     // Sends queued grants while none is on the wire (or the one on it is given up on).
     void SendQueued();
     void CheckLostAnswerLater();

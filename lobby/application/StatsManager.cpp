@@ -32,25 +32,19 @@ constexpr int COMBO_BONUS_FREE_BASKETS = 4;
 
 }  // namespace
 
-StatsDataCollection* StatsManager::Collection(const char* step) {
-    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>();
-    StatsDataCollection* collection = repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) Core::Missing("StatsManager", step, "StatsDataRepository");
-    return collection;
-}
-
 void StatsManager::Save() {
     App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->Save();
 }
 
 const Data::StatsData& StatsManager::Stats() const {
     static const Data::StatsData none;
-    const StatsDataCollection* collection = Collection("Stats");
+    const StatsDataCollection* collection =
+        App::NeedData<App::RepositorySlot::Stats>("StatsManager", "Stats");
     return collection ? collection->StatsData : none;
 }
 
 void StatsManager::OnBegin() {
-    StatsDataCollection* collection = Collection("OnBegin");
+    StatsDataCollection* collection = App::NeedData<App::RepositorySlot::Stats>("StatsManager", "OnBegin");
     if (collection == nullptr) return;
     StatsCareerData& career = collection->StatsData.CareerData;
     if (career.RegisterDay != Platform::DateTime::MinValue()) return;
@@ -67,11 +61,14 @@ void StatsManager::CountLoss(Data::StatsData& stats) {
 }
 
 void StatsManager::IncreaseLoseStreak() {
-    if (StatsDataCollection* collection = Collection("IncreaseLoseStreak")) CountLoss(collection->StatsData);
+    if (StatsDataCollection* collection =
+            App::NeedData<App::RepositorySlot::Stats>("StatsManager", "IncreaseLoseStreak"))
+        CountLoss(collection->StatsData);
 }
 
 void StatsManager::DistributeGameData(const Data::GameStatsData& data) {
-    StatsDataCollection* collection = Collection("DistributeGameData");
+    StatsDataCollection* collection =
+        App::NeedData<App::RepositorySlot::Stats>("StatsManager", "DistributeGameData");
     if (collection == nullptr) return;
     Data::StatsData& stats = collection->StatsData;
     StatsCareerData& career = stats.CareerData;
@@ -153,14 +150,16 @@ void StatsManager::SendPlayerStats(const StatsCareerData& career) const {
 }
 
 void StatsManager::AddTotalCardDataAmount(int amount) {
-    if (StatsDataCollection* collection = Collection("AddTotalCardDataAmount")) {
+    if (StatsDataCollection* collection =
+            App::NeedData<App::RepositorySlot::Stats>("StatsManager", "AddTotalCardDataAmount")) {
         Saturating::Increase(collection->StatsData.CareerData.TotalCard, amount);
         Save();
     }
 }
 
 void StatsManager::AddTotalUsedCardDataAmount(int amount) {
-    if (StatsDataCollection* collection = Collection("AddTotalUsedCardDataAmount")) {
+    if (StatsDataCollection* collection =
+            App::NeedData<App::RepositorySlot::Stats>("StatsManager", "AddTotalUsedCardDataAmount")) {
         Saturating::Increase(collection->StatsData.CareerData.TotalUsedCard, amount);
         Save();
     }

@@ -44,8 +44,6 @@ protected:
     void OnEnd() override {}
 
 private:
-    // The loaded collection, or nullptr after one skip line naming `step`.
-    static Data::StatsDataCollection* Collection(const char* step);
     static void Save();
     static void CountLoss(Data::StatsData& stats);
     void SendPlayerStats(const Data::StatsCareerData& career) const;

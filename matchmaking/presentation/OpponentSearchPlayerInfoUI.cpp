@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
+#include "app/Need.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
 #include "characters/application/data/CharacterData.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "platform/core/Log.h"
 #include "platform/widgets/Image.h"
@@ -29,13 +29,8 @@ constexpr const char* OWNER = "OpponentSearchPlayerInfoUI";
 // The character's configuration: the premium one for a premium character, else the default
 // one. The character manager only hands this on from the character config.
 const Data::CharacterConfigData* FindConfig(const Data::CharacterData& character, CharacterRarity& rarity) {
-    const Data::CharacterConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>();
-    const auto* characters = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (characters == nullptr) {
-        Core::Missing(OWNER, "SetCharacter", "CharacterConfigDataRepository");
-        return nullptr;
-    }
+    const auto* characters = App::NeedData<App::ConfigRepositorySlot::CharacterConfig>(OWNER, "SetCharacter");
+    if (characters == nullptr) return nullptr;
     if (character.Type == Data::CharacterType::Premium) {
         for (const auto& config : characters->PremiumCharacterConfigDataList)
             if (config.Id == character.Id) {

@@ -506,3 +506,38 @@ TEST_F(ConfigRepositoryContainerTest, EachSlotHoldsItsOwnConfigAndNeedNamesAClea
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BoxConfigDataRepository"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "StoreConfigDataRepository"), 0);
 }
+
+// NeedData answers a loaded repository's collection as its own type, and NeedLoaded the
+// repository; before the load and once DeInit has cleared the slot both write the one skip
+// line naming the repository and answer nullptr.
+TEST_F(ConfigRepositoryContainerTest, NeedDataAnswersTheLoadedCollectionOrNamesTheRepository) {
+    using App::ConfigRepositorySlot;
+    static_assert(std::is_same_v<decltype(App::NeedData<ConfigRepositorySlot::CourtConfig>("", "")),
+                                 Data::CourtConfigDataRepositoryCollection*>);
+    static_assert(std::is_same_v<decltype(App::NeedLoaded<ConfigRepositorySlot::CourtConfig>("", "")),
+                                 Data::CourtConfigDataRepository*>);
+    ASSERT_NE(container.Get<ConfigRepositorySlot::CourtConfig>(), nullptr) << "made by Init, not loaded yet";
+    EXPECT_EQ(App::NeedData<ConfigRepositorySlot::CourtConfig>("Caller", "BeforeLoad"), nullptr);
+    EXPECT_EQ(App::NeedLoaded<ConfigRepositorySlot::AdConfig>("Caller", "BeforeLoad"), nullptr);
+    EXPECT_TRUE(log.Contains("[Caller] - BeforeLoad: CourtConfigDataRepository is missing, skipped"));
+    EXPECT_TRUE(log.Contains("[Caller] - BeforeLoad: AdConfigDataRepository is missing, skipped"));
+
+    container.Launch();
+    Data::CourtConfigDataRepository* courts = container.Get<ConfigRepositorySlot::CourtConfig>();
+    ASSERT_NE(courts->DataCollection(), nullptr);
+    EXPECT_EQ(App::NeedData<ConfigRepositorySlot::CourtConfig>("Caller", "Loaded"), courts->DataCollection());
+    EXPECT_EQ(App::NeedLoaded<ConfigRepositorySlot::CourtConfig>("Caller", "Loaded"), courts);
+    EXPECT_EQ(App::NeedData<ConfigRepositorySlot::AdConfig>("Caller", "Loaded"),
+              container.Get<ConfigRepositorySlot::AdConfig>()->DataCollection());
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "CourtConfigDataRepository"), 1) << "only before the load";
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "AdConfigDataRepository"), 1);
+
+    container.DeInit();
+    EXPECT_EQ(App::NeedData<ConfigRepositorySlot::CourtConfig>("Caller", "Cleared"), nullptr);
+    EXPECT_EQ(App::NeedLoaded<ConfigRepositorySlot::BoxConfig>("Caller", "Cleared"), nullptr);
+    EXPECT_NE(App::NeedData<ConfigRepositorySlot::StoreConfig>("Caller", "Cleared"), nullptr) << "not cleared";
+    EXPECT_TRUE(log.Contains("[Caller] - Cleared: CourtConfigDataRepository is missing, skipped"));
+    EXPECT_TRUE(log.Contains("[Caller] - Cleared: BoxConfigDataRepository is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "CourtConfigDataRepository"), 2);
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "StoreConfigDataRepository"), 0);
+}

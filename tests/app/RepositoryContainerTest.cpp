@@ -357,3 +357,23 @@ TEST_F(RepositoryContainerTest, EachSlotHoldsItsOwnRepositoryInListOrder) {
     EXPECT_EQ(App::Need<RepositorySlot::Settings>("Caller", "Step"), container.Get<RepositorySlot::Settings>());
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BoxDataRepository"), 0);
 }
+
+// A player repository answers NeedData with its collection once the launch has loaded it;
+// made but not loaded yet, the one skip line names it.
+TEST_F(RepositoryContainerTest, NeedDataAnswersAPlayerCollectionOnlyOnceLoaded) {
+    using App::RepositorySlot;
+    static_assert(std::is_same_v<decltype(App::NeedData<RepositorySlot::Level>("", "")),
+                                 Data::LevelDataRepositoryCollection*>);
+    ASSERT_NE(container.Get<RepositorySlot::Level>(), nullptr);
+    EXPECT_EQ(App::NeedData<RepositorySlot::Level>("Caller", "Early"), nullptr);
+    EXPECT_EQ(App::NeedLoaded<RepositorySlot::RewardOutbox>("Caller", "Early"), nullptr);
+    EXPECT_TRUE(log.Contains("[Caller] - Early: LevelDataRepository is missing, skipped"));
+    EXPECT_TRUE(log.Contains("[Caller] - Early: RewardOutboxDataRepository is missing, skipped"));
+
+    container.Launch();
+    ASSERT_NE(container.Get<RepositorySlot::Level>()->DataCollection(), nullptr);
+    EXPECT_EQ(App::NeedData<RepositorySlot::Level>("Caller", "Late"), container.Get<RepositorySlot::Level>()->DataCollection());
+    EXPECT_EQ(App::NeedLoaded<RepositorySlot::RewardOutbox>("Caller", "Late"), container.Get<RepositorySlot::RewardOutbox>());
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "LevelDataRepository"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "RewardOutboxDataRepository"), 1);
+}

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "app/ConfigRepositoryContainer.h"
-#include "app/RepositoryContainer.h"
+#include "app/Need.h"
+#include "app/RepositorySlot.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/data/CourtStateDataRepository.h"
@@ -17,13 +18,11 @@ constexpr const char* OWNER = "FreeBoxCalculator";
 }  // namespace
 
 std::string FreeBoxCalculator::RollFreeBox() {
-    const Data::CourtStateDataRepository* courtStates = App::RepositoryContainer::Instance().Get<App::RepositorySlot::CourtState>();
+    const Data::CourtStateDataRepository* courtStates =
+        App::Need<App::RepositorySlot::CourtState>(OWNER, "RollFreeBox");
+    if (courtStates == nullptr) return {};
     const Data::BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     const Data::FreeBoxConfigData* config = boxes != nullptr ? boxes->GetFreeBoxConfigData() : nullptr;
-    if (courtStates == nullptr) {
-        Core::Missing(OWNER, "RollFreeBox", "CourtStateDataRepository");
-        return {};
-    }
     if (config == nullptr) {
         Core::Missing(OWNER, "RollFreeBox", "BoxConfigDataRepository (FreeBoxConfigData)");
         return {};

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
+#include "app/Need.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
@@ -19,13 +20,9 @@ using Platform::Decimal;
 constexpr const char* OWNER = "PriceCalculator";
 
 const Data::BoxPriceConfigData* FindPriceConfig(const char* step) {
-    const Data::BoxConfigDataRepository* repository = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
-    const Data::BoxConfigDataCollection* collection = repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing(OWNER, step, "BoxConfigDataRepository");
-        return nullptr;
-    }
-    return &collection->PriceConfigData;
+    const Data::BoxConfigDataCollection* collection =
+        App::NeedData<App::ConfigRepositorySlot::BoxConfig>(OWNER, step);
+    return collection != nullptr ? &collection->PriceConfigData : nullptr;
 }
 
 int InstantPrice(const std::string& itemId, const std::vector<Data::TimedBoxConfigData>& boxConfigList,

@@ -5,19 +5,20 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
-#include "app/RepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
+#include "app/Need.h"
+#include "app/RepositorySlot.h"
+#include "app/TutorialHelper.h"
+#include "app/timing/DurationManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/application/data/BoxInventoryItemData.h"
 #include "boxes/application/data/BoxNameParse.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
-#include "app/TutorialHelper.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -33,11 +34,6 @@ constexpr const char* COURT_ID = "CourtId";
 constexpr const char* UNLOCK_INFORMATION = "UnlockInformation";
 constexpr const char* BOX_ITEM_TYPE = "Box";
 constexpr const char* IN_PROGRESS = "InProgress";
-
-const BoxConfigDataRepository* BoxConfig() {
-    const BoxConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
-    return config != nullptr && config->DataCollection() != nullptr ? config : nullptr;
-}
 
 const std::string* Find(const CustomData& data, const char* key) {
     auto it = data.find(key);
@@ -112,11 +108,9 @@ void BoxDataRepository::CreateInventoryBoxItems(const std::vector<ItemInstance>&
 
     // Unknown progress (the tutorial's file not loaded) leaves the tutorial box as it is: a
     // tutorial box made then would reach a player who finished the tutorial long ago.
-    const TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
-    const TutorialDataRepositoryCollection* progress =
-        tutorial != nullptr ? tutorial->DataCollection() : nullptr;
-    if (progress == nullptr)
-        return Core::Missing("BoxDataRepository", "CreateInventoryBoxItems", "TutorialDataRepository");
+    if (App::NeedData<App::RepositorySlot::Tutorial>("BoxDataRepository", "CreateInventoryBoxItems") ==
+        nullptr)
+        return;
     if (Application::Helpers::TutorialHelper::IsPartCompleted(Common::TutorialPartId::Box,
                                                               "BoxDataRepository"))
         return;
@@ -139,11 +133,9 @@ std::unique_ptr<TimedBoxData> BoxDataRepository::CreateTimedBoxData(const ItemIn
         if (!count) return skip("WatchedAdCount \"" + *text + "\" is no whole number");
         watchedAdCount = *count;
     }
-    const BoxConfigDataRepository* configs = BoxConfig();
-    if (configs == nullptr) {
-        Core::Missing(ClassName().c_str(), "CreateTimedBoxData", "BoxConfigDataRepository");
-        return nullptr;
-    }
+    const BoxConfigDataRepository* configs =
+        App::NeedLoaded<App::ConfigRepositorySlot::BoxConfig>(ClassName(), "CreateTimedBoxData");
+    if (configs == nullptr) return nullptr;
     const TimedBoxConfigData* config = configs->GetTimedBoxConfigData(item.ItemId);
     if (config == nullptr) return skip("no timed box configuration for ItemId " + item.ItemId);
 
@@ -178,11 +170,9 @@ std::unique_ptr<TimedBoxData> BoxDataRepository::CreateTimedBoxData(const ItemIn
 }
 
 std::optional<DefaultBoxData> BoxDataRepository::CreateDefaultBoxData(const ItemInstance& item) const {
-    const BoxConfigDataRepository* configs = BoxConfig();
-    if (configs == nullptr) {
-        Core::Missing(ClassName().c_str(), "CreateDefaultBoxData", "BoxConfigDataRepository");
-        return std::nullopt;
-    }
+    const BoxConfigDataRepository* configs =
+        App::NeedLoaded<App::ConfigRepositorySlot::BoxConfig>(ClassName(), "CreateDefaultBoxData");
+    if (configs == nullptr) return std::nullopt;
     const DefaultBoxConfigData* config = configs->GetDefaultBoxConfigData(item.ItemId);
     if (config == nullptr) {
         Platform::Log::Warning(
@@ -205,11 +195,9 @@ void BoxDataRepository::ClearTutorialBoxData() {
 }
 
 std::unique_ptr<TimedBoxData> BoxDataRepository::CreateTutorialBoxData() const {
-    const BoxConfigDataRepository* configs = BoxConfig();
-    if (configs == nullptr) {
-        Core::Missing(ClassName().c_str(), "CreateTutorialBoxData", "BoxConfigDataRepository");
-        return nullptr;
-    }
+    const BoxConfigDataRepository* configs =
+        App::NeedLoaded<App::ConfigRepositorySlot::BoxConfig>(ClassName(), "CreateTutorialBoxData");
+    if (configs == nullptr) return nullptr;
     const TimedBoxConfigData& config = *configs->GetTutorialBoxConfigData();
     auto box = std::make_unique<TimedBoxData>();
     box->Id = TUTORIAL_BOX_ID;

@@ -5,7 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Config.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
@@ -72,14 +72,9 @@ int GameStateManager::TurnDurationFor(const Data::MatchConfigData& config, const
 
 int GameStateManager::ChooseTurnDuration() const {
     // Read from the config repository until the matchmaking manager hands it out.
-    Data::MatchmakingConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::MatchmakingConfig>();
     const Data::MatchmakingConfigDataRepositoryCollection* collection =
-        repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing("GameStateManager", "Init", "MatchmakingConfigDataRepository");
-        return Config::TURN_DURATION;
-    }
+        App::NeedData<App::ConfigRepositorySlot::MatchmakingConfig>("GameStateManager", "Init");
+    if (collection == nullptr) return Config::TURN_DURATION;
     return TurnDurationFor(collection->MatchConfig, "GameStateManager", "Init");
 }
 

@@ -86,11 +86,6 @@ const Data::AIShotConfigDataCollection* ShotConfigCollection() {
     return shots != nullptr ? shots->DataCollection() : nullptr;
 }
 
-const Data::AICardConfigDataCollection* CardConfigCollection() {
-    const Data::AICardConfigDataRepository* cards = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>();
-    return cards != nullptr ? cards->DataCollection() : nullptr;
-}
-
 // The current court, or empty (logged) outside a started match.
 std::string CurrentCourtId(const char* step) {
     App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, step);
@@ -163,20 +158,18 @@ void GameAIModule::InitCardUseTimeDataList() {
     if (decks == nullptr) return;
     const Application::Managers::DeckManager::Deck& deck = decks->GetDeck(UserType::Enemy);
     if (!deck.empty()) {
-        const Data::AICardConfigDataRepository* config =
-            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>();
         const std::string courtId = CurrentCourtId("Init");
+        const Data::AICardConfigDataRepository* config =
+            App::Need<App::ConfigRepositorySlot::AICardConfig>(OWNER, "Init");
         const Data::AICardUseTimeCourtConfigData* court =
             config != nullptr ? config->GetAICardUseTimeCourtConfigData(courtId) : nullptr;
-        if (config == nullptr) {
-            Core::Missing(OWNER, "Init", "AICardConfigDataRepository");
-        } else if (court == nullptr) {
+        if (config != nullptr && court == nullptr) {
             // Without the court's times the opponent cannot know when to play: it keeps its cards.
             Platform::Log::Warning(
                 "[GameAIModule] - Init: court {0} has no card-use times, the opponent plays none of its {1} "
                 "cards",
                 courtId, deck.size());
-        } else {
+        } else if (court != nullptr) {
             for (const Data::CardData& card : deck) {
                 const auto& times = court->AICardUseTimeDataList;
                 const auto entry =
@@ -445,11 +438,9 @@ bool GameAIModule::AllowUseClutchPlus10Card() const {
     int player = 0;
     int enemy = 0;
     if (!Scores("AllowUseClutchPlus10Card", player, enemy)) return false;
-    const Data::AICardConfigDataCollection* config = CardConfigCollection();
-    if (config == nullptr) {
-        Core::Missing(OWNER, "AllowUseClutchPlus10Card", "AICardConfigDataRepository");
-        return player > enemy;
-    }
+    const Data::AICardConfigDataCollection* config =
+        App::NeedData<App::ConfigRepositorySlot::AICardConfig>(OWNER, "AllowUseClutchPlus10Card");
+    if (config == nullptr) return player > enemy;
     return player > enemy || enemy >= player + config->AICardUseClutchPlus10ScoreThreshold;
 }
 

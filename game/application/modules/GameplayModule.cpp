@@ -6,9 +6,9 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
@@ -67,11 +67,9 @@ InputManager* GameplayModule::Input() {
 
 void GameplayModule::OnBuild() {
     HoopSide playerSide = HoopSide::Left;
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
-    if (settings != nullptr && settings->DataCollection() != nullptr)
+    if (Data::SettingsDataRepository* settings =
+            App::NeedLoaded<App::RepositorySlot::Settings>(OWNER, "OnBuild"))
         playerSide = settings->GetPlayerHoopSide();
-    else
-        Core::Missing(OWNER, "OnBuild", "SettingsDataRepository");
     _userHoopSideDictionary = {{UserType::Player, playerSide}, {UserType::Enemy, OtherSide(playerSide)}};
     _userCardSideDictionary = {{UserType::Player, CardSide::Left}, {UserType::Enemy, CardSide::Right}};
 }
@@ -167,11 +165,9 @@ bool GameplayModule::AllowRestartGame() const {
         Core::Missing(OWNER, "AllowRestartGame", "GameplayModeConfigData");
         return false;
     }
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
-    if (courts == nullptr || courts->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "AllowRestartGame", "CourtConfigDataRepository");
-        return false;
-    }
+    const Data::CourtConfigDataRepository* courts =
+        App::NeedLoaded<App::ConfigRepositorySlot::CourtConfig>(OWNER, "AllowRestartGame");
+    if (courts == nullptr) return false;
     const std::string& courtId = appState->CurrentGameplayModeConfigData()->CourtId;
     const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
     if (court == nullptr) {
@@ -464,12 +460,10 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     // The lifetime-value tag is asked for once, when the career count (this match counted)
     // meets the interstitial adverts' match count.
     const auto* careerStats = App::Need<App::AppManagerSlot::Stats>(OWNER, "FinishTurn");
-    const Data::AdConfigDataRepository* adConfig = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
     if (careerStats != nullptr) {
-        if (adConfig == nullptr || adConfig->DataCollection() == nullptr) {
-            Core::Missing(OWNER, "FinishTurn", "AdConfigDataRepository");
-        } else if (careerStats->Stats().CareerData.TotalMatchCount ==
-                   adConfig->DataCollection()->InterstitialAdsConfig.MatchCount) {
+        const auto* adConfig = App::NeedData<App::ConfigRepositorySlot::AdConfig>(OWNER, "FinishTurn");
+        if (adConfig != nullptr &&
+            careerStats->Stats().CareerData.TotalMatchCount == adConfig->InterstitialAdsConfig.MatchCount) {
             if (auto* skAdNetwork = App::Need<App::AppManagerSlot::SkAdNetwork>(OWNER, "FinishTurn"))
                 skAdNetwork->GetLTVTag();
         }

@@ -3,7 +3,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "framework/core/KMissing.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/modules/CardModule.h"
@@ -54,11 +54,8 @@ const Data::OpponentInfo* Opponent(const char* owner, const char* step) {
 }
 
 std::optional<Data::BlockSide> PlayerBlockSide(const char* owner, const char* step) {
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
-    if (settings == nullptr || settings->DataCollection() == nullptr) {
-        Core::Missing(owner, step, "SettingsDataRepository");
-        return std::nullopt;
-    }
+    Data::SettingsDataRepository* settings = App::NeedLoaded<App::RepositorySlot::Settings>(owner, step);
+    if (settings == nullptr) return std::nullopt;
     return settings->GetPlayerBlockSide();
 }
 

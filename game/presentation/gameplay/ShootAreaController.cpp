@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "app/RepositoryContainer.h"
+#include "app/Need.h"
+#include "app/RepositorySlot.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/gameplay/ShootAreaAnimationController.h"
 #include "lobby/application/data/SettingsDataRepository.h"
@@ -74,13 +75,9 @@ void ShootAreaController::OnShow() {
 void ShootAreaController::InitShootLines() {
     // The player's hoop side is the saved setting for the whole match (the opponent takes
     // the other side), so it is read once here and every later call uses the same side.
-    Data::SettingsDataRepository* settings = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>();
-    if (settings != nullptr && settings->DataCollection() != nullptr)
-        _playerHoopSide = settings->GetPlayerHoopSide();
-    else {
-        Core::Missing(OWNER, "InitShootLines", "SettingsDataRepository");
-        _playerHoopSide = Common::HoopSide::Left;
-    }
+    Data::SettingsDataRepository* settings =
+        App::NeedLoaded<App::RepositorySlot::Settings>(OWNER, "InitShootLines");
+    _playerHoopSide = settings != nullptr ? settings->GetPlayerHoopSide() : Common::HoopSide::Left;
     SetActive(_leftHoopShootLineContainer, _playerHoopSide == Common::HoopSide::Left);
     SetActive(_rightHoopShootLineContainer, _playerHoopSide == Common::HoopSide::Right);
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
+#include "app/Need.h"
 #include "events/application/data/BlacktopConfigDataRepository.h"
-#include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/PlayerLevel.h"
 #include "platform/core/Log.h"
@@ -19,11 +19,9 @@ constexpr const char* GOLD = "GO";
 
 // The rewards of a normal court, or nullptr (logged) for a court the config does not hold.
 const Data::CourtRewardConfig* NormalRewards(const std::string& courtId, const char* step) {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
-    if (courts == nullptr || courts->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "CourtConfigDataRepository");
-        return nullptr;
-    }
+    const Data::CourtConfigDataRepository* courts =
+        App::NeedLoaded<App::ConfigRepositorySlot::CourtConfig>(OWNER, step);
+    if (courts == nullptr) return nullptr;
     const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
     if (court == nullptr) {
         Platform::Log::Warning("[MatchResultCalculator] - {0}: no normal court {1}", step, courtId);
@@ -34,14 +32,9 @@ const Data::CourtRewardConfig* NormalRewards(const std::string& courtId, const c
 
 // The rewards of a Blacktop court (the first of that id), or nullptr (logged).
 const Data::CourtRewardConfig* BlacktopRewards(const std::string& courtId, const char* step) {
-    const Data::BlacktopConfigDataRepository* blacktop =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BlacktopConfig>();
-    if (blacktop == nullptr || blacktop->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "BlacktopConfigDataRepository");
-        return nullptr;
-    }
-    const auto& courts =
-        blacktop->DataCollection()->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList;
+    const auto* blacktop = App::NeedData<App::ConfigRepositorySlot::BlacktopConfig>(OWNER, step);
+    if (blacktop == nullptr) return nullptr;
+    const auto& courts = blacktop->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList;
     const auto court = std::find_if(courts.begin(), courts.end(),
                                     [&](const Data::BlacktopCourtConfigData& c) { return c.Id == courtId; });
     if (court == courts.end()) {
@@ -158,11 +151,9 @@ std::string MatchResultCalculator::RollRewardedBox(const std::string& courtId) {
 }
 
 std::string MatchResultCalculator::RollRewardedBox(const std::string& courtId, Platform::Random& random) {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
-    if (courts == nullptr || courts->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "RollRewardedBox", "CourtConfigDataRepository");
-        return {};
-    }
+    const Data::CourtConfigDataRepository* courts =
+        App::NeedLoaded<App::ConfigRepositorySlot::CourtConfig>(OWNER, "RollRewardedBox");
+    if (courts == nullptr) return {};
     const Data::CourtConfigInfoData* court = courts->GetCourtConfig(courtId);
     if (court == nullptr) {
         Platform::Log::Warning("[MatchResultCalculator] - RollRewardedBox: no normal court {0}, no box",

@@ -5,7 +5,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Config.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/data/CourtConfigDataRepository.h"
@@ -29,11 +29,9 @@ const Data::GameplayModeConfigData* CurrentMode() {
 // match with, which is the court config's entry for the mode record's court.
 const Data::CourtConfigInfoData* CurrentNormalCourt(const Data::GameplayModeConfigData& mode,
                                                     const char* step) {
-    const Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
-    if (courts == nullptr || courts->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "CourtConfigDataRepository");
-        return nullptr;
-    }
+    const Data::CourtConfigDataRepository* courts =
+        App::NeedLoaded<App::ConfigRepositorySlot::CourtConfig>(OWNER, step);
+    if (courts == nullptr) return nullptr;
     return courts->GetCourtConfig(mode.CourtId);
 }
 

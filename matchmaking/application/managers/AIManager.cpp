@@ -1,7 +1,8 @@
 #include "matchmaking/application/managers/AIManager.h"
 
-#include "app/ConfigRepositoryContainer.h"
-#include "app/RepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
+#include "app/Need.h"
+#include "app/RepositorySlot.h"
 #include "backend/commands/PFC_GetAIPlayerProfile.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "framework/core/KExtensions.h"
@@ -45,10 +46,9 @@ void AIManager::GetAIPlayerProfile(const std::vector<std::string>& playFabIds) {
 }
 
 void AIManager::GetAllAIPlayerProfiles() {
-    Data::AIConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIConfig>();
-    const Data::AIConfigDataCollection* collection = config ? config->DataCollection() : nullptr;
-    if (collection == nullptr)
-        return Core::Missing(OWNER, "GetAllAIPlayerProfiles", "AIConfigDataRepository");
+    const Data::AIConfigDataCollection* collection =
+        App::NeedData<App::ConfigRepositorySlot::AIConfig>(OWNER, "GetAllAIPlayerProfiles");
+    if (collection == nullptr) return;
     GetAIPlayerProfile(collection->AIPlayFabIdList);
 }
 
@@ -85,11 +85,10 @@ void AIManager::OnRequestSuccess_GetAIPlayerProfile(const Backend::PFC_GetAIPlay
         for (const Platform::PlayFab::PlayerProfileModel& model : response->Data->PlayerProfileList)
             profiles.push_back(ToPlayerProfile(model));
     }
-    Data::AIDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AI>();
-    if (repository == nullptr) {
-        // Nobody could read the profiles: the listeners must not hear that they are there.
-        return Core::Missing(OWNER, "OnRequestSuccess_GetAIPlayerProfile", "AIDataRepository");
-    }
+    Data::AIDataRepository* repository =
+        App::Need<App::RepositorySlot::AI>(OWNER, "OnRequestSuccess_GetAIPlayerProfile");
+    // Nobody could read the profiles: the listeners must not hear that they are there.
+    if (repository == nullptr) return;
     repository->AddAIPlayerProfiles(profiles);
     Extensions::KExtensions::Raise(OnGetAIPlayerProfileSucceededEvent, this);
 }

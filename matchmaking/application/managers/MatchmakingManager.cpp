@@ -2,9 +2,9 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
@@ -67,14 +67,9 @@ void MatchmakingManager::OnEnd() {
 }
 
 Data::MatchConfigData MatchmakingManager::MatchConfig() const {
-    Data::MatchmakingConfigDataRepository* repository =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::MatchmakingConfig>();
-    const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) {
-        Core::Missing(OWNER, "MatchConfig", "MatchmakingConfigDataRepository");
-        return {};
-    }
-    return collection->MatchConfig;
+    const auto* collection =
+        App::NeedData<App::ConfigRepositorySlot::MatchmakingConfig>(OWNER, "MatchConfig");
+    return collection != nullptr ? collection->MatchConfig : Data::MatchConfigData{};
 }
 
 // --- requests ---
@@ -170,11 +165,9 @@ void MatchmakingManager::SendGameplayEndAnalytics(MatchType matchType,
 void MatchmakingManager::QuitGameProcess(MatchType matchType, const std::string& courtId) {
     Platform::Log::Info("MatchmakingManager.QuitGameProcess - MatchType: {0}, CourtId: {1}",
                         Platform::EnumName(matchType), courtId);
-    Data::StatsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>();
     if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, "QuitGameProcess")) {
-        if (repository == nullptr || repository->DataCollection() == nullptr) {
-            Core::Missing(OWNER, "QuitGameProcess", "StatsDataRepository");
-        } else {
+        if (Data::StatsDataRepository* repository =
+                App::NeedLoaded<App::RepositorySlot::Stats>(OWNER, "QuitGameProcess")) {
             Platform::Saturating::Increase(
                 repository->DataCollection()->StatsData.CareerData.TotalMatchCount);
             stats->IncreaseLoseStreak();

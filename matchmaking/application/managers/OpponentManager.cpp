@@ -5,15 +5,14 @@
 #include <utility>
 
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "cards/application/CardManager.h"
-#include "characters/application/data/CharacterData.h"
-#include "common/CardConfigData.h"
 #include "characters/application/data/BallConfigDataRepository.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
-#include "framework/core/KMissing.h"
+#include "characters/application/data/CharacterData.h"
+#include "common/CardConfigData.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
@@ -38,18 +37,6 @@ constexpr int NAME_NUMBER_MIN = 1;
 constexpr int NAME_NUMBER_MAX = 100000;
 constexpr float PREDEFINED_NAME_TOSS = 0.5f;
 constexpr int RATIO_DRAW_MAX = 100;
-
-App::ConfigRepositoryContainer& Configs() {
-    return App::ConfigRepositoryContainer::Instance();
-}
-
-// The loaded collection of a config repository, or nullptr after one skip line.
-template <typename TRepository>
-auto* Collection(TRepository* repository, const char* step, const char* name) {
-    auto* collection = repository ? repository->DataCollection() : nullptr;
-    if (collection == nullptr) Core::Missing(OWNER, step, name);
-    return collection;
-}
 
 template <typename TList>
 auto FindCourt(const TList& list, const std::string& courtId) {
@@ -90,7 +77,7 @@ void OpponentManager::CreateOpponentInfo(const std::string& courtId, int playerW
     Data::OpponentInfo info;
     info.ProfileData.Name = DrawName();
     info.ProfileData.AvatarId = GetRandomAvatarId();
-    if (auto* balls = Collection(Configs().Get<App::ConfigRepositorySlot::BallConfig>(), "CreateOpponentInfo", "BallConfigDataRepository")) {
+    if (auto* balls = App::NeedData<App::ConfigRepositorySlot::BallConfig>(OWNER, "CreateOpponentInfo")) {
         const auto& list = balls->BallConfigDataList;
         if (!list.empty())
             info.ProfileData.BallId =
@@ -140,8 +127,7 @@ std::string OpponentManager::DrawName() {
     if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "DrawName"))
         playerName = profile->PlayerProfileData().Name.value_or("");
 
-    const auto* config =
-        Collection(Configs().Get<App::ConfigRepositorySlot::OpponentNameConfig>(), "DrawName", "OpponentNameConfigDataRepository");
+    const auto* config = App::NeedData<App::ConfigRepositorySlot::OpponentNameConfig>(OWNER, "DrawName");
     const std::vector<std::string> noNames;
     const std::vector<std::string>& names = config ? config->OpponentNameConfigData.NameList : noNames;
 
@@ -157,13 +143,11 @@ std::string OpponentManager::DrawName() {
         return "Player_" + std::to_string(n);
     }
 
-    Data::OpponentNameDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::OpponentName>();
-    Data::OpponentNameDataRepositoryCollection* used = repository ? repository->DataCollection() : nullptr;
-    if (used == nullptr) {
-        Core::Missing(OWNER, "DrawName", "OpponentNameDataRepository");
+    Data::OpponentNameDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::OpponentName>(OWNER, "DrawName");
+    if (repository == nullptr)
         return names[static_cast<std::size_t>(_random.Range(0, static_cast<int>(names.size())))];
-    }
-    std::vector<std::string>& given = used->OpponentNameSelectedDataList;
+    std::vector<std::string>& given = repository->DataCollection()->OpponentNameSelectedDataList;
     if (given.size() >= names.size()) given.clear();
     const auto unused = [&] {
         std::vector<std::string> list;
@@ -189,8 +173,7 @@ std::string OpponentManager::DrawName() {
 }
 
 int OpponentManager::DrawLevel(const std::string& courtId) {
-    const auto* config =
-        Collection(Configs().Get<App::ConfigRepositorySlot::AILevelCourtConfig>(), "DrawLevel", "AILevelCourtConfigDataRepository");
+    const auto* config = App::NeedData<App::ConfigRepositorySlot::AILevelCourtConfig>(OWNER, "DrawLevel");
     const std::vector<Data::AILevelConfigData>* table = nullptr;
     if (config != nullptr) {
         const auto& ranges = config->AILevelRangeCourtConfigDataList;
@@ -227,7 +210,7 @@ int OpponentManager::DrawLevel(const std::string& courtId) {
 void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
     // The characters manager only hands on its configuration, so the configuration is read here.
     const auto* characters =
-        Collection(Configs().Get<App::ConfigRepositorySlot::CharacterConfig>(), "DrawCharacter", "CharacterConfigDataRepository");
+        App::NeedData<App::ConfigRepositorySlot::CharacterConfig>(OWNER, "DrawCharacter");
     if (characters == nullptr) return;
     const int level = info.Level;
 
@@ -259,8 +242,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
         return;
     }
 
-    const auto* rule =
-        Collection(Configs().Get<App::ConfigRepositorySlot::AICharacterConfig>(), "DrawCharacter", "AICharacterConfigDataRepository");
+    const auto* rule = App::NeedData<App::ConfigRepositorySlot::AICharacterConfig>(OWNER, "DrawCharacter");
     if (rule == nullptr) return;
     const Data::PremiumCharacterSelectionConfig& selection = rule->PremiumCharacterSelectionConfigData;
     const auto& premiums = characters->PremiumCharacterConfigDataList;
@@ -334,8 +316,7 @@ void OpponentManager::DrawCharacter(Data::OpponentInfo& info) {
 }
 
 int OpponentManager::DrawWinStreak(int playerWinStreak, int level) {
-    const auto* stats =
-        Collection(Configs().Get<App::ConfigRepositorySlot::OpponentStatsConfig>(), "DrawWinStreak", "OpponentStatsConfigDataRepository");
+    const auto* stats = App::NeedData<App::ConfigRepositorySlot::OpponentStatsConfig>(OWNER, "DrawWinStreak");
     if (stats == nullptr) return 0;
     const auto& rows = stats->WinStreakConfigDataList;
     if (rows.empty()) {
@@ -360,7 +341,7 @@ int OpponentManager::DrawWinStreak(int playerWinStreak, int level) {
 }
 
 Data::AIShotConfigData OpponentManager::DrawShotConfig(const std::string& courtId, int level) {
-    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "DrawShotConfig", "AIShotConfigDataRepository");
+    const auto* shots = App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, "DrawShotConfig");
     if (shots == nullptr) return {};
     if (IsManipulatedAIDataActive()) {
         const auto& list = shots->ManipulatedAIShotConfigData.CourtBasedAIShotConfigDataList;
@@ -387,7 +368,7 @@ Data::AIShotConfigData OpponentManager::DrawShotConfig(const std::string& courtI
 
 void OpponentManager::DrawShownRatios(Data::OpponentInfo& info) {
     const auto* stats =
-        Collection(Configs().Get<App::ConfigRepositorySlot::OpponentStatsConfig>(), "DrawShownRatios", "OpponentStatsConfigDataRepository");
+        App::NeedData<App::ConfigRepositorySlot::OpponentStatsConfig>(OWNER, "DrawShownRatios");
     if (stats == nullptr) return;
     const auto* row = RowForLevel(stats->ShotRatioConfigDataList, info.Level, "DrawShownRatios");
     if (row == nullptr) {
@@ -400,7 +381,7 @@ void OpponentManager::DrawShownRatios(Data::OpponentInfo& info) {
 }
 
 Utilities::MinMaxEntity OpponentManager::ShootTimeRange(const std::string& courtId) const {
-    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "ShootTimeRange", "AIShotConfigDataRepository");
+    const auto* shots = App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, "ShootTimeRange");
     if (shots == nullptr) return {};
     if (IsManipulatedAIDataActive()) {
         const auto& list = shots->ManipulatedAIShotConfigData.ManipulatedCourtShotTimeConfigList;
@@ -451,7 +432,7 @@ int OpponentManager::CareerMatchCount(const char* step) const {
 
 bool OpponentManager::IsManipulatedAIDataOverridden() const {
     const auto* shots =
-        Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "IsManipulatedAIDataOverridden", "AIShotConfigDataRepository");
+        App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, "IsManipulatedAIDataOverridden");
     if (shots == nullptr) return false;
     const auto& overridden = shots->ManipulatedAIShotConfigData.ManipulationOverriddenMatches;
     const int match = Platform::Saturating::Add(CareerMatchCount("IsManipulatedAIDataOverridden"), 1);
@@ -461,28 +442,27 @@ bool OpponentManager::IsManipulatedAIDataOverridden() const {
 bool OpponentManager::IsManipulatedAIDataActive() const {
     if (IsManipulatedAIDataOverridden()) return false;
     const auto* shots =
-        Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "IsManipulatedAIDataActive", "AIShotConfigDataRepository");
+        App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, "IsManipulatedAIDataActive");
     if (shots == nullptr) return false;
     return shots->ManipulatedAIShotConfigData.ManipulatedMatchCount >=
            CareerMatchCount("IsManipulatedAIDataActive");
 }
 
 int OpponentManager::GetRequiredMatchCountForAIShotRatioManipulation() const {
-    const auto* shots =
-        Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "GetRequiredMatchCountForAIShotRatioManipulation",
-                   "AIShotConfigDataRepository");
+    const auto* shots = App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(
+        OWNER, "GetRequiredMatchCountForAIShotRatioManipulation");
     return shots ? shots->ManipulatedAIShotConfigData.ManipulatedMatchCount : 0;
 }
 
 int OpponentManager::GetRequiredAIScoreBeforeManipulation() const {
-    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), "GetRequiredAIScoreBeforeManipulation",
-                                   "AIShotConfigDataRepository");
+    const auto* shots =
+        App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, "GetRequiredAIScoreBeforeManipulation");
     return shots ? shots->ManipulatedAIShotConfigData.RequiredAIScoreBeforeManipulation : 0;
 }
 
 int OpponentManager::GetRequiredScoreDifferenceForAIShotRatioManipulation() const {
     const char* step = "GetRequiredScoreDifferenceForAIShotRatioManipulation";
-    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), step, "AIShotConfigDataRepository");
+    const auto* shots = App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, step);
     if (shots == nullptr) return 0;
     const Data::ManipulatedAIShotConfigData& m = shots->ManipulatedAIShotConfigData;
     return CareerMatchCount(step) == 0 ? m.TutorialRequiredScoreDifference : m.RequiredScoreDifference;
@@ -490,7 +470,7 @@ int OpponentManager::GetRequiredScoreDifferenceForAIShotRatioManipulation() cons
 
 float OpponentManager::GetShotManipulationWinStreakRatio() const {
     const char* step = "GetShotManipulationWinStreakRatio";
-    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), step, "AIShotConfigDataRepository");
+    const auto* shots = App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, step);
     if (shots == nullptr || !shots->MatchStreakConfigData || IsManipulatedAIDataActive()) return 1.0f;
     const auto& config = shots->MatchStreakConfigData->WinStreakConfig;
     if (!config) return 1.0f;
@@ -501,7 +481,7 @@ float OpponentManager::GetShotManipulationWinStreakRatio() const {
 
 float OpponentManager::GetShotManipulationLoseStreakRatio() const {
     const char* step = "GetShotManipulationLoseStreakRatio";
-    const auto* shots = Collection(Configs().Get<App::ConfigRepositorySlot::AIShotConfig>(), step, "AIShotConfigDataRepository");
+    const auto* shots = App::NeedData<App::ConfigRepositorySlot::AIShotConfig>(OWNER, step);
     if (shots == nullptr || !shots->MatchStreakConfigData) return 1.0f;
     const auto& config = shots->MatchStreakConfigData->LoseStreakConfig;
     if (!config) return 1.0f;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
 #include "app/IAppController.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KExtensions.h"
@@ -306,14 +306,9 @@ bool AdManager::AllowShowInterstitialVideo() {
 
     const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, STEP);
     if (stats == nullptr) return false;
-    Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
-    if (config == nullptr || config->DataCollection() == nullptr) {
-        Core::Missing(OWNER, STEP, "AdConfigDataRepository");
-        return false;
-    }
-    if (stats->Stats().CareerData.TotalMatchCount <
-        config->DataCollection()->InterstitialAdsConfig.MatchCount)
-        return false;
+    const auto* config = App::NeedData<App::ConfigRepositorySlot::AdConfig>(OWNER, STEP);
+    if (config == nullptr) return false;
+    if (stats->Stats().CareerData.TotalMatchCount < config->InterstitialAdsConfig.MatchCount) return false;
 
     PlayerProfileManager* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, STEP);
     if (profile == nullptr) return false;

@@ -7,9 +7,9 @@
 
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "backend/commands/PFC_GiveNoAdsReward.h"
 #include "backend/commands/PFC_InitializeNoAdsReward.h"
@@ -46,27 +46,9 @@ using Slot = App::AppManagerSlot;
 constexpr const char* OWNER = "NoAdsManager";
 constexpr float TIMER_INTERVAL = 1.0f;
 
-Data::NoAdsDataRepository* Repository(const char* step) {
-    Data::NoAdsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>();
-    if (repository == nullptr || repository->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "NoAdsDataRepository");
-        return nullptr;
-    }
-    return repository;
-}
-
-Data::NoAdsDataRepositoryCollection* Collection(const char* step) {
-    Data::NoAdsDataRepository* repository = Repository(step);
-    return repository != nullptr ? repository->DataCollection() : nullptr;
-}
-
 const Data::InterstitialAdsConfigData* InterstitialConfig(const char* step) {
-    const Data::AdConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>();
-    if (config == nullptr || config->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "AdConfigDataRepository");
-        return nullptr;
-    }
-    return &config->DataCollection()->InterstitialAdsConfig;
+    const auto* config = App::NeedData<App::ConfigRepositorySlot::AdConfig>(OWNER, step);
+    return config != nullptr ? &config->InterstitialAdsConfig : nullptr;
 }
 
 bool Contains(const std::vector<std::string>& codes, const std::string& code) {
@@ -94,7 +76,7 @@ bool IsOnLobbyHome() {
 // A reply's dates and flag into the repository, saved.
 template <typename TData>
 void StoreReply(const TData& data, const char* step) {
-    Data::NoAdsDataRepository* repository = Repository(step);
+    Data::NoAdsDataRepository* repository = App::NeedLoaded<App::RepositorySlot::NoAds>(OWNER, step);
     if (repository == nullptr) return;
     Data::NoAdsDataRepositoryCollection& collection = *repository->DataCollection();
     collection.StartDate = data.StartDate;
@@ -163,7 +145,8 @@ void NoAdsManager::OnBegin() {
 }
 
 void NoAdsManager::Init() {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("Init");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "Init");
     if (collection == nullptr) return;
     if (collection->IsNoAdsRewardActive())
         StartTimer();
@@ -182,32 +165,38 @@ void NoAdsManager::OnUnRegister() {
 // --- properties ---
 
 bool NoAdsManager::IsNoAdsRewardGiven() const {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("IsNoAdsRewardGiven");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "IsNoAdsRewardGiven");
     return collection != nullptr && collection->NoAdsRewardGiven;
 }
 
 bool NoAdsManager::IsNoAdsRewardEndPopupShown() const {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("IsNoAdsRewardEndPopupShown");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "IsNoAdsRewardEndPopupShown");
     return collection != nullptr && collection->NoAdsRewardEndPopupShown;
 }
 
 bool NoAdsManager::IsNoAdsRewardActive() const {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("IsNoAdsRewardActive");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "IsNoAdsRewardActive");
     return collection != nullptr && collection->IsNoAdsRewardActive();
 }
 
 int NoAdsManager::NoAdsMatchRequirementCount() const {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("NoAdsMatchRequirementCount");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "NoAdsMatchRequirementCount");
     return collection != nullptr ? collection->NoAdsMatchRequirementCount : 0;
 }
 
 void NoAdsManager::SetNoAdsPurchasedState(bool state) {
-    if (Data::NoAdsDataRepository* repository = Repository("SetNoAdsPurchasedState"))
+    if (Data::NoAdsDataRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::NoAds>(OWNER, "SetNoAdsPurchasedState"))
         repository->SetNoAdsPurchasedState(state);
 }
 
 bool NoAdsManager::GetNoAdsPurchasedState() const {
-    const Data::NoAdsDataRepository* repository = Repository("GetNoAdsPurchasedState");
+    const Data::NoAdsDataRepository* repository =
+        App::NeedLoaded<App::RepositorySlot::NoAds>(OWNER, "GetNoAdsPurchasedState");
     return repository != nullptr && repository->GetNoAdsPurchasedState();
 }
 
@@ -215,7 +204,8 @@ bool NoAdsManager::GetNoAdsPurchasedState() const {
 
 bool NoAdsManager::AllowShowNoAdsRewardPopup() const {
     constexpr const char* STEP = "AllowShowNoAdsRewardPopup";
-    const Data::NoAdsDataRepositoryCollection* collection = Collection(STEP);
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, STEP);
     if (collection == nullptr || collection->NoAdsRewardGiven) return false;
 
     const StatsManager* stats = App::Need<App::AppManagerSlot::Stats>(OWNER, STEP);
@@ -239,7 +229,8 @@ void NoAdsManager::ShowNoAdsRewardPopup() {
 }
 
 bool NoAdsManager::AllowGiveNoAdsReward() const {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("AllowGiveNoAdsReward");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "AllowGiveNoAdsReward");
     return collection != nullptr && !collection->NoAdsRewardGiven;
 }
 
@@ -293,7 +284,8 @@ void NoAdsManager::OnRequestFail_InitializeNoAdsReward(const Platform::BackendEr
 // --- the timer and the end popup ---
 
 void NoAdsManager::StartTimer() {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("StartTimer");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "StartTimer");
     if (collection == nullptr) return;
     if (!_timer) return Core::Missing(OWNER, "StartTimer", "TimerService");
     // A period already running (a second grant reply) starts over from the new end date.
@@ -302,7 +294,8 @@ void NoAdsManager::StartTimer() {
 }
 
 void NoAdsManager::OnTimerStop(Tessaly::Services::Timer::KTimer&, float) {
-    const Data::NoAdsDataRepositoryCollection* collection = Collection("OnTimerStop");
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, "OnTimerStop");
     if (collection == nullptr || !HasEnded(collection->EndDate)) return;
     _waitingNoAdsRewardEndPopup = true;
     if (IsOnLobbyHome() && AllowShowNoAdsRewardEndPopup()) ShowNoAdsRewardEndPopup();
@@ -311,7 +304,8 @@ void NoAdsManager::OnTimerStop(Tessaly::Services::Timer::KTimer&, float) {
 bool NoAdsManager::AllowShowNoAdsRewardEndPopup() const {
     constexpr const char* STEP = "AllowShowNoAdsRewardEndPopup";
     if (!_waitingNoAdsRewardEndPopup) return false;
-    const Data::NoAdsDataRepositoryCollection* collection = Collection(STEP);
+    const Data::NoAdsDataRepositoryCollection* collection =
+        App::NeedData<App::RepositorySlot::NoAds>(OWNER, STEP);
     if (collection == nullptr || !collection->NoAdsRewardGiven || !HasEnded(collection->EndDate) ||
         collection->NoAdsRewardEndPopupShown)
         return false;
@@ -338,7 +332,7 @@ void NoAdsManager::OnNoAdsRewardEndClaimed() {
 
 void NoAdsManager::IncreaseNoAdsMatchRequirementCount() {
     constexpr const char* STEP = "IncreaseNoAdsMatchRequirementCount";
-    Data::NoAdsDataRepositoryCollection* collection = Collection(STEP);
+    Data::NoAdsDataRepositoryCollection* collection = App::NeedData<App::RepositorySlot::NoAds>(OWNER, STEP);
     const Data::InterstitialAdsConfigData* config = InterstitialConfig(STEP);
     if (collection == nullptr || config == nullptr) return;
     const LevelManager* level = App::Need<App::AppManagerSlot::Level>(OWNER, STEP);

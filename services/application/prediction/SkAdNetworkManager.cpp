@@ -8,7 +8,7 @@
 #include "app/AppConfig.h"
 #include "app/AppStateDataRepository.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/core/KMissing.h"
@@ -29,15 +29,6 @@ namespace {
 constexpr const char* OWNER = "SkAdNetworkManager";
 using Tessaly::Services::Timer::KTimer;
 using AppStateRepository = Data::AppStateDataRepository;
-
-AppStateRepository* AppState(const char* step) {
-    AppStateRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>();
-    if (repository == nullptr || repository->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "AppStateDataRepository");
-        return nullptr;
-    }
-    return repository;
-}
 
 }  // namespace
 
@@ -70,7 +61,7 @@ void SkAdNetworkManager::OnUnRegister() {
 }
 
 void SkAdNetworkManager::Init() {
-    AppStateRepository* repository = AppState("Init");
+    AppStateRepository* repository = App::NeedLoaded<App::RepositorySlot::AppState>(OWNER, "Init");
     if (repository != nullptr) {
         Data::AppStateData& appState = repository->DataCollection()->AppStateData;
         // Kept in memory; saved with the repository's next save.
@@ -107,12 +98,9 @@ void SkAdNetworkManager::OnConversionValueTimerRestart(KTimer& timer, float) {
 // --- the tag ---
 
 bool SkAdNetworkManager::AllowGetLTVTag() const {
-    const Data::PlayerProfileDataRepository* profile = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>();
-    if (profile == nullptr || profile->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "AllowGetLTVTag", "PlayerProfileDataRepository");
-        return false;
-    }
-    const std::string& countryCode = profile->DataCollection()->PlayerProfileData.CountryCode;
+    const auto* profile = App::NeedData<App::RepositorySlot::PlayerProfile>(OWNER, "AllowGetLTVTag");
+    if (profile == nullptr) return false;
+    const std::string& countryCode = profile->PlayerProfileData.CountryCode;
     if (countryCode.empty()) return false;
     // Without the title data no country is listed.
     const auto& skad = Backend::PlayFabTitleDataStore::PlayFabSKADConfigTitleData;
@@ -121,7 +109,8 @@ bool SkAdNetworkManager::AllowGetLTVTag() const {
 }
 
 void SkAdNetworkManager::SetLTVTag(const std::string& tag) {
-    if (AppStateRepository* repository = AppState("SetLTVTag")) repository->SetLTVTag(tag);
+    if (AppStateRepository* repository = App::NeedLoaded<App::RepositorySlot::AppState>(OWNER, "SetLTVTag"))
+        repository->SetLTVTag(tag);
 }
 
 std::string SkAdNetworkManager::GetLTVRequestData() const {
@@ -186,7 +175,9 @@ void SkAdNetworkManager::OnGetLTVTagSuccess(const GetLTVTagResponseData& reply, 
         data.RequestTime = requestTime;
         firebase->AppPredictionResponse(data);
     }
-    if (AppStateRepository* repository = AppState("OnGetLTVTagSuccess")) repository->SetLTVTag(*reply.tag);
+    if (AppStateRepository* repository =
+            App::NeedLoaded<App::RepositorySlot::AppState>(OWNER, "OnGetLTVTagSuccess"))
+        repository->SetLTVTag(*reply.tag);
 }
 
 void SkAdNetworkManager::OnGetLTVTagFail(const std::string& message) {

@@ -4,12 +4,13 @@
 
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
-#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
-#include "app/RepositoryContainer.h"
+#include "app/RepositorySlot.h"
+#include "app/TutorialHelper.h"
 #include "cards/application/CardManager.h"
-#include "framework/core/KMissing.h"
 #include "common/CourtConfigData.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbySceneDataStore.h"
@@ -19,7 +20,6 @@
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "services/application/data/RateConfigDataRepository.h"
 #include "services/application/data/ReviewDataRepository.h"
-#include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 
@@ -28,23 +28,15 @@ namespace {
 
 constexpr const char* OWNER = "ReviewManager";
 
-Data::ReviewDataRepository* Repository(const char* step) {
-    Data::ReviewDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Review>();
-    if (repository == nullptr || repository->DataCollection() == nullptr) {
-        Core::Missing(OWNER, step, "ReviewDataRepository");
-        return nullptr;
-    }
-    return repository;
-}
-
 // The player's review record, or nullptr after the skip line.
 Data::ReviewData* Review(const char* step) {
-    Data::ReviewDataRepository* repository = Repository(step);
-    return repository != nullptr ? &repository->DataCollection()->ReviewData : nullptr;
+    auto* review = App::NeedData<App::RepositorySlot::Review>(OWNER, step);
+    return review != nullptr ? &review->ReviewData : nullptr;
 }
 
 void Save(const char* step) {
-    if (Data::ReviewDataRepository* repository = Repository(step)) repository->Save();
+    if (Data::ReviewDataRepository* repository = App::NeedLoaded<App::RepositorySlot::Review>(OWNER, step))
+        repository->Save();
 }
 
 }  // namespace
@@ -103,12 +95,9 @@ void ReviewManager::OnBuild() {
 }
 
 int ReviewManager::MinLevelToShowGameEndRatePopup() const {
-    const Data::RateConfigDataRepository* config = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::RateConfig>();
-    if (config == nullptr || config->DataCollection() == nullptr) {
-        Core::Missing(OWNER, "MinLevelToShowGameEndRatePopup", "RateConfigDataRepository");
-        return 0;
-    }
-    return config->DataCollection()->MinLevelToShowGameEndRatePopup;
+    const auto* config =
+        App::NeedData<App::ConfigRepositorySlot::RateConfig>(OWNER, "MinLevelToShowGameEndRatePopup");
+    return config != nullptr ? config->MinLevelToShowGameEndRatePopup : 0;
 }
 
 bool ReviewManager::AllowShowReviewPopupHomeScreen() const {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/Feedback.h"
-#include "app/RepositoryContainer.h"
-#include "framework/core/KMissing.h"
+#include "app/Need.h"
+#include "app/RepositorySlot.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/widgets/Button.h"
@@ -24,11 +24,8 @@ constexpr const char* OWNER = "NoAdsRewardEndPopup";
 
 void NoAdsRewardEndPopup::OnShow() {
     if (!Data()) SetData(std::make_shared<Data::NoAdsRewardEndPopupData>());
-    Data::NoAdsDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::NoAds>();
-    if (repository != nullptr && repository->DataCollection() != nullptr)
-        repository->DataCollection()->NoAdsRewardEndPopupShown = true;
-    else
-        Core::Missing(OWNER, "OnShow", "NoAdsDataRepository");
+    if (auto* noAds = App::NeedData<App::RepositorySlot::NoAds>(OWNER, "OnShow"))
+        noAds->NoAdsRewardEndPopupShown = true;
     AddEvents();
 }
 
