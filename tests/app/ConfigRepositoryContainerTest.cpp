@@ -529,13 +529,15 @@ TEST_F(ConfigRepositoryContainerTest, NeedDataAnswersTheLoadedCollectionOrNamesT
     EXPECT_EQ(App::NeedLoaded<ConfigRepositorySlot::CourtConfig>("Caller", "Loaded"), courts);
     EXPECT_EQ(App::NeedData<ConfigRepositorySlot::AdConfig>("Caller", "Loaded"),
               container.Get<ConfigRepositorySlot::AdConfig>()->DataCollection());
-    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "CourtConfigDataRepository"), 1) << "only before the load";
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "CourtConfigDataRepository"), 1)
+        << "only before the load";
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "AdConfigDataRepository"), 1);
 
     container.DeInit();
     EXPECT_EQ(App::NeedData<ConfigRepositorySlot::CourtConfig>("Caller", "Cleared"), nullptr);
     EXPECT_EQ(App::NeedLoaded<ConfigRepositorySlot::BoxConfig>("Caller", "Cleared"), nullptr);
-    EXPECT_NE(App::NeedData<ConfigRepositorySlot::StoreConfig>("Caller", "Cleared"), nullptr) << "not cleared";
+    EXPECT_NE(App::NeedData<ConfigRepositorySlot::StoreConfig>("Caller", "Cleared"), nullptr)
+        << "not cleared";
     EXPECT_TRUE(log.Contains("[Caller] - Cleared: CourtConfigDataRepository is missing, skipped"));
     EXPECT_TRUE(log.Contains("[Caller] - Cleared: BoxConfigDataRepository is missing, skipped"));
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "CourtConfigDataRepository"), 2);

@@ -372,8 +372,10 @@ TEST_F(RepositoryContainerTest, NeedDataAnswersAPlayerCollectionOnlyOnceLoaded) 
 
     container.Launch();
     ASSERT_NE(container.Get<RepositorySlot::Level>()->DataCollection(), nullptr);
-    EXPECT_EQ(App::NeedData<RepositorySlot::Level>("Caller", "Late"), container.Get<RepositorySlot::Level>()->DataCollection());
-    EXPECT_EQ(App::NeedLoaded<RepositorySlot::RewardOutbox>("Caller", "Late"), container.Get<RepositorySlot::RewardOutbox>());
+    EXPECT_EQ(App::NeedData<RepositorySlot::Level>("Caller", "Late"),
+              container.Get<RepositorySlot::Level>()->DataCollection());
+    EXPECT_EQ(App::NeedLoaded<RepositorySlot::RewardOutbox>("Caller", "Late"),
+              container.Get<RepositorySlot::RewardOutbox>());
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "LevelDataRepository"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "RewardOutboxDataRepository"), 1);
 }
