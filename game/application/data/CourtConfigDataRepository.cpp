@@ -1,9 +1,7 @@
 #include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 #include "game/application/data/CourtConfigDataRepository.h"
-#include "game/application/data/HoopBlockConfigDataRepository.h"
 
-// The inject hooks of the court and hoop-block configs.
 namespace Tessaly::Swishvale::Data {
 namespace {
 
@@ -49,25 +47,6 @@ const CourtConfigInfoData* CourtConfigDataRepository::GetCourtConfig(const std::
 void CourtConfigDataRepository::OnMergeDataCollection(CourtConfigDataRepositoryCollection& local,
                                                       CourtConfigDataRepositoryCollection& kept) {
     if (kept.CourtConfigInfoDataList.empty()) kept.CourtConfigInfoDataList = local.CourtConfigInfoDataList;
-}
-
-void HoopBlockConfigDataRepository::OnInjectDataCollection(
-    HoopBlockConfigDataRepositoryCollection& collection) {
-    KTitleDataReader::TakeRecord(ClassName(), "HoopBlockConfig", collection);
-}
-
-const HoopBlockConfigData* HoopBlockConfigDataRepository::GetTutorialMatchHoopBlockConfigData() const {
-    const HoopBlockConfigDataRepositoryCollection* collection = DataCollection();
-    return collection != nullptr ? &collection->TutorialMatchHoopBlockConfigData : nullptr;
-}
-
-const CourtHoopBlockConfigData* HoopBlockConfigDataRepository::GetCourtHoopBlockConfigData(
-    const std::string& courtId) const {
-    const HoopBlockConfigDataRepositoryCollection* collection = DataCollection();
-    if (collection == nullptr) return nullptr;
-    for (const CourtHoopBlockConfigData& entry : collection->CourtHoopBlockConfigDataList)
-        if (entry.CourtId == courtId) return &entry;
-    return nullptr;
 }
 
 }  // namespace Tessaly::Swishvale::Data
