@@ -21,7 +21,7 @@
 #include "game/application/data/AIConfigDataRepository.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/HoopBlockConfigDataRepository.h"
 #include "game/application/data/OpponentNameConfigDataRepository.h"
 #include "game/application/data/OpponentStatsConfigDataRepository.h"

@@ -11,7 +11,7 @@
 #include "cards/application/helpers/CardSelectionHelper.h"
 #include "common/MatchType.h"
 #include "common/TutorialPartId.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/Log.h"

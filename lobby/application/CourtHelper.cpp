@@ -5,7 +5,7 @@
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/ProcessReset.h"

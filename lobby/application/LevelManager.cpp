@@ -10,7 +10,7 @@
 #include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"

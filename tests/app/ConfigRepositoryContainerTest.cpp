@@ -25,7 +25,7 @@
 #include "freetv/application/data/FreeTVRewardConfigDataRepository.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/HoopBlockConfigDataRepository.h"
 #include "game/application/data/OpponentNameConfigDataRepository.h"
 #include "game/application/data/OpponentStatsConfigDataRepository.h"

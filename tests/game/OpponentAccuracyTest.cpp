@@ -20,7 +20,7 @@
 #include "app/launch/GameHarness.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameBallModule.h"

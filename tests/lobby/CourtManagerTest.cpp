@@ -7,7 +7,7 @@
 #include "ProgressionTestSupport.h"
 #include "app/AppStateManager.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"

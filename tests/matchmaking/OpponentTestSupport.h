@@ -18,7 +18,7 @@
 #include "game/application/data/AICharacterConfigDataRepository.h"
 #include "game/application/data/AILevelCourtConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/OpponentNameConfigDataRepository.h"
 #include "game/application/data/OpponentNameDataRepository.h"
 #include "game/application/data/OpponentStatsConfigDataRepository.h"

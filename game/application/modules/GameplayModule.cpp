@@ -13,7 +13,7 @@
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GameManagerContainer.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"

@@ -5,7 +5,7 @@
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "events/application/data/BlacktopConfigDataRepository.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/PlayerLevel.h"
 #include "platform/core/Log.h"
 

@@ -8,7 +8,7 @@
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtManager.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {

@@ -18,7 +18,7 @@
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"

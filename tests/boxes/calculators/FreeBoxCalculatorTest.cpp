@@ -12,7 +12,7 @@
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/calculators/BoxRollTestSupport.h"
 #include "framework/core/KMissing.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "platform/core/Log.h"

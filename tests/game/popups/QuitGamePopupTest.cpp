@@ -24,7 +24,7 @@
 #include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GamePauseMenuState.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/presentation/popups/QuitGamePopup.h"

@@ -17,7 +17,7 @@
 #include "framework/core/KMissing.h"
 #include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/CurrencyManager.h"

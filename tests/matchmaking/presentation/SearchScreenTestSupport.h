@@ -16,7 +16,7 @@
 #include "characters/application/data/CharacterConfigDataRepository.h"
 #include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/random/Random.h"

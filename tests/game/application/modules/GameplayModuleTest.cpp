@@ -22,7 +22,7 @@
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"

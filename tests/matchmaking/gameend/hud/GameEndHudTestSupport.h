@@ -13,7 +13,7 @@
 #include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/GameManagerContainer.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CurrencyManager.h"

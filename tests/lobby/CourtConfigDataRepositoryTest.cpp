@@ -8,7 +8,7 @@
 #include "app/ContainerTestSupport.h"
 #include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataTable.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {

@@ -1,6 +1,6 @@
 #include "backend/titledata/PlayFabMatchmakingConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
-#include "game/application/data/CourtConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
