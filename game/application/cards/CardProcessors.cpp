@@ -72,7 +72,7 @@ void Locked3PtsCardProcessor::OnComplete() {
 }
 
 void ClutchPlus10CardProcessor::OnUse() {
-    if (GameStateManager* state = GameManagerContainer::FindState())
+    if (GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>())
         state->GiveClutchTime(Record().Value);
     else
         Core::Missing(NAME, "OnUse", "GameStateManager");

@@ -78,7 +78,7 @@ constexpr float BACKWARDS_Y_MAX = 3.0f;
 constexpr float BLOCK_TIMER_INTERVAL = 1.0f;
 
 GameStateManager* State() {
-    return GameManagerContainer::FindState();
+    return GameManagerContainer::Find<MatchManagerSlot::State>();
 }
 
 const Data::AIShotConfigDataCollection* ShotConfigCollection() {

@@ -56,11 +56,11 @@ HoopSide OtherSide(HoopSide side) {
 // --- neighbours ---
 
 GameStateManager* GameplayModule::State() {
-    return GameManagerContainer::FindState();
+    return GameManagerContainer::Find<MatchManagerSlot::State>();
 }
 
 InputManager* GameplayModule::Input() {
-    return GameManagerContainer::FindInput();
+    return GameManagerContainer::Find<MatchManagerSlot::Input>();
 }
 
 // --- life cycle ---

@@ -19,11 +19,11 @@
 namespace Tessaly::Swishvale::Game::GameplayLookups {
 
 GameStateManager* StateManager() {
-    return GameManagerContainer::FindState();
+    return GameManagerContainer::Find<MatchManagerSlot::State>();
 }
 
 InputManager* Input() {
-    return GameManagerContainer::FindInput();
+    return GameManagerContainer::Find<MatchManagerSlot::Input>();
 }
 
 CardSide CardSideOf(const char* owner, Common::UserType user) {

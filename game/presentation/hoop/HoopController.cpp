@@ -125,7 +125,7 @@ void HoopController::AddEvents() {
         _subscriptions.Add(block->OnGameHoopBlockDeactivatedEvent, this,
                            &HoopController::OnGameHoopBlockDeactivated);
     }
-    if (GameStateManager* state = GameManagerContainer::FindState()) {
+    if (GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>()) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &HoopController::OnTurnStarted);
     } else {
         Core::Missing(OWNER, "AddEvents", "GameStateManager");

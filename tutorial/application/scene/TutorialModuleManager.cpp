@@ -51,14 +51,14 @@ void TutorialModuleManager::OnEnd() {
 }
 
 TutorialStateManager* TutorialModuleManager::State() {
-    return TutorialManagerContainer::CurrentState();
+    return TutorialManagerContainer::Find<TutorialManagerSlot::State>();
 }
 
 void TutorialModuleManager::AddEvents() {
     _subscriptions.Clear();
     if (const std::shared_ptr<Services::Timer::KTimer>& timer = _ball->BallTimer())
         _subscriptions.Add(timer->OnStop, this, &TutorialModuleManager::OnBallTimerStop);
-    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput()) {
+    if (Game::InputManager* input = TutorialManagerContainer::Find<TutorialManagerSlot::Input>()) {
         _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
                            &TutorialModuleManager::OnLeftMouseButtonReleased);
         _subscriptions.Add(input->OnLeftMouseButtonDownEvent, this,
@@ -123,7 +123,7 @@ bool TutorialModuleManager::AllowAutoVelocity() const {
 }
 
 void TutorialModuleManager::RefreshInputFlag() {
-    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput())
+    if (Game::InputManager* input = TutorialManagerContainer::Find<TutorialManagerSlot::Input>())
         input->SetAllowUpdateShootInputs(AllowUpdateShootInputs());
 }
 

@@ -43,7 +43,7 @@ void TutorialStateManager::Init() {
 void TutorialStateManager::AddEvents() {
     _subscriptions.Clear();
     if (_timer) _subscriptions.Add(_timer->OnStop, this, &TutorialStateManager::OnTimerStop);
-    Game::InputManager* input = TutorialManagerContainer::CurrentInput();
+    Game::InputManager* input = TutorialManagerContainer::Find<TutorialManagerSlot::Input>();
     if (input == nullptr) {
         Core::Missing(OWNER, "AddEvents", "InputManager");
         return;

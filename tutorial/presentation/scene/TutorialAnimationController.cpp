@@ -59,7 +59,7 @@ void TutorialAnimationController::AddEvents() {
     if (AnimViewController* view = _references.NowYourTurn)
         _subscriptions.Add(view->AnimationFinishedEvent, this,
                            &TutorialAnimationController::OnNowYourTurnAnimationFinished);
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::Find<TutorialManagerSlot::Ball>()) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &TutorialAnimationController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
@@ -67,7 +67,7 @@ void TutorialAnimationController::AddEvents() {
     } else {
         Core::Missing(OWNER, "AddEvents", "TutorialGameBallModule");
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>()) {
         _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
                            &TutorialAnimationController::OnTutorialStepStarted);
         _subscriptions.Add(state->OnTutorialStepFinishedEvent, this,
@@ -140,7 +140,7 @@ void TutorialAnimationController::OnTutorialFinished(Core::KEventSender,
 
 void TutorialAnimationController::OnBallPrepareRequested(Core::KEventSender,
                                                          const TutorialGameBallPrepareRequestedEventArgs&) {
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     const Data::TutorialScenePartData* step = state != nullptr ? state->GetCurrentStepConfig() : nullptr;
     if (step == nullptr || step->ScenePartAnimation != TutorialScenePartAnimationType::LoopingHandAnim)
         return;
@@ -155,7 +155,7 @@ void TutorialAnimationController::OnBallShotRequested(Core::KEventSender,
 // --- the ends of the animations ---
 
 void TutorialAnimationController::CompleteAnimationStep(TutorialScenePartAnimationType animation) {
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     if (state == nullptr) return Core::Missing(OWNER, "CompleteAnimationStep", "TutorialStateManager");
     const Data::TutorialScenePartData* step = state->GetCurrentStepConfig();
     if (step == nullptr || !state->AllowCompleteTutorialStep()) return;

@@ -42,7 +42,7 @@ void TutorialController::OnInit() {
 
 void TutorialController::OnShow() {
     InitControllers();
-    if (TutorialModuleManager* modules = TutorialManagerContainer::CurrentModule())
+    if (TutorialModuleManager* modules = TutorialManagerContainer::Find<TutorialManagerSlot::Module>())
         modules->StartTutorial();
     else
         Core::Missing(OWNER, "OnShow", "TutorialModuleManager");
@@ -55,7 +55,7 @@ void TutorialController::OnAddEvents() {
         _subscriptions.Add(view->OnBtnTapToContinueClickedEvent, this,
                            &TutorialController::OnBtnTapToContinueClicked);
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>()) {
         _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialController::OnTutorialFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
@@ -98,14 +98,14 @@ void TutorialController::InitControllers() {
 // --- the buttons and the end ---
 
 void TutorialController::OnBtnSkipClicked(Core::KEventSender, const Core::KEventArgs&) {
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState())
+    if (TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>())
         state->FinishTutorial(true);
     else
         Core::Missing(OWNER, "OnBtnSkipClicked", "TutorialStateManager");
 }
 
 void TutorialController::OnBtnTapToContinueClicked(Core::KEventSender, const Core::KEventArgs&) {
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     if (state == nullptr) return Core::Missing(OWNER, "OnBtnTapToContinueClicked", "TutorialStateManager");
     const Data::TutorialScenePartData* step = state->GetCurrentStepConfig();
     if (step == nullptr || step->ScenePartActionType != TutorialScenePartActionType::TapToContinue) return;

@@ -11,7 +11,7 @@ namespace Tessaly::Swishvale::Tutorial {
 
 void TutorialDimmingView::OnShow() {
     OnHide();
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     if (state == nullptr) return Core::Missing("TutorialDimmingView", "OnShow", "TutorialStateManager");
     _subscriptions.Add(state->OnTutorialStepStartedEvent, this, &TutorialDimmingView::OnTutorialStepStarted);
     _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialDimmingView::OnTutorialFinished);

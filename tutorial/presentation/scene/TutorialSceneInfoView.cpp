@@ -17,7 +17,7 @@ void TutorialSceneInfoView::SetSceneReferences(const SceneReferences& references
 
 void TutorialSceneInfoView::OnShow() {
     OnHide();
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     if (state == nullptr) return Core::Missing("TutorialSceneInfoView", "OnShow", "TutorialStateManager");
     _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
                        &TutorialSceneInfoView::OnTutorialStepStarted);

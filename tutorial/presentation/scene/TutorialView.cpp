@@ -123,13 +123,13 @@ void TutorialView::OnAddEvents() {
             if (TutorialView* view = self.Get()) view->OnBtnTapToContinueClicked();
         });
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>()) {
         _subscriptions.Add(state->OnTutorialStepStartedEvent, this, &TutorialView::OnTutorialStepStarted);
         _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialView::OnTutorialFinished);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::Find<TutorialManagerSlot::Ball>()) {
         _subscriptions.Add(ball->OnBallScoredEvent, this, &TutorialView::OnBallScored);
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");

@@ -102,7 +102,7 @@ void TutorialGameplayController::OnAddEvents() {
     TutorialGameplayView* field = View();
     if (TutorialBallContainer* balls = field != nullptr ? field->BallContainer() : nullptr)
         _subscriptions.Add(balls->OnBallShotEvent, this, &TutorialGameplayController::OnBallShot);
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::Find<TutorialManagerSlot::Ball>()) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &TutorialGameplayController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnVelocityCalculatedEvent, this,
@@ -112,7 +112,7 @@ void TutorialGameplayController::OnAddEvents() {
     } else {
         Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>()) {
         _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
                            &TutorialGameplayController::OnTutorialStepStarted);
         _subscriptions.Add(state->OnTutorialFinishedEvent, this,
@@ -154,7 +154,7 @@ void TutorialGameplayController::SetPointPositions(Platform::Vec2 initialVelocit
 void TutorialGameplayController::DrawGuideLine(Data::TutorialBallPoint point) {
     for (const TutorialSpawnAreaData& area : TutorialConfig::TUTORIAL_BALL_SPAWN_AREAS()) {
         if (area.BallPoint != point) continue;
-        TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall();
+        TutorialGameBallModule* module = TutorialManagerContainer::Find<TutorialManagerSlot::Ball>();
         if (module == nullptr) {
             Core::Missing(OWNER, "DrawGuideLine", "TutorialGameBallModule");
             return;

@@ -72,7 +72,7 @@ void TutorialGameplayView::OnHide() {
 
 void TutorialGameplayView::OnAddEvents() {
     OnRemoveEvents();
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall())
+    if (TutorialGameBallModule* ball = TutorialManagerContainer::Find<TutorialManagerSlot::Ball>())
         _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this,
                            &TutorialGameplayView::OnBallSpawnRequested);
     else
@@ -148,7 +148,7 @@ void TutorialGameplayView::Unlist(const TutorialBall* ball) {
 }
 
 void TutorialGameplayView::ReportMissed(const char* step) {
-    if (TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall())
+    if (TutorialGameBallModule* module = TutorialManagerContainer::Find<TutorialManagerSlot::Ball>())
         module->BallMissed();
     else
         Core::Missing(OWNER, step, "TutorialGameBallModule");
@@ -236,7 +236,7 @@ void TutorialGameplayView::CheckBallPositionForScore(TutorialBall& ball, Tutoria
         const bool clean = IsCleanShot(ball);
         // The ball is off the list before anyone hears of the basket: it is never missed.
         Unlist(&ball);
-        if (TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall())
+        if (TutorialGameBallModule* module = TutorialManagerContainer::Find<TutorialManagerSlot::Ball>())
             module->BallScored(false);
         else
             Core::Missing(OWNER, "CheckBallPositionForScore", "TutorialGameBallModule");

@@ -50,7 +50,7 @@ void TutorialHoop::OnShow() {
           std::pair{_references.OutsideRimColliderEventDispatcher,
                     &TutorialHoop::OnOutsideRimCollisionEnter2D}})
         if (dispatcher != nullptr) _subscriptions.Add(dispatcher->OnCollisionEnter2DEvent, this, handler);
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>()) {
         _subscriptions.Add(state->OnTutorialStepFinishedEvent, this, &TutorialHoop::OnTutorialStepFinished);
     } else {
         Core::Missing(OWNER, "OnShow", "TutorialStateManager");
