@@ -362,7 +362,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     engine.Scenes().LoadImmediately("03-Lobby");
     engine.Tick(FRAME);
     EXPECT_EQ(GameManagerContainer::Instance(), nullptr);
-    EXPECT_EQ(GameManagerContainer::Find<MatchManagerSlot::State>(), nullptr) << "no match state outside the match";
+    EXPECT_EQ(GameManagerContainer::Find<MatchManagerSlot::State>(), nullptr)
+        << "no match state outside the match";
     EXPECT_FLOAT_EQ(Platform::Time::TimeScale(), 1.0f);
 }
 

@@ -134,7 +134,9 @@ void TutorialGameBallModule::BallMissed() {
     TutorialModuleManager* modules = TutorialManagerContainer::Find<TutorialManagerSlot::Module>();
     if (modules == nullptr || !modules->AllowSpawnBall()) return;
     // Another ball at the same spot, ready a second later.
-    SpawnBall(TutorialManagerContainer::Find<TutorialManagerSlot::State>()->GetCurrentStepConfig()->ScenePartBallData.Point);
+    SpawnBall(TutorialManagerContainer::Find<TutorialManagerSlot::State>()
+                  ->GetCurrentStepConfig()
+                  ->ScenePartBallData.Point);
 }
 
 // --- the aim ---
