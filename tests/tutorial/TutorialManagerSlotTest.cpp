@@ -9,6 +9,7 @@
 
 #include "TutorialSceneTestSupport.h"
 #include "app/Need.h"
+#include "app/SlotTestSupport.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
@@ -19,19 +20,12 @@ namespace {
 
 using Testing::TutorialSceneFixture;
 
-// Each slot's part through Need and through the quiet Find, as its lifetime base, with the name
-// its skip line writes.
-struct SlotCase {
-    std::string_view Name;
-    Platform::Trackable* (*Needed)();
-    Platform::Trackable* (*Found)();
-};
+using Base = Platform::Trackable;
 template <TutorialManagerSlot S>
-SlotCase CaseOf(std::string_view name) {
-    return {name, []() -> Platform::Trackable* { return App::Need<S>("Caller", "OnShow"); },
-            []() -> Platform::Trackable* { return TutorialManagerContainer::Find<S>(); }};
+App::Testing::SlotCase<Base> CaseOf(std::string_view name) {
+    return App::Testing::CaseOf<S, Base, TutorialManagerContainer>(name);
 }
-const SlotCase CASES[] = {
+const App::Testing::SlotCase<Base> CASES[] = {
     CaseOf<TutorialManagerSlot::Input>("InputManager"),
     CaseOf<TutorialManagerSlot::State>("TutorialStateManager"),
     CaseOf<TutorialManagerSlot::Module>("TutorialModuleManager"),
@@ -47,7 +41,7 @@ TEST_F(TutorialManagerSlotTest, EachSlotAnswersTheLiveScenesPartAsItsOwnType) {
                                  Game::InputManager*>);
 
     EXPECT_EQ(TutorialManagerContainer::Find<TutorialManagerSlot::Input>(), input) << "placed with the scene";
-    EXPECT_EQ(App::Need<TutorialManagerSlot::State>("Caller", "OnShow"), nullptr) << "not made before Init";
+    EXPECT_EQ(App::Need<TutorialManagerSlot::State>("Caller", "OnUse"), nullptr) << "not made before Init";
     Launch();
     Platform::Trackable* parts[] = {input, container->State(), container->Module(),
                                     container->Module()->Ball()};
@@ -65,14 +59,7 @@ TEST_F(TutorialManagerSlotTest, EachSlotAnswersTheLiveScenesPartAsItsOwnType) {
 TEST(TutorialManagerSlotOutsideTest, OutsideTheTutorialSceneEachSlotWritesItsNamedSkipLine) {
     Platform::LogCapture log;
     Platform::Engine engine;
-    for (const SlotCase& slot : CASES) {
-        SCOPED_TRACE(slot.Name);
-        EXPECT_EQ(slot.Found(), nullptr);
-        EXPECT_EQ(Core::MissingLine::Count(log, "Caller", slot.Name), 0) << "a find writes no line";
-        EXPECT_EQ(slot.Needed(), nullptr);
-        EXPECT_EQ(Core::MissingLine::Count(log, "Caller", slot.Name), 1);
-        EXPECT_TRUE(log.Contains("[Caller] - OnShow: " + std::string(slot.Name) + " is missing, skipped"));
-    }
+    App::Testing::ExpectEachSlotSkipsByName(log, CASES);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "app/Need.h"
+#include "app/SlotTestSupport.h"
 #include "framework/core/KMissing.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/GameManagerContainer.h"
@@ -22,19 +23,12 @@ namespace {
 
 using Application::Managers::GameEndMenuManager;
 
-// Each slot's part through Need and through the quiet Find, as one base pointer, with the name
-// its skip line writes.
-struct SlotCase {
-    std::string_view Name;
-    Core::Managers::IKManager* (*Needed)();
-    Core::Managers::IKManager* (*Found)();
-};
+using Base = Core::Managers::IKManager;
 template <MatchManagerSlot S>
-SlotCase CaseOf(std::string_view name) {
-    return {name, []() -> Core::Managers::IKManager* { return App::Need<S>("Caller", "OnUse"); },
-            []() -> Core::Managers::IKManager* { return GameManagerContainer::Find<S>(); }};
+App::Testing::SlotCase<Base> CaseOf(std::string_view name) {
+    return App::Testing::CaseOf<S, Base, GameManagerContainer>(name);
 }
-const SlotCase CASES[] = {
+const App::Testing::SlotCase<Base> CASES[] = {
     CaseOf<MatchManagerSlot::Input>("InputManager"),
     CaseOf<MatchManagerSlot::State>("GameStateManager"),
     CaseOf<MatchManagerSlot::Game>("GameManager"),
@@ -66,14 +60,7 @@ TEST_F(MatchManagerSlotTest, EachSlotAnswersTheLiveMatchsManagerAsItsOwnType) {
 }
 
 TEST_F(MatchManagerSlotTest, OutsideTheMatchEachSlotWritesItsNamedSkipLine) {
-    for (const SlotCase& slot : CASES) {
-        SCOPED_TRACE(slot.Name);
-        EXPECT_EQ(slot.Found(), nullptr);
-        EXPECT_EQ(Core::MissingLine::Count(log, "Caller", slot.Name), 0) << "a find writes no line";
-        EXPECT_EQ(slot.Needed(), nullptr);
-        EXPECT_EQ(Core::MissingLine::Count(log, "Caller", slot.Name), 1);
-        EXPECT_TRUE(log.Contains("[Caller] - OnUse: " + std::string(slot.Name) + " is missing, skipped"));
-    }
+    App::Testing::ExpectEachSlotSkipsByName(log, CASES);
 }
 
 }  // namespace
