@@ -96,7 +96,7 @@ void ClearDecks() {
 // The state of the loaded match: none outside the match scene (no container) or without its
 // state manager.
 std::optional<GameState> MatchState() {
-    Game::GameStateManager* state = Game::GameManagerContainer::FindState();
+    Game::GameStateManager* state = Game::GameManagerContainer::Find<Game::MatchManagerSlot::State>();
     if (state == nullptr) return std::nullopt;
     return state->State();
 }

@@ -99,8 +99,38 @@ void GameManagerContainer::OnDestroy() {
 
 namespace Tessaly::Swishvale::App {
 
+Core::Managers::IKManager* SlotContainer<Game::MatchManagerSlot>::At(Game::MatchManagerSlot slot) {
+    const Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
+    if (container == nullptr) return nullptr;
+    switch (slot) {
+        case Game::MatchManagerSlot::Input:
+            return container->Input();
+        case Game::MatchManagerSlot::State:
+            return container->State();
+        case Game::MatchManagerSlot::Game:
+            return container->Game();
+        case Game::MatchManagerSlot::GameEndMenu:
+            return container->GameEndMenu();
+    }
+    return nullptr;
+}
+
+std::string_view SlotContainer<Game::MatchManagerSlot>::Name(Game::MatchManagerSlot slot) {
+    switch (slot) {
+        case Game::MatchManagerSlot::Input:
+            return "InputManager";
+        case Game::MatchManagerSlot::State:
+            return "GameStateManager";
+        case Game::MatchManagerSlot::Game:
+            return "GameManager";
+        case Game::MatchManagerSlot::GameEndMenu:
+            return "GameEndMenuManager";
+    }
+    return "MatchManager";
+}
+
 Core::Modules::KModule* SlotContainer<Game::GameModuleSlot>::At(Game::GameModuleSlot slot) {
-    Game::GameManager* game = Game::GameManagerContainer::FindGame();
+    Game::GameManager* game = Game::GameManagerContainer::Find<Game::MatchManagerSlot::Game>();
     return game != nullptr ? game->At(slot) : nullptr;
 }
 

@@ -5,13 +5,10 @@
 
 #include "framework/core/IKManager.h"
 #include "framework/core/KManager.h"
+#include "game/application/MatchManagerSlot.h"
 #include "game/application/managers/GameManager.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
-
-namespace Tessaly::Swishvale::Application::Managers {
-class GameEndMenuManager;
-}
 
 namespace Tessaly::Platform {
 class Routine;
@@ -22,9 +19,6 @@ class NoConnectionView;
 }
 
 namespace Tessaly::Swishvale::Game {
-
-class GameStateManager;
-class InputManager;
 
 // The match scene's one container: every match part reaches the input manager, the clock,
 // the game manager with its modules and the match-end menu manager through Instance. The
@@ -37,24 +31,17 @@ public:
     // The container of the loaded match scene, or nullptr.
     static GameManagerContainer* Instance() { return _instance.Get(); }
 
-    // The running match's parts at the moment of use: nullptr outside a match or while the part
-    // is not made. A module answers as its slot's own type (see GameManager.h).
+    // The running match's parts at the moment of use, as their slots' own types: nullptr outside
+    // a match or while the part is not made, without a skip line (App::Need writes one).
+    template <MatchManagerSlot S>
+    static App::SlotType<S>* Find() {
+        return static_cast<App::SlotType<S>*>(App::SlotContainer<MatchManagerSlot>::At(S));
+    }
+    // A module of the running match, as its slot's own type (see GameManager.h).
     template <GameModuleSlot S>
     static App::SlotType<S>* FindModule() {
-        GameManager* game = FindGame();
+        GameManager* game = Find<MatchManagerSlot::Game>();
         return game != nullptr ? game->Get<S>() : nullptr;
-    }
-    static GameManager* FindGame() {
-        GameManagerContainer* container = Instance();
-        return container != nullptr ? container->Game() : nullptr;
-    }
-    static GameStateManager* FindState() {
-        GameManagerContainer* container = Instance();
-        return container != nullptr ? container->State() : nullptr;
-    }
-    static InputManager* FindInput() {
-        GameManagerContainer* container = Instance();
-        return container != nullptr ? container->Input() : nullptr;
     }
 
     GameManagerContainer();

@@ -198,10 +198,8 @@ void GameController::OnAddEvents() {
     if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(popups->OnHidePopupEvent, this, &GameController::OnPopupHidden);
     }
-    if (GameStateManager* state = Lookups::StateManager()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(state->OnTurnFinishedEvent, this, &GameController::OnTurnFinished);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
 }
 

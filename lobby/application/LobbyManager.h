@@ -11,7 +11,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 
 // The lobby's navigation state: the top tab, each tab's open sub-screen and whether the store
 // overlay is open. Lives only while "03-Lobby" is loaded (LobbyManagerContainer makes it) and
-// is reached as LobbyManagerContainer::Instance()->Lobby(). Views never switch screens
+// is reached through its slot, App::Need<Lobby::LobbyManagerSlot::Lobby>. Views never switch screens
 // themselves: they ask for a change here and the menus listening to the events show and hide
 // their content.
 //

@@ -57,3 +57,16 @@ Platform::Routine LobbyManagerContainer::ReBeginRoutine(Platform::Weak<LobbyMana
 }
 
 }  // namespace Tessaly::Swishvale::Lobby
+
+namespace Tessaly::Swishvale::App {
+
+Core::Managers::IKManager* SlotContainer<Lobby::LobbyManagerSlot>::At(Lobby::LobbyManagerSlot) {
+    const Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
+    return container != nullptr ? container->Lobby() : nullptr;
+}
+
+std::string_view SlotContainer<Lobby::LobbyManagerSlot>::Name(Lobby::LobbyManagerSlot) {
+    return "LobbyManager";
+}
+
+}  // namespace Tessaly::Swishvale::App

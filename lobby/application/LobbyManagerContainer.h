@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "lobby/application/LobbyManagerSlot.h"
 #include "platform/core/Lifetime.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Behaviour.h"
@@ -10,15 +11,12 @@ namespace Tessaly::Swishvale::App {
 class NoConnectionView;
 }  // namespace Tessaly::Swishvale::App
 
-namespace Tessaly::Swishvale::Application::Managers {
-class LobbyManager;
-}  // namespace Tessaly::Swishvale::Application::Managers
-
 namespace Tessaly::Swishvale::Lobby {
 
-// The lobby scene's holder of its lobby manager, reached as Instance()->Lobby() by every
-// lobby part. A scene object of "03-Lobby" (not kept across loads): the first container
-// becomes the instance; a later one destroys its own object and Instance stays the first.
+// The lobby scene's holder of its lobby manager, reached by every lobby part through its slot
+// (App::Need<LobbyManagerSlot::Lobby>). A scene object of "03-Lobby" (not kept across loads):
+// the first container becomes the instance; a later one destroys its own object and Instance
+// stays the first.
 // The lobby scene's initializer drives it: Init and Launch when the lobby starts, DeInit when
 // another scene has been loaded.
 class LobbyManagerContainer : public Platform::Behaviour {
@@ -30,6 +28,13 @@ public:
 
     // The live container, or nullptr.
     static LobbyManagerContainer* Instance() { return _instance.Get(); }
+
+    // The live scene's lobby manager at the moment of use, as its slot's own type: nullptr
+    // outside the lobby scene or before the first Init, without a skip line (App::Need writes one).
+    template <LobbyManagerSlot S>
+    static App::SlotType<S>* Find() {
+        return static_cast<App::SlotType<S>*>(App::SlotContainer<LobbyManagerSlot>::At(S));
+    }
 
     // The scene's lobby manager; nullptr before the first Init, replaced by each Init.
     Application::Managers::LobbyManager* Lobby() const { return _lobby.get(); }

@@ -1,7 +1,7 @@
 #include "lobby/presentation/LobbyController.h"
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/LobbyMenuModels.h"
@@ -12,6 +12,7 @@
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -20,11 +21,6 @@ constexpr const char* OWNER = "LobbyController";
 // The tabs that are not built, in the order they are hidden.
 constexpr const char* UNBUILT_TABS =
     "ProfileMenuController, SettingsMenuController, CardsMenuController, FreeTvMenuController";
-
-Application::Managers::LobbyManager* LobbyManagerOf() {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    return container != nullptr ? container->Lobby() : nullptr;
-}
 
 }  // namespace
 
@@ -61,11 +57,8 @@ void LobbyController::DeInitializeInnerMVCs() {
 }
 
 void LobbyController::OnShow() {
-    const Application::Managers::LobbyManager* lobby = LobbyManagerOf();
-    if (lobby == nullptr) {
-        // Nothing tells the tab: a new lobby opens on Home.
-        Core::Missing(OWNER, "OnShow", "LobbyManager");
-    }
+    // Without the lobby manager nothing tells the tab: a new lobby opens on Home.
+    const Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnShow");
     SetLobbyMenuState(lobby != nullptr ? lobby->LobbyMenu() : LobbyMenu::Home);
 }
 
@@ -73,11 +66,10 @@ void LobbyController::OnAddEvents() {
     if (LobbyView* view = View())
         _subscriptions.Add(view->OnProfileBarBtnConnectClickedEvent, this,
                            &LobbyController::OnProfileBarBtnConnectClicked);
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf()) {
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(lobby->OnLobbyStateChangedEvent, this, &LobbyController::OnLobbyStateChanged);
         _subscriptions.Add(lobby->OnStoreStateChangedEvent, this, &LobbyController::OnStoreStateChanged);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
     }
 }
 

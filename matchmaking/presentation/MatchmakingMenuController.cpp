@@ -30,14 +30,6 @@ using Lobby::MatchmakingMenu;
 
 constexpr const char* OWNER = "MatchmakingMenuController";
 
-// The scene's lobby manager, or nullptr after one skip line naming `step`.
-Application::Managers::LobbyManager* FindLobby(const char* step) {
-    Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
-    Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr;
-    if (lobby == nullptr) Core::Missing(OWNER, step, "LobbyManager");
-    return lobby;
-}
-
 // The players of the menu's model, as both search screens take them (no avatar ids).
 void CopyPlayers(const MatchmakingMenuModel& from, OpponentSearchPlayersModel& to) {
     to.PlayerName = from.PlayerName;
@@ -120,7 +112,8 @@ void MatchmakingMenuController::DeInitializeOpponentSearchBlacktopMVC() {
 void MatchmakingMenuController::OnShow() {
     if (auto* audio = App::Need<App::ServiceSlot::Audio>(OWNER, "OnShow")) audio->PlayAudioClip(SFX_SHOW);
     // Without the lobby manager the menu opens on its first step.
-    Application::Managers::LobbyManager* lobby = FindLobby("InitMatchmakingMenuState");
+    Application::Managers::LobbyManager* lobby =
+        App::Need<Lobby::LobbyManagerSlot::Lobby>(OWNER, "InitMatchmakingMenuState");
     InitMatchmakingMenuState(lobby != nullptr ? lobby->MatchmakingMenu() : MatchmakingMenu::OpponentSearch);
 }
 
@@ -129,7 +122,8 @@ void MatchmakingMenuController::OnHide() {
 }
 
 void MatchmakingMenuController::OnAddEvents() {
-    if (Application::Managers::LobbyManager* lobby = FindLobby("OnAddEvents"))
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<Lobby::LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
         _subscriptions.Add(lobby->OnMatchmakingMenuChangedEvent, this,
                            &MatchmakingMenuController::OnMatchmakingMenuChanged);
 }

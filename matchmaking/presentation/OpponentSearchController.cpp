@@ -1,5 +1,6 @@
 #include "matchmaking/presentation/OpponentSearchController.h"
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
@@ -7,11 +8,9 @@
 namespace Tessaly::Swishvale::Matchmaking {
 
 void ChangeToCardSelection(const char* owner) {
-    Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
-    if (Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr)
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<Lobby::LobbyManagerSlot::Lobby>(owner, "OnMenuAnimationsFinished"))
         lobby->ChangeMatchmakingMenu(Lobby::MatchmakingMenu::CardSelection);
-    else
-        Core::Missing(owner, "OnMenuAnimationsFinished", "LobbyManager");
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

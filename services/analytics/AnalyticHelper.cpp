@@ -104,8 +104,7 @@ FirebaseAnalyticEventData_MenuButtonClick AnalyticHelper::GetMenuButtonClickEven
     const std::string& buttonName) {
     std::string from;
     std::string missing;
-    const Lobby::LobbyManagerContainer* lobbyContainer = Lobby::LobbyManagerContainer::Instance();
-    if (const auto* lobby = lobbyContainer ? lobbyContainer->Lobby() : nullptr)
+    if (const auto* lobby = Lobby::LobbyManagerContainer::Find<Lobby::LobbyManagerSlot::Lobby>())
         from = FirebaseAnalyticHelper::GetScreenParameterValue(
             lobby->LobbyMenu(), lobby->HomeMenu(), lobby->MatchmakingMenu(), lobby->PlayAreaMenu(),
             lobby->CardsMenu(), lobby->EventsMenu());

@@ -311,7 +311,8 @@ TEST_F(AppStateManagerTest, AnAdvertNeverRestartsTheMatch) {
 
 TEST_F(AppStateManagerTest, TheEndScreenRecordsNoQuitButALateReturnStillRestarts) {
     EnterMatch();
-    Swishvale::Game::GameManagerContainer::FindState()->ChangeState(GameState::Ended);
+    Swishvale::Game::GameManagerContainer::Find<Swishvale::Game::MatchManagerSlot::State>()->ChangeState(
+        GameState::Ended);
     LeaveAndComeBack(31.0);
     EXPECT_FALSE(SavedFileHasQuitRecord());
     EXPECT_EQ(app.resets, 1);

@@ -336,8 +336,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     EXPECT_NE(Platform::SceneObject::Find("GameSceneInitializer"), nullptr);
 
     // The app reads the match state through the container.
-    ASSERT_EQ(GameManagerContainer::FindState(), container->State());
-    EXPECT_EQ(GameManagerContainer::FindState()->State(), GameState::Starting);
+    ASSERT_EQ(GameManagerContainer::Find<MatchManagerSlot::State>(), container->State());
+    EXPECT_EQ(GameManagerContainer::Find<MatchManagerSlot::State>()->State(), GameState::Starting);
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
     for (const char* module : {"GameplayModule", "GameBallModule", "GameScoreModule", "GameAIModule",
@@ -362,7 +362,8 @@ TEST_F(GameSceneBuildTest, TheSceneHoldsItsCameraContainerAndInitializerAndSkips
     engine.Scenes().LoadImmediately("03-Lobby");
     engine.Tick(FRAME);
     EXPECT_EQ(GameManagerContainer::Instance(), nullptr);
-    EXPECT_EQ(GameManagerContainer::FindState(), nullptr) << "no match state outside the match";
+    EXPECT_EQ(GameManagerContainer::Find<MatchManagerSlot::State>(), nullptr)
+        << "no match state outside the match";
     EXPECT_FLOAT_EQ(Platform::Time::TimeScale(), 1.0f);
 }
 

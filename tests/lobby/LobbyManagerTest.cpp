@@ -2,13 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/ContainerTestSupport.h"
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/application/LobbyManagerSlot.h"
 #include "lobby/application/LobbySceneDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -237,6 +240,34 @@ TEST_F(LobbyManagerTest, TheContainerIsReadyOnlyAfterLaunchAndEachInitMakesANewM
     EXPECT_TRUE(second->IsPendingDestroy());
     engine.Tick(0.1f);
     EXPECT_EQ(LobbyManagerContainer::Instance(), container);
+}
+
+TEST_F(LobbyManagerTest, TheLobbySlotAnswersTheLiveManagerAndNamesItOutsideTheLobby) {
+    Platform::LogCapture log;
+    auto need = [] { return App::Need<LobbyManagerSlot::Lobby>("Caller", "OnShow"); };
+    static_assert(std::is_same_v<decltype(need()), LobbyManager*>);
+    EXPECT_EQ(need(), nullptr) << "no lobby scene";
+    EXPECT_TRUE(log.Contains("[Caller] - OnShow: LobbyManager is missing, skipped"));
+
+    container = Platform::SceneObject::Create(LobbyManagerContainer::OBJECT_NAME)
+                    ->AddBehaviour<LobbyManagerContainer>();
+    EXPECT_EQ(need(), nullptr) << "the scene's container before its Init";
+    container->Init();
+    container->Launch();
+    ASSERT_NE(container->Lobby(), nullptr);
+    EXPECT_EQ(need(), container->Lobby());
+
+    EXPECT_EQ(LobbyManagerContainer::Find<LobbyManagerSlot::Lobby>(), container->Lobby());
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "LobbyManager"), 2) << "a find writes no line";
+
+    // Another scene loaded: the container is gone with its object, and so is the manager.
+    container->DeInit();
+    Platform::SceneObject::Destroy(&container->Object());
+    container = nullptr;
+    engine.Tick(0.1f);
+    EXPECT_EQ(LobbyManagerContainer::Find<LobbyManagerSlot::Lobby>(), nullptr);
+    EXPECT_EQ(need(), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "LobbyManager"), 3);
 }
 
 }  // namespace

@@ -335,11 +335,9 @@ bool TutorialManager::AllowStartPlayNormalModePartTutorial() {
 void TutorialManager::StartPlayNormalModePartTutorial() {
     Data::TutorialData* tutorial = TutorialData();
     if (tutorial == nullptr || !tutorial->PlayNormalModePartData) return;
-    Lobby::LobbyManagerContainer* lobbies = Lobby::LobbyManagerContainer::Instance();
-    if (LobbyManager* lobby = lobbies != nullptr ? lobbies->Lobby() : nullptr)
+    if (LobbyManager* lobby =
+            App::Need<Lobby::LobbyManagerSlot::Lobby>(OWNER, "StartPlayNormalModePartTutorial"))
         lobby->ChangeLobbyMenu(Lobby::LobbyMenu::Home);
-    else
-        Core::Missing(OWNER, "StartPlayNormalModePartTutorial", "LobbyManager");
 
     tutorial->PlayNormalModePartData->State = TutorialPartState::InProgress;
     OnTutorialPartStartedEvent.Raise(this,

@@ -1,6 +1,7 @@
 #include "game/application/cards/CardProcessors.h"
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
@@ -72,10 +73,8 @@ void Locked3PtsCardProcessor::OnComplete() {
 }
 
 void ClutchPlus10CardProcessor::OnUse() {
-    if (GameStateManager* state = GameManagerContainer::FindState())
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(NAME, "OnUse"))
         state->GiveClutchTime(Record().Value);
-    else
-        Core::Missing(NAME, "OnUse", "GameStateManager");
 }
 
 void FreeZoneCardProcessor::OnUse() {

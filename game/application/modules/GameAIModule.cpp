@@ -77,10 +77,6 @@ constexpr float BACKWARDS_Y_MAX = 3.0f;
 
 constexpr float BLOCK_TIMER_INTERVAL = 1.0f;
 
-GameStateManager* State() {
-    return GameManagerContainer::FindState();
-}
-
 const Data::AIShotConfigDataCollection* ShotConfigCollection() {
     const Data::AIShotConfigDataRepository* shots = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIShotConfig>();
     return shots != nullptr ? shots->DataCollection() : nullptr;
@@ -233,11 +229,8 @@ void GameAIModule::InitTimers() {
 void GameAIModule::OnRegister() {
     if (_shotTimer) _subscriptions.Add(_shotTimer->OnStop, this, &GameAIModule::OnShotTimerStop);
     if (_blockTimer) _subscriptions.Add(_blockTimer->OnStop, this, &GameAIModule::OnBlockTimerStop);
-    if (GameStateManager* state = State()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "OnRegister"))
         _subscriptions.Add(state->OnRoundTimerTickedEvent, this, &GameAIModule::OnRoundTimerTicked);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "GameStateManager");
-    }
     if (auto* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnRegister")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameAIModule::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameAIModule::OnCardUseCompleted);
@@ -430,7 +423,7 @@ void GameAIModule::OnCardUseCompleted(Core::KEventSender, const CardUseCompleted
 // --- card plays ---
 
 bool GameAIModule::IsPlaying() const {
-    const GameStateManager* state = State();
+    const GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
     return state != nullptr && state->State() == GameState::Playing;
 }
 

@@ -186,7 +186,7 @@ void GameHoopBlockModule::OnScoreChanged(Core::KEventSender, const ScoreChangedE
 // --- the block ---
 
 bool GameHoopBlockModule::AllowActivateHoopBlock(UserType user) const {
-    const GameStateManager* state = GameManagerContainer::FindState();
+    const GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
     if (state == nullptr || state->State() != GameState::Playing) return false;
     return !IsBlockActive(user) &&
            SuccessfulShotPointCount(user) >= _hoopBlockConfigData.ScoreThresholdForActivation;

@@ -53,16 +53,6 @@ HoopSide OtherSide(HoopSide side) {
 
 }  // namespace
 
-// --- neighbours ---
-
-GameStateManager* GameplayModule::State() {
-    return GameManagerContainer::FindState();
-}
-
-InputManager* GameplayModule::Input() {
-    return GameManagerContainer::FindInput();
-}
-
 // --- life cycle ---
 
 void GameplayModule::OnBuild() {
@@ -85,29 +75,22 @@ void GameplayModule::OnRegister() {
         }
     }
 
-    if (GameStateManager* state = State()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "OnRegister")) {
         if (const std::shared_ptr<KTimer>& clock = state->Timer()) {
             _subscriptions.Add(clock->OnTick, this, &GameplayModule::OnClockTicked);
             _subscriptions.Add(clock->OnStop, this, &GameplayModule::OnClockStopped);
         }
         _subscriptions.Add(state->OnTurnStartedEvent, this, &GameplayModule::OnTurnStarted);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "GameStateManager");
     }
 
     // The opponent shoots when its shot timer fires; without the opponent its ball waits.
-    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>()) {
+    if (GameAIModule* ai = App::Need<GameModuleSlot::AI>(OWNER, "OnRegister"))
         _subscriptions.Add(ai->OnShootReadyEvent, this, &GameplayModule::OnAIShootReady);
-    } else {
-        Core::Missing(OWNER, "OnRegister", AI_MODULE);
-    }
 
-    if (InputManager* input = Input()) {
+    if (InputManager* input = App::Need<MatchManagerSlot::Input>(OWNER, "OnRegister")) {
         _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
                            &GameplayModule::OnLeftMouseButtonReleased);
         _subscriptions.Add(input->OnLeftMouseButtonDownEvent, this, &GameplayModule::OnLeftMouseButtonDown);
-    } else {
-        Core::Missing(OWNER, "OnRegister", "InputManager");
     }
 }
 
@@ -123,7 +106,7 @@ HoopSide GameplayModule::HoopSideOf(UserType user) const {
 // --- gates ---
 
 bool GameplayModule::IsPlaying() const {
-    GameStateManager* state = State();
+    GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
     return state != nullptr && state->State() == GameState::Playing;
 }
 
@@ -149,12 +132,12 @@ bool GameplayModule::AllowUpdateShootInputs() const {
 }
 
 bool GameplayModule::AllowStartRound() const {
-    GameStateManager* state = State();
+    GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
     return state != nullptr && state->State() == GameState::Starting;
 }
 
 bool GameplayModule::AllowUpdateUsersActiveBallList() const {
-    GameStateManager* state = State();
+    GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
     return state != nullptr && state->State() == GameState::BuzzerBeater;
 }
 
@@ -214,19 +197,14 @@ void GameplayModule::ShootBall(UserType user) {
 
 Platform::Vec2 GameplayModule::GetVelocity(UserType user) const {
     if (user == UserType::Player) {
-        GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
-        if (ball == nullptr) {
-            Core::Missing(OWNER, "GetVelocity", "GameBallModule");
-            return {};
-        }
-        return ball->InitialVelocity();
+        GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "GetVelocity");
+        return ball != nullptr ? ball->InitialVelocity() : Platform::Vec2{};
     }
-    GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>();
-    GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>();
-    if (ai == nullptr || ball == nullptr) {
-        Core::Missing(OWNER, "GetVelocity", ai == nullptr ? AI_MODULE : "GameBallModule");
-        return {};
-    }
+    // One skip line at most: the ball module is looked for only once the opponent's is there.
+    GameAIModule* ai = App::Need<GameModuleSlot::AI>(OWNER, "GetVelocity");
+    if (ai == nullptr) return {};
+    GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "GetVelocity");
+    if (ball == nullptr) return {};
     // The opponent aims at the hoop on its own side, as the player's aim assist does at the
     // player's.
     const HoopSide side = HoopSideOf(UserType::Enemy);
@@ -249,10 +227,8 @@ Platform::Vec2 GameplayModule::GetVelocity(UserType user) const {
 }
 
 void GameplayModule::RefreshShootInputs(const char* step) {
-    if (InputManager* input = Input())
+    if (InputManager* input = App::Need<MatchManagerSlot::Input>(OWNER, step))
         input->SetAllowUpdateShootInputs(AllowUpdateShootInputs());
-    else
-        Core::Missing(OWNER, step, "InputManager");
 }
 
 void GameplayModule::OnTurnStarted(Core::KEventSender, const TurnStartedEventArgs&) {
@@ -320,29 +296,24 @@ void GameplayModule::OnLeftMouseButtonReleased(Core::KEventSender, const LeftMou
 
 void GameplayModule::StartRound() {
     if (!AllowStartRound()) return;
-    if (GameStateManager* state = State()) state->StartRound();
+    if (GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>()) state->StartRound();
 }
 
 void GameplayModule::StartTurn() {
-    if (GameStateManager* state = State())
-        state->StartTurn();
-    else
-        Core::Missing(OWNER, "StartTurn", "GameStateManager");
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "StartTurn")) state->StartTurn();
 }
 
 void GameplayModule::RequestTurnFinishSequence() {
-    if (GameStateManager* state = State())
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "RequestTurnFinishSequence"))
         state->RequestTurnFinishSequence();
-    else
-        Core::Missing(OWNER, "RequestTurnFinishSequence", "GameStateManager");
 }
 
 void GameplayModule::OnClockTicked(KTimer&, float) {
-    if (GameStateManager* state = State()) state->RefreshTime();
+    if (GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>()) state->RefreshTime();
 }
 
 void GameplayModule::OnClockStopped(KTimer&, float) {
-    GameStateManager* state = State();
+    GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
     if (state == nullptr) return;
     if (state->State() == GameState::Starting)
         StartTurn();
@@ -375,8 +346,8 @@ void GameplayModule::ResumeBallTimers() {
 }
 
 void GameplayModule::ActivateBuzzerBeaterSequence(bool withAnim) {
-    GameStateManager* state = State();
-    if (state == nullptr) return Core::Missing(OWNER, "ActivateBuzzerBeaterSequence", "GameStateManager");
+    GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "ActivateBuzzerBeaterSequence");
+    if (state == nullptr) return;
     // Only the horn of a running period starts one; a second call would pause the timers
     // again and take the leader anew.
     if (state->State() != GameState::Playing) return;
@@ -386,8 +357,8 @@ void GameplayModule::ActivateBuzzerBeaterSequence(bool withAnim) {
 }
 
 void GameplayModule::FinishBuzzerBeaterSequence() {
-    GameStateManager* state = State();
-    if (state == nullptr) return Core::Missing(OWNER, "FinishBuzzerBeaterSequence", "GameStateManager");
+    GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "FinishBuzzerBeaterSequence");
+    if (state == nullptr) return;
     // Outside a buzzer beater this would decide a match that is still running.
     if (state->State() != GameState::BuzzerBeater) return;
     ResumeBallTimers();
@@ -396,8 +367,8 @@ void GameplayModule::FinishBuzzerBeaterSequence() {
 }
 
 void GameplayModule::TurnFinishSequence(bool didBuzzerBeaterActivated) {
-    GameStateManager* state = State();
-    if (state == nullptr) return Core::Missing(OWNER, "TurnFinishSequence", "GameStateManager");
+    GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "TurnFinishSequence");
+    if (state == nullptr) return;
     // A match decided once is not decided again: its result has been handed on.
     if (state->State() != GameState::Playing && state->State() != GameState::BuzzerBeater) return;
     GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "TurnFinishSequence");
@@ -411,18 +382,18 @@ void GameplayModule::TurnFinishSequence(bool didBuzzerBeaterActivated) {
 }
 
 void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
-    GameStateManager* state = State();
-    if (state == nullptr) return Core::Missing(OWNER, "FinishTurn", "GameStateManager");
+    GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "FinishTurn");
+    if (state == nullptr) return;
     // Ended already: this match was finished (its result handed on once) or quit, and a
     // quit match gets no end fields.
     if (state->State() == GameState::Ended) return;
 
-    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
-    GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>();
+    // One skip line at most: the stats module is looked for only once the score module is there.
+    GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "FinishTurn");
+    GameStatsModule* stats =
+        score != nullptr ? App::Need<GameModuleSlot::GameStats>(OWNER, "FinishTurn") : nullptr;
     bool playerWon = false;
-    if (score == nullptr || stats == nullptr) {
-        Core::Missing(OWNER, "FinishTurn", score == nullptr ? "GameScoreModule" : "GameStatsModule");
-    } else {
+    if (score != nullptr && stats != nullptr) {
         const int player = score->PlayerScore().Value;
         const int enemy = score->EnemyScore().Value;
         Data::GameStatsData& record = stats->GameStats();

@@ -105,9 +105,6 @@ protected:
     void OnEnd() override {}
 
 private:
-    // The match's neighbours through the match container; nullptr when absent.
-    static GameStateManager* State();
-    static InputManager* Input();
 
     bool IsPlaying() const;
     bool BallStateIs(Common::UserType user, int ballState) const;

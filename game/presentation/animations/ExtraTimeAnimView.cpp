@@ -1,5 +1,6 @@
 #include "game/presentation/animations/ExtraTimeAnimView.h"
 
+#include "app/Need.h"
 #include "framework/core/KEventArgs.h"
 #include "framework/core/KMissing.h"
 #include "game/application/managers/GameStateManager.h"
@@ -67,8 +68,8 @@ void ExtraTimeAnimView::InitAnimation() {
 
 void ExtraTimeAnimView::AddEvents() {
     RemoveEvents();
-    GameStateManager* state = GameplayLookups::StateManager();
-    if (state == nullptr) return Core::Missing(OWNER, "AddEvents", "GameStateManager");
+    GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "AddEvents");
+    if (state == nullptr) return;
     _subscriptions.Add(state->OnExtraTimeGaveEvent, this, &ExtraTimeAnimView::OnExtraTimeGave);
 }
 

@@ -79,11 +79,9 @@ void GameAnimationController::DeInit() {
 
 void GameAnimationController::AddEvents() {
     RemoveEvents();
-    if (GameStateManager* state = GameplayLookups::StateManager()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "AddEvents")) {
         _subscriptions.Add(state->OnRoundStartedEvent, this, &GameAnimationController::OnRoundStarted);
         _subscriptions.Add(state->OnTurnFinishedEvent, this, &GameAnimationController::OnTurnFinished);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
     if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "AddEvents")) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,

@@ -138,7 +138,7 @@ void CardView::OnRemoveEvents() {
 
 bool CardView::AllowCardClick() const {
     if (!_model || _model->UserType == Common::UserType::Enemy) return false;
-    GameStateManager* state = GameplayLookups::StateManager();
+    GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
     if (state == nullptr) return false;
     return state->State() == GameState::Playing &&
            state->GetGamePauseMenuState() != GamePauseMenuState::Enabled;

@@ -217,12 +217,10 @@ void GameplayCardControllerModule::AddEvents() {
                                                 &GameplayCardControllerModule::OnCardClicked);
     if (GameAIModule* ai = App::Need<GameModuleSlot::AI>(OWNER, "AddEvents"))
         _subscriptions.Add(ai->OnCardUseEvent, this, &GameplayCardControllerModule::OnAICardUse);
-    if (GameStateManager* state = GameplayLookups::StateManager()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "AddEvents")) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &GameplayCardControllerModule::OnTurnStarted);
         _subscriptions.Add(state->OnRoundTimerTickedEvent, this,
                            &GameplayCardControllerModule::OnRoundTimerTicked);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
     if (_handAnimationTimer) {
         _handAnimationTimerSubscriptions.Add(_handAnimationTimer->OnTick, this,
@@ -295,7 +293,7 @@ void GameplayCardControllerModule::SendCardUsed(CardId cardId) {
         if (appState->CurrentGameplayModeConfigData())
             data.CourtId = appState->CurrentGameplayModeConfigData()->CourtId;
     }
-    if (GameStateManager* state = GameplayLookups::StateManager())
+    if (GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>())
         data.UsedSec = static_cast<int>(std::trunc(state->TotalTurnTime())) -
                        static_cast<int>(std::trunc(state->GetTurnTimeLeft()));
     data.Level = PlayerLevel("OnCardClicked");

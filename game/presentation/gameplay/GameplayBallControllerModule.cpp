@@ -69,11 +69,9 @@ void GameplayBallControllerModule::AddEvents() {
     if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "AddEvents"))
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
                            &GameplayBallControllerModule::OnBallShotRequested);
-    if (InputManager* input = GameplayLookups::Input())
+    if (InputManager* input = App::Need<MatchManagerSlot::Input>(OWNER, "AddEvents"))
         _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
                            &GameplayBallControllerModule::OnLeftMouseButtonClicked);
-    else
-        Core::Missing(OWNER, "AddEvents", "InputManager");
 }
 
 void GameplayBallControllerModule::RemoveEvents() {

@@ -105,17 +105,13 @@ void GameplayController::OnAddEvents() {
         _subscriptions.Add(ball->OnVelocityCalculatedEvent, this, &GameplayController::OnVelocityCalculated);
         _subscriptions.Add(ball->OnSnapStateChangedEvent, this, &GameplayController::OnSnapStateChanged);
     }
-    if (InputManager* input = Lookups::Input())
+    if (InputManager* input = App::Need<MatchManagerSlot::Input>(OWNER, "OnAddEvents"))
         _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
                            &GameplayController::OnLeftMouseButtonReleased);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "InputManager");
-    if (GameStateManager* state = Lookups::StateManager()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(state->OnTurnFinishSequenceRequestedEvent, this,
                            &GameplayController::OnTurnFinishSequenceRequested);
         _subscriptions.Add(state->OnTurnFinishedEvent, this, &GameplayController::OnTurnFinished);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
 }
 

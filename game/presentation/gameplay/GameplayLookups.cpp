@@ -18,14 +18,6 @@
 
 namespace Tessaly::Swishvale::Game::GameplayLookups {
 
-GameStateManager* StateManager() {
-    return GameManagerContainer::FindState();
-}
-
-InputManager* Input() {
-    return GameManagerContainer::FindInput();
-}
-
 CardSide CardSideOf(const char* owner, Common::UserType user) {
     if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(owner, "CardSideOf")) {
         auto it = gameplay->UserCardSideDictionary().find(user);
@@ -35,7 +27,7 @@ CardSide CardSideOf(const char* owner, Common::UserType user) {
 }
 
 bool StateIs(GameState state) {
-    GameStateManager* manager = StateManager();
+    GameStateManager* manager = GameManagerContainer::Find<MatchManagerSlot::State>();
     return manager != nullptr && manager->State() == state;
 }
 

@@ -22,15 +22,12 @@ class GameplayModule;
 class GameBallModule;
 class GameScoreModule;
 class GameStatsModule;
-class InputManager;
 
-// The play field reaches the match's managers through the scene's container at
-// the moment of use (its modules by slot: GameManagerContainer::FindModule, App::Need): each
-// answers nullptr outside a match or while the part is not made.
+// What the play field reads of the match beyond its managers and modules, which it reaches by
+// slot at the moment of use (App::Need, or GameManagerContainer::Find and FindModule where an
+// absent part is normal).
 namespace GameplayLookups {
 
-GameStateManager* StateManager();
-InputManager* Input();
 // The side of the screen the user's cards stand on: the gameplay module's, or without it the
 // sides it always gives (the player's left, the opponent's right), after the skip line.
 CardSide CardSideOf(const char* owner, Common::UserType user);

@@ -96,10 +96,8 @@ void GameplayView::OnAddEvents() {
     OnRemoveEvents();
     if (GameBallModule* ball = App::Need<GameModuleSlot::Ball>(OWNER, "OnAddEvents"))
         _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this, &GameplayView::OnBallSpawnRequested);
-    if (GameStateManager* state = Lookups::StateManager())
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "OnAddEvents"))
         _subscriptions.Add(state->OnBuzzerBeaterActivatedEvent, this, &GameplayView::OnBuzzerBeaterActivated);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &GameplayView::OnCardUsed);
         _subscriptions.Add(cards->OnCardUseCompletedEvent, this, &GameplayView::OnCardUseCompleted);
@@ -182,13 +180,10 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
     _lives.erase(ball);
 
     const bool scored = data && data->DidBallScored;
-    GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>();
     if (!scored) {
         // Every miss ends the user's combo.
-        if (score != nullptr)
+        if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "RemoveFromUsersActiveBallList"))
             score->ResetCombo(user);
-        else
-            Core::Missing(OWNER, "RemoveFromUsersActiveBallList", "GameScoreModule");
     }
     if (user == UserType::Player) {
         if (scored) {

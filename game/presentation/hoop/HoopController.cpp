@@ -81,12 +81,9 @@ void HoopController::OnHide() {
 void HoopController::InitControllers() {
     InitAnimationControllers();
     if (_references.HoopBlock == nullptr || Data() == nullptr) return;
-    auto* module = GameManagerContainer::FindModule<GameModuleSlot::HoopBlock>();
-    if (module == nullptr) {
-        // No block can be raised against this hoop: its hand stays away.
-        Core::Missing(OWNER, "InitControllers", "GameHoopBlockModule");
-        return;
-    }
+    // Without the module no block can be raised against this hoop: its hand stays away.
+    auto* module = App::Need<GameModuleSlot::HoopBlock>(OWNER, "InitControllers");
+    if (module == nullptr) return;
     _references.HoopBlock->SetData(std::make_shared<HoopBlockControllerData>(Data()->Side, Data()->UserType,
                                                                              module->HoopBlockConfigData()));
     _references.HoopBlock->Show();
@@ -125,10 +122,8 @@ void HoopController::AddEvents() {
         _subscriptions.Add(block->OnGameHoopBlockDeactivatedEvent, this,
                            &HoopController::OnGameHoopBlockDeactivated);
     }
-    if (GameStateManager* state = GameManagerContainer::FindState()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "AddEvents")) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &HoopController::OnTurnStarted);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "GameStateManager");
     }
 }
 

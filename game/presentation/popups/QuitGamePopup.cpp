@@ -44,10 +44,8 @@ std::optional<std::string> FeeLine(const Data::CourtEntryCurrencyRequirementsCon
 }
 
 void SetPauseMenuState(GamePauseMenuState state, const char* step) {
-    if (GameStateManager* manager = GameplayLookups::StateManager())
+    if (GameStateManager* manager = App::Need<MatchManagerSlot::State>(OWNER, step))
         manager->ChangeGamePauseMenuState(state);
-    else
-        Core::Missing(OWNER, step, "GameStateManager");
 }
 
 }  // namespace
@@ -112,10 +110,8 @@ void QuitGamePopup::OnAddEvents() {
         cancel->AddOnClickListener([self] {
             if (QuitGamePopup* popup = self.Get()) popup->OnBtnCancelClicked();
         });
-    if (GameStateManager* manager = GameplayLookups::StateManager()) {
+    if (GameStateManager* manager = App::Need<MatchManagerSlot::State>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(manager->OnTurnFinishedEvent, this, &QuitGamePopup::OnTurnFinished);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
     _isSubscribed = true;
 }
@@ -149,10 +145,8 @@ void QuitGamePopup::OnBtnQuitClicked() {
 
 void QuitGamePopup::QuitWhenCovered() {
     App::Feedback::StopClip(OWNER, COMBO_FLAME_LOOP_CLIP);
-    if (GameStateManager* manager = GameplayLookups::StateManager())
+    if (GameStateManager* manager = App::Need<MatchManagerSlot::State>(OWNER, "QuitWhenCovered"))
         manager->QuitGame();
-    else
-        Core::Missing(OWNER, "QuitWhenCovered", "GameStateManager");
     if (App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "QuitWhenCovered"))
         appState->QuitGame();
 }

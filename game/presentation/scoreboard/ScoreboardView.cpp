@@ -127,7 +127,7 @@ void ScoreboardView::SetTurnTimerData() {
     auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "SetTurnTimerData");
     if (matchmaking == nullptr) {
         // The clock chose its length by the same rule; it is the length the turn will have.
-        GameStateManager* state = GameplayLookups::StateManager();
+        GameStateManager* state = GameManagerContainer::Find<MatchManagerSlot::State>();
         _turnDuration = state != nullptr ? state->TurnDurationSeconds() : 0;
         return;
     }
@@ -164,13 +164,11 @@ void ScoreboardView::OnAddEvents() {
     if (GameScoreModule* score = App::Need<GameModuleSlot::Score>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(score->OnScoreChangedEvent, this, &ScoreboardView::OnScoreChanged);
     }
-    if (GameStateManager* state = GameplayLookups::StateManager()) {
+    if (GameStateManager* state = App::Need<MatchManagerSlot::State>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(state->OnTurnStartedEvent, this, &ScoreboardView::OnTurnStarted);
         _subscriptions.Add(state->OnTurnFinishedEvent, this, &ScoreboardView::OnTurnFinished);
         _subscriptions.Add(state->OnRoundTimerTickedEvent, this, &ScoreboardView::OnRoundTimerTicked);
         _subscriptions.Add(state->OnExtraTimeGaveEvent, this, &ScoreboardView::OnExtraTimeGave);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "GameStateManager");
     }
     if (CardModule* cards = App::Need<GameModuleSlot::Card>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(cards->OnCardUsedEvent, this, &ScoreboardView::OnCardUsed);

@@ -45,16 +45,9 @@ constexpr const char* STORE_NOT_INITIALIZED =
 constexpr const char* OFFERS_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Offers are not Initialized!!";
 
-Application::Managers::LobbyManager* LobbyManagerOf() {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    return container != nullptr ? container->Lobby() : nullptr;
-}
-
 void ShowStore(const char* step) {
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+    if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, step))
         lobby->ShowStore();
-    else
-        Core::Missing(OWNER, step, "LobbyManager");
 }
 
 }  // namespace
@@ -100,10 +93,8 @@ void HomeMenuController::OnHide() {
 }
 
 void HomeMenuController::OnAddEvents() {
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+    if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &HomeMenuController::OnHomeMenuChanged);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
     // The season-pass menu's activate and hide buttons and the new season come through the
     // public handlers once their sources exist.
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController, SeasonPassManager");
@@ -133,11 +124,9 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
 
 void HomeMenuController::InitHomeMenuState() {
     HideInnerMVCs("InitHomeMenuState", true);
-    const Application::Managers::LobbyManager* lobby = LobbyManagerOf();
-    if (lobby == nullptr) {
-        // Nothing tells the screen: a new lobby opens on the main screen.
-        Core::Missing(OWNER, "InitHomeMenuState", "LobbyManager");
-    }
+    // Without the lobby manager nothing tells the screen: a new lobby opens on the main screen.
+    const Application::Managers::LobbyManager* lobby =
+        App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitHomeMenuState");
     switch (lobby != nullptr ? lobby->HomeMenu() : HomeMenu::Main) {
         case HomeMenu::Main:
             return ShowMainScreen();
@@ -174,10 +163,9 @@ void HomeMenuController::OnSeasonPassBtnActivateClicked() {
 }
 
 void HomeMenuController::OnSeasonPassBtnHideClicked() {
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnSeasonPassBtnHideClicked"))
         lobby->ChangeHomeMenu(HomeMenu::Main);
-    else
-        Core::Missing(OWNER, "OnSeasonPassBtnHideClicked", "LobbyManager");
 }
 
 void HomeMenuController::OnSeasonPassDataReset() {

@@ -44,11 +44,6 @@ constexpr const char* OWNER = "MenuBarUI";
 // The normal-match tutorial's step that waits for the Play tap.
 constexpr int TUTORIAL_PLAY_STEP = 1;
 
-LobbyManager* LobbyManagerOf() {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    return container != nullptr ? container->Lobby() : nullptr;
-}
-
 bool IsStoreInitialized() {
     return App::ServiceContainer::IsStoreInitialized();
 }
@@ -101,12 +96,9 @@ void MenuBarUI::OnHide() {
 void MenuBarUI::InitMenuButtonState() {
     SetActive(_references.ContainerBackground, false);
     SetActive(_references.ContainerContent, false);
-    const LobbyManager* lobby = LobbyManagerOf();
-    if (lobby == nullptr) {
-        // Nothing to follow: the bar stays hidden.
-        Core::Missing(OWNER, "InitMenuButtonState", "LobbyManager");
-        return;
-    }
+    // Without the lobby manager there is nothing to follow: the bar stays hidden.
+    const LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitMenuButtonState");
+    if (lobby == nullptr) return;
     if (IsBarHidden()) return;
     SetActive(_references.ContainerBackground, true);
     SetActive(_references.ContainerContent, true);
@@ -116,7 +108,7 @@ void MenuBarUI::InitMenuButtonState() {
 }
 
 bool MenuBarUI::IsBarHidden() const {
-    const LobbyManager& lobby = *LobbyManagerOf();
+    const LobbyManager& lobby = *LobbyManagerContainer::Find<LobbyManagerSlot::Lobby>();
     switch (lobby.LobbyMenu()) {
         case LobbyMenu::Matchmaking:
             return true;
@@ -208,7 +200,7 @@ void MenuBarUI::InitShopButtonLockState() {
 void MenuBarUI::SetButtonVisibility() {
     SetActive(_references.GoPlayButtonContainer, false);
     bool showPlay = false;
-    if (const LobbyManager* lobby = LobbyManagerOf()) {
+    if (const LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "SetButtonVisibility")) {
         switch (lobby->LobbyMenu()) {
             case LobbyMenu::Home:
                 showPlay = lobby->HomeMenu() == HomeMenu::Main ||
@@ -223,8 +215,6 @@ void MenuBarUI::SetButtonVisibility() {
                 showPlay = true;
                 break;
         }
-    } else {
-        Core::Missing(OWNER, "SetButtonVisibility", "LobbyManager");
     }
     SetActive(_references.GoPlayButtonContainer, showPlay);
     const bool playShown =
@@ -305,14 +295,12 @@ void MenuBarUI::AddEvents() {
     listen(_references.BtnPlay, [this] { OnBtnPlayClicked(); });
     listen(_references.BtnMissions, [this] { OnBtnMissionsClicked(); });
 
-    if (LobbyManager* lobby = LobbyManagerOf()) {
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "AddEvents")) {
         _subscriptions.Add(lobby->OnLobbyStateChangedEvent, this, &MenuBarUI::OnLobbyStateChanged);
         _subscriptions.Add(lobby->OnCardsMenuChangedEvent, this, &MenuBarUI::OnCardsMenuChanged);
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &MenuBarUI::OnHomeMenuChanged);
         _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this, &MenuBarUI::OnPlayAreaMenuChanged);
         _subscriptions.Add(lobby->OnEventsMenuChangedEvent, this, &MenuBarUI::OnEventsMenuChanged);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "LobbyManager");
     }
     if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "AddEvents")) {
         _subscriptions.Add(boxes->OnFreeBoxRefreshSucceededEvent, this, &MenuBarUI::OnFreeBoxRefreshed);
@@ -385,47 +373,39 @@ void MenuBarUI::OnBtnHomeMenuClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnHomeMenuClicked");
     SendMenuButtonClick("OnBtnHomeMenuClicked", Analytics::FirebaseAnalyticHelper::ButtonHome);
     MenuBarUIBtnAnimation(TARGET_HOME);
-    if (LobbyManager* lobby = LobbyManagerOf())
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnHomeMenuClicked"))
         lobby->ChangeLobbyMenu(LobbyMenu::Home);
-    else
-        Core::Missing(OWNER, "OnBtnHomeMenuClicked", "LobbyManager");
 }
 
 void MenuBarUI::OnBtnSettingsClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnSettingsClicked");
     SendMenuButtonClick("OnBtnSettingsClicked", Analytics::FirebaseAnalyticHelper::ButtonSettings);
     MenuBarUIBtnAnimation(TARGET_SETTINGS);
-    if (LobbyManager* lobby = LobbyManagerOf())
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnSettingsClicked"))
         lobby->ChangeLobbyMenu(LobbyMenu::Settings);
-    else
-        Core::Missing(OWNER, "OnBtnSettingsClicked", "LobbyManager");
 }
 
 void MenuBarUI::OnBtnCardsClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnCardsClicked");
     SendMenuButtonClick("OnBtnCardsClicked", Analytics::FirebaseAnalyticHelper::ButtonCards);
     MenuBarUIBtnAnimation(TARGET_CARDS);
-    if (LobbyManager* lobby = LobbyManagerOf())
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnCardsClicked"))
         lobby->ChangeLobbyMenu(LobbyMenu::Cards);
-    else
-        Core::Missing(OWNER, "OnBtnCardsClicked", "LobbyManager");
 }
 
 void MenuBarUI::OnBtnFreeTvClicked() {
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnFreeTvClicked");
     SendMenuButtonClick("OnBtnFreeTvClicked", Analytics::FirebaseAnalyticHelper::ButtonFreeTv);
     MenuBarUIBtnAnimation(TARGET_FREE_TV);
-    if (LobbyManager* lobby = LobbyManagerOf())
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnFreeTvClicked"))
         lobby->ChangeLobbyMenu(LobbyMenu::FreeTv);
-    else
-        Core::Missing(OWNER, "OnBtnFreeTvClicked", "LobbyManager");
 }
 
 void MenuBarUI::OnBtnRankingClicked() {
     SendMenuButtonClick("OnBtnRankingClicked", Analytics::FirebaseAnalyticHelper::ButtonRanking);
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnRankingClicked");
-    LobbyManager* lobby = LobbyManagerOf();
-    if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnRankingClicked", "LobbyManager");
+    LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnRankingClicked");
+    if (lobby == nullptr) return;
     if (lobby->LobbyMenu() == LobbyMenu::Home && lobby->HomeMenu() == HomeMenu::Leaderboard) return;
     if (!App::NoConnectionView::CheckInternet(OWNER, "OnBtnRankingClicked")) return;
     MenuBarUIBtnAnimation(TARGET_LEADERBOARD);
@@ -442,8 +422,8 @@ void MenuBarUI::OnBtnPlayClicked() {
     }
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnPlayClicked");
     MenuBarUIBtnAnimation(TARGET_PLAY_AREA);
-    LobbyManager* lobby = LobbyManagerOf();
-    if (lobby == nullptr) return Core::Missing(OWNER, "OnBtnPlayClicked", "LobbyManager");
+    LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnPlayClicked");
+    if (lobby == nullptr) return;
     lobby->ChangeLobbyMenu(LobbyMenu::Home);
     lobby->ChangeHomeMenu(HomeMenu::PlayArea);
 }
@@ -458,10 +438,8 @@ void MenuBarUI::OnBtnShopClicked() {
             Analytics::AnalyticService::Firebase(OWNER, "OnBtnShopClicked"))
         module->MenuButtonClick(Analytics::AnalyticHelper::GetStoreButtonClickEventData(
             Analytics::FirebaseAnalyticHelper::ButtonStore));
-    if (LobbyManager* lobby = LobbyManagerOf())
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnShopClicked"))
         lobby->ShowStore();
-    else
-        Core::Missing(OWNER, "OnBtnShopClicked", "LobbyManager");
 }
 
 void MenuBarUI::OnBtnMissionsClicked() {

@@ -1,9 +1,11 @@
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
 
 #include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "app/NoConnectionView.h"
+#include "app/PlayNormalModeTutorialSteps.h"
+#include "app/TutorialHelper.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuController.h"
@@ -17,8 +19,7 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "app/PlayNormalModeTutorialSteps.h"
-#include "app/TutorialHelper.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -28,11 +29,6 @@ namespace Analytics = Infrastructure::Services::Analytics;
 constexpr const char* OWNER = "PlayAreaMenuController";
 // The tutorial step the 1v1 press completes.
 constexpr int TUTORIAL_1V1_STEP = 3;
-
-Application::Managers::LobbyManager* LobbyManagerOf() {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    return container != nullptr ? container->Lobby() : nullptr;
-}
 
 }  // namespace
 
@@ -94,11 +90,9 @@ void PlayAreaMenuController::OnAddEvents() {
     if (PlayAreaMenuView* view = View())
         _subscriptions.Add(view->OnBtnNormalModeClickedEvent, this,
                            &PlayAreaMenuController::OnBtnNormalModeClicked);
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+    if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
         _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this,
                            &PlayAreaMenuController::OnPlayAreaMenuChanged);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "LobbyManager");
     // The Blacktop manager's, the daily passes' and the King's Cup and GOAT events' refreshes
     // come with their buttons.
 }
@@ -117,11 +111,9 @@ void PlayAreaMenuController::InitPlayAreaMenuState() {
     if (main != nullptr) main->SetActive(false);
     HideInnerMVCs();
 
-    const Application::Managers::LobbyManager* lobby = LobbyManagerOf();
-    if (lobby == nullptr) {
-        // Nothing tells the page: a new lobby opens on the main page.
-        Core::Missing(OWNER, "InitPlayAreaMenuState", "LobbyManager");
-    }
+    // Without the lobby manager nothing tells the page: a new lobby opens on the main page.
+    const Application::Managers::LobbyManager* lobby =
+        App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitPlayAreaMenuState");
     switch (lobby != nullptr ? lobby->PlayAreaMenu() : PlayAreaMenu::Main) {
         case PlayAreaMenu::Main:
             if (main != nullptr) main->SetActive(true);
@@ -151,10 +143,9 @@ void PlayAreaMenuController::OnBtnNormalModeClicked(Core::KEventSender, const Co
         Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(
             OWNER, "OnBtnNormalModeClicked", Analytics::FirebaseAnalyticHelper::Tutorial_Step_7);
     }
-    if (Application::Managers::LobbyManager* lobby = LobbyManagerOf())
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnNormalModeClicked"))
         lobby->ChangePlayAreaMenu(PlayAreaMenu::NormalMode);
-    else
-        Core::Missing(OWNER, "OnBtnNormalModeClicked", "LobbyManager");
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -1,5 +1,6 @@
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 
+#include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
@@ -12,20 +13,13 @@ namespace Tessaly::Swishvale::Lobby::ProfileBarLookups {
 
 namespace Analytics = Infrastructure::Services::Analytics;
 
-Application::Managers::LobbyManager* Lobby(const char* owner, const char* step) {
-    LobbyManagerContainer* container = LobbyManagerContainer::Instance();
-    Application::Managers::LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr;
-    if (lobby == nullptr) Core::Missing(owner, step, "LobbyManager");
-    return lobby;
-}
-
 void SendMenuButtonClick(const char* owner, const char* step, const std::string& buttonName) {
     if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(owner, step))
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(buttonName));
 }
 
 void ChangeLobbyMenu(const char* owner, const char* step, LobbyMenu menu) {
-    if (Application::Managers::LobbyManager* lobby = Lobby(owner, step)) lobby->ChangeLobbyMenu(menu);
+    if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(owner, step)) lobby->ChangeLobbyMenu(menu);
 }
 
 bool IsStoreInitialized() {

@@ -4,20 +4,14 @@
 
 #include "lobby/application/LobbyMenu.h"
 
-namespace Tessaly::Swishvale::Application::Managers {
-class LobbyManager;
-}  // namespace Tessaly::Swishvale::Application::Managers
-
-// What the top bars' buttons share: the scene's lobby manager, the button feedback and the
-// "Menu_Button_Click" record. Each call that finds its part missing writes `owner`'s skip
+// What the top bars' buttons share: the button feedback, the "Menu_Button_Click" record and the
+// lobby manager's tab change. Each call that finds its part missing writes `owner`'s skip
 // line for `step` and does nothing else.
 namespace Tessaly::Swishvale::Lobby::ProfileBarLookups {
 
 // The button sound every top-bar button plays.
 inline constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
 
-// The live lobby manager, or nullptr after the skip line.
-Application::Managers::LobbyManager* Lobby(const char* owner, const char* step);
 // "Menu_Button_Click" with `buttonName`, read at the moment of the tap.
 void SendMenuButtonClick(const char* owner, const char* step, const std::string& buttonName);
 // The lobby manager's tab change.

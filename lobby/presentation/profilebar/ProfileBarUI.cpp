@@ -117,7 +117,7 @@ void ProfileBarUI::OnHide() {
 void ProfileBarUI::InitContent() {
     SetBackButtonVisibility(false);
     HideBars();
-    const LobbyManager* lobby = ProfileBarLookups::Lobby(OWNER, "InitContent");
+    const LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitContent");
     if (lobby == nullptr) return;
     const VisibleBars bars = BarsOf(*lobby);
     SetXpBarUIVisibility(bars.Xp);
@@ -188,7 +188,7 @@ void ProfileBarUI::SetDailyRewardsUIVisibility(bool visible) {
 
 void ProfileBarUI::AddEvents() {
     RemoveEvents();
-    if (LobbyManager* lobby = ProfileBarLookups::Lobby(OWNER, "AddEvents")) {
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "AddEvents")) {
         auto initContent = [this](Core::KEventSender, const auto&) { InitContent(); };
         _subscriptions.Add(lobby->OnLobbyStateChangedEvent, this, initContent);
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, initContent);
@@ -234,7 +234,8 @@ void ProfileBarUI::OnConnectBarClicked(Core::KEventSender, const Core::KEventArg
 }
 
 void ProfileBarUI::OnBtnBackClicked() {
-    if (LobbyManager* lobby = ProfileBarLookups::Lobby(OWNER, "OnBtnBackClicked")) lobby->HideStore();
+    if (LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnBackClicked"))
+        lobby->HideStore();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -4,8 +4,10 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerSlot.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
@@ -64,7 +66,8 @@ void StoreShortcutBarUI::OnBtnClicked() {
     }
     App::Feedback::PlayButtonFeedback(_owner, "OnBtnClicked", true);
     Lookups::SendMenuButtonClick(_owner, "OnBtnClicked", _buttonName);
-    if (Application::Managers::LobbyManager* lobby = Lookups::Lobby(_owner, "OnBtnClicked"))
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<LobbyManagerSlot::Lobby>(_owner, "OnBtnClicked"))
         lobby->ShowStore();
     Core::Missing(_owner, "OnBtnClicked",
                   std::string("StoreHelper (StoreMenuSnapRequest ") + _productType + ")");

@@ -277,11 +277,8 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
     if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "GamePlayStart"))
         adjust->GamePlayStart();
     // The lobby's matchmaking menu runs the opponent search and loads the match.
-    Lobby::LobbyManagerContainer* lobby = Lobby::LobbyManagerContainer::Instance();
-    if (Managers::LobbyManager* manager = lobby != nullptr ? lobby->Lobby() : nullptr)
+    if (Managers::LobbyManager* manager = App::Need<Lobby::LobbyManagerSlot::Lobby>(OWNER, "ChangeLobbyMenu"))
         manager->ChangeLobbyMenu(Lobby::LobbyMenu::Matchmaking);
-    else
-        Core::Missing(OWNER, "ChangeLobbyMenu", "LobbyManager");
 }
 
 // --- after the match ---

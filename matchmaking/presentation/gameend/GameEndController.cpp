@@ -188,7 +188,7 @@ void GameEndController::OnAddEvents() {
         _subscriptions.Add(popups->OnHidePopupEvent, this, &GameEndController::OnPopupHidden);
         _popups = Platform::Weak<Application::Managers::PopupManager>(popups);
     }
-    if (GameEndMenuManager* menu = GameEndHudLookups::MenuManager(OWNER, "OnAddEvents"))
+    if (GameEndMenuManager* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnAddEvents"))
         _subscriptions.Add(menu->OnGameEndMenuStateChangedEvent, this,
                            &GameEndController::OnGameEndMenuStateChanged);
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>())
@@ -305,7 +305,7 @@ void GameEndController::OnPopupHidden(Core::KEventSender,
         return;
     }
     if (e.PopupName != PURCHASE_SUCCESS_POPUP) return;
-    GameEndMenuManager* menu = GameEndHudLookups::MenuManager(OWNER, "OnPopupHidden");
+    GameEndMenuManager* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnPopupHidden");
     if (menu == nullptr || !menu->IsGameEndMenuChangedFromPopup()) return;
     if (_isGiveBoxRewardSucceded || IsLost())
         ShowBoxInfoPopupAgain();

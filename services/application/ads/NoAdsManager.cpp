@@ -68,8 +68,7 @@ bool HasEnded(const Platform::DateTime& date) {
 bool IsOnLobbyHome() {
     const App::AppController* app = App::AppController::Instance();
     if (app == nullptr || app->ActiveAppState() != App::AppState::Lobby) return false;
-    const Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
-    const LobbyManager* lobby = container != nullptr ? container->Lobby() : nullptr;
+    const LobbyManager* lobby = Lobby::LobbyManagerContainer::Find<Lobby::LobbyManagerSlot::Lobby>();
     return lobby != nullptr && lobby->LobbyMenu() == Lobby::LobbyMenu::Home;
 }
 

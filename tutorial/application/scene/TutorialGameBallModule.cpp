@@ -38,7 +38,7 @@ constexpr const char* OWNER = "TutorialGameBallModule";
 // The running part's current step is of `action` (and, with `input`, takes that input).
 bool CurrentStepIs(TutorialScenePartActionType action,
                    std::optional<TutorialScenePartInputType> input = std::nullopt) {
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     const Data::TutorialScenePartData* step = state != nullptr ? state->GetCurrentStepConfig() : nullptr;
     if (step == nullptr || !state->AllowCompleteTutorialStep()) return false;
     return step->ScenePartActionType == action && (!input || step->ScenePartInputData.InputType == *input);
@@ -111,7 +111,7 @@ void TutorialGameBallModule::PrepareBall() {
     args.ScoreValue = _lastSpawnedBallPoint;
     KExtensions::Raise(OnBallPrepareRequestedEvent, this, args);
     if (CurrentStepIs(TutorialScenePartActionType::Spawn))
-        TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
+        TutorialManagerContainer::Find<TutorialManagerSlot::State>()->CompleteTutorialStep();
 }
 
 void TutorialGameBallModule::ShootBall(Vec2 velocity) {
@@ -126,15 +126,17 @@ void TutorialGameBallModule::BallScored(bool) {
     _ballState = TutorialBallState::Spawning;
     KExtensions::Raise(OnBallScoredEvent, this);
     if (CurrentStepIs(TutorialScenePartActionType::Score))
-        TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
+        TutorialManagerContainer::Find<TutorialManagerSlot::State>()->CompleteTutorialStep();
 }
 
 void TutorialGameBallModule::BallMissed() {
     _ballState = TutorialBallState::Spawning;
-    TutorialModuleManager* modules = TutorialManagerContainer::CurrentModule();
+    TutorialModuleManager* modules = TutorialManagerContainer::Find<TutorialManagerSlot::Module>();
     if (modules == nullptr || !modules->AllowSpawnBall()) return;
     // Another ball at the same spot, ready a second later.
-    SpawnBall(TutorialManagerContainer::CurrentState()->GetCurrentStepConfig()->ScenePartBallData.Point);
+    SpawnBall(TutorialManagerContainer::Find<TutorialManagerSlot::State>()
+                  ->GetCurrentStepConfig()
+                  ->ScenePartBallData.Point);
 }
 
 // --- the aim ---
@@ -239,7 +241,7 @@ void TutorialGameBallModule::AutoRefreshVelocity(std::function<void()> onComplet
         Platform::TweenPtr settle = aimTo(snap, &legs.back(), legs.back().Duration);
         settle->OnComplete([] {
             if (CurrentStepIs(TutorialScenePartActionType::Input, TutorialScenePartInputType::Auto))
-                TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
+                TutorialManagerContainer::Find<TutorialManagerSlot::State>()->CompleteTutorialStep();
         });
         _autoShotSequence->Append(settle);
     }
@@ -253,7 +255,7 @@ void TutorialGameBallModule::AutoRefreshVelocity(std::function<void()> onComplet
     });
     _autoShotSequence->OnComplete([onComplete = std::move(onComplete)] {
         if (CurrentStepIs(TutorialScenePartActionType::TrajectorySnap, TutorialScenePartInputType::Auto))
-            TutorialManagerContainer::CurrentState()->CompleteTutorialStep();
+            TutorialManagerContainer::Find<TutorialManagerSlot::State>()->CompleteTutorialStep();
         if (TutorialAnimationController* animations = TutorialAnimationController::Instance())
             animations->PlayHandReleaseAnimation();
         else

@@ -4,6 +4,7 @@
 #include "framework/core/KSceneSingleton.h"
 #include "game/application/input/InputManager.h"
 #include "platform/routines/Routine.h"
+#include "tutorial/application/scene/TutorialGameBallModule.h"
 #include "tutorial/application/scene/TutorialModuleManager.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
 
@@ -94,24 +95,40 @@ void TutorialManagerContainer::OnDestroy() {
     DeInit();
 }
 
-Game::InputManager* TutorialManagerContainer::CurrentInput() {
-    TutorialManagerContainer* container = Instance();
-    return container != nullptr ? container->Input() : nullptr;
-}
-
-TutorialStateManager* TutorialManagerContainer::CurrentState() {
-    TutorialManagerContainer* container = Instance();
-    return container != nullptr ? container->State() : nullptr;
-}
-
-TutorialModuleManager* TutorialManagerContainer::CurrentModule() {
-    TutorialManagerContainer* container = Instance();
-    return container != nullptr ? container->Module() : nullptr;
-}
-
-TutorialGameBallModule* TutorialManagerContainer::CurrentBall() {
-    TutorialModuleManager* modules = CurrentModule();
-    return modules != nullptr ? modules->Ball() : nullptr;
-}
-
 }  // namespace Tessaly::Swishvale::Tutorial
+
+namespace Tessaly::Swishvale::App {
+
+Platform::Trackable* SlotContainer<Tutorial::TutorialManagerSlot>::At(Tutorial::TutorialManagerSlot slot) {
+    const Tutorial::TutorialManagerContainer* container = Tutorial::TutorialManagerContainer::Instance();
+    if (container == nullptr) return nullptr;
+    switch (slot) {
+        case Tutorial::TutorialManagerSlot::Input:
+            return container->Input();
+        case Tutorial::TutorialManagerSlot::State:
+            return container->State();
+        case Tutorial::TutorialManagerSlot::Module:
+            return container->Module();
+        case Tutorial::TutorialManagerSlot::Ball: {
+            Tutorial::TutorialModuleManager* modules = container->Module();
+            return modules != nullptr ? modules->Ball() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view SlotContainer<Tutorial::TutorialManagerSlot>::Name(Tutorial::TutorialManagerSlot slot) {
+    switch (slot) {
+        case Tutorial::TutorialManagerSlot::Input:
+            return "InputManager";
+        case Tutorial::TutorialManagerSlot::State:
+            return "TutorialStateManager";
+        case Tutorial::TutorialManagerSlot::Module:
+            return "TutorialModuleManager";
+        case Tutorial::TutorialManagerSlot::Ball:
+            return "TutorialGameBallModule";
+    }
+    return "TutorialManager";
+}
+
+}  // namespace Tessaly::Swishvale::App

@@ -6,20 +6,13 @@
 #include "framework/core/IKManager.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
+#include "tutorial/application/scene/TutorialManagerSlot.h"
 
 namespace Tessaly::Platform {
 class Routine;
 }
 
-namespace Tessaly::Swishvale::Game {
-class InputManager;
-}
-
 namespace Tessaly::Swishvale::Tutorial {
-
-class TutorialGameBallModule;
-class TutorialModuleManager;
-class TutorialStateManager;
 
 // The tutorial scene's holder of its managers: every object of the scene reaches the input
 // manager, the step machine and the ball and score modules through Instance. The input
@@ -41,12 +34,12 @@ public:
     TutorialStateManager* State() const { return _state.get(); }
     TutorialModuleManager* Module() const { return _module.get(); }
 
-    // The live scene's managers at the moment of use: nullptr outside the tutorial scene or
-    // while they are not made.
-    static Game::InputManager* CurrentInput();
-    static TutorialStateManager* CurrentState();
-    static TutorialModuleManager* CurrentModule();
-    static TutorialGameBallModule* CurrentBall();
+    // The live scene's parts at the moment of use, as their slots' own types: nullptr outside
+    // the tutorial scene or while the part is not made, without a skip line (App::Need writes one).
+    template <TutorialManagerSlot S>
+    static App::SlotType<S>* Find() {
+        return static_cast<App::SlotType<S>*>(App::SlotContainer<TutorialManagerSlot>::At(S));
+    }
 
     // False from the start of Init until Launch has begun and registered every manager.
     bool IsAllManagersReady() const { return _isAllManagersReady; }

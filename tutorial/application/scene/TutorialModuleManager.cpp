@@ -1,6 +1,7 @@
 #include "tutorial/application/scene/TutorialModuleManager.h"
 
 #include "app/Feedback.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/input/InputManager.h"
@@ -50,44 +51,36 @@ void TutorialModuleManager::OnEnd() {
     _score->End();
 }
 
-TutorialStateManager* TutorialModuleManager::State() {
-    return TutorialManagerContainer::CurrentState();
-}
-
 void TutorialModuleManager::AddEvents() {
     _subscriptions.Clear();
     if (const std::shared_ptr<Services::Timer::KTimer>& timer = _ball->BallTimer())
         _subscriptions.Add(timer->OnStop, this, &TutorialModuleManager::OnBallTimerStop);
-    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput()) {
+    if (Game::InputManager* input = App::Need<TutorialManagerSlot::Input>(OWNER, "AddEvents")) {
         _subscriptions.Add(input->OnLeftMouseButtonReleasedEvent, this,
                            &TutorialModuleManager::OnLeftMouseButtonReleased);
         _subscriptions.Add(input->OnLeftMouseButtonDownEvent, this,
                            &TutorialModuleManager::OnLeftMouseButtonDown);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "InputManager");
     }
-    if (TutorialStateManager* state = State()) {
+    if (TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "AddEvents")) {
         _subscriptions.Add(state->OnTutorialStartedEvent, this, &TutorialModuleManager::OnTutorialStarted);
         _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialModuleManager::OnTutorialFinished);
         _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
                            &TutorialModuleManager::OnTutorialStepStarted);
         _subscriptions.Add(state->OnTutorialStepFinishedEvent, this,
                            &TutorialModuleManager::OnTutorialStepFinished);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "TutorialStateManager");
     }
 }
 
 // --- the gates ---
 
 const Data::TutorialScenePartData* TutorialModuleManager::ActiveStep() const {
-    TutorialStateManager* state = State();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     if (state == nullptr || state->PartState() != TutorialPartState::InProgress) return nullptr;
     return state->GetCurrentStepConfig();
 }
 
 bool TutorialModuleManager::AllowStartTutorial() const {
-    TutorialStateManager* state = State();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     return state != nullptr && state->PartState() != TutorialPartState::InProgress;
 }
 
@@ -123,7 +116,7 @@ bool TutorialModuleManager::AllowAutoVelocity() const {
 }
 
 void TutorialModuleManager::RefreshInputFlag() {
-    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput())
+    if (Game::InputManager* input = TutorialManagerContainer::Find<TutorialManagerSlot::Input>())
         input->SetAllowUpdateShootInputs(AllowUpdateShootInputs());
 }
 
@@ -131,7 +124,7 @@ void TutorialModuleManager::RefreshInputFlag() {
 
 void TutorialModuleManager::StartTutorial() {
     if (!AllowStartTutorial()) return;
-    State()->StartTutorial();
+    TutorialManagerContainer::Find<TutorialManagerSlot::State>()->StartTutorial();
 }
 
 void TutorialModuleManager::SpawnBall(Data::TutorialBallPoint point) {

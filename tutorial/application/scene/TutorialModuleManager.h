@@ -81,8 +81,6 @@ private:
     void AddEvents();
     // The input manager's shooting flag, set to AllowUpdateShootInputs.
     void RefreshInputFlag();
-    // The scene's step machine, or nullptr.
-    static TutorialStateManager* State();
     // The step machine's part runs and its current step is known.
     const Data::TutorialScenePartData* ActiveStep() const;
 

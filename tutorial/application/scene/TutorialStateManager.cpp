@@ -43,11 +43,8 @@ void TutorialStateManager::Init() {
 void TutorialStateManager::AddEvents() {
     _subscriptions.Clear();
     if (_timer) _subscriptions.Add(_timer->OnStop, this, &TutorialStateManager::OnTimerStop);
-    Game::InputManager* input = TutorialManagerContainer::CurrentInput();
-    if (input == nullptr) {
-        Core::Missing(OWNER, "AddEvents", "InputManager");
-        return;
-    }
+    Game::InputManager* input = App::Need<TutorialManagerSlot::Input>(OWNER, "AddEvents");
+    if (input == nullptr) return;
     _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
                        &TutorialStateManager::OnLeftMouseButtonClicked);
 }

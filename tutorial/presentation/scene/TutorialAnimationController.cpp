@@ -1,5 +1,6 @@
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 
+#include "app/Need.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
@@ -59,23 +60,19 @@ void TutorialAnimationController::AddEvents() {
     if (AnimViewController* view = _references.NowYourTurn)
         _subscriptions.Add(view->AnimationFinishedEvent, this,
                            &TutorialAnimationController::OnNowYourTurnAnimationFinished);
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
+    if (TutorialGameBallModule* ball = App::Need<TutorialManagerSlot::Ball>(OWNER, "AddEvents")) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &TutorialAnimationController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this,
                            &TutorialAnimationController::OnBallShotRequested);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "TutorialGameBallModule");
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "AddEvents")) {
         _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
                            &TutorialAnimationController::OnTutorialStepStarted);
         _subscriptions.Add(state->OnTutorialStepFinishedEvent, this,
                            &TutorialAnimationController::OnTutorialStepFinished);
         _subscriptions.Add(state->OnTutorialFinishedEvent, this,
                            &TutorialAnimationController::OnTutorialFinished);
-    } else {
-        Core::Missing(OWNER, "AddEvents", "TutorialStateManager");
     }
 }
 
@@ -140,7 +137,7 @@ void TutorialAnimationController::OnTutorialFinished(Core::KEventSender,
 
 void TutorialAnimationController::OnBallPrepareRequested(Core::KEventSender,
                                                          const TutorialGameBallPrepareRequestedEventArgs&) {
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     const Data::TutorialScenePartData* step = state != nullptr ? state->GetCurrentStepConfig() : nullptr;
     if (step == nullptr || step->ScenePartAnimation != TutorialScenePartAnimationType::LoopingHandAnim)
         return;
@@ -155,8 +152,8 @@ void TutorialAnimationController::OnBallShotRequested(Core::KEventSender,
 // --- the ends of the animations ---
 
 void TutorialAnimationController::CompleteAnimationStep(TutorialScenePartAnimationType animation) {
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
-    if (state == nullptr) return Core::Missing(OWNER, "CompleteAnimationStep", "TutorialStateManager");
+    TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "CompleteAnimationStep");
+    if (state == nullptr) return;
     const Data::TutorialScenePartData* step = state->GetCurrentStepConfig();
     if (step == nullptr || !state->AllowCompleteTutorialStep()) return;
     if (step->ScenePartActionType != TutorialScenePartActionType::Animation) return;

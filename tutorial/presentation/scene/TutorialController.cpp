@@ -42,10 +42,8 @@ void TutorialController::OnInit() {
 
 void TutorialController::OnShow() {
     InitControllers();
-    if (TutorialModuleManager* modules = TutorialManagerContainer::CurrentModule())
+    if (TutorialModuleManager* modules = App::Need<TutorialManagerSlot::Module>(OWNER, "OnShow"))
         modules->StartTutorial();
-    else
-        Core::Missing(OWNER, "OnShow", "TutorialModuleManager");
 }
 
 void TutorialController::OnAddEvents() {
@@ -55,10 +53,8 @@ void TutorialController::OnAddEvents() {
         _subscriptions.Add(view->OnBtnTapToContinueClickedEvent, this,
                            &TutorialController::OnBtnTapToContinueClicked);
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialController::OnTutorialFinished);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
     if (auto* resources = App::Need<App::ServiceSlot::Resource>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(resources->OnResourcesReadyEvent, this, &TutorialController::OnResourcesReady);
@@ -98,15 +94,13 @@ void TutorialController::InitControllers() {
 // --- the buttons and the end ---
 
 void TutorialController::OnBtnSkipClicked(Core::KEventSender, const Core::KEventArgs&) {
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState())
+    if (TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "OnBtnSkipClicked"))
         state->FinishTutorial(true);
-    else
-        Core::Missing(OWNER, "OnBtnSkipClicked", "TutorialStateManager");
 }
 
 void TutorialController::OnBtnTapToContinueClicked(Core::KEventSender, const Core::KEventArgs&) {
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
-    if (state == nullptr) return Core::Missing(OWNER, "OnBtnTapToContinueClicked", "TutorialStateManager");
+    TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "OnBtnTapToContinueClicked");
+    if (state == nullptr) return;
     const Data::TutorialScenePartData* step = state->GetCurrentStepConfig();
     if (step == nullptr || step->ScenePartActionType != TutorialScenePartActionType::TapToContinue) return;
     if (state->PartState() == TutorialPartState::Complete) return;

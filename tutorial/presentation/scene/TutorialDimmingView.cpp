@@ -1,5 +1,6 @@
 #include "tutorial/presentation/scene/TutorialDimmingView.h"
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
@@ -11,8 +12,8 @@ namespace Tessaly::Swishvale::Tutorial {
 
 void TutorialDimmingView::OnShow() {
     OnHide();
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
-    if (state == nullptr) return Core::Missing("TutorialDimmingView", "OnShow", "TutorialStateManager");
+    TutorialStateManager* state = App::Need<TutorialManagerSlot::State>("TutorialDimmingView", "OnShow");
+    if (state == nullptr) return;
     _subscriptions.Add(state->OnTutorialStepStartedEvent, this, &TutorialDimmingView::OnTutorialStepStarted);
     _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialDimmingView::OnTutorialFinished);
 }

@@ -1,5 +1,6 @@
 #include "tutorial/presentation/scene/TutorialSceneInfoView.h"
 
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/SceneObject.h"
@@ -17,8 +18,8 @@ void TutorialSceneInfoView::SetSceneReferences(const SceneReferences& references
 
 void TutorialSceneInfoView::OnShow() {
     OnHide();
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
-    if (state == nullptr) return Core::Missing("TutorialSceneInfoView", "OnShow", "TutorialStateManager");
+    TutorialStateManager* state = App::Need<TutorialManagerSlot::State>("TutorialSceneInfoView", "OnShow");
+    if (state == nullptr) return;
     _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
                        &TutorialSceneInfoView::OnTutorialStepStarted);
     _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialSceneInfoView::OnTutorialFinished);

@@ -123,16 +123,12 @@ void TutorialView::OnAddEvents() {
             if (TutorialView* view = self.Get()) view->OnBtnTapToContinueClicked();
         });
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(state->OnTutorialStepStartedEvent, this, &TutorialView::OnTutorialStepStarted);
         _subscriptions.Add(state->OnTutorialFinishedEvent, this, &TutorialView::OnTutorialFinished);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
+    if (TutorialGameBallModule* ball = App::Need<TutorialManagerSlot::Ball>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(ball->OnBallScoredEvent, this, &TutorialView::OnBallScored);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
     }
     if (TutorialAnimationController* animations = TutorialAnimationController::Instance()) {
         _subscriptions.Add(animations->OnTutorialCleanShotAnimationFinishedEvent, this,

@@ -193,17 +193,10 @@ void OpenStore(const char* owner, const char* step, const char* section) {
     const App::AppSceneController* scenes = App::AppSceneController::Instance();
     const std::string scene = scenes != nullptr ? scenes->CurrentAppScene() : std::string();
     if (scene == App::AppSceneName::Lobby) {
-        const Lobby::LobbyManagerContainer* container = Lobby::LobbyManagerContainer::Instance();
-        if (auto* lobby = container != nullptr ? container->Lobby() : nullptr)
-            lobby->ShowStore();
-        else
-            Core::Missing(owner, step, "LobbyManager");
+        if (auto* lobby = App::Need<Lobby::LobbyManagerSlot::Lobby>(owner, step)) lobby->ShowStore();
     } else if (scene == App::AppSceneName::Game) {
-        const Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
-        if (auto* menu = container != nullptr ? container->GameEndMenu() : nullptr)
+        if (auto* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(owner, step))
             menu->ChangeGameEndMenu(Application::Managers::GameEndMenu::Store, true);
-        else
-            Core::Missing(owner, step, "GameEndMenuManager");
     }
     // The store overlay and its sections are not built yet: nothing scrolls to the section.
     Core::Missing(owner, step, std::string("StoreHelper (StoreMenuSnapRequest ") + section + ")");

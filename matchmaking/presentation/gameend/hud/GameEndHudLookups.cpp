@@ -101,20 +101,14 @@ void PlayScaleSequence(Platform::SceneObject* object, std::initializer_list<Scal
         sequence->Append(ScaleTo(object, step.Scale, step.Duration, step.Ease));
 }
 
-GameEndMenuManager* MenuManager(const char* owner, const char* step) {
-    Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
-    GameEndMenuManager* menu = container != nullptr ? container->GameEndMenu() : nullptr;
-    if (menu == nullptr) Core::Missing(owner, step, "GameEndMenuManager");
-    return menu;
-}
-
 GameEndMenu CurrentMenu(const char* owner, const char* step) {
-    GameEndMenuManager* menu = MenuManager(owner, step);
+    GameEndMenuManager* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(owner, step);
     return menu != nullptr ? menu->CurrentMenu() : GameEndMenu::Main;
 }
 
 void ChangeGameEndMenu(const char* owner, GameEndMenu menu) {
-    if (GameEndMenuManager* manager = MenuManager(owner, "ChangeGameEndMenu"))
+    if (GameEndMenuManager* manager =
+            App::Need<Game::MatchManagerSlot::GameEndMenu>(owner, "ChangeGameEndMenu"))
         manager->ChangeGameEndMenu(menu, false);
 }
 

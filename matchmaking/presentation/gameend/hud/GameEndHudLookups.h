@@ -55,7 +55,5 @@ struct ScaleStep {
     Platform::Ease Ease;
 };
 void PlayScaleSequence(Platform::SceneObject* object, std::initializer_list<ScaleStep> steps);
-// The match scene's menu manager, or nullptr (with its missing line) outside a match scene.
-Application::Managers::GameEndMenuManager* MenuManager(const char* owner, const char* step);
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndHudLookups

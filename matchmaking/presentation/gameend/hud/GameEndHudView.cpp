@@ -5,6 +5,7 @@
 #include "app/AppManagerSlot.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
+#include "game/application/MatchManagerSlot.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudGemBarUI.h"
@@ -46,7 +47,7 @@ void GameEndHudView::OnHide() {
 }
 
 void GameEndHudView::OnAddEvents() {
-    if (auto* menu = Lookups::MenuManager(OWNER, "OnAddEvents")) {
+    if (auto* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnAddEvents")) {
         _subscriptions.Clear();
         _subscriptions.Add(menu->OnGameEndMenuStateChangedEvent, this,
                            &GameEndHudView::OnGameEndMenuStateChanged);
@@ -56,7 +57,7 @@ void GameEndHudView::OnAddEvents() {
 void GameEndHudView::OnRemoveEvents() {
     _subscriptions.Clear();
     // Still looked up, so a missing manager is reported as on every remove.
-    Lookups::MenuManager(OWNER, "OnRemoveEvents");
+    App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnRemoveEvents");
 }
 
 void GameEndHudView::OnGameEndMenuStateChanged(Core::KEventSender,

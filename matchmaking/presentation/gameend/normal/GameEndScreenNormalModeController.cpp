@@ -242,11 +242,8 @@ void GameEndScreenNormalModeController::OnBtnPlayAgainClicked(Core::KEventSender
         return;
     }
     // The fee cannot be paid: the store opens on its gold screen.
-    Game::GameManagerContainer* container = Game::GameManagerContainer::Instance();
-    if (auto* menu = container != nullptr ? container->GameEndMenu() : nullptr)
+    if (auto* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnBtnPlayAgainClicked"))
         menu->ChangeGameEndMenu(Application::Managers::GameEndMenu::Store, false);
-    else
-        Core::Missing(OWNER, "OnBtnPlayAgainClicked", "GameEndMenuManager");
     Core::Missing(OWNER, "OnBtnPlayAgainClicked", "StoreMenuSnapRequest");
     HideWaitingResponse();
 }

@@ -31,16 +31,12 @@ void TutorialBallContainer::OnShow() {
     if (_timer) {
         _subscriptions.Add(_timer->OnStop, this, &TutorialBallContainer::OnTimerStop);
     }
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
+    if (TutorialGameBallModule* ball = App::Need<TutorialManagerSlot::Ball>(OWNER, "OnShow")) {
         _subscriptions.Add(ball->OnBallShotRequestedEvent, this, &TutorialBallContainer::OnBallShotRequested);
-    } else {
-        Core::Missing(OWNER, "OnShow", "TutorialGameBallModule");
     }
-    if (Game::InputManager* input = TutorialManagerContainer::CurrentInput()) {
+    if (Game::InputManager* input = App::Need<TutorialManagerSlot::Input>(OWNER, "OnShow")) {
         _subscriptions.Add(input->OnLeftMouseButtonClickedEvent, this,
                            &TutorialBallContainer::OnLeftMouseButtonClicked);
-    } else {
-        Core::Missing(OWNER, "OnShow", "InputManager");
     }
 }
 

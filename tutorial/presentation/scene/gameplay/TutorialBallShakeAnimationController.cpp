@@ -25,7 +25,7 @@ void TutorialBallShakeAnimationController::OnPlay() {
 
 bool TutorialBallShakeAnimationController::OnAllowPlay() const {
     if (_tutorialBall == nullptr || _tutorialBall->State != Game::BallState::Shooting) return false;
-    TutorialStateManager* state = TutorialManagerContainer::CurrentState();
+    TutorialStateManager* state = TutorialManagerContainer::Find<TutorialManagerSlot::State>();
     const Data::TutorialScenePartData* step = state != nullptr ? state->GetCurrentStepConfig() : nullptr;
     return step != nullptr && step->ScenePartInputData.InputType == Data::TutorialScenePartInputType::User;
 }

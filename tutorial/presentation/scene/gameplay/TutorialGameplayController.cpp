@@ -1,8 +1,8 @@
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayController.h"
 
 #include "app/Config.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/trajectory/GameplayTrajectoryController.h"
 #include "game/presentation/trajectory/GameplayTrajectoryModel.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
@@ -15,6 +15,7 @@
 #include "tutorial/presentation/trajectory/TutorialTrajectoryController.h"
 #include "tutorial/presentation/trajectory/TutorialTrajectoryModel.h"
 #include "tutorial/presentation/trajectory/TutorialTrajectoryView.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -102,23 +103,19 @@ void TutorialGameplayController::OnAddEvents() {
     TutorialGameplayView* field = View();
     if (TutorialBallContainer* balls = field != nullptr ? field->BallContainer() : nullptr)
         _subscriptions.Add(balls->OnBallShotEvent, this, &TutorialGameplayController::OnBallShot);
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall()) {
+    if (TutorialGameBallModule* ball = App::Need<TutorialManagerSlot::Ball>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(ball->OnBallPrepareRequestedEvent, this,
                            &TutorialGameplayController::OnBallPrepareRequested);
         _subscriptions.Add(ball->OnVelocityCalculatedEvent, this,
                            &TutorialGameplayController::OnVelocityCalculated);
         _subscriptions.Add(ball->OnSnapStateChangedEvent, this,
                            &TutorialGameplayController::OnSnapStateChanged);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
     }
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(state->OnTutorialStepStartedEvent, this,
                            &TutorialGameplayController::OnTutorialStepStarted);
         _subscriptions.Add(state->OnTutorialFinishedEvent, this,
                            &TutorialGameplayController::OnTutorialFinished);
-    } else {
-        Core::Missing(OWNER, "OnAddEvents", "TutorialStateManager");
     }
 }
 
@@ -154,11 +151,8 @@ void TutorialGameplayController::SetPointPositions(Platform::Vec2 initialVelocit
 void TutorialGameplayController::DrawGuideLine(Data::TutorialBallPoint point) {
     for (const TutorialSpawnAreaData& area : TutorialConfig::TUTORIAL_BALL_SPAWN_AREAS()) {
         if (area.BallPoint != point) continue;
-        TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall();
-        if (module == nullptr) {
-            Core::Missing(OWNER, "DrawGuideLine", "TutorialGameBallModule");
-            return;
-        }
+        TutorialGameBallModule* module = App::Need<TutorialManagerSlot::Ball>(OWNER, "DrawGuideLine");
+        if (module == nullptr) return;
         const Platform::Vec2 velocity = module->GetSnapVelocity(area.Position);
         if (IsZero(velocity) || !_snapController) return;
         _snapController->SetPointPositions(TutorialConfig::TUTORIAL_HOOP_SIDE,

@@ -4,6 +4,7 @@
 
 #include "app/Config.h"
 #include "app/Feedback.h"
+#include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "platform/core/Log.h"
@@ -72,11 +73,9 @@ void TutorialGameplayView::OnHide() {
 
 void TutorialGameplayView::OnAddEvents() {
     OnRemoveEvents();
-    if (TutorialGameBallModule* ball = TutorialManagerContainer::CurrentBall())
+    if (TutorialGameBallModule* ball = App::Need<TutorialManagerSlot::Ball>(OWNER, "OnAddEvents"))
         _subscriptions.Add(ball->OnBallSpawnRequestedEvent, this,
                            &TutorialGameplayView::OnBallSpawnRequested);
-    else
-        Core::Missing(OWNER, "OnAddEvents", "TutorialGameBallModule");
 }
 
 void TutorialGameplayView::OnRemoveEvents() {
@@ -148,10 +147,8 @@ void TutorialGameplayView::Unlist(const TutorialBall* ball) {
 }
 
 void TutorialGameplayView::ReportMissed(const char* step) {
-    if (TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall())
+    if (TutorialGameBallModule* module = App::Need<TutorialManagerSlot::Ball>(OWNER, step))
         module->BallMissed();
-    else
-        Core::Missing(OWNER, step, "TutorialGameBallModule");
 }
 
 void TutorialGameplayView::OnBallDestroyed(Core::KEventSender, const TutorialBallDestroyedEventArgs& e) {
@@ -236,10 +233,9 @@ void TutorialGameplayView::CheckBallPositionForScore(TutorialBall& ball, Tutoria
         const bool clean = IsCleanShot(ball);
         // The ball is off the list before anyone hears of the basket: it is never missed.
         Unlist(&ball);
-        if (TutorialGameBallModule* module = TutorialManagerContainer::CurrentBall())
+        if (TutorialGameBallModule* module =
+                App::Need<TutorialManagerSlot::Ball>(OWNER, "CheckBallPositionForScore"))
             module->BallScored(false);
-        else
-            Core::Missing(OWNER, "CheckBallPositionForScore", "TutorialGameBallModule");
         if (clean) {
             App::Feedback::PlayClip(OWNER, CLEAN_SHOT_CLIP);
             PlayCleanShotAnimation();

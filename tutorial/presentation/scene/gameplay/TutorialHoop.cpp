@@ -6,6 +6,7 @@
 
 #include "app/Config.h"
 #include "app/Feedback.h"
+#include "app/Need.h"
 #include "framework/audio/HapticPreset.h"
 #include "framework/core/KCollisionEnter2DEventDispatcher.h"
 #include "framework/core/KMissing.h"
@@ -50,10 +51,8 @@ void TutorialHoop::OnShow() {
           std::pair{_references.OutsideRimColliderEventDispatcher,
                     &TutorialHoop::OnOutsideRimCollisionEnter2D}})
         if (dispatcher != nullptr) _subscriptions.Add(dispatcher->OnCollisionEnter2DEvent, this, handler);
-    if (TutorialStateManager* state = TutorialManagerContainer::CurrentState()) {
+    if (TutorialStateManager* state = App::Need<TutorialManagerSlot::State>(OWNER, "OnShow")) {
         _subscriptions.Add(state->OnTutorialStepFinishedEvent, this, &TutorialHoop::OnTutorialStepFinished);
-    } else {
-        Core::Missing(OWNER, "OnShow", "TutorialStateManager");
     }
 }
 
