@@ -64,7 +64,7 @@ public:
     // --- the game's scenes ---
     // Registers the game's scenes (replacing earlier builders), the test's parts with them.
     void RegisterScenes() {
-        App::AppScenes::Register(_engine.Scenes(), [this](Platform::Scene&) { ApplyParts(); });
+        App::AppScenes::Register(_engine.Scenes(), [this](Platform::Scene& scene) { ApplyParts(scene); });
     }
     // Registers the scenes and loads "01-Init": the app-wide objects are placed with the
     // test's parts, and the game's launch starts as the scene loads.
@@ -108,17 +108,25 @@ private:
             apply(*live);
             return;
         }
-        _parts.push_back([apply]() mutable {
-            if (TContainer* container = TContainer::Instance()) apply(*container);
+        _parts.push_back([apply](Platform::Scene& scene) mutable {
+            if (TContainer* container = Placed<TContainer>(scene)) apply(*container);
         });
     }
+    // The container the builder placed on a root of `scene`. Found on the roots, since a
+    // scene's behaviours are created (and claim their Instance) only once it is built.
+    template <typename TContainer>
+    static TContainer* Placed(Platform::Scene& scene) {
+        for (const auto& root : scene.Roots())
+            if (auto* container = root->Get<TContainer>()) return container;
+        return nullptr;
+    }
 
-    void ApplyParts() {
-        std::vector<std::function<void()>> parts;
+    void ApplyParts(Platform::Scene& scene) {
+        std::vector<std::function<void(Platform::Scene&)>> parts;
         parts.swap(_parts);
-        for (const auto& part : parts) part();
+        for (const auto& part : parts) part(scene);
         if (_holdPacks) {
-            if (App::ServiceContainer* services = App::ServiceContainer::Instance()) {
+            if (App::ServiceContainer* services = Placed<App::ServiceContainer>(scene)) {
                 // The game's own goes before it ever starts; the stand-in takes its slot.
                 if (auto* game = services->Get<App::ServiceSlot::Resource>())
                     Platform::SceneObject::Destroy(&game->Object());
@@ -128,7 +136,7 @@ private:
     }
 
     Platform::Engine& _engine;
-    std::vector<std::function<void()>> _parts;
+    std::vector<std::function<void(Platform::Scene&)>> _parts;
     bool _holdPacks = false;
     HeldResourceService* _packs = nullptr;
 };
