@@ -216,7 +216,7 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     KData::KTitleDataTable table = TitleDataFixture();
     // The tasks config reads the title-data store's typed record, as the launch stores it.
     std::map<std::string, std::string> tasks = {{"TasksConfig_v2", table.Find("TasksConfig_v2")->dump()}};
-    Backend::PlayFabTitleDataStore::Save(&tasks);
+    Tessaly::Swishvale::Backend::PlayFabTitleDataStore::Save(&tasks);
     KData::KTitleData::SetSource(&table);
     container.Launch();
     EXPECT_EQ(failCount, 0);
