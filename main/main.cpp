@@ -42,6 +42,7 @@ const std::vector<RunOptions::Declared> GAME_OPTIONS = {
     {"--backend-content", "DIR", "the local backend's published content (default: data/backend)"},
     {"--match", "COURT", "start a match on this court once the launch reaches its first scene"},
     {"--country", "CC", "the country the local backend sees new accounts in (two letters, e.g. US)"},
+    {"--utc-offset", "MINUTES", "the local clock's offset from UTC (-720 to 840, e.g. 60 for UTC+01:00)"},
 };
 
 // The --match entry of this run, when asked for.
@@ -57,6 +58,21 @@ bool IsCountryCode(const std::string& code) {
            std::isupper(static_cast<unsigned char>(code[1]));
 }
 
+// The real zones run from UTC-12:00 to UTC+14:00.
+constexpr int MIN_UTC_OFFSET_MINUTES = -720;
+constexpr int MAX_UTC_OFFSET_MINUTES = 840;
+
+// The minutes of --utc-offset: a whole number within the real zones, else nothing.
+std::optional<int> UtcOffsetMinutes(const std::string& text) {
+    std::size_t at = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (at == text.size() || text.size() - at > 3) return std::nullopt;
+    for (std::size_t i = at; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    const int minutes = std::stoi(text);
+    if (minutes < MIN_UTC_OFFSET_MINUTES || minutes > MAX_UTC_OFFSET_MINUTES) return std::nullopt;
+    return minutes;
+}
+
 // The game's options that are wrong whatever the files hold, refused before anything is made.
 bool CheckGameOptions(const RunOptions& options) {
     if (auto it = options.extra.find("--match");
@@ -68,6 +84,14 @@ bool CheckGameOptions(const RunOptions& options) {
     if (auto it = options.extra.find("--country"); it != options.extra.end() && !IsCountryCode(it->second)) {
         std::fprintf(stderr, "swishvale: --country takes two capital letters (e.g. US), not '%s'\n",
                      it->second.c_str());
+        return false;
+    }
+    if (auto it = options.extra.find("--utc-offset");
+        it != options.extra.end() && !UtcOffsetMinutes(it->second)) {
+        std::fprintf(
+            stderr,
+            "swishvale: --utc-offset takes whole minutes from %d to %d (e.g. 60 for UTC+01:00), not '%s'\n",
+            MIN_UTC_OFFSET_MINUTES, MAX_UTC_OFFSET_MINUTES, it->second.c_str());
         return false;
     }
     return true;
@@ -102,9 +126,13 @@ constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
 constexpr std::uint64_t DEFAULT_HEADLESS_SEED = 1;
 constexpr const char* DEFAULT_HEADLESS_CLOCK = "2026-01-01T12:00:00Z";
 
-// Applies the options every run shares: data folder, seed and wall clock.
+// Applies the options every run shares: data folder, seed, wall clock and its local offset.
 bool ApplyCommonOptions(const RunOptions& options) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    // Checked already (CheckGameOptions); missions count local days, so a run across local
+    // midnight repeats on any machine.
+    if (auto it = options.extra.find("--utc-offset"); it != options.extra.end())
+        Clock::SetLocalOffsetMinutes(*UtcOffsetMinutes(it->second));
     if (options.seed)
         Random::SetSeed(*options.seed);
     else if (options.headless)

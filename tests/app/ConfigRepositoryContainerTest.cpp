@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -10,6 +11,7 @@
 #include "app/ConfigRepositoryName.h"
 #include "app/ContainerTestSupport.h"
 #include "app/Need.h"
+#include "backend/titledata/PlayFabTitleDataStore.h"
 #include "boxes/application/data/BoxConfigDataRepository.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
@@ -212,6 +214,9 @@ TEST_F(ConfigRepositoryContainerTest, AllThirtyOneLoadInOrderAndRaiseReadyOnce) 
 
 TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     KData::KTitleDataTable table = TitleDataFixture();
+    // The tasks config reads the title-data store's typed record, as the launch stores it.
+    std::map<std::string, std::string> tasks = {{"TasksConfig_v2", table.Find("TasksConfig_v2")->dump()}};
+    Tessaly::Swishvale::Backend::PlayFabTitleDataStore::Save(&tasks);
     KData::KTitleData::SetSource(&table);
     container.Launch();
     EXPECT_EQ(failCount, 0);

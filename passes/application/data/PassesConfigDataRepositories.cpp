@@ -5,9 +5,8 @@
 #include "framework/data/KTitleDataReader.h"
 #include "passes/application/data/DailyPassConfigDataRepository.h"
 #include "passes/application/data/SeasonPassConfigDataRepository.h"
-#include "passes/application/data/TasksConfigDataRepository.h"
 
-// The inject hooks of the season-pass, daily-pass and tasks configs.
+// The inject hooks of the season-pass and daily-pass configs.
 namespace Tessaly::Swishvale::Data {
 namespace {
 
@@ -67,12 +66,6 @@ void DailyPassConfigDataRepository::OnInjectDataCollection(
             }
         }
     }
-}
-
-void TasksConfigDataRepository::OnInjectDataCollection(TasksConfigDataCollection& collection) {
-    KJsonSerializerSettings settings;
-    AddTaskConverters(settings);
-    KTitleDataReader::TakeRecord(ClassName(), "TasksConfig_v2", collection, settings.Options());
 }
 
 }  // namespace Tessaly::Swishvale::Data

@@ -6,9 +6,9 @@
 
 #include "common/BallPoint.h"
 #include "common/CardId.h"
+#include "common/FreeTVRewardType.h"
 #include "common/LeaderboardType.h"
 #include "framework/data/KJsonSerializerSettings.h"
-#include "common/FreeTVRewardType.h"
 #include "lobby/application/data/RewardConfigData.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
@@ -76,6 +76,11 @@ struct TaskConfigData {
     // Composite format text shown to the player.
     std::string TaskDescription;
     std::vector<std::unique_ptr<IRewardConfig>> RewardConfigList;
+
+    // Run time of a started task in seconds: Daily 86400, Weekly 604800, Monthly 2592000 (30 days);
+    // Yearly and Permanent have none (0 s), so such a task ends at the midnight it started.
+    int Duration() const { return GetDurationBySeconds(); }
+    int GetDurationBySeconds() const;
     TESSALY_JSON_FIELDS(Id, EngagementType, TaskType, TaskSubType, DurationType, RequiredValue,
                         TaskDescription, RewardConfigList)
 };
@@ -98,6 +103,28 @@ SWISHVALE_TASK_CONFIG(OpenSpecificTimedBoxWithGemTaskConfigData, std::string, Bo
 SWISHVALE_TASK_CONFIG(OpenSpecificStoreBoxWithGemTaskConfigData, std::string, BoxId)
 
 #undef SWISHVALE_TASK_CONFIG
+
+inline int TaskConfigData::GetDurationBySeconds() const {
+    switch (DurationType) {
+        case TaskDurationType::Daily:
+            return 86400;
+        case TaskDurationType::Weekly:
+            return 604800;
+        case TaskDurationType::Monthly:
+            return 2592000;
+        case TaskDurationType::Yearly:
+        case TaskDurationType::Permanent:
+            break;
+    }
+    return 0;
+}
+
+// True for the ten sub types whose configuration and report carry a filter of their own.
+bool IsFilteredTaskSubType(TaskSubType subType);
+
+// `config` as the record its sub type calls for: the config itself for a plain kind; for a
+// filtered kind the config only when it was read as that kind's record, else nullptr.
+const TaskConfigData* NarrowTaskConfig(const TaskConfigData* config);
 
 struct MissionEngagementTypeCountData {
     TaskEngagementType EngagementType = TaskEngagementType::Engagement;
