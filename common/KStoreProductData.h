@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/numeric/Decimal.h"
+
 namespace Tessaly::Swishvale::Backend {
 
 // The platform store's kind of product.
@@ -25,11 +27,15 @@ struct KStoreProductData {
     // In the purchase currency (cents for real money).
     int Price = 0;
     std::string LocalizedPrice;
-    // The platform store's price as a number; a double is exact enough for prices shown.
-    double LocalizedPriceDecimal = 0.0;
+    // The platform store's price as a number (real-money products only).
+    Platform::Decimal LocalizedPriceDecimal;
     std::string ISOCurrencyCode;
     // One of the ProductItemType texts.
     std::string ProductItemType;
+
+    // The price as the store shows it: the currency code, one blank, the localized price
+    // ("USD 4.99"; " 150" for a product without a code).
+    std::string GetLocalizedPriceString() const { return ISOCurrencyCode + " " + LocalizedPrice; }
 };
 
 // Coins granted by a coin pack.

@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AppNava.h"
+#include "platform/sdk/InAppPurchases.h"
 #include "platform/sdk/MaxSdk.h"
 #include "platform/sdk/MobileNotifications.h"
 #include "platform/sdk/PlayReview.h"
@@ -133,6 +134,7 @@ bool ApplyCommonOptions(const RunOptions& options) {
     // midnight repeats on any machine.
     if (auto it = options.extra.find("--utc-offset"); it != options.extra.end())
         Clock::SetLocalOffsetMinutes(*UtcOffsetMinutes(it->second));
+    if (options.platform) Device::SetPlatform(*options.platform);
     if (options.seed)
         Random::SetSeed(*options.seed);
     else if (options.headless)
@@ -182,6 +184,14 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
     hooks.notifications = [](bool available) { MobileNotifications::SetAvailable(available); };
     hooks.prediction = [](const std::string& answer) { AppNava::SetAnswer(answer); };
     hooks.review = [](bool failing) { PlayReview::SetFailing(failing); };
+    hooks.purchases = [](const std::string& what, const std::string& productId) {
+        if (what == "init-fail" || what == "init-ok") return InAppPurchases::SetInitFailing(what == "init-fail");
+        if (what == "deliver" && !productId.empty()) return InAppPurchases::DeliverUnasked(productId);
+        if (what == "deliver") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Deliver);
+        if (what == "cancel") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Cancel);
+        if (what == "fail") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Fail);
+        if (what == "pending") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Pending);
+    };
     return hooks;
 }
 

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -56,6 +57,8 @@ struct DeviceState {
     std::string deviceName = Machine().deviceName;
     std::string deviceModel = Machine().deviceModel;
     std::string uniqueDeviceId = Machine().uniqueId;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    NumberFormat numberFormat;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string clipboard;
     std::vector<std::string> urls;
@@ -77,6 +80,26 @@ DeviceState& State() {
 const ProcessReset::Registrar resetDevice{"Device", [] { Device::Reset(); }};
 
 }  // namespace
+
+RuntimePlatform Device::Platform() {
+    return State().platform;
+}
+void Device::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
+
+const NumberFormat& Device::GetNumberFormat() {
+    return State().numberFormat;
+}
+void Device::SetNumberFormat(const NumberFormat& format) {
+    State().numberFormat = format;
+}
+
+std::string Device::FormatDecimal(const Decimal& value) {
+    std::string text = value.ToString();
+    std::replace(text.begin(), text.end(), '.', State().numberFormat.decimalSeparator);
+    return text;
+}
 
 const std::string& Device::AppVersion() {
     return State().appVersion;

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/EnumNames.h"
+#include "platform/numeric/Decimal.h"
+
 namespace Tessaly::Platform {
 
 // The engine's internet-reachability values.
@@ -14,6 +17,19 @@ enum class NetworkReachability {
 
 // The engine's screen-orientation values.
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+
+// The phone platform the game runs as, by the engine's names. It decides the platform-only
+// paths (Apple's purchase restore); the headless runner picks it with --platform.
+enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, OSXPlayer = 1 };
+TESSALY_ENUM_NAMES(RuntimePlatform, Android, IPhonePlayer, OSXPlayer)
+
+// How the phone writes numbers: the decimal separator of its language ('.' for en-US, ','
+// for de-DE).
+struct NumberFormat {
+    char decimalSeparator = '.';
+
+    friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
+};
 
 // A rectangle of the screen in pixels, origin at the bottom left.
 struct PixelRect {
@@ -52,6 +68,16 @@ public:
     // 32 lower-case hex digits, stable for this machine across launches by default.
     static const std::string& UniqueDeviceId();
     static void SetUniqueDeviceId(const std::string& id);
+
+    // Default: Android.
+    static RuntimePlatform Platform();
+    static void SetPlatform(RuntimePlatform platform);
+
+    static const NumberFormat& GetNumberFormat();
+    static void SetNumberFormat(const NumberFormat& format);
+    // A decimal's text in the phone's number format: its digits as it keeps them (4.90 stays
+    // "4.90", no thousands grouping), the phone's decimal separator ("4,90" in de-DE).
+    static std::string FormatDecimal(const Decimal& value);
 
     // Default: reachable through a local network.
     static NetworkReachability InternetReachability();
