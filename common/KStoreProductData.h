@@ -30,6 +30,10 @@ struct KStoreProductData {
     std::string ISOCurrencyCode;
     // One of the ProductItemType texts.
     std::string ProductItemType;
+
+    // The price as the store shows it: the currency code, one blank, the localized price
+    // ("USD 4.99"; " 150" for a product without a code).
+    std::string GetLocalizedPriceString() const { return ISOCurrencyCode + " " + LocalizedPrice; }
 };
 
 // Coins granted by a coin pack.

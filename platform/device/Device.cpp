@@ -3,6 +3,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -56,6 +58,8 @@ struct DeviceState {
     std::string deviceName = Machine().deviceName;
     std::string deviceModel = Machine().deviceModel;
     std::string uniqueDeviceId = Machine().uniqueId;
+    RuntimePlatform platform = RuntimePlatform::Android;
+    NumberFormat numberFormat;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string clipboard;
     std::vector<std::string> urls;
@@ -77,6 +81,40 @@ DeviceState& State() {
 const ProcessReset::Registrar resetDevice{"Device", [] { Device::Reset(); }};
 
 }  // namespace
+
+RuntimePlatform Device::Platform() {
+    return State().platform;
+}
+void Device::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
+
+const NumberFormat& Device::GetNumberFormat() {
+    return State().numberFormat;
+}
+void Device::SetNumberFormat(const NumberFormat& format) {
+    State().numberFormat = format;
+}
+
+std::string Device::FormatDecimal(double value, int decimals) {
+    decimals = std::clamp(decimals, 0, 6);
+    // Half away from zero on the decimal digits a player reads (fmt alone would round the
+    // binary value, so 0.125 could give "0.12"); the nudge covers prices like 4.995.
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::floor(std::fabs(value) * scale + 0.5 + 1e-9) / scale;
+    const std::string digits = fmt::format("{:.{}f}", rounded, decimals);
+    const NumberFormat& format = State().numberFormat;
+    const std::size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point);
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += format.groupSeparator;
+        grouped += whole[i];
+    }
+    if (point != std::string::npos) grouped += format.decimalSeparator + digits.substr(point + 1);
+    const bool negative = value < 0 && rounded != 0.0;
+    return negative ? "-" + grouped : grouped;
+}
 
 const std::string& Device::AppVersion() {
     return State().appVersion;

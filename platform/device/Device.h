@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/EnumNames.h"
+
 namespace Tessaly::Platform {
 
 // The engine's internet-reachability values.
@@ -14,6 +16,20 @@ enum class NetworkReachability {
 
 // The engine's screen-orientation values.
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+
+// The phone platform the game runs as, by the engine's names. It decides the platform-only
+// paths (Apple's purchase restore); the headless runner picks it with --platform.
+enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, OSXPlayer = 1 };
+TESSALY_ENUM_NAMES(RuntimePlatform, Android, IPhonePlayer, OSXPlayer)
+
+// How the phone writes numbers: the decimal and the thousands separator of its language
+// (en-US by default: "1,234.5").
+struct NumberFormat {
+    char decimalSeparator = '.';
+    char groupSeparator = ',';
+
+    friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
+};
 
 // A rectangle of the screen in pixels, origin at the bottom left.
 struct PixelRect {
@@ -52,6 +68,16 @@ public:
     // 32 lower-case hex digits, stable for this machine across launches by default.
     static const std::string& UniqueDeviceId();
     static void SetUniqueDeviceId(const std::string& id);
+
+    // Default: Android.
+    static RuntimePlatform Platform();
+    static void SetPlatform(RuntimePlatform platform);
+
+    static const NumberFormat& GetNumberFormat();
+    static void SetNumberFormat(const NumberFormat& format);
+    // `value` in the phone's number format with exactly `decimals` decimals (0 to 6, rounded
+    // half away from zero) and thousands grouped: 1234.5 with 2 gives "1,234.50".
+    static std::string FormatDecimal(double value, int decimals);
 
     // Default: reachable through a local network.
     static NetworkReachability InternetReachability();
