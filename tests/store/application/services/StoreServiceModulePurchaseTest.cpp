@@ -5,21 +5,14 @@
 #include <vector>
 
 #include "app/ServiceContainer.h"
-#include "backend/api/PFCommandTimerSource.h"
+#include "backend/commands/CommandTestSupport.h"
 #include "backend/data/PlayFabDataStore.h"
-#include "backend/login/PlayFabLoginDataStore.h"
-#include "backendsim/BackendService.h"
 #include "framework/store/KStoreService.h"
 #include "framework/store/KStoreServiceModuleNative.h"
 #include "platform/core/Log.h"
-#include "platform/device/Device.h"
 #include "platform/playfab/BackendCallNames.h"
 #include "platform/playfab/BackendClient.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/TempFolder.h"
-#include "platform/time/Clock.h"
-#include "platform/time/Engine.h"
-#include "services/infrastructure/TimerService.h"
 #include "store/application/services/StoreServiceModulePurchase.h"
 
 // The purchase module's two roads against the local backend over the shipped catalogue: real
@@ -86,34 +79,20 @@ T Product(const std::string& id, const std::string& purchaseType, int price) {
     return product;
 }
 
-// A logged-in player of the local backend (new accounts have 500 GO and 20 GM), the frame
-// loop at 0.1 s frames with the game's timer service in the service container, and the
-// store service with its platform store and purchase modules begun.
-class StoreServiceModulePurchaseTest : public ::testing::Test {
+// A logged-in player of the local backend over the shipped catalogue (new accounts have 500 GO
+// and 20 GM), the frame loop at 0.1 s frames with the game's timer service in the service
+// container, and the store service with its platform store and purchase modules begun.
+class StoreServiceModulePurchaseTest : public Infrastructure::Backend::Testing::CommandTest {
 protected:
-    static constexpr std::int64_t START_MS = 1'767'268'800'000;  // 2026-01-01T12:00:00Z
-    static constexpr float FRAME = 0.1f;
-
     void SetUp() override {
-        Platform::Clock::SetManual(START_MS);
-        engine.SetAdvanceClockWithFrames(true);
-        Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-        BackendSim::BackendServiceOptions options;
-        options.databasePath = folder.File("backend.sqlite");
-        backend = std::make_unique<BackendSim::BackendService>(options);
-        ASSERT_TRUE(backend->IsReady());
-        BackendClient::SetTransport(backend.get());
-        LogIn();
-
+        CommandTest::SetUp();
         Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        container = object->AddBehaviour<App::ServiceContainer>();
-        timers = object->CreateChild("TimerService")->AddBehaviour<TimerService>();
-        container->SetSceneServices(nullptr, timers, nullptr);
-        Client::PFCommandTimerSource::Set(timers);
+        object->AddBehaviour<App::ServiceContainer>()->SetSceneServices(nullptr, timers, nullptr);
 
         Client::PlayFabDataStore::GoldProducts = {
             Product<Client::GoldStoreProductData>("gold_pack_1", "GM", 50)};
-        Client::PlayFabDataStore::GemProducts = {Product<Client::GemStoreProductData>("gem_pack_2", "RM", 499)};
+        Client::PlayFabDataStore::GemProducts = {
+            Product<Client::GemStoreProductData>("gem_pack_2", "RM", 499)};
         Client::PlayFabDataStore::BoxProducts = {
             Product<Client::BoxStoreProductData>("StoreRareBox", "GM", 150),
             Product<Client::BoxStoreProductData>("StoreLegendaryBox", "GM", 900)};
@@ -126,24 +105,8 @@ protected:
         store.CreateModule(std::move(made));
         store.InitModules();
     }
-    void TearDown() override {
-        store.DeInitModules();
-        BackendClient::SetTransport(nullptr);
-    }
+    void TearDown() override { store.DeInitModules(); }
 
-    void LogIn() {
-        Platform::PlayFab::LoginWithCustomIDRequest login;
-        login.CustomId = "store-test-player";
-        login.CreateAccount = true;
-        BackendClient::LoginWithCustomID(
-            login, nullptr, [](const Platform::BackendError& error) { ADD_FAILURE() << error.GenerateErrorReport(); });
-        Run(0.3);
-        ASSERT_TRUE(BackendClient::IsClientLoggedIn());
-        Client::PlayFabLoginDataStore::LoggedIn = true;
-        BackendClient::ClearSentCalls();
-    }
-
-    void Run(double seconds) { engine.RunFor(seconds, FRAME); }
     void Purchase(const std::string& id, const std::string& purchaseType) {
         module->Purchase(id, KStoreProductType::Consumable, purchaseType);
     }
@@ -154,18 +117,12 @@ protected:
             if (call.Name == PURCHASE_ITEM) calls.push_back(call.Request);
         return calls;
     }
-    std::int64_t Account() {
-        return backend->Store().FindAccountByPlayFabId(BackendClient::PlayFabId())->Id;
+    std::int64_t Account() { return service->Store().FindAccountByPlayFabId(BackendClient::PlayFabId())->Id; }
+    int ServerBalance(const std::string& code) { return service->Store().Balance(Account(), code); }
+    void Give(const std::string& code, int amount) {
+        service->Store().ChangeBalance(Account(), code, amount);
     }
-    int ServerBalance(const std::string& code) { return backend->Store().Balance(Account(), code); }
-    void Give(const std::string& code, int amount) { backend->Store().ChangeBalance(Account(), code, amount); }
 
-    Platform::Engine engine;
-    Platform::LogCapture log;
-    Platform::Testing::TempFolder folder;
-    std::unique_ptr<BackendSim::BackendService> backend;
-    App::ServiceContainer* container = nullptr;
-    TimerService* timers = nullptr;
     RecordingStoreService store;
     StoreServiceModulePurchase* module = nullptr;
 };
@@ -230,9 +187,10 @@ TEST_F(StoreServiceModulePurchaseTest, ARealMoneyProductGoesToThePlatformStoreAn
     EXPECT_TRUE(PurchaseCalls().empty());
     // The platform store module was never initialised, so it refuses the purchase itself.
     EXPECT_EQ(store.outcomes, (std::vector<std::string>{"fail gem_pack_2 2"}));
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Info,
-                             "[StoreServiceModulePurchase] - OnPurchase: (ProductId: gem_pack_2) (ProductType: "
-                             "Consumable) (ProductPurchaseType: RM)"));
+    EXPECT_TRUE(
+        log.Contains(Platform::LogLevel::Info,
+                     "[StoreServiceModulePurchase] - OnPurchase: (ProductId: gem_pack_2) (ProductType: "
+                     "Consumable) (ProductPurchaseType: RM)"));
 }
 
 TEST_F(StoreServiceModulePurchaseTest, AnAnswerLaterThanTwentySecondsFailsThePurchaseAndStillFulfilsIt) {
