@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "MatchEntry.h"
-#include "app/AppScenes.h"
-#include "backendsim/BackendService.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "app/AppScenes.h"
+#include "MatchEntry.h"
+#include "backendsim/BackendService.h"
 #include "platform/headless/InputScript.h"
 #include "platform/headless/RunOptions.h"
 #include "platform/headless/SceneDump.h"
@@ -29,8 +29,8 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
-#include "platform/time/Engine.h"
 #include "platform/widgets/WidgetDump.h"
+#include "platform/time/Engine.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Platform;
