@@ -194,7 +194,7 @@ TEST_F(StoreServiceModulePurchaseTest, ARealMoneyProductGoesToThePlatformStoreAn
 }
 
 TEST_F(StoreServiceModulePurchaseTest, AnAnswerLaterThanTwentySecondsFailsThePurchaseAndStillFulfilsIt) {
-    Give("GM", 1000);  // 1020 GM
+    Give("GM", 2000);  // 2020 GM
     BackendClient::SetLatency(PURCHASE_ITEM, 25.0f);
     Purchase("StoreRareBox", "GM");
     Run(19.8);
@@ -202,7 +202,7 @@ TEST_F(StoreServiceModulePurchaseTest, AnAnswerLaterThanTwentySecondsFailsThePur
     Run(0.4);
     EXPECT_EQ(store.outcomes, (std::vector<std::string>{"fail StoreRareBox 2"}));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "StoreModulePurchase: OnRequestTimeOut_PurchaseItem"));
-    EXPECT_EQ(ServerBalance("GM"), 870) << "the server took the price when the call reached it";
+    EXPECT_EQ(ServerBalance("GM"), 1870) << "the server took the price when the call reached it";
 
     // The player buys again meanwhile; its quick answer is its own, not the late one's.
     BackendClient::SetLatency(PURCHASE_ITEM, 0.2f);
@@ -216,7 +216,7 @@ TEST_F(StoreServiceModulePurchaseTest, AnAnswerLaterThanTwentySecondsFailsThePur
                                                         "success StoreRareBox "}));
     Run(30.0);
     EXPECT_EQ(store.outcomes.size(), 3u);
-    EXPECT_EQ(ServerBalance("GM"), 1020 - 150 - 900);
+    EXPECT_EQ(ServerBalance("GM"), 2020 - 150 - 900);
 }
 
 TEST_F(StoreServiceModulePurchaseTest, ALostAnswerFailsAfterTwentySecondsAndPurchasesGoOn) {
