@@ -106,6 +106,11 @@ BackendSim::BackendServiceOptions BackendOptions(const RunOptions& options) {
         backendOptions.contentFolder = it->second;
     if (auto it = options.extra.find("--country"); it != options.extra.end())
         backendOptions.countryCode = it->second;
+    // The backend checks a real-money receipt with the store that delivered it: here the
+    // in-app purchase stand-in of this same process.
+    backendOptions.receiptVerifier = [](const BackendSim::PurchaseReceipt& receipt) {
+        return InAppPurchases::WasDelivered(receipt.TransactionId, receipt.ProductId, receipt.Receipt);
+    };
     return backendOptions;
 }
 
