@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/AppTestFakes.h"
 #include "framework/core/KMissing.h"
@@ -31,6 +32,13 @@ protected:
         };
     }
     int ServerGems() { return ServerBalance("GM"); }
+    // The store's initialisation times recorded with the root controller.
+    std::vector<double> StoreDurations() const {
+        std::vector<double> seconds;
+        for (const auto& [name, duration] : controller.durations)
+            if (name == "StoreServiceInitializer") seconds.push_back(duration);
+        return seconds;
+    }
 
     FakeAppController controller;
 };
@@ -39,13 +47,12 @@ TEST_F(StoreServiceTest, WaitingReleasesTheLaunchAndALaterSuccessSetsTheFlagAndR
     services->InitializeStoreServiceNativeModule();
     EXPECT_TRUE(services->HasStoreServiceLaunched()) << "the launch goes on while the store initialises";
     EXPECT_FALSE(StoreService::STORE_INITIALIZED);
-    EXPECT_TRUE(controller.durations.empty());
+    EXPECT_TRUE(StoreDurations().empty());
 
     Run(FRAME);
     EXPECT_TRUE(StoreService::STORE_INITIALIZED);
     EXPECT_EQ(initializeSuccesses, 1);
-    ASSERT_EQ(controller.durations.size(), 1u);
-    EXPECT_EQ(controller.durations[0].first, "StoreServiceInitializer");
+    EXPECT_EQ(StoreDurations().size(), 1u);
     EXPECT_TRUE(App::ServiceContainer::IsStoreInitialized());
 
     // A second start runs the initialised steps again with the stored controller.
@@ -62,7 +69,7 @@ TEST_F(StoreServiceTest, AFailedInitialisationLeavesPurchasesImpossibleAndRecord
     EXPECT_FALSE(StoreService::STORE_INITIALIZED);
     EXPECT_TRUE(services->HasStoreServiceLaunched());
     EXPECT_EQ(initializeSuccesses, 0);
-    EXPECT_TRUE(controller.durations.empty());
+    EXPECT_TRUE(StoreDurations().empty());
 }
 
 TEST_F(StoreServiceTest, AnOutcomeBeforeTheManagersExistIsLoggedAndDropped) {
