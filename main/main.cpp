@@ -111,6 +111,7 @@ constexpr const char* DEFAULT_HEADLESS_CLOCK = "2026-01-01T12:00:00Z";
 // Applies the options every run shares: data folder, seed and wall clock.
 bool ApplyCommonOptions(const RunOptions& options) {
     if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
+    if (options.platform) Device::SetPlatform(*options.platform);
     if (options.seed)
         Random::SetSeed(*options.seed);
     else if (options.headless)
@@ -160,6 +161,14 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
     hooks.notifications = [](bool available) { MobileNotifications::SetAvailable(available); };
     hooks.prediction = [](const std::string& answer) { AppNava::SetAnswer(answer); };
     hooks.review = [](bool failing) { PlayReview::SetFailing(failing); };
+    hooks.purchases = [](const std::string& what, const std::string& productId) {
+        if (what == "init-fail" || what == "init-ok") return InAppPurchases::SetInitFailing(what == "init-fail");
+        if (what == "deliver" && !productId.empty()) return InAppPurchases::DeliverUnasked(productId);
+        if (what == "deliver") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Deliver);
+        if (what == "cancel") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Cancel);
+        if (what == "fail") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Fail);
+        if (what == "pending") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Pending);
+    };
     return hooks;
 }
 

@@ -26,14 +26,14 @@ struct KStoreServiceInitializeFailEventArgs : Core::KEventArgs {
 // The platform delivered a completed purchase; `LocalizedPrice` in the currency's units.
 struct KStoreServicePurchaseInitiatedEventArgs : Core::KEventArgs {
     KStoreServicePurchaseInitiatedEventArgs(std::string productId, std::string isoCurrencyCode,
-                                            double localizedPrice, std::string transactionId)
+                                            Platform::Decimal localizedPrice, std::string transactionId)
         : ProductId(std::move(productId)),
           IsoCurrencyCode(std::move(isoCurrencyCode)),
           LocalizedPrice(localizedPrice),
           TransactionID(std::move(transactionId)) {}
     const std::string ProductId;
     const std::string IsoCurrencyCode;
-    const double LocalizedPrice;
+    const Platform::Decimal LocalizedPrice;
     const std::string TransactionID;
 };
 

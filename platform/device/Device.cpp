@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -96,24 +95,10 @@ void Device::SetNumberFormat(const NumberFormat& format) {
     State().numberFormat = format;
 }
 
-std::string Device::FormatDecimal(double value, int decimals) {
-    decimals = std::clamp(decimals, 0, 6);
-    // Half away from zero on the decimal digits a player reads (fmt alone would round the
-    // binary value, so 0.125 could give "0.12"); the nudge covers prices like 4.995.
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::floor(std::fabs(value) * scale + 0.5 + 1e-9) / scale;
-    const std::string digits = fmt::format("{:.{}f}", rounded, decimals);
-    const NumberFormat& format = State().numberFormat;
-    const std::size_t point = digits.find('.');
-    std::string whole = digits.substr(0, point);
-    std::string grouped;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) grouped += format.groupSeparator;
-        grouped += whole[i];
-    }
-    if (point != std::string::npos) grouped += format.decimalSeparator + digits.substr(point + 1);
-    const bool negative = value < 0 && rounded != 0.0;
-    return negative ? "-" + grouped : grouped;
+std::string Device::FormatDecimal(const Decimal& value) {
+    std::string text = value.ToString();
+    std::replace(text.begin(), text.end(), '.', State().numberFormat.decimalSeparator);
+    return text;
 }
 
 const std::string& Device::AppVersion() {

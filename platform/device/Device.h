@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/json/EnumNames.h"
+#include "platform/numeric/Decimal.h"
 
 namespace Tessaly::Platform {
 
@@ -22,11 +23,10 @@ enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLe
 enum class RuntimePlatform { Android = 11, IPhonePlayer = 8, OSXPlayer = 1 };
 TESSALY_ENUM_NAMES(RuntimePlatform, Android, IPhonePlayer, OSXPlayer)
 
-// How the phone writes numbers: the decimal and the thousands separator of its language
-// (en-US by default: "1,234.5").
+// How the phone writes numbers: the decimal separator of its language ('.' for en-US, ','
+// for de-DE).
 struct NumberFormat {
     char decimalSeparator = '.';
-    char groupSeparator = ',';
 
     friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
 };
@@ -75,9 +75,9 @@ public:
 
     static const NumberFormat& GetNumberFormat();
     static void SetNumberFormat(const NumberFormat& format);
-    // `value` in the phone's number format with exactly `decimals` decimals (0 to 6, rounded
-    // half away from zero) and thousands grouped: 1234.5 with 2 gives "1,234.50".
-    static std::string FormatDecimal(double value, int decimals);
+    // A decimal's text in the phone's number format: its digits as it keeps them (4.90 stays
+    // "4.90", no thousands grouping), the phone's decimal separator ("4,90" in de-DE).
+    static std::string FormatDecimal(const Decimal& value);
 
     // Default: reachable through a local network.
     static NetworkReachability InternetReachability();

@@ -30,7 +30,7 @@ const std::map<std::string, Action>& Actions() {
         {"clock", Action::Clock},     {"offline", Action::Offline},   {"online", Action::Online},
         {"no-answer", Action::NoAnswer}, {"answer", Action::Answer}, {"ad", Action::Ad},
         {"notifications", Action::Notifications}, {"prediction", Action::Prediction},
-        {"review", Action::Review},
+        {"review", Action::Review},   {"iap", Action::Iap},
     };
     return actions;
 }
@@ -104,6 +104,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             case Action::Notifications: ok = ReadWord(in, step.path, {"on", "off"}); break;
             case Action::Prediction: ok = static_cast<bool>(in >> step.path); break;
             case Action::Review: ok = ReadWord(in, step.path, {"ok", "fail"}); break;
+            case Action::Iap:
+                ok = ReadWord(in, step.path, {"deliver", "cancel", "fail", "pending", "init-fail", "init-ok"});
+                if (ok && step.path == "deliver") in >> step.product;  // optional: delivered unasked
+                break;
             default: break;
         }
         if (!ok || step.time < 0 || step.duration < 0) {
@@ -256,6 +260,7 @@ void InputScript::Apply(double now, const Hooks& hooks) {
                 break;
             case Action::Prediction: if (hooks.prediction) hooks.prediction(step.path); break;
             case Action::Review: if (hooks.review) hooks.review(step.path == "fail"); break;
+            case Action::Iap: if (hooks.purchases) hooks.purchases(step.path, step.product); break;
         }
     }
 }

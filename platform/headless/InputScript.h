@@ -32,6 +32,11 @@ namespace Tessaly::Platform {
 //   8.0  notifications off | on   the phone's local notifications are unavailable (or again there)
 //   8.5  prediction Valuable | prediction fail     what the prediction service answers next
 //   9.0  review fail | review ok  the in-app review answers its flow requests with an error (or a ticket)
+//   9.5  iap deliver | iap cancel | iap fail | iap pending   how the next in-app purchase ends
+//                                  (default deliver; pending: paid later, delivered at the next
+//                                  initialisation of the phone store, e.g. after a relaunch)
+//   9.6  iap deliver gem_pack_2    a purchase made outside the game, delivered unasked
+//   9.7  iap init-fail | iap init-ok  the phone store's initialisations fail (or again succeed)
 //
 // Times are seconds of unscaled frame time from the start of the run. Steps at time 0 apply
 // before the first scene loads (a tap-object at 0 finds nothing yet). A tap-object on an
@@ -39,7 +44,7 @@ namespace Tessaly::Platform {
 // another target at its centre taps there all the same and warns, naming what it hit.
 struct InputStep {
     enum class Action { Press, Move, Release, Tap, TapObject, Drag, Pause, Resume, Quit, Clock, Offline, Online,
-                        NoAnswer, Answer, Ad, Notifications, Prediction, Review };
+                        NoAnswer, Answer, Ad, Notifications, Prediction, Review, Iap };
     double time = 0.0;
     Action action = Action::Tap;
     Vec2 from;
@@ -50,7 +55,9 @@ struct InputStep {
     std::string text;  // the step as written, without its time, for the log
     std::string path;  // tap-object: the object; no-answer and answer: the call name, if any;
                        // ad: fill, no-fill, watch, skip, fail or click; notifications: on or
-                       // off; prediction: a tag or fail; review: ok or fail
+                       // off; prediction: a tag or fail; review: ok or fail; iap: deliver,
+                       // cancel, fail, pending, init-fail or init-ok
+    std::string product;  // iap deliver: the product delivered unasked, if any
 };
 
 class InputScript {
@@ -79,6 +86,8 @@ public:
         // `answer`: the tag the service gives, or "fail" for a connection error.
         std::function<void(const std::string& answer)> prediction;
         std::function<void(bool failing)> review;
+        // `what`: an iap word; `productId`: the product of "iap deliver ID", else empty.
+        std::function<void(const std::string& what, const std::string& productId)> purchases;
     };
 
     // Feeds every step due by `now` (unscaled seconds) into the current engine's pointer

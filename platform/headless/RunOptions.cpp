@@ -26,6 +26,14 @@ bool ParseNumber(const std::string& text, T& out) {
     }
 }
 
+// The --platform names: the phones' everyday names, not the engine's.
+std::optional<RuntimePlatform> PlatformNamed(const std::string& name) {
+    if (name == "android") return RuntimePlatform::Android;
+    if (name == "ios") return RuntimePlatform::IPhonePlayer;
+    if (name == "macos") return RuntimePlatform::OSXPlayer;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error,
@@ -61,6 +69,14 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
             if (!value(options.dumpTree)) return std::nullopt;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return std::nullopt;
+        } else if (arg == "--platform") {
+            if (!value(v)) return std::nullopt;
+            const std::optional<RuntimePlatform> platform = PlatformNamed(v);
+            if (!platform) {
+                error = "--platform takes android, ios or macos, not '" + v + "'";
+                return std::nullopt;
+            }
+            options.platform = platform;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v)) return std::nullopt;
@@ -122,7 +138,8 @@ std::string RunOptions::Usage(const std::vector<Declared>& declared) {
            "  --input FILE           a timed input script (taps, drags, pause, resume, quit, clock jumps,\n"
            "                         reachability); see platform/headless/InputScript.h\n"
            "  --dump-tree FILE       write the active scene objects as JSON at the end\n"
-           "  --screenshot FILE.png  write the last frame as a PNG image at the end\n";
+           "  --screenshot FILE.png  write the last frame as a PNG image at the end\n"
+           "  --platform NAME        the phone the game runs as: android (default), ios or macos\n";
     for (const Declared& d : declared) {
         std::string left = "  " + d.name + (d.argument.empty() ? "" : " " + d.argument);
         if (left.size() < 25) left.resize(25, ' ');

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Device.h"
+
 namespace Tessaly::Platform {
 
 // The command line of the game executable. Options the platform does not know are kept in
@@ -22,6 +24,7 @@ struct RunOptions {
     std::string inputFile;           // --input FILE
     std::string dumpTree;            // --dump-tree FILE
     std::string screenshot;          // --screenshot FILE.png
+    std::optional<RuntimePlatform> platform;  // --platform android|ios|macos (default android)
     std::map<std::string, std::string> extra;
 
     // An option the game adds, with its help line.

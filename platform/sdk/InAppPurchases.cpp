@@ -7,12 +7,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/sdk/AnswerLater.h"
 #include "platform/sdk/JsonLines.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/TextAssets.h"
 #include "platform/time/Clock.h"
-#include "platform/time/Engine.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -214,17 +214,7 @@ void Deliver(const std::string& transactionId) {
 
 // Runs `action` on the next frame unless the stand-in was reset meanwhile.
 void NextFrame(const char* operation, std::function<void()> action) {
-    if (!Engine::HasCurrent()) {
-        Log::Error("[InAppPurchases] - {0}: no frame loop is running, no answer will come", operation);
-        return;
-    }
-    const unsigned generation = TheState().generation;
-    Engine::Current().CallLater(
-        WeakAny{}, 0.0f,
-        [generation, action = std::move(action)] {
-            if (TheState().generation == generation) action();
-        },
-        true);
+    AnswerLater(SDK, operation, 0.0f, TheState().generation, std::move(action));
 }
 
 std::vector<std::string> OpenTransactionIds() {
@@ -249,7 +239,8 @@ std::vector<std::pair<std::string, ShippedPrice>> LoadShippedPrices() {
         return prices;
     }
     try {
-        for (const nlohmann::json& item : nlohmann::json::parse(*text).at("Products")) {
+        const nlohmann::json root = nlohmann::json::parse(*text);
+        for (const nlohmann::json& item : root.at("Products")) {
             const int cents = item.at("Price").get<int>();
             if (cents <= 0) throw std::runtime_error("a price is not above 0");
             prices.push_back({item.at("ProductId").get<std::string>(),
@@ -274,10 +265,10 @@ void BuildProducts(const IapConfiguration& configuration) {
             std::find_if(prices.begin(), prices.end(), [&](const auto& p) { return p.first == id; });
         if (found != prices.end()) {
             product.availableToPurchase = true;
-            product.metadata.localizedPrice = found->second.cents / 100.0;
-            product.metadata.isoCurrencyCode = found->second.isoCurrencyCode;
             product.metadata.localizedPriceString =
                 fmt::format("{0}.{1:02}", found->second.cents / 100, found->second.cents % 100);
+            product.metadata.localizedPrice = *Decimal::Parse(product.metadata.localizedPriceString);
+            product.metadata.isoCurrencyCode = found->second.isoCurrencyCode;
         }
         products.push_back(std::move(product));
     }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/json/EnumNames.h"
+#include "platform/numeric/Decimal.h"
 
 namespace Tessaly::Platform {
 
@@ -42,7 +43,7 @@ enum class IapProcessingResult : int { Complete = 0, Pending = 1 };
 
 // The store's price of a product, in the currency's units (4.99, not cents).
 struct IapProductMetadata {
-    double localizedPrice = 0.0;
+    Decimal localizedPrice;
     std::string isoCurrencyCode;
     // The price as the store writes it, two decimals with a point ("4.99").
     std::string localizedPriceString;

@@ -9,6 +9,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenOverlay.h"
+#include "platform/sdk/AnswerLater.h"
 #include "platform/sdk/JsonLines.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Engine.h"
@@ -71,17 +72,7 @@ const bool panelSet = (ScreenOverlay::Set("MaxSdk", RecordPanel), true);
 // Runs `action` after `seconds` of unscaled frame time, unless the stand-in was reset
 // meanwhile. Without a frame loop no answer can come.
 void Later(const char* operation, float seconds, std::function<void()> action) {
-    if (!Engine::HasCurrent()) {
-        Log::Error("[MaxSdk] - {0}: no frame loop is running, no answer will come", operation);
-        return;
-    }
-    const unsigned generation = TheState().generation;
-    Engine::Current().CallLater(
-        WeakAny{}, seconds,
-        [generation, action = std::move(action)] {
-            if (TheState().generation == generation) action();
-        },
-        true);
+    AnswerLater("MaxSdk", operation, seconds, TheState().generation, std::move(action));
 }
 
 void Record(const char* name, const std::string& adUnitId = {}, const std::string& placement = {}) {

@@ -5,10 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/sdk/AnswerLater.h"
 #include "platform/sdk/JsonLines.h"
-#include "platform/time/Engine.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -42,17 +41,7 @@ void Record(const PlayReviewCall& call) {
 
 // Runs `action` on the next frame unless the stand-in was reset meanwhile.
 void NextFrame(const char* operation, std::function<void()> action) {
-    if (!Engine::HasCurrent()) {
-        Log::Error("[PlayReview] - {0}: no frame loop is running, no answer will come", operation);
-        return;
-    }
-    const unsigned generation = TheState().generation;
-    Engine::Current().CallLater(
-        WeakAny{}, 0.0f,
-        [generation, action = std::move(action)] {
-            if (TheState().generation == generation) action();
-        },
-        true);
+    AnswerLater("PlayReview", operation, 0.0f, TheState().generation, std::move(action));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -87,6 +88,33 @@ TEST_F(DeviceTest, SettableFactsAndFrameSettingsResetToDefaults) {
     EXPECT_EQ(Device::TargetFrameRate(), -1);
     EXPECT_NE(Device::DeviceModel(), "Phone 12");
     EXPECT_EQ(Device::UniqueDeviceId(), id);  // stable for the machine
+}
+
+TEST_F(DeviceTest, ThePhoneIsAnAndroidByDefaultAndSettableUntilAReset) {
+    EXPECT_EQ(Device::Platform(), RuntimePlatform::Android);
+    Device::SetPlatform(RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(Device::Platform(), RuntimePlatform::IPhonePlayer);
+    Device::Reset();
+    EXPECT_EQ(Device::Platform(), RuntimePlatform::Android);
+}
+
+TEST_F(DeviceTest, ADecimalIsWrittenWithItsOwnDigitsAndThePhonesDecimalSeparator) {
+    struct Case {
+        const char* value;
+        char separator;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{"4.99", '.', "4.99"},
+                                           {"4.90", '.', "4.90"},
+                                           {"1234.5", '.', "1234.5"},
+                                           {"4.99", ',', "4,99"},
+                                           {"12", ',', "12"},
+                                           {"-0.5", ',', "-0,5"}}) {
+        Device::SetNumberFormat(NumberFormat{.decimalSeparator = c.separator});
+        EXPECT_EQ(Device::FormatDecimal(*Decimal::Parse(c.value)), c.text) << c.value;
+    }
+    Device::Reset();
+    EXPECT_EQ(Device::GetNumberFormat(), NumberFormat{});
 }
 
 }  // namespace

@@ -135,6 +135,25 @@ TEST(RunOptionsTest, ParsesKnownDeclaredAndRejectsBad) {
     EXPECT_NE(RunOptions::Usage(declared).find("--backend-db FILE"), std::string::npos);
 }
 
+TEST(RunOptionsTest, ThePlatformOptionPicksThePhoneByItsEverydayName) {
+    std::string error;
+    EXPECT_EQ(RunOptions::Parse({}, error)->platform, std::nullopt);
+    struct Case {
+        const char* name;
+        RuntimePlatform platform;
+    };
+    for (const Case& c : std::vector<Case>{{"android", RuntimePlatform::Android},
+                                           {"ios", RuntimePlatform::IPhonePlayer},
+                                           {"macos", RuntimePlatform::OSXPlayer}}) {
+        auto options = RunOptions::Parse({"--platform", c.name}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->platform, c.platform) << c.name;
+    }
+    EXPECT_FALSE(RunOptions::Parse({"--platform", "IPhonePlayer"}, error));
+    EXPECT_EQ(error, "--platform takes android, ios or macos, not 'IPhonePlayer'");
+    EXPECT_NE(RunOptions::Usage().find("--platform NAME"), std::string::npos);
+}
+
 TEST(InputScriptTest, BackendAnswersMayNameOneCall) {
     Engine engine;
     std::string error;
@@ -184,6 +203,28 @@ TEST(InputScriptTest, OutsideServiceStepsReachTheirHooks) {
     for (const char* bad : {"0 notifications", "0 notifications maybe", "0 prediction", "0 review later"}) {
         EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
         EXPECT_NE(error.find("bad arguments"), std::string::npos) << error;
+    }
+}
+
+TEST(InputScriptTest, PurchaseStepsNameTheNextOutcomeAnUnaskedDeliveryOrTheInitialisation) {
+    std::string error;
+    auto script = InputScript::Parse(
+        "0 iap deliver\n0 iap cancel\n0 iap fail\n0 iap pending\n0 iap deliver gem_pack_2\n"
+        "0 iap init-fail\n0 iap init-ok\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> seen;
+    InputScript::Hooks hooks;
+    hooks.purchases = [&](const std::string& what, const std::string& productId) {
+        seen.push_back(productId.empty() ? what : what + " " + productId);
+    };
+    Engine engine;
+    script->Apply(0.0, hooks);
+    EXPECT_EQ(seen, (std::vector<std::string>{"deliver", "cancel", "fail", "pending", "deliver gem_pack_2",
+                                              "init-fail", "init-ok"}));
+    for (const char* bad : {"0 iap", "0 iap refund", "0 iap gem_pack_2"}) {
+        EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("bad arguments for 'iap'"), std::string::npos) << error;
     }
 }
 
