@@ -19,6 +19,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Engine.h"
+#include "store/application/services/StoreService.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;

@@ -25,6 +25,7 @@
 #include "services/infrastructure/ads/AdService.h"
 #include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "services/infrastructure/recording/SmartLookService.h"
+#include "store/application/services/StoreService.h"
 #include "ui/assets/ResourceService.h"
 
 using namespace Tessaly;
@@ -425,10 +426,6 @@ template <ServiceSlot S, typename T>
 concept CanSet = requires(ServiceContainer& container, std::unique_ptr<T> service) {
     container.Set<S>(std::move(service));
 };
-template <ServiceSlot S>
-concept CanGet = requires(const ServiceContainer& container) {
-    container.Get<S>();
-};
 
 TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     using Swishvale::Infrastructure::Services::Analytics::AnalyticService;
@@ -436,7 +433,8 @@ TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(!CanSet<ServiceSlot::PlayFab, AnalyticService>);
     static_assert(!CanSet<ServiceSlot::Analytic, RecordingService<NotBuiltService>>);
     static_assert(!CanSet<ServiceSlot::Haptic, Core::Services::KService>, "a base is not the slot's type");
-    static_assert(CanSet<ServiceSlot::Store, RecordingService<NotBuiltService>>);
+    static_assert(CanSet<ServiceSlot::Store, RecordingService<Swishvale::Infrastructure::Services::Store::StoreService>>);
+    static_assert(!CanSet<ServiceSlot::Store, RecordingService<NotBuiltService>>, "the stand-in is no store");
     static_assert(!CanSet<ServiceSlot::Store, Services::Haptic::HapticService>);
     static_assert(!CanSet<ServiceSlot::Timer, TimerService>, "the scene services come from the scene");
     static_assert(
@@ -444,7 +442,8 @@ TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
                        Swishvale::Backend::PlayFabService*>);
     static_assert(std::is_same_v<decltype(std::declval<const ServiceContainer&>().Get<ServiceSlot::Audio>()),
                                  AudioService*>);
-    static_assert(!CanGet<ServiceSlot::Store>, "a slot not built yet has nothing to read");
+    static_assert(std::is_same_v<decltype(std::declval<const ServiceContainer&>().Get<ServiceSlot::Store>()),
+                                 Swishvale::Infrastructure::Services::Store::StoreService*>);
 }
 
 TEST_F(ServiceContainerTest, AServiceSetByATestStaysThroughCreationAndIsWalked) {

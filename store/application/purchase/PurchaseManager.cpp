@@ -98,6 +98,18 @@ Analytics::FirebaseAnalyticEventData_CardCountInfo CardCountsOf(const Data::BoxR
     return counts;
 }
 
+// What "Box_OpenedStore" and "Box_Purchase" both send of a bought box.
+template <typename TEvent>
+TEvent BoxEvent(const Backend::KStoreProductData& product, const Data::BoxRewardContent& content) {
+    TEvent event;
+    event.BoxName = product.ProductId;
+    event.PriceGem = product.Price;
+    event.EarnGem = EarnOf(content, "GM");
+    event.EarnGold = EarnOf(content, "GO");
+    event.CardCountInfo = CardCountsOf(content);
+    return event;
+}
+
 // Grants the currencies of rolled boxes and gives their cards, kept in the reward outbox so a
 // crash loses nothing; entries below 1 are left out (the backend refuses the whole grant).
 void GrantRolledContents(const std::vector<Data::BoxRewardContent>& contents, const char* step) {
@@ -314,28 +326,14 @@ void PurchaseManager::FulfilBox(const Backend::KStoreProductData& product) {
 
     const int earnGem = EarnOf(content, "GM");
     const int earnGold = EarnOf(content, "GO");
-    const auto cardCounts = CardCountsOf(content);
     if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, "FulfilBox")) {
-        Analytics::FirebaseAnalyticEventData_BoxOpenedStore opened;
-        opened.BoxName = product.ProductId;
-        opened.PriceGem = product.Price;
-        opened.EarnGem = earnGem;
-        opened.EarnGold = earnGold;
-        opened.CardCountInfo = cardCounts;
+        auto opened = BoxEvent<Analytics::FirebaseAnalyticEventData_BoxOpenedStore>(product, content);
         firebase->BoxOpenedStore(opened);
-
-        Analytics::FirebaseAnalyticEventData_BoxPurchase purchase;
-        purchase.BoxName = product.ProductId;
-        purchase.PriceGem = product.Price;
-        purchase.EarnGem = earnGem;
-        purchase.EarnGold = earnGold;
-        purchase.CardCountInfo = cardCounts;
+        auto purchase = BoxEvent<Analytics::FirebaseAnalyticEventData_BoxPurchase>(product, content);
         // The balances the grant will bring; 0 for a currency the box holds none of.
         if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "FulfilBox")) {
-            const bool hasGem = Holds(content, "GM");
-            const bool hasGold = Holds(content, "GO");
-            purchase.BalanceGem = hasGem ? currency->Gem().Value + earnGem : 0;
-            purchase.BalanceGold = hasGold ? currency->Coin().Value + earnGold : 0;
+            purchase.BalanceGem = Holds(content, "GM") ? currency->Gem().Value + earnGem : 0;
+            purchase.BalanceGold = Holds(content, "GO") ? currency->Coin().Value + earnGold : 0;
         }
         firebase->BoxPurchase(purchase);
     }

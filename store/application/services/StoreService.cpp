@@ -15,6 +15,8 @@
 #include "lobby/application/CurrencyManager.h"
 #include "platform/core/Log.h"
 #include "store/application/purchase/PurchaseManager.h"
+#include "store/application/StoreServiceModuleNative.h"
+#include "store/application/StoreServiceModuleRestore.h"
 #include "store/application/services/StoreServiceModulePurchase.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Store {
@@ -36,9 +38,8 @@ bool AreManagersReady() {
 // --- life cycle ---
 
 void StoreService::OnBuild() {
-    // The platform store and restore modules come with the platform store; until then the
-    // launch takes the store as still waiting and real-money purchases fail.
-    Core::Missing(OWNER, "OnBuild", "StoreServiceModuleNative, StoreServiceModuleRestore");
+    CreateModule(std::make_unique<StoreServiceModuleNative>(*this));
+    CreateModule(std::make_unique<StoreServiceModuleRestore>(*this));
     CreateModule(std::make_unique<StoreServiceModulePurchase>(*this));
 }
 
