@@ -27,7 +27,8 @@ struct KStoreProductData {
     // In the purchase currency (cents for real money).
     int Price = 0;
     std::string LocalizedPrice;
-    // The platform store's price as a number (real-money products only).
+    // The platform store's price as a number (real-money products only), exact as the
+    // platform gives it: the revenue reported for a purchase.
     Platform::Decimal LocalizedPriceDecimal;
     std::string ISOCurrencyCode;
     // One of the ProductItemType texts.

@@ -35,6 +35,7 @@
 #include "services/application/ads/NoAdsManager.h"
 #include "services/application/prediction/SkAdNetworkManager.h"
 #include "services/application/review/ReviewManager.h"
+#include "store/application/purchase/PurchaseManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"
@@ -266,6 +267,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Tutorial, AppManagerSlot::Character, AppManagerSlot::NoAds,
         AppManagerSlot::Review,
         AppManagerSlot::SkAdNetwork,
+        AppManagerSlot::Purchase,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

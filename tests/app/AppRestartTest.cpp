@@ -34,6 +34,7 @@
 #include "services/infrastructure/ads/AdService.h"
 #include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "services/infrastructure/recording/SmartLookService.h"
+#include "store/application/services/StoreService.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;

@@ -19,6 +19,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/time/Engine.h"
+#include "store/application/services/StoreService.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Swishvale::App;
@@ -47,10 +48,11 @@ TEST_F(LayersTest, TheInfrastructureLayerCreatesAndBuildsTheServicesAndEndsThem)
     Platform::LogCapture log;
     layer->Init();
     EXPECT_NE(container->Get<ServiceSlot::Haptic>(), nullptr);
-    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 1) << "the build walk";
+    EXPECT_NE(container->Get<ServiceSlot::Store>(), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 0) << "the build walk";
     log.Clear();
     layer->DeInit();
-    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 1) << "the end walk";
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 0) << "the end walk";
     layer->InitPlayFabLogin();
     layer->InitStoreCatalog();
 }

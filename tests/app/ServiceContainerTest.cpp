@@ -25,6 +25,7 @@
 #include "services/infrastructure/ads/AdService.h"
 #include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "services/infrastructure/recording/SmartLookService.h"
+#include "store/application/services/StoreService.h"
 #include "ui/assets/ResourceService.h"
 
 using namespace Tessaly;
@@ -271,12 +272,11 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     ASSERT_NE(container.Get<ServiceSlot::Ad>(), nullptr) << "the advert service exists";
     ASSERT_NE(container.Get<ServiceSlot::NativeMobileNotification>(), nullptr) << "the notifications exist";
     EXPECT_EQ(container.Get<ServiceSlot::NativeMobileNotification>()->Count(), 13u) << "built with its kinds";
-    EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
+    ASSERT_NE(container.Get<ServiceSlot::Store>(), nullptr) << "the store service exists";
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
-    for (const char* missing : {"ResourceService", "StoreService"})
-        EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
-    for (const char* built : {"NativeMobileNotificationService", "SmartLookService"})
+    EXPECT_EQ(Core::MissingLine::Count(log, "ResourceService"), 1);
+    for (const char* built : {"NativeMobileNotificationService", "SmartLookService", "StoreService"})
         EXPECT_EQ(Core::MissingLine::Count(log, built), 0) << built;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a
@@ -321,7 +321,7 @@ TEST_F(ServiceContainerTest, AFailedLoginContinuesTheLaunchAndRetryLogsInAgainTh
               (Strings{"Login", "Login", "RequestTitleData", "RequestCatalog", "RequestPlayerReadOnlyData"}));
     EXPECT_TRUE(IPlayFabStartUp::AreStartUpStepsDone());
     EXPECT_EQ(Core::MissingLine::Count(log, "SmartLookService"), 0) << "the recording's user id is set";
-    EXPECT_EQ(Core::MissingLine::Count(log, "StoreService"), 1) << "no store module yet";
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreServiceModuleNative"), 1) << "no store module yet";
     EXPECT_TRUE(container.HasStoreServiceLaunched());
     EXPECT_EQ(launchContinued, 2);
 }
@@ -426,10 +426,6 @@ template <ServiceSlot S, typename T>
 concept CanSet = requires(ServiceContainer& container, std::unique_ptr<T> service) {
     container.Set<S>(std::move(service));
 };
-template <ServiceSlot S>
-concept CanGet = requires(const ServiceContainer& container) {
-    container.Get<S>();
-};
 
 TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     using Swishvale::Infrastructure::Services::Analytics::AnalyticService;
@@ -437,7 +433,8 @@ TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(!CanSet<ServiceSlot::PlayFab, AnalyticService>);
     static_assert(!CanSet<ServiceSlot::Analytic, RecordingService<NotBuiltService>>);
     static_assert(!CanSet<ServiceSlot::Haptic, Core::Services::KService>, "a base is not the slot's type");
-    static_assert(CanSet<ServiceSlot::Store, RecordingService<NotBuiltService>>);
+    static_assert(CanSet<ServiceSlot::Store, RecordingService<Swishvale::Infrastructure::Services::Store::StoreService>>);
+    static_assert(!CanSet<ServiceSlot::Store, RecordingService<NotBuiltService>>, "the stand-in is no store");
     static_assert(!CanSet<ServiceSlot::Store, Services::Haptic::HapticService>);
     static_assert(!CanSet<ServiceSlot::Timer, TimerService>, "the scene services come from the scene");
     static_assert(
@@ -445,7 +442,8 @@ TEST(ServiceContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
                        Swishvale::Backend::PlayFabService*>);
     static_assert(std::is_same_v<decltype(std::declval<const ServiceContainer&>().Get<ServiceSlot::Audio>()),
                                  AudioService*>);
-    static_assert(!CanGet<ServiceSlot::Store>, "a slot not built yet has nothing to read");
+    static_assert(std::is_same_v<decltype(std::declval<const ServiceContainer&>().Get<ServiceSlot::Store>()),
+                                 Swishvale::Infrastructure::Services::Store::StoreService*>);
 }
 
 TEST_F(ServiceContainerTest, AServiceSetByATestStaysThroughCreationAndIsWalked) {

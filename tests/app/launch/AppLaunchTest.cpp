@@ -94,7 +94,7 @@ TEST_F(AppLaunchTest, TheLaunchReportsItsSessionBalancesAndTimedStepsToAnalytics
         (std::vector<std::string>{"Elapsed_Time", "AnalyticServiceInitializer", "PlayFabLoginInitializer",
                                   "PlayFabTitleDataInitializer", "PlayFabCatalogInitializer",
                                   "PlayFabReadOnlyDataInitializer", "ConfigRepositoryInitializer",
-                                  "ConfigDataConfiguratorInitializer", "RepositoryContainerInitializer",
+                                  "ConfigDataConfiguratorInitializer", "RepositoryContainerInitializer", "StoreServiceInitializer",
                                   "PlayFabCloudDataWriteInitializer", "PlayFabCloudDataReadInitializer",
                                   "DataProcessorInitializer", "InventoryProcessorInitializer",
                                   "AppManagerInitializer", "Player_Id", "Session_Id"}));

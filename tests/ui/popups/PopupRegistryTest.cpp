@@ -155,10 +155,12 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
     const std::vector<std::string> lobby{"BoxInfoPopup",     "BoxPurchaseInfoPopup",    "BoxRewardPopup",
                                          "ErrorPopup",       "FreeBoxOpenOneMorePopup", "NoAdsRewardEndPopup",
                                          "NoAdsRewardPopup", "NotEnoughCoinPopup",      "NotEnoughGemPopup",
+                                         "PurchaseFailPopup", "PurchaseProcessingPopup", "PurchaseSuccessPopup",
                                          "RatePopup",        "TutorialRewardPopup"};
     const std::vector<std::string> game{
         "BoxInfoPopup",     "BoxRewardPopup",     "ErrorPopup",        "LevelUpPopup",  "NoAdsRewardEndPopup",
-        "NoAdsRewardPopup", "NotEnoughCoinPopup", "NotEnoughGemPopup", "QuitGamePopup", "RatePopup"};
+        "NoAdsRewardPopup", "NotEnoughCoinPopup", "NotEnoughGemPopup", "PurchaseFailPopup",
+        "PurchaseProcessingPopup", "PurchaseSuccessPopup", "QuitGamePopup", "RatePopup"};
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Lobby)), lobby);
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Game)), game);
 

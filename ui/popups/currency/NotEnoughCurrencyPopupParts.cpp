@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxTexts.h"
 #include "common/CurrencyCode.h"
+#include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/application/GameManagerContainer.h"
@@ -43,12 +43,6 @@ using Components::UI::ScalableIconTextUIComponent;
 using Components::UI::ScalableIconTextUIComponentData;
 using Infrastructure::Services::SpriteResourceProvider;
 namespace Results = Matchmaking::GameEndScreenResultsSupport;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 void SetText(BorderedTextUIComponent* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
@@ -136,10 +130,6 @@ void FillCurrencyLabel(Platform::SceneObject* container, ScalableIconTextUICompo
 
 }  // namespace
 
-std::string LocalizedPriceString(const Backend::KStoreProductData& product) {
-    return product.ISOCurrencyCode + " " + product.LocalizedPrice;
-}
-
 void SetShown(Platform::SceneObject* object, bool shown) {
     Results::SetShown(object, shown);
 }
@@ -148,7 +138,7 @@ void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::KStoreProd
               bool isGem) {
     SetShown(parts.GoProductContainer, product != nullptr);
     if (product == nullptr) return;
-    SetText(parts.TxtProductPrice, LocalizedPriceString(*product));
+    SetText(parts.TxtProductPrice, product->GetLocalizedPriceString());
     ShowIconText(parts.IconTxtProductAmount, isGem ? GemIcon() : GoldIcon(), amount);
 }
 
@@ -164,9 +154,9 @@ std::optional<Data::DefaultBoxConfigData> FillOffer(
     SetShown(parts.GoOfferBoxPart, box.has_value());
     if (box) DrawBox(parts, *box);
 
-    SetText(parts.TxtOfferName, Upper(config->Name));
+    SetText(parts.TxtOfferName, Extensions::KExtensions::ToUpperInvariant(config->Name));
     SetText(parts.TxtOfferValue, fmt::format("x{0} VALUE", config->SaleMultiplierValue));
-    SetText(parts.TxtOfferPrice, LocalizedPriceString(*product));
+    SetText(parts.TxtOfferPrice, product->GetLocalizedPriceString());
     FillCurrencyLabel(parts.GoOfferGemInfoContainer, parts.IconTxtOfferGem, Grant(*product, CurrencyCode::GM),
                       GemIcon());
     FillCurrencyLabel(parts.GoOfferGoldInfoContainer, parts.IconTxtOfferGold,
