@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "app/AppStateManager.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
-#include "app/timing/DurationManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -29,6 +29,7 @@
 #include "services/application/ads/NoAdsManager.h"
 #include "services/application/prediction/SkAdNetworkManager.h"
 #include "services/application/review/ReviewManager.h"
+#include "store/application/purchase/PurchaseManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
 #include "ui/popups/PopupManager.h"

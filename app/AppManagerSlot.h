@@ -21,6 +21,7 @@ class OpponentManager;
 class OverlayManager;
 class PlayerProfileManager;
 class PopupManager;
+class PurchaseManager;
 class RewardManager;
 class StatsManager;
 class MatchmakingManager;
@@ -111,6 +112,7 @@ TESSALY_SLOT(AppManagerSlot::PlayerProfile, false, Application::Managers::Player
 TESSALY_SLOT(AppManagerSlot::Opponent, false, Application::Managers::OpponentManager)
 TESSALY_SLOT(AppManagerSlot::Popup, false, Application::Managers::PopupManager)
 TESSALY_SLOT(AppManagerSlot::Overlay, false, Application::Managers::OverlayManager)
+TESSALY_SLOT(AppManagerSlot::Purchase, false, Application::Managers::PurchaseManager)
 TESSALY_SLOT(AppManagerSlot::Card, false, Application::Managers::CardManager)
 TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationManager)
 TESSALY_SLOT(AppManagerSlot::Box, false, Application::Managers::BoxManager)

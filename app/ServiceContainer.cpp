@@ -15,6 +15,7 @@
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
+#include "framework/store/KStoreServiceModuleNative.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
@@ -25,6 +26,7 @@
 #include "services/infrastructure/ads/AdService.h"
 #include "services/infrastructure/notifications/NativeMobileNotificationService.h"
 #include "services/infrastructure/recording/SmartLookService.h"
+#include "store/application/services/StoreService.h"
 #include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::App {
@@ -151,18 +153,21 @@ void ServiceContainer::OnPlayFabServiceReady() {
 }
 
 void ServiceContainer::InitializeStoreServiceNativeModule() {
-    // The store's native module comes with the store subsystem. Its outcome is taken as
-    // "still waiting", which continues the launch like any other outcome.
-    Need<ServiceSlot::Store>("ServiceContainer", "InitializeStoreServiceNativeModule");
+    // The native module reports its outcome (success, failure or still waiting) through the
+    // store service, which continues the launch. Without one the launch goes on as while
+    // waiting.
+    if (auto* store = Need<ServiceSlot::Store>("ServiceContainer", "InitializeStoreServiceNativeModule")) {
+        if (auto* native = store->NativeModule()) {
+            native->Initialize();
+            return;
+        }
+        Core::Missing("ServiceContainer", "InitializeStoreServiceNativeModule", "StoreServiceModuleNative");
+    }
     OnStoreServiceReady();
 }
 
 bool ServiceContainer::IsStoreInitialized() {
-    ServiceContainer* container = Instance();
-    if (container != nullptr && container->At(Slot::Store) != nullptr) return true;
-    // One skip line for every shop button that asks.
-    Core::Missing("ServiceContainer", "IsStoreInitialized", "StoreService (STORE_INITIALIZED)");
-    return false;
+    return Infrastructure::Services::Store::StoreService::STORE_INITIALIZED;
 }
 
 void ServiceContainer::OnStoreServiceReady() {

@@ -83,8 +83,8 @@ public:
     // once (and stops on the no-server view).
     void OnPlayFabServiceReady() override;
     void InitializeStoreServiceNativeModule();
-    // The store's initialisation ended (success, failure or still waiting). Only the first
-    // report of this container continues the launch.
+    // The store's initialisation ended (success, failure or still waiting), reported by the
+    // store service. Only the first report of this container continues the launch.
     void OnStoreServiceReady();
     // The backend found the app older than the published minimum: the force-update popup.
     void InitializeForceUpdate() override;
@@ -94,9 +94,8 @@ public:
     void RetryConnection();
 
     bool HasStoreServiceLaunched() const { return _hasStoreServiceLaunched; }
-    // Whether the in-app store is initialised, so purchases are possible: while the live
-    // container's Store slot holds a service. The store is not built yet, so in the game the
-    // slot stays empty: one skip line, and false.
+    // Whether the in-app store is initialised, so purchases are possible: the store
+    // service's STORE_INITIALIZED, which every shop button reads through here.
     static bool IsStoreInitialized();
 
 protected:

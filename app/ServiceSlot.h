@@ -14,6 +14,10 @@ namespace Tessaly::Swishvale::Backend {
 class PlayFabService;
 }  // namespace Tessaly::Swishvale::Backend
 
+namespace Tessaly::Swishvale::Infrastructure::Services::Store {
+class StoreService;
+}  // namespace Tessaly::Swishvale::Infrastructure::Services::Store
+
 namespace Tessaly::Swishvale::Infrastructure::Services {
 class AudioService;
 class ResourceService;
@@ -67,9 +71,8 @@ struct SlotStandIn<ServiceSlot> {
     using Type = NotBuiltService;
 };
 
-// The built services (see SlotOf); the other slot (Store) holds NotBuiltService and stays
-// empty. Adding a service is its row here (and its header in the container's source, where
-// the default maker makes it).
+// The services (see SlotOf). Adding a service is its row here (and its header in the
+// container's source, where the default maker makes it).
 TESSALY_SLOT(ServiceSlot::Resource, true, Infrastructure::Services::ResourceService)
 TESSALY_SLOT(ServiceSlot::Timer, true, Infrastructure::Services::TimerService)
 TESSALY_SLOT(ServiceSlot::Audio, true, Infrastructure::Services::AudioService)
@@ -79,6 +82,7 @@ TESSALY_SLOT(ServiceSlot::NativeMobileNotification, false,
              Infrastructure::Services::Notifications::NativeMobileNotificationService)
 TESSALY_SLOT(ServiceSlot::Ad, false, Infrastructure::Services::Ads::AdService)
 TESSALY_SLOT(ServiceSlot::Haptic, false, Tessaly::Services::Haptic::HapticService)
+TESSALY_SLOT(ServiceSlot::Store, false, Infrastructure::Services::Store::StoreService)
 TESSALY_SLOT(ServiceSlot::SmartLook, false, Infrastructure::Services::SmartLookService)
 
 }  // namespace Tessaly::Swishvale::App

@@ -59,6 +59,7 @@ void BackendEconomy::Grant(std::int64_t accountId, const CatalogItem& item, std:
         }
         return;
     }
+    if (item.ItemClass && *item.ItemClass == STORE_BOX_CLASS) return;
     const std::optional<int> uses = UsageCount(item);
     if (item.IsStackable && uses) {
         for (OwnedItem& owned : _store.Items(accountId)) {
@@ -133,6 +134,7 @@ PurchaseOutcome BackendEconomy::Purchase(std::int64_t accountId, const PurchaseO
     PurchaseOutcome outcome;
     _store.ChangeBalance(accountId, order.VirtualCurrency, -static_cast<std::int64_t>(*price));
     Grant(accountId, *item, nowMs, order.VirtualCurrency, *price, 0, outcome.Items);
+    _store.RecordPurchase({accountId, order.ItemId, "", order.VirtualCurrency, *price, nowMs});
     return outcome;
 }
 

@@ -34,11 +34,15 @@ struct PurchaseOutcome {
 //   - a bundle (an item with BundledItems or BundledVirtualCurrencies) is unpacked: its items
 //     are granted one by one (an id listed twice twice) and its currencies added; the bundle
 //     itself is not kept;
+//   - a store box (item class "BoxStoreProductData") leaves no instance: the device rolls its
+//     contents and grants them itself, also for a box inside an offer;
 //   - a stackable consumable the account already holds gains its UsageCount in RemainingUses
 //     (character cards count this way);
 //   - anything else becomes a new instance, with RemainingUses = UsageCount for consumables.
 class BackendEconomy {
 public:
+    static constexpr const char* STORE_BOX_CLASS = "BoxStoreProductData";
+
     BackendEconomy(BackendStore& store, const TitleContent& content) : _store(store), _content(content) {}
 
     // Grants one catalogue item; the instances created or changed. Nothing for an unknown item.
@@ -47,7 +51,7 @@ public:
                                      const std::string& unitCurrency = "", std::int64_t unitPrice = 0);
 
     // Checks the item, its price (the store's, else the catalogue's) in that currency and the
-    // balance, then takes the price and grants the item: InvalidParams (unknown catalogue or
+    // balance, then takes the price, grants the item and records the purchase: InvalidParams (unknown catalogue or
     // store), ItemNotFound, InvalidVirtualCurrency, WrongVirtualCurrency (no price in it),
     // WrongPrice (the client's price differs), InsufficientFunds. A refusal changes nothing.
     PurchaseOutcome Purchase(std::int64_t accountId, const PurchaseOrder& order, std::int64_t nowMs);

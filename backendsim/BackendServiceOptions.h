@@ -1,9 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Tessaly::BackendSim {
+
+// What a device sends of a real-money purchase: the catalogue product, the platform store's
+// transaction id and its receipt.
+struct PurchaseReceipt {
+    std::string ProductId;
+    std::string TransactionId;
+    std::string Receipt;
+};
+
+// Asks the platform store whether it delivered that transaction of that product with that
+// receipt, as a server checks a receipt with the store before it grants.
+using ReceiptVerifier = std::function<bool(const PurchaseReceipt& receipt)>;
 
 // How a BackendService is set up. Empty texts take the defaults given.
 struct BackendServiceOptions {
@@ -20,6 +33,9 @@ struct BackendServiceOptions {
     std::string countryCode;
     // Display names containing one of these (compared without case) are refused as profane.
     std::vector<std::string> profaneWords;
+    // Checks the receipts of real-money purchases. Empty: every receipt is refused, so
+    // nothing is granted for a purchase no store vouches for.
+    ReceiptVerifier receiptVerifier;
 };
 
 }  // namespace Tessaly::BackendSim

@@ -84,6 +84,15 @@ CREATE TABLE IF NOT EXISTS item_data (
     key TEXT NOT NULL,
     value TEXT NOT NULL,
     PRIMARY KEY (item, key));
+CREATE TABLE IF NOT EXISTS purchases (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    product_id TEXT NOT NULL,
+    transaction_id TEXT UNIQUE,
+    currency TEXT NOT NULL,
+    price INTEGER NOT NULL,
+    purchased_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS purchases_by_account ON purchases(account_id, id);
 CREATE TABLE IF NOT EXISTS statistics (
     account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
     name TEXT NOT NULL,
@@ -160,6 +169,10 @@ std::string NewToken() {
     std::string token;
     for (unsigned char byte : bytes) token += fmt::format("{:02X}", byte);
     return token;
+}
+
+PurchaseRecord PurchaseFromRow(const SqliteRow& row) {
+    return {row[0].Int(), row[1].Text(), row[2].Text(), row[3].Text(), row[4].Int(), row[5].Int()};
 }
 
 OwnedItem ItemFromRow(const SqliteRow& row) {
@@ -572,6 +585,42 @@ void BackendStore::RemoveItem(std::int64_t itemRow) {
     Transaction change(_db);
     _db.Execute("DELETE FROM items WHERE id = ?", {itemRow});
     change.Commit();
+}
+
+// --- purchases ---
+
+bool BackendStore::RecordPurchase(const PurchaseRecord& record) {
+    if (!record.TransactionId.empty() && FindPurchase(record.TransactionId)) return false;
+    Transaction change(_db);
+    // A purchase with virtual currency has no transaction: null, which the unique column allows
+    // any number of times.
+    std::optional<std::string> transaction;
+    if (!record.TransactionId.empty()) transaction = record.TransactionId;
+    _db.Execute(
+        "INSERT INTO purchases (account_id, product_id, transaction_id, currency, price, purchased_ms) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
+        {record.AccountId, record.ProductId, transaction, record.Currency, record.Price, record.PurchasedMs});
+    return change.Commit();
+}
+
+std::optional<PurchaseRecord> BackendStore::FindPurchase(const std::string& transactionId) {
+    if (transactionId.empty()) return std::nullopt;
+    auto row = _db.QueryOne(
+        "SELECT account_id, product_id, transaction_id, currency, price, purchased_ms FROM purchases "
+        "WHERE transaction_id = ?",
+        {transactionId});
+    if (!row) return std::nullopt;
+    return PurchaseFromRow(*row);
+}
+
+std::vector<PurchaseRecord> BackendStore::Purchases(std::int64_t accountId) {
+    std::vector<PurchaseRecord> purchases;
+    for (const SqliteRow& row : _db.Query(
+             "SELECT account_id, product_id, transaction_id, currency, price, purchased_ms FROM purchases "
+             "WHERE account_id = ? ORDER BY id",
+             {accountId}))
+        purchases.push_back(PurchaseFromRow(row));
+    return purchases;
 }
 
 // --- statistics ---

@@ -68,6 +68,17 @@ struct StatisticEntry {
     int Value = 0;
 };
 
+// One purchase the server completed: with virtual currency (no transaction id) or with real
+// money, whose platform transaction id counts once across every account.
+struct PurchaseRecord {
+    std::int64_t AccountId = 0;
+    std::string ProductId;
+    std::string TransactionId;  // empty: a purchase with virtual currency
+    std::string Currency;       // "GO", "GM" or "RM"
+    std::int64_t Price = 0;     // in the currency's units (cents for "RM")
+    std::int64_t PurchasedMs = 0;
+};
+
 // One ranked row of a statistic's leaderboard, highest value first.
 struct RankedEntry {
     std::int64_t AccountId = 0;
@@ -76,7 +87,7 @@ struct RankedEntry {
 };
 
 // The local backend's state in its SQLite file: accounts and their logins, sessions, user
-// and read-only data, currencies, inventory with custom data, statistics.
+// and read-only data, currencies, inventory with custom data, purchases, statistics.
 //
 // Each operation is one change of its own (a savepoint); inside a running Transaction of the
 // same database it joins it, so a whole call commits or rolls back together. Operations
@@ -159,6 +170,14 @@ public:
     void SetItemCustomData(std::int64_t itemRow, const std::string& key, const std::string& value);
     void RemoveItemCustomData(std::int64_t itemRow, const std::string& key);
     void RemoveItem(std::int64_t itemRow);
+
+    // --- purchases ---
+    // Keeps the record; false (and nothing kept) when its transaction id is recorded already.
+    bool RecordPurchase(const PurchaseRecord& record);
+    // The purchase of that platform transaction, of whichever account; nothing for "".
+    std::optional<PurchaseRecord> FindPurchase(const std::string& transactionId);
+    // The account's purchases, oldest first.
+    std::vector<PurchaseRecord> Purchases(std::int64_t accountId);
 
     // --- statistics ---
     // The running version of a statistic (0 until its first reset).

@@ -10,6 +10,7 @@
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
 #include "backendsim/ProfileFunctions.h"
+#include "backendsim/StoreFunctions.h"
 
 namespace Tessaly::BackendSim {
 
@@ -25,6 +26,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddFreeBoxFunctions(service);
     AddCharacterFunctions(service);
     AddNoAdsFunctions(service);
+    AddStoreFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

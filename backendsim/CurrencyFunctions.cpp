@@ -23,13 +23,6 @@ using UpdateContract = Swishvale::Contracts::UpdateVirtualCurrency;
 constexpr const char* GOLD = "GO";
 constexpr const char* GEM = "GM";
 
-// The server's balances of both currencies, gold first.
-std::vector<Swishvale::Contracts::VirtualCurrencyBalance> BothBalances(CloudFunctionContext& context) {
-    std::vector<Swishvale::Contracts::VirtualCurrencyBalance> balances;
-    for (const char* code : {GOLD, GEM}) balances.push_back({code, context.Balance(code)});
-    return balances;
-}
-
 // Internal data of the caller: the GrantIds applied, oldest first, at most KEPT_GRANT_IDS.
 // A device resends an id at its next launches until it hears the answer, so only the
 // latest few can come again.
@@ -177,6 +170,12 @@ CloudFunctionResult UpdateVirtualCurrency(CloudFunctionContext& context, const J
 }
 
 }  // namespace
+
+std::vector<Swishvale::Contracts::VirtualCurrencyBalance> BothBalances(CloudFunctionContext& context) {
+    std::vector<Swishvale::Contracts::VirtualCurrencyBalance> balances;
+    for (const char* code : {GOLD, GEM}) balances.push_back({code, context.Balance(code)});
+    return balances;
+}
 
 void AddCurrencyFunctions(BackendService& service) {
     service.RegisterFunction(GrantContract::NAME, GrantVirtualCurrency);

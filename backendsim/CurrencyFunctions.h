@@ -1,8 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "contracts/VirtualCurrencyBalance.h"
+
 namespace Tessaly::BackendSim {
 
 class BackendService;
+class CloudFunctionContext;
+
+// The caller's balances of both currencies as the replies carry them, "GO" first, then "GM".
+std::vector<Swishvale::Contracts::VirtualCurrencyBalance> BothBalances(CloudFunctionContext& context);
 
 // The most one "InventoryVCAction_GrantVirtualCurrency" call may grant: the largest reward the
 // game pays at once in the shipped title data. A box's table gives up to 2560 coins (the

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/numeric/Decimal.h"
+
 namespace Tessaly::Swishvale::Backend {
 
 // The platform store's kind of product.
@@ -25,8 +27,9 @@ struct KStoreProductData {
     // In the purchase currency (cents for real money).
     int Price = 0;
     std::string LocalizedPrice;
-    // The platform store's price as a number; a double is exact enough for prices shown.
-    double LocalizedPriceDecimal = 0.0;
+    // The platform store's price as a number (real-money products only), exact as the
+    // platform gives it: the revenue reported for a purchase.
+    Platform::Decimal LocalizedPriceDecimal;
     std::string ISOCurrencyCode;
     // One of the ProductItemType texts.
     std::string ProductItemType;

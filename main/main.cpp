@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AppNava.h"
+#include "platform/sdk/InAppPurchases.h"
 #include "platform/sdk/MaxSdk.h"
 #include "platform/sdk/MobileNotifications.h"
 #include "platform/sdk/PlayReview.h"
@@ -81,6 +82,11 @@ BackendSim::BackendServiceOptions BackendOptions(const RunOptions& options) {
         backendOptions.contentFolder = it->second;
     if (auto it = options.extra.find("--country"); it != options.extra.end())
         backendOptions.countryCode = it->second;
+    // The backend checks a real-money receipt with the store that delivered it: here the
+    // in-app purchase stand-in of this same process.
+    backendOptions.receiptVerifier = [](const BackendSim::PurchaseReceipt& receipt) {
+        return InAppPurchases::WasDelivered(receipt.TransactionId, receipt.ProductId, receipt.Receipt);
+    };
     return backendOptions;
 }
 

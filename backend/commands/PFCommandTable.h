@@ -53,7 +53,8 @@ namespace Tessaly::Swishvale::Infrastructure::Backend {
     ROW(PFC_UpdateCharacterPurchaseState, UpdateCharacterPurchaseState)            \
     ROW(PFC_Characters_IncreaseCard, CharactersIncreaseCard)                       \
     ROW(PFC_GetMatchEndLeaderboard, GetMatchEndLeaderboard)                        \
-    ROW(PFC_GetAIPlayerProfile, GetAIPlayerProfile)
+    ROW(PFC_GetAIPlayerProfile, GetAIPlayerProfile)                               \
+    ROW(PFC_ValidatePurchase, ValidatePurchase)
 
 #define TESSALY_PF_COMMAND_CLASS(type, name) class type;
 TESSALY_PF_COMMANDS(TESSALY_PF_COMMAND_CLASS)

@@ -48,6 +48,7 @@
 #include "backend/commands/PFC_UpdatePlayerProfileData.h"
 #include "backend/commands/PFC_UpdateSeasonPassXp.h"
 #include "backend/commands/PFC_UpdateVirtualCurrency.h"
+#include "backend/commands/PFC_ValidatePurchase.h"
 #include "platform/core/Log.h"
 
 namespace Tessaly::Swishvale::Infrastructure::Backend {

@@ -23,12 +23,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "store/application/purchase/PurchaseManager.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupRegistry.h"
-#include "ui/popups/currency/NotEnoughCurrencyPopupParts.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -148,8 +148,7 @@ void BoxPurchaseInfoPopup::InitContent() {
 
     if (Platform::Text* price = _references.TxtPurchasePrice) {
         if (_boxStoreProductData) {
-            price->SetText(Common::Presentation::NotEnoughCurrencyPopupSupport::LocalizedPriceString(
-                *_boxStoreProductData));
+            price->SetText(_boxStoreProductData->GetLocalizedPriceString());
             Extensions::KExtensions::SetColor(
                 *price, AllowBuyWithGem(_boxStoreProductData->Price, "InitContent") ? PRICE_AFFORDABLE_HEX
                                                                                     : PRICE_TOO_HIGH_HEX);
@@ -179,10 +178,10 @@ void BoxPurchaseInfoPopup::OnBtnPurchaseClick() {
         return;
     }
     SetShown(_references.WaitingResponse, true);
-    // PurchaseManager.PurchaseProduct(ProductId, ProductType, ProductPurchaseType, Price): not
-    // built, so the purchase ends as a failed one.
-    App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClick");
-    OnPurchaseFailed();
+    auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnBtnPurchaseClick");
+    if (purchase == nullptr) return OnPurchaseFailed();
+    purchase->PurchaseProduct(_boxStoreProductData->ProductId, _boxStoreProductData->ProductType,
+                              _boxStoreProductData->ProductPurchaseType, price);
 }
 
 void BoxPurchaseInfoPopup::OnPurchaseFailed() {
@@ -201,13 +200,15 @@ void BoxPurchaseInfoPopup::OnAddEvents() {
     };
     listen(_references.BtnHide, &BoxPurchaseInfoPopup::OnBtnHideClick);
     listen(_references.BtnPurchase, &BoxPurchaseInfoPopup::OnBtnPurchaseClick);
-    // PurchaseManager.OnPurchaseFailedEvent would call OnPurchaseFailed.
-    App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnAddEvents");
+    if (auto* purchase = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnAddEvents"))
+        _subscriptions.Add(purchase->OnPurchaseFailedEvent, this,
+                           &BoxPurchaseInfoPopup::OnPurchaseFailedHeard);
 }
 
 void BoxPurchaseInfoPopup::OnRemoveEvents() {
     for (KButton* button : {_references.BtnHide, _references.BtnPurchase})
         if (button != nullptr) button->RemoveOnClickListener();
+    _subscriptions.Clear();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "common/KStoreProductData.h"
-#include "common/BoxConfigData.h"
 #include "boxes/presentation/BoxPurchaseInfoPopupData.h"
+#include "common/BoxConfigData.h"
+#include "common/KStoreProductData.h"
 #include "framework/core/KViewTemplate.h"
+#include "platform/core/Subscriptions.h"
 #include "ui/popups/KPopup.h"
 
 namespace Tessaly::Platform {
@@ -74,6 +75,7 @@ public:
     void OnBtnPurchaseClick();
     // The purchase manager's failure: the waiting indicator goes, the popup stays usable.
     void OnPurchaseFailed();
+    void OnPurchaseFailedHeard(Core::KEventSender, const Core::KEventArgs&) { OnPurchaseFailed(); }
 
 protected:
     void OnShow() override;
@@ -89,6 +91,8 @@ private:
     SceneReferences _references;
     std::optional<Data::DefaultBoxConfigData> _boxConfigData;
     std::optional<Backend::BoxStoreProductData> _boxStoreProductData;
+    // The purchase manager's failed event while shown.
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -117,6 +117,12 @@ std::string KExtensions::AddOrdinal(int num) {
     }
 }
 
+std::string KExtensions::ToUpperInvariant(std::string_view str) {
+    std::string upper(str);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
 std::string KExtensions::ToTitleCase(std::string_view str) {
     std::string text(str);
     bool inWord = false;

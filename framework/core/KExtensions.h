@@ -89,6 +89,8 @@ public:
     // Lower-cases the whole text, then upper-cases the first letter of every word
     // ("hALL of fame" gives "Hall Of Fame"). Letters outside ASCII are left as they are.
     static std::string ToTitleCase(std::string_view str);
+    // Every ASCII letter in capitals, the same on every device ("Gem Pack 2" gives "GEM PACK 2").
+    static std::string ToUpperInvariant(std::string_view str);
 
     // --- enumerations ---
     // The value of a member; only 32-bit enumerations are accepted.

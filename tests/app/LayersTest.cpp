@@ -47,10 +47,11 @@ TEST_F(LayersTest, TheInfrastructureLayerCreatesAndBuildsTheServicesAndEndsThem)
     Platform::LogCapture log;
     layer->Init();
     EXPECT_NE(container->Get<ServiceSlot::Haptic>(), nullptr);
-    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 1) << "the build walk";
+    EXPECT_NE(container->Get<ServiceSlot::Store>(), nullptr);
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 0) << "the build walk";
     log.Clear();
     layer->DeInit();
-    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 1) << "the end walk";
+    EXPECT_EQ(Core::MissingLine::Count(log, "ServiceContainer", "StoreService"), 0) << "the end walk";
     layer->InitPlayFabLogin();
     layer->InitStoreCatalog();
 }

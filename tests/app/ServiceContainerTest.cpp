@@ -271,12 +271,11 @@ TEST_F(ServiceContainerTest, ServicesNotBuiltYetAreNoneAndEveryStepThatNeedsThem
     ASSERT_NE(container.Get<ServiceSlot::Ad>(), nullptr) << "the advert service exists";
     ASSERT_NE(container.Get<ServiceSlot::NativeMobileNotification>(), nullptr) << "the notifications exist";
     EXPECT_EQ(container.Get<ServiceSlot::NativeMobileNotification>()->Count(), 13u) << "built with its kinds";
-    EXPECT_EQ(container.At(ServiceSlot::Store), nullptr);
+    ASSERT_NE(container.Get<ServiceSlot::Store>(), nullptr) << "the store service exists";
     EXPECT_TRUE(log.Contains("[AudioService] - OnBuild"));
     EXPECT_TRUE(container.Get<ServiceSlot::Audio>()->IsInitialized());
-    for (const char* missing : {"ResourceService", "StoreService"})
-        EXPECT_EQ(Core::MissingLine::Count(log, missing), 1) << missing;
-    for (const char* built : {"NativeMobileNotificationService", "SmartLookService"})
+    EXPECT_EQ(Core::MissingLine::Count(log, "ResourceService"), 1);
+    for (const char* built : {"NativeMobileNotificationService", "SmartLookService", "StoreService"})
         EXPECT_EQ(Core::MissingLine::Count(log, built), 0) << built;
 
     // No backend answers here (no transport): the login fails, the launch goes on as after a
@@ -321,7 +320,7 @@ TEST_F(ServiceContainerTest, AFailedLoginContinuesTheLaunchAndRetryLogsInAgainTh
               (Strings{"Login", "Login", "RequestTitleData", "RequestCatalog", "RequestPlayerReadOnlyData"}));
     EXPECT_TRUE(IPlayFabStartUp::AreStartUpStepsDone());
     EXPECT_EQ(Core::MissingLine::Count(log, "SmartLookService"), 0) << "the recording's user id is set";
-    EXPECT_EQ(Core::MissingLine::Count(log, "StoreService"), 1) << "no store module yet";
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreServiceModuleNative"), 1) << "no store module yet";
     EXPECT_TRUE(container.HasStoreServiceLaunched());
     EXPECT_EQ(launchContinued, 2);
 }

@@ -80,17 +80,19 @@ TEST_F(BackendClientRoundTripTest, TheGamesCallsReachTheLocalBackendAndComeBack)
     // The server's price and balance decide; a refusal changes nothing.
     PlayFab::PurchaseItemRequest purchase;
     purchase.CatalogVersion = "StoreCatalog_v1";
-    purchase.ItemId = "box_common";
+    purchase.ItemId = "card_rookie";
     purchase.VirtualCurrency = "GO";
-    purchase.Price = 100;
+    purchase.Price = 10;
     ASSERT_TRUE(Send(&BackendClient::PurchaseItem, purchase).value);
-    Reply<PlayFab::PurchaseItemResult> again = Send(&BackendClient::PurchaseItem, purchase);
-    ASSERT_TRUE(again.error);
-    EXPECT_EQ(again.error->Code(), Platform::BackendErrorCode::InsufficientFunds);
+    purchase.ItemId = "box_common";
+    purchase.Price = 100;
+    Reply<PlayFab::PurchaseItemResult> tooDear = Send(&BackendClient::PurchaseItem, purchase);
+    ASSERT_TRUE(tooDear.error);
+    EXPECT_EQ(tooDear.error->Code(), Platform::BackendErrorCode::InsufficientFunds);
     PlayFab::GetUserInventoryResult inventory = Expect(&BackendClient::GetUserInventory, {});
-    EXPECT_EQ(inventory.VirtualCurrency.at("GO"), 0);
+    EXPECT_EQ(inventory.VirtualCurrency.at("GO"), 90);
     ASSERT_EQ(inventory.Inventory.size(), 1u);
-    EXPECT_EQ(inventory.Inventory[0].ItemClass, "BoxStoreProductData");
+    EXPECT_EQ(inventory.Inventory[0].ItemClass, "CharacterCardStoreProductData");
     EXPECT_TRUE(inventory.Inventory[0].PurchaseDate);
 
     PlayFab::UpdateUserDataRequest save;

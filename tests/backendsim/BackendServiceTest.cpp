@@ -260,15 +260,24 @@ TEST_F(BackendServiceTest, PurchaseIsPricedAndPaidOnTheServer) {
     EXPECT_EQ(Balances(player), (Json{{"GM", 10}, {"GO", 90}})) << "no refusal took anything";
     EXPECT_EQ(Inventory(player), before);
 
-    // The store's price is what the box costs in its store.
+    // The store's price is what the box costs in its store. The device rolls a store box, so
+    // the server keeps no item of it, only the purchase.
     Json bought =
         Ok(Names::PURCHASE_ITEM,
            {{"ItemId", "box_common"}, {"VirtualCurrency", "GO"}, {"Price", 80}, {"StoreId", "store_box"}},
            player.Ticket);
-    ASSERT_EQ(bought["Items"].size(), 1u);
-    EXPECT_EQ(bought["Items"][0]["ItemClass"], "BoxStoreProductData");
-    EXPECT_EQ(bought["Items"][0]["UnitPrice"], 80);
+    EXPECT_TRUE(bought["Items"].empty());
+    EXPECT_EQ(Inventory(player), before);
     EXPECT_EQ(Balances(player)["GO"], 10);
+    const std::int64_t account = service->Store().FindAccountByPlayFabId(player.PlayFabId)->Id;
+    const std::vector<PurchaseRecord> purchases = service->Store().Purchases(account);
+    ASSERT_EQ(purchases.size(), 2u) << "each purchase is recorded, no refusal is";
+    EXPECT_EQ(purchases[0].ProductId, "card_rookie");
+    EXPECT_EQ(purchases[1].ProductId, "box_common");
+    EXPECT_EQ(purchases[1].Currency, "GO");
+    EXPECT_EQ(purchases[1].Price, 80);
+    EXPECT_EQ(purchases[1].TransactionId, "");
+    EXPECT_EQ(purchases[1].PurchasedMs, START_MS);
 }
 
 TEST_F(BackendServiceTest, GrantsUnpackBundlesAndStackCards) {
@@ -277,21 +286,14 @@ TEST_F(BackendServiceTest, GrantsUnpackBundlesAndStackCards) {
        player.Ticket);
     Json bundle = Ok(Names::PURCHASE_ITEM,
                      {{"ItemId", "starter_bundle"}, {"VirtualCurrency", "GM"}, {"Price", 8}}, player.Ticket);
-    EXPECT_EQ(bundle["Items"].size(), 3u);
+    // The offer's two store boxes are the device's to roll: only the card is granted.
+    EXPECT_EQ(bundle["Items"].size(), 1u);
     EXPECT_EQ(Balances(player), (Json{{"GM", 2}, {"GO", 140}}));
 
     Json inventory = Inventory(player);
-    int boxes = 0;
-    for (const Json& item : inventory) {
-        EXPECT_NE(item["ItemId"], "starter_bundle") << "the bundle itself is not kept";
-        if (item["ItemId"] == "box_common") ++boxes;
-        if (item["ItemId"] == "card_rookie") {
-            EXPECT_EQ(item["RemainingUses"], 2) << "one stack of two cards";
-        }
-    }
-    EXPECT_EQ(boxes, 2);
-    EXPECT_EQ(inventory.size(), 3u);
-    EXPECT_NE(inventory[1]["ItemInstanceId"], inventory[2]["ItemInstanceId"]);
+    ASSERT_EQ(inventory.size(), 1u) << "neither the bundle nor its boxes are kept";
+    EXPECT_EQ(inventory[0]["ItemId"], "card_rookie");
+    EXPECT_EQ(inventory[0]["RemainingUses"], 2) << "one stack of two cards";
 }
 
 TEST_F(BackendServiceTest, CloudFunctionsAnswerTheStatusEnvelope) {

@@ -7,10 +7,12 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -25,8 +27,7 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "app/PlayNormalModeTutorialSteps.h"
-#include "app/TutorialHelper.h"
+#include "store/application/services/StoreService.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/KPopupData.h"
@@ -78,6 +79,11 @@ void MenuBarUI::OnShow() {
                               ? _references.ContainerContent->Get<Platform::HorizontalLayoutGroup>()
                               : nullptr;
     _lastClickedButtonTarget = TARGET_HOME;
+    InitAll();
+    AddEvents();
+}
+
+void MenuBarUI::InitAll() {
     InitMenuButtonState();
     InitShopButtonFreeIndicatorState();
     InitMissionsButtonClaimIndicatorState();
@@ -85,7 +91,6 @@ void MenuBarUI::OnShow() {
     InitFreeTvNotificationAmount();
     SetButtonVisibility();
     InitMissionsInfoText();
-    AddEvents();
 }
 
 void MenuBarUI::OnRefresh() {
@@ -321,10 +326,13 @@ void MenuBarUI::AddEvents() {
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "AddEvents"))
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
                            &MenuBarUI::OnDurationManagerTimerTicked);
-    // OnBlacktopViewsVisibilityChangedEvent; the store's initialise success (a full refresh);
-    // the Cards new flag; the tasks' claim and progress events; the Free TV reward events.
-    Core::Missing(OWNER, "AddEvents",
-                  "BlacktopManager, StoreService, MenuStateManager, TasksManager, FreeTVRewardManager");
+    // A store that initialises while the bar is up unlocks the Shop button.
+    if (auto* store = App::Need<App::ServiceSlot::Store>(OWNER, "AddEvents"))
+        _subscriptions.Add(store->OnStoreServiceInitializeSuccessEvent, this,
+                           &MenuBarUI::OnStoreServiceInitializeSuccess);
+    // OnBlacktopViewsVisibilityChangedEvent; the Cards new flag; the tasks' claim and progress
+    // events; the Free TV reward events.
+    Core::Missing(OWNER, "AddEvents", "BlacktopManager, MenuStateManager, TasksManager, FreeTVRewardManager");
 }
 
 void MenuBarUI::RemoveEvents() {
@@ -333,6 +341,10 @@ void MenuBarUI::RemoveEvents() {
           _references.BtnCards, _references.BtnFreeTv, _references.BtnPlay, _references.BtnMissions})
         if (button != nullptr) button->RemoveOnClickListener();
     _subscriptions.Clear();
+}
+
+void MenuBarUI::OnStoreServiceInitializeSuccess(Core::KEventSender, const Core::KEventArgs&) {
+    InitAll();
 }
 
 void MenuBarUI::OnFreeBoxRefreshed(Core::KEventSender, const Core::KEventArgs&) {

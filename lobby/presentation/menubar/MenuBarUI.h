@@ -156,6 +156,10 @@ private:
     void OnEventsMenuChanged(Core::KEventSender sender, const EventsMenuChangedEventArgs& e);
     // Visibility and Play slot again, after any navigation change.
     void RefreshForNavigation();
+    // Every button state and text again (the show's own set-up).
+    void InitAll();
+    // The store initialised: a full refresh.
+    void OnStoreServiceInitializeSuccess(Core::KEventSender sender, const Core::KEventArgs& e);
     // The free box's renewal succeeded or failed: the Shop badge again.
     void OnFreeBoxRefreshed(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnDurationManagerTimerTicked(Core::KEventSender sender, const Core::KEventArgs& e);

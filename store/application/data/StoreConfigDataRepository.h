@@ -19,6 +19,13 @@ class StoreConfigDataRepository : public Tessaly::Data::KRepositorySingle<StoreC
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // Product ids whose purchase leaves the player unmarked as paying; nullptr while the
+    // repository holds no collection.
+    const std::vector<std::string>* GetExcludedItemListForValuableTag() const {
+        const StoreConfigDataCollection* collection = DataCollection();
+        return collection != nullptr ? &collection->ExcludedItemListForValuableTag : nullptr;
+    }
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
     // Takes "ExcludedItemListForValuableTag" of title data "StoreConfig".

@@ -51,7 +51,8 @@ TEST_F(PlayFabServiceModuleCatalogTest, TheNineStoresGoOutTogetherAndSuccessCome
     EXPECT_EQ(PlayFabDataStore::GoldProducts.size(), 6u);
     ASSERT_NE(PlayFabDataStore::GetKStoreProductData("StoreRareBox"), nullptr);
     EXPECT_EQ(PlayFabDataStore::GetKStoreProductData("StoreRareBox")->LocalizedPrice, "150");
-    EXPECT_EQ(PlayFabDataStore::StoreTypes.at("store_box"), "Box");
+    EXPECT_EQ(PlayFabDataStore::StoreTypes.at("store_box"), "VC");
+    EXPECT_EQ(PlayFabDataStore::StoreTypes.at("store_currency_gem"), "RM");
 }
 
 TEST_F(PlayFabServiceModuleCatalogTest, EightStoresAndOneFailureGiveOneFailureAndNoSuccess) {

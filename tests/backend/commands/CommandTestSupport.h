@@ -85,6 +85,10 @@ protected:
         Platform::Clock::SetManual(START_MS);
         BackendSim::BackendServiceOptions options;
         options.databasePath = folder.File("backend.sqlite");
+        // Refuses every receipt until a test sets receiptVerifier.
+        options.receiptVerifier = [this](const BackendSim::PurchaseReceipt& receipt) {
+            return receiptVerifier && receiptVerifier(receipt);
+        };
         service = std::make_unique<BackendService>(options);
         ASSERT_TRUE(service->IsReady());
         transport = std::make_unique<ScriptedTransport>(*service);
@@ -142,6 +146,8 @@ protected:
     Platform::LogCapture log;
     Platform::Testing::TempFolder folder;
     std::unique_ptr<BackendService> service;
+    // The store's answer to the backend's receipt checks; none refuses them all.
+    BackendSim::ReceiptVerifier receiptVerifier;
     std::unique_ptr<ScriptedTransport> transport;
     Services::TimerService* timers = nullptr;
     std::vector<Json> received;

@@ -70,6 +70,7 @@ const std::vector<Listed> LIST_ORDER = {
     {"Characters_IncreaseCard_v3", "PFC_Characters_IncreaseCard"},
     {"GetMatchEndLeaderboard", "PFC_GetMatchEndLeaderboard"},
     {"AI_GetPlayerProfile", "PFC_GetAIPlayerProfile"},
+    {"StoreAction_ValidatePurchase", "PFC_ValidatePurchase"},
 };
 
 class PlayFabCommandManagerTest : public CommandTest {
@@ -77,18 +78,18 @@ protected:
     PlayFabCommandManager registry;
 };
 
-TEST_F(PlayFabCommandManagerTest, TheRegistryHoldsTheFortySixCommandsInItsListOrder) {
+TEST_F(PlayFabCommandManagerTest, TheRegistryHoldsTheFortySevenCommandsInItsListOrder) {
     EXPECT_TRUE(registry.CommandList().empty());
     EXPECT_EQ(registry.GetCommand("MatchmakingAction_EndMatch_v5"), nullptr);
     registry.Begin();
-    ASSERT_EQ(registry.CommandList().size(), 46u);
+    ASSERT_EQ(registry.CommandList().size(), 47u);
     std::set<std::string> names;
     for (std::size_t i = 0; i < LIST_ORDER.size(); ++i) {
         EXPECT_EQ(registry.CommandList()[i]->FunctionName(), LIST_ORDER[i].functionName) << "at " << i;
         names.insert(registry.CommandList()[i]->FunctionName());
         EXPECT_EQ(registry.GetCommand(LIST_ORDER[i].functionName), registry.CommandList()[i]);
     }
-    EXPECT_EQ(names.size(), 46u);
+    EXPECT_EQ(names.size(), 47u);
 
     // A second Begin (the backend service built again) keeps every command.
     const std::vector<IPFCommandRequest*> first = registry.CommandList();
@@ -109,7 +110,7 @@ TEST_F(PlayFabCommandManagerTest, EveryCommandCallsItsFunctionAndChecksTheReplyU
         command->Request(false);
     }
     Run(0.3);
-    ASSERT_EQ(received.size(), 46u);
+    ASSERT_EQ(received.size(), 47u);
     for (std::size_t i = 0; i < LIST_ORDER.size(); ++i) {
         SCOPED_TRACE(LIST_ORDER[i].functionName);
         EXPECT_EQ(heard[i]->successes, 1);

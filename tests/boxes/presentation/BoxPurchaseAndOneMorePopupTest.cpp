@@ -119,7 +119,7 @@ TEST_F(BoxPurchaseInfoPopupTest, ThePriceIsWhiteWhenTheGemsCoverItElseRedAndTheB
     OpenPurchase(true);
     EXPECT_EQ(Hex(Refs().TxtPurchasePrice), BoxPurchaseInfoPopup::PRICE_AFFORDABLE_HEX);
     Tap(Refs().BtnPurchase);
-    EXPECT_TRUE(IsOpen(BoxPurchaseInfoPopup::POPUP_NAME)) << "the purchase is not built: it fails";
+    EXPECT_TRUE(IsOpen(BoxPurchaseInfoPopup::POPUP_NAME)) << "without the purchase manager it fails";
     EXPECT_FALSE(Shown(Refs().WaitingResponse));
 }
 

@@ -299,7 +299,8 @@ TYPED_TEST(CurrencyBarViewTest, WithoutTheManagersAndTheStoreEachSkippedCallLogs
                            : "CurrencyManager (OnGemValueChangedEvent)"),
               1);
     EXPECT_EQ(skipped("TutorialManager (OnTutorialBoxInitialRewardsGivenEvent)"), 1);
-    EXPECT_EQ(skipped("StoreService (STORE_INITIALIZED)"), 1);
+    // The store's flag is read as it stands (not initialised), without a line.
+    EXPECT_EQ(skipped("StoreService (STORE_INITIALIZED)"), 0);
     EXPECT_EQ(Core::MissingLine::Count(this->log, "CurrencyBarView", "TutorialDataRepository"), 1)
         << "the first box step counts as not complete";
 }

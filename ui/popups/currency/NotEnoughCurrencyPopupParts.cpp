@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxTexts.h"
 #include "common/CurrencyCode.h"
+#include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/application/GameManagerContainer.h"
@@ -48,12 +48,6 @@ using Components::UI::ScalableIconTextUIComponent;
 using Components::UI::ScalableIconTextUIComponentData;
 using Infrastructure::Services::SpriteResourceProvider;
 namespace Results = Matchmaking::GameEndScreenResultsSupport;
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 void SetText(BorderedTextUIComponent* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
@@ -144,7 +138,7 @@ template <typename TCardData, typename TCard, typename TPack>
 void FillPackWith(const NotEnoughCurrencyPackParts& parts, TCard* card, const TPack* pack) {
     SetShown(parts.GoProductContainer, pack != nullptr);
     if (pack == nullptr) return;
-    SetText(parts.TxtProductPrice, LocalizedPriceString(*pack));
+    SetText(parts.TxtProductPrice, pack->GetLocalizedPriceString());
     if (card == nullptr) return;
     auto data = std::make_shared<TCardData>();
     data->ProductData = *pack;
@@ -154,10 +148,6 @@ void FillPackWith(const NotEnoughCurrencyPackParts& parts, TCard* card, const TP
 }
 
 }  // namespace
-
-std::string LocalizedPriceString(const Backend::KStoreProductData& product) {
-    return product.ISOCurrencyCode + " " + product.LocalizedPrice;
-}
 
 void SetShown(Platform::SceneObject* object, bool shown) {
     Results::SetShown(object, shown);
@@ -183,9 +173,9 @@ std::optional<Data::DefaultBoxConfigData> FillOffer(
     SetShown(parts.GoOfferBoxPart, box.has_value());
     if (box) DrawBox(parts, *box);
 
-    SetText(parts.TxtOfferName, Upper(config->Name));
+    SetText(parts.TxtOfferName, Extensions::KExtensions::ToUpperInvariant(config->Name));
     SetText(parts.TxtOfferValue, fmt::format("x{0} VALUE", config->SaleMultiplierValue));
-    SetText(parts.TxtOfferPrice, LocalizedPriceString(*product));
+    SetText(parts.TxtOfferPrice, product->GetLocalizedPriceString());
     FillCurrencyLabel(parts.GoOfferGemInfoContainer, parts.IconTxtOfferGem, Grant(*product, CurrencyCode::GM),
                       GemIcon());
     FillCurrencyLabel(parts.GoOfferGoldInfoContainer, parts.IconTxtOfferGold,

@@ -83,9 +83,6 @@ inline constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
 inline constexpr const char* GOLD_ICON = "Icon_Coin_Bordered_M";
 inline constexpr const char* GEM_ICON = "Icon_Gem_Bordered_M";
 
-// The product's currency code, a blank and its localized price ("USD 4.99").
-std::string LocalizedPriceString(const Backend::KStoreProductData& product);
-
 // The pack block: the card shown with the pack, the price; hidden without a pack.
 void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::GemStoreProductData* pack);
 void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::GoldStoreProductData* pack);

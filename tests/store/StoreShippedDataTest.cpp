@@ -1,0 +1,61 @@
+// The stores the local backend publishes agree with its catalogue: every store sells a
+// catalogue item at the catalogue's own price, and each store's kind is the currency it is
+// paid in, so the platform store prices exactly the real-money sections.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/json/Json.h"
+
+namespace Tessaly::Swishvale::Store {
+namespace {
+
+using Platform::Json;
+
+Json ReadJson(const std::string& relative) {
+    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/" + relative);
+    std::stringstream text;
+    text << file.rdbuf();
+    return Json::parse(text.str());
+}
+
+const std::map<std::string, std::string> STORE_KINDS{
+    {"store_currency_gold", "VC"}, {"store_currency_gem", "RM"},
+    {"store_box", "VC"},           {"store_offer", "RM"},
+    {"store_seasonpass", "RM"},    {"store_no_ads", "RM"},
+    {"store_character", "VC"},     {"store_card_pack_character_v2", "VC"},
+    {"store_ball", "VC"}};
+
+TEST(StoreShippedDataTest, EveryStorePriceIsTheCataloguePriceAndEachKindMatchesItsCurrency) {
+    const Json catalog = ReadJson("backend/Catalog_StoreCatalog_v1.json");
+    std::map<std::string, Json> prices;
+    for (const Json& item : catalog.at("Catalog"))
+        prices[item.at("ItemId").get<std::string>()] = item.value("VirtualCurrencyPrices", Json::object());
+
+    for (const auto& [storeId, kind] : STORE_KINDS) {
+        SCOPED_TRACE(storeId);
+        const Json store = ReadJson("backend/Stores/" + storeId + ".json");
+        EXPECT_EQ(store.at("StoreId"), storeId);
+        EXPECT_EQ(store.at("MarketingData").at("Metadata").at("StoreType"), kind);
+        ASSERT_FALSE(store.at("Store").empty());
+        for (const Json& item : store.at("Store")) {
+            const std::string id = item.at("ItemId").get<std::string>();
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(prices.contains(id)) << "not in the catalogue";
+            // A store item may leave its price out and sell at the catalogue's.
+            const Json price = item.value("VirtualCurrencyPrices", prices[id]);
+            EXPECT_EQ(price, prices[id]);
+            // Real-money sections sell only for real money, the others never.
+            for (const auto& [currency, amount] : price.items())
+                EXPECT_EQ(currency == "RM", kind == "RM") << currency;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Store
