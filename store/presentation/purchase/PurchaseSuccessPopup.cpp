@@ -57,8 +57,8 @@ void PurchaseSuccessPopup::Init() {
     const Swishvale::Data::RewardData& reward = Data()->RewardData;
     const Backend::KStoreProductData* product = nullptr;
     if (reward.Type == Swishvale::Data::RewardTypeCurrency::Gem)
-        product = ShowPack<StoreMenuProductPackGemUIData>(_references.GemProductUI,
-                                                           FindPack(Backend::PlayFabDataStore::GemProducts, reward.Id));
+        product = ShowPack<StoreMenuProductPackGemUIData>(
+            _references.GemProductUI, FindPack(Backend::PlayFabDataStore::GemProducts, reward.Id));
     else if (reward.Type == Swishvale::Data::RewardTypeCurrency::Gold)
         product = ShowPack<StoreMenuProductPackGoldUIData>(
             _references.GoldProductUI, FindPack(Backend::PlayFabDataStore::GoldProducts, reward.Id));

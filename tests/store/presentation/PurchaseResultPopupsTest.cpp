@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"

@@ -49,6 +49,13 @@ protected:
         return names;
     }
 
+    // The card made for the pack `id` (the attention routine shuffles the screen's own list).
+    template <typename TScreen>
+    static const typename TScreen::Card* Card(const TScreen& screen, const std::string& id) {
+        Platform::SceneObject* object = screen.Object().FindChild("ProductContainer/" + id);
+        return object != nullptr ? object->template Get<typename TScreen::Card>() : nullptr;
+    }
+
     StoreMenuScreenGemUI* gemScreen = nullptr;
 };
 
@@ -63,7 +70,7 @@ TEST_F(StoreMenuScreenCurrencyTest, EachShowAndRefreshRebuildsOneCardPerPackInLi
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(CardNames(*screen), Ids(GEM_PACKS));
     ASSERT_EQ(screen->Cards().size(), GEM_PACKS.size());
-    EXPECT_EQ(Amount(*screen->Cards().front()).first, "80") << "each card holds its own pack";
+    EXPECT_EQ(Amount(*Card(*screen, "gem_pack_1")).first, "80") << "each card holds its own pack";
     const std::vector<StoreMenuProductPackGemUI*> first = screen->Cards();
 
     screen->Refresh();
@@ -92,10 +99,12 @@ TEST_F(StoreMenuScreenCurrencyTest, TheGoldScreenShowsTheGoldPacksUnderItsTitle)
     screen->Show();
     EXPECT_EQ(CardNames(*screen), Ids(GOLD_PACKS));
     EXPECT_EQ(Text(*screen, "TxtTitle"), "COIN PACKS");
-    EXPECT_EQ(Amount(*screen->Cards().back()).first, "75,000");
+    EXPECT_EQ(Amount(*Card(*screen, "gold_pack_6")).first, "75,000");
 }
 
 TEST_F(StoreMenuScreenCurrencyTest, TheGemTitleTellsOfNoAdsForAValuablePlayerOrOneWhoBoughtNoAds) {
+    App::RepositoryContainer::Instance().Init();
+    App::RepositoryContainer::Instance().Launch();
     auto* profile = managers->Get<App::AppManagerSlot::PlayerProfile>();
     auto* noAds = managers->Get<App::AppManagerSlot::NoAds>();
     auto* profileData = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>();

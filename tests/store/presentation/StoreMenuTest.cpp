@@ -18,10 +18,8 @@ class StoreMenuTest : public Lobby::Testing::LobbySceneFixture {
 protected:
     StoreMenuTest() { SellPacks(GEM_PACKS, GOLD_PACKS); }
 
-    static StoreMenu* Menu() {
-        Platform::SceneObject* object = Platform::SceneObject::Find(MENU);
-        return object != nullptr ? object->Get<StoreMenu>() : nullptr;
-    }
+    // The lobby view's store menu (found while the overlay is closed too).
+    static StoreMenu* Menu() { return dynamic_cast<StoreMenu*>(View().StoreMenu()); }
     static bool CardShown(const std::string& screen, const std::string& id) {
         return Shown(std::string(MENU) + "/" + screen + "/ProductContainer/" + id + "/BtnPurchase");
     }
