@@ -90,7 +90,8 @@ TEST(StoreProcessTest, AGemPackDeliveredByThePhonesStoreReachesTheDeviceAndTheSe
     ExpectCleanRun(bought);
     ExpectTheStoreBuilt(bought);
     EXPECT_FALSE(bought.Shows(std::string(MENU_BAR) + "/ContainerContent/Btn_MenuBar_Shop/ShopLock"));
-    EXPECT_TRUE(bought.Shows(std::string(STORE_MENU) + "StoreMenuScreenGemUI/ProductContainer/gem_pack_2/BtnPurchase"))
+    EXPECT_TRUE(bought.Shows(std::string(STORE_MENU) +
+                             "StoreMenuScreenGemUI/ProductContainer/gem_pack_2/BtnPurchase"))
         << bought.log;
     EXPECT_TRUE(bought.Shows(std::string(STORE_MENU) + "StoreMenuScreenGoldUI/ProductContainer/gold_pack_1"));
 
@@ -99,14 +100,16 @@ TEST(StoreProcessTest, AGemPackDeliveredByThePhonesStoreReachesTheDeviceAndTheSe
     EXPECT_EQ(TextOf(bought, SUCCESS + "/Panel/TxtProductName/Text"), "GEM PACK 2");
     EXPECT_TRUE(bought.Shows(SUCCESS + "/Panel/StoreMenuProductPackGemUI"));
     EXPECT_FALSE(bought.Shows(SUCCESS + "/Panel/StoreMenuProductPackGoldUI"));
-    EXPECT_EQ(TextOf(bought, SUCCESS + "/Panel/StoreMenuProductPackGemUI/BtnPurchase/TxtPrice/Face"), "USD 4.99");
+    EXPECT_EQ(TextOf(bought, SUCCESS + "/Panel/StoreMenuProductPackGemUI/BtnPurchase/TxtPrice/Face"),
+              "USD 4.99");
 
     EXPECT_EQ(DeviceGems(game), deviceBefore + PACK_GEMS);
     EXPECT_EQ(ServerGems(game), serverBefore + PACK_GEMS);
     EXPECT_EQ(LedgerSteps(game), (std::vector<std::string>{"delivered", "completed"}));
 
     // The popup's OK closes it; the purchase is not counted again.
-    const std::string ok = "8.0 iap deliver " + std::string(PACK) + "\n11.0 tap-object " + SUCCESS + "/Panel/Btn_Ok\n";
+    const std::string ok =
+        "8.0 iap deliver " + std::string(PACK) + "\n11.0 tap-object " + SUCCESS + "/Panel/Btn_Ok\n";
     GameRun closed = game.RunHeadless(ok, {"--seconds", "13"});
     ExpectCleanRun(closed);
     EXPECT_FALSE(closed.Shows(SUCCESS)) << closed.log;
