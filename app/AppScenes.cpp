@@ -43,6 +43,7 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/EmbeddedAdsUI.h"
+#include "store/presentation/StoreMenu.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialSceneInitializer.h"
@@ -161,6 +162,8 @@ void BuildLobby(Platform::Scene& scene) {
     pools.CardSelectionInventoryItemSlot = {Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Name,
                                             LOBBY_CARD_SELECTION_SLOT_POOL_SIZE, true};
     Lobby::LobbyPoolContainer::Place(scene, pools);
+    // The store overlay's menu, made in the lobby's root.
+    Store::StoreMenu::TEMPLATE.Register();
 
     scene.CreateObject(Lobby::LobbySceneInitializer::OBJECT_NAME)
         ->AddBehaviour<Lobby::LobbySceneInitializer>();

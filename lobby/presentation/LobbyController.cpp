@@ -4,6 +4,7 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/presentation/ILobbyStoreMenu.h"
 #include "lobby/presentation/LobbyMenuModels.h"
 #include "lobby/presentation/home/HomeMenuController.h"
 #include "lobby/presentation/home/HomeMenuModel.h"
@@ -113,13 +114,20 @@ bool LobbyController::StoreVisible() const {
 
 void LobbyController::ShowStore() {
     if (StoreVisible()) return;
-    if (LobbyView* view = View()) view->SetStoreBackgroundState(true);
+    if (LobbyView* view = View()) {
+        view->SetStoreBackgroundState(true);
+        if (ILobbyStoreMenu* menu = view->StoreMenu()) menu->ShowStoreMenu();
+    }
+    // The store's controller with its other screens, its refresh on a purchase and its snap.
     Core::Missing(OWNER, "ShowStore", "StoreController");
 }
 
 void LobbyController::HideStore() {
     if (!StoreVisible()) return;
-    if (LobbyView* view = View()) view->SetStoreBackgroundState(false);
+    if (LobbyView* view = View()) {
+        if (ILobbyStoreMenu* menu = view->StoreMenu()) menu->HideStoreMenu();
+        view->SetStoreBackgroundState(false);
+    }
     Core::Missing(OWNER, "HideStore", "StoreController");
 }
 

@@ -26,8 +26,9 @@ class HomeMenuController;
 //
 // Its tabs, in order: Home, Profile, Matchmaking, Settings, the store overlay, Cards, Free TV.
 // Only Home and Matchmaking are built; each step that would show, hide or de-initialise one of
-// the others logs one skip line naming it, so those tabs show an empty screen. Without the
-// store view the backdrop behind the store is what shows the overlay open.
+// the others logs one skip line naming it, so those tabs show an empty screen. The store
+// overlay is its backdrop with the store's menu in it (ILobbyStoreMenu), shown as the overlay
+// opens and hidden as it closes; the backdrop is what shows the overlay open.
 class LobbyController : public Tessaly::Mvc::KController<LobbyModel, LobbyView> {
 public:
     LobbyController();

@@ -36,6 +36,7 @@ namespace Tessaly::Swishvale::Lobby {
 class HomeMenuView;
 class MenuBarUI;
 class ProfileBarUI;
+class ILobbyStoreMenu;
 
 // The lobby's root view "LobbyView" on a 1920 x 1080 canvas: the tab views (Home and
 // Matchmaking; the profile, settings, store, cards and Free TV views are not built), the
@@ -79,6 +80,8 @@ public:
         // Every other canvas of the lobby.
         std::vector<Platform::Canvas*> Canvases;
         Platform::SceneObject* StoreBackgroundContainer = nullptr;
+        // In the store's backdrop: the store's menu, when the store registered its template.
+        Platform::SceneObject* StoreMenu = nullptr;
         // On the root: the tutorial reward's coin and gem flight.
         Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController =
             nullptr;
@@ -93,6 +96,8 @@ public:
     Platform::SceneObject* MenuBarUIContainer() const { return _menuBarUIContainer.Get(); }
     Platform::SceneObject* ProfileBarUIContainer() const { return _profileBarUIContainer.Get(); }
     Platform::SceneObject* StoreBackgroundContainer() const { return _storeBackgroundContainer.Get(); }
+    // The store's menu in the backdrop; nullptr without one.
+    ILobbyStoreMenu* StoreMenu() const;
     Platform::Canvas* PopupScaleCanvas() const { return _popupScaleCanvas.Get(); }
     Platform::Canvas* TutorialScaleCanvas() const { return _tutorialScaleCanvas.Get(); }
     Tutorial::TutorialArea* TutorialArea() const { return _tutorialArea.Get(); }
@@ -128,6 +133,7 @@ private:
     Platform::Weak<::OverlayArea> _overlayArea;
     Platform::Weak<Platform::SceneObject> _menuBarUIContainer;
     Platform::Weak<Lobby::MenuBarUI> _menuBarUI;
+    Platform::Weak<Platform::SceneObject> _storeMenu;
     Platform::Weak<Platform::SceneObject> _profileBarUIContainer;
     Platform::Weak<Lobby::ProfileBarUI> _profileBarUI;
     Platform::Weak<Platform::Canvas> _popupScaleCanvas;

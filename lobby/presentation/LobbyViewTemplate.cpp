@@ -1,8 +1,10 @@
+#include "lobby/presentation/ILobbyStoreMenu.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
+#include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -98,6 +100,11 @@ void BuildLobbyView(SceneObject& root) {
     Screen::Cover(store, {.name = "ImgStoreBackground", .color = Palette::NIGHT});
     store.SetActive(false);
     r.StoreBackgroundContainer = &store;
+    // The store registers its menu's template; the overlay stays a plain backdrop without it.
+    if (Platform::ObjectTemplates::Has(ILobbyStoreMenu::TEMPLATE_NAME)) {
+        r.StoreMenu = Platform::ObjectTemplates::Instantiate(ILobbyStoreMenu::TEMPLATE_NAME, &store);
+        if (r.StoreMenu != nullptr) r.StoreMenu->SetName(ILobbyStoreMenu::TEMPLATE_NAME);
+    }
 
     SceneObject& menuBar = BarContainer(root, "MenuBarUIContainer", 0.0f, r);
     r.MenuBarUIContainer = &menuBar;

@@ -1,14 +1,18 @@
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "store/application/purchase/PurchaseManager.h"
+#include "store/presentation/currency/StoreMenuProductPackGemUI.h"
+#include "store/presentation/currency/StoreMenuProductPackGoldUI.h"
 #include "store/presentation/purchase/PurchaseFailPopup.h"
 #include "store/presentation/purchase/PurchaseProcessingPopup.h"
 #include "store/presentation/purchase/PurchaseSuccessPopup.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupFrame.h"
 
 // The three purchase popups: a small waiting panel, and two panels with a title, a line and
@@ -22,6 +26,7 @@ using Palette = Tessaly::UI::Controls::ScreenPalette;
 using Managers = Application::Managers::PurchaseManager;
 
 constexpr const char* BTN_OK = "Btn_Ok";
+constexpr float PACK_CARD_Y = 20.0f;
 
 void Title(SceneObject& panel, float y, const char* text) {
     Screen::Bordered(panel, {.name = "TxtTitle",
@@ -51,6 +56,16 @@ void BuildProcessingPopup(SceneObject& root) {
     root.AddBehaviour<PurchaseProcessingPopup>()->SetAnimEventHandler(frame.AnimEventHandler);
 }
 
+// The store's card of a pack in the middle of the panel, hidden until the popup shows it.
+template <typename TCard>
+TCard* PackCard(SceneObject& panel) {
+    TCard* card = Mvc::MvcFactory::Instance().PlaceView<TCard>(panel);
+    if (card == nullptr) return nullptr;
+    Platform::RectTransform::Of(card->Object()).SetAnchoredPosition({0.0f, PACK_CARD_Y});
+    card->Object().SetActive(false);
+    return card;
+}
+
 void BuildSuccessPopup(SceneObject& root) {
     const Tessaly::UI::PopupFrame::Frame frame = Tessaly::UI::PopupFrame::Build(root, {1000.0f, 900.0f});
     SceneObject& panel = *frame.Panel;
@@ -59,6 +74,8 @@ void BuildSuccessPopup(SceneObject& root) {
     r.TxtProductName = Screen::TextIn(
         panel,
         {.name = "TxtProductName", .position = {0.0f, 280.0f}, .size = {860.0f, 60.0f}, .fontSize = 44.0f});
+    r.GemProductUI = PackCard<StoreMenuProductPackGemUI>(panel);
+    r.GoldProductUI = PackCard<StoreMenuProductPackGoldUI>(panel);
     r.BtnOk = OkButton(panel, -350.0f);
     auto* popup = root.AddBehaviour<PurchaseSuccessPopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);

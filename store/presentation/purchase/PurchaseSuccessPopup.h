@@ -13,6 +13,9 @@ class KButton;
 
 namespace Tessaly::Swishvale::Store {
 
+class StoreMenuProductPackGemUI;
+class StoreMenuProductPackGoldUI;
+
 // "PurchaseSuccessPopup": the gold or gem pack just bought, shown on the store's own pack card
 // with the product's name in capitals. Its OK button closes it.
 class PurchaseSuccessPopup : public Tessaly::UI::KPopup<Data::PurchaseSuccessPopupData> {
@@ -22,6 +25,9 @@ public:
     using KButton = Tessaly::UI::Controls::KButton;
 
     struct SceneReferences {
+        // The store's pack cards; the one of the bought pack's currency is shown.
+        StoreMenuProductPackGemUI* GemProductUI = nullptr;
+        StoreMenuProductPackGoldUI* GoldProductUI = nullptr;
         Platform::Text* TxtProductName = nullptr;
         KButton* BtnOk = nullptr;
     };

@@ -56,7 +56,7 @@ TEST_F(NotEnoughCoinPopupScreenshotTest, ThePackTheOfferAndTheAdvertCardStandOnT
     Platform::DrawRegistry::Current().RecordFrame(list);
     const DrawCommand* panel = Drawn(list, "NotEnoughCoinPopup/Panel", DrawCommand::Kind::Rect);
     const DrawCommand* header = Drawn(list, "Panel/TxtHeader/Face");
-    const DrawCommand* amount = Drawn(list, "IconTxtProductAmount/TxtValue/Face");
+    const DrawCommand* amount = Drawn(list, "StoreMenuProductPackGoldUI/Amount/TxtValue/Face");
     const DrawCommand* price = Drawn(list, "TxtProductPriceGold/Face");
     const DrawCommand* offerName = Drawn(list, "TxtOfferName/Face");
     const DrawCommand* offerCoins = Drawn(list, "IconTxtOfferGold/TxtValue/Face");
@@ -66,7 +66,7 @@ TEST_F(NotEnoughCoinPopupScreenshotTest, ThePackTheOfferAndTheAdvertCardStandOnT
     for (const DrawCommand* part : {panel, header, amount, price, offerName, offerCoins, box, watch, boxName})
         ASSERT_NE(part, nullptr);
     EXPECT_EQ(header->text, "NOT ENOUGH COINS");
-    EXPECT_EQ(amount->text, "1000");
+    EXPECT_EQ(amount->text, "1,000");
     EXPECT_EQ(price->text, "USD 9.99");
     EXPECT_EQ(offerName->text, "COIN RUSH");
     EXPECT_EQ(offerCoins->text, "3000");

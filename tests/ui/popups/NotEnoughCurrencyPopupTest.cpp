@@ -7,6 +7,8 @@
 #include "NotEnoughCurrencyPopupTestSupport.h"
 #include "app/AppSceneName.h"
 #include "framework/core/KMissing.h"
+#include "store/presentation/currency/StoreMenuProductPackGemUI.h"
+#include "store/presentation/currency/StoreMenuProductPackGoldUI.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/presentation/GameView.h"
@@ -32,6 +34,22 @@ std::string Icon(const ScalableIconTextUIComponent* label) {
     return label != nullptr && label->Data() ? label->Data()->Icon : "<none>";
 }
 
+// The store's pack card the popup shows: its amount widget and its own purchase button.
+const Platform::Behaviour* PackCard(const NotEnoughCurrencyPackParts& pack) {
+    if (pack.ProductGemUI != nullptr) return pack.ProductGemUI;
+    return pack.ProductGoldUI;
+}
+const ScalableIconTextUIComponent* CardAmount(const NotEnoughCurrencyPackParts& pack) {
+    const Platform::Behaviour* card = PackCard(pack);
+    Platform::SceneObject* amount = card != nullptr ? card->Object().FindChild("Amount") : nullptr;
+    return amount != nullptr ? amount->Get<ScalableIconTextUIComponent>() : nullptr;
+}
+const Platform::Button* CardButton(const NotEnoughCurrencyPackParts& pack) {
+    const Platform::Behaviour* card = PackCard(pack);
+    Platform::SceneObject* button = card != nullptr ? card->Object().FindChild("BtnPurchase") : nullptr;
+    return button != nullptr ? button->Get<Platform::Button>() : nullptr;
+}
+
 // --- the pack and the offer ---
 
 TEST_F(NotEnoughCurrencyPopupTest, EachPopupShowsTheFirstPackThatCoversTheShortfallElseTheLargest) {
@@ -44,11 +62,11 @@ TEST_F(NotEnoughCurrencyPopupTest, EachPopupShowsTheFirstPackThatCoversTheShortf
     };
     // Missing 300 coins: the 1000 pack; missing 9000: the 5000 pack, the largest; missing
     // exactly a pack's amount: that pack. Gems: missing 70 takes the 80 pack.
-    const Case cases[] = {{false, 700, 1000, "1000", "USD 9.99"},
-                          {false, 0, 9000, "5000", "USD 49.99"},
+    const Case cases[] = {{false, 700, 1000, "1,000", "USD 9.99"},
+                          {false, 0, 9000, "5,000", "USD 49.99"},
                           {false, 0, 250, "250", "USD 2.99"},
                           {true, 30, 100, "80", "USD 0.99"},
-                          {true, 0, 1300, "1200", "USD 9.99"}};
+                          {true, 0, 1300, "1,200", "USD 9.99"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         SetBalances(c.gems ? 0 : c.balance, c.gems ? c.balance : 0);
@@ -60,9 +78,11 @@ TEST_F(NotEnoughCurrencyPopupTest, EachPopupShowsTheFirstPackThatCoversTheShortf
         const NotEnoughCurrencyPopupParts& parts = c.gems ? gem->Parts() : coin->Parts();
         ASSERT_TRUE(c.gems ? gem->Visible() : coin->Visible());
         EXPECT_TRUE(Shown(parts.Pack.GoProductContainer));
-        EXPECT_EQ(Amount(parts.Pack.IconTxtProductAmount), c.amount);
-        EXPECT_EQ(Icon(parts.Pack.IconTxtProductAmount),
-                  c.gems ? "Icon_Gem_Bordered_M" : "Icon_Coin_Bordered_M");
+        // The store's own card of the pack, its button left to the popup's.
+        EXPECT_EQ(Amount(CardAmount(parts.Pack)), c.amount);
+        EXPECT_EQ(Icon(CardAmount(parts.Pack)), c.gems ? "Icon_Gem_Bordered_S" : "Icon_Coin_Bordered_S");
+        ASSERT_NE(CardButton(parts.Pack), nullptr);
+        EXPECT_FALSE(CardButton(parts.Pack)->Interactable());
         EXPECT_EQ(Text(parts.Pack.TxtProductPrice), c.price_text);
     }
 }

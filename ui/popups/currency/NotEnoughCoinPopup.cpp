@@ -34,12 +34,11 @@ void NotEnoughCoinPopup::OnShow() {
     const NotEnoughCoinPopupData* data = Data().get();
     if (data == nullptr) {
         // Opened without a record: nothing to suggest but the advert.
-        FillPackAndOffer(nullptr, 0, false, nullptr, nullptr);
+        FillPackAndOffer<Backend::GoldStoreProductData>(nullptr, nullptr, nullptr);
         Support::SetShown(_references.GoWatchAdPlayNormalModeContainer, false);
     } else {
         const auto& pack = data->GoldProductData;
-        FillPackAndOffer(pack ? &*pack : nullptr, pack ? pack->Amount : 0, false, data->OfferData,
-                         data->OfferConfigData);
+        FillPackAndOffer(pack ? &*pack : nullptr, data->OfferData, data->OfferConfigData);
         Support::SetShown(_references.GoWatchAdPlayNormalModeContainer, data->AllowShowWatchAdPlayNormalMode);
     }
     Support::SetShown(_references.GoWatchAdWaitingResponse, false);

@@ -53,10 +53,11 @@ protected:
 
     // The pack card (none without a pack in the catalogue), the offer block, and every waiting
     // indicator off.
-    void FillPackAndOffer(const Backend::KStoreProductData* pack, int amount, bool isGem,
-                          const std::shared_ptr<const Data::OfferData>& offer,
+    // `TPack` is the popup's pack record (GemStoreProductData or GoldStoreProductData).
+    template <typename TPack>
+    void FillPackAndOffer(const TPack* pack, const std::shared_ptr<const Data::OfferData>& offer,
                           const std::shared_ptr<const Data::OfferConfigData>& config) {
-        NotEnoughCurrencyPopupSupport::FillPack(_parts.Pack, pack, amount, isGem);
+        NotEnoughCurrencyPopupSupport::FillPack(_parts.Pack, pack);
         if (auto box = NotEnoughCurrencyPopupSupport::FillOffer(_parts.Offer, offer, config, Owner()))
             _boxConfigData = std::move(box);
         NotEnoughCurrencyPopupSupport::ClearWaiting(_parts);

@@ -25,13 +25,18 @@
 #include "lobby/application/LobbyManagerContainer.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "store/presentation/currency/StoreMenuProductPackGemUI.h"
+#include "store/presentation/currency/StoreMenuProductPackGoldUI.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScalableIconTextUIComponentData.h"
 
@@ -128,18 +133,32 @@ void FillCurrencyLabel(Platform::SceneObject* container, ScalableIconTextUICompo
     if (amount) ShowIconText(label, icon, *amount);
 }
 
+// The pack's block with the store's card of that pack; the card's own button stays inactive.
+template <typename TCardData, typename TCard, typename TPack>
+void FillPackWith(const NotEnoughCurrencyPackParts& parts, TCard* card, const TPack* pack) {
+    SetShown(parts.GoProductContainer, pack != nullptr);
+    if (pack == nullptr) return;
+    SetText(parts.TxtProductPrice, pack->GetLocalizedPriceString());
+    if (card == nullptr) return;
+    auto data = std::make_shared<TCardData>();
+    data->ProductData = *pack;
+    card->SetData(std::move(data));
+    card->Show();
+    if (Tessaly::UI::Controls::KButton* button = card->BtnPurchase()) button->SetInteractable(false);
+}
+
 }  // namespace
 
 void SetShown(Platform::SceneObject* object, bool shown) {
     Results::SetShown(object, shown);
 }
 
-void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::KStoreProductData* product, int amount,
-              bool isGem) {
-    SetShown(parts.GoProductContainer, product != nullptr);
-    if (product == nullptr) return;
-    SetText(parts.TxtProductPrice, product->GetLocalizedPriceString());
-    ShowIconText(parts.IconTxtProductAmount, isGem ? GemIcon() : GoldIcon(), amount);
+void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::GemStoreProductData* pack) {
+    FillPackWith<Store::StoreMenuProductPackGemUIData>(parts, parts.ProductGemUI, pack);
+}
+
+void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::GoldStoreProductData* pack) {
+    FillPackWith<Store::StoreMenuProductPackGoldUIData>(parts, parts.ProductGoldUI, pack);
 }
 
 std::optional<Data::DefaultBoxConfigData> FillOffer(

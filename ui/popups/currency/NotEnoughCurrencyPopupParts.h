@@ -22,18 +22,24 @@ class ScalableIconTextUIComponent;
 namespace Tessaly::Swishvale::Data {
 struct OfferData;
 }
+namespace Tessaly::Swishvale::Store {
+class StoreMenuProductPackGemUI;
+class StoreMenuProductPackGoldUI;
+}  // namespace Tessaly::Swishvale::Store
 
 // What "NotEnoughCoinPopup" and "NotEnoughGemPopup" share: the pack block, the offer block,
 // the waiting indicators and the way to the store. Both popups only point the player at the
 // store; neither buys anything.
 namespace Tessaly::Swishvale::Common::Presentation {
 
-// The pack the popup suggests. The store's own pack card is not built: the popup draws the
-// pack's amount beside its currency icon, with the localized price under it.
+// The pack the popup suggests: the store's own pack card of the popup's currency (the gem
+// card on the gem popup, the gold card on the coin popup), its purchase button inactive since
+// the popup's button under it takes the tap, with the localized price on that button.
 struct NotEnoughCurrencyPackParts {
     // The pack's block, hidden while the catalogue has no pack of that currency.
     Platform::SceneObject* GoProductContainer = nullptr;
-    Components::UI::ScalableIconTextUIComponent* IconTxtProductAmount = nullptr;
+    Store::StoreMenuProductPackGemUI* ProductGemUI = nullptr;
+    Store::StoreMenuProductPackGoldUI* ProductGoldUI = nullptr;
     Components::UI::BorderedTextUIComponent* TxtProductPrice = nullptr;
 };
 
@@ -77,9 +83,9 @@ inline constexpr const char* CLICK_CLIP = "CommonButton_SfxAudioData";
 inline constexpr const char* GOLD_ICON = "Icon_Coin_Bordered_M";
 inline constexpr const char* GEM_ICON = "Icon_Gem_Bordered_M";
 
-// The pack block: amount and icon, the price; hidden without a pack.
-void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::KStoreProductData* product, int amount,
-              bool isGem);
+// The pack block: the card shown with the pack, the price; hidden without a pack.
+void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::GemStoreProductData* pack);
+void FillPack(const NotEnoughCurrencyPackParts& parts, const Backend::GoldStoreProductData* pack);
 
 // Fills and shows the offer block, or hides it when there is no offer or the catalogue holds
 // no product for it (the offer's config Id is its product id). Answers the store box the offer

@@ -1,20 +1,24 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "store/presentation/currency/StoreMenuProductPackGemUI.h"
+#include "store/presentation/currency/StoreMenuProductPackGoldUI.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/currency/NotEnoughCoinPopup.h"
 #include "ui/popups/currency/NotEnoughGemPopup.h"
 
-// The two not-enough popups' layout: the header and close button; the pack card (amount, price
-// on its button); the offer card (name, value, the box with its name and rarity on its
-// rarity-tinted frame, the gem and coin grants, price on its button); on the coin popup the
-// advert card. Each card has its waiting strip, and a blocker covers the panel while the
-// player is on the way to the store or the advert.
+// The two not-enough popups' layout: the header and close button; the pack card (the store's
+// own pack card, price on its button); the offer card (name, value, the box with its name and
+// rarity on its rarity-tinted frame, the gem and coin grants, price on its button); on the coin
+// popup the advert card. Each card has its waiting strip, and a blocker covers the panel while
+// the player is on the way to the store or the advert.
 namespace Tessaly::Swishvale::Common::Presentation {
 namespace {
 
@@ -31,6 +35,8 @@ constexpr float BUTTON_Y = -180.0f;
 constexpr Vec2 BUTTON_SIZE{330.0f, 100.0f};
 constexpr Platform::Color COIN = Platform::Color::FromBytes(255, 201, 40);
 constexpr Platform::Color GEM = Platform::Color::FromBytes(64, 214, 255);
+constexpr float PACK_CARD_Y = 15.0f;
+constexpr float PACK_CARD_SCALE = 0.8f;
 constexpr Platform::Color GREY = Platform::Color::FromBytes(90, 96, 110);
 
 // An icon beside an amount, as the offer and pack cards show their currencies.
@@ -87,14 +93,26 @@ Tessaly::UI::Controls::KButton* PriceButton(SceneObject& card, const char* name,
     return button;
 }
 
+template <typename TCard>
+TCard* PlacePackCard(SceneObject& card) {
+    TCard* pack = Swishvale::Mvc::MvcFactory::Instance().PlaceView<TCard>(card);
+    if (pack == nullptr) return nullptr;
+    Platform::RectTransform::Of(pack->Object()).SetAnchoredPosition({0.0f, PACK_CARD_Y});
+    pack->Object().GetTransform().SetLocalScale({PACK_CARD_SCALE, PACK_CARD_SCALE, 1.0f});
+    return pack;
+}
+
 NotEnoughCurrencyPackParts BuildPack(SceneObject& panel, float x, bool isGem,
                                      NotEnoughCurrencyPopupParts& parts) {
     NotEnoughCurrencyPackParts pack;
     SceneObject& card =
         Card(panel, isGem ? "ProductGem" : "ProductGold", x, 420.0f, isGem ? "GEM PACK" : "COIN PACK");
     pack.GoProductContainer = &card;
-    pack.IconTxtProductAmount =
-        IconText(card, "IconTxtProductAmount", {0.0f, 40.0f}, 70.0f, isGem ? GEM : COIN);
+    // The store's card, shrunk to stand between the title and the popup's price button.
+    if (isGem)
+        pack.ProductGemUI = PlacePackCard<Store::StoreMenuProductPackGemUI>(card);
+    else
+        pack.ProductGoldUI = PlacePackCard<Store::StoreMenuProductPackGoldUI>(card);
     parts.BtnPurchaseProduct =
         PriceButton(card, isGem ? "BtnPurchaseGem" : "BtnPurchaseGold", pack.TxtProductPrice,
                     isGem ? "TxtProductPriceGem" : "TxtProductPriceGold");

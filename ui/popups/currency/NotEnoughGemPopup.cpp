@@ -9,11 +9,10 @@ TESSALY_POPUP(NotEnoughGemPopup, Lobby | Game);
 void NotEnoughGemPopup::OnShow() {
     const NotEnoughGemPopupData* data = Data().get();
     if (data == nullptr) {
-        FillPackAndOffer(nullptr, 0, true, nullptr, nullptr);
+        FillPackAndOffer<Backend::GemStoreProductData>(nullptr, nullptr, nullptr);
     } else {
         const auto& pack = data->GemProductData;
-        FillPackAndOffer(pack ? &*pack : nullptr, pack ? pack->Amount : 0, true, data->OfferData,
-                         data->OfferConfigData);
+        FillPackAndOffer(pack ? &*pack : nullptr, data->OfferData, data->OfferConfigData);
     }
     AddEvents();
 }
