@@ -101,6 +101,19 @@ std::string Device::FormatDecimal(const Decimal& value) {
     return text;
 }
 
+std::string Device::FormatWhole(long long value) {
+    // Digits of the magnitude, grouped from the right; unsigned so the lowest value has one.
+    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    std::string digits = std::to_string(magnitude);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += State().numberFormat.groupSeparator;
+        text += digits[i];
+    }
+    return value < 0 ? "-" + text : text;
+}
+
 const std::string& Device::AppVersion() {
     return State().appVersion;
 }

@@ -27,6 +27,7 @@ TESSALY_ENUM_NAMES(RuntimePlatform, Android, IPhonePlayer, OSXPlayer)
 // for de-DE).
 struct NumberFormat {
     char decimalSeparator = '.';
+    char groupSeparator = ',';
 
     friend bool operator==(const NumberFormat&, const NumberFormat&) = default;
 };
@@ -78,6 +79,9 @@ public:
     // A decimal's text in the phone's number format: its digits as it keeps them (4.90 stays
     // "4.90", no thousands grouping), the phone's decimal separator ("4,90" in de-DE).
     static std::string FormatDecimal(const Decimal& value);
+    // A whole number with its thousands grouped in the phone's number format: 5500 is "5,500"
+    // ("5.500" in de-DE).
+    static std::string FormatWhole(long long value);
 
     // Default: reachable through a local network.
     static NetworkReachability InternetReachability();

@@ -77,9 +77,6 @@ void ExpectTheStoreBuilt(const GameRun& run) {
 
 TEST(StoreProcessTest, AGemPackDeliveredByThePhonesStoreReachesTheDeviceAndTheServerOnce) {
     GameProcess game;
-    // The phone store's input steps come with the in-app purchase stand-in's runner.
-    if (game.RunHeadless("0.0 iap deliver\n", {"--frames", "1"}).Logged("unknown action 'iap'"))
-        GTEST_SKIP() << "the headless runner has no in-app purchase steps";
     game.SaveTutorialComplete();
     GameRun first = game.RunHeadless("", {"--seconds", "8"});
     ExpectCleanRun(first);
@@ -109,7 +106,8 @@ TEST(StoreProcessTest, AGemPackDeliveredByThePhonesStoreReachesTheDeviceAndTheSe
 
     EXPECT_EQ(DeviceGems(game), deviceBefore + PACK_GEMS);
     EXPECT_EQ(ServerGems(game), serverBefore + PACK_GEMS);
-    EXPECT_EQ(LedgerSteps(game), (std::vector<std::string>{"delivered", "completed"}));
+    // Bought outside the game ("unasked"), handed to the game, finished once the server granted it.
+    EXPECT_EQ(LedgerSteps(game), (std::vector<std::string>{"unasked", "delivered", "completed"}));
 
     // The popup's OK closes it; the purchase is not counted again.
     const std::string ok =

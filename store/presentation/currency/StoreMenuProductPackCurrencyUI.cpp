@@ -94,7 +94,7 @@ void StoreMenuProductPackCurrencyUI<TKind>::Init() {
         auto label = std::make_shared<Components::UI::ScalableIconTextUIComponentData>();
         label->Icon = Icon(TKind{});
         // "N0": whole, thousands grouped in the phone's number format.
-        label->Text = Platform::Device::FormatDecimal(product.Amount, 0);
+        label->Text = Platform::Device::FormatWhole(product.Amount);
         amount->SetData(std::move(label));
         amount->Show();
     }

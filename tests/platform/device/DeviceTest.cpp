@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <regex>
 #include <vector>
 
@@ -115,6 +116,24 @@ TEST_F(DeviceTest, ADecimalIsWrittenWithItsOwnDigitsAndThePhonesDecimalSeparator
     }
     Device::Reset();
     EXPECT_EQ(Device::GetNumberFormat(), NumberFormat{});
+}
+
+TEST_F(DeviceTest, AWholeNumberHasItsThousandsGroupedByThePhonesSeparator) {
+    struct Case {
+        long long value;
+        char separator;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{0, ',', "0"},
+                                           {999, ',', "999"},
+                                           {1000, ',', "1,000"},
+                                           {5500, ',', "5,500"},
+                                           {1234567, '.', "1.234.567"},
+                                           {-12000, ',', "-12,000"},
+                                           {LLONG_MIN, ',', "-9,223,372,036,854,775,808"}}) {
+        Device::SetNumberFormat(NumberFormat{.groupSeparator = c.separator});
+        EXPECT_EQ(Device::FormatWhole(c.value), c.text) << c.value;
+    }
 }
 
 }  // namespace
