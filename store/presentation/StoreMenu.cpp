@@ -13,8 +13,8 @@ namespace Tessaly::Swishvale::Store {
 namespace {
 
 // The gem screen over the gold screen, clear of the profile bar at the top.
-constexpr Platform::Vec2 GEM_SCREEN_POSITION{0.0f, 140.0f};
-constexpr Platform::Vec2 GOLD_SCREEN_POSITION{0.0f, -300.0f};
+constexpr Platform::Vec2 GEM_SCREEN_POSITION{0.0f, 165.0f};
+constexpr Platform::Vec2 GOLD_SCREEN_POSITION{0.0f, -305.0f};
 
 template <typename TScreen>
 TScreen* PlaceScreen(Platform::SceneObject& root, Platform::Vec2 position) {
