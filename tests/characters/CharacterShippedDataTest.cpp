@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonCodec.h"
+#include "ShippedData.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
@@ -30,12 +31,6 @@ namespace {
 using Common::CharacterPeriod;
 using Platform::Json;
 
-Json ReadJson(const std::string& relative) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/" + relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return Json::parse(text.str());
-}
 
 // A collection's values without the repository's own bookkeeping.
 template <typename T>
@@ -62,7 +57,7 @@ protected:
     }
     void LaunchWithTitleData() {
         for (const char* key : {"CharacterConfig_v4", "CharacterCardPackConfig_v2", "AICharacterConfig"})
-            title.Set(key, ReadJson(std::string("backend/TitleData/") + key + ".json"));
+            title.Set(key, ::Tessaly::Testing::ShippedJson(std::string("backend/TitleData/") + key + ".json"));
         Tessaly::Data::KTitleData::SetSource(&title);
         Launch();
         for (const auto& line : log.Lines())
@@ -134,8 +129,8 @@ TEST_F(CharacterShippedDataTest, EveryCharacterGrowsThroughItsPeriodsInOrderWith
 
 TEST_F(CharacterShippedDataTest, TheCatalogueAndTheStoresSellWhatTheConfigurationNames) {
     LaunchWithTitleData();
-    const Json catalog = ReadJson("backend/Catalog_StoreCatalog_v1.json");
-    const Json store = ReadJson("backend/Stores/store_character.json");
+    const Json catalog = ::Tessaly::Testing::ShippedJson("backend/Catalog_StoreCatalog_v1.json");
+    const Json store = ::Tessaly::Testing::ShippedJson("backend/Stores/store_character.json");
     std::set<std::string> sold;
     for (const Json& item : store.at("Store")) sold.insert(item.at("ItemId").get<std::string>());
 
@@ -200,7 +195,7 @@ TEST_F(CharacterShippedDataTest, TheCatalogueAndTheStoresSellWhatTheConfiguratio
 
 TEST_F(CharacterShippedDataTest, AFirstStartWithTheShippedFilesHasEveryConfiguredCharacter) {
     // A new version, so saved "1.0" and unversioned files migrate once.
-    const Json shipped = ReadJson("Data/Common/Character.json");
+    const Json shipped = ::Tessaly::Testing::ShippedJson("Data/Common/Character.json");
     ASSERT_TRUE(shipped.contains("Version"));
     EXPECT_NE(shipped.at("Version"), "1.0");
     EXPECT_NE(shipped.at("Version"), "");

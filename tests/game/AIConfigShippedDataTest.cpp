@@ -28,21 +28,16 @@
 #include "game/application/data/PlayFabAIConfigTitleData.h"
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
 #include "platform/core/Log.h"
+#include "ShippedData.h"
 
 namespace Tessaly::Swishvale::Data {
 namespace {
 
 using Platform::Json;
 
-std::string ReadText(const std::string& relative) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/" + relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string TitleText(const std::string& key) {
-    return ReadText("backend/TitleData/" + key + ".json");
+    return ::Tessaly::Testing::ShippedText("backend/TitleData/" + key + ".json");
 }
 
 // A collection's values without the repository's own bookkeeping.
@@ -119,7 +114,7 @@ TEST_F(AIConfigShippedDataTest, TheShippedDefaultsAndThePublishedTitleDataHoldTh
     // the game's JSON value, which sorts members by id, so its ids stand sorted; the title data
     // lists them in the same order.
     const std::vector<std::string> shippedOrder = ObjectMemberOrder(
-        ReadText("Data/Config/ConfigAICharacter.json"), {"PremiumCharacterSelectionConfigData", "RatioList"});
+        ::Tessaly::Testing::ShippedText("Data/Config/ConfigAICharacter.json"), {"PremiumCharacterSelectionConfigData", "RatioList"});
     const std::vector<std::string> publishedOrder =
         ObjectMemberOrder(TitleText("AICharacterConfig"), {"PremiumCharacterSelectionConfig", "RatioList"});
     ASSERT_FALSE(shippedOrder.empty());

@@ -2,7 +2,8 @@
 // tutorial on Home the menu bar's shop opens the store with its gem and gold screens; a gem pack
 // the phone's store delivers unasked is checked with the backend and shows the purchase
 // success popup on the gem card; the device and the server both hold 200 gems more, the phone
-// store's ledger reads the purchase delivered, then completed; the popup's OK closes it.
+// store's ledger reads the purchase delivered, then completed; the popup's OK closes it. A
+// payment left pending arrives once at the next launch.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,33 @@ TEST(StoreProcessTest, AGemPackDeliveredByThePhonesStoreReachesTheDeviceAndTheSe
     EXPECT_FALSE(closed.Shows(SUCCESS)) << closed.log;
     EXPECT_EQ(DeviceGems(game), deviceBefore + 2 * PACK_GEMS);
     EXPECT_EQ(ServerGems(game), serverBefore + 2 * PACK_GEMS);
+}
+
+// A payment the phone's store leaves waiting (a parent's approval, a slow bank) is not granted
+// in that run; the next launch gets it at the store's initialisation, checks its receipt and
+// grants it once: the device and the server agree, and a further launch grants nothing more.
+TEST(StoreProcessTest, APendingPaymentArrivesOnceAtTheNextLaunch) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    ExpectCleanRun(game.RunHeadless("", {"--seconds", "8"}));
+    const int serverBefore = ServerGems(game);
+    ASSERT_GE(serverBefore, 0);
+
+    const std::string buy = std::string("8.0 tap-object ") + SHOP + "\n8.5 iap pending\n9.0 tap-object " +
+                            STORE_MENU + "StoreMenuScreenGemUI/ProductContainer/" + PACK + "/BtnPurchase\n";
+    GameRun waiting = game.RunHeadless(buy, {"--seconds", "12"});
+    ExpectCleanRun(waiting);
+    EXPECT_FALSE(waiting.Shows(SUCCESS)) << waiting.log;
+    EXPECT_EQ(ServerGems(game), serverBefore) << waiting.log;
+
+    GameRun next = game.RunHeadless("", {"--seconds", "10"});
+    ExpectCleanRun(next);
+    EXPECT_EQ(ServerGems(game), serverBefore + PACK_GEMS) << next.log;
+    EXPECT_EQ(DeviceGems(game), serverBefore + PACK_GEMS) << next.log;
+
+    ExpectCleanRun(game.RunHeadless("", {"--seconds", "10"}));
+    EXPECT_EQ(ServerGems(game), serverBefore + PACK_GEMS);
+    EXPECT_EQ(DeviceGems(game), serverBefore + PACK_GEMS);
 }
 
 }  // namespace

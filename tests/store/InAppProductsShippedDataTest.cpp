@@ -10,22 +10,17 @@
 #include <string>
 
 #include "platform/json/Json.h"
+#include "ShippedData.h"
 
 namespace Tessaly::Swishvale::Store {
 namespace {
 
 using Platform::Json;
 
-Json ReadJson(const std::string& relative) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/" + relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return Json::parse(text.str());
-}
 
 TEST(InAppProductsShippedDataTest, SellsEveryRealMoneyProductOfTheCatalogueAtItsPriceAndNothingElse) {
     std::map<std::string, int> catalogue;
-    const Json catalog = ReadJson("backend/Catalog_StoreCatalog_v1.json");
+    const Json catalog = ::Tessaly::Testing::ShippedJson("backend/Catalog_StoreCatalog_v1.json");
     for (const Json& item : catalog.at("Catalog")) {
         const Json& prices = item.value("VirtualCurrencyPrices", Json::object());
         if (prices.contains("RM"))
@@ -34,7 +29,7 @@ TEST(InAppProductsShippedDataTest, SellsEveryRealMoneyProductOfTheCatalogueAtIts
     ASSERT_FALSE(catalogue.empty());
 
     std::map<std::string, int> shipped;
-    const Json file = ReadJson("Sdk/InAppProducts.json");
+    const Json file = ::Tessaly::Testing::ShippedJson("Sdk/InAppProducts.json");
     for (const Json& product : file.at("Products")) {
         const std::string id = product.at("ProductId").get<std::string>();
         EXPECT_TRUE(shipped.emplace(id, product.at("Price").get<int>()).second) << id << " is listed twice";

@@ -11,18 +11,13 @@
 #include <string>
 
 #include "platform/json/Json.h"
+#include "ShippedData.h"
 
 namespace Tessaly::Swishvale::Store {
 namespace {
 
 using Platform::Json;
 
-Json ReadJson(const std::string& relative) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/" + relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return Json::parse(text.str());
-}
 
 const std::map<std::string, std::string> STORE_KINDS{
     {"store_currency_gold", "VC"}, {"store_currency_gem", "RM"},
@@ -32,14 +27,14 @@ const std::map<std::string, std::string> STORE_KINDS{
     {"store_ball", "VC"}};
 
 TEST(StoreShippedDataTest, EveryStorePriceIsTheCataloguePriceAndEachKindMatchesItsCurrency) {
-    const Json catalog = ReadJson("backend/Catalog_StoreCatalog_v1.json");
+    const Json catalog = ::Tessaly::Testing::ShippedJson("backend/Catalog_StoreCatalog_v1.json");
     std::map<std::string, Json> prices;
     for (const Json& item : catalog.at("Catalog"))
         prices[item.at("ItemId").get<std::string>()] = item.value("VirtualCurrencyPrices", Json::object());
 
     for (const auto& [storeId, kind] : STORE_KINDS) {
         SCOPED_TRACE(storeId);
-        const Json store = ReadJson("backend/Stores/" + storeId + ".json");
+        const Json store = ::Tessaly::Testing::ShippedJson("backend/Stores/" + storeId + ".json");
         EXPECT_EQ(store.at("StoreId"), storeId);
         EXPECT_EQ(store.at("MarketingData").at("Metadata").at("StoreType"), kind);
         ASSERT_FALSE(store.at("Store").empty());
