@@ -24,6 +24,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "passes/application/TasksManager.h"
 #include "platform/time/Engine.h"
 #include "services/application/ads/AdManager.h"
 #include "services/application/ads/NoAdsManager.h"

@@ -23,6 +23,7 @@ class PlayerProfileManager;
 class PopupManager;
 class RewardManager;
 class StatsManager;
+class TasksManager;
 class MatchmakingManager;
 class NoAdsManager;
 class ReviewManager;
@@ -120,5 +121,6 @@ TESSALY_SLOT(AppManagerSlot::SkAdNetwork, false, Application::Managers::SkAdNetw
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
 TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager)
+TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 
 }  // namespace Tessaly::Swishvale::App
