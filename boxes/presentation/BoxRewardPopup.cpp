@@ -28,6 +28,8 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/views/AnimViewController.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -95,7 +97,9 @@ std::vector<BoxRewardItemUI*> BoxRewardPopup::FinalStepBoxRewardItems() const {
 void BoxRewardPopup::OnShow() {
     _index = 0;
     // Every box of the popup counts as opened for the tasks as soon as it shows.
-    for (int i = 0; i < EntryCount(); ++i) App::Need<App::AppManagerSlot::Tasks>(OWNER, "OnShow");
+    for (int i = 0; i < EntryCount(); ++i)
+        if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "OnShow"))
+            tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenBox, 1));
     Init();
     AddEvents();
 }

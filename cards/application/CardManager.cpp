@@ -18,6 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -112,8 +114,8 @@ void CardManager::AddCardToPlayer(CardId cardId, int amount) {
         return;
     }
     Platform::Saturating::Increase(stack->Count, amount);
-    // TasksManager.IncreaseTaskProgress(IncreaseTaskProgressData{EarnPowerUpCard, amount})
-    App::Need<App::AppManagerSlot::Tasks>("CardManager", "AddCardToPlayer");
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>("CardManager", "AddCardToPlayer"))
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::EarnPowerUpCard, amount));
     SaveCards();
     if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>("CardManager", "AddCardToPlayer"))
         stats->AddTotalCardDataAmount(amount);

@@ -37,6 +37,8 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -744,8 +746,8 @@ template <typename TResponseData>
 void CharacterManager::ApplyLevelUp(const TResponseData& data, const char* step) {
     ApplyUserData(data.UserData, step);
     ApplyBalances(data.VirtualCurrency, step);
-    // One UpgradeCharacter step of the tasks.
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, step);
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, step))
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::UpgradeCharacter, 1));
 
     const Data::CharacterData* record = GetCharacterData(data.CharacterId);
     const Data::CharacterConfigData* config = record != nullptr ? record->ConfigData() : nullptr;
