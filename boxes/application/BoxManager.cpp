@@ -13,6 +13,7 @@
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "app/timing/DurationManager.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_AllowStartUnlockProcess.h"
 #include "backend/commands/PFC_FinishUnlockProcess.h"
@@ -34,10 +35,11 @@
 #include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "platform/storage/SettingsStore.h"
@@ -46,8 +48,6 @@
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {

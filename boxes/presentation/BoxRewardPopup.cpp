@@ -12,6 +12,8 @@
 #include "framework/audio/HapticPreset.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -28,8 +30,6 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/views/AnimViewController.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
 

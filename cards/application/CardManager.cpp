@@ -15,11 +15,11 @@
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {

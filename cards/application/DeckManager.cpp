@@ -10,11 +10,11 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {

@@ -30,6 +30,8 @@
 #include "lobby/application/LobbyMenu.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
@@ -37,8 +39,6 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {

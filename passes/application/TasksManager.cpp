@@ -15,8 +15,8 @@
 #include "passes/application/data/TasksDataRepository.h"
 #include "passes/application/modules/MissionModule.h"
 #include "platform/core/Log.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/json/EnumNames.h"
+#include "platform/scene/SceneObject.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -139,7 +139,8 @@ void TasksManager::IncreaseTaskProgress(const Data::IIncreaseTaskProgressData& r
     Log::Info("{0}.IncreaseTaskProgress: TaskSubType: {1}", OWNER, EnumName(report.TaskSubType));
     for (auto& [type, module] : _modulesDict) {
         module->IncreaseTaskProgress(report);
-        if (AllOutOfProgress(module->GetActiveTasksList()) && module->GetActiveBigRewardState() != TaskState::Claimed)
+        if (AllOutOfProgress(module->GetActiveTasksList()) &&
+            module->GetActiveBigRewardState() != TaskState::Claimed)
             if (Modules::TaskModule* missions = GetModule(TaskType::Mission))
                 missions->SetActiveBigRewardState(TaskState::Claimable);
     }
@@ -160,9 +161,11 @@ void TasksManager::ClaimTaskRewards(const Data::TaskClaimRewardData& claim) {
                 break;
             }
     // One claim waits at a time: the cached rewards and the grant's ticket are the manager's one set.
-    if (task == nullptr || task->State != TaskState::Claimable || task->Config == nullptr || IsClaimInProgress()) {
+    if (task == nullptr || task->State != TaskState::Claimable || task->Config == nullptr ||
+        IsClaimInProgress()) {
         if (IsClaimInProgress())
-            Log::Warning("[{0}] - ClaimTaskRewards: a claim waits for its grant; {1} refused", OWNER, claim.Id);
+            Log::Warning("[{0}] - ClaimTaskRewards: a claim waits for its grant; {1} refused", OWNER,
+                         claim.Id);
         KExtensions::Raise(OnTaskRewardClaimFailedEvent, this, TaskRewardClaimFailedEventArgs(claim));
         return;
     }
@@ -227,7 +230,8 @@ void TasksManager::AddReward(const Data::IRewardConfig& reward, Modules::TaskMod
             lines.push_back({each.VCType, each.Amount});
     }
     for (const Data::BoxCardRewardData& each : content.CardRewardDataList) {
-        auto card = std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.CardId == each.CardId; });
+        auto card =
+            std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.CardId == each.CardId; });
         if (card != cards.end())
             card->Count += each.Count;
         else
@@ -283,8 +287,10 @@ void TasksManager::OnGrantVirtualCurrencyRequestFailed(Core::KEventSender,
 void TasksManager::GrantSucceeded() {
     if (_claimTaskRewardDataInProgress) {
         _claimTaskRewardDataInProgress = false;
-        const Data::TaskClaimRewardData claim = _cachedTaskClaimRewardData.value_or(Data::TaskClaimRewardData{});
-        if (Modules::TaskModule* module = GetModule(claim.TaskType)) module->SetTaskState(claim.Id, TaskState::Claimed);
+        const Data::TaskClaimRewardData claim =
+            _cachedTaskClaimRewardData.value_or(Data::TaskClaimRewardData{});
+        if (Modules::TaskModule* module = GetModule(claim.TaskType))
+            module->SetTaskState(claim.Id, TaskState::Claimed);
         GiveCachedRewards();
         KExtensions::Raise(OnTaskRewardClaimSucceededEvent, this, TaskRewardClaimSucceededEventArgs(claim));
     } else if (_claimBigRewardDataInProgress) {
@@ -300,7 +306,8 @@ void TasksManager::GrantFailed() {
     if (_claimTaskRewardDataInProgress) {
         _claimTaskRewardDataInProgress = false;
         DropCachedBoxRewards();
-        const Data::TaskClaimRewardData claim = _cachedTaskClaimRewardData.value_or(Data::TaskClaimRewardData{});
+        const Data::TaskClaimRewardData claim =
+            _cachedTaskClaimRewardData.value_or(Data::TaskClaimRewardData{});
         KExtensions::Raise(OnTaskRewardClaimFailedEvent, this, TaskRewardClaimFailedEventArgs(claim));
         _cachedTaskClaimRewardData.reset();
     } else if (_claimBigRewardDataInProgress) {
@@ -327,11 +334,13 @@ void TasksManager::GiveCachedCardRewards() {
 }
 
 void TasksManager::GiveCachedBoxRewards() {
-    if (!_cachedRewardBoxIdList.empty() && _cachedRewardBoxIdList.size() == _cachedRewardBoxContentList.size()) {
+    if (!_cachedRewardBoxIdList.empty() &&
+        _cachedRewardBoxIdList.size() == _cachedRewardBoxContentList.size()) {
         std::vector<Data::BoxRewardPopupDataContent> entries;
         if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "GiveCachedBoxRewards"))
             for (std::size_t i = 0; i < _cachedRewardBoxIdList.size(); ++i)
-                entries.push_back({_cachedRewardBoxIdList[i], boxes->CalculateBoxRewards(_cachedRewardBoxContentList[i])});
+                entries.push_back(
+                    {_cachedRewardBoxIdList[i], boxes->CalculateBoxRewards(_cachedRewardBoxContentList[i])});
         if (!entries.empty()) {
             if (App::LoadingView* loading = App::LoadingView::Instance()) loading->HideLoading();
             Helpers::PopupHelper::ShowBoxRewardPopupForced(entries);

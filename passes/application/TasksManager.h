@@ -75,8 +75,10 @@ private:
                    std::vector<Data::CardData>& cards);
     // Sends the lines (those of at least 1); without any the claim goes on as after a success.
     void SendGrant(std::vector<Infrastructure::Backend::GrantVirtualCurrencyRewardRequestData> lines);
-    void OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender sender, const GrantVirtualCurrencyRequestEventArgs& e);
-    void OnGrantVirtualCurrencyRequestFailed(Core::KEventSender sender, const GrantVirtualCurrencyRequestEventArgs& e);
+    void OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender sender,
+                                                const GrantVirtualCurrencyRequestEventArgs& e);
+    void OnGrantVirtualCurrencyRequestFailed(Core::KEventSender sender,
+                                             const GrantVirtualCurrencyRequestEventArgs& e);
     void OnModuleTasksStarted(Core::KEventSender sender, const Core::KEventArgs& e);
     void GrantSucceeded();
     void GrantFailed();

@@ -19,12 +19,14 @@ struct TaskClaimRewardData {
 namespace Tessaly::Swishvale::Application::Managers {
 
 struct TaskRewardClaimSucceededEventArgs : Core::KEventArgs {
-    explicit TaskRewardClaimSucceededEventArgs(Data::TaskClaimRewardData claim) : TaskClaimRewardData(std::move(claim)) {}
+    explicit TaskRewardClaimSucceededEventArgs(Data::TaskClaimRewardData claim)
+        : TaskClaimRewardData(std::move(claim)) {}
     const Data::TaskClaimRewardData TaskClaimRewardData;
 };
 
 struct TaskRewardClaimFailedEventArgs : Core::KEventArgs {
-    explicit TaskRewardClaimFailedEventArgs(Data::TaskClaimRewardData claim) : TaskClaimRewardData(std::move(claim)) {}
+    explicit TaskRewardClaimFailedEventArgs(Data::TaskClaimRewardData claim)
+        : TaskClaimRewardData(std::move(claim)) {}
     const Data::TaskClaimRewardData TaskClaimRewardData;
 };
 

@@ -33,8 +33,9 @@ void ExpectNoTasksSkip(const GameRun& run) {
 TEST(MissionsProcessTest, AWonMatchMakesTheFirstDaysMatchMissionClaimableAndTheBadgeShows) {
     GameProcess game;
     game.SaveTutorialComplete();
-    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "68.0 tap-object " + SCREEN + "BtnHome\n",
-                                   {"--match", "1", "--seconds", "76", "--clock", CLOCK, "--utc-offset", OFFSET});
+    GameRun run =
+        game.RunHeadless(ShotScript(SHOTS_UNTIL) + "68.0 tap-object " + SCREEN + "BtnHome\n",
+                         {"--match", "1", "--seconds", "76", "--clock", CLOCK, "--utc-offset", OFFSET});
     ASSERT_EQ(run.status, 0) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
     ExpectNoTasksSkip(run);
@@ -48,15 +49,16 @@ TEST(MissionsProcessTest, AWonMatchMakesTheFirstDaysMatchMissionClaimableAndTheB
     const nlohmann::json* score = Mission(tasks, "score_50");
     ASSERT_NE(score, nullptr) << tasks.dump();
     EXPECT_GT(score->value("CurrentValue", 0), 0) << "the match's points count";
-    EXPECT_TRUE(run.Shows(std::string(LobbyPaths::MENU_BAR) + "/ContainerContent/Btn_MenuBar_Missions/MissionsClaimIndicator"));
+    EXPECT_TRUE(run.Shows(std::string(LobbyPaths::MENU_BAR) +
+                          "/ContainerContent/Btn_MenuBar_Missions/MissionsClaimIndicator"));
 }
 
 TEST(MissionsProcessTest, TheClockPastLocalMidnightSavesTheNextDaysGroup) {
     GameProcess game;
     game.SaveTutorialComplete();
     // Local 23:59:00, then an hour later: the tick after midnight ends the first day's missions.
-    GameRun run = game.RunHeadless("8.0 clock 3600\n", {"--seconds", "14", "--clock", "2026-01-01T22:59:00Z",
-                                                         "--utc-offset", OFFSET});
+    GameRun run = game.RunHeadless(
+        "8.0 clock 3600\n", {"--seconds", "14", "--clock", "2026-01-01T22:59:00Z", "--utc-offset", OFFSET});
     ASSERT_EQ(run.status, 0) << run.log;
     ExpectNoTasksSkip(run);
     const nlohmann::json tasks = game.Saved("Data/Common/Tasks");

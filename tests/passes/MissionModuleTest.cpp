@@ -21,7 +21,8 @@ protected:
     // A module built and begun over the loaded repositories, counting its starts.
     std::unique_ptr<MissionModule> Begin() {
         auto module = std::make_unique<MissionModule>();
-        module->OnTasksStartedEvent.Add(module.get(), [this](Core::KEventSender, const Core::KEventArgs&) { ++started; });
+        module->OnTasksStartedEvent.Add(module.get(),
+                                        [this](Core::KEventSender, const Core::KEventArgs&) { ++started; });
         module->Build();
         module->Begin();
         return module;
@@ -37,7 +38,9 @@ protected:
         Platform::Clock::Jump(toMidnight + 1.0);
         module.OnDurationManagerTimerTicked(nullptr, Core::KEventArgs::Empty());
     }
-    void PlayMatch(MissionModule& module) { module.IncreaseTaskProgress(TaskProgress(TaskSubType::PlayMatch, 1)); }
+    void PlayMatch(MissionModule& module) {
+        module.IncreaseTaskProgress(TaskProgress(TaskSubType::PlayMatch, 1));
+    }
     int Progress(MissionModule& module, const std::string& id) {
         const TaskData* mission = module.FindActiveTask(id);
         return mission != nullptr ? mission->CurrentValue : -1;

@@ -27,8 +27,11 @@ using Data::TaskType;
 using Platform::Json;
 
 Json Mission(const std::string& id, const char* subType, int required, Json rewards) {
-    return {{"Id", id},           {"TaskSubType", subType},     {"RequiredValue", required},
-            {"TaskDescription", "x"}, {"RewardConfigList", std::move(rewards)}};
+    return {{"Id", id},
+            {"TaskSubType", subType},
+            {"RequiredValue", required},
+            {"TaskDescription", "x"},
+            {"RewardConfigList", std::move(rewards)}};
 }
 Json Gold(int value) {
     return {{"RewardType", "VC"}, {"Value", value}, {"VCType", "GO"}};
@@ -59,8 +62,10 @@ std::string TasksTitleData() {
         {"RewardDayMinClamp", 3},
         {"RewardDayClamp", 10},
         {"MissionEngagementTypeCountDataList", Json::array({{{"EngagementType", 0}, {"Count", 5}}})},
-        {"InitialMissionsIdConfigList", Json::array({{{"MissionsDayIndex", 0}, {"EngagementMissionIdList", ids}}})},
-        {"LoopingMissionsIdConfigList", Json::array({{{"MissionsDayIndex", 0}, {"EngagementMissionIdList", ids}}})},
+        {"InitialMissionsIdConfigList",
+         Json::array({{{"MissionsDayIndex", 0}, {"EngagementMissionIdList", ids}}})},
+        {"LoopingMissionsIdConfigList",
+         Json::array({{{"MissionsDayIndex", 0}, {"EngagementMissionIdList", ids}}})},
         {"BigRewardConfigDataList", Json::array({Gems(7)})},
         {"EngagementMissionConfigDataList", missions}};
     return Json{{"MissionConfigDataContainer", container}}.dump();
@@ -119,13 +124,16 @@ protected:
     }
     int OwnedCards() {
         int total = 0;
-        for (int n = 0; n <= static_cast<int>(Common::CardId::Magnet); ++n) total += Owned(static_cast<Common::CardId>(n));
+        for (int n = 0; n <= static_cast<int>(Common::CardId::Magnet); ++n)
+            total += Owned(static_cast<Common::CardId>(n));
         return total;
     }
     // Moves the first mission start back instead of the clock (the login would expire).
     void StartedDaysAgo(int days) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tasks>()->DataCollection()->InitialMissionsStartDate =
-            Platform::DateTime::Today().AddDays(-days);
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Tasks>()
+            ->DataCollection()
+            ->InitialMissionsStartDate = Platform::DateTime::Today().AddDays(-days);
     }
     TaskState BigReward() { return tasks->GetActiveBigRewardState(TaskType::Mission); }
 

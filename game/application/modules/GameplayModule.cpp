@@ -26,17 +26,17 @@
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
 #include "services/application/data/AdConfigDataRepository.h"
 #include "services/application/prediction/SkAdNetworkManager.h"
 #include "services/infrastructure/AudioService.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
-#include "matchmaking/application/helpers/MatchmakingHelper.h"
 
 namespace Tessaly::Swishvale::Game {
 
@@ -449,8 +449,8 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
         if (appState != nullptr && appState->CurrentGameplayModeConfigData() &&
             appState->CurrentGameplayModeConfigData()->MatchType == Common::MatchType::NormalMode)
             if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "FinishTurn")) {
-                const auto statistics =
-                    Application::Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfigListForTasks();
+                const auto statistics = Application::Helpers::MatchmakingHelper::
+                    GetCurrentMatchLeaderboardStatisticsConfigListForTasks();
                 for (const Data::CourtLeaderboardStatisticsConfig& statistic :
                      statistics.value_or(std::vector<Data::CourtLeaderboardStatisticsConfig>{})) {
                     auto report = Data::TaskProgress<Data::IncreaseEarnStatsTaskProgressData>(

@@ -14,12 +14,12 @@
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/NoAdsManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/TasksManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -128,13 +128,15 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
             {Common::BallPoint::TwoPts, gameStatsData.ShotCount2PointSuccessful},
             {Common::BallPoint::ThreePts, gameStatsData.ShotCount3PointSuccessful}};
         for (const auto& [type, count] : shots) {
-            auto shot = TaskProgress<Data::IncreaseMakeSpecificShotTaskProgressData>(TaskSubType::MakeSpecificShot, count);
+            auto shot = TaskProgress<Data::IncreaseMakeSpecificShotTaskProgressData>(
+                TaskSubType::MakeSpecificShot, count);
             shot.ShotType = type;
             tasks->IncreaseTaskProgress(shot);
         }
         if (gameStatsData.Winner == Common::UserType::Player) {
             tasks->IncreaseTaskProgress(TaskProgress(TaskSubType::WinMatch, 1));
-            auto court = TaskProgress<Data::IncreaseWinMatchOnCourtTaskProgressData>(TaskSubType::WinMatchOnCourt, 1);
+            auto court =
+                TaskProgress<Data::IncreaseWinMatchOnCourtTaskProgressData>(TaskSubType::WinMatchOnCourt, 1);
             court.CourtId = gameStatsData.CourtId;
             tasks->IncreaseTaskProgress(court);
             auto difference = TaskProgress<Data::IncreaseWinMatchWithScoreDifferenceTaskProgressData>(

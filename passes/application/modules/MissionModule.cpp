@@ -59,8 +59,8 @@ void MissionModule::OnBuild() {
     // The routing step of each filtered sub type: the report as its record, its value and filter logged.
     auto route = [this]<typename TReport>(TaskSubType subType, const char* name, const char* filterName,
                                           auto filterOf, TReport*) {
-        _increaseTaskProgressActionByTypeDict[subType] = [this, subType, name, filterName,
-                                                          filterOf](const Data::IIncreaseTaskProgressData& r) {
+        _increaseTaskProgressActionByTypeDict[subType] = [this, subType, name, filterName, filterOf](
+                                                             const Data::IIncreaseTaskProgressData& r) {
             const auto* report = dynamic_cast<const TReport*>(&r);
             if (report == nullptr) {
                 Log::Error("{0}.{1}: the report is not a {2} record; lost", OWNER, name, EnumName(subType));
@@ -72,43 +72,55 @@ void MissionModule::OnBuild() {
             if (auto it = _specificProcessorDict.find(subType); it != _specificProcessorDict.end())
                 processor = it->second.get();
             if (processor == nullptr) {
-                Log::Warning("{0}.{1}: GetProcessor Failed! TaskSubType: {2}", OWNER, name, EnumName(subType));
+                Log::Warning("{0}.{1}: GetProcessor Failed! TaskSubType: {2}", OWNER, name,
+                             EnumName(subType));
                 return;
             }
             processor->IncreaseTaskProgress(*report);
         };
     };
     using namespace Data;
-    route(TaskSubType::UseSpecificPowerUpCard, "IncreaseUseSpecificPowerUpCardTaskProgress", "CardId",
-          [](const IncreaseSpecificUsePowerUpCardTaskProgressData& r) { return r.CardId; },
-          static_cast<IncreaseSpecificUsePowerUpCardTaskProgressData*>(nullptr));
-    route(TaskSubType::WinMatchOnCourt, "IncreaseWinMatchOnCourtTaskProgress", "CourtId",
-          [](const IncreaseWinMatchOnCourtTaskProgressData& r) { return r.CourtId; },
-          static_cast<IncreaseWinMatchOnCourtTaskProgressData*>(nullptr));
-    route(TaskSubType::WinMatchWithScoreDifference, "IncreaseWinMatchWithScoreDifferenceTaskProgress",
-          "ScoreDifference", [](const IncreaseWinMatchWithScoreDifferenceTaskProgressData& r) { return r.ScoreDifference; },
-          static_cast<IncreaseWinMatchWithScoreDifferenceTaskProgressData*>(nullptr));
-    route(TaskSubType::MakeSpecificShot, "IncreaseMakeSpecificShotTaskProgress", "ShotType",
-          [](const IncreaseMakeSpecificShotTaskProgressData& r) { return r.ShotType; },
-          static_cast<IncreaseMakeSpecificShotTaskProgressData*>(nullptr));
-    route(TaskSubType::EarnStats, "IncreaseEarnStatsTaskProgress", "LeaderboardType",
-          [](const IncreaseEarnStatsTaskProgressData& r) { return r.LeaderboardType; },
-          static_cast<IncreaseEarnStatsTaskProgressData*>(nullptr));
-    route(TaskSubType::PlayFeature, "IncreasePlayFeatureTaskProgress", "FeatureName",
-          [](const IncreasePlayFeatureTaskProgressData& r) { return r.FeatureName; },
-          static_cast<IncreasePlayFeatureTaskProgressData*>(nullptr));
-    route(TaskSubType::StorePurchase, "IncreaseStorePurchaseTaskProgress", "ProductItemType",
-          [](const IncreaseStorePurchaseTaskProgressData& r) { return r.ProductItemType; },
-          static_cast<IncreaseStorePurchaseTaskProgressData*>(nullptr));
-    route(TaskSubType::GetSpecificFreeTVReward, "IncreaseGetSpecificFreeTVRewardTaskProgress", "RewardType",
-          [](const IncreaseGetSpecificFreeTVRewardTaskProgressData& r) { return r.RewardType; },
-          static_cast<IncreaseGetSpecificFreeTVRewardTaskProgressData*>(nullptr));
-    route(TaskSubType::OpenSpecificTimedBoxWithGem, "IncreaseOpenSpecificTimedBoxWithGemTaskProgress", "BoxId",
-          [](const IncreaseOpenSpecificTimedBoxWithGemTaskProgressData& r) { return r.BoxId; },
-          static_cast<IncreaseOpenSpecificTimedBoxWithGemTaskProgressData*>(nullptr));
-    route(TaskSubType::OpenSpecificStoreBoxWithGem, "IncreaseOpenSpecificStoreBoxWithGemTaskProgress", "BoxId",
-          [](const IncreaseOpenSpecificStoreBoxWithGemTaskProgressData& r) { return r.BoxId; },
-          static_cast<IncreaseOpenSpecificStoreBoxWithGemTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::UseSpecificPowerUpCard, "IncreaseUseSpecificPowerUpCardTaskProgress", "CardId",
+        [](const IncreaseSpecificUsePowerUpCardTaskProgressData& r) { return r.CardId; },
+        static_cast<IncreaseSpecificUsePowerUpCardTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::WinMatchOnCourt, "IncreaseWinMatchOnCourtTaskProgress", "CourtId",
+        [](const IncreaseWinMatchOnCourtTaskProgressData& r) { return r.CourtId; },
+        static_cast<IncreaseWinMatchOnCourtTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::WinMatchWithScoreDifference, "IncreaseWinMatchWithScoreDifferenceTaskProgress",
+        "ScoreDifference",
+        [](const IncreaseWinMatchWithScoreDifferenceTaskProgressData& r) { return r.ScoreDifference; },
+        static_cast<IncreaseWinMatchWithScoreDifferenceTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::MakeSpecificShot, "IncreaseMakeSpecificShotTaskProgress", "ShotType",
+        [](const IncreaseMakeSpecificShotTaskProgressData& r) { return r.ShotType; },
+        static_cast<IncreaseMakeSpecificShotTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::EarnStats, "IncreaseEarnStatsTaskProgress", "LeaderboardType",
+        [](const IncreaseEarnStatsTaskProgressData& r) { return r.LeaderboardType; },
+        static_cast<IncreaseEarnStatsTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::PlayFeature, "IncreasePlayFeatureTaskProgress", "FeatureName",
+        [](const IncreasePlayFeatureTaskProgressData& r) { return r.FeatureName; },
+        static_cast<IncreasePlayFeatureTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::StorePurchase, "IncreaseStorePurchaseTaskProgress", "ProductItemType",
+        [](const IncreaseStorePurchaseTaskProgressData& r) { return r.ProductItemType; },
+        static_cast<IncreaseStorePurchaseTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::GetSpecificFreeTVReward, "IncreaseGetSpecificFreeTVRewardTaskProgress", "RewardType",
+        [](const IncreaseGetSpecificFreeTVRewardTaskProgressData& r) { return r.RewardType; },
+        static_cast<IncreaseGetSpecificFreeTVRewardTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::OpenSpecificTimedBoxWithGem, "IncreaseOpenSpecificTimedBoxWithGemTaskProgress", "BoxId",
+        [](const IncreaseOpenSpecificTimedBoxWithGemTaskProgressData& r) { return r.BoxId; },
+        static_cast<IncreaseOpenSpecificTimedBoxWithGemTaskProgressData*>(nullptr));
+    route(
+        TaskSubType::OpenSpecificStoreBoxWithGem, "IncreaseOpenSpecificStoreBoxWithGemTaskProgress", "BoxId",
+        [](const IncreaseOpenSpecificStoreBoxWithGemTaskProgressData& r) { return r.BoxId; },
+        static_cast<IncreaseOpenSpecificStoreBoxWithGemTaskProgressData*>(nullptr));
 
     _defaultProcessor = Processors::CreateDefaultTaskProcessor(*this);
     _specificProcessorDict.clear();
@@ -143,7 +155,8 @@ void MissionModule::OnEnd() {
 
 void MissionModule::OnAddEvents() {
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents"))
-        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this, &MissionModule::OnDurationManagerTimerTicked);
+        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
+                           &MissionModule::OnDurationManagerTimerTicked);
 }
 
 void MissionModule::OnRemoveEvents() {
@@ -241,8 +254,9 @@ void MissionModule::StartLoopingMissions() {
     // No looping groups, or a day past the big rewards (re-anchoring could not move it): nothing
     // to start, and no big reward to open.
     if (config->GetLoopingMissionsIdConfigList().empty() || !tasks->IsInActiveMissionGroup()) {
-        Log::Warning("[{0}] - StartLoopingMissions: looping day {1} has no group or big reward; nothing started",
-                     OWNER, dayIndex);
+        Log::Warning(
+            "[{0}] - StartLoopingMissions: looping day {1} has no group or big reward; nothing started",
+            OWNER, dayIndex);
         return;
     }
     OnSetActiveBigRewardClaimed(Data::TaskState::InProgress);
@@ -257,10 +271,12 @@ void MissionModule::StartGroup(const char* step, int dayIndex, const Data::Missi
         return;
     }
     std::vector<TaskData> started;
-    InitMissionsFromConfigList(group->EngagementMissionIdList, config->GetEngagementMissionConfigDataList(), started);
-    InitMissionsFromConfigList(group->MonetizationMissionIdList, config->GetMonetizationMissionConfigDataList(),
+    InitMissionsFromConfigList(group->EngagementMissionIdList, config->GetEngagementMissionConfigDataList(),
                                started);
-    InitMissionsFromConfigList(group->PremiumMissionIdList, config->GetPremiumMissionConfigDataList(), started);
+    InitMissionsFromConfigList(group->MonetizationMissionIdList,
+                               config->GetMonetizationMissionConfigDataList(), started);
+    InitMissionsFromConfigList(group->PremiumMissionIdList, config->GetPremiumMissionConfigDataList(),
+                               started);
     std::vector<TaskData>& active = OnGetActiveTasksList();
     active.insert(active.end(), started.begin(), started.end());
 }
@@ -272,7 +288,8 @@ void MissionModule::InitMissionsFromConfigList(const std::vector<std::string>& i
     for (const std::string& id : ids) {
         auto found = std::find_if(pool.begin(), pool.end(), [&](const auto& c) { return c && c->Id == id; });
         if (found == pool.end()) {
-            Log::Warning("[{0}] - InitMissionsFromConfigList: mission {1} is not in its pool; not started", OWNER, id);
+            Log::Warning("[{0}] - InitMissionsFromConfigList: mission {1} is not in its pool; not started",
+                         OWNER, id);
             continue;
         }
         TaskData mission;
@@ -340,7 +357,7 @@ const Data::IRewardConfig* MissionModule::OnGetActiveBigRewardData() {
     const Data::TasksConfigDataRepository* config = Config("OnGetActiveBigRewardData");
     if (tasks == nullptr || config == nullptr) return nullptr;
     const int index = tasks->IsInInitialMissionGroups() ? tasks->GetInitialMissionGroupIndex()
-                                                         : tasks->GetLoopingMissionsGroupIndex();
+                                                        : tasks->GetLoopingMissionsGroupIndex();
     const auto& rewards = config->GetBigRewardConfigDataList();
     if (index < 0 || index >= static_cast<int>(rewards.size())) {
         Log::Warning("[{0}] - OnGetActiveBigRewardData: day {1} has no big reward", OWNER, index);
@@ -357,7 +374,8 @@ Data::TaskState MissionModule::OnGetActiveBigRewardState() {
 
 void MissionModule::OnSetActiveBigRewardClaimed(Data::TaskState state) {
     Data::TasksDataRepository* tasks = Tasks("OnSetActiveBigRewardClaimed");
-    if (tasks != nullptr && tasks->DataCollection() != nullptr) tasks->DataCollection()->BigRewardState = state;
+    if (tasks != nullptr && tasks->DataCollection() != nullptr)
+        tasks->DataCollection()->BigRewardState = state;
 }
 
 int MissionModule::OnGetDayCountFromFirstInitialization() {
@@ -397,8 +415,8 @@ void MissionModule::OnIncreaseTaskProgress(const Data::IIncreaseTaskProgressData
 }
 
 void MissionModule::IncreaseDefaultTaskProgress(const Data::IIncreaseTaskProgressData& report) {
-    Log::Info("{0}.IncreaseDefaultTaskProgress: SubType: {1} - Value: {2}", OWNER, EnumName(report.TaskSubType),
-              report.Value);
+    Log::Info("{0}.IncreaseDefaultTaskProgress: SubType: {1} - Value: {2}", OWNER,
+              EnumName(report.TaskSubType), report.Value);
     if (_defaultProcessor) _defaultProcessor->IncreaseTaskProgress(report);
 }
 

@@ -22,7 +22,9 @@ public:
     // Raised after every start of tasks, also when nothing was started.
     Core::KEventHandler<> OnTasksStartedEvent;
 
-    void IncreaseTaskProgress(const Data::IIncreaseTaskProgressData& report) { OnIncreaseTaskProgress(report); }
+    void IncreaseTaskProgress(const Data::IIncreaseTaskProgressData& report) {
+        OnIncreaseTaskProgress(report);
+    }
     // The live list: the module changes it in place.
     std::vector<Data::TaskData>& GetActiveTasksList() { return OnGetActiveTasksList(); }
     // nullptr when the day has no big reward (logged by the family).
