@@ -24,6 +24,7 @@ class PopupManager;
 class PurchaseManager;
 class RewardManager;
 class StatsManager;
+class TasksManager;
 class MatchmakingManager;
 class NoAdsManager;
 class ReviewManager;
@@ -122,5 +123,6 @@ TESSALY_SLOT(AppManagerSlot::SkAdNetwork, false, Application::Managers::SkAdNetw
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
 TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager)
+TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -3,10 +3,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
-
-namespace Tessaly::Platform {
-class SceneObject;
-}
+#include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Swishvale::App {
 

@@ -13,6 +13,7 @@
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "app/timing/DurationManager.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_AllowStartUnlockProcess.h"
 #include "backend/commands/PFC_FinishUnlockProcess.h"
@@ -34,10 +35,11 @@
 #include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "platform/storage/SettingsStore.h"
@@ -712,10 +714,15 @@ void BoxManager::RefreshCurrencyBars(const char* step) {
         currency->RefreshCurrencyUI();
 }
 
-void BoxManager::ReportGemOpenTasks(const char* step) {
-    // TasksManager.IncreaseTaskProgress: OpenBoxWithGem 1, OpenTimedBoxWithGem 1 and
-    // OpenSpecificTimedBoxWithGem 1 with the box id, in this order.
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, step);
+void BoxManager::ReportGemOpenTasks(const char* step, const std::string& boxId) {
+    auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, step);
+    if (tasks == nullptr) return;
+    tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenBoxWithGem, 1));
+    tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenTimedBoxWithGem, 1));
+    auto specific = Data::TaskProgress<Data::IncreaseOpenSpecificTimedBoxWithGemTaskProgressData>(
+        Data::TaskSubType::OpenSpecificTimedBoxWithGem, 1);
+    specific.BoxId = boxId;
+    tasks->IncreaseTaskProgress(specific);
 }
 
 void BoxManager::ResumeSkipped(const std::string& itemInstanceId) {
@@ -808,7 +815,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC(
     const Data::BoxRewardContent content = GetTimedBoxRewardContents(box->ItemId, box->CourtId);
     const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
     if (box->BoxType != Data::BoxType::Tutorial)
-        ReportGemOpenTasks("OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC");
+        ReportGemOpenTasks("OnRequestSuccess_InventoryAction_SkipUnlockProcessWithHC", box->ItemId);
 
     Analytics::FirebaseAnalyticEventData_BoxOpenedTimeSkip skipped;
     skipped.BoxName = box->ItemId;
@@ -933,7 +940,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC(
     const Data::BoxRewardContent content = GetTimedBoxRewardContents(box->ItemId, box->CourtId);
     const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
     if (box->BoxType != Data::BoxType::Tutorial)
-        ReportGemOpenTasks("OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC");
+        ReportGemOpenTasks("OnRequestSuccess_InventoryAction_OpenInventoryItemWithHC", box->ItemId);
 
     Analytics::FirebaseAnalyticEventData_BoxOpenedLocked opened;
     opened.BoxName = box->ItemId;
@@ -1001,7 +1008,7 @@ void BoxManager::OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC(
     ApplyBalance(data.VirtualCurrency, data.Balance);
     const Data::BoxRewardContent content = GetTimedBoxRewardContents(data.ItemId, data.CourtId);
     const std::vector<Data::BoxRewardData> rewards = CalculateBoxRewards(content);
-    ReportGemOpenTasks("OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC");
+    ReportGemOpenTasks("OnRequestSuccess_InventoryAction_SlotFullBoxOpenWithHC", data.ItemId);
 
     Analytics::FirebaseAnalyticEventData_BoxOpenedFullSlot opened;
     opened.BoxName = data.ItemId;
@@ -1142,8 +1149,8 @@ void BoxManager::OpenFreeBox(bool isCalledFromOpenOneMore) {
                                         std::make_shared<Data::FreeBoxOpenOneMorePopupData>(), true),
                                     false);
     }
-    // TasksManager.IncreaseTaskProgress: OpenFreeBox 1.
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, "OpenFreeBox");
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "OpenFreeBox"))
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenFreeBox, 1));
     GiveBoxRewards(rewards, content);
 }
 

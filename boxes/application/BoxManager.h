@@ -266,7 +266,7 @@ private:
     static void RefreshCurrencyBars(const char* step);
     // The three task reports of a gem open (OpenBoxWithGem, OpenTimedBoxWithGem,
     // OpenSpecificTimedBoxWithGem with the box id).
-    static void ReportGemOpenTasks(const char* step);
+    static void ReportGemOpenTasks(const char* step, const std::string& boxId);
     // Resumes the paused box of a skip that did not go through (no box: nothing).
     void ResumeSkipped(const std::string& itemInstanceId);
 

@@ -12,6 +12,8 @@
 #include "framework/audio/HapticPreset.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
@@ -95,7 +97,9 @@ std::vector<BoxRewardItemUI*> BoxRewardPopup::FinalStepBoxRewardItems() const {
 void BoxRewardPopup::OnShow() {
     _index = 0;
     // Every box of the popup counts as opened for the tasks as soon as it shows.
-    for (int i = 0; i < EntryCount(); ++i) App::Need<App::AppManagerSlot::Tasks>(OWNER, "OnShow");
+    for (int i = 0; i < EntryCount(); ++i)
+        if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "OnShow"))
+            tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenBox, 1));
     Init();
     AddEvents();
 }

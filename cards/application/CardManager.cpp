@@ -15,6 +15,8 @@
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
 #include "platform/numeric/Saturating.h"
@@ -108,8 +110,8 @@ void CardManager::AddCardToPlayer(CardId cardId, int amount) {
         return;
     }
     Platform::Saturating::Increase(stack->Count, amount);
-    // TasksManager.IncreaseTaskProgress(IncreaseTaskProgressData{EarnPowerUpCard, amount})
-    App::Need<App::AppManagerSlot::Tasks>("CardManager", "AddCardToPlayer");
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>("CardManager", "AddCardToPlayer"))
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::EarnPowerUpCard, amount));
     SaveCards();
     if (StatsManager* stats = App::Need<App::AppManagerSlot::Stats>("CardManager", "AddCardToPlayer"))
         stats->AddTotalCardDataAmount(amount);

@@ -10,6 +10,8 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
@@ -75,9 +77,14 @@ void DeckManager::AddCard(UserType userType, const CardData& cardData) {
     if (CardManager* cards = App::Need<App::AppManagerSlot::Card>("DeckManager", "AddCard"))
         cards->RemoveCardFromPlayer(cardData.CardId, 1);
 
-    // TasksManager.IncreaseTaskProgress(IncreaseTaskProgressData{UsePowerUpCard, 1}), then
-    // (IncreaseSpecificUsePowerUpCardTaskProgressData{UseSpecificPowerUpCard, 1, the card})
-    App::Need<App::AppManagerSlot::Tasks>("DeckManager", "AddCard");
+    // The plain report, then the card's own.
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>("DeckManager", "AddCard")) {
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::UsePowerUpCard, 1));
+        auto specific = Data::TaskProgress<Data::IncreaseSpecificUsePowerUpCardTaskProgressData>(
+            Data::TaskSubType::UseSpecificPowerUpCard, 1);
+        specific.CardId = cardData.CardId;
+        tasks->IncreaseTaskProgress(specific);
+    }
 
     const MatchFields match = ReadMatch("AddCard");
     Analytics::FirebaseAnalyticEventData_CardChoose record;

@@ -30,6 +30,8 @@
 #include "lobby/application/LobbyMenu.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
@@ -732,8 +734,8 @@ template <typename TResponseData>
 void CharacterManager::ApplyLevelUp(const TResponseData& data, const char* step) {
     ApplyUserData(data.UserData, step);
     ApplyBalances(data.VirtualCurrency, step);
-    // One UpgradeCharacter step of the tasks.
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, step);
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, step))
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::UpgradeCharacter, 1));
 
     const Data::CharacterData* record = GetCharacterData(data.CharacterId);
     const Data::CharacterConfigData* config = record != nullptr ? record->ConfigData() : nullptr;

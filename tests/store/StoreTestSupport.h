@@ -17,6 +17,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
+#include "passes/application/TasksManager.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
@@ -169,11 +170,21 @@ protected:
         Run(FRAME);
     }
 
+    // A tasks manager in its slot; the answer counts the progress reports it is handed.
+    const int* CountTaskReports() {
+        managers->Set<App::AppManagerSlot::Tasks>(std::make_unique<Application::Managers::TasksManager>());
+        managers->Get<App::AppManagerSlot::Tasks>()->OnTaskProgressIncreasedEvent.Add(
+            [this](Core::KEventSender, const Core::KEventArgs&) { ++taskReports; });
+        return &taskReports;
+    }
+
     template <App::AppManagerSlot S>
     void Make() {
         managers->Set<S>(std::make_unique<App::SlotType<S>>());
         managers->Get<S>()->Build();
     }
+
+    int taskReports = 0;
 
     template <typename TData>
     static CapturePopup<TData>* Capture(Platform::SceneObject& container, const char* name) {

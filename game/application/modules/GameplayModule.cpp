@@ -26,8 +26,11 @@
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/StatsManager.h"
 #include "lobby/application/data/SettingsDataRepository.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
@@ -412,7 +415,19 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
         App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
         if (appState != nullptr && appState->CurrentGameplayModeConfigData() &&
             appState->CurrentGameplayModeConfigData()->MatchType == Common::MatchType::NormalMode)
-            App::Need<App::AppManagerSlot::Tasks>(OWNER, "FinishTurn");
+            if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "FinishTurn")) {
+                const auto statistics = Application::Helpers::MatchmakingHelper::
+                    GetCurrentMatchLeaderboardStatisticsConfigListForTasks();
+                for (const Data::CourtLeaderboardStatisticsConfig& statistic :
+                     statistics.value_or(std::vector<Data::CourtLeaderboardStatisticsConfig>{})) {
+                    auto report = Data::TaskProgress<Data::IncreaseEarnStatsTaskProgressData>(
+                        Data::TaskSubType::EarnStats, statistic.Value);
+                    // Only "Ring" names its own leaderboard; every other statistic counts as Crown.
+                    report.LeaderboardType = statistic.StatName == "Ring" ? Common::LeaderboardType::Ring
+                                                                          : Common::LeaderboardType::Crown;
+                    tasks->IncreaseTaskProgress(report);
+                }
+            }
     }
     // Analytics, career statistics, experience, rewards and the end-match call, with the
     // match type and the record.

@@ -15,6 +15,8 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "passes/application/TasksManager.h"
+#include "passes/application/data/TasksDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -236,15 +238,34 @@ void MenuBarUI::InitShopButtonFreeIndicatorState() {
 }
 
 void MenuBarUI::InitMissionsButtonClaimIndicatorState() {
-    // TasksManager.GetActiveTasksList: no missions, nothing to claim.
-    SetActive(_references.GoMissionsClaimIndicatorContainer, false);
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, "InitMissionsButtonClaimIndicatorState");
+    auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "InitMissionsButtonClaimIndicatorState");
+    bool claimable = false;
+    if (tasks != nullptr)
+        for (const Data::TaskData& mission : tasks->GetActiveTasksList(Data::TaskType::Mission))
+            claimable = claimable || mission.State == Data::TaskState::Claimable;
+    SetActive(_references.GoMissionsClaimIndicatorContainer, claimable);
 }
 
 void MenuBarUI::InitMissionsInfoText() {
-    // TasksManager.GetActiveTasksList: no missions to count.
-    SetActive(_references.TxtMissionInfo, false);
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, "InitMissionsInfoText");
+    auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "InitMissionsInfoText");
+    int claimed = 0;
+    bool anyNotClaimable = false;
+    int total = 0;
+    if (tasks != nullptr)
+        for (const Data::TaskData& mission : tasks->GetActiveTasksList(Data::TaskType::Mission)) {
+            ++total;
+            claimed += mission.State == Data::TaskState::Claimed ? 1 : 0;
+            anyNotClaimable = anyNotClaimable || mission.State != Data::TaskState::Claimable;
+        }
+    SetActive(_references.TxtMissionInfo, anyNotClaimable);
+    if (!anyNotClaimable || _references.TxtMissionInfo == nullptr) return;
+    _references.TxtMissionInfo->SetText(std::to_string(claimed) + "/" + std::to_string(total));
+    _references.TxtMissionInfo->SetTextColor(claimed == total ? "#58A55B" : "#FFBD00");
+}
+
+void MenuBarUI::OnTasksChanged() {
+    InitMissionsButtonClaimIndicatorState();
+    InitMissionsInfoText();
 }
 
 void MenuBarUI::InitCardsButtonNewIndicatorState() {
@@ -318,9 +339,17 @@ void MenuBarUI::AddEvents() {
     if (auto* store = App::Need<App::ServiceSlot::Store>(OWNER, "AddEvents"))
         _subscriptions.Add(store->OnStoreServiceInitializeSuccessEvent, this,
                            &MenuBarUI::OnStoreServiceInitializeSuccess);
-    // OnBlacktopViewsVisibilityChangedEvent; the Cards new flag; the tasks' claim and progress
-    // events; the Free TV reward events.
-    Core::Missing(OWNER, "AddEvents", "BlacktopManager, MenuStateManager, TasksManager, FreeTVRewardManager");
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "AddEvents")) {
+        auto refresh = [this](Core::KEventSender, const auto&) { OnTasksChanged(); };
+        _subscriptions.Add(tasks->OnTaskRewardClaimSucceededEvent, this, refresh);
+        _subscriptions.Add(tasks->OnTaskRewardClaimFailedEvent, this, refresh);
+        _subscriptions.Add(tasks->OnTaskBigRewardClaimSucceededEvent, this, refresh);
+        _subscriptions.Add(tasks->OnTaskBigRewardClaimFailedEvent, this, refresh);
+        _subscriptions.Add(tasks->OnTaskProgressIncreasedEvent, this, refresh);
+        _subscriptions.Add(tasks->OnTasksStartedEvent, this, refresh);
+    }
+    // OnBlacktopViewsVisibilityChangedEvent; the Cards new flag; the Free TV reward events.
+    Core::Missing(OWNER, "AddEvents", "BlacktopManager, MenuStateManager, FreeTVRewardManager");
 }
 
 void MenuBarUI::RemoveEvents() {

@@ -141,6 +141,8 @@ private:
     void InitShopButtonFreeIndicatorState();
     void InitMissionsButtonClaimIndicatorState();
     void InitMissionsInfoText();
+    // The missions badge and text again, on every claim outcome, progress and start of the tasks.
+    void OnTasksChanged();
     void InitCardsButtonNewIndicatorState();
     void InitFreeTvNotificationAmount();
     // Every button back to scale 1 over 0.1 s.

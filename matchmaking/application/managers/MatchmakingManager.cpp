@@ -14,6 +14,8 @@
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/numeric/Saturating.h"
 #include "services/analytics/AnalyticService.h"
@@ -109,8 +111,35 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
             Core::Missing(OWNER, "DistributeGameData", "BlacktopMatchmakingModule (Blacktop)");
             break;
     }
-    // 8. Match, score, clean-shot, shot-type and win reports.
-    Core::Missing(OWNER, "IncreaseTaskProgress", "TasksManager (tasks)");
+    // 8. Match, score, clean-shot, shot-type and win reports, also those of 0.
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "IncreaseTaskProgress")) {
+        using Data::TaskProgress;
+        using Data::TaskSubType;
+        tasks->IncreaseTaskProgress(TaskProgress(TaskSubType::PlayMatch, 1));
+        tasks->IncreaseTaskProgress(TaskProgress(TaskSubType::ScorePoint, gameStatsData.TotalScore));
+        tasks->IncreaseTaskProgress(TaskProgress(TaskSubType::MakeCleanShot, gameStatsData.TotalCleanShot));
+        const std::pair<Common::BallPoint, int> shots[] = {
+            {Common::BallPoint::OnePt, gameStatsData.ShotCount1PointSuccessful},
+            {Common::BallPoint::TwoPts, gameStatsData.ShotCount2PointSuccessful},
+            {Common::BallPoint::ThreePts, gameStatsData.ShotCount3PointSuccessful}};
+        for (const auto& [type, count] : shots) {
+            auto shot = TaskProgress<Data::IncreaseMakeSpecificShotTaskProgressData>(
+                TaskSubType::MakeSpecificShot, count);
+            shot.ShotType = type;
+            tasks->IncreaseTaskProgress(shot);
+        }
+        if (gameStatsData.Winner == Common::UserType::Player) {
+            tasks->IncreaseTaskProgress(TaskProgress(TaskSubType::WinMatch, 1));
+            auto court =
+                TaskProgress<Data::IncreaseWinMatchOnCourtTaskProgressData>(TaskSubType::WinMatchOnCourt, 1);
+            court.CourtId = gameStatsData.CourtId;
+            tasks->IncreaseTaskProgress(court);
+            auto difference = TaskProgress<Data::IncreaseWinMatchWithScoreDifferenceTaskProgressData>(
+                TaskSubType::WinMatchWithScoreDifference, 1);
+            difference.ScoreDifference = gameStatsData.ScoreDifference;
+            tasks->IncreaseTaskProgress(difference);
+        }
+    }
 }
 
 void MatchmakingManager::SendGameplayEndAnalytics(MatchType matchType,

@@ -28,6 +28,8 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardHelper.h"
 #include "lobby/application/RewardManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
@@ -71,9 +73,12 @@ void HideAllPopups(const char* step) {
 
 // The store-purchase task report of a section's product kind.
 void ReportStorePurchase(const std::string& productKind) {
-    // TasksManager.IncreaseTaskProgress: StorePurchase 1 with the product kind.
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, "StorePurchase");
     Log::Info("[{0}] - StorePurchase: {1}", OWNER, productKind);
+    auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "StorePurchase");
+    if (tasks == nullptr) return;
+    auto report = Data::TaskProgress<Data::IncreaseStorePurchaseTaskProgressData>(Data::TaskSubType::StorePurchase, 1);
+    report.ProductItemType = productKind;
+    tasks->IncreaseTaskProgress(report);
 }
 
 const Data::BoxCurrencyRewardData* FirstOf(const Data::BoxRewardContent& content, const char* code) {
@@ -320,9 +325,14 @@ void PurchaseManager::FulfilBox(const Backend::KStoreProductData& product) {
     if (boxes == nullptr) return;
     const Data::BoxRewardContent content = boxes->GetDefaultBoxRewardContents(product.ProductId);
     GrantRolledContents({content}, "FulfilBox");
-    // TasksManager.IncreaseTaskProgress: OpenBoxWithGem 1, OpenStoreBoxWithGem 1 and
-    // OpenSpecificStoreBoxWithGem 1 with the box id.
-    App::Need<App::AppManagerSlot::Tasks>(OWNER, "OpenStoreBoxWithGem");
+    if (auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "OpenStoreBoxWithGem")) {
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenBoxWithGem, 1));
+        tasks->IncreaseTaskProgress(Data::TaskProgress(Data::TaskSubType::OpenStoreBoxWithGem, 1));
+        auto specific = Data::TaskProgress<Data::IncreaseOpenSpecificStoreBoxWithGemTaskProgressData>(
+            Data::TaskSubType::OpenSpecificStoreBoxWithGem, 1);
+        specific.BoxId = product.ProductId;
+        tasks->IncreaseTaskProgress(specific);
+    }
 
     const int earnGem = EarnOf(content, "GM");
     const int earnGold = EarnOf(content, "GO");

@@ -91,6 +91,7 @@ TEST_F(PurchaseManagerTest, TooFewGemsShowTheNotEnoughGemsPopup) {
 }
 
 TEST_F(PurchaseManagerTest, ARealMoneyGemPackReportsRevenueGivesTheGemsAndShowsThePack) {
+    const int* reports = CountTaskReports();
     Platform::LogCapture log;
     Buy("gem_pack_2", "RM", 499, "T-1");
     EXPECT_FALSE(purchase->ProcessingPurchase());
@@ -106,8 +107,9 @@ TEST_F(PurchaseManagerTest, ARealMoneyGemPackReportsRevenueGivesTheGemsAndShowsT
     EXPECT_EQ(successPopup->Data()->RewardData.Id, "gem_pack_2");
     EXPECT_EQ(successPopup->Data()->RewardData.Type, "Gem");
     EXPECT_EQ(successPopup->Data()->RewardData.Amount, 200);
-    // One store-purchase report, waiting for the tasks.
-    EXPECT_EQ(Core::MissingLine::Count(log, "TasksManager"), 1);
+    // One store-purchase report.
+    EXPECT_EQ(*reports, 1);
+    EXPECT_EQ(log.Count("[PurchaseManager] - StorePurchase: Gem"), 1);
     EXPECT_EQ(succeeded, std::vector<std::string>{"gem_pack_2"});
 }
 
@@ -122,6 +124,7 @@ TEST_F(PurchaseManagerTest, AGoldPackForGemsMirrorsThePriceAndSendsGoldPurchase)
 }
 
 TEST_F(PurchaseManagerTest, AGemBoxIsPaidRolledGrantedOnceAndShownWithoutAStoreReport) {
+    const int* reports = CountTaskReports();
     Platform::LogCapture log;
     Buy("StoreRareBox", "GM", 150);
     EXPECT_EQ(Currency().GemData.Value, 150);
@@ -131,8 +134,8 @@ TEST_F(PurchaseManagerTest, AGemBoxIsPaidRolledGrantedOnceAndShownWithoutAStoreR
     ASSERT_TRUE(boxRewardPopup->shown);
     ASSERT_EQ(boxRewardPopup->shown->BoxRewardPopupDataContent.size(), 1u);
     EXPECT_EQ(boxRewardPopup->shown->BoxRewardPopupDataContent[0].BoxId, "StoreRareBox");
-    // The box's own three task reports, in one step; no store-purchase report.
-    EXPECT_EQ(Core::MissingLine::Count(log, "TasksManager"), 1);
+    // The box's own three task reports; no store-purchase report.
+    EXPECT_EQ(*reports, 3);
     EXPECT_EQ(log.Count("[PurchaseManager] - StorePurchase"), 0);
 }
 
