@@ -1,6 +1,6 @@
-// The missions through the built executable: a match on court 1 won by scripted shots counts
-// for the first day's missions, the bottom bar's badge shows the one to claim, and the clock
-// past local midnight starts the next day's group.
+// The missions through the built executable: a match on court 1, entered from the lobby and won
+// by scripted shots, counts for the first day's missions, the bottom bar's badge shows the one
+// to claim, and the clock past local midnight starts the next day's group.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* SCREEN = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/";
 constexpr double SHOTS_UNTIL = 50.0;
+// How much later the lobby's route starts the match than --match does.
+constexpr double LOBBY_ROUTE = 30.0;
 // Local 13:00 on UTC+01:00.
 constexpr const char* CLOCK = "2026-01-01T12:00:00Z";
 constexpr const char* OFFSET = "60";
@@ -31,12 +33,22 @@ void ExpectNoTasksSkip(const GameRun& run) {
 }
 
 TEST(MissionsProcessTest, AWonMatchMakesTheFirstDaysMatchMissionClaimableAndTheBadgeShows) {
+    using namespace LobbyPaths;
     GameProcess game;
     game.SaveTutorialComplete();
-    GameRun run =
-        game.RunHeadless(ShotScript(SHOTS_UNTIL) + "68.0 tap-object " + SCREEN + "BtnHome\n",
-                         {"--match", "1", "--seconds", "76", "--clock", CLOCK, "--utc-offset", OFFSET});
+    game.SavePlayerLevel(3);
+    // From the lobby as a player goes: bar Play, 1v1, court 1's Play (the row opens on court 2
+    // at level 3, a drag brings court 1 back), Done; then the scripted pulls win the match and
+    // the end screen leads home.
+    const std::string script = std::string("10.0 tap-object ") + MENU_BAR_PLAY + "\n10.5 tap-object " +
+                               ONE_VS_ONE + "\n11.0 drag 600 540 1200 540 0.4\n12.5 tap-object " +
+                               COURT_ONE_PLAY + "\n24.0 tap-object " + DONE + "\n" +
+                               ShotScript(SHOTS_UNTIL + LOBBY_ROUTE, 0.5 + LOBBY_ROUTE) +
+                               std::to_string(68.0 + LOBBY_ROUTE) + " tap-object " + SCREEN + "BtnHome\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", std::to_string(76.0 + LOBBY_ROUTE), "--seed", "3",
+                                            "--clock", CLOCK, "--utc-offset", OFFSET});
     ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
     ExpectNoTasksSkip(run);
 
@@ -49,7 +61,7 @@ TEST(MissionsProcessTest, AWonMatchMakesTheFirstDaysMatchMissionClaimableAndTheB
     const nlohmann::json* score = Mission(tasks, "score_50");
     ASSERT_NE(score, nullptr) << tasks.dump();
     EXPECT_GT(score->value("CurrentValue", 0), 0) << "the match's points count";
-    EXPECT_TRUE(run.Shows(std::string(LobbyPaths::MENU_BAR) +
+    EXPECT_TRUE(run.Shows(std::string(MENU_BAR) +
                           "/ContainerContent/Btn_MenuBar_Missions/MissionsClaimIndicator"));
 }
 
