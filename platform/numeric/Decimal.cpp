@@ -26,10 +26,6 @@ bool FitsMantissa(const Wide& wide) {
     return std::all_of(wide.begin() + 3, wide.end(), [](std::uint32_t limb) { return limb == 0; });
 }
 
-bool IsZero(const Wide& wide) {
-    return std::all_of(wide.begin(), wide.end(), [](std::uint32_t limb) { return limb == 0; });
-}
-
 // Only on a value that fits in 128 bits.
 U128 ToU128(const Wide& wide) {
     U128 value = 0;

@@ -17,6 +17,13 @@
 namespace Tessaly::Platform {
 namespace {
 
+// What the store answers of a product it was never asked to sell: its id alone.
+IapProduct UnknownProduct(const std::string& id) {
+    IapProduct product;
+    product.id = id;
+    return product;
+}
+
 constexpr const char* SDK = "InAppPurchases";
 
 // A transaction's life: Waiting (the payment waits for approval), Unfinished (delivered, not
@@ -260,7 +267,9 @@ void BuildProducts(const IapConfiguration& configuration) {
     std::vector<IapProduct>& products = TheState().products;
     products.clear();
     for (const auto& [id, type] : configuration.Products()) {
-        IapProduct product{.id = id, .type = type};
+        IapProduct product;
+        product.id = id;
+        product.type = type;
         const auto found =
             std::find_if(prices.begin(), prices.end(), [&](const auto& p) { return p.first == id; });
         if (found != prices.end()) {
@@ -328,7 +337,7 @@ void IapStoreController::InitiatePurchase(const std::string& productId) {
             fail("failed",
                  TheState().initialized ? IapPurchaseFailureReason::ProductUnavailable
                                         : IapPurchaseFailureReason::PurchasingUnavailable,
-                 product != nullptr ? *product : IapProduct{.id = productId});
+                 product != nullptr ? *product : UnknownProduct(productId));
             return;
         }
         if (product->type == IapProductType::NonConsumable && product->hasReceipt) {
