@@ -12,6 +12,7 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "app/launch/GameHarness.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/data/CardConfigDataRepository.h"
@@ -48,18 +49,27 @@ struct ConfigRow {
     float Duration = 10.0f;
 };
 
-// The two card managers in the game's container slots, over a fresh data folder: the "Card"
-// and "Level" player repositories and the "ConfigCard" config loaded from the shipped
-// defaults (no title data, so the test writes the configs), the app-state manager in its
-// slot, a plain statistics manager in its slot, and the analytics service begun with its SDK
-// check answered. The log is captured, so skip lines can be counted and the console stays
-// quiet.
+// The game's init scene without a backend, over a fresh data folder: the "Card" and "Level"
+// player repositories and the "ConfigCard" config loaded from the shipped defaults (no title
+// data, so the test writes the configs), the two card managers built anew over them in their
+// container slots, and the analytics service begun with its SDK check answered. The log is
+// captured, so skip lines can be counted and the console stays quiet.
 class CardsFixture : public Infrastructure::Services::Analytics::Testing::AnalyticsFixture {
 protected:
     using Slot = App::AppManagerSlot;
 
     void SetUp() override {
         AnalyticsFixture::SetUp();
+        harness.Set<App::ServiceSlot::PlayFab>(nullptr);
+        // No characters and no opponent: the card managers' skip lines for them are tested.
+        harness.Set<Slot::Character>(nullptr);
+        harness.Set<Slot::Opponent>(nullptr);
+        // Built and begun by the init scene's service container.
+        harness.Set<App::ServiceSlot::Analytic>(
+            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
+        harness.LoadInit();
+        managers = &harness.Managers();
+        appState = managers->Get<Slot::AppState>();
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
         repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
@@ -72,27 +82,16 @@ protected:
         ASSERT_NE(repositories.Get<App::RepositorySlot::Level>()->DataCollection(), nullptr);
         ASSERT_NE(configs.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection(), nullptr);
 
-        Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
-        managers = object->AddBehaviour<App::AppManagerContainer>();
-        appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
+        // Built anew over the repositories loaded above; the level they read is the level
+        // manager's, the init scene's.
         managers->Set<Slot::Card>(std::make_unique<Application::Managers::CardManager>());
         managers->Set<Slot::Deck>(std::make_unique<Application::Managers::DeckManager>());
-        managers->Set<Slot::Stats>(std::make_unique<Application::Managers::StatsManager>());
-        // The level the card managers read is the level manager's.
-        managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
         cards = managers->Get<Slot::Card>();
         decks = managers->Get<Slot::Deck>();
         cards->Build();
         decks->Build();
 
-        auto* services =
-            Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(
-            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
-        analytic = services->Get<App::ServiceSlot::Analytic>();
-        analytic->Build();
-        analytic->Begin();
+        analytic = harness.Services().Get<App::ServiceSlot::Analytic>();
         engine.Tick(0.02f);
         Platform::Analytics::ClearLoggedEvents();
 
@@ -154,6 +153,7 @@ protected:
     }
 
     Platform::LogCapture log;
+    Swishvale::Testing::GameHarness harness{engine};
     App::AppManagerContainer* managers = nullptr;
     App::AppStateManager* appState = nullptr;
     Application::Managers::CardManager* cards = nullptr;

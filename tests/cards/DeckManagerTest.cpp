@@ -6,6 +6,7 @@
 
 #include "CardsTestFixture.h"
 #include "game/AITestSupport.h"
+#include "app/AppSceneController.h"
 #include "app/AppStateManager.h"
 #include "framework/core/KMissing.h"
 #include "common/GameplayModeConfigData.h"
@@ -129,7 +130,10 @@ TEST_F(DeckManagerTest, BuildingTwiceAppendsAndClearEmptiesTheSameListsInPlace) 
 
 TEST_F(DeckManagerTest, TheAppStateManagersClearReachesTheDeckManagerThroughItsSlot) {
     // The stop of a match clears the decks on its way back to the lobby.
-    auto* appState = Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
+    // Without the init scene's scene controller, so the first stop's scene change does not hold
+    // back the second.
+    Platform::SceneObject::Destroy(&App::AppSceneController::Instance()->Object());
+    engine.Tick(0.02f);
     decks->CreateDeckFromCardIdList(UserType::Enemy, {CardId::Gravity});
     appState->StopGame();
     EXPECT_TRUE(decks->GetDeck(UserType::Enemy).empty());

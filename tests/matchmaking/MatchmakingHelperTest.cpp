@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(MatchmakingHelperTest, WithoutAMatchEveryAnswerIsNeutralAndNothingIsAsked) {
+    log.Clear();  // the init scene's own skip lines are the launch's, not the helper's
     const Platform::DateTime now = Platform::DateTime::UtcNow();
     EXPECT_EQ(MatchmakingHelper::GetCurrentMatchType(), MatchType::NormalMode);
     EXPECT_EQ(MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig(), std::nullopt);

@@ -116,7 +116,7 @@ TEST_F(OpponentManagerTest, PredefinedNamesAreUsedUpBeforeAnyRepeatsAndTheUsedLi
     EXPECT_GT(Warnings(log, "every distinct name is used"), 0) << "the repeated name's early restart is told";
     // Each predefined name is saved with the player's files as it is given.
     ASSERT_FALSE(UsedNames().empty());
-    EXPECT_NE(folder.Read("Data/Common/OpponentName.json").find("\"" + UsedNames().back() + "\""),
+    EXPECT_NE(folders.ReadStored("Data/Common/OpponentName").find("\"" + UsedNames().back() + "\""),
               std::string::npos);
 }
 

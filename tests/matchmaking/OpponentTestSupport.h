@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppManagerContainer.h"
+#include "app/launch/GameHarness.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
@@ -39,17 +40,16 @@
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 
-// A fresh data folder with the shipped defaults of the player files and configurations the
-// opponent, the current-match look-ups and the match results read; the level, statistics,
-// profile and card managers in their container slots and the app-state manager as its scene
-// manager; an opponent manager drawing from a seeded generator of the test's own. The clock
-// stands still and the log is captured. Tests write the tables they need over the defaults.
-class OpponentFixture : public ::testing::Test {
+// The game's init scene without a backend (OfflineGameTest) over a fresh data folder, with
+// the shipped defaults of the player files and configurations the opponent, the current-match
+// look-ups and the match results read loaded anew; a card manager built over them; an opponent
+// manager drawing from a seeded generator of the test's own. The clock stands still and the
+// log is captured. Tests write the tables they need over the defaults.
+class OpponentFixture : public Swishvale::Testing::OfflineGameTest {
 protected:
     using Slot = App::AppManagerSlot;
 
     void SetUp() override {
-        Platform::DataFolder::Set(folder.Path());
         Platform::Random::SetSeed(7);
         Platform::Clock::SetManual(1'714'557'600'000);
 
@@ -69,13 +69,6 @@ protected:
         ASSERT_NE(players.Get<App::RepositorySlot::OpponentName>()->DataCollection(), nullptr);
         ASSERT_NE(configs.Get<App::ConfigRepositorySlot::BallConfig>()->DataCollection(), nullptr);
 
-        Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
-        managers = object->AddBehaviour<App::AppManagerContainer>();
-        appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
-        managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
-        managers->Set<Slot::Stats>(std::make_unique<Application::Managers::StatsManager>());
-        managers->Set<Slot::PlayerProfile>(std::make_unique<Application::Managers::PlayerProfileManager>());
         managers->Set<Slot::Card>(std::make_unique<Application::Managers::CardManager>());
         managers->Get<Slot::Card>()->Build();
         managers->Set<Slot::Opponent>(std::make_unique<Application::Managers::OpponentManager>(random));
@@ -145,12 +138,7 @@ protected:
         return *opponent->OpponentInfo();
     }
 
-    Platform::LogCapture log;
-    Platform::Engine engine;
-    Platform::Testing::TempFolder folder;
     Platform::Random random{20261228};
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
     Application::Managers::OpponentManager* opponent = nullptr;
 };
 
