@@ -6,63 +6,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "FreshInstall.h"
+#include "LobbyLaunch.h"
 #include "app/AppSceneChangedEventArgs.h"
 #include "app/AppSceneController.h"
-#include "app/AppScenes.h"
-#include "lobby/presentation/LobbyController.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr double LAUNCH_LIMIT_SECONDS = 60.0;
-constexpr const char* LOBBY = "03-Lobby";
-
-// Every tutorial part complete in the player's folder, so the launch opens the lobby.
-void SaveTutorialComplete() {
-    nlohmann::json tutorial = nlohmann::json::parse(
-        std::ifstream(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Tutorial.json"), nullptr, false);
-    nlohmann::json& data = tutorial["TutorialData"];
-    data["ScenePartState"] = 3;
-    for (const char* part : {"BoxPartData", "PlayNormalModePartData"}) {
-        data[part]["State"] = 3;
-        for (auto& step : data[part]["StepDataList"]) step["State"] = 3;
-    }
-    const std::filesystem::path folder = std::filesystem::path(Platform::DataFolder::Path()) / "Data/Common";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Tutorial.json") << tutorial.dump();
-}
-
-bool InLobby(Platform::Engine& engine) {
-    Platform::Scene* scene = engine.Scenes().ActiveScene();
-    return scene != nullptr && scene->Name() == LOBBY &&
-           Swishvale::Lobby::LobbyController::Instance() != nullptr;
-}
+using Bench::FRAME;
+using Bench::InLobby;
+using Bench::LOBBY;
 
 void LobbyLoad(benchmark::State& state) {
     Platform::Log::SetConsoleLevel(Platform::LogLevel::Error);
     auto install = std::make_unique<Bench::FreshInstall>("lobby");
-    SaveTutorialComplete();
     {
         Platform::Engine engine;
-        engine.SetAdvanceClockWithFrames(true);
-        Swishvale::App::AppScenes::Register(engine.Scenes());
-        engine.Scenes().LoadImmediately("01-Init");
-        while (engine.UnscaledTime() < LAUNCH_LIMIT_SECONDS && !InLobby(engine)) engine.Tick(FRAME);
-        if (!InLobby(engine)) {
+        if (!Bench::LaunchIntoLobby(engine)) {
             state.SkipWithError("the launch did not reach the lobby");
             engine.Quit();
             return;
