@@ -66,7 +66,7 @@ CloudFunctionResult AnswerGrant(CloudFunctionContext& context, const std::option
 }
 
 // {"VirtualCurrencies": [{"VirtualCurrency": "GO" | "GM", "Amount": 1..}, ...], "GrantId"?}, one
-// or two items (GrantLimits), each currency's items adding up to no more than GrantLimits
+// to GrantLimits::MAX_ITEMS items, each currency's items adding up to no more than GrantLimits
 // allows. The grants are added to the balances the server holds; the client never sends a
 // balance. The reply lists the new balances of both currencies, and the GrantId when given:
 // {"VirtualCurrency": [{"VirtualCurrency": "GO", "Amount": ...}, {"VirtualCurrency": "GM", ...}],

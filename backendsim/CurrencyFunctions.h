@@ -16,9 +16,11 @@ std::vector<Swishvale::Contracts::VirtualCurrencyBalance> BothBalances(CloudFunc
 // game pays at once in the shipped title data. A box's table gives up to 2560 coins (the
 // Legendary box's last court) and 20 gems (the store's Legendary box), a level-up up to 35
 // gems, the tutorial's reward 100 coins and 10 gems with what its scene collects (35 coins,
-// 2 gems). Every one of them is one item per currency.
+// 2 gems). A claim may list its rewards line by line (a mission's coins, then its box's coins and
+// gems; a pass's completed tiers claimed together), so the item count only bounds the request's
+// size; the totals per currency are the real bound.
 struct GrantLimits {
-    static constexpr int MAX_ITEMS = 2;
+    static constexpr int MAX_ITEMS = 16;
     static constexpr int MAX_GOLD = 2560;
     static constexpr int MAX_GEMS = 35;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/numeric/Decimal.h"
@@ -49,10 +52,30 @@ struct GemStoreProductData : KStoreProductData {
     int Amount = 0;
 };
 
-// An offer: items by id with their counts, and currencies by code with their amounts.
+// An offer: items by id with their counts, in the order the catalogue's bundle first names
+// each id (the popups title them in that order), and currencies by code with their amounts
+// (the catalogue gives those as an object, which has no order).
 struct OfferStoreProductData : KStoreProductData {
-    std::map<std::string, int> Items;
+    std::vector<std::pair<std::string, int>> Items;
     std::map<std::string, int> VCItems;
+
+    // Counts one more of `itemId`: its entry grows, or a new entry goes last.
+    void AddItem(const std::string& itemId) {
+        for (auto& [id, count] : Items) {
+            if (id == itemId) {
+                ++count;
+                return;
+            }
+        }
+        Items.emplace_back(itemId, 1);
+    }
+
+    // The amount of that currency the offer grants, when it grants it.
+    std::optional<int> Grant(std::string_view code) const {
+        const auto it = VCItems.find(std::string(code));
+        if (it == VCItems.end()) return std::nullopt;
+        return it->second;
+    }
 };
 
 struct BoxStoreProductData : KStoreProductData {};

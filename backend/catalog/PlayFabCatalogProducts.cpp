@@ -74,7 +74,7 @@ void PlayFabCatalogProducts::Build(const std::vector<PlayFab::CatalogItem>& item
         } else if (itemClass == "OfferStoreProductData") {
             auto product = Product<OfferStoreProductData>(item, ProductItemType::Offer);
             if (item.Bundle && item.Bundle->BundledItems) {
-                for (const std::string& id : *item.Bundle->BundledItems) ++product.Items[id];
+                for (const std::string& id : *item.Bundle->BundledItems) product.AddItem(id);
             }
             if (item.Bundle && item.Bundle->BundledVirtualCurrencies) {
                 for (const auto& [code, amount] : *item.Bundle->BundledVirtualCurrencies) {

@@ -82,7 +82,8 @@ TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
          CloudFunctionStatus::BAD_PARAMETERS},
         {"two gem items over theirs together", Grants(Json::array({Item("GM", 30), Item("GM", 6)})),
          CloudFunctionStatus::BAD_PARAMETERS},
-        {"three items", Grants(Json::array({Item("GO", 1), Item("GM", 1), Item("GO", 1)})),
+        {"one item more than a grant holds",
+         Grants(Json(std::vector<Json>(GrantLimits::MAX_ITEMS + 1, Item("GO", 1)))),
          CloudFunctionStatus::BAD_PARAMETERS},
         {"twenty-one thousand items", Grants(Json(std::vector<Json>(21'000, Item("GO", 1)))),
          CloudFunctionStatus::BAD_PARAMETERS},
@@ -107,9 +108,10 @@ TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
         EXPECT_EQ(reply["Status"], "Fail") << c.label;
         EXPECT_EQ(reply["StatusCode"], c.statusCode) << c.label << ": " << reply.dump();
         EXPECT_EQ(Balances(player), before) << c.label;
-        if (c.statusCode == CloudFunctionStatus::BAD_PARAMETERS)
+        if (c.statusCode == CloudFunctionStatus::BAD_PARAMETERS) {
             EXPECT_EQ(reply.value("StatusMessage", "").rfind("Bad parameters: ", 0), 0u)
                 << c.label << ": " << reply.dump();
+        }
     }
 
     // The limit itself and the last gems up to the range are granted.
@@ -117,6 +119,15 @@ TEST_F(CurrencyFunctionsTest, ARefusedGrantChangesNoBalance) {
     ASSERT_EQ(reply["Status"], "Success") << reply.dump();
     EXPECT_EQ(reply["Data"]["VirtualCurrency"][0]["Amount"], 100 + limit);
     EXPECT_EQ(reply["Data"]["VirtualCurrency"][1]["Amount"], std::numeric_limits<int>::max());
+}
+
+TEST_F(CurrencyFunctionsTest, AClaimsLinesAreGrantedTogether) {
+    const Player player = LogIn("device-1");  // 100 GO, 10 GM
+    // A mission's coins, then its box's coins and gems: three lines, one currency twice.
+    const Json reply =
+        Function(player, GRANT, Grants(Json::array({Item("GO", 50), Item("GO", 120), Item("GM", 2)})));
+    ASSERT_EQ(reply["Status"], "Success") << reply.dump();
+    EXPECT_EQ(Balances(player), (Json{{"GM", 12}, {"GO", 270}}));
 }
 
 TEST_F(CurrencyFunctionsTest, AGrantIdIsAppliedOnceAndAnsweredWithTheBalancesAsTheyStand) {

@@ -266,8 +266,12 @@ TEST_F(CourtPhysicsTest, ANaturalFlickScoresFromNearAndFarAShortOneFallsShortALo
                     scored += flight.scored ? 1 : 0;
                     clean += flight.clean ? 1 : 0;
                 }
-                if (drag == SHORT_PULL) EXPECT_EQ(scored, 0);
-                if (drag == 150.0f) EXPECT_GT(scored, 0);
+                if (drag == SHORT_PULL) {
+                    EXPECT_EQ(scored, 0);
+                }
+                if (drag == 150.0f) {
+                    EXPECT_GT(scored, 0);
+                }
                 // Lobs that long leave the top of the removal zone; only the odd line drive at the
                 // ring's height rattles in off the back rim, never clean.
                 if (drag == LONG_PULL) {

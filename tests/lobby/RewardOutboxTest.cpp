@@ -75,7 +75,7 @@ TEST_F(RewardOutboxTest, TheEntryIsOnDiskBeforeTheGrantGoesAndTheAnswerToItsIdTa
     // The backend reads the player's outbox file the moment the grant reaches it.
     Json onDisk;
     Json received;
-    service->RegisterFunction(GRANT, [&](BackendSim::CloudFunctionContext& context, const Json& parameters) {
+    service->RegisterFunction(GRANT, [&](BackendSim::CloudFunctionContext&, const Json& parameters) {
         onDisk = Outbox();
         received = parameters;
         return BackendSim::CloudFunctionResult::Success(

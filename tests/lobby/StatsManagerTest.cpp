@@ -226,7 +226,9 @@ TEST_F(StatsManagerTest, CountersAtTheTopOfIntStayThereThroughWinsLossesAndCards
 
     const Platform::Json career = Stored()["StatsData"]["CareerData"];
     for (const auto& [name, value] : career.items()) {
-        if (value.is_number_integer() && name != "AverageScore") EXPECT_EQ(value, INT_MAX) << name;
+        if (value.is_number_integer() && name != "AverageScore") {
+            EXPECT_EQ(value, INT_MAX) << name;
+        }
     }
     EXPECT_EQ(career["AverageScore"], 1);
     EXPECT_EQ(career["CourtStatsList"][0]["TotalMatchCount"], INT_MAX);
@@ -480,7 +482,9 @@ TEST_F(StatsManagerTest, TheMigrationTakesFromTheDefaultOnlyTheRecordsTheFileLac
         EXPECT_EQ(courts, c.courts);
         EXPECT_EQ(Recent().WinStreak, c.winStreak);
         EXPECT_EQ(Recent().LoseStreak, c.loseStreak);
-        EXPECT_EQ(RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->Version, "2.0");
+        EXPECT_EQ(
+            RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->Version,
+            "2.0");
     }
 }
 

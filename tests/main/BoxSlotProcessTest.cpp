@@ -108,7 +108,9 @@ struct Case {
     bool reachedTheBackend;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BoxSlotOutboxProcessTest : public ::testing::TestWithParam<Case> {};
 
@@ -122,10 +124,11 @@ TEST_P(BoxSlotOutboxProcessTest, ALostGrantOfAnOpenedBoxIsPaidOnceAtTheNextLaunc
     ASSERT_TRUE(first.Logged("winner Player")) << first.log;
     ASSERT_TRUE(first.Logged("BoxManager.OnRequestSuccess_InventoryAction_FinishUnlockProcess")) << first.log;
     ASSERT_EQ(first.CountLogged("RewardManager.RequestCommand_GrantOwedRewards"), 1) << first.log;
-    if (!c.reachedTheBackend)
+    if (!c.reachedTheBackend) {
         ASSERT_TRUE(first.Logged("RewardManager.OnRequestFail_GrantVirtualCurrency"))
             << "the fault falls between the open's request and its answer, 0.1 s later\n"
             << first.log;
+    }
 
     // The box's currencies wait in the outbox, its cards are the player's already.
     const nlohmann::json waiting = game.Saved(OUTBOX)["EntryList"];

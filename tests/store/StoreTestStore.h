@@ -78,7 +78,11 @@ private:
     static void Section(const std::string& storeId, const std::string& kind,
                         const std::vector<std::string>& ids) {
         std::vector<Platform::PlayFab::StoreItem> items;
-        for (const std::string& id : ids) items.push_back({.ItemId = id});
+        for (const std::string& id : ids) {
+            Platform::PlayFab::StoreItem item;
+            item.ItemId = id;
+            items.push_back(std::move(item));
+        }
         Backend::PlayFabDataStore::SetStore(storeId, items);
         Backend::PlayFabDataStore::StoreTypes[storeId] = kind;
     }

@@ -27,7 +27,8 @@ protected:
     TutorialDataRepositoryCollection& Load() {
         App::RepositoryContainer::Instance().Init();
         App::RepositoryContainer::Instance().Launch();
-        TutorialDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
+        TutorialDataRepository* repository =
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
         EXPECT_NE(repository, nullptr);
         EXPECT_NE(repository->DataCollection(), nullptr);
         return *repository->DataCollection();
@@ -82,7 +83,9 @@ TEST_F(TutorialDataTest, AFirstLaunchHoldsTheShippedDefaultWithAnUnpaidSceneRewa
         EXPECT_EQ(step.IsSavePoint, i == 5);
         ASSERT_TRUE(step.ActionObjectData && step.UITextData && step.DimData && step.AutoScrollData);
         EXPECT_EQ(step.ActionObjectData->Name, table[i].target);
-        if (step.DimData->IsActive) EXPECT_EQ(step.DimData->Name, table[i].target);
+        if (step.DimData->IsActive) {
+            EXPECT_EQ(step.DimData->Name, table[i].target);
+        }
     }
     ASSERT_EQ(box.StepDataList.size(), 9u);
     for (std::size_t i = 0; i < box.StepDataList.size(); ++i) {
@@ -170,7 +173,9 @@ TEST_F(TutorialConfigTest, BallValueKeysReadByNameOrNumberAndOthersAreSkippedWit
     EXPECT_EQ(log.Count("BallPointRewardData key \"7\""), 1);
 
     const std::vector<TutorialCurrencyRewardData>& rewards =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::TutorialConfig>()->GetCurrencyRewardDataList();
+        App::ConfigRepositoryContainer::Instance()
+            .Get<App::ConfigRepositorySlot::TutorialConfig>()
+            ->GetCurrencyRewardDataList();
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0].VCType, "GO");
     EXPECT_EQ(rewards[0].Amount, 100);

@@ -10,6 +10,7 @@
 
 #include "TutorialManagerTestSupport.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
 #include "framework/core/KMissing.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/LobbyManager.h"
@@ -19,7 +20,6 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/storage/SettingsStore.h"
 #include "services/analytics/AnalyticService.h"
-#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
@@ -220,9 +220,10 @@ TEST_F(TutorialManagerTest, ThePartWalksItsStepsToTheMatchAndThenReadiesTheBoxPa
     EXPECT_EQ(Part().State, TutorialPartState::InProgress);
     EXPECT_TRUE(Application::Helpers::TutorialHelper::IsPlayNormalModeStepInProgress(1, "test"))
         << "before any save";
-    if (folders.Stored("Data/Common/Tutorial"))
+    if (folders.Stored("Data/Common/Tutorial")) {
         EXPECT_NE(Saved()["TutorialData"]["PlayNormalModePartData"]["State"], 2)
             << "a start alone is not saved";
+    }
 
     for (int i = 0; i < 7; ++i) tutorial->CompletePlayNormalModePartTutorialStep();
     EXPECT_EQ(heard, (std::vector<std::string>{

@@ -47,20 +47,13 @@ std::optional<TPack> ChoosePack(const std::vector<TPack>& packs, int missingAmou
     return packs.back();
 }
 
-std::optional<int> Grant(const Offer& offer, const std::string& currencyType) {
-    const auto& grants = offer.OfferProductData.VCItems;
-    auto it = grants.find(currencyType);
-    if (it == grants.end()) return std::nullopt;
-    return it->second;
-}
-
 // The module's offers that are switched on and grant the currency at all.
 std::vector<Offer> Candidates(const IPopupHelperSources& sources, Data::OfferType type,
                               const std::string& currencyType) {
     std::vector<Offer> candidates;
     for (Offer& offer : sources.Offers(type)) {
         if (!offer.Offer || !offer.Config || !offer.Config->State) continue;
-        if (!Grant(offer, currencyType)) continue;
+        if (!offer.OfferProductData.Grant(currencyType)) continue;
         candidates.push_back(std::move(offer));
     }
     return candidates;
@@ -69,7 +62,7 @@ std::vector<Offer> Candidates(const IPopupHelperSources& sources, Data::OfferTyp
 const Offer* FirstCovering(const std::vector<Offer>& candidates, int missingAmount,
                            const std::string& currencyType) {
     for (const Offer& offer : candidates)
-        if (*Grant(offer, currencyType) >= missingAmount) return &offer;
+        if (*offer.OfferProductData.Grant(currencyType) >= missingAmount) return &offer;
     return nullptr;
 }
 
@@ -182,8 +175,10 @@ PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurren
     if (!oneTime.empty() && !permanent.empty()) {
         const Offer& lastOneTime = oneTime.back();
         const Offer& lastPermanent = permanent.back();
-        return Pair(*Grant(lastPermanent, currencyType) > *Grant(lastOneTime, currencyType) ? &lastPermanent
-                                                                                            : &lastOneTime);
+        return Pair(*lastPermanent.OfferProductData.Grant(currencyType) >
+                            *lastOneTime.OfferProductData.Grant(currencyType)
+                        ? &lastPermanent
+                        : &lastOneTime);
     }
     if (!oneTime.empty()) return Pair(&oneTime.back());
     if (!permanent.empty()) return Pair(&permanent.back());

@@ -104,7 +104,8 @@ void PopupManager::BuildRegistry() {
                 continue;
             }
             popup->SetName(child->Name());
-            _popupList.push_back({Platform::WeakAny(dynamic_cast<const Platform::Trackable*>(popup)), popup});
+            _popupList.push_back(
+                {Platform::WeakAny(dynamic_cast<const Platform::Trackable*>(popup)), popup, nullptr});
         }
     }
 }
@@ -150,7 +151,7 @@ bool PopupManager::Show(const std::shared_ptr<UI::KPopupConfigData>& configData)
         _popupHistoryList.erase(_popupHistoryList.begin());
     popup->SetPopupConfigData(request);
 
-    PopupEntry entry{Platform::WeakAny(dynamic_cast<const Platform::Trackable*>(popup)), popup};
+    PopupEntry entry{Platform::WeakAny(dynamic_cast<const Platform::Trackable*>(popup)), popup, nullptr};
     _currentPopup = entry;
     entry.hide = std::make_shared<Platform::Subscriptions>();
     entry.hide->Add(popup->OnHideEvent, this,

@@ -55,7 +55,8 @@ class PlayFabCatalogProductsTest : public ::testing::Test {};
 TEST_F(PlayFabCatalogProductsTest, ProductsAreSortedByClassAndPricedByTheirStore) {
     PlayFab::CatalogItem offer = Item("offer_x", "OfferStoreProductData", "RM", 299);
     offer.Bundle.emplace();
-    offer.Bundle->BundledItems = std::vector<std::string>{"StoreRareBox", "StoreRareBox"};
+    // The bundle names the rare box first: its entry stays first, counted twice.
+    offer.Bundle->BundledItems = std::vector<std::string>{"StoreRareBox", "StoreCommonBox", "StoreRareBox"};
     offer.Bundle->BundledVirtualCurrencies = std::map<std::string, std::uint32_t>{{"GO", 500}};
     PlayFab::CatalogItem gold = Item("gold_1", "GoldStoreProductData", "GM", 50);
     gold.Bundle.emplace();
@@ -69,7 +70,8 @@ TEST_F(PlayFabCatalogProductsTest, ProductsAreSortedByClassAndPricedByTheirStore
     EXPECT_EQ(PlayFabDataStore::GoldProducts[0].ProductItemType, "Gold");
     ASSERT_EQ(PlayFabDataStore::BoxProducts.size(), 1u);  // the class is compared exactly
     ASSERT_EQ(PlayFabDataStore::OfferProducts.size(), 1u);
-    EXPECT_EQ(PlayFabDataStore::OfferProducts[0].Items, (std::map<std::string, int>{{"StoreRareBox", 2}}));
+    EXPECT_EQ(PlayFabDataStore::OfferProducts[0].Items,
+              (std::vector<std::pair<std::string, int>>{{"StoreRareBox", 2}, {"StoreCommonBox", 1}}));
     EXPECT_EQ(PlayFabDataStore::OfferProducts[0].VCItems, (std::map<std::string, int>{{"GO", 500}}));
     EXPECT_EQ(PlayFabDataStore::OfferProducts[0].ProductPurchaseType, "RM");
 

@@ -10,9 +10,9 @@
 
 #include "BoxDataTestSupport.h"
 #include "app/AppManagerContainer.h"
+#include "app/timing/DurationManager.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
@@ -53,8 +53,10 @@ protected:
     }
 
     void SetBoxPart(TutorialPartState state) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
-            state;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Tutorial>()
+            ->DataCollection()
+            ->TutorialData.BoxPartData->State = state;
     }
 
     // An app manager container holding only the duration clock.
@@ -137,7 +139,9 @@ TEST_F(BoxDataRepositoryTest, EachInventoryItemBecomesATimedBoxOrIsSkipped) {
         log.Clear();
         Boxes().CreateInventoryBoxItems({c.item});
         EXPECT_TRUE(Collection().DefaultBoxDataList.empty());
-        if (c.warning != nullptr) EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, c.warning));
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, c.warning));
+        }
         if (!c.kept) {
             EXPECT_TRUE(TimedList().empty());
             continue;
@@ -266,7 +270,8 @@ TEST_F(BoxDataRepositoryTest, TheTutorialBoxIsMadeOnceWhileTheBoxPartIsNotComple
 TEST_F(BoxDataRepositoryTest, WithoutTheTutorialsProgressTheTutorialBoxIsLeftAsItIs) {
     App::RepositoryContainer::Instance().Init();
     Boxes().Load();
-    ASSERT_EQ(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection(), nullptr);
+    ASSERT_EQ(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>()->DataCollection(),
+              nullptr);
     log.Clear();
     Boxes().CreateInventoryBoxItems({Item("CommonBox", "a", Timed())});
     EXPECT_EQ(Collection().TutorialBoxData, nullptr);

@@ -105,13 +105,16 @@ TEST_F(ShippedTasksConfigTest, EveryMissionPaysCurrencyFirstAndShowsItsFilter) {
         EXPECT_GE(first->Value, 1);
         EXPECT_TRUE(UnknownBoxes(config->RewardConfigList).empty());
 
-        if (const auto* court = dynamic_cast<const WinMatchOnCourtTaskConfigData*>(config))
+        if (const auto* court = dynamic_cast<const WinMatchOnCourtTaskConfigData*>(config)) {
             EXPECT_EQ(courts.count(court->CourtId), 1u) << court->CourtId;
-        if (const auto* box = dynamic_cast<const OpenSpecificStoreBoxWithGemTaskConfigData*>(config))
+        }
+        if (const auto* box = dynamic_cast<const OpenSpecificStoreBoxWithGemTaskConfigData*>(config)) {
             EXPECT_NE(Boxes().GetDefaultBoxConfigData(box->BoxId), nullptr) << box->BoxId;
-        if (const auto* card = dynamic_cast<const UseSpecificPowerupCardTaskConfigData*>(config))
+        }
+        if (const auto* card = dynamic_cast<const UseSpecificPowerupCardTaskConfigData*>(config)) {
             EXPECT_NE(config->TaskDescription.find(Platform::EnumName(card->PowerUpCardId)),
                       std::string::npos);
+        }
         const bool takesASecond = config->TaskSubType == TaskSubType::WinMatchOnCourt ||
                                   config->TaskSubType == TaskSubType::MakeSpecificShot ||
                                   config->TaskSubType == TaskSubType::EarnStats ||

@@ -77,7 +77,9 @@ TEST_F(TasksDataTest, ALoadReAnchorsTheLoopingStartOnlyWhenItRunsPastTheBigRewar
         const int expected = c.loopingIndex < 0 ? DayNumber() % 7 : c.loopingIndex;
         EXPECT_EQ(Tasks().GetLoopingMissionsGroupIndex(), expected);
         EXPECT_TRUE(Tasks().IsInLoopingMissionGroups());
-        if (c.initialDaysAgo == 2) EXPECT_EQ(Stored().LoopingMissionsStartDate, DateTime::MinValue());
+        if (c.initialDaysAgo == 2) {
+            EXPECT_EQ(Stored().LoopingMissionsStartDate, DateTime::MinValue());
+        }
     }
 }
 

@@ -148,8 +148,9 @@ TEST_F(MaxSdkTest, AShowPlaysTheQueuedOutcomeWithTheAppPausedFromDisplayToJustBe
         const std::string name = std::string(c.rewarded ? "rewarded " : "inter ") +
                                  std::string(EnumName(c.queued.empty() ? MaxAdOutcome::Watch : c.queued[0]));
         EXPECT_EQ(timeline, c.timeline) << name;
-        if (c.length >= 0)
+        if (c.length >= 0) {
             EXPECT_NEAR(hiddenAt - shownAt, c.length + FRAME, 1e-6) << name << ": shown a frame on";
+        }
         EXPECT_FALSE(engine.IsPaused()) << name;
         EXPECT_FALSE(MaxSdk::IsShowing()) << name;
     }

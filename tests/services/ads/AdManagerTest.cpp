@@ -104,8 +104,9 @@ TEST_F(AdManagerTest, ARewardedShowEndsInTheOutcomesCallbacksWithTheAppExitedBef
         EXPECT_EQ(Journaled("EnterApp(ad)"), outcome.entered ? 1 : 0) << "the enter handling runs after it";
         EXPECT_FALSE(ads->OnAdShowing());
         EXPECT_EQ(ads->ActivationState(), outcome.state);
-        if (outcome.exited && name != "show refused after the checks")
+        if (outcome.exited && name != "show refused after the checks") {
             EXPECT_EQ(journal.calls.at(1), "show rewarded ENTER_COURT") << "shown after the exit handling";
+        }
     }
 }
 
@@ -184,8 +185,14 @@ TEST_F(AdManagerTest, TheAudioSwitchesAreOffWhileAnAdvertIsOpenAndComeBackAsThey
 
 TEST_F(AdManagerTest, TheInterstitialGateWantsEnoughCareerMatchesNoNoAdsAndAPlayerWhoIsNotValuable) {
     AdConfig().InterstitialAdsConfig.MatchCount = 5;
-    auto& career = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData;
-    auto& profile = App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData;
+    auto& career = App::RepositoryContainer::Instance()
+                       .Get<App::RepositorySlot::Stats>()
+                       ->DataCollection()
+                       ->StatsData.CareerData;
+    auto& profile = App::RepositoryContainer::Instance()
+                        .Get<App::RepositorySlot::PlayerProfile>()
+                        ->DataCollection()
+                        ->PlayerProfileData;
     struct Case {
         const char* name;
         int matches;
@@ -208,7 +215,9 @@ TEST_F(AdManagerTest, TheInterstitialGateWantsEnoughCareerMatchesNoNoAdsAndAPlay
         NoAds().EndDate = Platform::DateTime::UtcNow().AddHours(1);
         NoAds().IsNoAdsPurchased = c.bought;
         profile.CountryCode = c.valuable ? "DE" : "";
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(c.valuable);
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::PlayerProfile>()
+            ->SetPlayerValuableState(c.valuable);
         EXPECT_EQ(ads->AllowShowInterstitialVideo(), c.allowed);
     }
 
@@ -217,7 +226,8 @@ TEST_F(AdManagerTest, TheInterstitialGateWantsEnoughCareerMatchesNoNoAdsAndAPlay
     NoAds().NoAdsRewardGiven = true;
     NoAds().EndDate = Platform::DateTime::UtcNow().AddSeconds(-1);
     NoAds().IsNoAdsPurchased = false;
-    App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(false);
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(
+        false);
     EXPECT_TRUE(ads->AllowShowInterstitialVideo());
 }
 

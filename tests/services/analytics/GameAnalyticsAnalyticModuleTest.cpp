@@ -73,7 +73,9 @@ TEST_F(GameAnalyticsAnalyticModuleTest, TheSdkStartsOnceAtTheFirstMomentItMay) {
         EXPECT_EQ(module.IsInitialized(), c.startsAfterLogins == 1) << c.name;
         EXPECT_EQ(GameAnalytics::CustomId(), c.customId) << c.name << ": a later login changes nothing";
         EXPECT_EQ(log.Count("InitGameAnalytics - GameAnalytics Initialized!"), c.startsAfterLogins) << c.name;
-        if (c.startsAfterLogins == 1) EXPECT_EQ(GameAnalytics::Build(), "1.4.2") << c.name;
+        if (c.startsAfterLogins == 1) {
+            EXPECT_EQ(GameAnalytics::Build(), "1.4.2") << c.name;
+        }
         EXPECT_EQ(Core::MissingLine::Count(log, "GameAnalyticsAnalyticModule"), 0) << c.name;
     }
 }

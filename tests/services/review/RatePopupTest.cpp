@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ReviewManagerTestSupport.h"
-#include "ui/mvc/MvcFactory.h"
 #include "app/timing/DurationManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "platform/sdk/PlayReview.h"
@@ -22,6 +21,7 @@
 #include "services/presentation/review/RatePopup.h"
 #include "services/presentation/review/RatePopupBallUI.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Testing {
@@ -186,8 +186,9 @@ TEST_F(RatePopupTest, ASubmitIsStoredWhateverTheRatingAndLaunchesTheReviewAboveT
     EXPECT_EQ(log.Count("RatePopup: OnBtnRateClick: Android"), 5);
     EXPECT_EQ(log.Count("RatePopup: RequestFlow: Error: ErrorRequestingFlow"), 2);
     for (const Platform::PlayReviewCall& call : PlayReview::Calls())
-        if (call.Name == PlayReview::LAUNCH_CALL)
+        if (call.Name == PlayReview::LAUNCH_CALL) {
             EXPECT_EQ(call.Error, Platform::ReviewErrorCode::NoError) << "no launch with a used ticket";
+        }
 }
 
 // A later show whose request fails still launches with the ticket the first show got.

@@ -41,7 +41,9 @@ TEST_F(StoreMenuProductPackTest, TheGemCardShowsItsPackAndItsBonusOverTheSmalles
         EXPECT_EQ(Amount(*card), std::make_pair(std::string(c.amount), std::string("Icon_Gem_Bordered_S")));
         EXPECT_EQ(Text(*card, "BtnPurchase/TxtPrice"), c.price);
         EXPECT_EQ(Active(*card, "BonusContainer"), *c.bonus != '\0');
-        if (*c.bonus != '\0') EXPECT_EQ(Text(*card, "BonusContainer/TxtBonusGemPercent"), c.bonus);
+        if (*c.bonus != '\0') {
+            EXPECT_EQ(Text(*card, "BonusContainer/TxtBonusGemPercent"), c.bonus);
+        }
         EXPECT_FALSE(Active(*card, "BestOfferContainer"));
         EXPECT_EQ(Text(*card, "TxtAmount"), "") << "the gem card's own amount text is never written";
     }
@@ -63,7 +65,9 @@ TEST_F(StoreMenuProductPackTest, TheGoldCardMeasuresItsBonusAgainstTheSmallestGo
         EXPECT_EQ(Text(*card, "BtnPurchase/TxtPrice"), c.price)
             << "no currency code: a blank, then the price";
         EXPECT_EQ(Active(*card, "BonusContainer"), *c.bonus != '\0');
-        if (*c.bonus != '\0') EXPECT_EQ(Text(*card, "BonusContainer/TxtBonusGoldPercent"), c.bonus);
+        if (*c.bonus != '\0') {
+            EXPECT_EQ(Text(*card, "BonusContainer/TxtBonusGoldPercent"), c.bonus);
+        }
     }
 }
 

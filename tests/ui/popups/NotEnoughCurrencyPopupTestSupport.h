@@ -15,6 +15,7 @@
 #include "app/ServiceContainer.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "common/MatchType.h"
+#include "common/OfferConfigData.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
@@ -29,7 +30,6 @@
 #include "services/ads/TestAdManager.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/AdManager.h"
-#include "common/OfferConfigData.h"
 #include "store/application/data/OfferDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -155,7 +155,7 @@ protected:
 
     // An offer on sale in the catalogue and among the offer manager's one-time offers.
     std::shared_ptr<Data::OfferConfigData> AddOffer(const std::string& id, const std::string& name,
-                                                    std::map<std::string, int> items,
+                                                    std::vector<std::pair<std::string, int>> items,
                                                     std::map<std::string, int> currencies) {
         auto product = Product<Backend::OfferStoreProductData>(id, "19.99");
         product.Items = std::move(items);

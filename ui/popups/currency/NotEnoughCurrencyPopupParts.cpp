@@ -120,13 +120,6 @@ void DrawBox(const NotEnoughCurrencyOfferParts& parts, const Data::DefaultBoxCon
         parts.ImgOfferBoxInfoFrame->SetColor(Utilities::KRarityColor::GetBoxRarityColor(box.Rarity, false));
 }
 
-// The amount of that currency the offer grants, when it grants it.
-std::optional<int> Grant(const Backend::OfferStoreProductData& product, std::string_view code) {
-    const auto it = product.VCItems.find(std::string(code));
-    if (it == product.VCItems.end()) return std::nullopt;
-    return it->second;
-}
-
 void FillCurrencyLabel(Platform::SceneObject* container, ScalableIconTextUIComponent* label,
                        std::optional<int> amount, const std::string& icon) {
     SetShown(container, amount.has_value());
@@ -176,10 +169,10 @@ std::optional<Data::DefaultBoxConfigData> FillOffer(
     SetText(parts.TxtOfferName, Extensions::KExtensions::ToUpperInvariant(config->Name));
     SetText(parts.TxtOfferValue, fmt::format("x{0} VALUE", config->SaleMultiplierValue));
     SetText(parts.TxtOfferPrice, product->GetLocalizedPriceString());
-    FillCurrencyLabel(parts.GoOfferGemInfoContainer, parts.IconTxtOfferGem, Grant(*product, CurrencyCode::GM),
+    FillCurrencyLabel(parts.GoOfferGemInfoContainer, parts.IconTxtOfferGem, product->Grant(CurrencyCode::GM),
                       GemIcon());
     FillCurrencyLabel(parts.GoOfferGoldInfoContainer, parts.IconTxtOfferGold,
-                      Grant(*product, CurrencyCode::GO), GoldIcon());
+                      product->Grant(CurrencyCode::GO), GoldIcon());
     return box;
 }
 
