@@ -426,7 +426,7 @@ CloudFunctionResult UpdateXp(bool allowed, CloudFunctionContext& context, const 
     if (auto* refusal = std::get_if<CloudFunctionResult>(&read)) return *refusal;
     Contracts::UpdateSeasonPassXp::Reply reply;
     if (std::optional<Pass> pass = OpenPass(context, std::get<SeasonConfig>(read))) {
-        if (!pass->DidReset && AddXp(*pass, request.Xp)) Save(context, *pass);
+        if (AddXp(*pass, request.Xp)) Save(context, *pass);
         reply.SeasonPassUserData = DeviceRecord(*pass);
     }
     return CloudFunctionResult::Success(reply);
@@ -444,7 +444,9 @@ SeasonPassAfterMatch AddWonMatchSeasonXp(CloudFunctionContext& context, int xp) 
     }
     std::optional<Pass> pass = OpenPass(context, std::get<SeasonConfig>(config));
     if (!pass) return {};
-    if (!pass->DidReset && AddXp(*pass, xp)) Save(context, *pass);
+    // A match won in a new season counts in its fresh record; the reply's DidReset has the
+    // client take that record whole.
+    if (AddXp(*pass, xp)) Save(context, *pass);
     return {Record(*pass), pass->DidReset};
 }
 

@@ -15,8 +15,8 @@ class CloudFunctionContext;
 //
 // A call's season is the first of the list with StartDate <= now < EndDate + ExtraDuration;
 // with none the replies carry no record. A record of another season, or none, becomes a fresh
-// record of the call's season (0 XP) and that reply says DidReset, the call changing nothing
-// else. Track states are worked out for every reply: Claimed once claimed; Claimable once the
+// record of the call's season (0 XP) and that reply says DidReset; a skip or a claim then does
+// nothing else (the client counts it failed), a won match's XP goes into the fresh record. Track states are worked out for every reply: Claimed once claimed; Claimable once the
 // tier is complete and the track has rewards; Active on the current tier (the first
 // incomplete one); Locked otherwise. A premium track stays Locked unless the player bought
 // "season_pass_premium" while this season was the call's season (the store's purchase record;

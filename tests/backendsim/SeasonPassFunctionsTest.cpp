@@ -297,7 +297,7 @@ TEST_F(SeasonPassFunctionsTest, ThePremiumTrackOpensOnlyWithAPurchaseRecordedThi
     EXPECT_EQ(record["IsPremium"], false) << "the pass was bought for season 7";
 }
 
-TEST_F(SeasonPassFunctionsTest, TheFirstCallOfANewSeasonStartsOverOnceAndDoesNothingElse) {
+TEST_F(SeasonPassFunctionsTest, TheFirstCallOfANewSeasonStartsItOverOnce) {
     Succeeds(INIT);
     WinMatch();
     Clock::SetManual(SEASON_8_START_MS - 1);
@@ -308,15 +308,15 @@ TEST_F(SeasonPassFunctionsTest, TheFirstCallOfANewSeasonStartsOverOnceAndDoesNot
     Json end = WinMatch();
     EXPECT_EQ(end["DidSeasonPassReset"], true);
     EXPECT_EQ(end["SeasonPassUserData"]["Id"], 8);
-    EXPECT_EQ(Tiers(end["SeasonPassUserData"]), (std::vector<std::vector<int>>{{1, 0, ACTIVE, LOCKED}}))
-        << "the match starts the new record and adds nothing to it";
+    EXPECT_EQ(Tiers(end["SeasonPassUserData"]), (std::vector<std::vector<int>>{{1, 120, ACTIVE, LOCKED}}))
+        << "the match starts the new record and counts in it";
     EXPECT_EQ(end["VirtualCurrency"]["GO"], coins - 25 + 50) << "the match itself is paid";
     EXPECT_EQ(State()["Season"], 8);
-    EXPECT_EQ(State()["Tiers"], Json::array()) << "season 7's tiers are gone";
+    EXPECT_EQ(State()["Tiers"], Json::array({Json::array({1, 120, 0, 0})})) << "season 7's tiers are gone";
     EXPECT_EQ(Succeeds(INIT)["DidReset"], false);
     end = WinMatch();
     EXPECT_EQ(end["DidSeasonPassReset"], false);
-    EXPECT_EQ(Tiers(end["SeasonPassUserData"]), (std::vector<std::vector<int>>{{1, 120, ACTIVE, LOCKED}}));
+    EXPECT_EQ(Tiers(end["SeasonPassUserData"]), (std::vector<std::vector<int>>{{1, 200, CLAIMABLE, LOCKED}}));
 
     // Players without a record: a first skip or claim starts it and does nothing else.
     player = LogIn("device-2");

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "main/GameProcess.h"
@@ -97,13 +99,32 @@ int WorldTourPoints(const GameProcess& game) {
     return -1;
 }
 
-// No skip line names a pass manager, its slot or its repositories.
+// No skip line names a pass manager, its slot or its repositories. A skip line is
+// "[Owner] - Step: A, B (what) is missing, skipped"; its names are compared whole.
 void ExpectNoPassSkip(const GameRun& run) {
-    for (const char* part :
-         {"SeasonPassManager is missing", "DailyPassManager is missing",
-          "SeasonPassDataRepository is missing", "SeasonPassConfigDataRepository is missing",
-          "DailyPassDataRepository is missing", "DailyPassConfigDataRepository is missing"})
-        EXPECT_FALSE(run.Logged(part)) << part << "\n" << run.log;
+    const std::set<std::string> passes = {"SeasonPass",
+                                          "DailyPass",
+                                          "SeasonPassManager",
+                                          "DailyPassManager",
+                                          "SeasonPassDataRepository",
+                                          "SeasonPassConfigDataRepository",
+                                          "DailyPassDataRepository",
+                                          "DailyPassConfigDataRepository",
+                                          "DailyPassAnimationDataRepository"};
+    std::istringstream lines(run.log);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t end = line.find(" is missing, skipped");
+        const std::size_t owner = line.find("] - ");
+        if (end == std::string::npos || owner == std::string::npos || owner > end) continue;
+        const std::size_t step = line.find(": ", owner);
+        if (step == std::string::npos || step > end) continue;
+        std::istringstream names(line.substr(step + 2, end - step - 2));
+        for (std::string name; std::getline(names, name, ',');) {
+            name.erase(0, name.find_first_not_of(' '));
+            name = name.substr(0, name.find(' '));
+            EXPECT_FALSE(passes.contains(name)) << line;
+        }
+    }
 }
 
 // The first object of the dumped tree named `name` under `object`, or null.
