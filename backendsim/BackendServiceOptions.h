@@ -36,6 +36,9 @@ struct BackendServiceOptions {
     // Checks the receipts of real-money purchases. Empty: every receipt is refused, so
     // nothing is granted for a purchase no store vouches for.
     ReceiptVerifier receiptVerifier;
+    // Lets "SeasonPass_UpdateXp_v4" add season pass XP on request (the debug options); off,
+    // season XP comes only from won matches.
+    bool allowSeasonPassXpUpdate = false;
 };
 
 }  // namespace Tessaly::BackendSim

@@ -10,6 +10,7 @@
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
 #include "backendsim/ProfileFunctions.h"
+#include "backendsim/SeasonPassFunctions.h"
 #include "backendsim/StoreFunctions.h"
 
 namespace Tessaly::BackendSim {
@@ -27,6 +28,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddCharacterFunctions(service);
     AddNoAdsFunctions(service);
     AddStoreFunctions(service);
+    AddSeasonPassFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

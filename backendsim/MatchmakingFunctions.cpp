@@ -14,6 +14,7 @@
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
 #include "backendsim/ProfileFunctions.h"
+#include "backendsim/SeasonPassFunctions.h"
 #include "contracts/MatchmakingAllowEnterMatch.h"
 #include "contracts/MatchmakingEndMatch.h"
 #include "contracts/MatchmakingEnterMatch.h"
@@ -44,6 +45,8 @@ struct Court {
     bool ComingSoon = false;
     int RequiredLevel = 0;
     Amount Fee;
+    // Season pass XP of a win.
+    int XpWinValue = 0;
     std::vector<Amount> Currencies;
     std::vector<Amount> Statistics;
     std::vector<std::string> BoxIds;
@@ -97,6 +100,14 @@ std::optional<Court> ReadCourt(const Json& json, const TitleContent& content) {
         if (it == object.end() || it->is_null()) return nullptr;
         return &*it;
     };
+    if (const Json* xp = list(*rewards, "XpRewardConfig")) {
+        if (!xp->is_object()) return std::nullopt;
+        if (xp->contains("XpWinValue")) {
+            std::optional<int> win = whole(*xp, "XpWinValue");
+            if (!win) return std::nullopt;
+            court.XpWinValue = *win;
+        }
+    }
     if (const Json* currencies = list(*rewards, "CurrencyRewardConfigList")) {
         if (!currencies->is_array()) return std::nullopt;
         for (const Json& item : *currencies) {
@@ -291,8 +302,10 @@ std::optional<int> MaxInventoryBoxCount(const CloudFunctionContext& context) {
 // 409 when there is none to use, see UseEntry), and grants the court's currencies and
 // statistics and, unless it was the tutorial match, the box: into a free box slot as a timed
 // box of the court, or, with every slot taken, only named in the reply (GiveBoxRewardSuccess
-// false) and kept as the slot-full drop. Reply: VirtualCurrency (code -> balance), Inventory,
-// ItemId, AddedInstanceId, GiveBoxRewardSuccess, DidSeasonPassReset.
+// false) and kept as the slot-full drop. While the season pass runs, the court's XpWinValue
+// goes into it (AddWonMatchSeasonXp). Reply: VirtualCurrency (code -> balance), Inventory,
+// ItemId, AddedInstanceId, GiveBoxRewardSuccess, SeasonPassUserData (none without a season),
+// DidSeasonPassReset.
 CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
     in.Text("BoxId", true);
@@ -372,6 +385,10 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
     // the earlier one's offer.
     if (!droppedWithoutSlot && context.InternalData(BoxItems::SLOT_FULL_DROP))
         context.SetInternalData(BoxItems::SLOT_FULL_DROP, "{}");
+
+    SeasonPassAfterMatch season = AddWonMatchSeasonXp(context, court.XpWinValue);
+    reply.SeasonPassUserData = std::move(season.Record);
+    reply.DidSeasonPassReset = season.DidReset;
 
     for (const auto& [code, amount] : store.Balances(context.CallerId()))
         reply.VirtualCurrency[code] = amount;

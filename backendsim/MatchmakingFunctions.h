@@ -11,7 +11,7 @@ class CloudFunctionContext;
 // enter a court), "MatchmakingAction_EnterMatch_v2" (checks the level, takes the fee or, after
 // a watched advert, none, and opens the player's one entry) and
 // "MatchmakingAction_EndMatch_v5" (uses up that entry and pays a won match: currencies,
-// leaderboard statistics, the box). The courts, fees and rewards are the server's own title
+// leaderboard statistics, the box, season pass XP). The courts, fees and rewards are the server's own title
 // data "MatchmakingConfig_v2"; the client names only the court, whether it entered by advert,
 // the box it rolled and whether it was the tutorial match.
 void AddMatchmakingFunctions(BackendService& service);

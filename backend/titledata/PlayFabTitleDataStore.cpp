@@ -46,6 +46,16 @@ void DropUnknown(Data::MissionConfigDataContainer& container) {
     }
 }
 
+// A card-pack reward typed "Card" or "Box" names a box content, which is no pack: left out.
+void DropBoxContentPacks(std::vector<PlayFabFreeTVCharacterCardPackRewardConfigData>& packs) {
+    std::erase_if(packs, [](const PlayFabFreeTVCharacterCardPackRewardConfigData& pack) {
+        if (pack.Type != "Card" && pack.Type != "Box") return false;
+        Log::Warning("{0}: Key: FreeTVRewardConfig_v4 - card pack {1} is typed {2}; skipped", OWNER, pack.Id,
+                     pack.Type);
+        return true;
+    });
+}
+
 // Decodes the typed record of a key; false when the key has one and it does not read.
 bool StoreTyped(const std::string& key, const std::string& text, const Json& json) {
     using S = PlayFabTitleDataStore;
@@ -156,6 +166,36 @@ bool StoreTyped(const std::string& key, const std::string& text, const Json& jso
                     Decode<Data::AILevelCourtConfigDataCollection>(key, json));
     if (key == "AIShotConfig_v2")
         return take(S::PlayFabAIShotConfigTitleData, Decode<Data::AIShotConfigDataCollection>(key, json));
+
+    // Daily passes, daily rewards and Free TV.
+    if (key == "DailyPassConfig_v4") {
+        KJsonSerializerSettings settings;
+        AddDailyPassRewardConverter(settings);
+        return take(S::PlayFabDailyPassConfigTitleData,
+                    Decode<PlayFabDailyPassConfigTitleData>(key, json, settings.Options()));
+    }
+    if (key == "DailyRewardsConfig_v3") {
+        KJsonSerializerSettings settings;
+        AddDailyRewardsDayConverter(settings);
+        auto decoded = Decode<PlayFabDailyRewardsConfigTitleData>(key, json, settings.Options());
+        if (!decoded) return false;
+        auto calendar = std::const_pointer_cast<PlayFabDailyRewardsConfigTitleData>(decoded);
+        std::erase_if(calendar->DailyRewardsConfigData.DayRewardConfigList,
+                      [](const auto& day) { return day == nullptr; });
+        S::PlayFabDailyRewardsConfigTitleData = std::move(calendar);
+        return true;
+    }
+    if (key == "FreeTVRewardConfig_v4") {
+        KJsonSerializerSettings settings;
+        AddFreeTVBoxContentConverter(settings);
+        auto decoded = Decode<PlayFabFreeTVRewardConfigTitleData>(key, json, settings.Options());
+        if (!decoded) return false;
+        auto freeTV = std::const_pointer_cast<PlayFabFreeTVRewardConfigTitleData>(decoded);
+        if (freeTV->CharacterCardPackRewardConfigList)
+            DropBoxContentPacks(*freeTV->CharacterCardPackRewardConfigList);
+        S::PlayFabFreeTVRewardConfigTitleData = std::move(freeTV);
+        return true;
+    }
     return true;  // read by its config repository from the JSON value
 }
 
@@ -249,6 +289,11 @@ void PlayFabTitleDataStore::Reset() {
     PlayFabAICardConfigTitleData.reset();
     PlayFabAILevelCourtConfigTitleData.reset();
     PlayFabAIShotConfigTitleData.reset();
+
+    // Daily passes, daily rewards and Free TV.
+    PlayFabDailyPassConfigTitleData.reset();
+    PlayFabDailyRewardsConfigTitleData.reset();
+    PlayFabFreeTVRewardConfigTitleData.reset();
 }
 
 const Platform::Json* PlayFabTitleDataStore::Find(std::string_view key) const {

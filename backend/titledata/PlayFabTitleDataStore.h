@@ -27,6 +27,10 @@
 #include "backend/titledata/PlayFabProfileConfigTitleData.h"
 // Characters, card packs, balls and the opponent.
 #include "backend/titledata/PlayFabCharacterConfigTitleData.h"
+// Daily passes, daily rewards and Free TV.
+#include "backend/titledata/PlayFabDailyPassConfigTitleData.h"
+#include "backend/titledata/PlayFabDailyRewardsConfigTitleData.h"
+#include "backend/titledata/PlayFabFreeTVRewardConfigTitleData.h"
 #include "framework/data/KTitleData.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
@@ -120,6 +124,16 @@ public:
     static inline std::shared_ptr<const Data::AILevelCourtConfigDataCollection>
         PlayFabAILevelCourtConfigTitleData;
     static inline std::shared_ptr<const Data::AIShotConfigDataCollection> PlayFabAIShotConfigTitleData;
+
+    // Daily passes, daily rewards and Free TV.
+    static inline std::shared_ptr<const Backend::PlayFabDailyPassConfigTitleData>
+        PlayFabDailyPassConfigTitleData;
+    // Without the days of no known kind.
+    static inline std::shared_ptr<const Backend::PlayFabDailyRewardsConfigTitleData>
+        PlayFabDailyRewardsConfigTitleData;
+    // Without the card-pack elements typed "Card" or "Box".
+    static inline std::shared_ptr<const Backend::PlayFabFreeTVRewardConfigTitleData>
+        PlayFabFreeTVRewardConfigTitleData;
 
 private:
     std::map<std::string, Platform::Json, std::less<>> _values;

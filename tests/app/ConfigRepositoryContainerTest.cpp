@@ -110,7 +110,7 @@ KData::KTitleDataTable TitleDataFixture() {
         "TutorialBoxConfig": {"Id": "tutorial_box", "BoxType": "Tutorial", "Rarity": "Common", "VCType": "GM"}})"));
     table.Set("DailyPassConfig_v4", Json::parse(R"({
         "DailyPassExtraClaimTime": 120,
-        "DailyPassConfigDataList": [{"DailyPassType": "CasinoRoyale", "TierDataList": [
+        "DailyPassConfigDataList": [{"DailyPassType": "CasinoRoyale", "ActiveDayCount": 2, "TierDataList": [
             {"Id": 1, "TierRequiredValue": 3, "RewardData": {"Type": "GO", "Amount": 40}},
             {"Id": 2, "TierRequiredValue": 6, "RewardData": {"Type": "Box", "Amount": 1, "BoxId": "D1"}}]}]})"));
     table.Set("PowerUpCardConfig", Json::parse(R"({"CardConfigDataList": [
@@ -214,8 +214,11 @@ TEST_F(ConfigRepositoryContainerTest, AllThirtyOneLoadInOrderAndRaiseReadyOnce) 
 
 TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     KData::KTitleDataTable table = TitleDataFixture();
-    // The tasks config reads the title-data store's typed record, as the launch stores it.
-    std::map<std::string, std::string> tasks = {{"TasksConfig_v2", table.Find("TasksConfig_v2")->dump()}};
+    // These configs read the title-data store's typed records, as the launch stores them.
+    std::map<std::string, std::string> tasks;
+    for (const char* key :
+         {"TasksConfig_v2", "DailyPassConfig_v4", "FreeTVRewardConfig_v4", "DailyRewardsConfig_v3"})
+        tasks[key] = table.Find(key)->dump();
     Tessaly::Swishvale::Backend::PlayFabTitleDataStore::Save(&tasks);
     KData::KTitleData::SetSource(&table);
     container.Launch();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DailyRewardsRewardType.h"
 #include "framework/data/KJsonSerializerSettings.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
@@ -14,13 +15,6 @@ namespace Tessaly::Swishvale::Data {
 
 enum class DailyRewardsDayRewardState : int { Available = 0, Locked = 1, Claimed = 2 };
 TESSALY_ENUM_NAMES(DailyRewardsDayRewardState, Available, Locked, Claimed)
-
-enum class DailyRewardsDayRewardType : int { VC = 0, Box = 1, CharacterCardPack = 2 };
-TESSALY_ENUM_NAMES(DailyRewardsDayRewardType, VC, Box, CharacterCardPack)
-
-// The names equal the currency codes "GM" and "GO".
-enum class DailyRewardsCurrencyRewardType : int { GM = 0, GO = 1 };
-TESSALY_ENUM_NAMES(DailyRewardsCurrencyRewardType, GM, GO)
 
 // One day's reward; the concrete class follows Type.
 struct DailyRewardsDayRewardConfigData {
@@ -59,14 +53,5 @@ struct DailyRewardsConfigData {
 
     TESSALY_JSON_FIELDS(TotalDuration, DayRewardConfigList)
 };
-
-// Reads days as the class their "Type" names ("VC", "Box", "CharacterCardPack").
-inline void AddDailyRewardsDayConverter(Tessaly::Data::KJsonSerializerSettings& settings) {
-    settings.AddSubTypeConverter<DailyRewardsDayRewardConfigData>("Type")
-        .Register<DailyRewardsDayCurrencyRewardConfigData>(DailyRewardsDayRewardType::VC)
-        .Register<DailyRewardsDayBoxRewardConfigData>(DailyRewardsDayRewardType::Box)
-        .Register<DailyRewardsDayCharacterCardPackRewardConfigData>(
-            DailyRewardsDayRewardType::CharacterCardPack);
-}
 
 }  // namespace Tessaly::Swishvale::Data

@@ -1,70 +1,136 @@
-#include "framework/data/KTitleDataReader.h"
+#include "backend/titledata/PlayFabTitleDataStore.h"
 #include "freetv/application/data/DailyRewardsConfigDataRepository.h"
 #include "freetv/application/data/FreeTVRewardConfigDataRepository.h"
+#include "platform/core/Log.h"
 
-// The inject hooks of the Free TV and daily-rewards configs.
+// The inject hooks of the Free TV and daily-rewards configs: each copies the title-data
+// store's typed record.
 namespace Tessaly::Swishvale::Data {
 namespace {
 
-using Tessaly::Data::KJsonSerializerSettings;
-using Tessaly::Data::KTitleDataReader;
+using Backend::PlayFabTitleDataStore;
 
-struct FreeTVRewardConfigTitleData {
-    FreeTVGemRewardConfigData GemRewardConfig;
-    FreeTVGoldRewardConfigData GoldRewardConfig;
-    FreeTVCardRewardConfigData CardRewardConfig;
-    FreeTVBoxRewardConfigData BoxRewardConfig;
-    std::optional<std::vector<FreeTVCharacterCardPackRewardConfigData>> CharacterCardPackRewardConfigList;
-    TESSALY_JSON_FIELDS(GemRewardConfig, GoldRewardConfig, CardRewardConfig, BoxRewardConfig,
-                        CharacterCardPackRewardConfigList)
-};
+void LogNoTitleData(const std::string& owner, const char* key) {
+    Platform::Log::Info("[{0}] - OnInjectDataCollection: no title data (Key: {1}); the shipped values stay",
+                        owner, key);
+}
 
-// A plain step with the kind's own Type and Amount.
-std::unique_ptr<FreeTVBoxRewardContent> Plain(const FreeTVBoxRewardContent& source) {
-    auto step = std::make_unique<FreeTVBoxRewardContent>();
-    step->Type = source.Type;
-    step->Amount = source.Amount;
+template <typename TLadder, typename TFrom>
+TLadder CurrencyLadder(const TFrom& from) {
+    TLadder ladder;
+    ladder.RefreshDuration = from.RefreshDuration;
+    ladder.MaxRewardAmount = from.MaxRewardAmount;
+    ladder.RewardOrder = from.RewardOrder;
+    return ladder;
+}
+
+FreeTVCardRewardConfig CardLadder(const Backend::PlayFabFreeTVCardRewardConfig& from) {
+    return {from.RefreshDuration, from.RewardOrder};
+}
+
+// `keepCardRarity` false: a card step becomes plain (a repeatable box keeps only a box's Id).
+std::unique_ptr<FreeTVBoxRewardContent> Step(const Backend::PlayFabFreeTVBoxRewardContent& from,
+                                             bool keepCardRarity) {
+    std::unique_ptr<FreeTVBoxRewardContent> step;
+    if (const auto* box = dynamic_cast<const Backend::PlayFabFreeTVBoxRewardBoxContent*>(&from)) {
+        auto made = std::make_unique<FreeTVBoxRewardBoxContent>();
+        made->Id = box->Id;
+        step = std::move(made);
+    } else if (const auto* card = dynamic_cast<const Backend::PlayFabFreeTVBoxRewardCardContent*>(&from);
+               card != nullptr && keepCardRarity) {
+        auto made = std::make_unique<FreeTVBoxRewardCardContent>();
+        made->Rarity = card->Rarity;
+        step = std::move(made);
+    } else {
+        step = std::make_unique<FreeTVBoxRewardContent>();
+    }
+    step->Type = from.Type;
+    step->Amount = from.Amount;
     return step;
 }
 
-// A repeatable box keeps only a box step's Id; every other step becomes plain.
-void KeepRepeatableSteps(std::vector<std::unique_ptr<FreeTVBoxRewardContent>>& steps) {
-    for (std::unique_ptr<FreeTVBoxRewardContent>& step : steps) {
-        if (step && !dynamic_cast<FreeTVBoxRewardBoxContent*>(step.get())) step = Plain(*step);
+std::vector<std::unique_ptr<FreeTVBoxRewardContent>> Steps(
+    const std::vector<std::unique_ptr<Backend::PlayFabFreeTVBoxRewardContent>>& from, bool keepCardRarity) {
+    std::vector<std::unique_ptr<FreeTVBoxRewardContent>> steps;
+    for (const auto& each : from)
+        if (each != nullptr) steps.push_back(Step(*each, keepCardRarity));
+    return steps;
+}
+
+std::unique_ptr<DailyRewardsDayRewardConfigData> Day(
+    const Backend::PlayFabDailyRewardsDayRewardConfigData& from) {
+    std::unique_ptr<DailyRewardsDayRewardConfigData> day;
+    if (const auto* currency =
+            dynamic_cast<const Backend::PlayFabDailyRewardsDayCurrencyRewardConfigData*>(&from)) {
+        auto made = std::make_unique<DailyRewardsDayCurrencyRewardConfigData>();
+        made->VCType = currency->VCType;
+        day = std::move(made);
+    } else if (const auto* box =
+                   dynamic_cast<const Backend::PlayFabDailyRewardsDayBoxRewardConfigData*>(&from)) {
+        auto made = std::make_unique<DailyRewardsDayBoxRewardConfigData>();
+        made->BoxId = box->BoxId;
+        day = std::move(made);
+    } else if (const auto* pack =
+                   dynamic_cast<const Backend::PlayFabDailyRewardsDayCharacterCardPackRewardConfigData*>(
+                       &from)) {
+        auto made = std::make_unique<DailyRewardsDayCharacterCardPackRewardConfigData>();
+        made->PackId = pack->PackId;
+        day = std::move(made);
+    } else {
+        return nullptr;
     }
+    day->Id = from.Id;
+    day->Type = from.Type;
+    day->IsBigReward = from.IsBigReward;
+    day->Amount = from.Amount;
+    return day;
 }
 
 }  // namespace
 
 void FreeTVRewardConfigDataRepository::OnInjectDataCollection(
     FreeTVRewardConfigDataRepositoryCollection& collection) {
-    KJsonSerializerSettings settings;
-    AddFreeTVBoxContentConverter(settings);
-    KTitleDataReader::Take<FreeTVRewardConfigTitleData>(
-        ClassName(), "FreeTVRewardConfig_v4",
-        [&](FreeTVRewardConfigTitleData& title) {
-            FreeTVRewardConfigData& config = collection.FreeTVRewardConfigData;
-            config.GemRewardConfig = title.GemRewardConfig;
-            config.GoldRewardConfig = title.GoldRewardConfig;
-            config.CardRewardConfig = title.CardRewardConfig;
-            for (FreeTVRepeatableBoxRewardConfigData& box :
-                 title.BoxRewardConfig.RepeatableBoxRewardConfigList) {
-                KeepRepeatableSteps(box.RewardList);
-            }
-            config.BoxRewardConfig = std::move(title.BoxRewardConfig);
-            if (title.CharacterCardPackRewardConfigList) {
-                config.CharacterCardPackRewardConfigList =
-                    std::move(*title.CharacterCardPackRewardConfigList);
-            }
-        },
-        settings.Options());
+    const auto& title = PlayFabTitleDataStore::PlayFabFreeTVRewardConfigTitleData;
+    if (title == nullptr) return LogNoTitleData(ClassName(), "FreeTVRewardConfig_v4");
+    FreeTVRewardConfigData& config = collection.FreeTVRewardConfigData;
+    config.GemRewardConfig = CurrencyLadder<FreeTVGemRewardConfigData>(title->GemRewardConfig);
+    config.GoldRewardConfig = CurrencyLadder<FreeTVGoldRewardConfigData>(title->GoldRewardConfig);
+    config.CardRewardConfig = {CardLadder(title->CardRewardConfig.CommonCardRewardConfig),
+                               CardLadder(title->CardRewardConfig.RareCardRewardConfig),
+                               CardLadder(title->CardRewardConfig.EpicCardRewardConfig)};
+    FreeTVBoxRewardConfigData boxes;
+    for (const auto& from : title->BoxRewardConfig.RepeatableBoxRewardConfigList) {
+        FreeTVRepeatableBoxRewardConfigData& box = boxes.RepeatableBoxRewardConfigList.emplace_back();
+        box.Id = from.Id;
+        box.RequiredAdCount = from.RequiredAdCount;
+        box.RefreshCooldown = from.RefreshCooldown;
+        box.RewardList = Steps(from.RewardList, false);
+    }
+    for (const auto& from : title->BoxRewardConfig.OneTimeBoxRewardConfigList) {
+        FreeTVOneTimeBoxRewardConfigData& box = boxes.OneTimeBoxRewardConfigList.emplace_back();
+        box.Id = from.Id;
+        box.RequiredAdCount = from.RequiredAdCount;
+        box.RewardList = Steps(from.RewardList, true);
+    }
+    config.BoxRewardConfig = std::move(boxes);
+    if (title->CharacterCardPackRewardConfigList) {
+        config.CharacterCardPackRewardConfigList.clear();
+        for (const auto& from : *title->CharacterCardPackRewardConfigList)
+            config.CharacterCardPackRewardConfigList.push_back(
+                {from.Id, from.RefreshDuration, from.RequiredAdCount, from.RewardAmount});
+    }
 }
 
 void DailyRewardsConfigDataRepository::OnInjectDataCollection(
     DailyRewardsConfigDataRepositoryCollection& collection) {
-    KJsonSerializerSettings settings;
-    AddDailyRewardsDayConverter(settings);
-    KTitleDataReader::TakeRecord(ClassName(), "DailyRewardsConfig_v3", collection, settings.Options());
+    const auto& title = PlayFabTitleDataStore::PlayFabDailyRewardsConfigTitleData;
+    if (title == nullptr) return LogNoTitleData(ClassName(), "DailyRewardsConfig_v3");
+    DailyRewardsConfigData& config = collection.DailyRewardsConfigData;
+    config.TotalDuration = title->DailyRewardsConfigData.TotalDuration;
+    config.DayRewardConfigList.clear();
+    for (const auto& from : title->DailyRewardsConfigData.DayRewardConfigList)
+        if (from != nullptr)
+            if (auto day = Day(*from)) config.DayRewardConfigList.push_back(std::move(day));
 }
 
 }  // namespace Tessaly::Swishvale::Data

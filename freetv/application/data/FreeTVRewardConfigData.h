@@ -103,11 +103,4 @@ struct FreeTVRewardConfigData {
                         CharacterCardPackRewardConfigList)
 };
 
-// Reads box-ladder steps as the class their "Type" names ("Card", "Box"); others are plain.
-inline void AddFreeTVBoxContentConverter(Tessaly::Data::KJsonSerializerSettings& settings) {
-    settings.AddSubTypeConverter<FreeTVBoxRewardContent>("Type")
-        .Register<FreeTVBoxRewardCardContent>("Card")
-        .Register<FreeTVBoxRewardBoxContent>("Box");
-}
-
 }  // namespace Tessaly::Swishvale::Data

@@ -17,6 +17,7 @@
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
+#include "passes/application/DailyPassManager.h"
 #include "platform/time/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "services/infrastructure/AudioService.h"
@@ -86,7 +87,11 @@ void GameStateManager::Init() {
     Platform::Time::SetFixedDeltaTime(Config::DEFAULT_FIXED_DELTA_TIME);
     InitTimer();
     _state = GameState::Starting;
-    App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "Init");
+    // The post-match popup animates the daily passes' progress from this snapshot.
+    if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "Init")) {
+        passes->CacheTierUserDataBeforeTheMatch();
+        passes->CacheTierConfigDataBeforeTheMatch();
+    }
 }
 
 void GameStateManager::InitTimer() {
@@ -110,7 +115,10 @@ void GameStateManager::OnEnd() {
     KillTimeTweens();
     Platform::Time::SetTimeScale(Config::DEFAULT_TIME_SCALE);
     Platform::Time::SetFixedDeltaTime(Config::DEFAULT_FIXED_DELTA_TIME);
-    App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "OnEnd");
+    if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>("GameStateManager", "OnEnd")) {
+        passes->ClearCacheTierUserDataBeforeTheMatch();
+        passes->ClearCacheTierConfigDataBeforeTheMatch();
+    }
 }
 
 void GameStateManager::PlayClip(const char* clip) {

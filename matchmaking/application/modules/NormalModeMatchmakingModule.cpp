@@ -28,6 +28,7 @@
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/DailyPassManager.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
@@ -285,7 +286,8 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
 
 void NormalModeMatchmakingModule::DistributeGameData(const Data::GameStatsData& gameStatsData) {
     GiveRewards(gameStatsData);
-    Core::Missing(OWNER, "DistributeGameData", "DailyPassManager (passes)");
+    if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "DistributeGameData"))
+        passes->DistributeGameData(gameStatsData.UsedCardCount);
     Core::Missing(OWNER, "DistributeGameData", "EventsManager (events)");
 }
 

@@ -1,6 +1,5 @@
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 
-#include "framework/core/KMissing.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/core/ProcessReset.h"
 
@@ -9,27 +8,17 @@ namespace {
 
 using Steps = GameEndPopupSteps;
 
-bool Skipped(const char* step, const char* what) {
-    Core::Missing(Steps::OWNER, step, what);
-    return false;
-}
-
-// The steps of the parts not built yet: each condition answers false with its skip line.
-void AddMissingSteps(Steps::StepTable& table) {
+// The screen's own steps, which stand in the table from the start.
+void AddScreenSteps(Steps::StepTable& table) {
     table.Register(
-        Steps::DAILY_PASS_POPUP,
-        [](GameEndView& view) {
-            return Steps::DailyPassHasRoom(view) && Skipped("AllowShowDailyPassPopup", "DailyPassManager");
-        },
-        // The popup's content (the last active pass's current tier against the snapshot
-        // taken before the match) comes from the daily-pass manager.
-        [](GameEndView&) { Skipped("ShowDailyPassPopup", "DailyPassManager"); });
+        Steps::DAILY_PASS_POPUP, [](GameEndView& view) { return view.AllowShowDailyPassPopup(); },
+        [](GameEndView& view) { view.ShowDailyPassPopup(); });
 }
 
 }  // namespace
 
 GameEndPopupSteps::StepTable& GameEndPopupSteps::Table() {
-    static StepTable table{AddMissingSteps};
+    static StepTable table{AddScreenSteps};
     return table;
 }
 

@@ -25,6 +25,8 @@
 #include "matchmaking/presentation/gameend/lastchance/GameEndLastChanceUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
+#include "passes/application/DailyPassManager.h"
+#include "passes/application/DailyPassPopupData.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -230,6 +232,31 @@ void GameEndView::ShowLevelUpPopup() {
         WaitForLevelUpPopupContents();
     }
     // Without the popup nothing would ever call back: the rest follows at once.
+}
+
+bool GameEndView::AllowShowDailyPassPopup() {
+    if (!GameEndPopupSteps::DailyPassHasRoom(*this)) return false;
+    auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "AllowShowDailyPassPopup");
+    if (passes == nullptr) return false;
+    for (Data::DailyPassType type : passes->GetDailyPassActiveTypeList())
+        if (passes->GetDailyPassClaimableRewardCount(type) > 0) return true;
+    return false;
+}
+
+void GameEndView::ShowDailyPassPopup() {
+    auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "ShowDailyPassPopup");
+    if (passes == nullptr) return;
+    auto data = std::make_shared<Data::DailyPassPopupData>();
+    const auto& snapshot = passes->CachedBeforeTheMatchDailyPassTierUserDataList();
+    if (!snapshot.empty()) {
+        data->DailyPassType = snapshot.back().DailyPassType;
+        data->PreviousTierUserData = snapshot.back();
+    }
+    const std::vector<Data::DailyPassType> active = passes->GetDailyPassActiveTypeList();
+    if (!active.empty())
+        if (const Data::DailyPassTierUserData* current = passes->GetCurrentTierUserData(active.back()))
+            data->CurrentTierUserData = *current;
+    if (ShowOrQueuePopup(DAILY_PASS_POPUP, data, true)) CountShownPopup();
 }
 
 bool GameEndView::PlayerLevelledUp() const {

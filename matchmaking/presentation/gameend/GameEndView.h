@@ -117,6 +117,10 @@ public:
     // Box tutorial. A shown popup counts and makes the rest wait for its contents.
     bool AllowShowLevelUpPopup();
     void ShowLevelUpPopup();
+    // The daily-pass step: after the Box tutorial, with room for a popup, while an active pass
+    // has a completed, unclaimed tier. The popup animates from the pre-match snapshot.
+    bool AllowShowDailyPassPopup();
+    void ShowDailyPassPopup();
 
     // --- last-chance offer for a won box without a slot ---
     // Shows it for the app state's dropped box and the mode record's court.

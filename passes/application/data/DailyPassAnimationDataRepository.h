@@ -34,8 +34,16 @@ class DailyPassAnimationDataRepository
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // A record of that cycle for the config's kind, one unplayed entry per config tier.
+    static DailyPassAnimationData CreateDailyPassAnimationData(int id, const DailyPassConfigData& config);
+    // A fresh record takes the place of every record of the config's kind, at the end; saved.
+    void ResetDailyPassAnimationData(int id, const DailyPassConfigData* config);
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // One record per pass record of the daily pass repository (which loads first), in its
+    // order: the stored record of the kind as it is, else a fresh one of cycle 1; saved.
+    void OnInjectDataCollection(DailyPassAnimationDataRepositoryCollection& collection) override;
 };
 
 }  // namespace Tessaly::Swishvale::Data

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/BoxRarity.h"
+#include "common/DailyPassType.h"
 #include "framework/data/KJsonSerializerSettings.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
@@ -12,14 +13,8 @@
 // The daily passes' configuration records.
 namespace Tessaly::Swishvale::Data {
 
-enum class DailyPassType : int { WorldTour = 0, CasinoRoyale = 1, GOAT = 2 };
-TESSALY_ENUM_NAMES(DailyPassType, WorldTour, CasinoRoyale, GOAT)
-
 enum class DailyPassState : int { Inactive = 0, Active = 1, Claimable = 2, Locked = 3 };
 TESSALY_ENUM_NAMES(DailyPassState, Inactive, Active, Claimable, Locked)
-
-enum class DailyPassTierRewardType : int { GM = 0, GO = 1, Box = 2 };
-TESSALY_ENUM_NAMES(DailyPassTierRewardType, GM, GO, Box)
 
 enum class DailyPassTierRewardState : int { Available = 0, Locked = 1, Claimed = 2 };
 TESSALY_ENUM_NAMES(DailyPassTierRewardState, Available, Locked, Claimed)
@@ -69,13 +64,5 @@ struct DailyPassConfigData {
     std::vector<DailyPassTierConfigData> TierDataList;
     TESSALY_JSON_FIELDS(DailyPassType, UnlockLevel, ActiveDayCount, InactiveDayCount, TierDataList)
 };
-
-// Reads tier rewards as the class their "Type" names ("GM", "GO", "Box").
-inline void AddDailyPassRewardConverter(Tessaly::Data::KJsonSerializerSettings& settings) {
-    settings.AddSubTypeConverter<DailyPassTierRewardConfigData>("Type")
-        .Register<DailyPassTierGemRewardConfigData>(DailyPassTierRewardType::GM)
-        .Register<DailyPassTierGoldRewardConfigData>(DailyPassTierRewardType::GO)
-        .Register<DailyPassTierBoxRewardConfigData>(DailyPassTierRewardType::Box);
-}
 
 }  // namespace Tessaly::Swishvale::Data

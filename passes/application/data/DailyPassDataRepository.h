@@ -18,7 +18,7 @@ struct DailyPassTierUserData {
     TESSALY_JSON_FIELDS(Id, Value, IsCompleted, IsRewardClaimed)
 };
 
-// The player's record of one pass; its config is found by DailyPassType.
+// The player's record of one pass.
 struct DailyPassUserData {
     // The cycle number (1 for the first cycle after registering; 0 when never assigned).
     int Id = 0;
@@ -30,6 +30,8 @@ struct DailyPassUserData {
     Platform::DateTime EndDate;
     // The smallest date-time until the first window was computed.
     Platform::DateTime InitialDate;
+    // The pass's configuration, owned by the config repository; not stored, linked at every load.
+    const DailyPassConfigData* Config = nullptr;
     TESSALY_JSON_FIELDS(Id, DailyPassType, TierUserDataList, State, EndDate, InitialDate)
 };
 
@@ -48,8 +50,18 @@ class DailyPassDataRepository : public Tessaly::Data::KRepositorySingle<DailyPas
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // A fresh record of that cycle for the pass (zero progress, default dates) takes the place
+    // of every record of its kind, at the end of the list; saved. Nothing without a config.
+    void ResetDailyPassUserData(int id, const DailyPassConfigData* config);
+    // A record of no cycle yet (0) with one fresh tier per config tier.
+    static DailyPassUserData CreateDailyPassUserData(int id, const DailyPassConfigData& config);
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // One record per configured pass, in config order: a stored record of the kind keeps its
+    // cycle, dates and, position by position, its tiers' progress (a completed tier holds its
+    // requirement); kinds no longer configured are dropped. Not saved.
+    void OnInjectDataCollection(DailyPassDataRepositoryCollection& collection) override;
 };
 
 }  // namespace Tessaly::Swishvale::Data
