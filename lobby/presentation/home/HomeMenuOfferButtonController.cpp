@@ -1,0 +1,38 @@
+#include "lobby/presentation/home/HomeMenuOfferButtonController.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/Need.h"
+#include "app/NoConnectionView.h"
+#include "app/ServiceContainer.h"
+#include "platform/core/Log.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+constexpr const char* OWNER = "HomeMenuOfferButtonController";
+}
+
+void HomeMenuOfferButtonController::OnAddEvents() {
+    if (HomeMenuOfferButtonView* view = View())
+        _subscriptions.Add(view->OnBtnMegaDealClickedEvent, this,
+                           &HomeMenuOfferButtonController::OnBtnMegaDealClickedHeard);
+}
+
+void HomeMenuOfferButtonController::OnRemoveEvents() {
+    _subscriptions.Clear();
+}
+
+void HomeMenuOfferButtonController::OnBtnMegaDealClicked() {
+    constexpr const char* STEP = "OnBtnMegaDealClicked";
+    namespace Analytics = Infrastructure::Services::Analytics;
+    if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(BUTTON_NAME));
+    if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
+    if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
+    App::Need<App::AppManagerSlot::Offer>(OWNER, STEP);
+    Platform::Log::Info(OFFERS_NOT_INITIALIZED);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby
