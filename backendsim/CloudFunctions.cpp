@@ -9,6 +9,7 @@
 #include "backendsim/FreeBoxFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
+#include "backendsim/OfferFunctions.h"
 #include "backendsim/ProfileFunctions.h"
 #include "backendsim/StoreFunctions.h"
 
@@ -27,6 +28,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddCharacterFunctions(service);
     AddNoAdsFunctions(service);
     AddStoreFunctions(service);
+    AddOfferFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim
