@@ -1,5 +1,7 @@
 #include "lobby/presentation/home/HomeMenuOfferButtonController.h"
 
+#include <memory>
+
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
@@ -8,6 +10,11 @@
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "store/application/OfferHelper.h"
+#include "store/application/OfferManager.h"
+#include "store/application/data/OfferPopupData.h"
+#include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -31,8 +38,19 @@ void HomeMenuOfferButtonController::OnBtnMegaDealClicked() {
         firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(BUTTON_NAME));
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
-    App::Need<App::AppManagerSlot::Offer>(OWNER, STEP);
-    Platform::Log::Info(OFFERS_NOT_INITIALIZED);
+    const auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, STEP);
+    if (offers == nullptr || !offers->Initialized()) return Platform::Log::Info(OFFERS_NOT_INITIALIZED);
+    for (const Data::PermanentOfferData& offer :
+         Application::Helpers::OfferHelper::CreatePermanentOfferDataListFromDynamic(
+             offers->GetOfferDataList(Data::OfferType::Permanent))) {
+        if (offer.Config.AssetType != Data::OfferAssetType::MegaDeal) continue;
+        auto data = std::make_shared<Data::MegaDealOfferPopupData>();
+        data->PermanentOfferData = offer;
+        Application::Helpers::PopupHelper::ShowOrAddToQueue(
+            Application::Managers::PopupManager::CreatePopupConfigData(Data::MegaDealOfferPopupData::POPUP,
+                                                                       data, true));
+        return;
+    }
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

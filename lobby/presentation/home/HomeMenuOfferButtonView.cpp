@@ -10,6 +10,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
+#include "store/application/OfferManager.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -63,7 +64,9 @@ void HomeMenuOfferButtonView::OnAddEvents() {
             if (HomeMenuOfferButtonView* view = self.Get()) view->OnBtnOfferClicked();
         });
     }
-    App::Need<App::AppManagerSlot::Offer>(OWNER, "OnAddEvents");
+    if (auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "OnAddEvents"))
+        _subscriptions.Add(offers->OnGetUserOfferDataRequestSuccessEvent, this,
+                           [this](Core::KEventSender, const auto&) { InitOffer(); });
 }
 
 void HomeMenuOfferButtonView::OnRemoveEvents() {

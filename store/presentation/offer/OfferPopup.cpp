@@ -9,7 +9,6 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxContainsInfoUI.h"
 #include "boxes/presentation/BoxTexts.h"
@@ -24,6 +23,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "store/application/OfferManager.h"
 #include "store/presentation/offer/OfferPopupBoxContainsUI.h"
 #include "store/presentation/offer/OfferPopupBoxTitleInfoUI.h"
 #include "store/presentation/offer/OfferPopupParts.h"
@@ -42,20 +42,20 @@ namespace {
 
 namespace Parts = OfferPopupParts;
 
-const Data::OfferConfigData& ConfigOf(const Data::DailyOfferPopupData& data) {
-    return data.OneTimeOfferData.Config;
+const Data::OfferData& OfferOf(const Data::DailyOfferPopupData& data) {
+    return data.OneTimeOfferData;
 }
-const Data::OfferConfigData& ConfigOf(const Data::StarterOfferPopupData& data) {
-    return data.OneTimeOfferData.Config;
+const Data::OfferData& OfferOf(const Data::StarterOfferPopupData& data) {
+    return data.OneTimeOfferData;
 }
-const Data::OfferConfigData& ConfigOf(const Data::SuperDealOfferPopupData& data) {
-    return data.PermanentOfferData.Config;
+const Data::OfferData& OfferOf(const Data::SuperDealOfferPopupData& data) {
+    return data.PermanentOfferData;
 }
-const Data::OfferConfigData& ConfigOf(const Data::MegaDealOfferPopupData& data) {
-    return data.PermanentOfferData.Config;
+const Data::OfferData& OfferOf(const Data::MegaDealOfferPopupData& data) {
+    return data.PermanentOfferData;
 }
-const Data::OfferConfigData& ConfigOf(const Data::ChestDealOfferPopupData& data) {
-    return data.PermanentOfferData.Config;
+const Data::OfferData& OfferOf(const Data::ChestDealOfferPopupData& data) {
+    return data.PermanentOfferData;
 }
 
 void SetText(Platform::Text* text, const std::string& value) {
@@ -83,17 +83,20 @@ void OfferPopup<TData>::OnShow() {
 }
 
 template <typename TData>
+const Data::OfferData* OfferPopup<TData>::Offer() const {
+    return this->Data() ? &OfferOf(*this->Data()) : nullptr;
+}
+
+template <typename TData>
 const Data::OfferConfigData* OfferPopup<TData>::Config() const {
-    return this->Data() ? &ConfigOf(*this->Data()) : nullptr;
+    const Data::OfferData* offer = Offer();
+    return offer != nullptr ? offer->BaseConfig() : nullptr;
 }
 
 template <typename TData>
 const Backend::OfferStoreProductData* OfferPopup<TData>::Product() const {
-    const Data::OfferConfigData* config = Config();
-    if (config == nullptr) return nullptr;
-    const auto& products = Backend::PlayFabDataStore::OfferProducts;
-    const auto it = std::ranges::find(products, config->Id, &Backend::OfferStoreProductData::ProductId);
-    return it == products.end() ? nullptr : &*it;
+    const Data::OfferData* offer = Offer();
+    return offer != nullptr ? offer->OfferProductData() : nullptr;
 }
 
 template <typename TData>
@@ -175,7 +178,14 @@ void OfferPopup<TData>::OnBtnPurchaseClick() {
         Platform::Log::Warning("[{0}] - OnBtnPurchaseClick: no store product to buy", Owner());
         return;
     }
-    App::Need<App::AppManagerSlot::Offer>(Owner(), "OnBtnPurchaseClick");
+    Application::Managers::OfferPurchaseRequestData request;
+    request.ProductId = product->ProductId;
+    request.ProductType = product->ProductType;
+    request.ProductPurchaseType = product->ProductPurchaseType;
+    request.Price = product->Price;
+    request.OfferType = PurchaseOfferType();
+    if (auto* offers = App::Need<App::AppManagerSlot::Offer>(Owner(), "OnBtnPurchaseClick"))
+        offers->PurchaseOffer(request);
 }
 
 template <typename TData>
@@ -261,7 +271,12 @@ void DailyOfferPopup::InitOwnContent() {
 void DailyOfferPopup::OnAddEvents() {
     OfferPopup::OnAddEvents();
     _timerSubscriptions.Clear();
-    App::Need<App::AppManagerSlot::Offer>(POPUP_NAME, "OnAddEvents");
+    if (auto* offers = App::Need<App::AppManagerSlot::Offer>(POPUP_NAME, "OnAddEvents")) {
+        // The end is computed again each time, so the countdown always aims at the next midnight.
+        auto again = [this](Core::KEventSender, const auto&) { InitTimer(); };
+        _timerSubscriptions.Add(offers->OnOfferTimerStartedEvent, this, again);
+        _timerSubscriptions.Add(offers->OnOfferTimerTickEvent, this, again);
+    }
 }
 
 void DailyOfferPopup::OnRemoveEvents() {

@@ -9,7 +9,7 @@
 #include "framework/core/KViewTemplate.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
-#include "store/presentation/offer/OfferPopupData.h"
+#include "store/application/data/OfferPopupData.h"
 #include "ui/popups/KPopup.h"
 
 namespace Tessaly::Platform {
@@ -109,6 +109,7 @@ protected:
     const Data::OfferConfigData* Config() const;
     // The catalogue's record of the offer's product; nullptr while the catalogue lacks it.
     const Backend::OfferStoreProductData* Product() const;
+    const Data::OfferData* Offer() const;
 
     SceneReferences _references;
     std::optional<Data::DefaultBoxConfigData> _boxConfigData;
@@ -119,7 +120,7 @@ protected:
 class DailyOfferPopup : public OfferPopup<Data::DailyOfferPopupData> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "DailyOfferPopup"
-    static constexpr const char* POPUP_NAME = "DailyOfferPopup";
+    static constexpr const char* POPUP_NAME = Data::DailyOfferPopupData::POPUP;
 
     // The end of the current daily offer, UTC.
     const Platform::DateTime& EndDate() const { return _endDate; }
@@ -142,7 +143,7 @@ private:
 class StarterOfferPopup : public OfferPopup<Data::StarterOfferPopupData> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "StarterOfferPopup"
-    static constexpr const char* POPUP_NAME = "StarterOfferPopup";
+    static constexpr const char* POPUP_NAME = Data::StarterOfferPopupData::POPUP;
 
 protected:
     const char* Owner() const override { return POPUP_NAME; }
@@ -154,7 +155,7 @@ protected:
 class SuperDealOfferPopup : public OfferPopup<Data::SuperDealOfferPopupData> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "SuperDealOfferPopup"
-    static constexpr const char* POPUP_NAME = "SuperDealOfferPopup";
+    static constexpr const char* POPUP_NAME = Data::SuperDealOfferPopupData::POPUP;
 
 protected:
     const char* Owner() const override { return POPUP_NAME; }
@@ -167,7 +168,7 @@ protected:
 class MegaDealOfferPopup : public OfferPopup<Data::MegaDealOfferPopupData> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "MegaDealOfferPopup"
-    static constexpr const char* POPUP_NAME = "MegaDealOfferPopup";
+    static constexpr const char* POPUP_NAME = Data::MegaDealOfferPopupData::POPUP;
 
 protected:
     const char* Owner() const override { return POPUP_NAME; }
@@ -180,7 +181,7 @@ protected:
 class ChestDealOfferPopup : public OfferPopup<Data::ChestDealOfferPopupData> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "ChestDealOfferPopup"
-    static constexpr const char* POPUP_NAME = "ChestDealOfferPopup";
+    static constexpr const char* POPUP_NAME = Data::ChestDealOfferPopupData::POPUP;
 
 protected:
     void OnShow() override;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "backend/data/PlayFabDataStore.h"
 #include "backend/products/ProductItemType.h"
@@ -63,10 +64,21 @@ protected:
         return offer;
     }
 
+    // The popup's record holding the offer.
+    template <typename TData, typename TOffer>
+    static std::shared_ptr<TData> DataOf(TOffer offer) {
+        auto data = std::make_shared<TData>();
+        if constexpr (std::is_same_v<TOffer, Data::OneTimeOfferData>)
+            data->OneTimeOfferData = std::move(offer);
+        else
+            data->PermanentOfferData = std::move(offer);
+        return data;
+    }
+
     template <typename TData, typename TOffer>
     void Open(const char* popup, TOffer offer) {
         Popups().Show(Application::Managers::PopupManager::CreatePopupConfigData(
-            popup, std::make_shared<TData>(std::move(offer)), true));
+            popup, DataOf<TData>(std::move(offer)), true));
         Run(Tessaly::UI::PopupFrame::SHOW_LENGTH + FRAME);
     }
 
