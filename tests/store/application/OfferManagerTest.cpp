@@ -48,7 +48,7 @@ TEST_F(OfferTest, TheLaunchCountsAnAppStartStartsTheTimerAndAsksForTheOffersOnce
 TEST_F(OfferTest, AFailedAnswerShowsTheErrorPopupAndNothingElse) {
     InLobby(LobbyMenu::Home);
     OfferFile().RemainingGameOpenCountToShowPopup = 1;
-    AnswerNext("Fail", 500, Platform::Json::object());
+    AnswerFail(500);
     LaunchOffers();
     EXPECT_TRUE(IsOpen("ErrorPopup"));
     EXPECT_FALSE(offers->Initialized());
@@ -59,9 +59,6 @@ TEST_F(OfferTest, AFailedAnswerShowsTheErrorPopupAndNothingElse) {
 
 TEST_F(OfferTest, AnUnansweredRequestLeavesTheOffersOffForTheRun) {
     AnswerGroup({Entry("offer_starter")}, {});
-    service->RegisterFunction(GET, [](BackendSim::CloudFunctionContext&, const Platform::Json&) {
-        return BackendSim::CloudFunctionResult::Fail(BackendSim::CloudFunctionStatus::SERVER_ERROR, "down");
-    });
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);
     LaunchOffers();
     Run(60.0);
@@ -338,6 +335,11 @@ protected:
         AnswerGroup({Entry("offer_starter")}, {Entry("offer_super_deal")});
         LaunchOffers();
     }
+    // A product bought through the purchase manager, ended as the store service ends it.
+    void Buy(const char* id, const char* purchaseType, int price) {
+        purchase->PurchaseProduct(id, KStoreProductType::Consumable, purchaseType, price);
+        store->PurchaseSuccess(id, "");
+    }
     void PurchaseOffer(const char* id, int price, OfferType type) {
         offers->PurchaseOffer({id, KStoreProductType::Consumable, "RM", price, type});
     }
@@ -376,7 +378,7 @@ TEST_F(OfferPurchaseTest, ARefusedOfferPurchaseClearsTheFlagSoALaterPurchaseMark
 
 TEST_F(OfferPurchaseTest, AFailedAnswerShowsTheErrorPopupAndKeepsTheGroup) {
     PurchaseOffer("offer_starter", 299, OfferType::OneTime);
-    AnswerNext("Fail", 403, Platform::Json::object());
+    AnswerFail(403);
     store->PurchaseSuccess("offer_starter", "T-2");
     Run(0.3);
     EXPECT_TRUE(IsOpen("ErrorPopup"));
@@ -385,9 +387,6 @@ TEST_F(OfferPurchaseTest, AFailedAnswerShowsTheErrorPopupAndKeepsTheGroup) {
 }
 
 TEST_F(OfferPurchaseTest, AnUpdateThatNeverArrivesStillRaisesTheCallbackAndKeepsTheOffer) {
-    service->RegisterFunction(UPDATE, [](BackendSim::CloudFunctionContext&, const Platform::Json&) {
-        return BackendSim::CloudFunctionResult::Success();
-    });
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);
     offers->RequestUpdateOfferState(OfferType::OneTime, Data::OfferState::Purchased, "offer_starter");
     Run(60.0);

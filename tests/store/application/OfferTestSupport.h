@@ -60,9 +60,20 @@ protected:
                  {{"OneTimeOfferDataList", Platform::Json(oneTime)},
                   {"PermanentOfferDataList", Platform::Json(permanent)}}}};
     }
-    // The next offer function is answered with this group.
+    // Both offer functions answer with this group from now on.
     void AnswerGroup(std::vector<Platform::Json> oneTime, std::vector<Platform::Json> permanent) {
-        AnswerNext("Success", 200, Group(std::move(oneTime), std::move(permanent)));
+        const Platform::Json group = Group(std::move(oneTime), std::move(permanent));
+        for (const char* function : {GET, UPDATE})
+            service->RegisterFunction(function, [group](BackendSim::CloudFunctionContext&, const Platform::Json&) {
+                return BackendSim::CloudFunctionResult::Success(group);
+            });
+    }
+    // Both offer functions answer with a Fail of that code from now on.
+    void AnswerFail(int statusCode) {
+        for (const char* function : {GET, UPDATE})
+            service->RegisterFunction(function, [statusCode](BackendSim::CloudFunctionContext&, const Platform::Json&) {
+                return BackendSim::CloudFunctionResult::Fail(statusCode, "refused");
+            });
     }
 
     // The managers made, built, begun and registered as the launch does, the popups in place,
@@ -85,6 +96,11 @@ protected:
         managers->Launch();
         launched = true;
         purchase = managers->Get<Slot::Purchase>();
+        purchase->OnPurchaseSuccessEvent.Add(
+            [this](Core::KEventSender, const Application::Managers::PurchaseSuccessEventArgs& e) {
+                succeeded.push_back(e.ProductId);
+            });
+        purchase->OnPurchaseFailedEvent.Add([this](Core::KEventSender, const Core::KEventArgs&) { ++failed; });
 
         Platform::SceneObject* container = Platform::SceneObject::Create("PopupContainer");
         auto& factory = Mvc::MvcFactory::Instance();
