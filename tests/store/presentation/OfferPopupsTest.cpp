@@ -15,6 +15,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "store/application/OfferManager.h"
 #include "store/presentation/OfferPopupTestSupport.h"
 #include "store/presentation/offer/OfferPopupBoxContainsUI.h"
 #include "store/presentation/offer/OfferPopupBoxTitleInfoUI.h"
@@ -294,6 +295,62 @@ TEST_F(OfferPopupsTest, TheHideButtonClosesThePopup) {
     hide->Object().Get<Platform::Button>()->Click();
     Run(0.5);
     EXPECT_FALSE(IsOpen(DailyOfferPopup::POPUP_NAME));
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Testing
+
+namespace Tessaly::Swishvale::Testing {
+namespace {
+
+// With the offer manager in its slot: the purchase button hands the offer's product to it,
+// and the daily countdown follows its timer.
+class OfferPopupsWithManagerTest : public OfferPopupTest {
+protected:
+    void SetUp() override {
+        OfferPopupTest::SetUp();
+        if (IsSkipped()) return;
+        managers->Set<App::AppManagerSlot::Offer>(std::make_unique<Application::Managers::OfferManager>());
+        offers = managers->Get<App::AppManagerSlot::Offer>();
+        StoreService::STORE_INITIALIZED = true;
+    }
+    Application::Managers::OfferManager* offers = nullptr;
+};
+
+TEST_F(OfferPopupsWithManagerTest, ThePurchaseButtonBuysTheOffersProductAndThePopupStaysOpen) {
+    auto& product = SellOffer("offer_starter", "2.99", "USD", {{"StoreRareBox", 1}});
+    product.Price = 299;
+    Open<Data::StarterOfferPopupData>(
+        Store::StarterOfferPopup::POPUP_NAME,
+        Offer<Data::OneTimeOfferData>("offer_starter", "Starter Pack", 5, Data::OfferAssetType::Starter));
+    starter->References().BtnPurchase->Object().Get<Platform::Button>()->Click();
+    Run(0.3);
+    ASSERT_EQ(store->Module().purchases.size(), 1u);
+    EXPECT_EQ(store->Module().purchases[0].ProductId, "offer_starter");
+    EXPECT_EQ(store->Module().purchases[0].ProductPurchaseType, "RM");
+    EXPECT_TRUE(IsOpen(Store::StarterOfferPopup::POPUP_NAME));
+}
+
+TEST_F(OfferPopupsWithManagerTest, EveryTickOfTheOfferTimerCountsTheDailyOfferDown) {
+    SellOffer("offer_daily", "1.99", "USD", {{"StoreRareBox", 1}});
+    Platform::Clock::SetManual(UtcMs(2026, 3, 14, 23, 59, 28));
+    Open<Data::DailyOfferPopupData>(
+        DailyOfferPopup::POPUP_NAME,
+        Offer<Data::OneTimeOfferData>("offer_daily", "Daily Deal", 3, Data::OfferAssetType::Daily));
+    Platform::Clock::SetManual(UtcMs(2026, 3, 14, 23, 59, 30));
+    EXPECT_NE(TextOf(daily->References().TxtTimer), "30s");
+    offers->OnOfferTimerTickEvent.Raise(offers, {});
+    EXPECT_EQ(TextOf(daily->References().TxtTimer), "30s");
+    // Past midnight the countdown aims at the next one.
+    Platform::Clock::SetManual(UtcMs(2026, 3, 15, 0, 0, 1));
+    offers->OnOfferTimerStartedEvent.Raise(offers, {});
+    EXPECT_EQ(TextOf(daily->References().TxtTimer), "23h 59m 59s");
+    // Hidden, it listens no more.
+    Popups().HideAll();
+    Run(0.5);
+    Platform::Clock::SetManual(UtcMs(2026, 3, 15, 0, 0, 5));
+    offers->OnOfferTimerTickEvent.Raise(offers, {});
+    EXPECT_EQ(TextOf(daily->References().TxtTimer), "23h 59m 59s");
 }
 
 }  // namespace
