@@ -28,6 +28,7 @@ class TasksManager;
 class DailyPassManager;
 class MatchmakingManager;
 class NoAdsManager;
+class OfferManager;
 class ReviewManager;
 class SkAdNetworkManager;
 class TutorialManager;
@@ -120,6 +121,7 @@ TESSALY_SLOT(AppManagerSlot::Duration, false, Application::Managers::DurationMan
 TESSALY_SLOT(AppManagerSlot::Box, false, Application::Managers::BoxManager)
 TESSALY_SLOT(AppManagerSlot::Matchmaking, false, Application::Managers::MatchmakingManager)
 TESSALY_SLOT(AppManagerSlot::NoAds, false, Application::Managers::NoAdsManager)
+TESSALY_SLOT(AppManagerSlot::Offer, false, Application::Managers::OfferManager)
 TESSALY_SLOT(AppManagerSlot::SkAdNetwork, false, Application::Managers::SkAdNetworkManager)
 TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialManager)
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)

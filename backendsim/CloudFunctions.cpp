@@ -9,6 +9,7 @@
 #include "backendsim/FreeBoxFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
+#include "backendsim/OfferFunctions.h"
 #include "backendsim/ProfileFunctions.h"
 #include "backendsim/SeasonPassFunctions.h"
 #include "backendsim/StoreFunctions.h"
@@ -29,6 +30,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddNoAdsFunctions(service);
     AddStoreFunctions(service);
     AddSeasonPassFunctions(service);
+    AddOfferFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -19,14 +19,6 @@ void AddMissingSteps(Steps::StepTable& table) {
         Steps::FORCE_DAILY_REWARDS_POPUP,
         [] { return Skipped("AllowForceDailyRewardsPopup", "DailyRewardsManager"); },
         [] { Skipped("ShowDailyRewardsPopup", "DailyRewardsManager"); });
-    table.Register(
-        Steps::OFFER_POPUP, [] { return Skipped("AllowShowOfferPopup", "OfferManager"); },
-        [] {
-            if (Skipped("InitialOfferPopupShown", "OfferManager"))
-                Skipped("ShowOfferPopup", "OfferManager");
-            else
-                Skipped("ShowInitialOfferPopup", "OfferManager");
-        });
     // No condition of its own here: the season pass tests its rule itself.
     table.Register(
         Steps::SEASON_PASS_REMINDER_POPUP, [] { return true; },

@@ -17,8 +17,6 @@ using Swishvale::Infrastructure::Backend::PlayFabCommandManager;
 
 // Sent by the game, answered by the backend with a 404 Fail for now.
 const std::set<std::string> UNSERVED = {
-    "OfferAction_GetUserOfferData_v2",
-    "OfferAction_UpdateOfferState_v2",
     "FreeTVReward_GetRewardData_v3",
     "FreeTVReward_GiveReward_v3",
     "FreeTVReward_GiveBoxReward_v3",

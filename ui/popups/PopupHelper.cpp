@@ -156,7 +156,9 @@ PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurren
     int missingCurrencyAmount, const std::string& currencyType) {
     const IPopupHelperSources* sources = Sources();
     if (sources == nullptr) {
-        App::Need<App::AppManagerSlot::Offer>("PopupHelper", "GetOfferAndConfigDataForNotEnoughCurrency");
+        // The offer manager hands itself over as it registers; until then it counts as missing.
+        Core::Missing("PopupHelper", "GetOfferAndConfigDataForNotEnoughCurrency",
+                      App::SlotContainer<App::AppManagerSlot>::Name(App::AppManagerSlot::Offer));
         return {};
     }
     const std::vector<Offer> oneTime = Candidates(*sources, Data::OfferType::OneTime, currencyType);

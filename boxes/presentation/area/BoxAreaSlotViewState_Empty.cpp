@@ -5,17 +5,24 @@
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/AnalyticService.h"
+#include "services/analytics/FirebaseAnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+#include "store/application/OfferManager.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
 constexpr const char* OWNER = "BoxAreaSlotViewState_Empty";
 constexpr const char* STEP = "OnBtnEmptySlotClicked";
+namespace Analytics = Infrastructure::Services::Analytics;
 }  // namespace
 
 void BoxAreaSlotViewState_Empty::SetSceneReferences(UI::Controls::KButton* btnEmptyBoxSlot) {
@@ -34,10 +41,12 @@ void BoxAreaSlotViewState_Empty::OnHide() {
 void BoxAreaSlotViewState_Empty::OnBtnEmptySlotClicked() {
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
-    // The offer manager never counts as initialised while it is not built; once it is, the tap
-    // sends "Menu_Button_Click" ("Box_Slot_Empty") and opens the lobby's store.
-    App::Need<App::AppManagerSlot::Offer>(OWNER, STEP);
-    Platform::Log::Info(OFFERS_NOT_INITIALIZED);
+    const auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, STEP);
+    if (offers == nullptr || !offers->Initialized()) return Platform::Log::Info(OFFERS_NOT_INITIALIZED);
+    if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(
+            Analytics::FirebaseAnalyticHelper::ButtonBoxSlotEmpty));
+    if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, STEP)) lobby->ShowStore();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -9,9 +9,9 @@
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/presentation/home/HomeMenuOfferButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -19,15 +19,17 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 constexpr const char* OWNER = "HomeMenuController";
 
-// The inner triplets that are not built, in creation order, without the box and play areas.
+// The inner triplets that are not built, in creation order, without the box area, the offer
+// button and the play area.
 constexpr const char* UNBUILT_TRIPLETS =
-    "HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
+    "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
     "HomeMenuEventsButtonController, "
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
@@ -36,7 +38,7 @@ constexpr const char* UNBUILT_TRIPLETS =
 // data, the equipped character and whether the daily-rewards button may show (it stays
 // hidden without its manager).
 constexpr const char* MAIN_SCREEN_PARTS =
-    "HomeMenuSeasonPassButtonController, HomeMenuOfferButtonController, "
+    "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
     "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, SeasonPassManager, "
     "DailyRewardsManager";
@@ -60,7 +62,7 @@ void HomeMenuController::OnInit() {
 }
 
 void HomeMenuController::InitializeInnerMVCs() {
-    // The box area comes first, the play area tenth; only these two are made.
+    // The box area comes first, the offer button third, the play area tenth; only these are made.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
@@ -69,6 +71,8 @@ void HomeMenuController::InitializeInnerMVCs() {
     }
     _boxAreaController = factory.CreateController<Lobby::BoxAreaController>(
         boxArea, view != nullptr ? view->BoxAreaView() : nullptr);
+    _offerButtonController = factory.CreateController<Lobby::HomeMenuOfferButtonController>(
+        factory.CreateModel<HomeMenuOfferButtonModel>(), view != nullptr ? view->OfferButtonView() : nullptr);
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
@@ -80,6 +84,7 @@ void HomeMenuController::OnDeInit() {
 
 void HomeMenuController::DeInitializeInnerMVCs() {
     if (_boxAreaController) _boxAreaController->DeInit();
+    if (_offerButtonController) _offerButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
 }
@@ -113,6 +118,7 @@ void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuCha
 
 void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_boxAreaController) _boxAreaController->Hide();
+    if (_offerButtonController) _offerButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (mainContainer) {
         HomeMenuView* view = View();
@@ -150,6 +156,7 @@ void HomeMenuController::ShowMainScreen() {
     if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
         main->SetActive(true);
     if (_boxAreaController) _boxAreaController->Show();
+    if (_offerButtonController) _offerButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
 }
 

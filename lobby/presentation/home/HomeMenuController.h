@@ -18,6 +18,7 @@ struct NoAdsRewardEndClaimedEventArgs;
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaController;
+class HomeMenuOfferButtonController;
 class PlayAreaMenuController;
 
 // The Home tab: shows exactly the screen the lobby's HomeMenu names, on every show and every
@@ -26,7 +27,7 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area and the play area are built: each step that would
+// character and events menus) the box area, the offer button and the play area are built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
@@ -35,6 +36,9 @@ public:
 
     Lobby::BoxAreaController* BoxAreaController() const { return _boxAreaController.get(); }
     Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
+    Lobby::HomeMenuOfferButtonController* OfferButtonController() const {
+        return _offerButtonController.get();
+    }
 
     // Shows the Home content of the lobby manager's HomeMenu after hiding all of it.
     void InitHomeMenuState();
@@ -71,6 +75,7 @@ private:
 
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
+    std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
     Platform::Subscriptions _subscriptions;
 };
 

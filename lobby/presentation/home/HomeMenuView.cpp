@@ -1,6 +1,7 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -15,6 +16,7 @@ constexpr const char* OWNER = "HomeMenuView";
 void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _mainContainer = r.MainContainer;
     _boxAreaView = r.BoxAreaView;
+    _offerButtonView = r.OfferButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
 }
 

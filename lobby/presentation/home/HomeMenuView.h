@@ -14,10 +14,12 @@ class SceneObject;
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaView;
+class HomeMenuOfferButtonView;
 class PlayAreaMenuView;
 
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
-// lobby's backdrop, the box slots ("BoxAreaView") across its middle) and the sub-screens its
+// lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
+// ("HomeMenuOfferButtonView") at its lower right) and the sub-screens its
 // controller shows one at a time. Of the sub-screens only the play area ("PlayAreaMenuView")
 // is built; the feature buttons of the main screen and the leaderboard, season-pass,
 // character and events menus have no view here yet. Its own show, hide and event hooks do
@@ -30,6 +32,7 @@ public:
     struct SceneReferences {
         Platform::SceneObject* MainContainer = nullptr;
         Lobby::BoxAreaView* BoxAreaView = nullptr;
+        Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
     };
     // --- scene references, set by the template ---
@@ -37,6 +40,7 @@ public:
 
     Platform::SceneObject* MainContainer() const { return _mainContainer.Get(); }
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
+    Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
@@ -52,6 +56,7 @@ protected:
 private:
     Platform::Weak<Platform::SceneObject> _mainContainer;
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
+    Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
 };
 

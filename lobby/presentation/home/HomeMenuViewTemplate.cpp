@@ -1,6 +1,7 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "platform/scene/SceneObject.h"
@@ -65,6 +66,7 @@ void BuildHomeMenuView(SceneObject& root) {
                             .color = Palette::ORANGE});
     r.BoxAreaView = Mvc::MvcFactory::Instance().PlaceView<BoxAreaView>(main);
     if (r.BoxAreaView) r.BoxAreaView->Object().SetActive(false);
+    r.OfferButtonView = Mvc::MvcFactory::Instance().PlaceView<HomeMenuOfferButtonView>(main);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);

@@ -32,6 +32,7 @@
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
+#include "store/application/OfferManager.h"
 #include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 
@@ -236,7 +237,8 @@ void NormalModeMatchmakingModule::StartMatchmaking(const std::string& courtId) {
     App::AppStateManager* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, "StartMatchmaking");
     if (appState != nullptr) appState->OnStartMatchmaking(record);
 
-    App::Need<App::AppManagerSlot::Offer>(OWNER, "UpdateOfferPopupCounter");
+    if (auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "UpdateOfferPopupCounter"))
+        offers->UpdateOfferPopupCounter();
     Helpers::CourtHelper::SetNormalModeTargetCourtId(court->Id);
 
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();

@@ -1,4 +1,10 @@
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "backend/titledata/PlayFabTitleDataStore.h"
 #include "framework/data/KTitleDataReader.h"
+#include "platform/core/Log.h"
 #include "store/application/data/OfferConfigDataRepository.h"
 #include "store/application/data/StoreConfigDataRepository.h"
 
@@ -8,48 +14,74 @@ namespace {
 
 using Tessaly::Data::KTitleDataReader;
 
-struct OfferConfigTitleData {
-    std::vector<std::string> OfferTypePriority;
-    int RemainingGameOpenCountToShowPopup = 0;
-    // Each offer is read as the record its "Type" chooses.
-    std::vector<Platform::Json> OfferConfigList;
-    TESSALY_JSON_FIELDS(OfferTypePriority, RemainingGameOpenCountToShowPopup, OfferConfigList)
-};
-
+// The fields every offer configuration shares; an AssetType that does not parse is Starter.
 template <typename T>
-void Append(const std::string& owner, const Platform::Json& json, std::vector<T>& list) {
-    if (auto offer = KTitleDataReader::Read<T>(owner, "OfferConfig_v2.OfferConfigList", json)) {
-        list.push_back(std::move(*offer));
-    }
+T Converted(const Backend::PlayFabOfferConfigData& from, OfferType type) {
+    T config;
+    config.Id = from.Id;
+    config.Name = from.Name;
+    config.State = from.State;
+    config.Type = type;
+    config.AssetType =
+        Platform::EnumFromName<OfferAssetType>(from.AssetType).value_or(OfferAssetType::Starter);
+    config.SaleMultiplierValue = from.SaleMultiplierValue;
+    config.RequiredGameCountToShowPopup = from.RequiredGameCountToShowPopup;
+    return config;
 }
 
 }  // namespace
 
 void OfferConfigDataRepository::OnInjectDataCollection(OfferConfigDataRepositoryCollection& collection) {
-    const std::string owner = ClassName();
-    KTitleDataReader::Take<OfferConfigTitleData>(owner, "OfferConfig_v2", [&](OfferConfigTitleData& title) {
-        collection.OfferTypePriority.clear();
-        for (const std::string& name : title.OfferTypePriority) {
-            if (auto type = Platform::EnumFromName<OfferType>(name))
-                collection.OfferTypePriority.push_back(*type);
-        }
-        collection.RemainingGameOpenCountToShowPopup = title.RemainingGameOpenCountToShowPopup;
-        collection.OneTimeOfferConfigList.clear();
-        collection.PermanentOfferConfigList.clear();
-        collection.LimitedOfferConfigList.clear();
-        for (const Platform::Json& offer : title.OfferConfigList) {
-            const Platform::Json* type = KTitleDataReader::Member(offer, "Type");
-            const std::string name =
-                type != nullptr && type->is_string() ? type->get<std::string>() : std::string();
-            if (name == "OneTime") {
-                Append(owner, offer, collection.OneTimeOfferConfigList);
-            } else if (name == "Permanent") {
-                Append(owner, offer, collection.PermanentOfferConfigList);
-            } else if (name == "Limited") {
-                Append(owner, offer, collection.LimitedOfferConfigList);
+    const auto& title = Backend::PlayFabTitleDataStore::PlayFabOfferConfigTitleData;
+    if (title == nullptr) {
+        Platform::Log::Info(
+            "[{0}] - OnInjectDataCollection: no title data (Key: OfferConfig_v2); the shipped values stay",
+            ClassName());
+        return;
+    }
+    collection.OfferTypePriority.clear();
+    for (const std::string& name : title->OfferTypePriority) {
+        if (auto type = Platform::EnumFromName<OfferType>(name))
+            collection.OfferTypePriority.push_back(*type);
+    }
+    collection.RemainingGameOpenCountToShowPopup = title->RemainingGameOpenCountToShowPopup;
+    collection.OneTimeOfferConfigList.clear();
+    collection.PermanentOfferConfigList.clear();
+    collection.LimitedOfferConfigList.clear();
+    for (const auto& offer : title->OfferConfigList) {
+        if (offer == nullptr) continue;
+        // A Type that does not parse skips the offer; LimitedOneTime enters no list.
+        const std::optional<OfferType> type = Platform::EnumFromName<OfferType>(offer->Type);
+        if (!type) continue;
+        switch (*type) {
+            case OfferType::OneTime:
+                collection.OneTimeOfferConfigList.push_back(Converted<OfferConfigData>(*offer, *type));
+                break;
+            case OfferType::Permanent: {
+                auto config = Converted<PermanentOfferConfigData>(*offer, *type);
+                if (const auto* permanent =
+                        dynamic_cast<const Backend::PlayFabPermanentOfferConfigData*>(offer.get()))
+                    config.RequiredAlternateGameCountToShowPopup =
+                        permanent->RequiredAlternateGameCountToShowPopup;
+                collection.PermanentOfferConfigList.push_back(std::move(config));
+                break;
             }
+            case OfferType::Limited: {
+                LimitedOfferConfigData config;
+                config.Id = offer->Id;
+                config.Name = offer->Name;
+                config.State = offer->State;
+                config.Type = *type;
+                if (const auto* limited =
+                        dynamic_cast<const Backend::PlayFabLimitedOfferConfigData*>(offer.get()))
+                    config.Duration = limited->Duration;
+                collection.LimitedOfferConfigList.push_back(std::move(config));
+                break;
+            }
+            case OfferType::LimitedOneTime:
+                break;
         }
-    });
+    }
 }
 
 void StoreConfigDataRepository::OnInjectDataCollection(StoreConfigDataCollection& collection) {

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/widgets/Button.h"
+#include "store/application/OfferManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -53,10 +54,14 @@ void GameEndScreenBoxSlotState_Empty::OnBtnEmptySlotClicked() {
             "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Store is not Initialized!!");
         return;
     }
-    // The offer manager is not built: it never counts as initialised.
-    App::Need<App::AppManagerSlot::Offer>(OWNER, "OnBtnEmptySlotClicked");
-    Platform::Log::Info(
-        "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Offers are not Initialized!!");
+    const auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "OnBtnEmptySlotClicked");
+    if (offers == nullptr || !offers->Initialized()) {
+        Platform::Log::Info(
+            "GameEndScreenBoxSlotState_Empty: OnBtnEmptySlotClicked: Return: Offers are not Initialized!!");
+        return;
+    }
+    if (auto* menus = App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnBtnEmptySlotClicked"))
+        menus->ChangeGameEndMenu(Application::Managers::GameEndMenu::Store, false);
 }
 
 // --- Locked ---
