@@ -56,7 +56,9 @@ struct GemStoreProductData : KStoreProductData {
 // each id (the popups title them in that order), and currencies by code with their amounts
 // (the catalogue gives those as an object, which has no order).
 struct OfferStoreProductData : KStoreProductData {
-    std::vector<std::pair<std::string, int>> Items;
+    using ItemList = std::vector<std::pair<std::string, int>>;
+
+    ItemList Items;
     std::map<std::string, int> VCItems;
 
     // Counts one more of `itemId`: its entry grows, or a new entry goes last.

@@ -65,13 +65,6 @@ void SetShown(Platform::SceneObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
-// The amount of that code among the offer's bonus currencies, none without one.
-std::optional<int> BonusOf(const Backend::OfferStoreProductData& product, std::string_view code) {
-    const auto it = product.VCItems.find(std::string(code));
-    if (it == product.VCItems.end()) return std::nullopt;
-    return it->second;
-}
-
 }  // namespace
 
 template <typename TData>
@@ -124,9 +117,9 @@ void OfferPopup<TData>::InitContent() {
             product != nullptr ? Parts::NonDiscountPriceText(*product, multiplier) : std::string());
 
     const std::optional<int> gems =
-        product != nullptr ? BonusOf(*product, Common::CurrencyCode::GM) : std::nullopt;
+        product != nullptr ? product->Grant(Common::CurrencyCode::GM) : std::nullopt;
     const std::optional<int> gold =
-        product != nullptr ? BonusOf(*product, Common::CurrencyCode::GO) : std::nullopt;
+        product != nullptr ? product->Grant(Common::CurrencyCode::GO) : std::nullopt;
     SetShown(_references.BonusGemContainer, gems.has_value());
     if (gems) SetText(_references.TxtBonusGem, fmt::format("{0}", *gems));
     SetShown(_references.BonusGoldContainer, gold.has_value());

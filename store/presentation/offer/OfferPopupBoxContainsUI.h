@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
-#include <string>
-
+#include "common/KStoreProductData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 
@@ -13,8 +11,8 @@ class Text;
 namespace Tessaly::Swishvale::Store {
 
 struct OfferPopupBoxContainsUIData : Core::Behaviours::KBehaviourData {
-    // Item id -> count, as the offer product lists them.
-    std::map<std::string, int> BoxIdList;
+    // Item ids with their counts, as the offer product lists them.
+    Backend::OfferStoreProductData::ItemList BoxIdList;
 };
 
 // What all the boxes of a chest deal hold at most together: cards, gold and gems, each box's
