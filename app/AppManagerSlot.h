@@ -25,6 +25,7 @@ class PurchaseManager;
 class RewardManager;
 class StatsManager;
 class TasksManager;
+class SeasonPassManager;
 class MatchmakingManager;
 class NoAdsManager;
 class ReviewManager;
@@ -124,5 +125,6 @@ TESSALY_SLOT(AppManagerSlot::Tutorial, false, Application::Managers::TutorialMan
 TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterManager)
 TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager)
 TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
+TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -27,6 +27,8 @@
 #include "backend/titledata/PlayFabProfileConfigTitleData.h"
 // Characters, card packs, balls and the opponent.
 #include "backend/titledata/PlayFabCharacterConfigTitleData.h"
+// The season pass.
+#include "backend/titledata/PlayFabSeasonPassConfigTitleData.h"
 #include "framework/data/KTitleData.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
@@ -120,6 +122,11 @@ public:
     static inline std::shared_ptr<const Data::AILevelCourtConfigDataCollection>
         PlayFabAILevelCourtConfigTitleData;
     static inline std::shared_ptr<const Data::AIShotConfigDataCollection> PlayFabAIShotConfigTitleData;
+
+    // The season pass. Rewards that read as no kind are kept as plain records for the config
+    // to leave out; empty elements are dropped.
+    static inline std::shared_ptr<const Backend::PlayFabSeasonPassConfigTitleData>
+        PlayFabSeasonPassConfigTitleData;
 
 private:
     std::map<std::string, Platform::Json, std::less<>> _values;
