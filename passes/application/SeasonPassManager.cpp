@@ -6,9 +6,9 @@
 #include "app/AppController.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppManagerSlot.h"
+#include "app/ConfigRepositoryContainer.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
-#include "app/ConfigRepositoryContainer.h"
 #include "app/timing/DurationManager.h"
 #include "backend/commands/PFC_ClaimTierReward.h"
 #include "backend/commands/PFC_InitPlayerSeasonPassData.h"
@@ -23,6 +23,7 @@
 #include "lobby/application/LobbySceneDataStore.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/RewardManager.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
 #include "passes/application/SeasonPassPopupData.h"
 #include "passes/application/data/SeasonPassConfigDataRepository.h"
 #include "passes/application/data/SeasonPassDataRepository.h"
@@ -51,7 +52,8 @@ using Platform::Log;
 constexpr const char* OWNER = "SeasonPassManager";
 
 void AddLine(std::vector<GrantVirtualCurrencyRewardRequestData>& lines, const std::string& code, int amount) {
-    auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.VirtualCurrency == code; });
+    auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.VirtualCurrency == code; });
     if (line != lines.end())
         line->Amount += amount;
     else
@@ -79,6 +81,18 @@ SeasonPassManager::~SeasonPassManager() = default;
 
 // --- life cycle ---
 
+void SeasonPassManager::OnBuild() {
+    using Steps = Lobby::LobbyStartUpSteps;
+    // No condition of its own: the reminder tests its rule itself.
+    Steps::Table().Register(
+        Steps::SEASON_PASS_REMINDER_POPUP, [] { return true; },
+        [] {
+            if (auto* season =
+                    App::Need<App::AppManagerSlot::SeasonPass>(Steps::OWNER, "ShowSeasonPassReminderPopup"))
+                season->ShowSeasonPassReminderPopup();
+        });
+}
+
 void SeasonPassManager::OnBegin() {
     _cachedTierRewardBoxIdList.clear();
     _cachedTierRewardBoxContentList.clear();
@@ -97,10 +111,13 @@ void SeasonPassManager::OnRegister() {
         _subscriptions.Add(popups->OnHideAllPopupEvent, this, &SeasonPassManager::OnAllPopupsHidden);
     }
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnRegister"))
-        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this, &SeasonPassManager::OnDurationTicked);
+        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
+                           &SeasonPassManager::OnDurationTicked);
 }
 
-void SeasonPassManager::OnUnRegister() { _subscriptions.Clear(); }
+void SeasonPassManager::OnUnRegister() {
+    _subscriptions.Clear();
+}
 
 // --- the record ---
 
@@ -108,7 +125,8 @@ Data::SeasonPassUserData* SeasonPassManager::SeasonPassUserData() const {
     auto* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::SeasonPass>();
     Data::SeasonPassDataRepositoryCollection* collection =
         repository != nullptr ? repository->DataCollection() : nullptr;
-    return collection != nullptr && collection->SeasonPassUserData ? &*collection->SeasonPassUserData : nullptr;
+    return collection != nullptr && collection->SeasonPassUserData ? &*collection->SeasonPassUserData
+                                                                   : nullptr;
 }
 
 const Data::SeasonPassConfigData* SeasonPassManager::SeasonPassConfigData() const {
@@ -122,7 +140,8 @@ int SeasonPassManager::SeasonPassUnlockLevel() const {
 }
 
 void SeasonPassManager::InjectSeasonPassUserData(const Contracts::SeasonPassPlayerData* data, bool didReset) {
-    if (auto* repository = App::NeedLoaded<App::RepositorySlot::SeasonPass>(OWNER, "InjectSeasonPassUserData"))
+    if (auto* repository =
+            App::NeedLoaded<App::RepositorySlot::SeasonPass>(OWNER, "InjectSeasonPassUserData"))
         repository->InjectSeasonPassUserData(data, didReset);
     IsSeasonPassInitialized = true;
     if (didReset)
@@ -148,9 +167,8 @@ void SeasonPassManager::OnRequestSuccess_InitPlayerSeasonPassData(const InitRepl
     if (reply.Status == Backend::PFCommandResponseState::Fail)
         return Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
     const bool didReset = reply.Data && reply.Data->DidReset;
-    InjectSeasonPassUserData(reply.Data && reply.Data->SeasonPassUserData ? &*reply.Data->SeasonPassUserData
-                                                                          : nullptr,
-                             didReset);
+    InjectSeasonPassUserData(
+        reply.Data && reply.Data->SeasonPassUserData ? &*reply.Data->SeasonPassUserData : nullptr, didReset);
     if (didReset)
         Log::Info("{0}: OnRequestSuccess_InitPlayerSeasonPassData: DidReset: {1}", OWNER, didReset);
     else
@@ -165,15 +183,17 @@ void SeasonPassManager::OnRequestFail_InitPlayerSeasonPassData(const Platform::B
 
 void SeasonPassManager::RequestCommand_SeasonPassAction_PurchaseSeasonPassTier() {
     if (!IsSeasonPassInitialized) {
-        Log::Info("{0}: RequestCommand_SeasonPassAction_PurchaseSeasonPassTier: IsSeasonPassInitialized: {1} - "
-                  "Return!",
-                  OWNER, IsSeasonPassInitialized);
+        Log::Info(
+            "{0}: RequestCommand_SeasonPassAction_PurchaseSeasonPassTier: IsSeasonPassInitialized: {1} - "
+            "Return!",
+            OWNER, IsSeasonPassInitialized);
         return;
     }
     KExtensions::Raise(OnSeasonPassMenuOverlayRequestedEvent, this);
     auto* command = Backend::Command<Backend::PFC_PurchaseSeasonPassTier>();
     if (command == nullptr) {
-        Core::Missing(OWNER, "RequestCommand_SeasonPassAction_PurchaseSeasonPassTier", "PFC_PurchaseSeasonPassTier");
+        Core::Missing(OWNER, "RequestCommand_SeasonPassAction_PurchaseSeasonPassTier",
+                      "PFC_PurchaseSeasonPassTier");
         KExtensions::Raise(OnSeasonPassTierSkipFailedEvent, this);
         return;
     }
@@ -188,7 +208,8 @@ void SeasonPassManager::OnRequestSuccess_PurchaseSeasonPassTier(const SkipReply&
         KExtensions::Raise(OnSeasonPassTierSkipFailedEvent, this);
         return;
     }
-    if (auto* currency = App::Need<App::AppManagerSlot::Currency>(OWNER, "OnRequestSuccess_PurchaseSeasonPassTier"))
+    if (auto* currency =
+            App::Need<App::AppManagerSlot::Currency>(OWNER, "OnRequestSuccess_PurchaseSeasonPassTier"))
         currency->UpdateGem(reply.Data->RemainingGem);
     InjectSeasonPassUserData(reply.Data->SeasonPassUserData ? &*reply.Data->SeasonPassUserData : nullptr,
                              reply.Data->DidReset);
@@ -197,7 +218,8 @@ void SeasonPassManager::OnRequestSuccess_PurchaseSeasonPassTier(const SkipReply&
         KExtensions::Raise(OnSeasonPassTierSkipFailedEvent, this);
         return;
     }
-    KExtensions::Raise(OnSeasonPassTierSkipSucceededEvent, this, SeasonPassTierSkipSuccessEventArgs(reply.Data->TierId));
+    KExtensions::Raise(OnSeasonPassTierSkipSucceededEvent, this,
+                       SeasonPassTierSkipSuccessEventArgs(reply.Data->TierId));
 }
 
 void SeasonPassManager::OnRequestFail_PurchaseSeasonPassTier(const Platform::BackendError& error) {
@@ -209,13 +231,14 @@ void SeasonPassManager::OnRequestFail_PurchaseSeasonPassTier(const Platform::Bac
 
 void SeasonPassManager::RequestCommand_SeasonPassAction_ClaimTierReward(int tierId, bool isPremium) {
     if (!IsSeasonPassInitialized) {
-        Log::Info("{0}: RequestCommand_SeasonPassAction_ClaimTierReward: IsSeasonPassInitialized: {1} - Return!",
-                  OWNER, IsSeasonPassInitialized);
+        Log::Info(
+            "{0}: RequestCommand_SeasonPassAction_ClaimTierReward: IsSeasonPassInitialized: {1} - Return!",
+            OWNER, IsSeasonPassInitialized);
         return;
     }
     if (_isClaimRequestSent) {
-        Log::Info("{0}: RequestCommand_SeasonPassAction_ClaimTierReward: IsClaimRequestSent: {1} - Return!", OWNER,
-                  _isClaimRequestSent);
+        Log::Info("{0}: RequestCommand_SeasonPassAction_ClaimTierReward: IsClaimRequestSent: {1} - Return!",
+                  OWNER, _isClaimRequestSent);
         return;
     }
     _isClaimRequestSent = true;
@@ -295,7 +318,8 @@ void SeasonPassManager::GiveSeasonPassRewards(const Data::SeasonPassTierRewardCo
                 AddLine(lines, "GO", reward->Amount);
                 break;
             case SeasonPassTierRewardType::Card: {
-                const auto* card = dynamic_cast<const Data::SeasonPassTierCardRewardConfigData*>(reward.get());
+                const auto* card =
+                    dynamic_cast<const Data::SeasonPassTierCardRewardConfigData*>(reward.get());
                 if (card == nullptr) break;
                 _cachedTierRewardCardRarity = card->Rarity;
                 std::vector<Common::CardId> eligible;
@@ -307,8 +331,9 @@ void SeasonPassManager::GiveSeasonPassRewards(const Data::SeasonPassTierRewardCo
                 }
                 // No card of that rarity is open at the player's level: nothing to draw.
                 if (eligible.empty()) {
-                    Log::Warning("[{0}] - GiveSeasonPassRewards: no card of rarity {1} to draw; reward {2} skipped",
-                                 OWNER, Platform::EnumName(card->Rarity), card->Id);
+                    Log::Warning(
+                        "[{0}] - GiveSeasonPassRewards: no card of rarity {1} to draw; reward {2} skipped",
+                        OWNER, Platform::EnumName(card->Rarity), card->Id);
                     break;
                 }
                 for (int i = 0; i < card->Amount; ++i) {
@@ -326,8 +351,8 @@ void SeasonPassManager::GiveSeasonPassRewards(const Data::SeasonPassTierRewardCo
                 if (box == nullptr || boxes == nullptr) break;
                 // The roll needs the box's configuration; without it the box is left out.
                 if (boxes->GetDefaultBoxConfigData(box->BoxId) == nullptr) {
-                    Log::Warning("[{0}] - GiveSeasonPassRewards: box {1} has no box configuration; skipped", OWNER,
-                                 box->BoxId);
+                    Log::Warning("[{0}] - GiveSeasonPassRewards: box {1} has no box configuration; skipped",
+                                 OWNER, box->BoxId);
                     break;
                 }
                 Data::BoxRewardContent content = boxes->GetDefaultBoxRewardContents(box->BoxId);
@@ -375,8 +400,8 @@ void SeasonPassManager::SendGrant(std::vector<GrantVirtualCurrencyRewardRequestD
     _outcomesDuringRequest.clear();
 }
 
-void SeasonPassManager::OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender,
-                                                               const GrantVirtualCurrencyRequestEventArgs& e) {
+void SeasonPassManager::OnGrantVirtualCurrencyRequestSucceeded(
+    Core::KEventSender, const GrantVirtualCurrencyRequestEventArgs& e) {
     if (_requestingGrant) _outcomesDuringRequest.emplace_back(e.Ticket, true);
     if (!_grantTicket || e.Ticket != *_grantTicket) return;
     _grantTicket.reset();
@@ -425,10 +450,10 @@ void SeasonPassManager::GiveCachedRewards() {
     if (HasBoxReward()) {
         std::vector<Data::BoxRewardPopupDataContent> entries;
         if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "GiveCachedRewards"))
-            for (std::size_t i = 0; i < _cachedTierRewardBoxIdList.size() && i < _cachedTierRewardBoxContentList.size();
-                 ++i)
-                entries.push_back(
-                    {_cachedTierRewardBoxIdList[i], boxes->CalculateBoxRewards(_cachedTierRewardBoxContentList[i])});
+            for (std::size_t i = 0;
+                 i < _cachedTierRewardBoxIdList.size() && i < _cachedTierRewardBoxContentList.size(); ++i)
+                entries.push_back({_cachedTierRewardBoxIdList[i],
+                                   boxes->CalculateBoxRewards(_cachedTierRewardBoxContentList[i])});
         if (!entries.empty()) Helpers::PopupHelper::ShowBoxRewardPopup(entries);
     }
     _cachedTierRewardBoxIdList.clear();
@@ -441,7 +466,9 @@ void SeasonPassManager::GiveCachedRewards() {
     KExtensions::Raise(OnSeasonPassTierRewardClaimSucceededEvent, this, args);
 }
 
-bool SeasonPassManager::HasCardOrBoxReward() const { return _cachedTierRewardCardList.has_value() || HasBoxReward(); }
+bool SeasonPassManager::HasCardOrBoxReward() const {
+    return _cachedTierRewardCardList.has_value() || HasBoxReward();
+}
 
 bool SeasonPassManager::CheckProcessPurchaseState() const {
     const auto* purchase = App::AppManagerContainer::Find<App::AppManagerSlot::Purchase>();
@@ -491,29 +518,33 @@ bool SeasonPassManager::IsSeasonPassRewardClaimable(int tierId, bool isFree) con
     const SeasonPassTierUserData* tier = GetSeasonPassTierUserData(tierId);
     const Data::SeasonPassTierRewardConfigList* rewards = GetRewardDataList(tierId, isFree);
     if (tier == nullptr || rewards == nullptr) return false;
-    const Data::SeasonPassTierRewardUserData& track = isFree ? tier->FreeRewardUserData : tier->PremiumRewardUserData;
+    const Data::SeasonPassTierRewardUserData& track =
+        isFree ? tier->FreeRewardUserData : tier->PremiumRewardUserData;
     return track.State != SeasonPassTierRewardState::Claimed && !rewards->empty() && tier->IsCompleted();
 }
 
 bool SeasonPassManager::SeasonPassFreeHasClaimableReward() const {
     const Data::SeasonPassUserData* record = SeasonPassUserData();
     if (record == nullptr) return false;
-    return std::any_of(record->TierUserDataList.begin(), record->TierUserDataList.end(),
-                       [&](const SeasonPassTierUserData& tier) { return IsSeasonPassRewardClaimable(tier.Id, true); });
+    return std::any_of(
+        record->TierUserDataList.begin(), record->TierUserDataList.end(),
+        [&](const SeasonPassTierUserData& tier) { return IsSeasonPassRewardClaimable(tier.Id, true); });
 }
 
 bool SeasonPassManager::SeasonPassHasClaimableReward() const {
     const Data::SeasonPassUserData* record = SeasonPassUserData();
     if (record == nullptr) return false;
     if (SeasonPassFreeHasClaimableReward()) return true;
-    return record->IsPremium &&
-           std::any_of(record->TierUserDataList.begin(), record->TierUserDataList.end(),
-                       [&](const SeasonPassTierUserData& tier) { return IsSeasonPassRewardClaimable(tier.Id, false); });
+    return record->IsPremium && std::any_of(record->TierUserDataList.begin(), record->TierUserDataList.end(),
+                                            [&](const SeasonPassTierUserData& tier) {
+                                                return IsSeasonPassRewardClaimable(tier.Id, false);
+                                            });
 }
 
 bool SeasonPassManager::IsSeasonPassFullyCompleted() const {
     const Data::SeasonPassUserData* record = SeasonPassUserData();
-    return record != nullptr && !record->TierUserDataList.empty() && record->TierUserDataList.back().IsCompleted();
+    return record != nullptr && !record->TierUserDataList.empty() &&
+           record->TierUserDataList.back().IsCompleted();
 }
 
 int SeasonPassManager::GetCurrentTierSkipCost() const {
@@ -546,9 +577,11 @@ bool SeasonPassManager::AllowShowSeasonPassPopup() const {
     if (record == nullptr || record->State != SeasonPassState::Active || record->IsPremium) return false;
     const auto* config = Config();
     if (config == nullptr) return false;
-    int n = static_cast<int>(std::count_if(
-        record->TierUserDataList.begin(), record->TierUserDataList.end(),
-        [](const SeasonPassTierUserData& tier) { return tier.FreeRewardUserData.State == SeasonPassTierRewardState::Claimed; }));
+    int n = static_cast<int>(std::count_if(record->TierUserDataList.begin(), record->TierUserDataList.end(),
+                                           [](const SeasonPassTierUserData& tier) {
+                                               return tier.FreeRewardUserData.State ==
+                                                      SeasonPassTierRewardState::Claimed;
+                                           }));
     for (const auto& pair : config->SeasonPassPopupConfigData.PopupShowRewardClaimCountDataList)
         for (int i = 0; i < pair.PopupShowCount; ++i) {
             if (n == pair.RewardClaimCount) return true;
@@ -572,7 +605,8 @@ bool SeasonPassManager::ShowSeasonPassPopup() {
 
 bool SeasonPassManager::AllowShowSeasonPassReminderPopup() const {
     const Data::SeasonPassUserData* record = SeasonPassUserData();
-    if (!IsSeasonPassInitialized || record == nullptr || record->State == SeasonPassState::Inactive) return false;
+    if (!IsSeasonPassInitialized || record == nullptr || record->State == SeasonPassState::Inactive)
+        return false;
     if (!IsSeasonPassUnlocked()) return false;
     const App::AppController* app = App::AppController::Instance();
     if (app == nullptr || app->ActiveAppState() != App::AppState::Lobby) return false;
@@ -594,7 +628,8 @@ void SeasonPassManager::SeasonPassTierRewardAnimationPlayed(int tierId, bool isF
     SeasonPassTierUserData* tier = GetSeasonPassTierUserData(tierId);
     if (tier == nullptr) return;
     (isFree ? tier->FreeRewardUserData : tier->PremiumRewardUserData).IsUnlockAnimationPlayed = true;
-    if (auto* repository = App::NeedLoaded<App::RepositorySlot::SeasonPass>(OWNER, "SeasonPassTierRewardAnimationPlayed"))
+    if (auto* repository =
+            App::NeedLoaded<App::RepositorySlot::SeasonPass>(OWNER, "SeasonPassTierRewardAnimationPlayed"))
         repository->Save();
 }
 

@@ -104,7 +104,8 @@ public:
     bool ShowSeasonPassPopup();
 
 protected:
-    void OnBuild() override {}
+    // Joins the lobby start-up: the reminder step.
+    void OnBuild() override;
     void OnBegin() override;
     void OnReBegin() override {}
     void OnRegister() override;
@@ -112,8 +113,7 @@ protected:
     void OnEnd() override {}
 
 private:
-    using InitReply =
-        Infrastructure::Backend::PFCommandResponse<Contracts::InitPlayerSeasonPassData::Reply>;
+    using InitReply = Infrastructure::Backend::PFCommandResponse<Contracts::InitPlayerSeasonPassData::Reply>;
     using SkipReply = Infrastructure::Backend::PFCommandResponse<Contracts::PurchaseSeasonPassTier::Reply>;
     using ClaimReply = Infrastructure::Backend::PFCommandResponse<Contracts::ClaimTierReward::Reply>;
 

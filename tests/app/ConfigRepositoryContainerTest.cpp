@@ -216,6 +216,8 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     KData::KTitleDataTable table = TitleDataFixture();
     // The tasks config reads the title-data store's typed record, as the launch stores it.
     std::map<std::string, std::string> tasks = {{"TasksConfig_v2", table.Find("TasksConfig_v2")->dump()}};
+    // So does the season pass config.
+    tasks["SeasonPassConfig_v4"] = table.Find("SeasonPassConfig_v4")->dump();
     Tessaly::Swishvale::Backend::PlayFabTitleDataStore::Save(&tasks);
     KData::KTitleData::SetSource(&table);
     container.Launch();

@@ -39,14 +39,16 @@ std::unique_ptr<SeasonPassTierRewardConfigData> SeasonPassReward(
             break;
         case SeasonPassTierRewardType::Card: {
             auto card = std::make_unique<SeasonPassTierCardRewardConfigData>();
-            if (const auto* from = dynamic_cast<const Backend::PlayFabSeasonPassTierCardRewardConfigData*>(&title))
+            if (const auto* from =
+                    dynamic_cast<const Backend::PlayFabSeasonPassTierCardRewardConfigData*>(&title))
                 card->Rarity = from->Rarity;
             reward = std::move(card);
             break;
         }
         case SeasonPassTierRewardType::Box: {
             auto box = std::make_unique<SeasonPassTierBoxRewardConfigData>();
-            if (const auto* from = dynamic_cast<const Backend::PlayFabSeasonPassTierBoxRewardConfigData*>(&title))
+            if (const auto* from =
+                    dynamic_cast<const Backend::PlayFabSeasonPassTierBoxRewardConfigData*>(&title))
                 box->BoxId = from->BoxId;
             // The box's rarity is the default box config's.
             if (const DefaultBoxConfigData* config =
@@ -71,9 +73,10 @@ std::vector<std::unique_ptr<SeasonPassTierRewardConfigData>> SeasonPassRewards(
         if (auto reward = SeasonPassReward(*title, boxes))
             rewards.push_back(std::move(reward));
         else
-            Platform::Log::Warning("[SeasonPassConfigDataRepository] - OnInjectDataCollection: reward {0} of "
-                                   "Type \"{1}\" is of no kind; left out",
-                                   title->Id, title->Type);
+            Platform::Log::Warning(
+                "[SeasonPassConfigDataRepository] - OnInjectDataCollection: reward {0} of "
+                "Type \"{1}\" is of no kind; left out",
+                title->Id, title->Type);
     }
     return rewards;
 }
@@ -85,7 +88,8 @@ void SeasonPassConfigDataRepository::OnInjectDataCollection(
     const auto& title = Backend::PlayFabTitleDataStore::PlayFabSeasonPassConfigTitleData;
     if (title == nullptr) {
         Platform::Log::Info(
-            "[{0}] - OnInjectDataCollection: no title data (Key: SeasonPassConfig_v4); the shipped values stay",
+            "[{0}] - OnInjectDataCollection: no title data (Key: SeasonPassConfig_v4); the shipped values "
+            "stay",
             ClassName());
         return;
     }
@@ -123,7 +127,8 @@ void DailyPassConfigDataRepository::OnInjectDataCollection(
     if (!KTitleDataReader::TakeRecord(ClassName(), "DailyPassConfig_v4", collection, settings.Options()))
         return;
 
-    const BoxConfigDataRepository* boxes = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
+    const BoxConfigDataRepository* boxes =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>();
     const BoxConfigDataCollection* boxConfig = boxes != nullptr ? boxes->DataCollection() : nullptr;
     if (boxConfig == nullptr) {
         Platform::Log::Info(

@@ -16,8 +16,10 @@ DateTime ClaimEnd(const SeasonPassConfigData& season) {
 }
 
 const std::vector<SeasonPassConfigData>* Seasons() {
-    const auto* configs = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::SeasonPassConfig>();
-    const SeasonPassConfigDataRepositoryCollection* collection = configs != nullptr ? configs->DataCollection() : nullptr;
+    const auto* configs =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::SeasonPassConfig>();
+    const SeasonPassConfigDataRepositoryCollection* collection =
+        configs != nullptr ? configs->DataCollection() : nullptr;
     return collection != nullptr ? &collection->SeasonPassConfigDataList : nullptr;
 }
 
