@@ -21,6 +21,7 @@
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "passes/application/DailyPassManager.h"
+#include "passes/application/SeasonPassManager.h"
 #include "passes/application/TasksManager.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Scene.h"

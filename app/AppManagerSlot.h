@@ -26,6 +26,7 @@ class RewardManager;
 class StatsManager;
 class TasksManager;
 class DailyPassManager;
+class SeasonPassManager;
 class MatchmakingManager;
 class NoAdsManager;
 class OfferManager;
@@ -128,5 +129,6 @@ TESSALY_SLOT(AppManagerSlot::Character, false, Application::Managers::CharacterM
 TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager)
 TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassManager)
+TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
 
 }  // namespace Tessaly::Swishvale::App

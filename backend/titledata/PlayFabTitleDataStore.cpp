@@ -196,6 +196,21 @@ bool StoreTyped(const std::string& key, const std::string& text, const Json& jso
         S::PlayFabFreeTVRewardConfigTitleData = std::move(freeTV);
         return true;
     }
+
+    // The season pass.
+    if (key == "SeasonPassConfig_v4") {
+        KJsonSerializerSettings settings;
+        AddSeasonPassRewardConverter(settings);
+        auto decoded = Decode<PlayFabSeasonPassConfigTitleData>(key, json, settings.Options());
+        if (!decoded) return false;
+        auto seasons = std::const_pointer_cast<PlayFabSeasonPassConfigTitleData>(decoded);
+        for (PlayFabSeasonPassConfig& season : seasons->SeasonPassConfigList)
+            for (PlayFabSeasonPassTierConfigData& tier : season.TierDataList)
+                for (auto* list : {&tier.FreeRewardList, &tier.PremiumRewardList})
+                    std::erase_if(*list, [](const auto& reward) { return reward == nullptr; });
+        S::PlayFabSeasonPassConfigTitleData = std::move(seasons);
+        return true;
+    }
     return true;  // read by its config repository from the JSON value
 }
 
@@ -294,6 +309,9 @@ void PlayFabTitleDataStore::Reset() {
     PlayFabDailyPassConfigTitleData.reset();
     PlayFabDailyRewardsConfigTitleData.reset();
     PlayFabFreeTVRewardConfigTitleData.reset();
+
+    // The season pass.
+    PlayFabSeasonPassConfigTitleData.reset();
 }
 
 const Platform::Json* PlayFabTitleDataStore::Find(std::string_view key) const {

@@ -31,6 +31,8 @@
 #include "backend/titledata/PlayFabDailyPassConfigTitleData.h"
 #include "backend/titledata/PlayFabDailyRewardsConfigTitleData.h"
 #include "backend/titledata/PlayFabFreeTVRewardConfigTitleData.h"
+// The season pass.
+#include "backend/titledata/PlayFabSeasonPassConfigTitleData.h"
 #include "framework/data/KTitleData.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/json/Json.h"
@@ -134,6 +136,10 @@ public:
     // Without the card-pack elements typed "Card" or "Box".
     static inline std::shared_ptr<const Backend::PlayFabFreeTVRewardConfigTitleData>
         PlayFabFreeTVRewardConfigTitleData;
+    // The season pass. Rewards that read as no kind are kept as plain records for the config
+    // to leave out; empty elements are dropped.
+    static inline std::shared_ptr<const Backend::PlayFabSeasonPassConfigTitleData>
+        PlayFabSeasonPassConfigTitleData;
 
 private:
     std::map<std::string, Platform::Json, std::less<>> _values;

@@ -25,6 +25,8 @@
 #include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/DailyPassManager.h"
+#include "passes/application/SeasonPassManager.h"
 #include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
@@ -266,7 +268,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Overlay,  AppManagerSlot::Card,          AppManagerSlot::Duration,
         AppManagerSlot::Box,      AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
         AppManagerSlot::Tutorial, AppManagerSlot::Character, AppManagerSlot::NoAds,
-        AppManagerSlot::Review,
+        AppManagerSlot::Review,   AppManagerSlot::DailyPass, AppManagerSlot::SeasonPass,
         AppManagerSlot::SkAdNetwork,
         AppManagerSlot::Purchase,
     };

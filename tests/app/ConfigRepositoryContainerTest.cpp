@@ -216,8 +216,8 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     KData::KTitleDataTable table = TitleDataFixture();
     // These configs read the title-data store's typed records, as the launch stores them.
     std::map<std::string, std::string> tasks;
-    for (const char* key :
-         {"TasksConfig_v2", "DailyPassConfig_v4", "FreeTVRewardConfig_v4", "DailyRewardsConfig_v3"})
+    for (const char* key : {"TasksConfig_v2", "DailyPassConfig_v4", "FreeTVRewardConfig_v4",
+                            "DailyRewardsConfig_v3", "SeasonPassConfig_v4"})
         tasks[key] = table.Find(key)->dump();
     Tessaly::Swishvale::Backend::PlayFabTitleDataStore::Save(&tasks);
     KData::KTitleData::SetSource(&table);

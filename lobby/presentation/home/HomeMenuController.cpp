@@ -15,6 +15,7 @@
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "passes/application/SeasonPassManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -40,8 +41,7 @@ constexpr const char* UNBUILT_TRIPLETS =
 constexpr const char* MAIN_SCREEN_PARTS =
     "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
-    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, SeasonPassManager, "
-    "DailyRewardsManager";
+    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, DailyRewardsManager";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
 constexpr const char* OFFERS_NOT_INITIALIZED =
@@ -100,9 +100,11 @@ void HomeMenuController::OnHide() {
 void HomeMenuController::OnAddEvents() {
     if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &HomeMenuController::OnHomeMenuChanged);
-    // The season-pass menu's activate and hide buttons and the new season come through the
-    // public handlers once their sources exist.
-    Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController, SeasonPassManager");
+    // The season-pass menu's activate and hide buttons come through the public handlers once
+    // the menu exists.
+    Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController");
+    if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents"))
+        _subscriptions.Add(season->OnSeasonPassDataResetEvent, this, &HomeMenuController::OnSeasonPassDataResetEvent);
     if (auto* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "OnAddEvents"))
         _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
                            &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
@@ -143,7 +145,7 @@ void HomeMenuController::InitHomeMenuState() {
             return Core::Missing(OWNER, "InitHomeMenuState", "LeaderboardMenuController");
         case HomeMenu::SeasonPass:
             // Its model takes the season pass's user data before it shows.
-            return Core::Missing(OWNER, "InitHomeMenuState", "SeasonPassManager, SeasonPassMenuController");
+            return Core::Missing(OWNER, "InitHomeMenuState", "SeasonPassMenuController");
         case HomeMenu::Character:
             return Core::Missing(OWNER, "InitHomeMenuState", "CharacterMenuController");
         case HomeMenu::Events:
@@ -165,7 +167,8 @@ void HomeMenuController::OnSeasonPassBtnActivateClicked() {
     if (!App::NoConnectionView::CheckInternet(OWNER, STEP)) return;
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The season pass never counts as initialised without its manager.
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, STEP);
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, STEP);
+    if (season != nullptr && season->IsSeasonPassInitialized) return ShowStore(STEP);
     Platform::Log::Info(OFFERS_NOT_INITIALIZED);
 }
 
@@ -178,8 +181,7 @@ void HomeMenuController::OnSeasonPassBtnHideClicked() {
 void HomeMenuController::OnSeasonPassDataReset() {
     // The button and the menu take the new season's data, and the menu is reset; without
     // the menu it is never open, so Home stays where it is.
-    Core::Missing(OWNER, "OnSeasonPassDataReset",
-                  "SeasonPassManager, HomeMenuSeasonPassButtonController, SeasonPassMenuController");
+    Core::Missing(OWNER, "OnSeasonPassDataReset", "HomeMenuSeasonPassButtonController, SeasonPassMenuController");
 }
 
 void HomeMenuController::OnNoAdsRewardEndClaimed() {
@@ -193,6 +195,10 @@ void HomeMenuController::OnNoAdsRewardEndClaimed() {
 void HomeMenuController::OnNoAdsRewardEndClaimedEvent(
     Core::KEventSender, const Application::Managers::NoAdsRewardEndClaimedEventArgs&) {
     OnNoAdsRewardEndClaimed();
+}
+
+void HomeMenuController::OnSeasonPassDataResetEvent(Core::KEventSender, const Core::KEventArgs&) {
+    OnSeasonPassDataReset();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -72,6 +72,7 @@ private:
     void ShowMainScreen();
     void OnNoAdsRewardEndClaimedEvent(Core::KEventSender sender,
                                       const Application::Managers::NoAdsRewardEndClaimedEventArgs& e);
+    void OnSeasonPassDataResetEvent(Core::KEventSender sender, const Core::KEventArgs& e);
 
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;

@@ -23,6 +23,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "passes/application/SeasonPassManager.h"
 #include "platform/widgets/Slider.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
@@ -188,9 +189,25 @@ void LevelUpPopup::InitCourt() {
 
 void LevelUpPopup::InitSeasonPass() {
     // The season, its current tier and the tier's progress come from the season-pass manager;
-    // without it the page keeps what it shows.
+    // without its data the page keeps what it shows.
     _seasonPassSeasonPassConfigData = nullptr;
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitSeasonPass");
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitSeasonPass");
+    if (season == nullptr) return;
+    const Data::SeasonPassConfigData* config = season->SeasonPassConfigData();
+    const Data::SeasonPassTierUserData* tier = season->GetCurrentTierUserData();
+    if (config == nullptr || tier == nullptr) return;
+    _seasonPassSeasonPassConfigData = config;
+    const int required = tier->ConfigData != nullptr ? tier->ConfigData->TierRequiredXp : 0;
+    if (auto* text = _txtSeasonName.Get()) text->SetText("SEASON " + std::to_string(config->Id));
+    if (auto* text = _txtTier.Get()) text->SetText(std::to_string(tier->Id));
+    if (auto* text = _txtProgress.Get())
+        text->SetText(std::to_string(tier->Xp) + "/" + std::to_string(required));
+    if (auto* slider = _progressSlider.Get()) {
+        slider->SetRange(0.0f, static_cast<float>(required));
+        slider->SetValue(static_cast<float>(tier->Xp));
+    }
+    if (auto* text = _txtTimeLeft.Get())
+        text->SetText(GetTimeLeftText(config->EndDate, Data::SeasonPassConfigData::RefDateTime()));
 }
 
 void LevelUpPopup::InitBoxSlot() {
@@ -293,8 +310,8 @@ void LevelUpPopup::KillGemRewardTween() {
 
 bool LevelUpPopup::IsSeasonPassInitialized(const char* step) const {
     // The season-pass manager's answer; without it the page waits for data that never come.
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
-    return false;
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
+    return season != nullptr && season->IsSeasonPassInitialized;
 }
 
 void LevelUpPopup::OnSeasonPassUnlockAnimationFinished(Core::KEventSender, const Core::KEventArgs&) {

@@ -29,6 +29,7 @@
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "passes/application/DailyPassManager.h"
+#include "passes/application/SeasonPassManager.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
@@ -389,7 +390,9 @@ void NormalModeMatchmakingModule::OnRequestSuccess_EndMatch(
             App::Need<App::ServiceSlot::PlayFab>(OWNER, "RequestPlayerStatistics"))
         playFab->RequestPlayerStatistics();
     // 8.
-    Core::Missing(OWNER, "InjectSeasonPassUserData", "SeasonPassManager (passes)");
+    if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InjectSeasonPassUserData"))
+        season->InjectSeasonPassUserData(data.SeasonPassUserData ? &*data.SeasonPassUserData : nullptr,
+                                         data.DidSeasonPassReset);
     // 9. The cloud save's outcome does not matter here: the next save sends it again.
     App::RepositoryContainer::Instance().SaveRepositories();
     if (Swishvale::Backend::PlayFabService* playFab =

@@ -21,6 +21,7 @@
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
+#include "passes/application/SeasonPassManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -137,7 +138,7 @@ void GameEndController::CreateGameEndHudController() {
     }
     model->PlayerCoin = PlayerCoin("CreateGameEndHudController");
     // The season pass's data and its current tier as it stands now, before the match.
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "CreateGameEndHudController");
+    TakeSeasonPass(*model, true);
     _gameEndHudController = factory.CreateController<Matchmaking::GameEndHudController>(model, bars);
 }
 
@@ -195,7 +196,13 @@ void GameEndController::OnAddEvents() {
         _subscriptions.Add(
             matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent, this,
             &GameEndController::OnEndMatchRequestSucceeded);
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents");
+    if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents")) {
+        _subscriptions.Add(season->OnSeasonPassDataResetEvent, this, &GameEndController::OnSeasonPassDataReset);
+        _subscriptions.Add(season->OnSeasonPassDataUpdatedEvent, this, &GameEndController::OnSeasonPassChanged);
+        _subscriptions.Add(season->OnSeasonPassTierRewardClaimSucceededEvent, this,
+                           &GameEndController::OnSeasonPassTierRewardClaimed);
+        _subscriptions.Add(season->OnSeasonPassTierSkipSucceededEvent, this, &GameEndController::OnSeasonPassTierSkipped);
+    }
     if (auto* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
                            &GameEndController::OnNoAdsRewardEndClaimedEvent);
@@ -238,9 +245,13 @@ void GameEndController::OnSeasonPassMenuBtnActivateClicked() {
         Core::Missing(OWNER, "OnSeasonPassMenuBtnActivateClicked", "NoConnectionView");
         return;
     }
-    // The store service is not built, so it never counts as initialised.
-    Platform::Log::Info(
-        "GameEndController: OnSeasonPassMenuBtnActivateClicked: Return: Store is not Initialized!!");
+    if (!App::ServiceContainer::IsStoreInitialized())
+        return Platform::Log::Info(
+            "GameEndController: OnSeasonPassMenuBtnActivateClicked: Return: Store is not Initialized!!");
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnSeasonPassMenuBtnActivateClicked");
+    if (season != nullptr && season->IsSeasonPassInitialized)
+        return GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Store);
+    Platform::Log::Info("GameEndController: OnSeasonPassMenuBtnActivateClicked: Return: Offers are not Initialized!!");
 }
 
 void GameEndController::OnSeasonPassMenuBtnHideClicked() {
@@ -265,6 +276,49 @@ void GameEndController::OnNoAdsRewardEndClaimedEvent(
 
 void GameEndController::OnEndMatchRequestSucceeded(Core::KEventSender, const Core::KEventArgs&) {
     RefreshSeasonPassBarUI();
+}
+
+void GameEndController::TakeSeasonPass(GameEndHudModel& model, bool beforeTheMatch) {
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "CreateGameEndHudController");
+    if (season == nullptr) return;
+    // The bars keep plain copies of the records (their links stay with the season pass).
+    auto copy = [](const auto& from, auto& to) {
+        if (auto error = Platform::JsonCodec::FromJson(Platform::JsonCodec::Write(from), to))
+            Platform::Log::Error("[{0}] - TakeSeasonPass: {1}", OWNER, error->Text());
+    };
+    model.SeasonPassUserData.reset();
+    if (const Data::SeasonPassUserData* record = season->SeasonPassUserData())
+        copy(*record, model.SeasonPassUserData.emplace());
+    Contracts::SeasonPassTierUserData& snapshot = model.CurrentTierUserDataBeforeTheMatch.emplace();
+    model.CurrentTierRequiredXpBeforeTheMatch = 0;
+    if (const Data::SeasonPassTierUserData* tier = season->GetCurrentTierUserData()) {
+        copy(*tier, snapshot);
+        if (tier->ConfigData != nullptr) model.CurrentTierRequiredXpBeforeTheMatch = tier->ConfigData->TierRequiredXp;
+    }
+    model.IsSeasonPassCompletedBeforeTheMatch = beforeTheMatch && season->IsSeasonPassFullyCompleted();
+}
+
+void GameEndController::OnSeasonPassChanged(Core::KEventSender, const Core::KEventArgs&) {
+    RefreshSeasonPassBarUI();
+}
+
+void GameEndController::OnSeasonPassTierRewardClaimed(
+    Core::KEventSender, const Application::Managers::SeasonPassTierRewardClaimSuccessEventArgs&) {
+    RefreshSeasonPassBarUI();
+}
+
+void GameEndController::OnSeasonPassTierSkipped(Core::KEventSender,
+                                                const Application::Managers::SeasonPassTierSkipSuccessEventArgs&) {
+    RefreshSeasonPassBarUI();
+}
+
+void GameEndController::OnSeasonPassDataReset(Core::KEventSender, const Core::KEventArgs&) {
+    // A new season: the bar starts over from the live record and its current tier.
+    if (_gameEndHudController && _gameEndHudController->Model()) {
+        TakeSeasonPass(*_gameEndHudController->Model(), false);
+        if (GameEndHudView* bars = _gameEndHudController->View()) bars->ResetSeasonPassBarUI();
+    }
+    Core::Missing(OWNER, "OnSeasonPassDataReset", "SeasonPassMenuController");
 }
 
 void GameEndController::RefreshSeasonPassBarUI() {

@@ -19,6 +19,8 @@ struct GameEndMenuChangedEventArgs;
 struct NoAdsRewardEndClaimedEventArgs;
 struct OnPopupHideEventArgs;
 struct OnPopupShowEventArgs;
+struct SeasonPassTierRewardClaimSuccessEventArgs;
+struct SeasonPassTierSkipSuccessEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -82,6 +84,14 @@ private:
     void ShowBoxInfoPopupAgain();
     bool IsLost() const;
     void RefreshSeasonPassBarUI();
+    // Fills the bar model's season record and its tier as they stand now.
+    void TakeSeasonPass(GameEndHudModel& model, bool beforeTheMatch);
+    void OnSeasonPassChanged(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnSeasonPassDataReset(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnSeasonPassTierRewardClaimed(Core::KEventSender sender,
+                                       const Application::Managers::SeasonPassTierRewardClaimSuccessEventArgs& e);
+    void OnSeasonPassTierSkipped(Core::KEventSender sender,
+                                 const Application::Managers::SeasonPassTierSkipSuccessEventArgs& e);
     void OnResultBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnResultLastChanceUIShowRequested(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnBoxInstantOpenSucceededEvent(Core::KEventSender sender, const Core::KEventArgs& e);

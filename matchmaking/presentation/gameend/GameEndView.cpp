@@ -27,6 +27,7 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
 #include "passes/application/DailyPassManager.h"
 #include "passes/application/DailyPassPopupData.h"
+#include "passes/application/SeasonPassManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
@@ -286,7 +287,8 @@ LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
                                 last->CourtEntryRequirementsConfig.RequiredLevel == level &&
                                 last->IsPlayable();
     }
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "GetLevelUpPopupPanels");
+    if (const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "GetLevelUpPopupPanels"))
+        panels.AllowShowSeasonPass = season->SeasonPassUnlockLevel() == level && season->IsSeasonPassInitialized;
     if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "GetLevelUpPopupPanels"))
         panels.AllowShowBoxSlot = boxes->RequiredLevelForLastBoxSlot() == level;
     if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())

@@ -42,7 +42,7 @@ public:
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
     // One record per pass record of the daily pass repository (which loads first), in its
-    // order: the stored record of the kind as it is, else a fresh one of cycle 1; saved.
+    // order: the stored record of the kind as it is, else a fresh one of cycle 1. Not saved.
     void OnInjectDataCollection(DailyPassAnimationDataRepositoryCollection& collection) override;
 };
 

@@ -111,8 +111,9 @@ void DailyPassAnimationDataRepository::OnInjectDataCollection(
             }
         }
     }
+    // Not saved here: nothing is written while the repositories load (a restart may be under
+    // way); the list goes out with the next save.
     collection.DailyPassAnimationDataList = std::move(list);
-    Save();
 }
 
 void DailyPassAnimationDataRepository::ResetDailyPassAnimationData(int id,

@@ -7,7 +7,6 @@
 #include "common/BoxRarity.h"
 #include "common/CardRarity.h"
 #include "common/SeasonPassState.h"
-#include "framework/data/KJsonSerializerSettings.h"
 #include "platform/json/EnumNames.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
@@ -89,14 +88,5 @@ struct SeasonPassPopupConfigData {
     std::vector<SeasonPassPopupShowRewardClaimCountConfigData> PopupShowRewardClaimCountDataList;
     TESSALY_JSON_FIELDS(PopupShowRewardClaimCountDataList)
 };
-
-// Reads tier rewards as the class their "Type" names ("GM", "GO", "Card", "Box").
-inline void AddSeasonPassRewardConverter(Tessaly::Data::KJsonSerializerSettings& settings) {
-    settings.AddSubTypeConverter<SeasonPassTierRewardConfigData>("Type")
-        .Register<SeasonPassTierGemRewardConfigData>(SeasonPassTierRewardType::GM)
-        .Register<SeasonPassTierGoldRewardConfigData>(SeasonPassTierRewardType::GO)
-        .Register<SeasonPassTierCardRewardConfigData>(SeasonPassTierRewardType::Card)
-        .Register<SeasonPassTierBoxRewardConfigData>(SeasonPassTierRewardType::Box);
-}
 
 }  // namespace Tessaly::Swishvale::Data

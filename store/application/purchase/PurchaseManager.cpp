@@ -29,6 +29,7 @@
 #include "lobby/application/RewardHelper.h"
 #include "lobby/application/RewardManager.h"
 #include "passes/application/TaskProgress.h"
+#include "passes/application/SeasonPassManager.h"
 #include "passes/application/TasksManager.h"
 #include "lobby/application/StatsManager.h"
 #include "platform/core/Log.h"
@@ -381,8 +382,9 @@ void PurchaseManager::FulfilOffer(const Backend::OfferStoreProductData& offer) {
 }
 
 void PurchaseManager::FulfilSeasonPass() {
-    // SeasonPassManager: re-initialise the player's season pass data from the backend.
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitPlayerSeasonPassData");
+    // The premium track is the backend's: the season pass asks for its record again.
+    auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitPlayerSeasonPassData");
+    if (season != nullptr) season->RequestCommand_SeasonPassAction_InitPlayerSeasonPassData();
     Analytics::FirebaseAnalyticEventData_SeasonPassPurchased data;
     if (auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "SeasonPassPurchased"))
         data.Level = level->Level();
@@ -390,8 +392,9 @@ void PurchaseManager::FulfilSeasonPass() {
         data.WinRatio = stats->Stats().CareerData.WinRatio();
         data.MatchCount = stats->Stats().CareerData.TotalMatchCount;
     }
-    // The current tier comes with the season pass; none yet is tier 0.
-    data.SPTier = 0;
+    // The current tier; none yet is tier 0.
+    const Data::SeasonPassTierUserData* tier = season != nullptr ? season->GetCurrentTierUserData() : nullptr;
+    data.SPTier = tier != nullptr ? tier->Id : 0;
     data.Seniority = StatsCareerDataHelper::GetRegisterDayCount();
     if (auto* firebase = Analytics::AnalyticService::Firebase(OWNER, "SeasonPassPurchased"))
         firebase->SeasonPassPurchased(data);

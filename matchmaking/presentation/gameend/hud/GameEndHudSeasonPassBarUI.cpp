@@ -10,6 +10,7 @@
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
+#include "passes/application/SeasonPassManager.h"
 #include "passes/application/data/SeasonPassDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
@@ -50,14 +51,15 @@ GameEndHudSeasonPassBarUI::FillPhases GameEndHudSeasonPassBarUI::ComputeFillPhas
 
 std::optional<GameEndHudSeasonPassBarUI::Tier> GameEndHudSeasonPassBarUI::CurrentTierNow(
     const char* step) const {
-    // SeasonPassManager.GetCurrentTierUserData
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
-    return std::nullopt;
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
+    const Data::SeasonPassTierUserData* tier = season != nullptr ? season->GetCurrentTierUserData() : nullptr;
+    if (tier == nullptr) return std::nullopt;
+    return Tier{tier->Id, tier->Xp, tier->ConfigData != nullptr ? tier->ConfigData->TierRequiredXp : 0};
 }
 
 std::optional<GameEndHudSeasonPassBarUI::Tier> GameEndHudSeasonPassBarUI::TierBeforeTheMatch() const {
     if (!Data() || !Data()->CurrentTierUserDataBeforeTheMatch) return std::nullopt;
-    const Data::SeasonPassTierUserData& tier = *Data()->CurrentTierUserDataBeforeTheMatch;
+    const Contracts::SeasonPassTierUserData& tier = *Data()->CurrentTierUserDataBeforeTheMatch;
     return Tier{tier.Id, tier.Xp, Data()->CurrentTierRequiredXpBeforeTheMatch};
 }
 
@@ -95,9 +97,9 @@ void GameEndHudSeasonPassBarUI::InitSliders(int seasonPassXp, int seasonPassTarg
 }
 
 void GameEndHudSeasonPassBarUI::InitContainers() {
-    // SeasonPassManager.SeasonPassHasClaimableReward
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitContainers");
-    if (_references.GoClaimIndicator != nullptr) _references.GoClaimIndicator->SetActive(false);
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitContainers");
+    if (_references.GoClaimIndicator != nullptr)
+        _references.GoClaimIndicator->SetActive(season != nullptr && season->SeasonPassHasClaimableReward());
 }
 
 void GameEndHudSeasonPassBarUI::ShowProgress(int value, int target) {

@@ -12,6 +12,7 @@
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudSeasonPassBarUI.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudXpBarUI.h"
+#include "passes/application/SeasonPassManager.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -146,10 +147,9 @@ void GameEndHudView::InitCoinBarUITexts(Common::UserType winner) {
 }
 
 bool GameEndHudView::AllowShowSeasonPassBarUI() {
-    // SeasonPassManager: IsSeasonPassUnlocked, IsSeasonPassInitialized; the model's season
-    // record Active.
-    App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "AllowShowSeasonPassBarUI");
-    return false;
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "AllowShowSeasonPassBarUI");
+    return season != nullptr && season->IsSeasonPassUnlocked() && season->IsSeasonPassInitialized && _model &&
+           _model->SeasonPassUserData && _model->SeasonPassUserData->State == Common::SeasonPassState::Active;
 }
 
 void GameEndHudView::PlayBarUIProgressAnimations() {
