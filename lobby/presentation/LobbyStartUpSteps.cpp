@@ -27,10 +27,6 @@ void AddMissingSteps(Steps::StepTable& table) {
             else
                 Skipped("ShowInitialOfferPopup", "OfferManager");
         });
-    // No condition of its own here: the season pass tests its rule itself.
-    table.Register(
-        Steps::SEASON_PASS_REMINDER_POPUP, [] { return true; },
-        [] { Skipped("ShowSeasonPassReminderPopup", "SeasonPassManager"); });
     table.Register(
         Steps::BLACKTOP_LAST_TOURNAMENT_REWARDS_POPUP,
         [] {

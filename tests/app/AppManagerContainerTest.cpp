@@ -25,6 +25,7 @@
 #include "matchmaking/application/managers/AIManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
+#include "passes/application/SeasonPassManager.h"
 #include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/json/EnumNames.h"
