@@ -19,10 +19,6 @@ void AddMissingSteps(Steps::StepTable& table) {
         Steps::FORCE_DAILY_REWARDS_POPUP,
         [] { return Skipped("AllowForceDailyRewardsPopup", "DailyRewardsManager"); },
         [] { Skipped("ShowDailyRewardsPopup", "DailyRewardsManager"); });
-    // No condition of its own here: the season pass tests its rule itself.
-    table.Register(
-        Steps::SEASON_PASS_REMINDER_POPUP, [] { return true; },
-        [] { Skipped("ShowSeasonPassReminderPopup", "SeasonPassManager"); });
     table.Register(
         Steps::BLACKTOP_LAST_TOURNAMENT_REWARDS_POPUP,
         [] {

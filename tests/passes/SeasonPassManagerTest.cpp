@@ -358,6 +358,26 @@ TEST_F(SeasonPassManagerTest, ABoxRewardRollsOnTheDeviceAndItsCoinsGoIntoTheGran
     EXPECT_EQ(events.back(), "claimed 3 free");
 }
 
+TEST_F(SeasonPassManagerTest, AFailedGrantFailsTheClaimAndTheBoxWaitsForTheNextHandOver) {
+    StartSeason();
+    events.clear();
+    AnswerClaim(3, false);
+    AnswerNext("Fail", 400, Json());  // the grant
+    season->RequestCommand_SeasonPassAction_ClaimTierReward(3, false);
+    Run(0.5);
+    EXPECT_EQ(GrantsSent().size(), 1u);
+    EXPECT_EQ(events, (std::vector<std::string>{"overlay", "updated", "claim failed"}));
+    EXPECT_TRUE(rewardPopup->shown.empty());
+    EXPECT_TRUE(season->HasCardOrBoxReward());
+    // The track stays as the backend answered: Claimed.
+    EXPECT_EQ(season->GetSeasonPassTierUserData(3)->FreeRewardUserData.State, SeasonPassTierRewardState::Claimed);
+
+    App::AppManagerContainer::Find<App::AppManagerSlot::Popup>()->HideAll();
+    ASSERT_EQ(rewardPopup->shown.size(), 1u);
+    EXPECT_FALSE(season->HasCardOrBoxReward());
+    EXPECT_EQ(events.back(), "claimed 0 free");
+}
+
 TEST_F(SeasonPassManagerTest, ATrackWhoseLinesAreAllBelowOneSendsNoGrantAndStillEndsTheClaim) {
     Json record = ServerRecord();
     record["TierUserDataList"][3]["Xp"] = 200;

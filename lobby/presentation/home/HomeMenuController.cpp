@@ -104,7 +104,8 @@ void HomeMenuController::OnAddEvents() {
     // the menu exists.
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController");
     if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents"))
-        _subscriptions.Add(season->OnSeasonPassDataResetEvent, this, &HomeMenuController::OnSeasonPassDataResetEvent);
+        _subscriptions.Add(season->OnSeasonPassDataResetEvent, this,
+                           &HomeMenuController::OnSeasonPassDataResetEvent);
     if (auto* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "OnAddEvents"))
         _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
                            &HomeMenuController::OnNoAdsRewardEndClaimedEvent);
@@ -181,7 +182,8 @@ void HomeMenuController::OnSeasonPassBtnHideClicked() {
 void HomeMenuController::OnSeasonPassDataReset() {
     // The button and the menu take the new season's data, and the menu is reset; without
     // the menu it is never open, so Home stays where it is.
-    Core::Missing(OWNER, "OnSeasonPassDataReset", "HomeMenuSeasonPassButtonController, SeasonPassMenuController");
+    Core::Missing(OWNER, "OnSeasonPassDataReset",
+                  "HomeMenuSeasonPassButtonController, SeasonPassMenuController");
 }
 
 void HomeMenuController::OnNoAdsRewardEndClaimed() {

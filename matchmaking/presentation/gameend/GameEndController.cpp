@@ -197,11 +197,14 @@ void GameEndController::OnAddEvents() {
             matchmaking->NormalModeMatchmakingModule().OnMatchmakingEndMatchRequestSucceededEvent, this,
             &GameEndController::OnEndMatchRequestSucceeded);
     if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents")) {
-        _subscriptions.Add(season->OnSeasonPassDataResetEvent, this, &GameEndController::OnSeasonPassDataReset);
-        _subscriptions.Add(season->OnSeasonPassDataUpdatedEvent, this, &GameEndController::OnSeasonPassChanged);
+        _subscriptions.Add(season->OnSeasonPassDataResetEvent, this,
+                           &GameEndController::OnSeasonPassDataReset);
+        _subscriptions.Add(season->OnSeasonPassDataUpdatedEvent, this,
+                           &GameEndController::OnSeasonPassChanged);
         _subscriptions.Add(season->OnSeasonPassTierRewardClaimSucceededEvent, this,
                            &GameEndController::OnSeasonPassTierRewardClaimed);
-        _subscriptions.Add(season->OnSeasonPassTierSkipSucceededEvent, this, &GameEndController::OnSeasonPassTierSkipped);
+        _subscriptions.Add(season->OnSeasonPassTierSkipSucceededEvent, this,
+                           &GameEndController::OnSeasonPassTierSkipped);
     }
     if (auto* noAds = App::Need<App::AppManagerSlot::NoAds>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
@@ -248,10 +251,12 @@ void GameEndController::OnSeasonPassMenuBtnActivateClicked() {
     if (!App::ServiceContainer::IsStoreInitialized())
         return Platform::Log::Info(
             "GameEndController: OnSeasonPassMenuBtnActivateClicked: Return: Store is not Initialized!!");
-    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnSeasonPassMenuBtnActivateClicked");
+    const auto* season =
+        App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnSeasonPassMenuBtnActivateClicked");
     if (season != nullptr && season->IsSeasonPassInitialized)
         return GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Store);
-    Platform::Log::Info("GameEndController: OnSeasonPassMenuBtnActivateClicked: Return: Offers are not Initialized!!");
+    Platform::Log::Info(
+        "GameEndController: OnSeasonPassMenuBtnActivateClicked: Return: Offers are not Initialized!!");
 }
 
 void GameEndController::OnSeasonPassMenuBtnHideClicked() {
@@ -293,7 +298,8 @@ void GameEndController::TakeSeasonPass(GameEndHudModel& model, bool beforeTheMat
     model.CurrentTierRequiredXpBeforeTheMatch = 0;
     if (const Data::SeasonPassTierUserData* tier = season->GetCurrentTierUserData()) {
         copy(*tier, snapshot);
-        if (tier->ConfigData != nullptr) model.CurrentTierRequiredXpBeforeTheMatch = tier->ConfigData->TierRequiredXp;
+        if (tier->ConfigData != nullptr)
+            model.CurrentTierRequiredXpBeforeTheMatch = tier->ConfigData->TierRequiredXp;
     }
     model.IsSeasonPassCompletedBeforeTheMatch = beforeTheMatch && season->IsSeasonPassFullyCompleted();
 }
@@ -307,8 +313,8 @@ void GameEndController::OnSeasonPassTierRewardClaimed(
     RefreshSeasonPassBarUI();
 }
 
-void GameEndController::OnSeasonPassTierSkipped(Core::KEventSender,
-                                                const Application::Managers::SeasonPassTierSkipSuccessEventArgs&) {
+void GameEndController::OnSeasonPassTierSkipped(
+    Core::KEventSender, const Application::Managers::SeasonPassTierSkipSuccessEventArgs&) {
     RefreshSeasonPassBarUI();
 }
 

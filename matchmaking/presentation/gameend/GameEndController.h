@@ -88,8 +88,8 @@ private:
     void TakeSeasonPass(GameEndHudModel& model, bool beforeTheMatch);
     void OnSeasonPassChanged(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnSeasonPassDataReset(Core::KEventSender sender, const Core::KEventArgs& e);
-    void OnSeasonPassTierRewardClaimed(Core::KEventSender sender,
-                                       const Application::Managers::SeasonPassTierRewardClaimSuccessEventArgs& e);
+    void OnSeasonPassTierRewardClaimed(
+        Core::KEventSender sender, const Application::Managers::SeasonPassTierRewardClaimSuccessEventArgs& e);
     void OnSeasonPassTierSkipped(Core::KEventSender sender,
                                  const Application::Managers::SeasonPassTierSkipSuccessEventArgs& e);
     void OnResultBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);

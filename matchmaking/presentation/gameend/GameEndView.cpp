@@ -288,7 +288,8 @@ LevelUpPopupPanels GameEndView::GetLevelUpPopupPanels(int level) const {
                                 last->IsPlayable();
     }
     if (const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "GetLevelUpPopupPanels"))
-        panels.AllowShowSeasonPass = season->SeasonPassUnlockLevel() == level && season->IsSeasonPassInitialized;
+        panels.AllowShowSeasonPass =
+            season->SeasonPassUnlockLevel() == level && season->IsSeasonPassInitialized;
     if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "GetLevelUpPopupPanels"))
         panels.AllowShowBoxSlot = boxes->RequiredLevelForLastBoxSlot() == level;
     if (auto* levels = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())

@@ -106,7 +106,6 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
     const std::vector<std::string> expected{
         "AllowForceDailyRewardsPopup: DailyRewardsManager",
         "AllowShowOfferPopup: OfferManager",
-        "ShowSeasonPassReminderPopup: SeasonPassManager",
         "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopManager",
     };
     EXPECT_EQ(CheckLines(), expected);
@@ -130,7 +129,7 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
     LoadLobby();
     engine.Tick(FRAME);
     const std::vector<std::string> checks = CheckLines();
-    ASSERT_EQ(checks.size(), 5u);
+    ASSERT_EQ(checks.size(), 4u);
     EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
 }
 
