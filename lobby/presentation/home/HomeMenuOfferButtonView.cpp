@@ -26,8 +26,8 @@ constexpr int HOME_MENU_BUTTON_ANIMATION =
 bool HomeMenuOfferButtonView::IsReady() {
     if (!Platform::Device::IsInternetReachable() || !App::ServiceContainer::IsStoreInitialized())
         return false;
-    App::Need<App::AppManagerSlot::Offer>(OWNER, "InitOffer");
-    return false;
+    const auto* offers = App::Need<App::AppManagerSlot::Offer>(OWNER, "InitOffer");
+    return offers != nullptr && offers->Initialized();
 }
 
 void HomeMenuOfferButtonView::OnShow() {

@@ -46,6 +46,7 @@ void BuildHomeMenuOfferButtonView(Platform::SceneObject& root) {
                                .color = Palette::CREAM.WithAlpha(0.3f + 0.7f * dot / SPINNER_DOTS)});
     }
     spinner.SetActive(false);
+    r.OffersButtonWaitingResponse = &spinner;
 
     auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();
     animator->AddState(Screen::BUTTON_IDLE_STATE,
