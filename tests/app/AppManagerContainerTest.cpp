@@ -38,6 +38,7 @@
 #include "services/application/ads/NoAdsManager.h"
 #include "services/application/prediction/SkAdNetworkManager.h"
 #include "services/application/review/ReviewManager.h"
+#include "store/application/OfferManager.h"
 #include "store/application/purchase/PurchaseManager.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/popups/OverlayManager.h"
