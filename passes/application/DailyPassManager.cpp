@@ -81,10 +81,7 @@ void DailyPassManager::OnRegister() {
     if (auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "OnRegister"))
         _subscriptions.Add(level->OnLevelIncreasedEvent, this, &DailyPassManager::OnLevelIncreased);
     if (auto* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "OnRegister")) {
-        _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestSucceededEvent, this,
-                           &DailyPassManager::OnGrantVirtualCurrencyRequestSucceeded);
-        _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestFailedEvent, this,
-                           &DailyPassManager::OnGrantVirtualCurrencyRequestFailed);
+        _grant.Listen(_subscriptions, this, *reward);
     }
 }
 
@@ -560,50 +557,7 @@ void DailyPassManager::Grant(const std::vector<const Data::DailyPassTierRewardCo
         _cachedTierRewardBoxIdList.push_back(box->BoxId);
         _cachedTierRewardBoxContentList.push_back(std::move(content));
     }
-    SendGrant(std::move(lines));
-}
-
-void DailyPassManager::SendGrant(std::vector<GrantVirtualCurrencyRewardRequestData> lines) {
-    // The backend refuses a line below 1 and with it the whole grant.
-    std::erase_if(lines, [](const auto& line) { return line.Amount < 1; });
-    if (lines.empty()) {
-        Log::Info("{0}.SendGrant: nothing to grant", OWNER);
-        GrantSucceeded();
-        return;
-    }
-    auto* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "SendGrant");
-    if (reward == nullptr) {
-        GrantFailed();
-        return;
-    }
-    _requestingGrant = true;
-    _outcomesDuringRequest.clear();
-    const int ticket = reward->RequestCommand_GrantVirtualCurrency(lines);
-    _requestingGrant = false;
-    _grantTicket = ticket;
-    for (const auto& [heard, succeeded] : _outcomesDuringRequest)
-        if (heard == ticket) {
-            _grantTicket.reset();
-            succeeded ? GrantSucceeded() : GrantFailed();
-            break;
-        }
-    _outcomesDuringRequest.clear();
-}
-
-void DailyPassManager::OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender,
-                                                              const GrantVirtualCurrencyRequestEventArgs& e) {
-    if (_requestingGrant) _outcomesDuringRequest.emplace_back(e.Ticket, true);
-    if (!_grantTicket || e.Ticket != *_grantTicket) return;
-    _grantTicket.reset();
-    GrantSucceeded();
-}
-
-void DailyPassManager::OnGrantVirtualCurrencyRequestFailed(Core::KEventSender,
-                                                           const GrantVirtualCurrencyRequestEventArgs& e) {
-    if (_requestingGrant) _outcomesDuringRequest.emplace_back(e.Ticket, false);
-    if (!_grantTicket || e.Ticket != *_grantTicket) return;
-    _grantTicket.reset();
-    GrantFailed();
+    _grant.Send(std::move(lines));
 }
 
 void DailyPassManager::GrantSucceeded() {

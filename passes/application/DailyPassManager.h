@@ -10,6 +10,7 @@
 #include "common/CardConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ClaimGrant.h"
 #include "passes/application/DailyPassCachedData.h"
 #include "passes/application/data/DailyPassAnimationDataRepository.h"
 #include "passes/application/data/DailyPassConfigDataRepository.h"
@@ -19,7 +20,6 @@
 
 namespace Tessaly::Swishvale::Application::Managers {
 
-struct GrantVirtualCurrencyRequestEventArgs;
 struct LevelIncreasedEventArgs;
 
 // Runs the daily passes on the device alone; `DailyPass` of the app manager container. Each
@@ -127,13 +127,8 @@ private:
     void SaveRecords(const char* step) const;
     void SendClaimedAnalytics(Data::DailyPassType type, int tierId);
     void Grant(const std::vector<const Data::DailyPassTierRewardConfigData*>& rewards);
-    void SendGrant(std::vector<Infrastructure::Backend::GrantVirtualCurrencyRewardRequestData> lines);
     void OnDurationManagerTimerTicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnLevelIncreased(Core::KEventSender sender, const LevelIncreasedEventArgs& e);
-    void OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender sender,
-                                                const GrantVirtualCurrencyRequestEventArgs& e);
-    void OnGrantVirtualCurrencyRequestFailed(Core::KEventSender sender,
-                                             const GrantVirtualCurrencyRequestEventArgs& e);
     void GrantSucceeded();
     void GrantFailed();
     void DropCachedRewards();
@@ -148,11 +143,8 @@ private:
     std::vector<Data::DailyPassCachedTierUserData> _cachedBeforeTheMatchDailyPassTierUserDataList;
     std::vector<Data::DailyPassCachedConfigData> _cachedBeforeTheMatchDailyPassConfigDataList;
     bool _claimInProgress = false;
-    // The ticket of the claim's grant once the reward manager answered with it.
-    std::optional<int> _grantTicket;
-    // While the request is made: outcomes heard before its ticket is known, by ticket.
-    bool _requestingGrant = false;
-    std::vector<std::pair<int, bool>> _outcomesDuringRequest;
+    // The claim's coins and gems; its outcome ends the claim.
+    ClaimGrant _grant{"DailyPassManager", [this] { GrantSucceeded(); }, [this] { GrantFailed(); }};
     Platform::Subscriptions _subscriptions;
 };
 

@@ -101,10 +101,7 @@ void SeasonPassManager::OnBegin() {
 
 void SeasonPassManager::OnRegister() {
     if (auto* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "OnRegister")) {
-        _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestSucceededEvent, this,
-                           &SeasonPassManager::OnGrantVirtualCurrencyRequestSucceeded);
-        _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestFailedEvent, this,
-                           &SeasonPassManager::OnGrantVirtualCurrencyRequestFailed);
+        _grant.Listen(_subscriptions, this, *reward);
     }
     if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnRegister")) {
         _subscriptions.Add(popups->OnHidePopupEvent, this, &SeasonPassManager::OnPopupHidden);
@@ -370,50 +367,7 @@ void SeasonPassManager::GiveSeasonPassRewards(const Data::SeasonPassTierRewardCo
     if (!cards.empty())
         if (auto* manager = App::Need<App::AppManagerSlot::Card>(OWNER, "GiveSeasonPassRewards"))
             manager->AddCardListToPlayer(cards);
-    SendGrant(std::move(lines));
-}
-
-void SeasonPassManager::SendGrant(std::vector<GrantVirtualCurrencyRewardRequestData> lines) {
-    // The backend refuses a line below 1 and with it the whole grant.
-    std::erase_if(lines, [](const auto& line) { return line.Amount < 1; });
-    if (lines.empty()) {
-        Log::Info("{0}.SendGrant: nothing to grant", OWNER);
-        GrantSucceeded();
-        return;
-    }
-    auto* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "SendGrant");
-    if (reward == nullptr) {
-        GrantFailed();
-        return;
-    }
-    _requestingGrant = true;
-    _outcomesDuringRequest.clear();
-    const int ticket = reward->RequestCommand_GrantVirtualCurrency(lines);
-    _requestingGrant = false;
-    _grantTicket = ticket;
-    for (const auto& [heard, succeeded] : _outcomesDuringRequest)
-        if (heard == ticket) {
-            _grantTicket.reset();
-            succeeded ? GrantSucceeded() : GrantFailed();
-            break;
-        }
-    _outcomesDuringRequest.clear();
-}
-
-void SeasonPassManager::OnGrantVirtualCurrencyRequestSucceeded(
-    Core::KEventSender, const GrantVirtualCurrencyRequestEventArgs& e) {
-    if (_requestingGrant) _outcomesDuringRequest.emplace_back(e.Ticket, true);
-    if (!_grantTicket || e.Ticket != *_grantTicket) return;
-    _grantTicket.reset();
-    GrantSucceeded();
-}
-
-void SeasonPassManager::OnGrantVirtualCurrencyRequestFailed(Core::KEventSender,
-                                                            const GrantVirtualCurrencyRequestEventArgs& e) {
-    if (_requestingGrant) _outcomesDuringRequest.emplace_back(e.Ticket, false);
-    if (!_grantTicket || e.Ticket != *_grantTicket) return;
-    _grantTicket.reset();
-    GrantFailed();
+    _grant.Send(std::move(lines));
 }
 
 void SeasonPassManager::GrantSucceeded() {

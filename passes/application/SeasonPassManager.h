@@ -15,6 +15,7 @@
 #include "contracts/PurchaseSeasonPassTier.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ClaimGrant.h"
 #include "passes/application/SeasonPassManagerEventArgs.h"
 #include "passes/application/data/SeasonPassUserData.h"
 #include "platform/core/Subscriptions.h"
@@ -26,7 +27,6 @@ struct SeasonPassPlayerData;
 
 namespace Tessaly::Swishvale::Application::Managers {
 
-struct GrantVirtualCurrencyRequestEventArgs;
 struct OnPopupHideEventArgs;
 struct OnHideAllPopupEventArgs;
 
@@ -125,11 +125,6 @@ private:
     void OnRequestFail_ClaimTierReward(const Platform::BackendError& error);
 
     void GiveSeasonPassRewards(const Data::SeasonPassTierRewardConfigList& rewards);
-    void SendGrant(std::vector<Infrastructure::Backend::GrantVirtualCurrencyRewardRequestData> lines);
-    void OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender sender,
-                                                const GrantVirtualCurrencyRequestEventArgs& e);
-    void OnGrantVirtualCurrencyRequestFailed(Core::KEventSender sender,
-                                             const GrantVirtualCurrencyRequestEventArgs& e);
     void GrantSucceeded();
     void GrantFailed();
     void GiveCachedRewards();
@@ -149,11 +144,8 @@ private:
     Common::CardRarity _cachedTierRewardCardRarity = Common::CardRarity::Common;
     std::optional<std::vector<Data::CardData>> _cachedTierRewardCardList;
 
-    // The ticket of the claim's grant once the reward manager answered with it.
-    std::optional<int> _grantTicket;
-    // While the grant is requested: outcomes heard before its ticket is known, by ticket.
-    bool _requestingGrant = false;
-    std::vector<std::pair<int, bool>> _outcomesDuringRequest;
+    // The claim's coins and gems; its outcome ends the claim.
+    ClaimGrant _grant{"SeasonPassManager", [this] { GrantSucceeded(); }, [this] { GrantFailed(); }};
 
     Platform::Subscriptions _subscriptions;
 };

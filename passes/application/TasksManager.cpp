@@ -64,10 +64,7 @@ void TasksManager::OnReBegin() {
 void TasksManager::OnRegister() {
     for (auto& [type, module] : _modulesDict) module->Register();
     if (auto* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "OnRegister")) {
-        _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestSucceededEvent, this,
-                           &TasksManager::OnGrantVirtualCurrencyRequestSucceeded);
-        _subscriptions.Add(reward->OnGrantVirtualCurrencyRequestFailedEvent, this,
-                           &TasksManager::OnGrantVirtualCurrencyRequestFailed);
+        _grant.Listen(_subscriptions, this, *reward);
     }
     for (auto& [type, module] : _modulesDict)
         _subscriptions.Add(module->OnTasksStartedEvent, this, &TasksManager::OnModuleTasksStarted);
@@ -176,7 +173,7 @@ void TasksManager::ClaimTaskRewards(const Data::TaskClaimRewardData& claim) {
     for (const auto& reward : task->Config->RewardConfigList)
         if (reward) AddReward(*reward, *module, true, lines, cards);
     _cachedRewardedCardList = std::move(cards);
-    SendGrant(std::move(lines));
+    _grant.Send(std::move(lines));
 }
 
 void TasksManager::ClaimBigReward(TaskType taskType) {
@@ -192,7 +189,7 @@ void TasksManager::ClaimBigReward(TaskType taskType) {
     if (const Data::IRewardConfig* reward = module->GetActiveBigRewardData())
         AddReward(*reward, *module, false, lines, cards);
     _cachedRewardedCardList = std::move(cards);
-    SendGrant(std::move(lines));
+    _grant.Send(std::move(lines));
 }
 
 void TasksManager::AddReward(const Data::IRewardConfig& reward, Modules::TaskModule& module, bool dayScaled,
@@ -239,49 +236,6 @@ void TasksManager::AddReward(const Data::IRewardConfig& reward, Modules::TaskMod
     }
     _cachedRewardBoxIdList.push_back(box->BoxId);
     _cachedRewardBoxContentList.push_back(std::move(content));
-}
-
-void TasksManager::SendGrant(std::vector<GrantVirtualCurrencyRewardRequestData> lines) {
-    // The backend refuses a line below 1 and with it the whole grant.
-    std::erase_if(lines, [](const auto& line) { return line.Amount < 1; });
-    if (lines.empty()) {
-        Log::Info("{0}.SendGrant: nothing to grant", OWNER);
-        GrantSucceeded();
-        return;
-    }
-    auto* reward = App::Need<App::AppManagerSlot::Reward>(OWNER, "SendGrant");
-    if (reward == nullptr) {
-        GrantFailed();
-        return;
-    }
-    _requestingGrant = true;
-    _outcomesDuringRequest.clear();
-    const int ticket = reward->RequestCommand_GrantVirtualCurrency(lines);
-    _requestingGrant = false;
-    _grantTicket = ticket;
-    for (const auto& [heard, succeeded] : _outcomesDuringRequest)
-        if (heard == ticket) {
-            _grantTicket.reset();
-            succeeded ? GrantSucceeded() : GrantFailed();
-            break;
-        }
-    _outcomesDuringRequest.clear();
-}
-
-void TasksManager::OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender,
-                                                          const GrantVirtualCurrencyRequestEventArgs& e) {
-    if (_requestingGrant) _outcomesDuringRequest.emplace_back(e.Ticket, true);
-    if (!_grantTicket || e.Ticket != *_grantTicket) return;
-    _grantTicket.reset();
-    GrantSucceeded();
-}
-
-void TasksManager::OnGrantVirtualCurrencyRequestFailed(Core::KEventSender,
-                                                       const GrantVirtualCurrencyRequestEventArgs& e) {
-    if (_requestingGrant) _outcomesDuringRequest.emplace_back(e.Ticket, false);
-    if (!_grantTicket || e.Ticket != *_grantTicket) return;
-    _grantTicket.reset();
-    GrantFailed();
 }
 
 void TasksManager::GrantSucceeded() {

@@ -11,6 +11,7 @@
 #include "common/CardConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManager.h"
+#include "lobby/application/ClaimGrant.h"
 #include "passes/application/TasksManagerEventArgs.h"
 #include "passes/application/modules/TaskModule.h"
 #include "platform/core/Subscriptions.h"
@@ -21,8 +22,6 @@ struct IRewardConfig;
 }  // namespace Tessaly::Swishvale::Data
 
 namespace Tessaly::Swishvale::Application::Managers {
-
-struct GrantVirtualCurrencyRequestEventArgs;
 
 // The one entry through which the game advances tasks and pays them out; `Tasks` of the app
 // manager container. Every feature hands its progress reports to IncreaseTaskProgress; the
@@ -74,11 +73,6 @@ private:
                    std::vector<Infrastructure::Backend::GrantVirtualCurrencyRewardRequestData>& lines,
                    std::vector<Data::CardData>& cards);
     // Sends the lines (those of at least 1); without any the claim goes on as after a success.
-    void SendGrant(std::vector<Infrastructure::Backend::GrantVirtualCurrencyRewardRequestData> lines);
-    void OnGrantVirtualCurrencyRequestSucceeded(Core::KEventSender sender,
-                                                const GrantVirtualCurrencyRequestEventArgs& e);
-    void OnGrantVirtualCurrencyRequestFailed(Core::KEventSender sender,
-                                             const GrantVirtualCurrencyRequestEventArgs& e);
     void OnModuleTasksStarted(Core::KEventSender sender, const Core::KEventArgs& e);
     void GrantSucceeded();
     void GrantFailed();
@@ -94,12 +88,8 @@ private:
     std::optional<Data::TaskClaimRewardData> _cachedTaskClaimRewardData;
     bool _claimTaskRewardDataInProgress = false;
     bool _claimBigRewardDataInProgress = false;
-    // The ticket of the claim's grant once the reward manager answered with it.
-    std::optional<int> _grantTicket;
-    // While the request is made: outcomes heard before its ticket is known (a refusal answers
-    // inside the request), by ticket.
-    bool _requestingGrant = false;
-    std::vector<std::pair<int, bool>> _outcomesDuringRequest;
+    // The claim's coins and gems; its outcome ends the claim.
+    ClaimGrant _grant{"TasksManager", [this] { GrantSucceeded(); }, [this] { GrantFailed(); }};
     std::vector<Data::TaskData> _noTasks;
     Platform::Subscriptions _subscriptions;
 };

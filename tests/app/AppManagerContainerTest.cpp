@@ -10,12 +10,12 @@
 #include "app/AppStateManager.h"
 #include "app/IAppManagerContainer.h"
 #include "app/Need.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
-#include "app/timing/DurationManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -263,15 +263,15 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
 
     // The built managers.
     const std::vector<AppManagerSlot> made = {
-        AppManagerSlot::AI,       AppManagerSlot::Currency,      AppManagerSlot::Deck,
-        AppManagerSlot::Reward,   AppManagerSlot::Level,         AppManagerSlot::Court,
-        AppManagerSlot::Stats,    AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
-        AppManagerSlot::Overlay,  AppManagerSlot::Card,          AppManagerSlot::Duration,
-        AppManagerSlot::Box,      AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
-        AppManagerSlot::Tutorial, AppManagerSlot::Character, AppManagerSlot::NoAds,
-        AppManagerSlot::Review,   AppManagerSlot::DailyPass, AppManagerSlot::SeasonPass,
-        AppManagerSlot::SkAdNetwork,
-        AppManagerSlot::Purchase,
+        AppManagerSlot::AI,          AppManagerSlot::Currency,      AppManagerSlot::Deck,
+        AppManagerSlot::Reward,      AppManagerSlot::Level,         AppManagerSlot::Court,
+        AppManagerSlot::Stats,       AppManagerSlot::PlayerProfile, AppManagerSlot::Popup,
+        AppManagerSlot::Overlay,     AppManagerSlot::Card,          AppManagerSlot::Duration,
+        AppManagerSlot::Box,         AppManagerSlot::Opponent,      AppManagerSlot::Matchmaking,
+        AppManagerSlot::Tutorial,    AppManagerSlot::Character,     AppManagerSlot::NoAds,
+        AppManagerSlot::Review,      AppManagerSlot::DailyPass,     AppManagerSlot::SeasonPass,
+        AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
+        AppManagerSlot::Offer,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
@@ -398,14 +398,18 @@ TEST(AppManagerContainerSlotsTest, NeedFindsThePartOrNamesItInOneSkipLine) {
     container->Set<AppManagerSlot::Overlay>(nullptr);
     container->Init();
 
-    static_assert(std::is_same_v<decltype(Swishvale::App::Need<AppManagerSlot::Popup>("", "")), PopupManager*>);
-    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Popup>("Caller", "Step"), container->Get<AppManagerSlot::Popup>());
+    static_assert(
+        std::is_same_v<decltype(Swishvale::App::Need<AppManagerSlot::Popup>("", "")), PopupManager*>);
+    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Popup>("Caller", "Step"),
+              container->Get<AppManagerSlot::Popup>());
     EXPECT_NE(Swishvale::App::Need<AppManagerSlot::Popup>("Caller", "Step"), nullptr);
     EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Overlay>("Caller", "Show"), nullptr);
-    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Tasks>("Caller", "Report"), nullptr) << "a part not built is an empty slot";
+    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Ball>("Caller", "Report"), nullptr)
+        << "a part not built is an empty slot";
 
-    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "PopupManager"), 1) << "only the look-up without a container";
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "PopupManager"), 1)
+        << "only the look-up without a container";
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "OverlayManager"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "TasksManager"), 1);
-    EXPECT_TRUE(log.Contains("[Caller] - Report: TasksManager is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BallManager"), 1);
+    EXPECT_TRUE(log.Contains("[Caller] - Report: BallManager is missing, skipped"));
 }

@@ -223,9 +223,7 @@ TEST_F(TutorialScreenTest,
 // The screen at step 11 as the player sees it, drawn off-screen: the bubble's text, the
 // looping hand, the ready ball, the guide line and both bars.
 TEST_F(TutorialScreenTest, AtTheFirstAimStepTheBubbleHandBallGuideLineAndBarsAreDrawn) {
-    if (!Platform::Fonts::Shared().Load())
-        GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-    Platform::Fonts::Shared().InstallTextMetrics();
+    SWISHVALE_SKIP_WITHOUT_FONTS();
     State().CompleteTutorialStep();  // the intro
     for (int i = 0; i < 40 && Step() != 11; ++i) Frames(1);
     ASSERT_EQ(Step(), 11);

@@ -11,12 +11,12 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TextMetrics.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
-#include "platform/render/PixelCheck.h"
 
 using namespace Tessaly;
 using Tessaly::Platform::Color;
@@ -44,9 +44,7 @@ DrawRect Box(const DrawCommand& command) {
 class InitSceneScreenshotTest : public Swishvale::App::Testing::InitSceneTest {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         Platform::Camera::SetScreenSize({1920, 1080});
     }
 };
@@ -71,10 +69,9 @@ TEST_F(InitSceneScreenshotTest, AtSixtyFivePercentThePercentageAndTheCaptionAreD
     Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
     ASSERT_EQ(shot.width, 1920);
     // One file per process: the in-order and the shuffled runs go side by side.
-    const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("swishvale-init-scene-65-" + std::to_string(::getpid()) + ".png"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("swishvale-init-scene-65-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
     EXPECT_TRUE(Platform::PngFile::Write(path, shot));
     std::cout << "loading screen: " << path << "\n";
 

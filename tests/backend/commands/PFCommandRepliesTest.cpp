@@ -190,7 +190,7 @@ TEST(PFCommandParametersTest, ParameterRecordsGoOutWithTheirNamesAndEnumerations
         // The common card's kind number, not the feature's reward type.
         {"common card", JsonCodec::Write(FreeTVRewardRequestData{2, 50}), R"({"Type":2,"Reward":50})"},
         {"two foul cards", JsonCodec::Write(DezaZevorContinueRequestData{2}), R"({"FoulCardCount":2})"},
-        {"grant", JsonCodec::Write(GrantVirtualCurrencyRequestData{{{"GO", 5}, {"GM", 1}}, std::nullopt}),
+        {"grant", JsonCodec::Write(GrantVirtualCurrencyRequestData{{{"GO", 5}, {"GM", 1}}, ""}),
          R"({"VirtualCurrencies":[{"VirtualCurrency":"GO","Amount":5},{"VirtualCurrency":"GM","Amount":1}]})"},
         {"end of match", JsonCodec::Write(MatchmakingEndMatchRequestData{"Normal", "2", "box_silver", true}),
          R"({"MatchType":"Normal","CourtId":"2","BoxId":"box_silver","IsTutorialMatch":true})"},

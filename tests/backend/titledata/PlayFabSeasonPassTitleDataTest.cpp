@@ -104,8 +104,8 @@ TEST(PlayFabSeasonPassTitleDataTest, TheShippedSeasonsRunOneAfterAnotherAndNameS
     ASSERT_NE(S::PlayFabSeasonPassConfigTitleData, nullptr);
     ASSERT_NE(S::PlayFabBoxConfigTitleData, nullptr);
     std::set<std::string> boxes;
-    for (const auto& box : Platform::Json::parse(ShippedText("BoxConfig_v4"))["DefaultBoxConfigList"])
-        boxes.insert(box["Id"].get<std::string>());
+    const Platform::Json boxConfig = Platform::Json::parse(ShippedText("BoxConfig_v4"));
+    for (const auto& box : boxConfig["DefaultBoxConfigList"]) boxes.insert(box["Id"].get<std::string>());
 
     const auto& seasons = S::PlayFabSeasonPassConfigTitleData->SeasonPassConfigList;
     ASSERT_GE(seasons.size(), 72u);

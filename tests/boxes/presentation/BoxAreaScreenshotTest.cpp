@@ -32,13 +32,12 @@ constexpr const char* SLOT_0 = "BoxAreaView/BoxSlot_0/FullState/InProgressState/
 class BoxAreaScreenshotTest : public LobbySceneFixture {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
         players.Launch();
-        Data::TutorialData& tutorial = players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
+        Data::TutorialData& tutorial =
+            players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
         for (auto& step : tutorial.BoxPartData->StepDataList) step.State = Data::TutorialStepState::Complete;
         auto& boxes = *players.Get<App::RepositorySlot::Box>()->DataCollection();
@@ -61,8 +60,10 @@ protected:
         box->CourtId = "1";
         box->DurationState = state;
         box->Duration = seconds;
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>()->DataCollection()->TimedBoxDataList.push_back(
-            std::move(box));
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Box>()
+            ->DataCollection()
+            ->TimedBoxDataList.push_back(std::move(box));
     }
 };
 

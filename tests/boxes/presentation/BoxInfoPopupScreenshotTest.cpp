@@ -38,11 +38,7 @@ bool Inside(const DrawRect& inner, const DrawRect& outer) {
 
 class BoxInfoPopupScreenshotTest : public LobbySceneFixture {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
 };
 
 TEST_F(BoxInfoPopupScreenshotTest, AnUnlockingBoxShowsItsTimeLeftAndGemPriceOverTheLobby) {
@@ -50,8 +46,10 @@ TEST_F(BoxInfoPopupScreenshotTest, AnUnlockingBoxShowsItsTimeLeftAndGemPriceOver
     // given, so the lobby opens no tutorial reward popup over the box's.
     App::RepositoryContainer& players = App::RepositoryContainer::Instance();
     players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Tutorial>()));
-    players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State = Data::TutorialPartState::Complete;
-    players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->SceneTutorialRewardData->IsRewardGiven = true;
+    players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->State =
+        Data::TutorialPartState::Complete;
+    players.Get<App::RepositorySlot::Tutorial>()->DataCollection()->SceneTutorialRewardData->IsRewardGiven =
+        true;
     LoadLobby();
     auto* popups = managers->Get<App::AppManagerSlot::Popup>();
     ASSERT_TRUE(popups->IsRegistered(BoxInfoPopup::POPUP_NAME)) << "placed in the lobby's popup container";

@@ -55,11 +55,7 @@ bool Overlap(const DrawRect& a, const DrawRect& b) {
 
 class BoxRewardPopupScreenshotTest : public BoxRewardPopupTest {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
 };
 
 TEST_F(BoxRewardPopupScreenshotTest, TheFinalViewShowsTheOpenBoxEveryCardItsAmountAndThePrompt) {

@@ -22,11 +22,7 @@ using Platform::Testing::Drawn;
 
 class CardSelectionScreenshotTest : public CardSelectionFixture {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
 };
 
 TEST_F(CardSelectionScreenshotTest, TheScreenOpensAtTwentySecondsWithTheGridAndTheOpponent) {

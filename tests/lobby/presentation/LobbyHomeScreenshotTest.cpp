@@ -31,13 +31,11 @@ constexpr const char* BAR = "MenuBarUIContainer/MenuBarUI/ContainerContent/";
 class LobbyHomeScreenshotTest : public LobbySceneFixture {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         // A new player's level and balances, from the shipped player files.
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-        for (auto* info :
-             {players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()), players.GetRepositoryInfo(players.Get<App::RepositorySlot::Currency>())})
+        for (auto* info : {players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()),
+                           players.GetRepositoryInfo(players.Get<App::RepositorySlot::Currency>())})
             players.LoadRepository(*info);
     }
 };

@@ -53,12 +53,11 @@ bool Overlap(const DrawRect& a, const DrawRect& b) {
 class GameEndScreenshotTest : public GameEndScreenFixture {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()));
-        players.Get<App::RepositorySlot::Level>()->DataCollection()->LevelInfoDataList = {{1, 100}, {2, 200}, {3, 300}, {4, 400}};
+        players.Get<App::RepositorySlot::Level>()->DataCollection()->LevelInfoDataList = {
+            {1, 100}, {2, 200}, {3, 300}, {4, 400}};
         players.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData = {3, 60};
         level = {3, 60};
         players.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = BALANCE;

@@ -13,13 +13,13 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/PixelCheck.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/BorderedTextUIComponent.h"
-#include "platform/render/PixelCheck.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 namespace {
@@ -49,11 +49,7 @@ DrawRect Box(const DrawCommand& command) {
 
 class OpponentSearchScreenshotTest : public SearchScreenFixture {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
 };
 
 TEST_F(OpponentSearchScreenshotTest, TheFoundScreenShowsBothPanelsTheirFeesAndTheCounter) {

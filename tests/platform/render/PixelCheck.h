@@ -1,16 +1,25 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include "platform/render/DrawList.h"
-#include "platform/render/PixelImage.h"
 #include "platform/core/Color.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/PixelImage.h"
+
+// Screenshots draw their texts with the DejaVu fonts: a screenshot test starts with this, which
+// loads them and lays texts out with their metrics, or skips the test where they are missing.
+#define SWISHVALE_SKIP_WITHOUT_FONTS()                                            \
+    do {                                                                          \
+        if (!::Tessaly::Platform::Fonts::Shared().Load())                         \
+            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)"; \
+        ::Tessaly::Platform::Fonts::Shared().InstallTextMetrics();                \
+    } while (false)
 
 // Checks of screenshots and of what a frame drew, shared by the screenshot tests.
 namespace Tessaly::Platform::Testing {
@@ -54,9 +63,9 @@ inline DrawRect Area(const DrawCommand& command) {
 inline std::string ShotPath(const std::string& name) {
     const char* folder = std::getenv("SWISHVALE_SHOT_DIR");
     const std::string::size_type dot = name.rfind('.');
-    const std::string unique = dot == std::string::npos
-                                   ? name + "-" + std::to_string(::getpid())
-                                   : name.substr(0, dot) + "-" + std::to_string(::getpid()) + name.substr(dot);
+    const std::string unique =
+        dot == std::string::npos ? name + "-" + std::to_string(::getpid())
+                                 : name.substr(0, dot) + "-" + std::to_string(::getpid()) + name.substr(dot);
     return (folder != nullptr ? std::string(folder) + "/" : ::testing::TempDir()) + unique;
 }
 

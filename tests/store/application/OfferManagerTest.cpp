@@ -94,9 +94,10 @@ TEST_F(OfferTest, AllowShowOfferPopupChecksInOrderAndLogsTheFirstThatFails) {
         Platform::LogCapture lines;
         EXPECT_EQ(offers->AllowShowOfferPopup(), each.allowed) << each.name;
         EXPECT_EQ(lines.Count("OfferManager.OnAllowShowOfferPopup"), each.line ? 1 : 0) << each.name;
-        if (each.line)
+        if (each.line) {
             EXPECT_EQ(lines.Count(std::string("OfferManager.OnAllowShowOfferPopup: ") + each.line), 1)
                 << each.name;
+        }
     }
 }
 

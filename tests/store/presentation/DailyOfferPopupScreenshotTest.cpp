@@ -30,9 +30,7 @@ using Platform::Testing::Drawn;
 class DailyOfferPopupScreenshotTest : public OfferPopupTest {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         OfferPopupTest::SetUp();
         // The popup layer's canvas, as the lobby's popup canvas draws it.
         Tessaly::UI::Controls::ScreenBuilder::Canvas(*container, "Default", 0);

@@ -185,8 +185,12 @@ TEST_F(OfferPopupsTest, TheBonusCurrenciesShowWhatTheOfferAdds) {
         EXPECT_EQ(Shown(r.BonusGemContainer), c.gems) << c.vcItems.size();
         EXPECT_EQ(Shown(r.BonusGoldContainer), c.gold) << c.vcItems.size();
         EXPECT_EQ(Shown(r.ImgBonusPlus), c.plus) << c.vcItems.size();
-        if (c.gems) EXPECT_EQ(TextOf(r.TxtBonusGem), c.gemText);
-        if (c.gold) EXPECT_EQ(TextOf(r.TxtBonusGold), c.goldText);
+        if (c.gems) {
+            EXPECT_EQ(TextOf(r.TxtBonusGem), c.gemText);
+        }
+        if (c.gold) {
+            EXPECT_EQ(TextOf(r.TxtBonusGold), c.goldText);
+        }
         Popups().HideAll();
         Run(0.5);
     }

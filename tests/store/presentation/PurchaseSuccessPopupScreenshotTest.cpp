@@ -35,9 +35,7 @@ using Platform::Testing::Drawn;
 class PurchaseSuccessPopupScreenshotTest : public PurchaseTest {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         PurchaseTest::SetUp();
         Launch();
         // The popup layer's canvas, as the lobby's popup canvas draws it.

@@ -32,11 +32,7 @@ bool Inside(const DrawRect& inner, const DrawRect& outer) {
 
 class NotEnoughCoinPopupScreenshotTest : public NotEnoughCurrencyPopupTest {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
 };
 
 TEST_F(NotEnoughCoinPopupScreenshotTest, ThePackTheOfferAndTheAdvertCardStandOnThePanel) {

@@ -58,7 +58,8 @@ TEST_F(OverlayTest, OutsideTheLobbyTheEventsOnlyWarn) {
     manager->ShowLoadingOverlay();
     manager->HideLoadingOverlay();
     EXPECT_FALSE(overlay->ActiveSelf());
-    EXPECT_EQ(log.Count("Handler is NULL"), 2);
+    EXPECT_EQ(
+        log.Count("Handler is NULL: (Sender: Tessaly::Swishvale::Application::Managers::OverlayManager)"), 2);
 }
 
 namespace {

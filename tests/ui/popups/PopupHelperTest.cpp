@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/popups/CapturePopup.h"
 #include "PopupTestSupport.h"
 #include "app/ContainerTestSupport.h"
 #include "app/RepositoryContainer.h"
@@ -25,6 +24,7 @@
 #include "store/application/data/OfferDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/popups/CapturePopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/IPopupHelperSources.h"
 #include "ui/popups/NotEnoughCoinPopupData.h"
@@ -361,6 +361,7 @@ TEST_F(OfferChoiceTest, OffersSwitchedOffOrWithoutTheCurrencyAreNeverChosen) {
 }
 
 TEST_F(OfferChoiceTest, WithoutAnOfferManagerThereIsNoOffer) {
+    popups->SetHelperSources({});  // as before the offer manager registers
     EXPECT_EQ(Choose(10), "none");
     EXPECT_EQ(Core::MissingLine::Count(log, "OfferManager"), 1);
 }

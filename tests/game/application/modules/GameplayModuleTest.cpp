@@ -22,7 +22,6 @@
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
@@ -33,11 +32,13 @@
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/ball/BallController.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "lobby/application/data/StatsDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "passes/application/TasksManager.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/data/AdConfigDataRepository.h"
 
@@ -105,8 +106,10 @@ protected:
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
         repositories.Get<App::RepositorySlot::Level>()->Load();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Currency>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Currency>()));
         repositories.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 5;
 
         PlaceMatch();
@@ -196,7 +199,8 @@ TEST(GameplayModuleSidesTest, ThePlayerTakesTheSavedSideTheOpponentTheOtherAndCa
     }
     App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
     repositories.Init();
-    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+    repositories.LoadRepository(
+        *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
     for (HoopSide saved : {HoopSide::Left, HoopSide::Right}) {
         repositories.Get<App::RepositorySlot::Settings>()->SetPlayerHoopSide(saved);
         GameplayModule module;
@@ -319,6 +323,11 @@ TEST_F(GameplayModuleTest, ADecidedMatchFillsTheStatisticsHandsThemOnThenEndsThe
         bool inputOnAtEvent = false;
         Data::GameStatsData recordAtEvent;
         const int distributedBefore = static_cast<int>(matchmaking->distributed.size());
+        auto* tasks = App::AppManagerContainer::Find<App::AppManagerSlot::Tasks>();
+        ASSERT_NE(tasks, nullptr);
+        int taskReports = 0;
+        const Platform::EventToken reportToken = tasks->OnTaskProgressIncreasedEvent.Add(
+            [&](Core::KEventSender, const Core::KEventArgs&) { ++taskReports; });
         const Platform::EventToken token =
             state->OnTurnFinishedEvent.Add([&](Core::KEventSender, const TurnFinishedEventArgs& e) {
                 ++finished;
@@ -362,27 +371,35 @@ TEST_F(GameplayModuleTest, ADecidedMatchFillsTheStatisticsHandsThemOnThenEndsThe
         EXPECT_EQ(matchmaking->distributed.back().first, Common::MatchType::NormalMode);
         EXPECT_EQ(matchmaking->distributed.back().second.TotalScore, c.totalScore);
         state->OnTurnFinishedEvent.Remove(token);
+        tasks->OnTaskProgressIncreasedEvent.Remove(reportToken);
+        // Only the player's wins of a normal match report their statistics to the tasks.
+        EXPECT_EQ(taskReports > 0, c.winner == UserType::Player) << taskReports;
     }
-    // Only the player's two wins of a normal match feed the leaderboard entry and the tasks.
+    // Only the player's two wins of a normal match feed the leaderboard entry.
     EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "LeaderboardManager"), 2);
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "TasksManager"), 2);
 }
 
 TEST_F(GameplayModuleTest, OnlyTheMatchThatBringsTheCareerCountToTheInterstitialsCountAsksForTheValueTag) {
     App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
-    repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
-    const int matchCount =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.MatchCount;
+    repositories.LoadRepository(
+        *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
+    const int matchCount = App::ConfigRepositoryContainer::Instance()
+                               .Get<App::ConfigRepositorySlot::AdConfig>()
+                               ->DataCollection()
+                               ->InterstitialAdsConfig.MatchCount;
     ASSERT_GT(matchCount, 0);
     // The recording matchmaking does not count the match: the count is set as it stands after it.
     for (int careerAfter : {matchCount - 1, matchCount, matchCount + 1}) {
         SCOPED_TRACE(careerAfter);
-        repositories.Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalMatchCount = careerAfter;
+        repositories.Get<App::RepositorySlot::Stats>()
+            ->DataCollection()
+            ->StatsData.CareerData.TotalMatchCount = careerAfter;
         Platform::LogCapture asked;
         state->ChangeState(GameState::Playing);
         score->Init();
         gameplay->FinishTurn(false);
-        const auto requests = std::ranges::count_if(asked.Lines(), [](const auto& l) { return l.text == "GetLTV"; });
+        const auto requests =
+            std::ranges::count_if(asked.Lines(), [](const auto& l) { return l.text == "GetLTV"; });
         EXPECT_EQ(requests, careerAfter == matchCount ? 1 : 0);
     }
     EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "SkAdNetworkManager"), 0);
@@ -514,8 +531,9 @@ TEST_F(GameplayModuleTest, OnlyABuzzerBeaterWithNoBallInTheAirIsFinished) {
 }
 
 TEST_F(GameplayModuleTest, ARestartNeedsTheCourtsEntryInCoinsOrGemsAndNoOtherCurrency) {
-    Data::CourtConfigDataRepositoryCollection* courts =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection();
+    Data::CourtConfigDataRepositoryCollection* courts = App::ConfigRepositoryContainer::Instance()
+                                                            .Get<App::ConfigRepositorySlot::CourtConfig>()
+                                                            ->DataCollection();
     ASSERT_NE(courts, nullptr);
     courts->CourtConfigInfoDataList.clear();
     courts->CourtConfigInfoDataList.emplace_back().Id = COURT_ID;

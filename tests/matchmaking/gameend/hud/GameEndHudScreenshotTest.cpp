@@ -27,11 +27,7 @@ const DrawCommand* Recorded(const Platform::DrawList& list, const std::string& p
 
 class GameEndHudScreenshotTest : public GameEndHudFixture {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
 };
 
 TEST_F(GameEndHudScreenshotTest, TheRowAfterAWonCrownMatchShowsLevelCoinsAndGemsSideBySide) {

@@ -52,11 +52,7 @@ Columns ColumnsOf(const Platform::PixelImage& image, const DrawRect& area, Color
 
 class GameEndLastChanceScreenshotTest : public LastChanceFixture {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
 };
 
 TEST_F(GameEndLastChanceScreenshotTest, TheWarningStandsInItsRedBeforeTheBoxNameInTheRarityTint) {

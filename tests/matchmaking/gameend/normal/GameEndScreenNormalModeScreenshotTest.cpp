@@ -35,11 +35,7 @@ constexpr float TOLERANCE = 0.06f;
 
 class GameEndScreenNormalModeScreenshotTest : public GameEndScreenFixture {
 protected:
-    void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
-    }
+    void SetUp() override { SWISHVALE_SKIP_WITHOUT_FONTS(); }
     // The screen shown and its show animation run to its end.
     void ShowAndAnimate() {
         Show();
