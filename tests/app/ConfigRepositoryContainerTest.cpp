@@ -27,10 +27,10 @@
 #include "freetv/application/data/FreeTVRewardConfigDataRepository.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
 #include "game/application/data/AIShotConfigDataRepository.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/data/HoopBlockConfigDataRepository.h"
 #include "game/application/data/OpponentNameConfigDataRepository.h"
 #include "game/application/data/OpponentStatsConfigDataRepository.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
 #include "passes/application/data/DailyPassConfigDataRepository.h"
 #include "passes/application/data/SeasonPassConfigDataRepository.h"
@@ -161,8 +161,10 @@ protected:
         readyToken = container.OnReady.Add([this](Core::KEventSender sender, const Core::KEventArgs&) {
             EXPECT_EQ(sender, &container);
             ++readyCount;
-            EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::HoopBlockConfig>())->State,
-                      KRepositoryState::Succeeded);
+            EXPECT_EQ(
+                container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::HoopBlockConfig>())
+                    ->State,
+                KRepositoryState::Succeeded);
         });
         failToken =
             container.OnFail.Add([this](Core::KEventSender, const Core::KEventArgs&) { ++failCount; });
@@ -208,8 +210,13 @@ TEST_F(ConfigRepositoryContainerTest, AllThirtyOneLoadInOrderAndRaiseReadyOnce) 
     EXPECT_TRUE(log.Contains(
         LogLevel::Info,
         "[BoxConfigDataRepository] - OnInjectDataCollection: no title data (Key: BoxConfig_v4)"));
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig.MatchDuration, 60);
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList.size(), 12u);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()
+                  ->DataCollection()
+                  ->MatchConfig.MatchDuration,
+              60);
+    EXPECT_EQ(
+        container.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList.size(),
+        12u);
 }
 
 TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
@@ -217,21 +224,26 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     // These configs read the title-data store's typed records, as the launch stores them.
     std::map<std::string, std::string> tasks;
     for (const char* key : {"TasksConfig_v2", "DailyPassConfig_v4", "FreeTVRewardConfig_v4",
-                            "DailyRewardsConfig_v3", "SeasonPassConfig_v4"})
+                            "DailyRewardsConfig_v3", "SeasonPassConfig_v4", "OfferConfig_v2"})
         tasks[key] = table.Find(key)->dump();
     Tessaly::Swishvale::Backend::PlayFabTitleDataStore::Save(&tasks);
     KData::KTitleData::SetSource(&table);
     container.Launch();
     EXPECT_EQ(failCount, 0);
 
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig.MatchDuration, 75);
-    const auto& courts = container.Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList;
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()
+                  ->DataCollection()
+                  ->MatchConfig.MatchDuration,
+              75);
+    const auto& courts =
+        container.Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList;
     ASSERT_EQ(courts.size(), 1u);
     EXPECT_EQ(courts[0].Id, "9");
     EXPECT_FLOAT_EQ(courts[0].TrajectoryLength, 3.5f);
     EXPECT_EQ(courts[0].BoxDropRateList[0].DropPercentage, 40);
 
-    const Data::BoxConfigDataCollection& boxes = *container.Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection();
+    const Data::BoxConfigDataCollection& boxes =
+        *container.Get<App::ConfigRepositorySlot::BoxConfig>()->DataCollection();
     EXPECT_EQ(boxes.RequiredLevelForLastBoxSlot, 7);
     EXPECT_EQ(boxes.PriceConfigData.PriceUpdateInterval, 30);
     EXPECT_EQ(boxes.RequiredAdByRarityConfig,
@@ -244,7 +256,9 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(boxes.TutorialBoxConfigData.VCType, "");
 
     // The daily pass reads the box config, which loaded before it.
-    const auto& pass = container.Get<App::ConfigRepositorySlot::DailyPassConfig>()->DataCollection()->DailyPassConfigDataList.at(0);
+    const auto& pass = container.Get<App::ConfigRepositorySlot::DailyPassConfig>()
+                           ->DataCollection()
+                           ->DailyPassConfigDataList.at(0);
     EXPECT_EQ(pass.DailyPassType, Data::DailyPassType::CasinoRoyale);
     auto* boxReward =
         dynamic_cast<Data::DailyPassTierBoxRewardConfigData*>(pass.TierDataList.at(1).RewardData.get());
@@ -254,7 +268,8 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
         dynamic_cast<Data::DailyPassTierGoldRewardConfigData*>(pass.TierDataList.at(0).RewardData.get()),
         nullptr);
 
-    const Data::CardConfigDataCollection& cardConfig = *container.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
+    const Data::CardConfigDataCollection& cardConfig =
+        *container.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
     ASSERT_EQ(cardConfig.CardConfigDataList.size(), 2u);
     auto* gravity = dynamic_cast<Data::GravityCardConfigData*>(cardConfig.CardConfigDataList[0].get());
     ASSERT_NE(gravity, nullptr);
@@ -271,10 +286,14 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(gravity->CardCharacterSynergyConfigDataList[0].CharacterPeriod,
               Common::CharacterPeriod::Rookie);
 
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.Level, 9);
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->NoAdsConfig.Duration, 0);
+    EXPECT_EQ(
+        container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.Level,
+        9);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->NoAdsConfig.Duration,
+              0);
 
-    const auto& missions = container.Get<App::ConfigRepositorySlot::TasksConfig>()->DataCollection()->MissionConfigDataContainer;
+    const auto& missions =
+        container.Get<App::ConfigRepositorySlot::TasksConfig>()->DataCollection()->MissionConfigDataContainer;
     EXPECT_EQ(missions.RewardMultiplier, 2);
     ASSERT_EQ(missions.BigRewardConfigDataList.size(), 1u);  // "Trophy" has no record
     EXPECT_EQ(missions.BigRewardConfigDataList[0]->RewardType(), Data::RewardType::Box);
@@ -286,11 +305,14 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(onCourt->DurationType, Data::TaskDurationType::Weekly);
     EXPECT_EQ(typeid(*missions.EngagementMissionConfigDataList[1]), typeid(Data::TaskConfigData));
 
-    const auto& events = container.Get<App::ConfigRepositorySlot::EventsConfig>()->DataCollection()->EventsConfigList;
+    const auto& events =
+        container.Get<App::ConfigRepositorySlot::EventsConfig>()->DataCollection()->EventsConfigList;
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NE(dynamic_cast<Data::GOATEventConfigData*>(events[0].get()), nullptr);
 
-    const auto& seasons = container.Get<App::ConfigRepositorySlot::SeasonPassConfig>()->DataCollection()->SeasonPassConfigDataList;
+    const auto& seasons = container.Get<App::ConfigRepositorySlot::SeasonPassConfig>()
+                              ->DataCollection()
+                              ->SeasonPassConfigDataList;
     ASSERT_EQ(seasons.size(), 1u);
     EXPECT_EQ(seasons[0].StartDate.Kind(), Platform::DateTimeKind::Utc);
     auto* seasonBox = dynamic_cast<Data::SeasonPassTierBoxRewardConfigData*>(
@@ -299,13 +321,18 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(seasonBox->BoxId, "D1");
 
     // A period that is no member name counts as Rookie.
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData.Period,
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AICharacterConfig>()
+                  ->DataCollection()
+                  ->PremiumCharacterSelectionConfigData.Period,
               Common::CharacterPeriod::Rookie);
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData.MaxLevel,
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AICharacterConfig>()
+                  ->DataCollection()
+                  ->PremiumCharacterSelectionConfigData.MaxLevel,
               4);
 
-    const auto& freeTv =
-        container.Get<App::ConfigRepositorySlot::FreeTVRewardConfig>()->DataCollection()->FreeTVRewardConfigData.BoxRewardConfig;
+    const auto& freeTv = container.Get<App::ConfigRepositorySlot::FreeTVRewardConfig>()
+                             ->DataCollection()
+                             ->FreeTVRewardConfigData.BoxRewardConfig;
     // A repeatable box keeps a box step's Id and makes every other step plain.
     EXPECT_EQ(typeid(*freeTv.RepeatableBoxRewardConfigList[0].RewardList[0]),
               typeid(Data::FreeTVBoxRewardContent));
@@ -325,7 +352,8 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     ASSERT_EQ(offers.LimitedOfferConfigList.size(), 1u);
     EXPECT_EQ(offers.LimitedOfferConfigList[0].Duration, 60);
 
-    const auto& blacktop = container.Get<App::ConfigRepositorySlot::BlacktopConfig>()->DataCollection()->BlacktopConfigData;
+    const auto& blacktop =
+        container.Get<App::ConfigRepositorySlot::BlacktopConfig>()->DataCollection()->BlacktopConfigData;
     EXPECT_EQ(blacktop.UnlockLevel, 11);
     ASSERT_EQ(blacktop.MatchmakingConfigData.CourtConfigDataList.size(), 2u);
     EXPECT_FALSE(
@@ -341,8 +369,9 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     EXPECT_EQ(blacktopReward.SubType, "");
     EXPECT_EQ(blacktopReward.Standing.Max, 1);
 
-    const auto& days =
-        container.Get<App::ConfigRepositorySlot::DailyRewardsConfig>()->DataCollection()->DailyRewardsConfigData.DayRewardConfigList;
+    const auto& days = container.Get<App::ConfigRepositorySlot::DailyRewardsConfig>()
+                           ->DataCollection()
+                           ->DailyRewardsConfigData.DayRewardConfigList;
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(dynamic_cast<Data::DailyRewardsDayCurrencyRewardConfigData&>(*days[0]).VCType,
               Data::DailyRewardsCurrencyRewardType::GM);
@@ -354,13 +383,18 @@ TEST_F(ConfigRepositoryContainerTest, TheThreeWithoutAnInjectHookKeepTheirShippe
     KData::KTitleData::SetSource(&table);
     container.Launch();
     KData::KDataConverterJson json;
-    EXPECT_EQ(json.Serialize(*container.Get<App::ConfigRepositorySlot::OpponentNameConfig>()->DataCollection()),
-              ShippedText<Data::OpponentNameConfigDataCollection>("ConfigOpponentName"));
-    EXPECT_EQ(json.Serialize(*container.Get<App::ConfigRepositorySlot::OpponentStatsConfig>()->DataCollection()),
-              ShippedText<Data::OpponentStatsConfigDataCollection>("ConfigOpponentStats"));
-    EXPECT_EQ(json.Serialize(*container.Get<App::ConfigRepositorySlot::LeaderboardConfig>()->DataCollection()),
-              ShippedText<Data::LeaderboardConfigDataRepositoryCollection>("ConfigLeaderboard"));
-    EXPECT_FALSE(container.Get<App::ConfigRepositorySlot::LeaderboardConfig>()->DataCollection()->LeaderboardConfigList.empty());
+    EXPECT_EQ(
+        json.Serialize(*container.Get<App::ConfigRepositorySlot::OpponentNameConfig>()->DataCollection()),
+        ShippedText<Data::OpponentNameConfigDataCollection>("ConfigOpponentName"));
+    EXPECT_EQ(
+        json.Serialize(*container.Get<App::ConfigRepositorySlot::OpponentStatsConfig>()->DataCollection()),
+        ShippedText<Data::OpponentStatsConfigDataCollection>("ConfigOpponentStats"));
+    EXPECT_EQ(
+        json.Serialize(*container.Get<App::ConfigRepositorySlot::LeaderboardConfig>()->DataCollection()),
+        ShippedText<Data::LeaderboardConfigDataRepositoryCollection>("ConfigLeaderboard"));
+    EXPECT_FALSE(container.Get<App::ConfigRepositorySlot::LeaderboardConfig>()
+                     ->DataCollection()
+                     ->LeaderboardConfigList.empty());
 }
 
 TEST_F(ConfigRepositoryContainerTest, TheLeaderboardRewardTablesAreFilledFromTitleDataOnlyWhenAsked) {
@@ -373,7 +407,8 @@ TEST_F(ConfigRepositoryContainerTest, TheLeaderboardRewardTablesAreFilledFromTit
             {"Type": "Currency", "SubType": "GM", "Amount": 5, "Standing": {"Min": 1, "Max": 3}}]}}]})"));
     KData::KTitleData::SetSource(&table);
     container.Launch();
-    Data::LeaderboardConfigDataRepository& repository = *container.Get<App::ConfigRepositorySlot::LeaderboardConfig>();
+    Data::LeaderboardConfigDataRepository& repository =
+        *container.Get<App::ConfigRepositorySlot::LeaderboardConfig>();
     const auto& list = repository.DataCollection()->LeaderboardConfigList;
     const std::size_t shippedCount = list.size();
     ASSERT_GE(shippedCount, 2u);
@@ -415,9 +450,17 @@ TEST_F(ConfigRepositoryContainerTest, ATitleRecordOfTheWrongShapeKeepsTheShipped
     KData::KTitleData::SetSource(&table);
     container.Launch();
     EXPECT_TRUE(container.Ready());
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig.MatchDuration, 60);
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList.size(), 7u);
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.Level, 5);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::MatchmakingConfig>()
+                  ->DataCollection()
+                  ->MatchConfig.MatchDuration,
+              60);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::CourtConfig>()
+                  ->DataCollection()
+                  ->CourtConfigInfoDataList.size(),
+              7u);
+    EXPECT_EQ(
+        container.Get<App::ConfigRepositorySlot::AdConfig>()->DataCollection()->InterstitialAdsConfig.Level,
+        5);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error,
                      "[MatchmakingConfigDataRepository] - OnInjectDataCollection: title data unreadable"));
@@ -437,21 +480,38 @@ TEST_F(ConfigRepositoryContainerTest, DeInitClearsExactlyTheFourteen) {
     container.Launch();
     const auto* store = container.Get<App::ConfigRepositorySlot::StoreConfig>();
     container.DeInit();
-    const void* cleared[] = {container.Get<App::ConfigRepositorySlot::AIShotConfig>(),       container.Get<App::ConfigRepositorySlot::AILevelCourtConfig>(),
-                             container.Get<App::ConfigRepositorySlot::OpponentNameConfig>(), container.Get<App::ConfigRepositorySlot::OpponentStatsConfig>(),
-                             container.Get<App::ConfigRepositorySlot::CourtConfig>(),        container.Get<App::ConfigRepositorySlot::CardConfig>(),
-                             container.Get<App::ConfigRepositorySlot::BoxConfig>(),          container.Get<App::ConfigRepositorySlot::TutorialConfig>(),
-                             container.Get<App::ConfigRepositorySlot::OfferConfig>(),        container.Get<App::ConfigRepositorySlot::LeaderboardConfig>(),
-                             container.Get<App::ConfigRepositorySlot::FreeTVRewardConfig>(), container.Get<App::ConfigRepositorySlot::SeasonPassConfig>(),
-                             container.Get<App::ConfigRepositorySlot::CharacterConfig>(),    container.Get<App::ConfigRepositorySlot::CharacterCardPackConfig>()};
+    const void* cleared[] = {container.Get<App::ConfigRepositorySlot::AIShotConfig>(),
+                             container.Get<App::ConfigRepositorySlot::AILevelCourtConfig>(),
+                             container.Get<App::ConfigRepositorySlot::OpponentNameConfig>(),
+                             container.Get<App::ConfigRepositorySlot::OpponentStatsConfig>(),
+                             container.Get<App::ConfigRepositorySlot::CourtConfig>(),
+                             container.Get<App::ConfigRepositorySlot::CardConfig>(),
+                             container.Get<App::ConfigRepositorySlot::BoxConfig>(),
+                             container.Get<App::ConfigRepositorySlot::TutorialConfig>(),
+                             container.Get<App::ConfigRepositorySlot::OfferConfig>(),
+                             container.Get<App::ConfigRepositorySlot::LeaderboardConfig>(),
+                             container.Get<App::ConfigRepositorySlot::FreeTVRewardConfig>(),
+                             container.Get<App::ConfigRepositorySlot::SeasonPassConfig>(),
+                             container.Get<App::ConfigRepositorySlot::CharacterConfig>(),
+                             container.Get<App::ConfigRepositorySlot::CharacterCardPackConfig>()};
     for (const void* property : cleared) EXPECT_EQ(property, nullptr);
-    const void* kept[] = {
-        container.Get<App::ConfigRepositorySlot::AICardConfig>(),    container.Get<App::ConfigRepositorySlot::StoreConfig>(),       container.Get<App::ConfigRepositorySlot::BlacktopConfig>(),
-        container.Get<App::ConfigRepositorySlot::DezaZevorConfig>(), container.Get<App::ConfigRepositorySlot::DailyPassConfig>(),   container.Get<App::ConfigRepositorySlot::RateConfig>(),
-        container.Get<App::ConfigRepositorySlot::AdConfig>(),        container.Get<App::ConfigRepositorySlot::MatchmakingConfig>(), container.Get<App::ConfigRepositorySlot::LevelUpConfig>(),
-        container.Get<App::ConfigRepositorySlot::ProfileConfig>(),   container.Get<App::ConfigRepositorySlot::AICharacterConfig>(), container.Get<App::ConfigRepositorySlot::DailyRewardsConfig>(),
-        container.Get<App::ConfigRepositorySlot::EventsConfig>(),    container.Get<App::ConfigRepositorySlot::AIConfig>(),          container.Get<App::ConfigRepositorySlot::TasksConfig>(),
-        container.Get<App::ConfigRepositorySlot::BallConfig>(),      container.Get<App::ConfigRepositorySlot::HoopBlockConfig>()};
+    const void* kept[] = {container.Get<App::ConfigRepositorySlot::AICardConfig>(),
+                          container.Get<App::ConfigRepositorySlot::StoreConfig>(),
+                          container.Get<App::ConfigRepositorySlot::BlacktopConfig>(),
+                          container.Get<App::ConfigRepositorySlot::DezaZevorConfig>(),
+                          container.Get<App::ConfigRepositorySlot::DailyPassConfig>(),
+                          container.Get<App::ConfigRepositorySlot::RateConfig>(),
+                          container.Get<App::ConfigRepositorySlot::AdConfig>(),
+                          container.Get<App::ConfigRepositorySlot::MatchmakingConfig>(),
+                          container.Get<App::ConfigRepositorySlot::LevelUpConfig>(),
+                          container.Get<App::ConfigRepositorySlot::ProfileConfig>(),
+                          container.Get<App::ConfigRepositorySlot::AICharacterConfig>(),
+                          container.Get<App::ConfigRepositorySlot::DailyRewardsConfig>(),
+                          container.Get<App::ConfigRepositorySlot::EventsConfig>(),
+                          container.Get<App::ConfigRepositorySlot::AIConfig>(),
+                          container.Get<App::ConfigRepositorySlot::TasksConfig>(),
+                          container.Get<App::ConfigRepositorySlot::BallConfig>(),
+                          container.Get<App::ConfigRepositorySlot::HoopBlockConfig>()};
     for (const void* property : kept) EXPECT_NE(property, nullptr);
     EXPECT_EQ(container.Get<App::ConfigRepositorySlot::StoreConfig>(), store);
     EXPECT_TRUE(container.Ready());
@@ -462,8 +522,10 @@ TEST_F(ConfigRepositoryContainerTest, DeInitClearsExactlyTheFourteen) {
     EXPECT_NE(container.Get<App::ConfigRepositorySlot::BoxConfig>(), nullptr);
     EXPECT_NE(container.Get<App::ConfigRepositorySlot::StoreConfig>(), nullptr);
     EXPECT_FALSE(container.Ready());
-    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::StoreConfig>())->State, KRepositoryState::Waiting);
-    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::StoreConfig>()->DataCollection(), nullptr) << "the new StoreConfig is not loaded yet";
+    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::StoreConfig>())->State,
+              KRepositoryState::Waiting);
+    EXPECT_EQ(container.Get<App::ConfigRepositorySlot::StoreConfig>()->DataCollection(), nullptr)
+        << "the new StoreConfig is not loaded yet";
 
     // Only the new set is listed: a launch loads each key once, and none of the earlier set.
     log.Clear();
@@ -480,8 +542,10 @@ TEST_F(ConfigRepositoryContainerTest, AMissingShippedConfigFailsOnceAndTheRestLo
     container.Launch();
     EXPECT_EQ(failCount, 1);
     EXPECT_FALSE(container.Ready());
-    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::BoxConfig>())->State, KRepositoryState::Failed);
-    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::HoopBlockConfig>())->State, KRepositoryState::Succeeded);
+    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::BoxConfig>())->State,
+              KRepositoryState::Failed);
+    EXPECT_EQ(container.GetRepositoryInfo(container.Get<App::ConfigRepositorySlot::HoopBlockConfig>())->State,
+              KRepositoryState::Succeeded);
 }
 
 }  // namespace
@@ -490,8 +554,8 @@ TEST_F(ConfigRepositoryContainerTest, AMissingShippedConfigFailsOnceAndTheRestLo
 // type, and once DeInit has cleared a slot it writes the one skip line naming that config.
 TEST_F(ConfigRepositoryContainerTest, EachSlotHoldsItsOwnConfigAndNeedNamesAClearedOne) {
     using App::ConfigRepositorySlot;
-    static_assert(
-        std::is_same_v<decltype(container.Get<ConfigRepositorySlot::BoxConfig>()), Data::BoxConfigDataRepository*>);
+    static_assert(std::is_same_v<decltype(container.Get<ConfigRepositorySlot::BoxConfig>()),
+                                 Data::BoxConfigDataRepository*>);
     static_assert(std::is_same_v<decltype(App::Need<ConfigRepositorySlot::HoopBlockConfig>("", "")),
                                  Data::HoopBlockConfigDataRepository*>);
     const std::vector<KData::KRepositoryInfo>& list = container.RepositoryInfoList();

@@ -14,7 +14,7 @@ using Core::MissingLine;
 
 class CardManagerTest : public CardsFixture {
 protected:
-    // The tasks manager is not built, so every task report is one skip line.
+    // The fixture leaves the tasks slot empty, so every task report is one skip line.
     int TaskReports() const { return MissingLine::Count(log, "CardManager", "TasksManager"); }
 };
 

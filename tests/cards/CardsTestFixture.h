@@ -61,9 +61,11 @@ protected:
     void SetUp() override {
         AnalyticsFixture::SetUp();
         harness.Set<App::ServiceSlot::PlayFab>(nullptr);
-        // No characters and no opponent: the card managers' skip lines for them are tested.
+        // No characters, no opponent and no tasks: the card managers' skip lines for them are
+        // tested (a task report is one skip line).
         harness.Set<Slot::Character>(nullptr);
         harness.Set<Slot::Opponent>(nullptr);
+        harness.Set<Slot::Tasks>(nullptr);
         // Built and begun by the init scene's service container.
         harness.Set<App::ServiceSlot::Analytic>(
             std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
@@ -72,12 +74,16 @@ protected:
         appState = managers->Get<Slot::AppState>();
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Level>()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Level>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
         App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
         configs.Init();
-        configs.LoadRepository(*configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::CardConfig>()));
+        configs.LoadRepository(
+            *configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::CardConfig>()));
         ASSERT_NE(repositories.Get<App::RepositorySlot::Card>()->DataCollection(), nullptr);
         ASSERT_NE(repositories.Get<App::RepositorySlot::Level>()->DataCollection(), nullptr);
         ASSERT_NE(configs.Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection(), nullptr);
@@ -101,19 +107,29 @@ protected:
 
     // The career card totals the statistics manager keeps.
     static int TotalCard() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalCard;
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Stats>()
+            ->DataCollection()
+            ->StatsData.CareerData.TotalCard;
     }
     static int TotalUsedCard() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalUsedCard;
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Stats>()
+            ->DataCollection()
+            ->StatsData.CareerData.TotalUsedCard;
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
     // The configs in use, in this order (and as many published copies).
     static void SetConfigs(const std::vector<ConfigRow>& rows) {
-        Data::CardConfigDataCollection& collection =
-            *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
+        Data::CardConfigDataCollection& collection = *App::ConfigRepositoryContainer::Instance()
+                                                          .Get<App::ConfigRepositorySlot::CardConfig>()
+                                                          ->DataCollection();
         collection.CardConfigDataList.clear();
         collection.OriginalCardConfigDataList.clear();
         for (const ConfigRow& row : rows) {
@@ -128,17 +144,26 @@ protected:
     }
     // The owned stacks, as if loaded from the player's file.
     static void Own(const Stacks& stacks) {
-        std::vector<CardData>& list =
-            App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList;
+        std::vector<CardData>& list = App::RepositoryContainer::Instance()
+                                          .Get<App::RepositorySlot::Card>()
+                                          ->DataCollection()
+                                          ->CardDataList;
         list.clear();
         for (const auto& [card, count] : stacks) list.push_back(CardData{card, count});
     }
     static Stacks Owned() {
-        return AsStacks(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList);
+        return AsStacks(App::RepositoryContainer::Instance()
+                            .Get<App::RepositorySlot::Card>()
+                            ->DataCollection()
+                            ->CardDataList);
     }
     // Whether "Card" was saved since SetSaved(false).
-    static bool Saved() { return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->IsDirty(); }
-    static void SetSaved(bool saved) { App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->SetIsDirty(saved); }
+    static bool Saved() {
+        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->IsDirty();
+    }
+    static void SetSaved(bool saved) {
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->SetIsDirty(saved);
+    }
 
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;

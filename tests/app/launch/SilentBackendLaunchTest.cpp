@@ -95,6 +95,8 @@ const SilenceCase EVERY_CALL_FROM[] = {
     {"ExecuteFunction:FreeTVReward_GetRewardData_v3", 1, true},
     {"ExecuteFunction:NoAdsReward_Initialize", 1, true},
     {"ExecuteFunction:Characters_Initialize_v2", 1, true},
+    {"ExecuteFunction:OfferAction_GetUserOfferData_v2", 1, true},
+    {"ExecuteFunction:SeasonPass_InitPlayerData_v4", 1, true},
     {"GetUserInventory", 1, true},
     {"ExecuteFunction:Player_UpdateProfile", 1, true},
     {"GetPlayerProfile", 1, true},

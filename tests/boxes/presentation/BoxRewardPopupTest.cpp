@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "BoxRewardPopupTestSupport.h"
+#include "app/AppManagerContainer.h"
 #include "boxes/presentation/BoxRewardPopupAnimationSFX.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
+#include "passes/application/TasksManager.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/scene/ObjectTemplates.h"
 
@@ -158,8 +160,9 @@ TEST_F(BoxRewardPopupTest, TheFinalViewShowsItsCardsATenthApartAndTakesNoTapUnti
     EXPECT_TRUE(Active("Panel/RewardAllContainer"));
     ASSERT_EQ(popup->FinalStepBoxRewardItems().size(), 4u);
     const std::vector<std::pair<std::string, double>> clips = PlayedClips();
-    EXPECT_TRUE(std::any_of(clips.begin(), clips.end(),
-                            [](const auto& c) { return c.first == BoxRewardPopupAnimationSFX::WHOLE_CARDS_CLIP; }));
+    EXPECT_TRUE(std::any_of(clips.begin(), clips.end(), [](const auto& c) {
+        return c.first == BoxRewardPopupAnimationSFX::WHOLE_CARDS_CLIP;
+    }));
 
     // Tap at every frame while they come in: none gets through.
     std::vector<double> appeared{0.0};
@@ -226,9 +229,14 @@ TEST_F(BoxRewardPopupTest, TheCollectPromptPulsesOnceForTwoPointSixSeconds) {
 TEST_F(BoxRewardPopupTest, ThreeBoxesReportThreeOpeningsAtOnceAndPlayOneAfterAnother) {
     const std::vector<BoxRewardPopupDataContent> boxes{Box("CommonBox", {Coin(20)}), Box("tutorial_box", {}),
                                                        Box("LegendaryBox", {Coin(5), Gem(2)})};
+    auto* tasks = App::AppManagerContainer::Find<App::AppManagerSlot::Tasks>();
+    ASSERT_NE(tasks, nullptr);
+    int reports = 0;
+    const Platform::EventToken counting = tasks->OnTaskProgressIncreasedEvent.Add(
+        [&](Core::KEventSender, const Core::KEventArgs&) { ++reports; });
     Open(boxes);
-    // The tasks are not built: one skip line per box, all before the first box is seen.
-    EXPECT_EQ(Core::MissingLine::Count(log, "BoxRewardPopup", "TasksManager"), 3);
+    // One box-opening report per box, all before the first box is seen.
+    EXPECT_EQ(reports, 3);
     EXPECT_EQ(popup->Index(), 0);
 
     for (int tap = 0; tap < 1 + 3; ++tap) {
@@ -251,13 +259,14 @@ TEST_F(BoxRewardPopupTest, ThreeBoxesReportThreeOpeningsAtOnceAndPlayOneAfterAno
         << "reset to its first state";
 
     EXPECT_EQ(TapUntilClosed(), 3 + 5) << "the empty box, then the last one";
-    EXPECT_EQ(Core::MissingLine::Count(log, "BoxRewardPopup", "TasksManager"), 3) << "only when shown";
+    EXPECT_EQ(reports, 3) << "only when shown";
 
     // Opened again, it starts at the first box.
     Open(boxes);
     EXPECT_EQ(popup->Index(), 0);
     EXPECT_EQ(popup->BoxId(), "CommonBox");
-    EXPECT_EQ(Core::MissingLine::Count(log, "BoxRewardPopup", "TasksManager"), 6);
+    EXPECT_EQ(reports, 6);
+    tasks->OnTaskProgressIncreasedEvent.Remove(counting);
 }
 
 TEST_F(BoxRewardPopupTest, TheBoxSoundsComeFromItsClips) {

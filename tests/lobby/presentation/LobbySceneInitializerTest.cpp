@@ -12,6 +12,7 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/presentation/LobbyStartUpSteps.h"
 #include "platform/audio/AudioSystem.h"
+#include "store/application/OfferManager.h"
 #include "ui/assets/ResourceService.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
@@ -79,7 +80,7 @@ TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsT
     EXPECT_TRUE(sceneController->OnAppSceneChanged.HasHandlers());
 
     // Shown before the packs go: the view's showing shows the menu bar, which says so.
-    const int shown = LineOf("[MenuBarUI] - InitMissionsButtonClaimIndicatorState");
+    const int shown = LineOf("[MenuBarUI] - AddEvents");
     const int released = LineOf("ReleaseAllResourcePacksExcept: Adapter is NULL");
     ASSERT_GE(shown, 0);
     ASSERT_GE(released, 0);
@@ -105,7 +106,6 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
         1);
     const std::vector<std::string> expected{
         "AllowForceDailyRewardsPopup: DailyRewardsManager",
-        "AllowShowOfferPopup: OfferManager",
         "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopManager",
     };
     EXPECT_EQ(CheckLines(), expected);
@@ -129,7 +129,7 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
     LoadLobby();
     engine.Tick(FRAME);
     const std::vector<std::string> checks = CheckLines();
-    ASSERT_EQ(checks.size(), 4u);
+    ASSERT_EQ(checks.size(), 3u);
     EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
 }
 
@@ -145,13 +145,13 @@ TEST_F(LobbySceneInitializerTest, WithEveryConditionTrueTheElevenActionsRunOnceI
                                                  "BlacktopLastTournamentRewardsPopup", "ProfileNamePopup"}));
 }
 
-// Until the offer manager answers, the offer step asks whether the initial offer was shown
-// and, without an answer, takes the initial offer.
-TEST_F(LobbySceneInitializerTest, WithoutTheOfferManagerTheOfferStepTakesTheInitialOffer) {
-    for (const auto& step : LobbyStartUpSteps::Table().Rows())
-        if (step.Name == LobbyStartUpSteps::OFFER_POPUP.Name) step.Show();
-    EXPECT_EQ(SkipLines(OWNER), (std::vector<std::string>{"InitialOfferPopupShown: OfferManager",
-                                                          "ShowInitialOfferPopup: OfferManager"}));
+// The offer step is the offer manager's: while its slot is empty the step's check names it.
+TEST_F(LobbySceneInitializerTest, WithoutTheOfferManagerTheOfferCheckIsSkipped) {
+    managers->Set<App::AppManagerSlot::Offer>(std::unique_ptr<Application::Managers::OfferManager>());
+    LoadLobby();
+    engine.Tick(FRAME);
+    const std::vector<std::string> checks = CheckLines();
+    EXPECT_NE(std::find(checks.begin(), checks.end(), "AllowShowOfferPopup: OfferManager"), checks.end());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../../game/MatchTestSupport.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "lobby/presentation/LobbyStartUpSteps.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
@@ -17,6 +16,7 @@
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -56,7 +56,7 @@ TEST_F(StepTablesOrderTest, TheLobbyAndTheMatchEndRunTheirStepsInTheGamesOrder) 
 // Before any feature joins, only the rows of the parts not built yet stand in the tables.
 TEST_F(StepTablesOrderTest, WithoutTheirFeaturesOnlyTheMissingPartsRowsStand) {
     EXPECT_EQ(Lobby::LobbyStartUpSteps::Table().Names(),
-              (Names{"ForceDailyRewardsPopup", "OfferPopup", "BlacktopLastTournamentRewardsPopup"}));
+              (Names{"ForceDailyRewardsPopup", "BlacktopLastTournamentRewardsPopup"}));
     EXPECT_EQ(GameEndPopupSteps::Table().Names(), Names{"DailyPassPopup"});
 }
 
