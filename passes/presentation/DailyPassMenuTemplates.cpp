@@ -111,7 +111,8 @@ DailyPassTierRewardUI* BuildRewardUI(SceneObject& card) {
     SceneObject& overlay =
         Screen::Box(root, {.name = "LockedOverlay", .size = REWARD, .color = Palette::DIM})->Object();
     r.LockedOverlay = &overlay;
-    SceneObject& lock = Screen::Rect(root, {.name = "ImgLock", .size = {100.0f, 120.0f}})->Object();
+    // The lock and its clip lie on the overlay, so a reward shown unlocked shows neither.
+    SceneObject& lock = Screen::Rect(overlay, {.name = "ImgLock", .size = {100.0f, 120.0f}})->Object();
     Screen::Box(lock,
                 {.name = "ImgShackle", .position = {0.0f, 35.0f}, .size = {60.0f, 60.0f}, .color = LOCK});
     Screen::Box(lock, {.name = "ImgShackleHole",
@@ -122,7 +123,7 @@ DailyPassTierRewardUI* BuildRewardUI(SceneObject& card) {
                 {.name = "ImgBody", .position = {0.0f, -20.0f}, .size = {100.0f, 76.0f}, .color = LOCK});
     r.ImgLock = &lock;
     SceneObject& animation =
-        Screen::Rect(root, {.name = "LockAnimation", .size = {100.0f, 120.0f}})->Object();
+        Screen::Rect(overlay, {.name = "LockAnimation", .size = {100.0f, 120.0f}})->Object();
     Screen::Box(animation,
                 {.name = "ImgShackle", .position = {0.0f, 55.0f}, .size = {60.0f, 60.0f}, .color = COIN});
     Screen::Box(animation, {.name = "ImgShackleHole",

@@ -25,6 +25,7 @@ public:
         _imgIcon = icon;
         _txtAmount = amount;
     }
+    Platform::Text* TxtAmount() const { return _txtAmount; }
 
 protected:
     void OnShow() override;

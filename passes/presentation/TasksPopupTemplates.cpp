@@ -29,9 +29,9 @@ using Screen = Tessaly::UI::Controls::ScreenBuilder;
 using Palette = Tessaly::UI::Controls::ScreenPalette;
 
 constexpr Vec2 PANEL{1500.0f, 960.0f};
-constexpr Vec2 ROW{1360.0f, 140.0f};
+constexpr Vec2 ROW{1360.0f, 108.0f};
 constexpr Vec2 BIG_ROW{1360.0f, 170.0f};
-constexpr float ROW_SPACING = 16.0f;
+constexpr float ROW_SPACING = 12.0f;
 constexpr float FRAME_WIDTH = 6.0f;
 constexpr Platform::Color GEM = Platform::Color::FromBytes(64, 214, 255);
 constexpr Platform::Color COIN = Platform::Color::FromBytes(255, 201, 40);
@@ -77,30 +77,30 @@ MissionViewParts::SceneReferences BuildMission(SceneObject& root, Vec2 size) {
     info->SetSizeDelta({0.0f, 0.0f});
     r.InfoContainer = info;
     SceneObject& text =
-        Anchored(info->Object(), "TaskText", {0.0f, 0.5f}, {40.0f, 28.0f}, {760.0f, 60.0f})->Object();
+        Anchored(info->Object(), "TaskText", {0.0f, 0.5f}, {40.0f, 22.0f}, {640.0f, 50.0f})->Object();
     r.TxtTask = Screen::TextIn(
         text,
-        {.name = "TxtTask", .size = {760.0f, 60.0f}, .fontSize = 38.0f, .align = Platform::TextAlign::Left});
+        {.name = "TxtTask", .size = {640.0f, 50.0f}, .fontSize = 34.0f, .align = Platform::TextAlign::Left});
     SceneObject& progress =
-        Anchored(info->Object(), "Progress", {0.0f, 0.5f}, {40.0f, -32.0f}, {760.0f, 40.0f})->Object();
+        Anchored(info->Object(), "Progress", {0.0f, 0.5f}, {40.0f, -26.0f}, {640.0f, 36.0f})->Object();
     r.Slider = Screen::ProgressSlider(progress, {.name = "Slider",
-                                                 .position = {-90.0f, 0.0f},
-                                                 .size = {560.0f, 30.0f},
+                                                 .position = {-100.0f, 0.0f},
+                                                 .size = {440.0f, 26.0f},
                                                  .fillColor = Palette::ORANGE});
     r.TxtProgress = Screen::TextIn(
         progress,
-        {.name = "TxtProgress", .position = {290.0f, 0.0f}, .size = {160.0f, 40.0f}, .fontSize = 34.0f});
+        {.name = "TxtProgress", .position = {220.0f, 0.0f}, .size = {160.0f, 36.0f}, .fontSize = 30.0f});
 
     SceneObject& rewards =
-        Anchored(info->Object(), "Rewards", {1.0f, 0.5f}, {-40.0f, 0.0f}, {420.0f, size.y})->Object();
+        Anchored(info->Object(), "Rewards", {1.0f, 0.5f}, {-30.0f, 0.0f}, {320.0f, size.y})->Object();
     r.CoinContainer = Amount(rewards, "CoinContainer", COIN, r.TxtCoinAmount);
-    Platform::RectTransform::Of(*r.CoinContainer).SetAnchoredPosition({-90.0f, 0.0f});
+    Platform::RectTransform::Of(*r.CoinContainer).SetAnchoredPosition({-60.0f, 0.0f});
     r.GemContainer = Amount(rewards, "GemContainer", GEM, r.TxtGemAmount);
-    Platform::RectTransform::Of(*r.GemContainer).SetAnchoredPosition({-90.0f, 0.0f});
+    Platform::RectTransform::Of(*r.GemContainer).SetAnchoredPosition({-60.0f, 0.0f});
     SceneObject& box =
-        Screen::Rect(rewards, {.name = "BoxContainer", .position = {120.0f, 0.0f}, .size = {110.0f, 110.0f}})
+        Screen::Rect(rewards, {.name = "BoxContainer", .position = {100.0f, 0.0f}, .size = {90.0f, 90.0f}})
             ->Object();
-    r.ImgBox = Screen::Box(box, {.name = "ImgBox", .size = {100.0f, 100.0f}, .color = Palette::ORANGE_DARK});
+    r.ImgBox = Screen::Box(box, {.name = "ImgBox", .size = {80.0f, 80.0f}, .color = Palette::ORANGE_DARK});
     r.BoxContainer = &box;
 
     // The claim strip right of the narrowed info area.
@@ -146,14 +146,14 @@ void BuildTasksPopup(SceneObject& root) {
                              .fontSize = 70.0f,
                              .color = Palette::ORANGE});
     Screen::TextIn(panel, {.name = "TxtTimeCaption",
-                           .position = {250.0f, 410.0f},
+                           .position = {180.0f, 410.0f},
                            .size = {260.0f, 60.0f},
                            .text = "NEW IN",
                            .fontSize = 36.0f,
                            .color = Palette::MIST,
                            .align = Platform::TextAlign::Right});
     r.TxtTimeLeft = Screen::TextIn(panel, {.name = "TxtTimeLeft",
-                                           .position = {500.0f, 410.0f},
+                                           .position = {460.0f, 410.0f},
                                            .size = {280.0f, 60.0f},
                                            .fontSize = 40.0f,
                                            .align = Platform::TextAlign::Left});

@@ -117,11 +117,12 @@ TEST_F(DailyPassMenuTest, RewardsShowTheirAmountsAndTheBoxItsRarity) {
     Show();
     Platform::SceneObject& gems = Reward(3).RewardGroup->Object();
     ASSERT_EQ(gems.Children().size(), 1u);
-    ASSERT_NE(gems.Children()[0]->Get<Passes::DailyPassTierGemRewardUI>(), nullptr);
-    EXPECT_EQ(gems.Children()[0]->FindChild("TxtAmount")->Get<Platform::Text>()->GetText(), "25");
+    const auto* gem = gems.Children()[0]->Get<Passes::DailyPassTierGemRewardUI>();
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(TextOf(gem->TxtAmount()), "25");
     const Passes::DailyPassTierBoxRewardUI* box = BoxWidget();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->References().TxtName->GetText(), "<color=#FFFFFF>STORE</color> BOX");
+    EXPECT_EQ(TextOf(box->References().TxtName), "<color=#FFFFFF>STORE</color> BOX");
     EXPECT_EQ(ActiveLabels(*box), std::vector<int>{1});
 
     Press(box->References().BtnInfo);

@@ -26,6 +26,14 @@ using Platform::Testing::Area;
 using Platform::Testing::CountNear;
 using Platform::Testing::Drawn;
 
+// The texts drawn this frame, by the path of the object that drew them (for a failure's note).
+std::string DrawnTexts(const Platform::DrawList& list) {
+    std::string texts;
+    for (const DrawCommand& command : list.Commands())
+        if (command.kind == DrawCommand::Kind::Text) texts += command.source + " = " + command.text + "\n";
+    return texts;
+}
+
 bool LoadFonts() {
     if (!Platform::Fonts::Shared().Load()) return false;
     Platform::Fonts::Shared().InstallTextMetrics();
@@ -69,15 +77,15 @@ TEST_F(DailyPassMenuScreenshotTest, AWorldTourMenuWithClaimableAndLockedRows) {
         std::string text;
     };
     const Expected expected[] = {
-        {"Tier_1/TxtRequiredValue", "10"},
-        {"Tier_3/TxtRequiredValue", "60"},
-        {"Tier_3/CurrentValueMarker/TxtCurrentValue", "35"},
-        {"Tier_2/AvailableDisplay/Btn_Claim", "CLAIM"},
+        {"Tier_1/TxtRequiredValue/Text", "10"},
+        {"Tier_3/TxtRequiredValue/Text", "60"},
+        {"Tier_3/CurrentValueMarker/TxtCurrentValue/Text", "35"},
+        {"Tier_2/AvailableDisplay/Btn_Claim/Label", "CLAIM"},
     };
     std::vector<const DrawCommand*> drawn;
     for (const Expected& e : expected) {
         const DrawCommand* command = Drawn(list, e.path);
-        ASSERT_NE(command, nullptr) << e.path;
+        ASSERT_NE(command, nullptr) << e.path << "\n" << DrawnTexts(list);
         EXPECT_EQ(command->text, e.text) << e.path;
         drawn.push_back(command);
     }
@@ -100,16 +108,16 @@ TEST_F(TasksPopupScreenshotTest, TheMissionsPopupWithAClaimableRow) {
     Run(1.2);  // the claim buttons have popped in
     Platform::DrawList list;
     Platform::DrawRegistry::Current().RecordFrame(list);
-    const char* paths[] = {"Mission_gold_b/InfoContainer/TaskText/TxtTask",
-                           "Mission_gold_b/ButtonContainer/Btn_Claim",
-                           "Mission_gems_c/InfoContainer/Progress/TxtProgress", "TxtTimeLeft"};
+    const char* paths[] = {"Mission_gold_b/InfoContainer/TaskText/TxtTask/Text",
+                           "Mission_gold_b/ButtonContainer/Btn_Claim/Label",
+                           "Mission_gems_c/InfoContainer/Progress/TxtProgress/Text", "TxtTimeLeft/Text"};
     std::vector<const DrawCommand*> drawn;
     for (const char* path : paths) {
         const DrawCommand* command = Drawn(list, path);
-        ASSERT_NE(command, nullptr) << path;
+        ASSERT_NE(command, nullptr) << path << "\n" << DrawnTexts(list);
         drawn.push_back(command);
     }
-    EXPECT_EQ(Drawn(list, "Mission_gems_c/ButtonContainer/Btn_Claim"), nullptr)
+    EXPECT_EQ(Drawn(list, "Mission_gems_c/ButtonContainer/Btn_Claim/Label"), nullptr)
         << "only claimable rows have one";
     Capture("swishvale-missions-popup.png", drawn);
 }

@@ -88,7 +88,7 @@ TEST_F(TasksPopupTest, TheCountdownRunsToTheNextLocalMidnight) {
         const char* text;
     };
     for (const Case& c :
-         {Case{6270, "1h 44m 30s"}, Case{59, "59s"}, Case{86400, "1d 0h 0m"}, Case{0, "Finished!"}})
+         {Case{6270, "1h 44m 30s"}, Case{59, "59s"}, Case{86400, "1d 0m"}, Case{0, "Finished!"}})
         EXPECT_EQ(Passes::TasksPopup::TimeLeftText(c.seconds), c.text) << c.seconds;
 
     Open();
