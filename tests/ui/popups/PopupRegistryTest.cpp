@@ -158,7 +158,8 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                          "PurchaseFailPopup", "PurchaseProcessingPopup", "PurchaseSuccessPopup",
                                          "RatePopup",        "TutorialRewardPopup"};
     const std::vector<std::string> game{
-        "BoxInfoPopup",     "BoxRewardPopup",     "ErrorPopup",        "LevelUpPopup",  "NoAdsRewardEndPopup",
+        "BoxInfoPopup",     "BoxRewardPopup",     "DailyPassPopup",    "ErrorPopup",    "LevelUpPopup",
+        "NoAdsRewardEndPopup",
         "NoAdsRewardPopup", "NotEnoughCoinPopup", "NotEnoughGemPopup", "PurchaseFailPopup",
         "PurchaseProcessingPopup", "PurchaseSuccessPopup", "QuitGamePopup", "RatePopup"};
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Lobby)), lobby);
