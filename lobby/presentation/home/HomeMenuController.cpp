@@ -114,8 +114,14 @@ void HomeMenuController::OnHide() {
 }
 
 void HomeMenuController::OnAddEvents() {
-    if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &HomeMenuController::OnHomeMenuChanged);
+        // Until the events screen exists Home shows its pass menus, so it follows its sub-screen.
+        _subscriptions.Add(
+            lobby->OnEventsMenuChangedEvent, this,
+            [this](Core::KEventSender, const EventsMenuChangedEventArgs&) { OnEventsMenuChanged(); });
+    }
     // The season-pass menu's activate and hide buttons come through the public handlers once
     // the menu exists.
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController");
@@ -133,6 +139,12 @@ void HomeMenuController::OnRemoveEvents() {
 
 void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuChangedEventArgs&) {
     InitHomeMenuState();
+}
+
+void HomeMenuController::OnEventsMenuChanged() {
+    const Application::Managers::LobbyManager* lobby =
+        App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnEventsMenuChanged");
+    if (lobby != nullptr && lobby->HomeMenu() == HomeMenu::Events) InitHomeMenuState();
 }
 
 void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {

@@ -61,6 +61,8 @@ public:
     void ShowDailyPassMenu(Data::DailyPassType type);
 
     void OnHomeMenuChanged(Core::KEventSender sender, const HomeMenuChangedEventArgs& e);
+    // The events sub-screen changed: shown again while Home is on the events screen.
+    void OnEventsMenuChanged();
     // The season-pass menu's activate button: without internet the no-connection toast only;
     // then the store if it is initialised and the season pass is.
     void OnSeasonPassBtnActivateClicked();
