@@ -28,8 +28,8 @@ namespace {
 
 constexpr const char* OWNER = "DailyPassPopup";
 
-void SetActive(Tessaly::UI::Controls::KButton* button, bool active) {
-    if (button != nullptr) button->Object().SetActive(active);
+void SetActive(Platform::SceneObject* object, bool active) {
+    if (object != nullptr) object->SetActive(active);
 }
 
 template <typename TData>
@@ -49,6 +49,8 @@ void DailyPassPopup::SetSceneReferences(const SceneReferences& references) {
     _btnTapToContinue = references.BtnTapToContinue;
     _btnHide = references.BtnHide;
     _itemContainer = references.ItemContainer;
+    _goClaim = references.GoClaim;
+    _goTapToContinue = references.GoTapToContinue;
 }
 
 // --- show and hide ---
@@ -155,8 +157,8 @@ DailyPassPopupItem* DailyPassPopup::CreateItem(Data::DailyPassType type, const s
 // --- buttons ---
 
 void DailyPassPopup::SetButtons() {
-    SetActive(_btnClaim.Get(), !_isDailyPassRewardReceived);
-    SetActive(_btnTapToContinue.Get(), _isDailyPassRewardReceived);
+    SetActive(_goClaim.Get(), !_isDailyPassRewardReceived);
+    SetActive(_goTapToContinue.Get(), _isDailyPassRewardReceived);
 }
 
 void DailyPassPopup::OnBtnClaimClicked() {

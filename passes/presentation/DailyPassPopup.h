@@ -41,6 +41,9 @@ public:
     struct SceneReferences {
         Tessaly::UI::Controls::KButton* BtnClaim = nullptr;
         Tessaly::UI::Controls::KButton* BtnTapToContinue = nullptr;
+        // The claim and tap-to-continue buttons each with its shadow, shown and hidden as one.
+        Platform::SceneObject* GoClaim = nullptr;
+        Platform::SceneObject* GoTapToContinue = nullptr;
         Tessaly::UI::Controls::KButton* BtnHide = nullptr;
         // The object templates of the two items.
         std::string CasinoRoyaleItem;
@@ -84,6 +87,8 @@ private:
     Platform::Weak<Tessaly::UI::Controls::KButton> _btnTapToContinue;
     Platform::Weak<Tessaly::UI::Controls::KButton> _btnHide;
     Platform::Weak<Platform::SceneObject> _itemContainer;
+    Platform::Weak<Platform::SceneObject> _goClaim;
+    Platform::Weak<Platform::SceneObject> _goTapToContinue;
     bool _isDailyPassRewardReceived = false;
     Platform::Weak<DailyPassPopupItem> _casinoRoyaleDailyPassPopupItem;
     Platform::Weak<DailyPassPopupItem> _worldTourDailyPassPopupItem;

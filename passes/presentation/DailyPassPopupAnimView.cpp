@@ -8,11 +8,12 @@ namespace Tessaly::Swishvale::Passes {
 void DailyPassPopupAnimView::SetRewardAnimator(Platform::AnimationPlayer* animator) {
     SetAnimator(animator);
     if (animator == nullptr) return;
+    animator->RemoveHooks(&_rewardHooks);
     Platform::Weak<DailyPassPopupAnimView> self(this);
-    animator->AddHook(this, GEM_FINISHED_EVENT, [self] {
+    animator->AddHook(&_rewardHooks, GEM_FINISHED_EVENT, [self] {
         if (DailyPassPopupAnimView* view = self.Get()) view->OnRewardGemAnimationFinished();
     });
-    animator->AddHook(this, GOLD_FINISHED_EVENT, [self] {
+    animator->AddHook(&_rewardHooks, GOLD_FINISHED_EVENT, [self] {
         if (DailyPassPopupAnimView* view = self.Get()) view->OnRewardGoldAnimationFinished();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/KEventHandler.h"
+#include "platform/core/Lifetime.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Platform {
@@ -26,6 +27,11 @@ public:
 
     void OnRewardGemAnimationFinished();
     void OnRewardGoldAnimationFinished();
+
+private:
+    // The receiver of the two reward hooks: the base binds its own hooks again when the view
+    // is created (after its builder), and that clears every hook of the view itself.
+    Platform::Trackable _rewardHooks;
 };
 
 }  // namespace Tessaly::Swishvale::Passes

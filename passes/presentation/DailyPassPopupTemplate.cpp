@@ -185,13 +185,13 @@ void BuildItem(SceneObject& root, const ItemLook& look) {
                        .size = {20.0f, ITEM_SIZE.y},
                        .color = look.color});
     Screen::Bordered(root, {.name = "TxtName",
-                            .position = {-410.0f, 50.0f},
+                            .position = {-390.0f, 50.0f},
                             .size = {300.0f, 60.0f},
                             .text = look.title,
-                            .fontSize = 44.0f,
+                            .fontSize = 38.0f,
                             .color = Palette::MIST});
     r.TxtProgressAmount = Screen::Bordered(root, {.name = "TxtProgressAmount",
-                                                  .position = {-410.0f, -30.0f},
+                                                  .position = {-390.0f, -30.0f},
                                                   .size = {300.0f, 100.0f},
                                                   .text = "+0",
                                                   .fontSize = 90.0f,
@@ -262,18 +262,24 @@ void BuildDailyPassPopup(SceneObject& root) {
     layout->SetChildAlignment(Platform::Alignment::UpperCenter);
     r.ItemContainer = &items->Object();
 
+    // Each foot button in a holder of its own with its shadow, so the popup shows and hides
+    // them whole.
     const Vec2 footPosition{0.0f, -PANEL_SIZE.y / 2.0f + 90.0f};
-    r.BtnClaim = Screen::Button(panel, {.name = "BtnClaim",
-                                        .position = footPosition,
-                                        .size = {460.0f, 120.0f},
-                                        .color = Palette::GREEN,
-                                        .text = "CLAIM"});
-    r.BtnTapToContinue = Screen::Button(panel, {.name = "BtnTapToContinue",
-                                                .position = footPosition,
-                                                .size = {640.0f, 120.0f},
-                                                .color = Palette::NIGHT_LIGHT,
-                                                .text = "TAP TO CONTINUE"});
-    r.BtnTapToContinue->Object().SetActive(false);
+    SceneObject& claim =
+        Screen::Rect(panel, {.name = "GoClaim", .position = footPosition, .size = {460.0f, 120.0f}})
+            ->Object();
+    r.BtnClaim = Screen::Button(
+        claim, {.name = "BtnClaim", .size = {460.0f, 120.0f}, .color = Palette::GREEN, .text = "CLAIM"});
+    SceneObject& next =
+        Screen::Rect(panel, {.name = "GoTapToContinue", .position = footPosition, .size = {640.0f, 120.0f}})
+            ->Object();
+    r.BtnTapToContinue = Screen::Button(next, {.name = "BtnTapToContinue",
+                                               .size = {640.0f, 120.0f},
+                                               .color = Palette::NIGHT_LIGHT,
+                                               .text = "TAP TO CONTINUE"});
+    next.SetActive(false);
+    r.GoClaim = &claim;
+    r.GoTapToContinue = &next;
 
     auto* popup = root.AddBehaviour<DailyPassPopup>();
     popup->SetAnimEventHandler(frame.AnimEventHandler);

@@ -29,8 +29,8 @@ constexpr const char* POPUP = "GameView/PopupCanvas/PopupContainer/DailyPassPopu
 constexpr const char* ITEM =
     "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/ItemContainer/"
     "WorldTourDailyPassPopupItem(Clone)/";
-constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/BtnClaim";
-constexpr const char* CONTINUE = "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/BtnTapToContinue";
+constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/GoClaim/BtnClaim";
+constexpr const char* CONTINUE = "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/GoTapToContinue/BtnTapToContinue";
 constexpr const char* CLOCK = "2026-01-01T12:00:00Z";
 // The shots of the lobby's route end before the end screen; its popups start by 83 s.
 constexpr double SHOTS_FROM = 30.5;

@@ -26,6 +26,10 @@ protected:
             *managers, Platform::Json::array({Data::Testing::DailyPass("WorldTour", 3, 4, {3, 3, 5}),
                                               Data::Testing::DailyPass("CasinoRoyale", 3, 4, {5, 10})}));
         Build();
+        // Without the stats manager the cycles count from no register day: the windows are
+        // the test's to set.
+        SetState(DailyPassType::WorldTour, DailyPassState::Active);
+        SetState(DailyPassType::CasinoRoyale, DailyPassState::Active);
     }
     void SetState(DailyPassType type, DailyPassState state) {
         passes->GetDailyPassUserData(type)->State = state;
@@ -90,7 +94,8 @@ TEST_F(PlayAreaMenuPassButtonsTest, TheTextsReadTheCumulativeProgressAndTheSlide
 
     // Every tier complete: the last one, full.
     Swishvale::Testing::SetTierValues(*passes, DailyPassType::WorldTour, {3, 3, 5});
-    Lobby().ChangePlayAreaMenu(PlayAreaMenu::Main);
+    controller->Hide();
+    controller->Show();
     EXPECT_EQ(worldTour.TxtProgress->Text(), "11");
     EXPECT_EQ(worldTour.TxtTier->Text(), "11");
     EXPECT_FLOAT_EQ(worldTour.ProgressSlider->Value(), 5.0f);

@@ -42,12 +42,12 @@ TEST_F(DailyPassPopupScreenshotTest, TheSecondItemMidFill) {
     SetTierValues(*passes, DailyPassType::CasinoRoyale, {2, 0});
     PlayMatch(4);
     Open();
-    // The Casino Royale item comes at 3.0 s, pops in, and its bar is on the way at 4.0 s.
-    Run(4.0);
+    // The Casino Royale item comes at 3.0 s, pops in, and its bar is on the way at 3.6 s.
+    Run(3.6);
     ASSERT_NE(popup->CasinoRoyaleItem(), nullptr);
     const float value = popup->CasinoRoyaleItem()->References().Slider->Value();
     EXPECT_GT(value, 2.0f);
-    EXPECT_LT(value, 5.0f) << "mid-fill";
+    EXPECT_LT(value, 4.0f) << "mid-fill";
 
     Platform::DrawList list;
     Platform::DrawRegistry::Current().RecordFrame(list);

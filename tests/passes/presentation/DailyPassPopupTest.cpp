@@ -87,7 +87,7 @@ TEST_F(DailyPassPopupTest, ALevelUpFillsTheOldTierPulsesTheBadgeFillsTheNewTierA
     double now = 0.0, started = -1.0, full = -1.0, ended = -1.0, peakAt = -1.0;
     float peak = 1.0f;
     while (now < 5.0 && ended < 0.0) {
-        Run(FINE);
+        engine.RunFor(FINE, FINE);
         now += FINE;
         const float value = parts.Slider->Value();
         if (started < 0.0 && value > 2.0f) started = now;
@@ -133,7 +133,7 @@ TEST_F(DailyPassPopupTest, WithoutALevelUpTheBarMovesInsideTheTierThenTheTextsTa
 
     double now = 0.0, started = -1.0, ended = -1.0;
     while (now < 4.0 && ended < 0.0) {
-        Run(FINE);
+        engine.RunFor(FINE, FINE);
         now += FINE;
         if (started < 0.0 && parts.Slider->Value() > 1.0f) started = now;
         if (TextOf(parts.TxtCurrentValue) != "4") ended = now;
@@ -169,6 +169,8 @@ TEST_F(DailyPassPopupTest, OneClaimPerShowingPlaysTheShownItemsRewardsAndLaterIt
 
     // The claim before the second item: every completed tier of both passes at once.
     Press(popup->References().BtnClaim);
+    EXPECT_TRUE(popup->Visible());
+    EXPECT_EQ(errorPopup->shown, nullptr);
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(popup->IsDailyPassRewardReceived());
     EXPECT_FALSE(Shown(popup->References().BtnClaim));

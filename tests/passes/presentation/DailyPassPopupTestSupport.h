@@ -31,7 +31,7 @@ namespace Tessaly::Swishvale::Testing {
 // The box manager's fixture (reward, card and popup managers on the local backend) with the
 // level and stats managers, a match's container holding its statistics, the daily passes
 // World Tour (tiers 3, 3, 5 paying 20 gems, 100 coins, 20 gems) and Casino Royale (tiers 5, 10
-// paying 50 coins, 30 gems) in that order, and "DailyPassPopup" in the popup container.
+// paying 50 coins each) in that order, and "DailyPassPopup" in the popup container.
 class DailyPassPopupTest : public BoxManagerTest {
 protected:
     using DailyPassType = Data::DailyPassType;
@@ -46,7 +46,7 @@ protected:
         match->Init();
         passes = BeginDailyPasses(*managers,
                                   Platform::Json::array({RewardingPass("WorldTour", {3, 3, 5}, 20, 100),
-                                                         RewardingPass("CasinoRoyale", {5, 10}, 30, 50)}));
+                                                         RewardingPass("CasinoRoyale", {5, 10}, 0, 50)}));
         Platform::SceneObject* container = errorPopup->Object().Parent();
         popup = Mvc::MvcFactory::Instance().PlaceView<Passes::DailyPassPopup>(*container);
         ASSERT_NE(popup, nullptr);

@@ -152,16 +152,18 @@ TEST_F(PopupRegistryTest, TwoPopupsUnderOneNameInAScenePlaceNothing) {
 TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
     using Swishvale::Game::GameView;
     using Swishvale::Lobby::LobbyView;
-    const std::vector<std::string> lobby{"BoxInfoPopup",     "BoxPurchaseInfoPopup",    "BoxRewardPopup",
-                                         "ErrorPopup",       "FreeBoxOpenOneMorePopup", "NoAdsRewardEndPopup",
-                                         "NoAdsRewardPopup", "NotEnoughCoinPopup",      "NotEnoughGemPopup",
-                                         "PurchaseFailPopup", "PurchaseProcessingPopup", "PurchaseSuccessPopup",
-                                         "RatePopup",        "TutorialRewardPopup"};
+    const std::vector<std::string> lobby{
+        "BoxInfoPopup",        "BoxPurchaseInfoPopup", "BoxRewardPopup",          "ChestDealOfferPopup",
+        "DailyOfferPopup",     "ErrorPopup",           "FreeBoxOpenOneMorePopup", "MegaDealOfferPopup",
+        "NoAdsRewardEndPopup", "NoAdsRewardPopup",     "NotEnoughCoinPopup",      "NotEnoughGemPopup",
+        "PurchaseFailPopup",   "PurchaseProcessingPopup", "PurchaseSuccessPopup", "RatePopup",
+        "StarterOfferPopup",   "SuperDealOfferPopup",  "TutorialRewardPopup"};
     const std::vector<std::string> game{
-        "BoxInfoPopup",     "BoxRewardPopup",     "DailyPassPopup",    "ErrorPopup",    "LevelUpPopup",
-        "NoAdsRewardEndPopup",
-        "NoAdsRewardPopup", "NotEnoughCoinPopup", "NotEnoughGemPopup", "PurchaseFailPopup",
-        "PurchaseProcessingPopup", "PurchaseSuccessPopup", "QuitGamePopup", "RatePopup"};
+        "BoxInfoPopup",        "BoxRewardPopup",     "ChestDealOfferPopup", "DailyOfferPopup",
+        "DailyPassPopup",      "ErrorPopup",         "LevelUpPopup",        "MegaDealOfferPopup",
+        "NoAdsRewardEndPopup", "NoAdsRewardPopup",   "NotEnoughCoinPopup",  "NotEnoughGemPopup",
+        "PurchaseFailPopup",   "PurchaseProcessingPopup", "PurchaseSuccessPopup", "QuitGamePopup",
+        "RatePopup",           "StarterOfferPopup",  "SuperDealOfferPopup"};
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Lobby)), lobby);
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Game)), game);
 
