@@ -22,9 +22,10 @@ constexpr const char* MISSIONS_BUTTON =
     "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Missions";
 constexpr const char* TASKS_POPUP = "LobbyView/PopupCanvas/PopupContainer/TasksPopup";
 constexpr const char* ROWS = "LobbyView/PopupCanvas/PopupContainer/TasksPopup/Panel/ContentContainer/";
-constexpr const char* PASS_CLAIM = "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/BtnClaim";
+constexpr const char* PASS_CLAIM =
+    "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/GoClaim/BtnClaim";
 constexpr const char* PASS_CONTINUE =
-    "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/BtnTapToContinue";
+    "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/GoTapToContinue/BtnTapToContinue";
 constexpr const char* WORLD_TOUR_BUTTON =
     "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/WorldTourButton/PlayAreaMenuWorldTourButtonView/"
     "BtnWorldTour";

@@ -157,7 +157,8 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
         "DailyOfferPopup",     "ErrorPopup",           "FreeBoxOpenOneMorePopup", "MegaDealOfferPopup",
         "NoAdsRewardEndPopup", "NoAdsRewardPopup",     "NotEnoughCoinPopup",      "NotEnoughGemPopup",
         "PurchaseFailPopup",   "PurchaseProcessingPopup", "PurchaseSuccessPopup", "RatePopup",
-        "StarterOfferPopup",   "SuperDealOfferPopup",  "TutorialRewardPopup"};
+        "StarterOfferPopup",   "SuperDealOfferPopup",  "TasksPopup",
+        "TutorialRewardPopup"};
     const std::vector<std::string> game{
         "BoxInfoPopup",        "BoxRewardPopup",     "ChestDealOfferPopup", "DailyOfferPopup",
         "DailyPassPopup",      "ErrorPopup",         "LevelUpPopup",        "MegaDealOfferPopup",
