@@ -131,8 +131,11 @@ TEST_F(TasksPopupTest, AClaimWidensTheInfoAreaOverASecondAndHidesTheLoadingOverl
     Press(row.BtnClaim);
     // The local backend answers the grant on a later frame; the row turns Claimed then.
     Run(0.5);
-    for (const Data::TaskData& mission : tasks->GetActiveTasksList(Data::TaskType::Mission))
-        if (mission.Id == "gold_b") EXPECT_EQ(mission.State, TaskState::Claimed);
+    for (const Data::TaskData& mission : tasks->GetActiveTasksList(Data::TaskType::Mission)) {
+        if (mission.Id == "gold_b") {
+            EXPECT_EQ(mission.State, TaskState::Claimed);
+        }
+    }
     EXPECT_GE(Core::MissingLine::Count(log, "NormalMissionController", "LoadingView"), 2)
         << "shown on the tap, hidden on the outcome";
     EXPECT_TRUE(Shown(row.ClaimedContainer));
