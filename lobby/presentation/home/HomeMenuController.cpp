@@ -15,7 +15,11 @@
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "passes/application/DailyPassManager.h"
 #include "passes/application/SeasonPassManager.h"
+#include "passes/presentation/DailyPassMenuController.h"
+#include "passes/presentation/DailyPassMenuModels.h"
+#include "passes/presentation/DailyPassMenuView.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -76,6 +80,16 @@ void HomeMenuController::InitializeInnerMVCs() {
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
+    // The daily pass menus stand here until the events screen holds them.
+    std::shared_ptr<Passes::DailyPassMenuModel> worldTour = factory.CreateModel<Passes::WorldTourMenuModel>();
+    _worldTourMenuController = factory.CreateController<Passes::WorldTourMenuController>(
+        worldTour,
+        static_cast<Passes::DailyPassMenuView*>(view != nullptr ? view->WorldTourMenuView() : nullptr));
+    std::shared_ptr<Passes::DailyPassMenuModel> casinoRoyale =
+        factory.CreateModel<Passes::CasinoRoyaleMenuModel>();
+    _casinoRoyaleMenuController = factory.CreateController<Passes::CasinoRoyaleMenuController>(
+        casinoRoyale,
+        static_cast<Passes::DailyPassMenuView*>(view != nullptr ? view->CasinoRoyaleMenuView() : nullptr));
 }
 
 void HomeMenuController::OnDeInit() {
@@ -87,6 +101,8 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_offerButtonController) _offerButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
+    if (_worldTourMenuController) _worldTourMenuController->DeInit();
+    if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->DeInit();
 }
 
 void HomeMenuController::OnShow() {
@@ -98,8 +114,14 @@ void HomeMenuController::OnHide() {
 }
 
 void HomeMenuController::OnAddEvents() {
-    if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
+    if (Application::Managers::LobbyManager* lobby =
+            App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &HomeMenuController::OnHomeMenuChanged);
+        // Until the events screen exists Home shows its pass menus, so it follows its sub-screen.
+        _subscriptions.Add(
+            lobby->OnEventsMenuChangedEvent, this,
+            [this](Core::KEventSender, const EventsMenuChangedEventArgs&) { OnEventsMenuChanged(); });
+    }
     // The season-pass menu's activate and hide buttons come through the public handlers once
     // the menu exists.
     Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController");
@@ -119,6 +141,12 @@ void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuCha
     InitHomeMenuState();
 }
 
+void HomeMenuController::OnEventsMenuChanged() {
+    const Application::Managers::LobbyManager* lobby =
+        App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnEventsMenuChanged");
+    if (lobby != nullptr && lobby->HomeMenu() == HomeMenu::Events) InitHomeMenuState();
+}
+
 void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_boxAreaController) _boxAreaController->Hide();
     if (_offerButtonController) _offerButtonController->Hide();
@@ -129,6 +157,8 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
             main->SetActive(false);
     }
     if (_playAreaMenuController) _playAreaMenuController->Hide();
+    if (_worldTourMenuController) _worldTourMenuController->Hide();
+    if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->Hide();
 }
 
 void HomeMenuController::InitHomeMenuState() {
@@ -150,8 +180,31 @@ void HomeMenuController::InitHomeMenuState() {
         case HomeMenu::Character:
             return Core::Missing(OWNER, "InitHomeMenuState", "CharacterMenuController");
         case HomeMenu::Events:
-            return Core::Missing(OWNER, "InitHomeMenuState", "EventsMenuController");
+            // The events screen's own sub-screens are not built; its two pass menus are.
+            switch (lobby->EventsMenu()) {
+                case EventsMenu::CasinoRoyale:
+                    return ShowDailyPassMenu(Data::DailyPassType::CasinoRoyale);
+                case EventsMenu::WorldTour:
+                    return ShowDailyPassMenu(Data::DailyPassType::WorldTour);
+                case EventsMenu::Main:
+                case EventsMenu::KingsCup:
+                case EventsMenu::GOAT:
+                    return Core::Missing(OWNER, "InitHomeMenuState", "EventsMenuController");
+            }
     }
+}
+
+void HomeMenuController::ShowDailyPassMenu(Data::DailyPassType type) {
+    Passes::DailyPassMenuController* menu = nullptr;
+    if (type == Data::DailyPassType::WorldTour) menu = _worldTourMenuController.get();
+    if (type == Data::DailyPassType::CasinoRoyale) menu = _casinoRoyaleMenuController.get();
+    if (menu == nullptr || !menu->Model()) return;
+    const auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "ShowDailyPassMenu");
+    const Data::DailyPassUserData* record = passes != nullptr ? passes->GetDailyPassUserData(type) : nullptr;
+    if (record == nullptr) return;
+    menu->Model()->IsOpenedFromEventsMenu = false;
+    menu->Model()->DailyPassUserData = *record;
+    menu->Show();
 }
 
 void HomeMenuController::ShowMainScreen() {

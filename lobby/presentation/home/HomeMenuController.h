@@ -15,6 +15,14 @@ class NoAdsManager;
 struct NoAdsRewardEndClaimedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
+namespace Tessaly::Swishvale::Passes {
+class CasinoRoyaleMenuController;
+class WorldTourMenuController;
+}  // namespace Tessaly::Swishvale::Passes
+namespace Tessaly::Swishvale::Data {
+enum class DailyPassType : int;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaController;
@@ -40,10 +48,21 @@ public:
         return _offerButtonController.get();
     }
 
+    Passes::WorldTourMenuController* WorldTourMenuController() const {
+        return _worldTourMenuController.get();
+    }
+    Passes::CasinoRoyaleMenuController* CasinoRoyaleMenuController() const {
+        return _casinoRoyaleMenuController.get();
+    }
+
     // Shows the Home content of the lobby manager's HomeMenu after hiding all of it.
     void InitHomeMenuState();
+    // The pass's menu with the player's record of it; nothing for another kind.
+    void ShowDailyPassMenu(Data::DailyPassType type);
 
     void OnHomeMenuChanged(Core::KEventSender sender, const HomeMenuChangedEventArgs& e);
+    // The events sub-screen changed: shown again while Home is on the events screen.
+    void OnEventsMenuChanged();
     // The season-pass menu's activate button: without internet the no-connection toast only;
     // then the store if it is initialised and the season pass is.
     void OnSeasonPassBtnActivateClicked();
@@ -77,6 +96,8 @@ private:
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
     std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
+    std::unique_ptr<Passes::WorldTourMenuController> _worldTourMenuController;
+    std::unique_ptr<Passes::CasinoRoyaleMenuController> _casinoRoyaleMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

@@ -11,6 +11,11 @@ namespace Tessaly::Platform {
 class SceneObject;
 }
 
+namespace Tessaly::Swishvale::Passes {
+class CasinoRoyaleMenuView;
+class WorldTourMenuView;
+}  // namespace Tessaly::Swishvale::Passes
+
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaView;
@@ -20,9 +25,10 @@ class PlayAreaMenuView;
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
 // ("HomeMenuOfferButtonView") at its lower right) and the sub-screens its
-// controller shows one at a time. Of the sub-screens only the play area ("PlayAreaMenuView")
-// is built; the feature buttons of the main screen and the leaderboard, season-pass,
-// character and events menus have no view here yet. Its own show, hide and event hooks do
+// controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
+// the World Tour and Casino Royale menus ("WorldTourMenuView", "CasinoRoyaleMenuView", which
+// the events screen will hold once it exists) are built; the feature buttons of the main
+// screen and the leaderboard, season-pass, character and events menus have no view here yet. Its own show, hide and event hooks do
 // nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
@@ -34,6 +40,8 @@ public:
         Lobby::BoxAreaView* BoxAreaView = nullptr;
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
+        Passes::WorldTourMenuView* WorldTourMenuView = nullptr;
+        Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView = nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -42,6 +50,8 @@ public:
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
+    Passes::WorldTourMenuView* WorldTourMenuView() const { return _worldTourMenuView.Get(); }
+    Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView() const { return _casinoRoyaleMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
     // button's name.
@@ -58,6 +68,8 @@ private:
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
+    Platform::Weak<Passes::WorldTourMenuView> _worldTourMenuView;
+    Platform::Weak<Passes::CasinoRoyaleMenuView> _casinoRoyaleMenuView;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

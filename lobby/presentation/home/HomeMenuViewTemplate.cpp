@@ -4,6 +4,7 @@
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "passes/presentation/DailyPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -71,6 +72,11 @@ void BuildHomeMenuView(SceneObject& root) {
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);
     if (r.PlayAreaMenuView) r.PlayAreaMenuView->Object().SetActive(false);
+    // The daily pass menus, until the events screen holds them.
+    r.WorldTourMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::WorldTourMenuView>(root);
+    if (r.WorldTourMenuView) r.WorldTourMenuView->Object().SetActive(false);
+    r.CasinoRoyaleMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::CasinoRoyaleMenuView>(root);
+    if (r.CasinoRoyaleMenuView) r.CasinoRoyaleMenuView->Object().SetActive(false);
     root.AddBehaviour<HomeMenuView>()->SetSceneReferences(r);
 }
 

@@ -16,6 +16,7 @@
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "passes/application/TasksManager.h"
+#include "passes/application/TasksPopupData.h"
 #include "passes/application/data/TasksDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Log.h"
@@ -486,10 +487,10 @@ void MenuBarUI::OnBtnShopClicked() {
 void MenuBarUI::OnBtnMissionsClicked() {
     SendMenuButtonClick("OnBtnMissionsClicked", Analytics::FirebaseAnalyticHelper::ButtonMissions);
     App::Feedback::PlayButtonFeedback(OWNER, "OnBtnMissionsClicked");
-    // The tasks popup's own record type comes with the popup; a plain popup record stands in.
+    // The popup reads its missions from the tasks manager: the record's task stays empty.
     Application::Helpers::PopupHelper::ShowOrAddToQueue(
         Application::Managers::PopupManager::CreatePopupConfigData(
-            TASKS_POPUP, std::make_shared<Tessaly::UI::KPopupData>(), true));
+            TASKS_POPUP, std::make_shared<Data::TasksPopupData>(), true));
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

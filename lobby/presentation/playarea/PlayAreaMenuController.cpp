@@ -11,8 +11,11 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuController.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuModel.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonController.h"
+#include "lobby/presentation/playarea/PlayAreaMenuWorldTourButtonController.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "passes/application/DailyPassManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -30,6 +33,24 @@ constexpr const char* OWNER = "PlayAreaMenuController";
 // The tutorial step the 1v1 press completes.
 constexpr int TUTORIAL_1V1_STEP = 3;
 
+// The pass's record and current tier when the pass runs or is in its claim-only time; false
+// (the button stays hidden) otherwise or without the daily pass manager.
+bool FillDailyPassButtonModel(Data::DailyPassType type, PlayAreaMenuDailyPassButtonModel& model,
+                              const char* step) {
+    model.DailyPassUserData.reset();
+    model.TierUserData.reset();
+    const auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, step);
+    if (passes == nullptr) return false;
+    const Data::DailyPassUserData* pass = passes->GetDailyPassUserData(type);
+    const Data::DailyPassTierUserData* tier = passes->GetCurrentTierUserData(type);
+    if (pass == nullptr) return false;
+    if (pass->State != Data::DailyPassState::Active && pass->State != Data::DailyPassState::Claimable)
+        return false;
+    model.DailyPassUserData = std::make_shared<const Data::DailyPassUserData>(*pass);
+    if (tier != nullptr) model.TierUserData = std::make_shared<const Data::DailyPassTierUserData>(*tier);
+    return true;
+}
+
 }  // namespace
 
 PlayAreaMenuController::PlayAreaMenuController() = default;
@@ -42,10 +63,28 @@ void PlayAreaMenuController::OnInit() {
 void PlayAreaMenuController::InitializeInnerMVCs() {
     // The Blacktop button and the Blacktop menu come first and last.
     Core::Missing(OWNER, "InitializeInnerMVCs", "BlacktopMVCs");
-    // Casino Royale, World Tour, King's Cup and GOAT buttons.
-    Core::Missing(OWNER, "InitializeInnerMVCs", "EventButtonMVCs");
+    InitializeCasinoRoyaleButtonMVC();
+    InitializeWorldTourButtonMVC();
+    // The King's Cup and GOAT buttons.
+    Core::Missing(OWNER, "InitializeInnerMVCs", "KingsCupAndGOATButtonMVCs");
     InitializeTrainingButtonMVC();
     InitializeNormalModeMenuMVC();
+}
+
+void PlayAreaMenuController::InitializeCasinoRoyaleButtonMVC() {
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    PlayAreaMenuView* view = View();
+    _casinoRoyaleButtonController = factory.CreateController<PlayAreaMenuCasinoRoyaleButtonController>(
+        factory.CreateModel<PlayAreaMenuCasinoRoyaleButtonModel>(),
+        view != nullptr ? view->CasinoRoyaleButtonView() : nullptr);
+}
+
+void PlayAreaMenuController::InitializeWorldTourButtonMVC() {
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    PlayAreaMenuView* view = View();
+    _worldTourButtonController = factory.CreateController<PlayAreaMenuWorldTourButtonController>(
+        factory.CreateModel<PlayAreaMenuWorldTourButtonModel>(),
+        view != nullptr ? view->WorldTourButtonView() : nullptr);
 }
 
 void PlayAreaMenuController::InitializeTrainingButtonMVC() {
@@ -68,6 +107,8 @@ void PlayAreaMenuController::OnDeInit() {
 }
 
 void PlayAreaMenuController::DeInitializeInnerMVCs() {
+    if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->DeInit();
+    if (_worldTourButtonController) _worldTourButtonController->DeInit();
     if (_trainingButtonController) _trainingButtonController->DeInit();
     if (_normalModeMenuController) _normalModeMenuController->DeInit();
 }
@@ -82,6 +123,8 @@ void PlayAreaMenuController::OnHide() {
 }
 
 void PlayAreaMenuController::HideInnerMVCs() {
+    if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->Hide();
+    if (_worldTourButtonController) _worldTourButtonController->Hide();
     if (_trainingButtonController) _trainingButtonController->Hide();
     if (_normalModeMenuController) _normalModeMenuController->Hide();
 }
@@ -93,8 +136,11 @@ void PlayAreaMenuController::OnAddEvents() {
     if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
         _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this,
                            &PlayAreaMenuController::OnPlayAreaMenuChanged);
-    // The Blacktop manager's, the daily passes' and the King's Cup and GOAT events' refreshes
-    // come with their buttons.
+    if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "OnAddEvents"))
+        _subscriptions.Add(passes->OnDailyPassUpdatedEvent, this,
+                           &PlayAreaMenuController::OnDailyPassUpdated);
+    // The Blacktop manager's and the King's Cup and GOAT events' refreshes come with their
+    // buttons.
 }
 
 void PlayAreaMenuController::OnRemoveEvents() {
@@ -103,6 +149,12 @@ void PlayAreaMenuController::OnRemoveEvents() {
 
 void PlayAreaMenuController::OnPlayAreaMenuChanged(Core::KEventSender, const PlayAreaMenuChangedEventArgs&) {
     InitPlayAreaMenuState();
+}
+
+void PlayAreaMenuController::OnDailyPassUpdated(Core::KEventSender, const Core::KEventArgs&) {
+    const Application::Managers::LobbyManager* lobby =
+        App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnDailyPassUpdated");
+    if (lobby != nullptr && lobby->PlayAreaMenu() == PlayAreaMenu::Main) RefreshEventsButtonMvcs();
 }
 
 void PlayAreaMenuController::InitPlayAreaMenuState() {
@@ -131,8 +183,26 @@ void PlayAreaMenuController::InitPlayAreaMenuState() {
 }
 
 void PlayAreaMenuController::RefreshEventsButtonMvcs() {
-    // The daily passes' and the running events' buttons stay hidden.
-    Core::Missing(OWNER, "RefreshEventsButtonMvcs", "DailyPassManager and EventsManager");
+    if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->Hide();
+    if (_worldTourButtonController) _worldTourButtonController->Hide();
+    RefreshCasinoRoyaleDailyPassButtonMVC();
+    RefreshWorldTourDailyPassButtonMVC();
+    // The running King's Cup and GOAT events' buttons stay hidden.
+    Core::Missing(OWNER, "RefreshEventsButtonMvcs", "EventsManager");
+}
+
+void PlayAreaMenuController::RefreshCasinoRoyaleDailyPassButtonMVC() {
+    if (!_casinoRoyaleButtonController || !_casinoRoyaleButtonController->Model()) return;
+    if (FillDailyPassButtonModel(Data::DailyPassType::CasinoRoyale, *_casinoRoyaleButtonController->Model(),
+                                 "RefreshCasinoRoyaleDailyPassButtonMVC"))
+        _casinoRoyaleButtonController->Show();
+}
+
+void PlayAreaMenuController::RefreshWorldTourDailyPassButtonMVC() {
+    if (!_worldTourButtonController || !_worldTourButtonController->Model()) return;
+    if (FillDailyPassButtonModel(Data::DailyPassType::WorldTour, *_worldTourButtonController->Model(),
+                                 "RefreshWorldTourDailyPassButtonMVC"))
+        _worldTourButtonController->Show();
 }
 
 void PlayAreaMenuController::OnBtnNormalModeClicked(Core::KEventSender, const Core::KEventArgs&) {

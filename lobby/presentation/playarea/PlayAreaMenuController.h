@@ -14,15 +14,19 @@
 namespace Tessaly::Swishvale::Lobby {
 
 class NormalModeMenuController;
+class PlayAreaMenuCasinoRoyaleButtonController;
 class PlayAreaMenuTrainingButtonController;
+class PlayAreaMenuWorldTourButtonController;
 
 // Shows the play area's page that the lobby's PlayAreaMenu names, at every show and every
-// change of it: Main the main page (training re-shown), NormalMode the court menu (its cards
-// re-filled and the row scrolled), Blacktop nothing yet. 1v1 asks the lobby for NormalMode.
+// change of it: Main the main page (the daily-pass buttons refilled, training re-shown),
+// NormalMode the court menu (its cards re-filled and the row scrolled), Blacktop nothing yet.
+// 1v1 asks the lobby for NormalMode. A daily-pass button shows while its pass is Active or
+// Claimable; the passes' update refills the buttons while the main page is open.
 //
 // The host (the home menu) makes it once per lobby scene over the placed view, shows it
 // while HomeMenu is PlayArea, hides it otherwise and de-initialises it when the scene goes.
-// The Blacktop button and menu, the daily-pass and the event buttons are not built: they stay
+// The Blacktop button and menu and the King's Cup and GOAT buttons are not built: they stay
 // hidden with one skip line each time their page is set up.
 class PlayAreaMenuController : public Tessaly::Mvc::KController<PlayAreaMenuModel, PlayAreaMenuView> {
 public:
@@ -32,6 +36,12 @@ public:
     PlayAreaMenuController();
     ~PlayAreaMenuController() override;
 
+    PlayAreaMenuCasinoRoyaleButtonController* CasinoRoyaleButtonController() const {
+        return _casinoRoyaleButtonController.get();
+    }
+    PlayAreaMenuWorldTourButtonController* WorldTourButtonController() const {
+        return _worldTourButtonController.get();
+    }
     PlayAreaMenuTrainingButtonController* TrainingButtonController() const {
         return _trainingButtonController.get();
     }
@@ -40,6 +50,8 @@ public:
     // The 1v1 button: without internet the no-connection toast only.
     void OnBtnNormalModeClicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnPlayAreaMenuChanged(Core::KEventSender sender, const PlayAreaMenuChangedEventArgs& e);
+    // The passes were initialised again on a state boundary: the buttons follow on the main page.
+    void OnDailyPassUpdated(Core::KEventSender sender, const Core::KEventArgs& e);
 
 protected:
     void OnInit() override;
@@ -51,13 +63,19 @@ protected:
 
 private:
     void InitializeInnerMVCs();
+    void InitializeCasinoRoyaleButtonMVC();
+    void InitializeWorldTourButtonMVC();
     void InitializeTrainingButtonMVC();
     void InitializeNormalModeMenuMVC();
     void DeInitializeInnerMVCs();
     void HideInnerMVCs();
     void InitPlayAreaMenuState();
     void RefreshEventsButtonMvcs();
+    void RefreshCasinoRoyaleDailyPassButtonMVC();
+    void RefreshWorldTourDailyPassButtonMVC();
 
+    std::unique_ptr<PlayAreaMenuCasinoRoyaleButtonController> _casinoRoyaleButtonController;
+    std::unique_ptr<PlayAreaMenuWorldTourButtonController> _worldTourButtonController;
     std::unique_ptr<PlayAreaMenuTrainingButtonController> _trainingButtonController;
     std::unique_ptr<Lobby::NormalModeMenuController> _normalModeMenuController;
     Platform::Subscriptions _subscriptions;

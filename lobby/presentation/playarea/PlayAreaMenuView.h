@@ -20,10 +20,13 @@ class KButton;
 namespace Tessaly::Swishvale::Lobby {
 
 class NormalModeMenuView;
+class PlayAreaMenuCasinoRoyaleButtonView;
 class PlayAreaMenuTrainingButtonView;
+class PlayAreaMenuWorldTourButtonView;
 
-// The home tab's play area: the main page with "1v1", training and the two modes not offered
-// ("Playoffs", "With_Friends", which only report the tap), and the normal-mode court menu as
+// The home tab's play area: the main page with "1v1", training, the World Tour and Casino
+// Royale daily-pass buttons and the two modes not offered ("Playoffs", "With_Friends", which
+// only report the tap), and the normal-mode court menu as
 // its second page. Its controller shows one page at a time. The show names the view
 // "PlayAreaMenuView" and the 1v1 button "Btn_PlayAreaMenu_1vs1", which the tutorial finds.
 class PlayAreaMenuView : public Tessaly::Mvc::KView<PlayAreaMenuModel> {
@@ -41,6 +44,8 @@ public:
 
     struct SceneReferences {
         Platform::SceneObject* MainContainer = nullptr;
+        PlayAreaMenuCasinoRoyaleButtonView* CasinoRoyaleButtonView = nullptr;
+        PlayAreaMenuWorldTourButtonView* WorldTourButtonView = nullptr;
         PlayAreaMenuTrainingButtonView* TrainingButtonView = nullptr;
         Lobby::NormalModeMenuView* NormalModeMenuView = nullptr;
         UI::Controls::KButton* BtnNormalMode = nullptr;
@@ -51,6 +56,10 @@ public:
     const SceneReferences& References() const { return _references; }
 
     Platform::SceneObject* MainContainer() const { return _references.MainContainer; }
+    PlayAreaMenuCasinoRoyaleButtonView* CasinoRoyaleButtonView() const {
+        return _references.CasinoRoyaleButtonView;
+    }
+    PlayAreaMenuWorldTourButtonView* WorldTourButtonView() const { return _references.WorldTourButtonView; }
     PlayAreaMenuTrainingButtonView* TrainingButtonView() const { return _references.TrainingButtonView; }
     Lobby::NormalModeMenuView* NormalModeMenuView() const { return _references.NormalModeMenuView; }
 

@@ -1,6 +1,8 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuWorldTourButtonView.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -11,7 +13,8 @@
 #include "ui/mvc/MvcFactory.h"
 
 // The play area on a 1920 x 1080 canvas: the main page with the big 1v1 button in the middle,
-// training under it and the two modes not offered at the sides, dimmed; the court menu fills
+// training under it, the two modes not offered at the sides, dimmed, and the two daily-pass
+// buttons (World Tour left, Casino Royale right) hidden beside training until a pass runs; the court menu fills
 // the same place as the second page. Both pages start hidden until the controller shows one.
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -55,6 +58,18 @@ void BuildPlayAreaMenuView(SceneObject& root) {
         Screen::Rect(main, {.name = "TrainingButton", .position = {0.0f, -260.0f}, .size = {420.0f, 130.0f}})
             ->Object();
     r.TrainingButtonView = factory.PlaceView<PlayAreaMenuTrainingButtonView>(training);
+    SceneObject& worldTour =
+        Screen::Rect(main,
+                     {.name = "WorldTourButton", .position = {-580.0f, -260.0f}, .size = {440.0f, 190.0f}})
+            ->Object();
+    r.WorldTourButtonView = factory.PlaceView<PlayAreaMenuWorldTourButtonView>(worldTour);
+    if (r.WorldTourButtonView) r.WorldTourButtonView->Object().SetActive(false);
+    SceneObject& casinoRoyale =
+        Screen::Rect(main,
+                     {.name = "CasinoRoyaleButton", .position = {580.0f, -260.0f}, .size = {440.0f, 190.0f}})
+            ->Object();
+    r.CasinoRoyaleButtonView = factory.PlaceView<PlayAreaMenuCasinoRoyaleButtonView>(casinoRoyale);
+    if (r.CasinoRoyaleButtonView) r.CasinoRoyaleButtonView->Object().SetActive(false);
     main.SetActive(false);
 
     r.NormalModeMenuView = factory.PlaceView<NormalModeMenuView>(root);

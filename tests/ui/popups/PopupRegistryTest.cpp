@@ -170,11 +170,13 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                          "RatePopup",
                                          "StarterOfferPopup",
                                          "SuperDealOfferPopup",
+                                         "TasksPopup",
                                          "TutorialRewardPopup"};
     const std::vector<std::string> game{"BoxInfoPopup",
                                         "BoxRewardPopup",
                                         "ChestDealOfferPopup",
                                         "DailyOfferPopup",
+                                        "DailyPassPopup",
                                         "ErrorPopup",
                                         "LevelUpPopup",
                                         "MegaDealOfferPopup",

@@ -1,0 +1,40 @@
+#include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonController.h"
+
+#include "app/Need.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/application/LobbyMenu.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "services/analytics/AnalyticHelper.h"
+#include "services/analytics/FirebaseAnalyticModule.h"
+
+namespace Tessaly::Swishvale::Lobby {
+namespace {
+constexpr const char* OWNER = "PlayAreaMenuCasinoRoyaleButtonController";
+}
+
+void PlayAreaMenuCasinoRoyaleButtonController::OnAddEvents() {
+    if (PlayAreaMenuCasinoRoyaleButtonView* view = View())
+        _subscriptions.Add(view->OnBtnCasinoRoyaleClickedEvent, this,
+                           &PlayAreaMenuCasinoRoyaleButtonController::OnBtnCasinoRoyaleClicked);
+}
+
+void PlayAreaMenuCasinoRoyaleButtonController::OnRemoveEvents() {
+    _subscriptions.Clear();
+}
+
+void PlayAreaMenuCasinoRoyaleButtonController::OnBtnCasinoRoyaleClicked(Core::KEventSender,
+                                                                        const Core::KEventArgs&) {
+    namespace Analytics = Infrastructure::Services::Analytics;
+    if (auto* firebase =
+            Application::Managers::MatchmakingManager::Firebase(OWNER, "OnBtnCasinoRoyaleClicked"))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(BUTTON_NAME));
+    // Home first: it resets every lobby sub-menu before the home and events menus change.
+    auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnBtnCasinoRoyaleClicked");
+    if (lobby == nullptr) return;
+    lobby->ChangeLobbyMenu(LobbyMenu::Home);
+    lobby->ChangeHomeMenu(HomeMenu::Events);
+    lobby->ChangeEventsMenu(EventsMenu::CasinoRoyale);
+}
+
+}  // namespace Tessaly::Swishvale::Lobby
