@@ -3,6 +3,7 @@
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
@@ -18,6 +19,7 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _boxAreaView = r.BoxAreaView;
     _offerButtonView = r.OfferButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
+    _seasonPassMenuView = r.SeasonPassMenuView;
 }
 
 void HomeMenuView::OnLockedBtnClicked(const std::string& btnName) {

@@ -11,6 +11,10 @@ namespace Tessaly::Platform {
 class SceneObject;
 }
 
+namespace Tessaly::Swishvale::Passes {
+class SeasonPassMenuView;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaView;
@@ -20,9 +24,9 @@ class PlayAreaMenuView;
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
 // ("HomeMenuOfferButtonView") at its lower right) and the sub-screens its
-// controller shows one at a time. Of the sub-screens only the play area ("PlayAreaMenuView")
-// is built; the feature buttons of the main screen and the leaderboard, season-pass,
-// character and events menus have no view here yet. Its own show, hide and event hooks do
+// controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
+// the season pass menu ("SeasonPassMenuView") are built; the feature buttons of the main
+// screen and the leaderboard, character and events menus have no view here yet. Its own show, hide and event hooks do
 // nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
@@ -34,6 +38,7 @@ public:
         Lobby::BoxAreaView* BoxAreaView = nullptr;
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
+        Passes::SeasonPassMenuView* SeasonPassMenuView = nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -42,6 +47,7 @@ public:
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
+    Passes::SeasonPassMenuView* SeasonPassMenuView() const { return _seasonPassMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
     // button's name.
@@ -58,6 +64,7 @@ private:
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
+    Platform::Weak<Passes::SeasonPassMenuView> _seasonPassMenuView;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby
