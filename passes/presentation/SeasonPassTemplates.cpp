@@ -170,6 +170,8 @@ SeasonPassTierRewardSlot RewardSlot(SceneObject& parent, const char* name, float
         lock->Object(),
         {.name = "Shackle", .position = {0.0f, 30.0f}, .size = {30.0f, 30.0f}, .color = Palette::HINT});
     slot.GoLockImage = &lock->Object();
+    // Shown by the locked state only; the opening hides it for good.
+    lock->Object().SetActive(false);
     Platform::Image* opening = Screen::Disc(parent, {.name = std::string(name) + "_LockAnimation",
                                                      .position = {0.0f, y},
                                                      .radius = 34.0f,

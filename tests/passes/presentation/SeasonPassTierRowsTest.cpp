@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,10 @@ TEST_F(SeasonPassTierRowsTest, AFreeContainerShowsOnlyTheFirstRewardAndTwoReward
     // The box widget writes the store box's name with the word.
     auto* name = premium[1].Box.Get()->References().TxtAmountList.back();
     EXPECT_NE(name->Text().find(" BOX"), std::string::npos) << name->Text();
-    EXPECT_EQ(premium[1].Box.Get()->References().TxtRarityList.back()->Text(), "COMMON");
+    // The rarity in capitals, as the season's config holds it for the box.
+    std::string rarity(Platform::EnumName(premium[1].Box.Get()->Data()->BoxRewardData->Rarity));
+    for (char& c : rarity) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(premium[1].Box.Get()->References().TxtRarityList.back()->Text(), rarity);
 }
 
 TEST_F(SeasonPassTierRowsTest, TwoRewardsOfOneKindEachKeepTheirOwnWidget) {
@@ -163,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(States, SeasonPassTrackStateTest,
 
 TEST_F(SeasonPassTierRowsTest, TheClaimedLookFadesToTwoThirdsInHalfASecond) {
     StartSeason();
+    Record().TierUserDataList[0].FreeRewardUserData.IsUnlockAnimationPlayed = true;  // no lock opening now
     ShowMenu();
     Record().TierUserDataList[0].FreeRewardUserData.State = SeasonPassTierRewardState::Claimed;
     Row(1).PlayRewardClaimedAnimation(false);
