@@ -266,6 +266,10 @@ SeasonPassTierEntityProgressUI* BuildProgressUI(SceneObject& row) {
     r.BtnSkipTier = Screen::Button(skipArea, {.name = SeasonPassTierEntityProgressUI::BTN_SKIP_TIER,
                                               .size = {220.0f, 64.0f},
                                               .color = Palette::ORANGE});
+    // The widget shows and hides the button alone: no shadow is left behind on other tiers.
+    if (SceneObject* shadow =
+            skipArea.FindChild(std::string(SeasonPassTierEntityProgressUI::BTN_SKIP_TIER) + "Shadow"))
+        shadow->SetActive(false);
     for (bool left : {true, false}) {
         SceneObject& side =
             Screen::Fill(skipArea, left ? "GoSkipTierContainerLeft" : "GoSkipTierContainerRight");

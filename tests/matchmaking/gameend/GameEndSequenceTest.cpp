@@ -14,13 +14,12 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
-#include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
-#include "game/application/GameManagerContainer.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "common/GameStatsData.h"
+#include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
@@ -39,6 +38,7 @@
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -146,7 +146,8 @@ protected:
         if (!done) return;
         repositories.Launch();
         engine.Tick(FRAME);
-        Data::TutorialData& tutorial = repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
+        Data::TutorialData& tutorial =
+            repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
         if (!tutorial.BoxPartData) tutorial.BoxPartData.emplace();
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
     }
