@@ -20,6 +20,9 @@
 #include "passes/presentation/DailyPassMenuController.h"
 #include "passes/presentation/DailyPassMenuModels.h"
 #include "passes/presentation/DailyPassMenuView.h"
+#include "passes/presentation/SeasonPassMenuController.h"
+#include "passes/presentation/SeasonPassMenuModel.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -32,13 +35,13 @@ namespace {
 constexpr const char* OWNER = "HomeMenuController";
 
 // The inner triplets that are not built, in creation order, without the box area, the offer
-// button and the play area.
+// button, the play area and the season-pass menu.
 constexpr const char* UNBUILT_TRIPLETS =
     "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
     "HomeMenuEventsButtonController, "
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
-    "LeaderboardMenuController, SeasonPassMenuController, CharacterMenuController, EventsMenuController";
+    "LeaderboardMenuController, CharacterMenuController, EventsMenuController";
 // What the main screen would show, and the managers its buttons read: the season pass's user
 // data, the equipped character and whether the daily-rewards button may show (it stays
 // hidden without its manager).
@@ -54,6 +57,12 @@ constexpr const char* OFFERS_NOT_INITIALIZED =
 void ShowStore(const char* step) {
     if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, step))
         lobby->ShowStore();
+}
+
+// The season pass's record as the manager holds it now; none without the manager.
+Data::SeasonPassUserData* SeasonPassRecord(const char* step) {
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
+    return season != nullptr ? season->SeasonPassUserData() : nullptr;
 }
 
 }  // namespace
@@ -90,6 +99,10 @@ void HomeMenuController::InitializeInnerMVCs() {
     _casinoRoyaleMenuController = factory.CreateController<Passes::CasinoRoyaleMenuController>(
         casinoRoyale,
         static_cast<Passes::DailyPassMenuView*>(view != nullptr ? view->CasinoRoyaleMenuView() : nullptr));
+    auto seasonPassMenu = factory.CreateModel<Passes::SeasonPassMenuModel>();
+    seasonPassMenu->SeasonPassUserData = SeasonPassRecord("InitializeInnerMVCs");
+    _seasonPassMenuController = factory.CreateController<Passes::SeasonPassMenuController>(
+        seasonPassMenu, view != nullptr ? view->SeasonPassMenuView() : nullptr);
 }
 
 void HomeMenuController::OnDeInit() {
@@ -103,6 +116,7 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
     if (_worldTourMenuController) _worldTourMenuController->DeInit();
     if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->DeInit();
+    if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
 }
 
 void HomeMenuController::OnShow() {
@@ -122,9 +136,14 @@ void HomeMenuController::OnAddEvents() {
             lobby->OnEventsMenuChangedEvent, this,
             [this](Core::KEventSender, const EventsMenuChangedEventArgs&) { OnEventsMenuChanged(); });
     }
-    // The season-pass menu's activate and hide buttons come through the public handlers once
-    // the menu exists.
-    Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController");
+    if (_seasonPassMenuController) {
+        _subscriptions.Add(
+            _seasonPassMenuController->OnBtnActivateClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnSeasonPassBtnActivateClicked(); });
+        _subscriptions.Add(
+            _seasonPassMenuController->OnBtnHideClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnSeasonPassBtnHideClicked(); });
+    }
     if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents"))
         _subscriptions.Add(season->OnSeasonPassDataResetEvent, this,
                            &HomeMenuController::OnSeasonPassDataResetEvent);
@@ -159,6 +178,7 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_playAreaMenuController) _playAreaMenuController->Hide();
     if (_worldTourMenuController) _worldTourMenuController->Hide();
     if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->Hide();
+    if (_seasonPassMenuController) _seasonPassMenuController->Hide();
 }
 
 void HomeMenuController::InitHomeMenuState() {
@@ -175,8 +195,11 @@ void HomeMenuController::InitHomeMenuState() {
         case HomeMenu::Leaderboard:
             return Core::Missing(OWNER, "InitHomeMenuState", "LeaderboardMenuController");
         case HomeMenu::SeasonPass:
+            if (!_seasonPassMenuController) return;
             // Its model takes the season pass's user data before it shows.
-            return Core::Missing(OWNER, "InitHomeMenuState", "SeasonPassMenuController");
+            if (const auto& model = _seasonPassMenuController->Model())
+                model->SeasonPassUserData = SeasonPassRecord("InitHomeMenuState");
+            return _seasonPassMenuController->Show();
         case HomeMenu::Character:
             return Core::Missing(OWNER, "InitHomeMenuState", "CharacterMenuController");
         case HomeMenu::Events:
@@ -222,7 +245,11 @@ void HomeMenuController::OnSeasonPassBtnActivateClicked() {
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The season pass never counts as initialised without its manager.
     const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, STEP);
-    if (season != nullptr && season->IsSeasonPassInitialized) return ShowStore(STEP);
+    if (season != nullptr && season->IsSeasonPassInitialized) {
+        ShowStore(STEP);
+        // The store opens at its season pass screen once the store's snap lands.
+        return Core::Missing(OWNER, STEP, "StoreHelper (StoreMenuSnapRequest SeasonPass)");
+    }
     Platform::Log::Info(OFFERS_NOT_INITIALIZED);
 }
 
@@ -233,10 +260,15 @@ void HomeMenuController::OnSeasonPassBtnHideClicked() {
 }
 
 void HomeMenuController::OnSeasonPassDataReset() {
-    // The button and the menu take the new season's data, and the menu is reset; without
-    // the menu it is never open, so Home stays where it is.
-    Core::Missing(OWNER, "OnSeasonPassDataReset",
-                  "HomeMenuSeasonPassButtonController, SeasonPassMenuController");
+    // The button and the menu take the new season's data; an open menu goes back to Main
+    // first, so no row of the old season stays on screen, then the menu is rebuilt.
+    Core::Missing(OWNER, "OnSeasonPassDataReset", "HomeMenuSeasonPassButtonController");
+    if (!_seasonPassMenuController) return;
+    if (const auto& model = _seasonPassMenuController->Model())
+        model->SeasonPassUserData = SeasonPassRecord("OnSeasonPassDataReset");
+    const Passes::SeasonPassMenuView* menu = _seasonPassMenuController->View();
+    if (menu != nullptr && menu->Visible()) OnSeasonPassBtnHideClicked();
+    _seasonPassMenuController->ResetSeasonPass();
 }
 
 void HomeMenuController::OnNoAdsRewardEndClaimed() {

@@ -16,6 +16,7 @@ struct NoAdsRewardEndClaimedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::Passes {
+class SeasonPassMenuController;
 class CasinoRoyaleMenuController;
 class WorldTourMenuController;
 }  // namespace Tessaly::Swishvale::Passes
@@ -35,7 +36,8 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the offer button and the play area are built: each step that would
+// character and events menus) the box area, the offer button, the play area and the season-pass
+// menu are built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
@@ -46,6 +48,9 @@ public:
     Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
     Lobby::HomeMenuOfferButtonController* OfferButtonController() const {
         return _offerButtonController.get();
+    }
+    Passes::SeasonPassMenuController* SeasonPassMenuController() const {
+        return _seasonPassMenuController.get();
     }
 
     Passes::WorldTourMenuController* WorldTourMenuController() const {
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
     std::unique_ptr<Passes::WorldTourMenuController> _worldTourMenuController;
     std::unique_ptr<Passes::CasinoRoyaleMenuController> _casinoRoyaleMenuController;
+    std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

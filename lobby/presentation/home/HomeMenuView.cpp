@@ -4,6 +4,7 @@
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/presentation/DailyPassMenuView.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
@@ -21,6 +22,7 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _playAreaMenuView = r.PlayAreaMenuView;
     _worldTourMenuView = r.WorldTourMenuView;
     _casinoRoyaleMenuView = r.CasinoRoyaleMenuView;
+    _seasonPassMenuView = r.SeasonPassMenuView;
 }
 
 void HomeMenuView::OnLockedBtnClicked(const std::string& btnName) {

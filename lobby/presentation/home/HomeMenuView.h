@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace Tessaly::Swishvale::Passes {
 class CasinoRoyaleMenuView;
+class SeasonPassMenuView;
 class WorldTourMenuView;
 }  // namespace Tessaly::Swishvale::Passes
 
@@ -27,8 +28,9 @@ class PlayAreaMenuView;
 // ("HomeMenuOfferButtonView") at its lower right) and the sub-screens its
 // controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
 // the World Tour and Casino Royale menus ("WorldTourMenuView", "CasinoRoyaleMenuView", which
-// the events screen will hold once it exists) are built; the feature buttons of the main
-// screen and the leaderboard, season-pass, character and events menus have no view here yet. Its own show, hide and event hooks do
+// the events screen will hold once it exists) and the season pass menu ("SeasonPassMenuView")
+// are built; the feature buttons of the main screen and the leaderboard, character and events
+// menus have no view here yet. Its own show, hide and event hooks do
 // nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
@@ -42,6 +44,7 @@ public:
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
         Passes::WorldTourMenuView* WorldTourMenuView = nullptr;
         Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView = nullptr;
+        Passes::SeasonPassMenuView* SeasonPassMenuView = nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -52,6 +55,7 @@ public:
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
     Passes::WorldTourMenuView* WorldTourMenuView() const { return _worldTourMenuView.Get(); }
     Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView() const { return _casinoRoyaleMenuView.Get(); }
+    Passes::SeasonPassMenuView* SeasonPassMenuView() const { return _seasonPassMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
     // button's name.
@@ -70,6 +74,7 @@ private:
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
     Platform::Weak<Passes::WorldTourMenuView> _worldTourMenuView;
     Platform::Weak<Passes::CasinoRoyaleMenuView> _casinoRoyaleMenuView;
+    Platform::Weak<Passes::SeasonPassMenuView> _seasonPassMenuView;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

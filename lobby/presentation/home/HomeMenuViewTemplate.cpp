@@ -5,6 +5,7 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/presentation/DailyPassMenuView.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -77,6 +78,8 @@ void BuildHomeMenuView(SceneObject& root) {
     if (r.WorldTourMenuView) r.WorldTourMenuView->Object().SetActive(false);
     r.CasinoRoyaleMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::CasinoRoyaleMenuView>(root);
     if (r.CasinoRoyaleMenuView) r.CasinoRoyaleMenuView->Object().SetActive(false);
+    r.SeasonPassMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::SeasonPassMenuView>(root);
+    if (r.SeasonPassMenuView) r.SeasonPassMenuView->Object().SetActive(false);
     root.AddBehaviour<HomeMenuView>()->SetSceneReferences(r);
 }
 

@@ -14,13 +14,12 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
-#include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
-#include "game/application/GameManagerContainer.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "common/GameStatsData.h"
+#include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
@@ -39,6 +38,7 @@
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -146,7 +146,8 @@ protected:
         if (!done) return;
         repositories.Launch();
         engine.Tick(FRAME);
-        Data::TutorialData& tutorial = repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
+        Data::TutorialData& tutorial =
+            repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
         if (!tutorial.BoxPartData) tutorial.BoxPartData.emplace();
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
     }
@@ -370,11 +371,29 @@ TEST_F(GameEndSequenceTest, NoLevelUpWithoutExperienceAndALevelUpWithNothingToSh
     EXPECT_TRUE(steps.shown.empty()) << "no level-up, so no level-up popup and no rate popup";
 }
 
+TEST_F(GameEndSequenceTest, TheSeasonPassMenuShowsOverTheBackgroundUntilAnotherMenu) {
+    Make(1, 3);
+    controller->Show();
+    Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
+    Platform::SceneObject* slot = view->MenuSlot();
+    ASSERT_NE(slot, nullptr);
+    Platform::SceneObject* seasonPass = slot->FindChild("SeasonPassMenuView");
+    ASSERT_NE(seasonPass, nullptr);
+    EXPECT_FALSE(seasonPass->ActiveSelf());
+    menu->ChangeGameEndMenu(GameEndMenu::SeasonPass, false);
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::SeasonPass);
+    EXPECT_TRUE(seasonPass->ActiveSelf());
+    EXPECT_TRUE(view->MenuBackground()->ActiveSelf());
+    menu->ChangeGameEndMenu(GameEndMenu::Main, false);
+    EXPECT_FALSE(seasonPass->ActiveSelf());
+    EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
+}
+
 TEST_F(GameEndSequenceTest, AMenuThatIsNotThereFallsBackToMainWithoutLeavingTheBackgroundUp) {
     Make(1, 3);
     controller->Show();
     Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
-    for (GameEndMenu target : {GameEndMenu::Store, GameEndMenu::SeasonPass}) {
+    for (GameEndMenu target : {GameEndMenu::Store}) {
         view->SetMenuBackgroundActive(true);
         menu->ChangeGameEndMenu(target, true);
         EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
