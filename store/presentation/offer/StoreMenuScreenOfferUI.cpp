@@ -125,6 +125,8 @@ void StoreMenuScreenOfferUI::CreateProducts() {
     using Data::OfferAssetType;
     for (const Data::OneTimeOfferData& offer : OfferHelper::CreateOneTimeOfferDataListFromDynamic(
              offers->GetOfferDataList(Data::OfferType::OneTime))) {
+        // The helper's empty stand-in for an element of another kind would read as a Starter.
+        if (offer.Config.Id.empty()) continue;
         if (offer.Config.AssetType == OfferAssetType::Starter) {
             auto record = std::make_shared<StoreMenuProductPackStarterOfferUIData>();
             record->OneTimeOfferData = offer;
@@ -137,6 +139,7 @@ void StoreMenuScreenOfferUI::CreateProducts() {
     }
     for (const Data::PermanentOfferData& offer : OfferHelper::CreatePermanentOfferDataListFromDynamic(
              offers->GetOfferDataList(Data::OfferType::Permanent))) {
+        if (offer.Config.Id.empty()) continue;
         if (offer.Config.AssetType == OfferAssetType::SuperDeal) {
             auto record = std::make_shared<StoreMenuProductPackSuperDealOfferUIData>();
             record->PermanentOfferData = offer;

@@ -61,6 +61,11 @@ protected:
              Backend::ProductItemType::NoAds)
             .ISOCurrencyCode = "USD";
         Backend::PlayFabDataStore::NoAdsProducts.back().LocalizedPrice = "2.99";
+        for (auto& product : Backend::PlayFabDataStore::OfferProducts) {
+            product.ISOCurrencyCode = "USD";
+            product.LocalizedPrice =
+                std::to_string(product.Price / 100) + "." + std::to_string(product.Price % 100);
+        }
     }
 
     // Offers answered with every shipped offer unless told otherwise, then the launch.
@@ -218,21 +223,26 @@ TEST_F(StoreMenuScreenOfferTest, BeforeTheOffersLoadTheShowHidesTheScreenAndItLi
 TEST_F(StoreMenuScreenOfferTest, TheCardsAreRebuiltWhenOffersArriveOnTheStateAnswerAndAfterANoAdsPurchase) {
     Start();
     ShowScreen();
-    Platform::SceneObject* first = Card("offer_starter");
+    // The store shell's part: a refresh of the screen on each offer-state answer.
+    offers->OnRequestUpdateOfferStateCallbackEvent.Add(
+        [this](Core::KEventSender, const Core::KEventArgs&) { screen->Refresh(); });
 
     // The offers arrive again, with fewer active offers.
     AnswerGroup({Entry("offer_daily")}, {Entry("offer_mega_deal")});
     offers->RequestGetUserOfferData();
     Run(0.3);
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_daily", "offer_mega_deal", "no_ads"}));
-
-    // The shell's refresh on the offer-state answer rebuilds from the manager.
-    OneTime().clear();
-    screen->Refresh();
-    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_mega_deal", "no_ads"}));
     Run(FRAME);
     EXPECT_EQ(Card("offer_starter"), nullptr) << "the replaced cards are destroyed";
-    (void)first;
+
+    // The daily offer is bought: the state answer no longer holds it.
+    Press("offer_daily/Btn_Purchase");
+    ASSERT_FALSE(store->Module().purchases.empty());
+    EXPECT_EQ(store->Module().purchases.back().ProductId, "offer_daily");
+    AnswerGroup({}, {Entry("offer_mega_deal")});
+    store->PurchaseSuccess("offer_daily", "T-1");
+    Run(0.5);
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_mega_deal", "no_ads"}));
 
     // Another product's purchase changes nothing; the no-ads purchase takes the no-ads card away.
     Platform::SceneObject* mega = Card("offer_mega_deal");
@@ -241,13 +251,13 @@ TEST_F(StoreMenuScreenOfferTest, TheCardsAreRebuiltWhenOffersArriveOnTheStateAns
     Run(0.3);
     EXPECT_EQ(Card("offer_mega_deal"), mega);
     Press("no_ads/Btn_Purchase");
-    ASSERT_EQ(store->Module().purchases.size(), 1u);
     EXPECT_EQ(store->Module().purchases.back().ProductId, "no_ads");
-    store->PurchaseSuccess("no_ads", "T-1");
+    store->PurchaseSuccess("no_ads", "T-2");
     Run(0.3);
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_mega_deal"}));
+    EXPECT_NE(Card("offer_mega_deal"), mega) << "rebuilt";
 
-    // Hidden, it hears no purchase and no arrival.
+    // Hidden, it hears no arrival.
     screen->Hide();
     offers->RequestGetUserOfferData();
     Run(0.3);

@@ -143,8 +143,9 @@ protected:
     }
     // The card's purchase pressed and delivered by the store.
     void BuySeasonPass() {
+        const std::size_t before = store->Module().purchases.size();
         Press(std::string(PRODUCT) + "/Btn_Purchase");
-        ASSERT_EQ(store->Module().purchases.size(), 1u);
+        ASSERT_EQ(store->Module().purchases.size(), before + 1);
         EXPECT_EQ(store->Module().purchases.back().ProductId, PRODUCT);
         store->PurchaseSuccess(PRODUCT, "T-7");
     }
@@ -259,7 +260,6 @@ TEST_F(StoreMenuScreenSeasonPassTest, ARecordWithoutPremiumOrAResetStillClosesTh
         SCOPED_TRACE(didReset ? "reset" : "no premium");
         if (season == nullptr) Start();
         ShowScreen();
-        store->Module().purchases.clear();
         Answer(INIT, BackendSim::CloudFunctionResult::Success(InitReply(false, didReset)));
         BuySeasonPass();
         EXPECT_TRUE(IsOpen(PROCESSING));
