@@ -92,6 +92,10 @@ Platform::AnimationPlayer* LightsweepAnimator(SceneObject& card) {
 struct OfferCardLook {
     Color Plate;
     bool Lightsweep;
+    // The daily card's tag is smaller, beside its box.
+    Vec2 ValuePosition{0.0f, 60.0f};
+    Vec2 ValueSize{150.0f, 110.0f};
+    float ValueFontSize = 76.0f;
 };
 
 // The parts every offer card has; answers the references for the card's class to take.
@@ -101,18 +105,18 @@ typename TCard::SceneReferences BuildOfferCard(SceneObject& root, const OfferCar
     typename TCard::SceneReferences r;
     Screen::Box(root, {.name = "ImgBackground", .size = CARD_SIZE, .color = look.Plate});
     r.TxtOfferName = Screen::Bordered(root, {.name = "TxtOfferName",
-                                             .position = {0.0f, 160.0f},
-                                             .size = {CARD_SIZE.x - 70.0f, 56.0f},
-                                             .fontSize = 38.0f,
+                                             .position = {-20.0f, 160.0f},
+                                             .size = {CARD_SIZE.x - 80.0f, 56.0f},
+                                             .fontSize = 30.0f,
                                              .color = Palette::CREAM});
     Platform::Image* tag = Screen::Box(
-        root, {.name = "ValueTag", .position = {0.0f, 60.0f}, .size = {150.0f, 110.0f}, .color = VALUE});
-    r.TxtValue =
-        Screen::Bordered(tag->Object(), {.name = "TxtValue", .size = {150.0f, 110.0f}, .fontSize = 76.0f});
+        root, {.name = "ValueTag", .position = look.ValuePosition, .size = look.ValueSize, .color = VALUE});
+    r.TxtValue = Screen::Bordered(
+        tag->Object(), {.name = "TxtValue", .size = look.ValueSize, .fontSize = look.ValueFontSize});
     r.ValueAnimator = ValueAnimator(tag->Object());
     r.BtnInfo = Screen::Button(root, {.name = StoreMenuProductPackStarterOfferUI::BTN_INFO,
-                                      .position = {CARD_SIZE.x / 2.0f - 30.0f, 160.0f},
-                                      .size = {48.0f, 48.0f},
+                                      .position = {CARD_SIZE.x / 2.0f - 32.0f, 160.0f},
+                                      .size = {44.0f, 44.0f},
                                       .color = Palette::MIST,
                                       .text = "i",
                                       .textColor = Palette::NIGHT});
@@ -154,29 +158,26 @@ SceneObject* Picture(SceneObject& parent, const char* name, Vec2 position, Color
 }
 
 void BuildDailyOfferCard(SceneObject& root) {
-    auto r = BuildOfferCard<StoreMenuProductPackDailyOfferUI>(root, {DAILY, false});
-    // The value tag moves aside for the box.
-    if (SceneObject* tag = root.FindChild("ValueTag")) {
-        Platform::RectTransform::Of(*tag).SetAnchoredPosition({-85.0f, 95.0f});
-        Platform::RectTransform::Of(*tag).SetSizeDelta({110.0f, 70.0f});
-        if (SceneObject* value = tag->FindChild("TxtValue"))
-            Platform::RectTransform::Of(*value).SetSizeDelta({110.0f, 70.0f});
-    }
+    auto r = BuildOfferCard<StoreMenuProductPackDailyOfferUI>(root, {.Plate = DAILY,
+                                                                     .Lightsweep = false,
+                                                                     .ValuePosition = {-88.0f, 88.0f},
+                                                                     .ValueSize = {84.0f, 60.0f},
+                                                                     .ValueFontSize = 44.0f});
     StoreMenuProductPackDailyOfferUI::DailyReferences d;
     d.ImgBox = Screen::Box(
         root,
-        {.name = "ImgBox", .position = {30.0f, 40.0f}, .size = {150.0f, 130.0f}, .color = Palette::MIST});
-    d.GoGemBagImage = Picture(root, "ImgGemBag", {-100.0f, 10.0f}, GEM, "BAG");
-    d.GoGoldBagImage = Picture(root, "ImgGoldBag", {-100.0f, 10.0f}, COIN, "BAG");
-    d.GoGemShoeImage = Picture(root, "ImgGemShoe", {110.0f, -20.0f}, GEM, "SHOE");
-    d.GoGoldShoeImage = Picture(root, "ImgGoldShoe", {110.0f, -20.0f}, COIN, "SHOE");
+        {.name = "ImgBox", .position = {45.0f, 70.0f}, .size = {130.0f, 110.0f}, .color = Palette::MIST});
+    d.GoGemBagImage = Picture(root, "ImgGemBag", {-88.0f, 22.0f}, GEM, "BAG");
+    d.GoGoldBagImage = Picture(root, "ImgGoldBag", {-88.0f, 22.0f}, COIN, "BAG");
+    d.GoGemShoeImage = Picture(root, "ImgGemShoe", {-88.0f, -34.0f}, GEM, "SHOE");
+    d.GoGoldShoeImage = Picture(root, "ImgGoldShoe", {-88.0f, -34.0f}, COIN, "SHOE");
     d.TxtTimer = Screen::Bordered(root, {.name = "TxtTimer",
-                                         .position = {0.0f, -36.0f},
-                                         .size = {CARD_SIZE.x - 20.0f, 40.0f},
+                                         .position = {45.0f, -8.0f},
+                                         .size = {170.0f, 40.0f},
                                          .fontSize = 30.0f,
                                          .color = COIN});
     if (SceneObject* noAds = r.GoNoAdsContainer)
-        Platform::RectTransform::Of(*noAds).SetAnchoredPosition({0.0f, -82.0f});
+        Platform::RectTransform::Of(*noAds).SetAnchoredPosition({45.0f, -62.0f});
     auto* card = root.AddBehaviour<StoreMenuProductPackDailyOfferUI>();
     card->SetSceneReferences(r);
     card->SetDailyReferences(d);
@@ -193,7 +194,7 @@ void BuildNoAdsOfferCard(SceneObject& root) {
     Screen::Bordered(badge->Object(), {.name = "TxtNoAds",
                                        .size = {200.0f, 150.0f},
                                        .text = "NO ADS",
-                                       .fontSize = 56.0f,
+                                       .fontSize = 44.0f,
                                        .color = Palette::NIGHT});
     Screen::Bordered(root, {.name = "TxtTitle",
                             .position = {0.0f, 160.0f},

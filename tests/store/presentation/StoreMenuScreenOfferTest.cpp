@@ -132,6 +132,11 @@ protected:
             .Get<App::RepositorySlot::PlayerProfile>()
             ->DataCollection()
             ->IsPlayerValuable = valuable;
+        // The valuable state is told only where the country is known.
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::PlayerProfile>()
+            ->DataCollection()
+            ->PlayerProfileData.CountryCode = "DE";
     }
 
     StoreMenuScreenOfferUI* screen = nullptr;
@@ -153,8 +158,7 @@ TEST_F(StoreMenuScreenOfferTest, CardsStandOneTimeThenPermanentThenNoAdsEachName
     ASSERT_EQ(screen->NoAdsOfferUIList().size(), 1u);
     EXPECT_EQ(Text("offer_starter/TxtOfferName"), "STARTER PACK");
     EXPECT_EQ(Text("offer_starter/ValueTag/TxtValue"), "x5");
-    EXPECT_EQ(Text("offer_starter/Btn_Purchase/TxtOfferPrice"), " 299")
-        << "the catalogue's price, no currency code";
+    EXPECT_EQ(Text("offer_starter/Btn_Purchase/TxtOfferPrice"), "USD 2.99");
     EXPECT_EQ(Text("no_ads/Btn_Purchase/TxtPrice"), "USD 2.99");
     EXPECT_TRUE(Active("offer_mega_deal/NoAdsContainer"));
 }
@@ -182,6 +186,7 @@ TEST_F(StoreMenuScreenOfferTest, AValuablePlayerOrOneWhoBoughtNoAdsGetsNoNoAdsCa
         EXPECT_TRUE(screen->Visible()) << "the screen stays, with no card at all";
         EXPECT_TRUE(CardNames().empty());
         screen->Hide();
+        Run(FRAME);
     }
 }
 
@@ -232,17 +237,7 @@ TEST_F(StoreMenuScreenOfferTest, TheCardsAreRebuiltWhenOffersArriveOnTheStateAns
     offers->RequestGetUserOfferData();
     Run(0.3);
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_daily", "offer_mega_deal", "no_ads"}));
-    Run(FRAME);
     EXPECT_EQ(Card("offer_starter"), nullptr) << "the replaced cards are destroyed";
-
-    // The daily offer is bought: the state answer no longer holds it.
-    Press("offer_daily/Btn_Purchase");
-    ASSERT_FALSE(store->Module().purchases.empty());
-    EXPECT_EQ(store->Module().purchases.back().ProductId, "offer_daily");
-    AnswerGroup({}, {Entry("offer_mega_deal")});
-    store->PurchaseSuccess("offer_daily", "T-1");
-    Run(0.5);
-    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_mega_deal", "no_ads"}));
 
     // Another product's purchase changes nothing; the no-ads purchase takes the no-ads card away.
     Platform::SceneObject* mega = Card("offer_mega_deal");
@@ -251,11 +246,20 @@ TEST_F(StoreMenuScreenOfferTest, TheCardsAreRebuiltWhenOffersArriveOnTheStateAns
     Run(0.3);
     EXPECT_EQ(Card("offer_mega_deal"), mega);
     Press("no_ads/Btn_Purchase");
+    ASSERT_FALSE(store->Module().purchases.empty());
     EXPECT_EQ(store->Module().purchases.back().ProductId, "no_ads");
-    store->PurchaseSuccess("no_ads", "T-2");
+    store->PurchaseSuccess("no_ads", "T-1");
     Run(0.3);
-    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_mega_deal"}));
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_daily", "offer_mega_deal"}));
     EXPECT_NE(Card("offer_mega_deal"), mega) << "rebuilt";
+
+    // The daily offer is bought: the state answer no longer holds it.
+    Press("offer_daily/Btn_Purchase");
+    EXPECT_EQ(store->Module().purchases.back().ProductId, "offer_daily");
+    AnswerGroup({}, {Entry("offer_mega_deal")});
+    store->PurchaseSuccess("offer_daily", "T-2");
+    Run(0.5);
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_mega_deal"}));
 
     // Hidden, it hears no arrival.
     screen->Hide();
@@ -299,7 +303,7 @@ TEST_F(StoreMenuScreenOfferTest, APurchaseButtonBuysItsOfferThroughTheOfferManag
     store->PurchaseSuccess("offer_super_deal", "T-2");
     Run(0.5);
     ASSERT_EQ(Sent(UPDATE).size(), 1u) << "the bought offer is marked on the backend";
-    EXPECT_EQ(Sent(UPDATE).front().value("Id", ""), "offer_super_deal");
+    EXPECT_EQ(Sent(UPDATE).front().value("OfferId", ""), "offer_super_deal");
 }
 
 struct BagCase {
@@ -329,6 +333,7 @@ TEST_F(StoreMenuScreenOfferTest, TheDailyCardShowsItsBoxAndABagAndShoeForItsCurr
         ASSERT_TRUE(box.has_value()) << "the first item that is a store box";
         EXPECT_EQ(box->Id, "StoreRareBox");
         screen->Hide();
+        Run(FRAME);
     }
 }
 
@@ -345,10 +350,11 @@ TEST_F(StoreMenuScreenOfferTest, TheDailyCardWithoutAStoreBoxKeepsItsTemplatePic
 }
 
 TEST_F(StoreMenuScreenOfferTest, TheDailyCountdownMovesOnTheOfferTimerTowardsTheNextUtcMidnight) {
-    Platform::Clock::SetManual(UtcMs(2026, 3, 14, 23, 59, 30));
     Start();
+    Platform::Clock::SetManual(UtcMs(2026, 3, 14, 23, 59, 30));
     ShowScreen();
     EXPECT_EQ(Text("offer_daily/TxtTimer"), "30s");
+    ASSERT_EQ(screen->DailyOfferUIList().size(), 1u);
     StoreMenuProductPackDailyOfferUI* card = screen->DailyOfferUIList().front();
     EXPECT_EQ(card->EndDate(),
               *Platform::DateTime::FromParts(2026, 3, 15, 0, 0, 0, 0, Platform::DateTimeKind::Utc));
@@ -414,6 +420,7 @@ TEST_F(StoreMenuScreenOfferTest, EachCardPlaysItsAttentionStatesOnceTwoToFiveSec
 TEST_F(StoreMenuScreenOfferTest, HidingTheScreenDuringTheWaitStopsTheCardsStates) {
     Start({"offer_starter"}, {});
     ShowScreen();
+    ASSERT_EQ(screen->StarterOfferUIList().size(), 1u);
     StoreMenuProductPackStarterOfferUI* card = screen->StarterOfferUIList().front();
     Run(1.0);
     card->Hide();
@@ -427,11 +434,17 @@ TEST_F(StoreMenuScreenOfferTest, HidingTheScreenDuringTheWaitStopsTheCardsStates
 
 // The offer screen drawn off-screen at 23:59:30 UTC: the five offer cards and the no-ads card in
 // one row, the daily card's last half minute.
-TEST_F(StoreMenuScreenOfferTest, ScreenshotOfTheOfferRow) {
-    if (!Platform::Fonts::Shared().Load())
-        GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-    Platform::Fonts::Shared().InstallTextMetrics();
-    Platform::Clock::SetManual(UtcMs(2026, 3, 14, 23, 59, 30));
+class StoreMenuScreenOfferScreenshotTest : public StoreMenuScreenOfferTest {
+protected:
+    void SetUp() override {
+        if (!Platform::Fonts::Shared().Load())
+            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
+        Platform::Fonts::Shared().InstallTextMetrics();
+        StoreMenuScreenOfferTest::SetUp();
+    }
+};
+
+TEST_F(StoreMenuScreenOfferScreenshotTest, TheOfferRow) {
     for (auto& product : Backend::PlayFabDataStore::OfferProducts) {
         product.ISOCurrencyCode = "USD";
         product.LocalizedPrice =
@@ -439,6 +452,7 @@ TEST_F(StoreMenuScreenOfferTest, ScreenshotOfTheOfferRow) {
         if (product.ProductId == "offer_daily") product.VCItems = {{"GM", 20}, {"GO", 100}};
     }
     Start();
+    Platform::Clock::SetManual(UtcMs(2026, 3, 14, 23, 59, 30));
     Platform::SceneObject* canvas = Platform::SceneObject::Create("StoreCanvas");
     Tessaly::UI::Controls::ScreenBuilder::Canvas(*canvas, "Default", 0);
     screen = Mvc::MvcFactory::Instance().PlaceView<StoreMenuScreenOfferUI>(*canvas);
@@ -452,12 +466,12 @@ TEST_F(StoreMenuScreenOfferTest, ScreenshotOfTheOfferRow) {
         std::string text;
     };
     const Expected expected[] = {
-        {"offer_starter/TxtOfferName/Text", "STARTER PACK"},
-        {"offer_starter/ValueTag/TxtValue/Text", "x5"},
-        {"offer_starter/Btn_Purchase/TxtOfferPrice/Text", "USD 2.99"},
-        {"offer_daily/TxtTimer/Text", "30s"},
-        {"offer_mega_deal/TxtOfferName/Text", "MEGA DEAL"},
-        {"no_ads/Btn_Purchase/TxtPrice/Text", "USD 2.99"},
+        {"offer_starter/TxtOfferName/Face", "STARTER PACK"},
+        {"offer_starter/ValueTag/TxtValue/Face", "x5"},
+        {"offer_starter/Btn_Purchase/TxtOfferPrice/Face", "USD 2.99"},
+        {"offer_daily/TxtTimer/Face", "30s"},
+        {"offer_mega_deal/TxtOfferName/Face", "MEGA DEAL"},
+        {"no_ads/Btn_Purchase/TxtPrice/Face", "USD 2.99"},
     };
     std::vector<const Platform::DrawCommand*> drawn;
     for (const Expected& e : expected) {

@@ -213,12 +213,13 @@ TEST_F(StoreMenuScreenSeasonPassTest, TheCardShowsTheSeasonItsBonusItsDaysLeftAn
     Run(1.0);
     EXPECT_EQ(Text(std::string(PRODUCT) + "/TxtDaysLeft"), "2 Days");
     screen->Refresh();
+    Run(FRAME);
     EXPECT_EQ(Text(std::string(PRODUCT) + "/TxtDaysLeft"), "1 Day");
     // A valuable player has no note.
-    App::RepositoryContainer::Instance()
-        .Get<App::RepositorySlot::PlayerProfile>()
-        ->DataCollection()
-        ->IsPlayerValuable = true;
+    auto* profile =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::PlayerProfile>()->DataCollection();
+    profile->IsPlayerValuable = true;
+    profile->PlayerProfileData.CountryCode = "DE";
     screen->Cards().front()->Refresh();
     EXPECT_FALSE(Active(std::string(PRODUCT) + "/NoAdsContainer"));
 }
@@ -267,6 +268,7 @@ TEST_F(StoreMenuScreenSeasonPassTest, ARecordWithoutPremiumOrAResetStillClosesTh
         EXPECT_FALSE(IsOpen(PROCESSING));
         Popups().HideAll();
         screen->Hide();
+        Run(FRAME);
     }
 }
 
@@ -274,8 +276,11 @@ TEST_F(StoreMenuScreenSeasonPassTest,
        WithoutASeasonRecordTheProcessingPopupClosesAfterItsTimeOutEvenWithTheScreenHidden) {
     Start();
     ShowScreen();
-    Answer(INIT, BackendSim::CloudFunctionResult::Fail(500, "down"));
-    BuySeasonPass();
+    // The backend drops out as the purchase ends: the record cannot be asked for again.
+    Press(std::string(PRODUCT) + "/Btn_Purchase");
+    ASSERT_FALSE(store->Module().purchases.empty());
+    Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);
+    store->PurchaseSuccess(PRODUCT, "T-8");
     ASSERT_TRUE(IsOpen(PROCESSING));
     Run(1.0);
     screen->Hide();
