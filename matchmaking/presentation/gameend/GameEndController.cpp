@@ -7,11 +7,11 @@
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/application/data/OpponentInfo.h"
@@ -26,8 +26,11 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
-#include "app/TutorialHelper.h"
+#include "store/presentation/StoreController.h"
+#include "store/presentation/StoreModel.h"
+#include "store/presentation/StoreView.h"
 #include "tutorial/application/TutorialManager.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
@@ -72,6 +75,9 @@ bool IsBoxTutorialCompleted() {
 }  // namespace
 
 // --- the inner screens ---
+
+GameEndController::GameEndController() = default;
+GameEndController::~GameEndController() = default;
 
 void GameEndController::OnInit() {
     // The level-up popup is the match-end screen's own step.
@@ -143,7 +149,19 @@ void GameEndController::CreateGameEndHudController() {
 }
 
 void GameEndController::CreateStoreMenuController() {
-    Core::Missing(OWNER, "CreateStoreMenuController", "StoreController");
+    GameEndView* view = View();
+    Platform::SceneObject* slot = view != nullptr ? view->StoreMenuSlot() : nullptr;
+    if (slot == nullptr) {
+        Core::Missing(OWNER, "CreateStoreMenuController", "GameEndView.StoreMenuSlot");
+        return;
+    }
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto* store = factory.PlaceView<Store::StoreView>(*slot);
+    if (store == nullptr) return;
+    // Drawn only while the match-end menu is Store.
+    store->Object().SetActive(false);
+    _storeMenuController =
+        factory.CreateController<Store::StoreController>(factory.CreateModel<Store::StoreModel>(), store);
 }
 
 void GameEndController::CreateSeasonPassMenuController() {
@@ -153,8 +171,10 @@ void GameEndController::CreateSeasonPassMenuController() {
 void GameEndController::OnDeInit() {
     if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->DeInit();
     if (_gameEndHudController) _gameEndHudController->DeInit();
+    if (_storeMenuController) _storeMenuController->DeInit();
     _gameEndScreenNormalModeController.reset();
     _gameEndHudController.reset();
+    _storeMenuController.reset();
 }
 
 void GameEndController::OnShow() {
@@ -184,6 +204,10 @@ void GameEndController::OnAddEvents() {
             _subscriptions.Add(screen->OnLastChangeUIShowRequested, this,
                                &GameEndController::OnResultLastChanceUIShowRequested);
     }
+    if (Store::StoreController* store = _storeMenuController.get())
+        _subscriptions.Add(
+            store->OnBtnHideClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnStoreMenuBtnHideClicked(); });
     if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(popups->OnShowPopupEvent, this, &GameEndController::OnPopupShown);
         _subscriptions.Add(popups->OnHidePopupEvent, this, &GameEndController::OnPopupHidden);
@@ -228,6 +252,10 @@ void GameEndController::OnGameEndMenuStateChanged(
     Core::KEventSender, const Application::Managers::GameEndMenuChangedEventArgs& e) {
     GameEndView* view = View();
     if (view != nullptr) view->SetMenuBackgroundActive(false);
+    if (Store::StoreController* store = _storeMenuController.get()) {
+        if (const Store::StoreView* storeView = store->View(); storeView != nullptr && storeView->Visible())
+            store->Hide();
+    }
     switch (e.Menu) {
         case GameEndMenu::SeasonPass:
             // Without the menu the background would stay up over an empty screen: back to Main.
@@ -235,8 +263,14 @@ void GameEndController::OnGameEndMenuStateChanged(
             GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
             return;
         case GameEndMenu::Store:
-            Core::Missing(OWNER, "OnGameEndMenuStateChanged", "StoreController");
-            GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
+            if (!_storeMenuController) {
+                // Without the menu the background would stay up over an empty screen: back to Main.
+                Core::Missing(OWNER, "OnGameEndMenuStateChanged", "StoreMenuController");
+                GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
+                return;
+            }
+            if (view != nullptr) view->SetMenuBackgroundActive(true);
+            _storeMenuController->Show();
             return;
         case GameEndMenu::Main:
             return;

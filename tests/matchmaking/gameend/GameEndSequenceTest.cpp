@@ -14,13 +14,12 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
-#include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
-#include "game/application/GameManagerContainer.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "common/GameStatsData.h"
+#include "framework/core/KMissing.h"
+#include "game/application/GameManagerContainer.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/presentation/gameend/GameEndController.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
@@ -36,9 +35,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "store/presentation/StoreController.h"
+#include "store/presentation/StoreView.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -146,7 +148,8 @@ protected:
         if (!done) return;
         repositories.Launch();
         engine.Tick(FRAME);
-        Data::TutorialData& tutorial = repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
+        Data::TutorialData& tutorial =
+            repositories.Get<App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData;
         if (!tutorial.BoxPartData) tutorial.BoxPartData.emplace();
         tutorial.BoxPartData->State = Data::TutorialPartState::Complete;
     }
@@ -374,16 +377,36 @@ TEST_F(GameEndSequenceTest, AMenuThatIsNotThereFallsBackToMainWithoutLeavingTheB
     Make(1, 3);
     controller->Show();
     Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
-    for (GameEndMenu target : {GameEndMenu::Store, GameEndMenu::SeasonPass}) {
-        view->SetMenuBackgroundActive(true);
-        menu->ChangeGameEndMenu(target, true);
-        EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
-        EXPECT_FALSE(menu->IsGameEndMenuChangedFromPopup());
-        EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
-    }
+    view->SetMenuBackgroundActive(true);
+    menu->ChangeGameEndMenu(GameEndMenu::SeasonPass, true);
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
+    EXPECT_FALSE(menu->IsGameEndMenuChangedFromPopup());
+    EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
     controller->Hide();
     menu->ChangeGameEndMenu(GameEndMenu::Store, false);
     EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Store) << "a hidden screen no longer follows the menu";
+}
+
+TEST_F(GameEndSequenceTest, TheStoreMenuShowsOverTheBackgroundAndItsHideButtonGoesBackToMain) {
+    Make(1, 3);
+    controller->Show();
+    Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
+    Store::StoreController* store = controller->StoreMenuController();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->View(), nullptr);
+    EXPECT_FALSE(store->View()->Visible());
+
+    menu->ChangeGameEndMenu(GameEndMenu::Store, false);
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Store);
+    EXPECT_TRUE(store->View()->Visible());
+    EXPECT_TRUE(view->MenuBackground()->ActiveSelf());
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreController"), 0);
+
+    store->View()->OnBtnHideClickedEvent.Raise(store->View(), Core::KEventArgs::Empty());
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
+    EXPECT_FALSE(store->View()->Visible());
+    EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
+    controller->Hide();
 }
 
 }  // namespace
