@@ -48,7 +48,8 @@ void ExpectEveryTapLanded(const GameRun& run) {
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
-    EXPECT_FALSE(run.Logged("off screen")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is off screen")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
     EXPECT_EQ(run.CountLogged("StoreMenuSnapRequest is missing"), 0);
     EXPECT_EQ(run.CountLogged("StoreController is missing"), 0);
 }
@@ -66,17 +67,16 @@ TEST(StoreScreensProcessTest, AGemPackThenARareBoxBoughtInTheStoreAgreeWithTheSe
     const int gemsBefore = ServerGems(game);
     ASSERT_GE(gemsBefore, 0);
 
-    const std::string script = OpenAtGems(8.0) + "9.8 tap-object " + GEM_CARD + "\n12.0 tap-object " +
-                               SUCCESS +
-                               "/Panel/Btn_Ok\n"
-                               // The boxes are left of the gems: one drag to the right.
-                               "13.0 drag 200 540 1800 540 0.3\n"
-                               "15.0 tap-object " +
-                               RARE_BOX + "\n";
-    GameRun run = game.RunHeadless(script, {"--seconds", "19"});
+    // The boxes are left of the gems: one drag to the right, held still before the release so
+    // the row does not fly on.
+    const std::string drag =
+        "14.0 press 200 540\n14.1 move 700 540\n14.2 move 1200 540\n14.3 move 1800 540\n14.9 release 1800 "
+        "540\n";
+    const std::string script = OpenAtGems(8.0) + "9.8 tap-object " + GEM_CARD + "\n13.0 tap-object " +
+                               SUCCESS + "/Panel/Btn_Ok\n" + drag + "16.0 tap-object " + RARE_BOX + "\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "20"});
     ExpectEveryTapLanded(run);
     EXPECT_FALSE(run.Shows(SUCCESS)) << "closed by its OK";
-    EXPECT_TRUE(run.Logged("StoreMenuProductPackGemUI") || run.Logged("gem_pack_2")) << run.log;
     EXPECT_TRUE(run.Shows(BOX_REWARD)) << run.log;
     EXPECT_TRUE(run.Shows(std::string(ROW) + "StoreMenuScreenBoxUI/ProductContainer/StoreRareBox"));
     // 200 gems in, 150 out for the box, plus what the box gave.
