@@ -48,6 +48,7 @@ protected:
     static void FreeBoxEndsIn(double seconds) {
         auto* boxes = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
         ASSERT_NE(boxes, nullptr);
+        if (boxes->DataCollection() == nullptr) boxes->Load();
         ASSERT_NE(boxes->DataCollection(), nullptr);
         boxes->DataCollection()->FreeBoxData.EndDate =
             Platform::DateTime::FromUnixMs(NOW_MS + static_cast<std::int64_t>(seconds * 1000.0));

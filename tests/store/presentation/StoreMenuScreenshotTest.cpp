@@ -41,6 +41,7 @@ protected:
         appController->SetActiveAppState(App::AppState::Lobby);
         auto* boxes = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>();
         ASSERT_NE(boxes, nullptr);
+        if (boxes->DataCollection() == nullptr) boxes->Load();
         ASSERT_NE(boxes->DataCollection(), nullptr);
         boxes->DataCollection()->FreeBoxData.EndDate = Platform::DateTime::FromUnixMs(NOW_MS + 3'900'000);
         SetBalances(150, 500);

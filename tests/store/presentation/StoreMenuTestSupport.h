@@ -9,10 +9,12 @@
 #include "StoreMenuCurrencyTestSupport.h"
 #include "app/AppManagerContainer.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/RepositoryContainer.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "lobby/application/CurrencyManager.h"
+#include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/presentation/LobbySceneTestSupport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -73,6 +75,7 @@ protected:
         auto* configs = App::ConfigRepositoryContainer::Instance()
                             .Get<App::ConfigRepositorySlot::CharacterCardPackConfig>();
         ASSERT_NE(configs, nullptr);
+        if (configs->DataCollection() == nullptr) configs->Load();
         ASSERT_NE(configs->DataCollection(), nullptr);
         auto& list = configs->DataCollection()->CharacterCardPackConfigDataList;
         list.clear();
@@ -90,13 +93,13 @@ protected:
     static Application::Managers::CurrencyManager& Currency() {
         return *App::AppManagerContainer::Find<App::AppManagerSlot::Currency>();
     }
+    // Both balances, each with its change event, as a purchase or a grant leaves them.
     static void SetBalances(int gems, int coins) {
-        Data::CurrencyGemData gem = Currency().Gem();
-        gem.Value = gems;
-        Currency().SetGem(gem);
-        Data::CurrencyCoinData coin = Currency().Coin();
-        coin.Value = coins;
-        Currency().SetCoin(coin);
+        auto* currency = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>();
+        ASSERT_NE(currency, nullptr);
+        if (currency->DataCollection() == nullptr) currency->Load();
+        Currency().UpdateGem(gems);
+        Currency().UpdateCoin(coins);
     }
     static Application::Managers::PopupManager& Popups() {
         return *App::AppManagerContainer::Find<App::AppManagerSlot::Popup>();
