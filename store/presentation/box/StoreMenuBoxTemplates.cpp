@@ -31,7 +31,6 @@ constexpr Vec2 CARD_SIZE{360.0f, 520.0f};
 constexpr float CARD_SPACING = 30.0f;
 constexpr float PICTURE_Y = 60.0f;
 constexpr float JUMP = 40.0f;
-constexpr Color GEM = Color::FromBytes(64, 214, 255);
 constexpr Color FREE = Color::FromBytes(40, 96, 70);
 constexpr Color PICTURE = Color::FromBytes(255, 255, 255);
 
@@ -66,7 +65,7 @@ void BuildBoxCard(SceneObject& root) {
                                           .size = {280.0f, 90.0f},
                                           .color = Palette::GREEN});
     r.PriceScalableIconTextUI = StoreMenuWidgets::IconText(r.BtnPurchase->Object(), "Price", {0.0f, 0.0f},
-                                                           {240.0f, 80.0f}, GEM, 46.0f);
+                                                           {240.0f, 80.0f}, PICTURE, 46.0f);
     r.Animator = StoreMenuWidgets::Attention(root, "ImgIcon", StoreMenuProductPackBoxUI::JUMPING_ANIMATION,
                                              JUMP, PICTURE_Y);
     root.AddBehaviour<StoreMenuProductPackBoxUI>()->SetSceneReferences(r);

@@ -28,7 +28,6 @@ using Palette = Tessaly::UI::Controls::ScreenPalette;
 constexpr Vec2 SCREEN_SIZE{1800.0f, 640.0f};
 constexpr Vec2 CARD_SIZE{360.0f, 520.0f};
 constexpr float CARD_SPACING = 30.0f;
-constexpr Color GEM = Color::FromBytes(64, 214, 255);
 constexpr Color PICTURE = Color::FromBytes(255, 255, 255);
 
 void BuildCardPackCard(SceneObject& root) {
@@ -52,7 +51,7 @@ void BuildCardPackCard(SceneObject& root) {
                                           .size = {280.0f, 90.0f},
                                           .color = Palette::GREEN});
     r.IconTxtVCPrice = StoreMenuWidgets::IconText(r.BtnPurchase->Object(), "Price", {0.0f, 0.0f},
-                                                  {240.0f, 80.0f}, GEM, 46.0f);
+                                                  {240.0f, 80.0f}, PICTURE, 46.0f);
     r.TxtRealPrice = Screen::Bordered(r.BtnPurchase->Object(),
                                       {.name = "TxtRealPrice", .size = {260.0f, 80.0f}, .fontSize = 42.0f});
     r.TxtRealPrice->Object().SetActive(false);

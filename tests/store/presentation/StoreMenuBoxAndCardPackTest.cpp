@@ -10,6 +10,7 @@
 
 #include "StoreMenuTestSupport.h"
 #include "app/RepositoryContainer.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "boxes/presentation/BoxPurchaseInfoPopup.h"
@@ -18,6 +19,7 @@
 #include "characters/application/data/CharacterCardPackInfoPopupData.h"
 #include "characters/application/data/CharacterCardPackPopupData.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/random/Random.h"
 #include "platform/time/Clock.h"
 #include "platform/widgets/Image.h"
@@ -134,25 +136,43 @@ TEST_F(StoreMenuBoxAndCardPackTest, TheFreeBoxCountdownRoundsToTheEvenSecondAndD
 TEST_F(StoreMenuBoxAndCardPackTest, TheFreeBoxCardCountsDownThenOffersOpenNowAndWaitsForTheAnswer) {
     LoadLobby();
     FreeBoxEndsIn(2.0);
+    // Heard before the store's screen hears it: what the card shows while the answer arrives.
+    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
+    ASSERT_NE(boxes, nullptr);
+    int answers = 0;
+    bool waitingAtTheAnswer = false;
+    Platform::Subscriptions listening;
+    listening.Add(boxes->OnFreeBoxRefreshFailedEvent, nullptr,
+                  [&](Core::KEventSender, const Core::KEventArgs&) {
+                      ++answers;
+                      waitingAtTheAnswer = Active(std::string(BOXES) + "StoreFreeBox/WaitingResponse");
+                  });
     OpenStore();
     ASSERT_NE(FreeBox(), nullptr) << "the free box is set up: its card comes first";
     EXPECT_EQ(At(std::string(BOXES) + StoreMenuScreenBoxUI::FREE_BOX_CARD)->SiblingIndex(), 0);
     EXPECT_TRUE(Active(std::string(BOXES) + "StoreFreeBox/TimeContainer"));
     EXPECT_FALSE(Active(std::string(BOXES) + "StoreFreeBox/ButtonContainer"));
 
-    engine.RunFor(0.9, FRAME);
-    Platform::Clock::Advance(2.0);  // the period's end: ready
-    engine.RunFor(1.1, FRAME);      // the next one-second tick
+    // The duration manager's one-second tick, as it comes once the app has begun.
+    auto* clock = App::AppManagerContainer::Find<App::AppManagerSlot::Duration>();
+    ASSERT_NE(clock, nullptr);
+    Platform::Clock::Advance(1.5);
+    clock->OnDurationManagerTimerTickedEvent.Raise(clock, Core::KEventArgs::Empty());
+    EXPECT_TRUE(Active(std::string(BOXES) + "StoreFreeBox/TimeContainer")) << "half a second left";
+    Platform::Clock::Advance(0.5);  // the period's end: ready
+    clock->OnDurationManagerTimerTickedEvent.Raise(clock, Core::KEventArgs::Empty());
+    engine.Tick(FRAME);
     EXPECT_FALSE(Active(std::string(BOXES) + "StoreFreeBox/TimeContainer"));
     EXPECT_TRUE(Active(std::string(BOXES) + "StoreFreeBox/ButtonContainer"));
     EXPECT_TRUE(FreeBox()->Object().Get<Platform::AnimationPlayer>()->IsInState(
         StoreMenuProductPackFreeBoxUI::JUMPING_ANIMATION));
 
     Click(std::string(BOXES) + "StoreFreeBox/ButtonContainer/Btn_OpenNow");
-    EXPECT_TRUE(Active(std::string(BOXES) + "StoreFreeBox/WaitingResponse")) << "until the answer";
-    auto* boxes = App::AppManagerContainer::Find<App::AppManagerSlot::Box>();
-    boxes->OnFreeBoxRefreshFailedEvent.Raise(boxes, Core::KEventArgs::Empty());
+    // Without a backend the renewal fails at once: the indicator was up until that answer.
+    ASSERT_EQ(answers, 1);
+    EXPECT_TRUE(waitingAtTheAnswer);
     EXPECT_FALSE(Active(std::string(BOXES) + "StoreFreeBox/WaitingResponse"));
+    EXPECT_TRUE(Active(std::string(BOXES) + "StoreFreeBox/ButtonContainer")) << "not opened: still ready";
 }
 
 TEST_F(StoreMenuBoxAndCardPackTest, EachBoxCardJumpsOnceAfterThreeToFiveSecondsAndNoneAfterAHide) {
@@ -224,9 +244,6 @@ TEST_F(StoreMenuBoxAndCardPackTest, ACoinPackWithExactlyEnoughCoinsIsBoughtAndOn
 }
 
 TEST_F(StoreMenuBoxAndCardPackTest, AnOpenedPackBringsItsPopupWhileTheScreenShowsAndInfoAsksForThePackInfo) {
-    auto* packPopup = Capture<Data::CharacterCardPackPopupData>(
-        Application::Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP);
-    (void)packPopup;
     LoadLobby();
     auto* opened = Capture<Data::CharacterCardPackPopupData>(
         Application::Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP);

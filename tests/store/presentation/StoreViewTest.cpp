@@ -124,9 +124,10 @@ TEST_F(StoreViewTest, ASnapOutsideTheLobbyAndTheMatchOrWithTheStoreClosedChanges
     }
     appController->SetActiveAppState(App::AppState::Lobby);
     Lobby().HideStore();
+    const float closed = ContentX();
     StoreHelper::StoreMenuSnapRequest(StoreProductType::Gold);
     engine.RunFor(1.1, FRAME);
-    EXPECT_EQ(ContentX(), before) << "a closed store does not scroll";
+    EXPECT_EQ(ContentX(), closed) << "a closed store does not scroll";
     // The screens not built yet: one skip line, no scroll.
     OpenStore();
     StoreHelper::StoreMenuSnapRequest(StoreProductType::Offer);
