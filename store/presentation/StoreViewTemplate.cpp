@@ -3,6 +3,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectMask.h"
 #include "platform/widgets/RectTransform.h"
 #include "store/presentation/StoreView.h"
@@ -50,6 +51,8 @@ void BuildStoreView(SceneObject& root) {
     Platform::RectTransform* view = Screen::Rect(
         root, {.name = "ScrollRectStore", .position = {-VIEW_SIZE.x / 2.0f, VIEW_Y}, .size = VIEW_SIZE});
     view->SetPivot({0.0f, 0.5f});
+    // Clear, but a target: a drag anywhere in the row scrolls it, between the screens too.
+    view->Object().AddBehaviour<Platform::Image>()->SetColor(Platform::Color::FromBytes(0, 0, 0, 0));
     view->Object().AddBehaviour<Platform::RectMask>();
     auto* scroll = view->Object().AddBehaviour<Components::UI::KScrollRect>();
     scroll->SetHorizontal(true);
