@@ -21,7 +21,6 @@
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMono.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
 #include "game/presentation/GameSceneInitializer.h"
@@ -43,13 +42,13 @@
 #include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/EmbeddedAdsUI.h"
-#include "store/presentation/StoreMenu.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialSceneInitializer.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayLayout.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/controls/ScreenBuilder.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/EventSystemContainer.h"
 #include "ui/views/AppPoolContainer.h"
 #include "ui/views/CurrencyAnimationUI.h"
@@ -162,8 +161,6 @@ void BuildLobby(Platform::Scene& scene) {
     pools.CardSelectionInventoryItemSlot = {Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Name,
                                             LOBBY_CARD_SELECTION_SLOT_POOL_SIZE, true};
     Lobby::LobbyPoolContainer::Place(scene, pools);
-    // The store overlay's menu, made in the lobby's root.
-    Store::StoreMenu::TEMPLATE.Register();
 
     scene.CreateObject(Lobby::LobbySceneInitializer::OBJECT_NAME)
         ->AddBehaviour<Lobby::LobbySceneInitializer>();

@@ -4,7 +4,6 @@
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
-#include "lobby/presentation/ILobbyStoreMenu.h"
 #include "lobby/presentation/LobbyMenuModels.h"
 #include "lobby/presentation/home/HomeMenuController.h"
 #include "lobby/presentation/home/HomeMenuModel.h"
@@ -13,6 +12,9 @@
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "platform/scene/SceneObject.h"
+#include "store/presentation/StoreController.h"
+#include "store/presentation/StoreModel.h"
+#include "store/presentation/StoreView.h"
 #include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -38,10 +40,12 @@ void LobbyController::InitializeInnerMVCs() {
     LobbyView* view = View();
     _homeMenuController = factory.CreateController<Lobby::HomeMenuController>(
         factory.CreateModel<HomeMenuModel>(), view != nullptr ? view->HomeMenuView() : nullptr);
-    // Profile, Settings, the store, Cards and Free TV come between and after; none is built.
+    // Profile and Settings come between, Cards and Free TV after the store; none is built.
     _matchmakingMenuController = factory.CreateController<Matchmaking::MatchmakingMenuController>(
         factory.CreateModel<Matchmaking::MatchmakingMenuModel>(),
         view != nullptr ? view->MatchmakingMenuView() : nullptr);
+    _storeController = factory.CreateController<Store::StoreController>(
+        factory.CreateModel<Store::StoreModel>(), view != nullptr ? view->StoreView() : nullptr);
 }
 
 void LobbyController::OnDeInit() {
@@ -52,9 +56,9 @@ void LobbyController::OnDeInit() {
 void LobbyController::DeInitializeInnerMVCs() {
     if (_homeMenuController) _homeMenuController->DeInit();
     if (_matchmakingMenuController) _matchmakingMenuController->DeInit();
+    if (_storeController) _storeController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs",
-                  "ProfileMenuController, SettingsMenuController, StoreController, CardsMenuController, "
-                  "FreeTvMenuController");
+                  "ProfileMenuController, SettingsMenuController, CardsMenuController, FreeTvMenuController");
 }
 
 void LobbyController::OnShow() {
@@ -114,21 +118,14 @@ bool LobbyController::StoreVisible() const {
 
 void LobbyController::ShowStore() {
     if (StoreVisible()) return;
-    if (LobbyView* view = View()) {
-        view->SetStoreBackgroundState(true);
-        if (ILobbyStoreMenu* menu = view->StoreMenu()) menu->ShowStoreMenu();
-    }
-    // The store's controller with its other screens, its refresh on a purchase and its snap.
-    Core::Missing(OWNER, "ShowStore", "StoreController");
+    if (LobbyView* view = View()) view->SetStoreBackgroundState(true);
+    if (_storeController) _storeController->Show();
 }
 
 void LobbyController::HideStore() {
     if (!StoreVisible()) return;
-    if (LobbyView* view = View()) {
-        if (ILobbyStoreMenu* menu = view->StoreMenu()) menu->HideStoreMenu();
-        view->SetStoreBackgroundState(false);
-    }
-    Core::Missing(OWNER, "HideStore", "StoreController");
+    if (_storeController) _storeController->Hide();
+    if (LobbyView* view = View()) view->SetStoreBackgroundState(false);
 }
 
 void LobbyController::OnProfileBarBtnConnectClicked(Core::KEventSender, const Core::KEventArgs&) {

@@ -14,6 +14,9 @@
 namespace Tessaly::Swishvale::Matchmaking {
 class MatchmakingMenuController;
 }
+namespace Tessaly::Swishvale::Store {
+class StoreController;
+}
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -25,10 +28,10 @@ class HomeMenuController;
 // it on the scene's first frame and de-initialises it when another scene is loaded.
 //
 // Its tabs, in order: Home, Profile, Matchmaking, Settings, the store overlay, Cards, Free TV.
-// Only Home and Matchmaking are built; each step that would show, hide or de-initialise one of
-// the others logs one skip line naming it, so those tabs show an empty screen. The store
-// overlay is its backdrop with the store's menu in it (ILobbyStoreMenu), shown as the overlay
-// opens and hidden as it closes; the backdrop is what shows the overlay open.
+// Only Home, Matchmaking and the store are built; each step that would show, hide or
+// de-initialise one of the others logs one skip line naming it, so those tabs show an empty
+// screen. The store overlay is its backdrop with the store menu's triplet in it, shown as the
+// overlay opens and hidden as it closes; the backdrop is what shows the overlay open.
 class LobbyController : public Tessaly::Mvc::KController<LobbyModel, LobbyView> {
 public:
     LobbyController();
@@ -41,6 +44,7 @@ public:
     Matchmaking::MatchmakingMenuController* MatchmakingMenuController() const {
         return _matchmakingMenuController.get();
     }
+    Store::StoreController* StoreController() const { return _storeController.get(); }
 
     // Hides every tab and the store overlay, then shows the tab of `menu` (the Matchmaking tab
     // with a freshly filled model). The lobby manager's StoreVisibilityState is not changed.
@@ -73,6 +77,7 @@ private:
 
     std::unique_ptr<Lobby::HomeMenuController> _homeMenuController;
     std::unique_ptr<Matchmaking::MatchmakingMenuController> _matchmakingMenuController;
+    std::unique_ptr<Store::StoreController> _storeController;
     Platform::Subscriptions _subscriptions;
 };
 

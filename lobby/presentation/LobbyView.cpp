@@ -6,7 +6,6 @@
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
 #include "framework/core/KMissing.h"
-#include "lobby/presentation/ILobbyStoreMenu.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "store/presentation/StoreView.h"
 #include "tutorial/presentation/lobby/TutorialArea.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
 #include "tutorial/presentation/lobby/TutorialUIContainer.h"
@@ -58,7 +58,7 @@ void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _canvasList.clear();
     for (Platform::Canvas* canvas : r.Canvases) _canvasList.emplace_back(canvas);
     _storeBackgroundContainer = r.StoreBackgroundContainer;
-    _storeMenu = r.StoreMenu;
+    _storeView = r.StoreView;
     _tutorialRewardPopupCurrencyAnimController = r.TutorialRewardPopupCurrencyAnimController;
 }
 
@@ -128,11 +128,6 @@ void LobbyView::OnRemoveEvents() {
 void LobbyView::OnProfileBarBtnConnectClicked(Core::KEventSender, const Core::KEventArgs&) {
     if (OnProfileBarBtnConnectClickedEvent.HasHandlers())
         OnProfileBarBtnConnectClickedEvent.Raise(this, Core::KEventArgs::Empty());
-}
-
-ILobbyStoreMenu* LobbyView::StoreMenu() const {
-    Platform::SceneObject* menu = _storeMenu.Get();
-    return menu != nullptr ? menu->Get<ILobbyStoreMenu>() : nullptr;
 }
 
 void LobbyView::SetStoreBackgroundState(bool active) {

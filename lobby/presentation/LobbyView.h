@@ -22,6 +22,9 @@ class PopupArea;
 namespace Tessaly::Swishvale::Matchmaking {
 class MatchmakingMenuView;
 }
+namespace Tessaly::Swishvale::Store {
+class StoreView;
+}
 
 class OverlayArea;
 
@@ -36,11 +39,10 @@ namespace Tessaly::Swishvale::Lobby {
 class HomeMenuView;
 class MenuBarUI;
 class ProfileBarUI;
-class ILobbyStoreMenu;
 
 // The lobby's root view "LobbyView" on a 1920 x 1080 canvas: the tab views (Home and
-// Matchmaking; the profile, settings, store, cards and Free TV views are not built), the
-// store's backdrop, the top bars and the bottom menu bar in their containers, the popup layer
+// Matchmaking; the profile, settings, cards and Free TV views are not built), the
+// store's backdrop with the store menu in it, the top bars and the bottom menu bar in their containers, the popup layer
 // with its area, its container of the scene's popups and the loading overlay, and the
 // tutorial layer. Showing it sets the layers up on the main camera, hands the popup
 // container to the popup manager and lets the tutorial reward's coin and gem flight listen;
@@ -80,8 +82,8 @@ public:
         // Every other canvas of the lobby.
         std::vector<Platform::Canvas*> Canvases;
         Platform::SceneObject* StoreBackgroundContainer = nullptr;
-        // In the store's backdrop: the store's menu, when the store registered its template.
-        Platform::SceneObject* StoreMenu = nullptr;
+        // In the store's backdrop: the store menu.
+        Store::StoreView* StoreView = nullptr;
         // On the root: the tutorial reward's coin and gem flight.
         Tutorial::TutorialRewardPopupCurrencyAnimController* TutorialRewardPopupCurrencyAnimController =
             nullptr;
@@ -96,8 +98,8 @@ public:
     Platform::SceneObject* MenuBarUIContainer() const { return _menuBarUIContainer.Get(); }
     Platform::SceneObject* ProfileBarUIContainer() const { return _profileBarUIContainer.Get(); }
     Platform::SceneObject* StoreBackgroundContainer() const { return _storeBackgroundContainer.Get(); }
-    // The store's menu in the backdrop; nullptr without one.
-    ILobbyStoreMenu* StoreMenu() const;
+    // The store menu in the backdrop; nullptr without one.
+    Store::StoreView* StoreView() const { return _storeView.Get(); }
     Platform::Canvas* PopupScaleCanvas() const { return _popupScaleCanvas.Get(); }
     Platform::Canvas* TutorialScaleCanvas() const { return _tutorialScaleCanvas.Get(); }
     Tutorial::TutorialArea* TutorialArea() const { return _tutorialArea.Get(); }
@@ -133,7 +135,7 @@ private:
     Platform::Weak<::OverlayArea> _overlayArea;
     Platform::Weak<Platform::SceneObject> _menuBarUIContainer;
     Platform::Weak<Lobby::MenuBarUI> _menuBarUI;
-    Platform::Weak<Platform::SceneObject> _storeMenu;
+    Platform::Weak<Store::StoreView> _storeView;
     Platform::Weak<Platform::SceneObject> _profileBarUIContainer;
     Platform::Weak<Lobby::ProfileBarUI> _profileBarUI;
     Platform::Weak<Platform::Canvas> _popupScaleCanvas;

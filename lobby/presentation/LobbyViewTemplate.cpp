@@ -1,4 +1,3 @@
-#include "lobby/presentation/ILobbyStoreMenu.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "store/presentation/StoreView.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopup.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopupCurrencyAnimController.h"
@@ -100,11 +100,9 @@ void BuildLobbyView(SceneObject& root) {
     Screen::Cover(store, {.name = "ImgStoreBackground", .color = Palette::NIGHT});
     store.SetActive(false);
     r.StoreBackgroundContainer = &store;
-    // The store registers its menu's template; the overlay stays a plain backdrop without it.
-    if (Platform::ObjectTemplates::Has(ILobbyStoreMenu::TEMPLATE_NAME)) {
-        r.StoreMenu = Platform::ObjectTemplates::Instantiate(ILobbyStoreMenu::TEMPLATE_NAME, &store);
-        if (r.StoreMenu != nullptr) r.StoreMenu->SetName(ILobbyStoreMenu::TEMPLATE_NAME);
-    }
+    // Drawn only once the root controller shows it with the backdrop.
+    r.StoreView = factory.PlaceView<Store::StoreView>(store);
+    if (r.StoreView) r.StoreView->Object().SetActive(false);
 
     SceneObject& menuBar = BarContainer(root, "MenuBarUIContainer", 0.0f, r);
     r.MenuBarUIContainer = &menuBar;

@@ -23,7 +23,10 @@ namespace {
 using namespace LobbyPaths;
 
 constexpr const char* SHOP = "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Shop";
-constexpr const char* STORE_MENU = "LobbyView/StoreBackgroundContainer/StoreMenu/";
+constexpr const char* STORE_MENU =
+    "LobbyView/StoreBackgroundContainer/StoreView/ScrollRectStore/StoreScreenContent/";
+// The top bar's gem "+": the open store scrolls to its gem screen.
+constexpr const char* GEM_BAR = "LobbyView/ProfileBarUIContainer/ProfileBarUI/GemBarUI/BtnGem";
 const std::string SUCCESS = std::string(POPUPS) + "PurchaseSuccessPopup";
 constexpr const char* PACK = "gem_pack_2";
 constexpr int PACK_GEMS = 200;
@@ -130,8 +133,9 @@ TEST(StoreProcessTest, APendingPaymentArrivesOnceAtTheNextLaunch) {
     const int serverBefore = ServerGems(game);
     ASSERT_GE(serverBefore, 0);
 
-    const std::string buy = std::string("8.0 tap-object ") + SHOP + "\n8.5 iap pending\n9.0 tap-object " +
-                            STORE_MENU + "StoreMenuScreenGemUI/ProductContainer/" + PACK + "/BtnPurchase\n";
+    const std::string buy = std::string("8.0 tap-object ") + SHOP + "\n8.3 tap-object " + GEM_BAR +
+                            "\n8.5 iap pending\n9.8 tap-object " + STORE_MENU +
+                            "StoreMenuScreenGemUI/ProductContainer/" + PACK + "/BtnPurchase\n";
     GameRun waiting = game.RunHeadless(buy, {"--seconds", "12"});
     ExpectCleanRun(waiting);
     EXPECT_FALSE(waiting.Shows(SUCCESS)) << waiting.log;

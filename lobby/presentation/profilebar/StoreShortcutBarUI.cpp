@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
+#include "store/presentation/StoreHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -69,8 +70,9 @@ void StoreShortcutBarUI::OnBtnClicked() {
     if (Application::Managers::LobbyManager* lobby =
             App::Need<LobbyManagerSlot::Lobby>(_owner, "OnBtnClicked"))
         lobby->ShowStore();
-    Core::Missing(_owner, "OnBtnClicked",
-                  std::string("StoreHelper (StoreMenuSnapRequest ") + _productType + ")");
+    Store::StoreHelper::StoreMenuSnapRequest(std::string_view(_productType) == "Gem"
+                                                 ? Store::StoreProductType::Gem
+                                                 : Store::StoreProductType::Gold);
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

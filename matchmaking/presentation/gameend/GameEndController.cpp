@@ -29,6 +29,9 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
+#include "store/presentation/StoreController.h"
+#include "store/presentation/StoreModel.h"
+#include "store/presentation/StoreView.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupHelper.h"
@@ -81,6 +84,9 @@ Data::SeasonPassUserData* SeasonPassRecord(const char* step) {
 }
 
 // --- the inner screens ---
+
+GameEndController::GameEndController() = default;
+GameEndController::~GameEndController() = default;
 
 void GameEndController::OnInit() {
     // The level-up popup is the match-end screen's own step.
@@ -152,7 +158,19 @@ void GameEndController::CreateGameEndHudController() {
 }
 
 void GameEndController::CreateStoreMenuController() {
-    Core::Missing(OWNER, "CreateStoreMenuController", "StoreController");
+    GameEndView* view = View();
+    Platform::SceneObject* slot = view != nullptr ? view->StoreMenuSlot() : nullptr;
+    if (slot == nullptr) {
+        Core::Missing(OWNER, "CreateStoreMenuController", "GameEndView.StoreMenuSlot");
+        return;
+    }
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto* store = factory.PlaceView<Store::StoreView>(*slot);
+    if (store == nullptr) return;
+    // Drawn only while the match-end menu is Store.
+    store->Object().SetActive(false);
+    _storeMenuController =
+        factory.CreateController<Store::StoreController>(factory.CreateModel<Store::StoreModel>(), store);
 }
 
 void GameEndController::CreateSeasonPassMenuController() {
@@ -173,16 +191,15 @@ void GameEndController::CreateSeasonPassMenuController() {
     _seasonPassMenuController = factory.CreateController<Passes::SeasonPassMenuController>(model, menu);
 }
 
-GameEndController::GameEndController() = default;
-GameEndController::~GameEndController() = default;
-
 void GameEndController::OnDeInit() {
     if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->DeInit();
     if (_gameEndHudController) _gameEndHudController->DeInit();
     if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
+    if (_storeMenuController) _storeMenuController->DeInit();
     _gameEndScreenNormalModeController.reset();
     _gameEndHudController.reset();
     _seasonPassMenuController.reset();
+    _storeMenuController.reset();
 }
 
 void GameEndController::OnShow() {
@@ -220,6 +237,10 @@ void GameEndController::OnAddEvents() {
             _subscriptions.Add(screen->OnLastChangeUIShowRequested, this,
                                &GameEndController::OnResultLastChanceUIShowRequested);
     }
+    if (Store::StoreController* store = _storeMenuController.get())
+        _subscriptions.Add(
+            store->OnBtnHideClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnStoreMenuBtnHideClicked(); });
     if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(popups->OnShowPopupEvent, this, &GameEndController::OnPopupShown);
         _subscriptions.Add(popups->OnHidePopupEvent, this, &GameEndController::OnPopupHidden);
@@ -265,6 +286,10 @@ void GameEndController::OnGameEndMenuStateChanged(
     GameEndView* view = View();
     if (view != nullptr) view->SetMenuBackgroundActive(false);
     if (_seasonPassMenuController) _seasonPassMenuController->Hide();
+    if (Store::StoreController* store = _storeMenuController.get()) {
+        if (const Store::StoreView* storeView = store->View(); storeView != nullptr && storeView->Visible())
+            store->Hide();
+    }
     switch (e.Menu) {
         case GameEndMenu::SeasonPass:
             if (!_seasonPassMenuController) {
@@ -278,8 +303,14 @@ void GameEndController::OnGameEndMenuStateChanged(
             _seasonPassMenuController->Show();
             return;
         case GameEndMenu::Store:
-            Core::Missing(OWNER, "OnGameEndMenuStateChanged", "StoreController");
-            GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
+            if (!_storeMenuController) {
+                // Without the menu the background would stay up over an empty screen: back to Main.
+                Core::Missing(OWNER, "OnGameEndMenuStateChanged", "StoreMenuController");
+                GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
+                return;
+            }
+            if (view != nullptr) view->SetMenuBackgroundActive(true);
+            _storeMenuController->Show();
             return;
         case GameEndMenu::Main:
             return;

@@ -27,6 +27,10 @@ namespace Tessaly::Swishvale::Passes {
 class SeasonPassMenuController;
 }
 
+namespace Tessaly::Swishvale::Store {
+class StoreController;
+}
+
 namespace Tessaly::Swishvale::Matchmaking {
 
 // The match-end screen: made with the match scene (so the bars can keep the season pass as it
@@ -35,16 +39,16 @@ namespace Tessaly::Swishvale::Matchmaking {
 // manager, and after a purchase brings back the box information or the last-chance offer.
 //
 // The result screens, the bars and the menus are made through one private function each;
-// the Blacktop result screen and the store menu are not built yet: each is one skip line and
-// the screen goes on without it.
+// the Blacktop result screen is not built yet: it is one skip line and the screen goes on
+// without it.
 class GameEndController : public Tessaly::Mvc::KController<GameEndModel, GameEndView> {
 public:
+    GameEndController();
+    ~GameEndController() override;
+
     static constexpr const char* BOX_INFO_POPUP = "BoxInfoPopup";
     static constexpr const char* BOX_REWARD_POPUP = "BoxRewardPopup";
     static constexpr const char* PURCHASE_SUCCESS_POPUP = "PurchaseSuccessPopup";
-
-    GameEndController();
-    ~GameEndController() override;
 
     // The last-chance offer, when the Box tutorial is over, the player won and a box was dropped.
     void ShowLastChanceUI();
@@ -74,6 +78,8 @@ public:
     Passes::SeasonPassMenuController* SeasonPassMenuController() const {
         return _seasonPassMenuController.get();
     }
+    // The match end's own store menu; shown while the match-end menu is Store.
+    Store::StoreController* StoreMenuController() const { return _storeMenuController.get(); }
 
 protected:
     void OnInit() override;
@@ -111,6 +117,7 @@ private:
     std::unique_ptr<GameEndScreenNormalModeController> _gameEndScreenNormalModeController;
     std::unique_ptr<GameEndHudController> _gameEndHudController;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
+    std::unique_ptr<Store::StoreController> _storeMenuController;
 
     bool _didLastBoxInfoPopupOpenedFromDroppedBox = false;
     std::string _lastBoxInfoPopupBoxId;

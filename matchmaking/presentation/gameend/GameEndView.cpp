@@ -59,6 +59,7 @@ void GameEndView::SetSceneReferences(const SceneReferences& r) {
     _resultSlot = Platform::Weak<Platform::SceneObject>(r.ResultSlot);
     _hudSlot = Platform::Weak<Platform::SceneObject>(r.HudSlot);
     _menuSlot = Platform::Weak<Platform::SceneObject>(r.MenuSlot);
+    _storeMenuSlot = Platform::Weak<Platform::SceneObject>(r.StoreMenuSlot);
     _gameEndLastChanceUI = Platform::Weak<GameEndLastChanceUI>(r.LastChanceUI);
 }
 

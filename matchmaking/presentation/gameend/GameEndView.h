@@ -75,6 +75,8 @@ public:
         Platform::SceneObject* HudSlot = nullptr;
         // Where the season pass menu is placed, over the bars.
         Platform::SceneObject* MenuSlot = nullptr;
+        // Where the store menu is placed, over the menu background and under the bars.
+        Platform::SceneObject* StoreMenuSlot = nullptr;
         // The last-chance offer, over the result screen and the bars.
         GameEndLastChanceUI* LastChanceUI = nullptr;
     };
@@ -86,6 +88,7 @@ public:
     Platform::SceneObject* ResultSlot() const { return _resultSlot.Get(); }
     Platform::SceneObject* HudSlot() const { return _hudSlot.Get(); }
     Platform::SceneObject* MenuSlot() const { return _menuSlot.Get(); }
+    Platform::SceneObject* StoreMenuSlot() const { return _storeMenuSlot.Get(); }
     // The inner screens placed in the two slots; null while not placed.
     GameEndScreenNormalModeView* NormalModeResultView() const;
     GameEndHudView* HudView() const;
@@ -166,6 +169,7 @@ private:
     Platform::Weak<Platform::SceneObject> _resultSlot;
     Platform::Weak<Platform::SceneObject> _hudSlot;
     Platform::Weak<Platform::SceneObject> _menuSlot;
+    Platform::Weak<Platform::SceneObject> _storeMenuSlot;
     Platform::Weak<GameEndLastChanceUI> _gameEndLastChanceUI;
     Platform::Subscriptions _subscriptions;
     bool _isXpAnimationsStarted = false;

@@ -8,7 +8,7 @@
 #include "ui/controls/ScreenPalette.h"
 
 // The match-end screen: over the match screen's buttons and under its popups, the result
-// screen of the match type, the dark background of the store and season-pass menus, the bars
+// screen of the match type, the dark background of the store and season-pass menus, the store menu, the bars
 // along the top (over the menus too), the last-chance offer, and last, over everything of the screen, the
 // click blocker. The bars' own canvas sits nested in this one without its own sorting, so it is drawn, and
 // touched, in this order: under the blocker and under the scene's popups.
@@ -46,6 +46,7 @@ GameEndView::SceneReferences BuildGameEndViewLayout(SceneObject& root) {
     Platform::Image* menuBackground = Screen::Cover(root, {.name = "MenuBackground"});
     menuBackground->Object().SetActive(false);
     r.MenuBackground = &menuBackground->Object();
+    r.StoreMenuSlot = &Screen::Fill(root, "StoreMenu");
     // The bars lay themselves out over the whole screen, along its top edge.
     r.HudSlot = &Screen::Fill(root, "HudBars");
     r.MenuSlot = &Screen::Fill(root, "MenuSlot");

@@ -145,14 +145,14 @@ TEST_F(LobbyRootTest, TheStoreHidesTheMenuBarUntilItClosesOrATabIsChosen) {
     EXPECT_FALSE(MenuBarShown());
     EXPECT_TRUE(StoreBackgroundShown());
     EXPECT_TRUE(HomeShown()) << "the tab stays beneath the overlay";
-    EXPECT_EQ(Skipped("LobbyController", "ShowStore", "StoreController"), 1);
+    EXPECT_EQ(Skipped("LobbyController", "ShowStore", "StoreController"), 0) << "the store menu is built";
 
     // A second open finds the store up: only the bar is hidden again.
     View().SetMenuBarUIContainerState(true);
     Lobby().ShowStore();
     EXPECT_FALSE(MenuBarShown());
     EXPECT_TRUE(StoreBackgroundShown());
-    EXPECT_EQ(Skipped("LobbyController", "ShowStore", "StoreController"), 1);
+    EXPECT_EQ(Skipped("LobbyController", "ShowStore", "StoreController"), 0) << "the store menu is built";
 
     Lobby().ChangeLobbyMenu(LobbyMenu::Home);
     EXPECT_TRUE(MenuBarShown());
@@ -163,7 +163,7 @@ TEST_F(LobbyRootTest, TheStoreHidesTheMenuBarUntilItClosesOrATabIsChosen) {
     Lobby().HideStore();
     EXPECT_TRUE(MenuBarShown());
     EXPECT_FALSE(StoreBackgroundShown());
-    EXPECT_EQ(Skipped("LobbyController", "HideStore", "StoreController"), 2);
+    EXPECT_EQ(Skipped("LobbyController", "HideStore", "StoreController"), 0) << "the store menu is built";
 }
 
 TEST_F(LobbyRootTest, TheLayersDrawOnTheMainCameraWithPopupsAndTutorialAtOrderNinety) {

@@ -182,7 +182,10 @@ TEST_F(ProfileBarUITest, TheLevelBarShowsTheNewLevelsXpOverItsTargetAfterALevelU
 }
 
 TEST_F(ProfileBarUITest, CoinAndGemTextsFollowTheirBalancesWhileShownAndCatchUpWhenShownAgain) {
-    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Currency>()->DataCollection()->GemData.Value = 6;
+    App::RepositoryContainer::Instance()
+        .Get<App::RepositorySlot::Currency>()
+        ->DataCollection()
+        ->GemData.Value = 6;
     strip->Show();
     EXPECT_EQ(Text("CoinBarUI/TxtSoftCurrency"), "1000");
     EXPECT_EQ(Text("GemBarUI/TxtGem"), "6");
@@ -253,12 +256,14 @@ TEST_F(ProfileBarUITest, TheCurrencyBarsLeadToTheStoreOnlyOnceItIsInitialized) {
     Press(coin.References().BtnCoin);
     EXPECT_TRUE(Lobby().StoreVisibilityState());
     EXPECT_EQ(Logged("Menu_Button_Click", "Menu_Button_Name", "Gold_Bar"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "CoinBarUI", "StoreHelper (StoreMenuSnapRequest Gold)"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "CoinBarUI", "StoreHelper (StoreMenuSnapRequest Gold)"), 0)
+        << "the snap request is built";
     EXPECT_EQ(Shown(), (Names{"Back", "Coin", "Gem"}));
 
     Press(Bars().GemBar->References().BtnGem);
     EXPECT_EQ(Logged("Menu_Button_Click", "Menu_Button_Name", "Gem_Bar"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "GemBarUI", "StoreHelper (StoreMenuSnapRequest Gem)"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "GemBarUI", "StoreHelper (StoreMenuSnapRequest Gem)"), 0)
+        << "the snap request is built";
 }
 
 TEST_F(ProfileBarUITest, TheNewsConnectAndLevelButtonsOpenTheirPages) {

@@ -35,6 +35,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "store/presentation/StoreController.h"
+#include "store/presentation/StoreView.h"
 #include "tutorial/application/data/TutorialData.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
@@ -389,20 +391,35 @@ TEST_F(GameEndSequenceTest, TheSeasonPassMenuShowsOverTheBackgroundUntilAnotherM
     EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
 }
 
-TEST_F(GameEndSequenceTest, AMenuThatIsNotThereFallsBackToMainWithoutLeavingTheBackgroundUp) {
+TEST_F(GameEndSequenceTest, AHiddenScreenNoLongerFollowsTheMenu) {
     Make(1, 3);
     controller->Show();
     Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
-    for (GameEndMenu target : {GameEndMenu::Store}) {
-        view->SetMenuBackgroundActive(true);
-        menu->ChangeGameEndMenu(target, true);
-        EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
-        EXPECT_FALSE(menu->IsGameEndMenuChangedFromPopup());
-        EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
-    }
     controller->Hide();
     menu->ChangeGameEndMenu(GameEndMenu::Store, false);
     EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Store) << "a hidden screen no longer follows the menu";
+}
+
+TEST_F(GameEndSequenceTest, TheStoreMenuShowsOverTheBackgroundAndItsHideButtonGoesBackToMain) {
+    Make(1, 3);
+    controller->Show();
+    Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
+    Store::StoreController* store = controller->StoreMenuController();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(store->View(), nullptr);
+    EXPECT_FALSE(store->View()->Visible());
+
+    menu->ChangeGameEndMenu(GameEndMenu::Store, false);
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Store);
+    EXPECT_TRUE(store->View()->Visible());
+    EXPECT_TRUE(view->MenuBackground()->ActiveSelf());
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreController"), 0);
+
+    store->View()->OnBtnHideClickedEvent.Raise(store->View(), Core::KEventArgs::Empty());
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
+    EXPECT_FALSE(store->View()->Visible());
+    EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
+    controller->Hide();
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ protected:
 
     // An offer product of the offer section: "RM", its localized price in `currency`.
     static Backend::OfferStoreProductData& SellOffer(const char* id, const char* localizedPrice,
-                                                     const char* currency, Backend::OfferStoreProductData::ItemList items,
+                                                     const char* currency,
+                                                     Backend::OfferStoreProductData::ItemList items,
                                                      std::map<std::string, int> vcItems = {}) {
         auto& offer = Sell(Backend::PlayFabDataStore::OfferProducts, "store_offer", id, "RM", 199,
                            Backend::ProductItemType::Offer);

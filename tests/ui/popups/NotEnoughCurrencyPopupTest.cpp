@@ -7,8 +7,6 @@
 #include "NotEnoughCurrencyPopupTestSupport.h"
 #include "app/AppSceneName.h"
 #include "framework/core/KMissing.h"
-#include "store/presentation/currency/StoreMenuProductPackGemUI.h"
-#include "store/presentation/currency/StoreMenuProductPackGoldUI.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/presentation/GameView.h"
@@ -19,6 +17,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/widgets/Image.h"
+#include "store/presentation/currency/StoreMenuProductPackGemUI.h"
+#include "store/presentation/currency/StoreMenuProductPackGoldUI.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
 
 namespace Tessaly::Swishvale::Common::Presentation::Testing {
@@ -202,8 +202,10 @@ TEST_F(NotEnoughCurrencyPopupTest, InTheLobbyThePackAndOfferButtonsOpenTheStoreA
         EXPECT_TRUE(parts.GoClickBlocker->ActiveSelf());
     }
     EXPECT_EQ(storeEvents, 2);
-    EXPECT_EQ(Core::MissingLine::Count(log, "StoreHelper (StoreMenuSnapRequest Gold)"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "StoreHelper (StoreMenuSnapRequest Offer)"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreHelper (StoreMenuSnapRequest Gold)"), 0)
+        << "the snap request is built";
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreHelper (StoreMenuSnapRequest Offer)"), 0)
+        << "the snap request is built";
 
     PopupHelper::ShowNotEnoughCoinPopup(100, false);
     EXPECT_FALSE(Shown(coin->Parts().GoClickBlocker));
@@ -224,7 +226,8 @@ TEST_F(NotEnoughCurrencyPopupTest, InTheMatchTheGemPackOpensTheMatchEndStoreAsAs
     ASSERT_NE(match->GameEndMenu(), nullptr);
     EXPECT_EQ(match->GameEndMenu()->CurrentMenu(), Application::Managers::GameEndMenu::Store);
     EXPECT_TRUE(match->GameEndMenu()->IsGameEndMenuChangedFromPopup());
-    EXPECT_EQ(Core::MissingLine::Count(log, "StoreHelper (StoreMenuSnapRequest Gem)"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "StoreHelper (StoreMenuSnapRequest Gem)"), 0)
+        << "the snap request is built";
 }
 
 TEST_F(NotEnoughCurrencyPopupTest, CloseHidesThePopup) {
@@ -249,7 +252,10 @@ TEST_F(NotEnoughCurrencyPopupTest, TheAdvertBlockShowsOnlyForTheCourtPlayButton)
 }
 
 TEST_F(NotEnoughCurrencyPopupTest, TheAdvertSendsAdClickClosesAtOnceAndAPaidAdvertPlaysCourtOne) {
-    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 3;
+    App::RepositoryContainer::Instance()
+        .Get<App::RepositorySlot::Level>()
+        ->DataCollection()
+        ->PlayerLevelData.Level = 3;
     SetBalances(30, 4);
     PopupHelper::ShowNotEnoughCoinPopup(200, true);
     Settle();

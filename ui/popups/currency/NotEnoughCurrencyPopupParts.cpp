@@ -32,6 +32,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "store/presentation/StoreHelper.h"
 #include "store/presentation/currency/StoreMenuProductPackGemUI.h"
 #include "store/presentation/currency/StoreMenuProductPackGoldUI.h"
 #include "ui/assets/SpriteResourceProvider.h"
@@ -200,8 +201,10 @@ void OpenStore(const char* owner, const char* step, const char* section) {
         if (auto* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(owner, step))
             menu->ChangeGameEndMenu(Application::Managers::GameEndMenu::Store, true);
     }
-    // The store overlay and its sections are not built yet: nothing scrolls to the section.
-    Core::Missing(owner, step, std::string("StoreHelper (StoreMenuSnapRequest ") + section + ")");
+    const std::string_view screen(section);
+    Store::StoreHelper::StoreMenuSnapRequest(screen == "Gem"     ? Store::StoreProductType::Gem
+                                             : screen == "Offer" ? Store::StoreProductType::Offer
+                                                                 : Store::StoreProductType::Gold);
 }
 
 }  // namespace Tessaly::Swishvale::Common::Presentation::NotEnoughCurrencyPopupSupport

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
+#include "store/presentation/StoreHelper.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 
@@ -156,8 +157,7 @@ void GameEndHudCoinBarUI::OnBtnCoinClicked() {
     }
     Lookups::PlayButtonFeedback(OWNER);
     Lookups::ChangeGameEndMenu(OWNER, GameEndMenu::Store);
-    // StoreMenuSnapRequest(Gold)
-    Core::Missing(OWNER, "OnBtnCoinClicked", "StoreMenuSnapRequest");
+    Store::StoreHelper::StoreMenuSnapRequest(Store::StoreProductType::Gold);
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
+#include "store/presentation/StoreHelper.h"
 #include "tutorial/application/TutorialManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -80,8 +81,7 @@ void GameEndHudGemBarUI::OnBtnGemClicked() {
     }
     Lookups::PlayButtonFeedback(OWNER);
     Lookups::ChangeGameEndMenu(OWNER, Application::Managers::GameEndMenu::Store);
-    // StoreMenuSnapRequest(Gem)
-    Core::Missing(OWNER, "OnBtnGemClicked", "StoreMenuSnapRequest");
+    Store::StoreHelper::StoreMenuSnapRequest(Store::StoreProductType::Gem);
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking

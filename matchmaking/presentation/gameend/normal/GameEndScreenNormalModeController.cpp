@@ -12,7 +12,6 @@
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CurrencyManager.h"
@@ -25,7 +24,9 @@
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "store/presentation/StoreHelper.h"
 #include "tutorial/application/TutorialManager.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -244,7 +245,7 @@ void GameEndScreenNormalModeController::OnBtnPlayAgainClicked(Core::KEventSender
     // The fee cannot be paid: the store opens on its gold screen.
     if (auto* menu = App::Need<Game::MatchManagerSlot::GameEndMenu>(OWNER, "OnBtnPlayAgainClicked"))
         menu->ChangeGameEndMenu(Application::Managers::GameEndMenu::Store, false);
-    Core::Missing(OWNER, "OnBtnPlayAgainClicked", "StoreMenuSnapRequest");
+    Store::StoreHelper::StoreMenuSnapRequest(Store::StoreProductType::Gold);
     HideWaitingResponse();
 }
 

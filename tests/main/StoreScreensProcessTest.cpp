@@ -1,0 +1,126 @@
+// The store menu's screens through the built executable and its local backend, for a player
+// past the tutorial: the menu bar's shop opens the store, the top bar's gem "+" scrolls it to
+// the gem packs, a pack bought through the phone's store shows the success popup, a drag
+// brings the boxes, and the rare box bought with the new gems opens its reward popup; the
+// device and the server agree on the gems. A cancelled phone purchase shows nothing, a failed
+// one the failure popup. At a match end the coin bar opens the store and its hide button
+// closes it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "main/GameProcess.h"
+#include "main/LobbyPaths.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+using namespace LobbyPaths;
+
+constexpr const char* SHOP = "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Shop";
+constexpr const char* GEM_BAR = "LobbyView/ProfileBarUIContainer/ProfileBarUI/GemBarUI/BtnGem";
+constexpr const char* ROW =
+    "LobbyView/StoreBackgroundContainer/StoreView/ScrollRectStore/StoreScreenContent/";
+const std::string GEM_CARD =
+    std::string(ROW) + "StoreMenuScreenGemUI/ProductContainer/gem_pack_2/BtnPurchase";
+const std::string RARE_BOX =
+    std::string(ROW) + "StoreMenuScreenBoxUI/ProductContainer/StoreRareBox/Btn_Purchase";
+const std::string SUCCESS = std::string(POPUPS) + "PurchaseSuccessPopup";
+const std::string FAIL = std::string(POPUPS) + "PurchaseFailPopup";
+const std::string BOX_REWARD = std::string(POPUPS) + "BoxRewardPopup";
+constexpr const char* GAME_END = "GameView/GameEndView/";
+
+int DeviceGems(const GameProcess& game) {
+    const nlohmann::json currency = game.Saved("Data/Common/Currency");
+    return currency.is_object() && currency.contains("GemData") ? currency["GemData"].value("Value", -1) : -1;
+}
+
+int ServerGems(const GameProcess& game) {
+    const std::map<std::string, int> server = game.ServerBalances();
+    const auto gems = server.find("GM");
+    return gems != server.end() ? gems->second : -1;
+}
+
+void ExpectEveryTapLanded(const GameRun& run) {
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is off screen")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+    EXPECT_EQ(run.CountLogged("StoreMenuSnapRequest is missing"), 0);
+    EXPECT_EQ(run.CountLogged("StoreController is missing"), 0);
+}
+
+// Opens the store at `at` seconds and scrolls it to the gem packs.
+std::string OpenAtGems(double at) {
+    return std::to_string(at) + " tap-object " + SHOP + "\n" + std::to_string(at + 0.3) + " tap-object " +
+           GEM_BAR + "\n";
+}
+
+TEST(StoreScreensProcessTest, AGemPackThenARareBoxBoughtInTheStoreAgreeWithTheServer) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    ASSERT_EQ(game.RunHeadless("", {"--seconds", "8"}).status, 0);
+    const int gemsBefore = ServerGems(game);
+    ASSERT_GE(gemsBefore, 0);
+
+    // The boxes are left of the gems: one slow drag to the right, so the row coasts only a
+    // little after the release.
+    const std::string script = OpenAtGems(8.0) + "9.8 tap-object " + GEM_CARD + "\n13.0 tap-object " +
+                               SUCCESS + "/Panel/Btn_Ok\n14.0 drag 200 820 1800 820 3.0\n19.0 tap-object " +
+                               RARE_BOX + "\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "23"});
+    ExpectEveryTapLanded(run);
+    if (const nlohmann::json* o = run.Object(std::string(ROW).substr(0, std::string(ROW).size() - 1)))
+        EXPECT_FALSE(run.Shows(SUCCESS)) << "closed by its OK";
+    EXPECT_TRUE(run.Shows(BOX_REWARD)) << run.log;
+    EXPECT_TRUE(run.Shows(std::string(ROW) + "StoreMenuScreenBoxUI/ProductContainer/StoreRareBox"));
+    // 200 gems in, 150 out for the box, plus what the box gave.
+    EXPECT_GE(ServerGems(game), gemsBefore + 50) << run.log;
+    EXPECT_EQ(DeviceGems(game), ServerGems(game)) << run.log;
+}
+
+TEST(StoreScreensProcessTest, ACancelledPhonePurchaseShowsNothingAndAFailedOneTheFailurePopup) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    GameRun cancelled = game.RunHeadless(
+        OpenAtGems(8.0) + "9.5 iap cancel\n9.8 tap-object " + GEM_CARD + "\n", {"--seconds", "13"});
+    ExpectEveryTapLanded(cancelled);
+    EXPECT_FALSE(cancelled.Shows(SUCCESS)) << cancelled.log;
+    EXPECT_FALSE(cancelled.Shows(FAIL)) << cancelled.log;
+    EXPECT_FALSE(cancelled.Shows(std::string(POPUPS) + "PurchaseProcessingPopup"));
+
+    GameRun failed = game.RunHeadless(OpenAtGems(8.0) + "9.5 iap fail\n9.8 tap-object " + GEM_CARD + "\n",
+                                      {"--seconds", "13"});
+    ExpectEveryTapLanded(failed);
+    EXPECT_TRUE(failed.Shows(FAIL)) << failed.log;
+    EXPECT_FALSE(failed.Shows(SUCCESS));
+}
+
+TEST(StoreScreensProcessTest, AtAMatchEndTheCoinBarOpensTheStoreAndItsHideButtonClosesIt) {
+    constexpr double SHOTS_UNTIL = 50.0;
+    const std::string coin = std::string(GAME_END) + "HudBars/GameEndHudView/GameEndHudCoinBarUI/BtnCoin";
+    const std::string hide = std::string(GAME_END) + "StoreMenu/StoreView/HideContainer/Btn_StoreHide";
+    GameProcess game;
+    game.SaveTutorialComplete();
+    GameRun open = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "68.0 tap-object " + coin + "\n",
+                                    {"--match", "1", "--seconds", "71"});
+    ExpectEveryTapLanded(open);
+    EXPECT_TRUE(open.Shows(std::string(GAME_END) + "StoreMenu/StoreView")) << open.log;
+    EXPECT_TRUE(open.Shows(hide)) << "the match end's store has its hide button";
+    EXPECT_TRUE(open.Shows(std::string(GAME_END) + "StoreMenu/StoreView/ScrollRectStore/StoreScreenContent/"
+                                                   "StoreMenuScreenGoldUI/ProductContainer/gold_pack_1"));
+
+    GameRun closed = game.RunHeadless(
+        ShotScript(SHOTS_UNTIL) + "68.0 tap-object " + coin + "\n70.0 tap-object " + hide + "\n",
+        {"--match", "1", "--seconds", "72"});
+    ExpectEveryTapLanded(closed);
+    EXPECT_FALSE(closed.Shows(std::string(GAME_END) + "StoreMenu/StoreView")) << closed.log;
+    EXPECT_TRUE(closed.Shows(std::string(GAME_END) + "ResultScreen/GameEndScreenNormalModeView/BtnHome"));
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing
