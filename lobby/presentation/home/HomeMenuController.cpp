@@ -16,6 +16,7 @@
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/application/SeasonPassManager.h"
+#include "passes/presentation/HomeMenuSeasonPassButtonController.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -27,10 +28,9 @@ namespace {
 
 constexpr const char* OWNER = "HomeMenuController";
 
-// The inner triplets that are not built, in creation order, without the box area, the offer
-// button and the play area.
+// The inner triplets that are not built, in creation order, without the box area, the
+// season-pass and offer buttons and the play area.
 constexpr const char* UNBUILT_TRIPLETS =
-    "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
     "HomeMenuEventsButtonController, "
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
@@ -39,7 +39,6 @@ constexpr const char* UNBUILT_TRIPLETS =
 // data, the equipped character and whether the daily-rewards button may show (it stays
 // hidden without its manager).
 constexpr const char* MAIN_SCREEN_PARTS =
-    "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
     "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, DailyRewardsManager";
 constexpr const char* STORE_NOT_INITIALIZED =
@@ -62,7 +61,8 @@ void HomeMenuController::OnInit() {
 }
 
 void HomeMenuController::InitializeInnerMVCs() {
-    // The box area comes first, the offer button third, the play area tenth; only these are made.
+    // The box area comes first, the season-pass button second, the offer button third, the play
+    // area tenth; only these are made.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
@@ -71,6 +71,12 @@ void HomeMenuController::InitializeInnerMVCs() {
     }
     _boxAreaController = factory.CreateController<Lobby::BoxAreaController>(
         boxArea, view != nullptr ? view->BoxAreaView() : nullptr);
+    // The button shows the season pass manager's record; none while the manager has none.
+    auto seasonPassButton = factory.CreateModel<Passes::HomeMenuSeasonPassButtonModel>();
+    if (const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitializeInnerMVCs"))
+        seasonPassButton->SeasonPassUserData = season->SeasonPassUserData();
+    _seasonPassButtonController = factory.CreateController<Passes::HomeMenuSeasonPassButtonController>(
+        seasonPassButton, view != nullptr ? view->SeasonPassButtonView() : nullptr);
     _offerButtonController = factory.CreateController<Lobby::HomeMenuOfferButtonController>(
         factory.CreateModel<HomeMenuOfferButtonModel>(), view != nullptr ? view->OfferButtonView() : nullptr);
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
@@ -84,6 +90,7 @@ void HomeMenuController::OnDeInit() {
 
 void HomeMenuController::DeInitializeInnerMVCs() {
     if (_boxAreaController) _boxAreaController->DeInit();
+    if (_seasonPassButtonController) _seasonPassButtonController->DeInit();
     if (_offerButtonController) _offerButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
@@ -121,6 +128,7 @@ void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuCha
 
 void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_boxAreaController) _boxAreaController->Hide();
+    if (_seasonPassButtonController) _seasonPassButtonController->Hide();
     if (_offerButtonController) _offerButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (mainContainer) {
@@ -159,6 +167,7 @@ void HomeMenuController::ShowMainScreen() {
     if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
         main->SetActive(true);
     if (_boxAreaController) _boxAreaController->Show();
+    if (_seasonPassButtonController) _seasonPassButtonController->Show();
     if (_offerButtonController) _offerButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
 }
@@ -180,10 +189,11 @@ void HomeMenuController::OnSeasonPassBtnHideClicked() {
 }
 
 void HomeMenuController::OnSeasonPassDataReset() {
-    // The button and the menu take the new season's data, and the menu is reset; without
-    // the menu it is never open, so Home stays where it is.
-    Core::Missing(OWNER, "OnSeasonPassDataReset",
-                  "HomeMenuSeasonPassButtonController, SeasonPassMenuController");
+    // The button takes the new season's record.
+    if (_seasonPassButtonController) _seasonPassButtonController->Refresh();
+    // The menu takes the new season's data, and is reset; without the menu it is never open,
+    // so Home stays where it is.
+    Core::Missing(OWNER, "OnSeasonPassDataReset", "SeasonPassMenuController");
 }
 
 void HomeMenuController::OnNoAdsRewardEndClaimed() {

@@ -15,6 +15,10 @@ class NoAdsManager;
 struct NoAdsRewardEndClaimedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
+namespace Tessaly::Swishvale::Passes {
+class HomeMenuSeasonPassButtonController;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaController;
@@ -27,7 +31,8 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the offer button and the play area are built: each step that would
+// character and events menus) the box area, the season-pass and offer buttons and the play
+// area are built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
@@ -38,6 +43,9 @@ public:
     Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
     Lobby::HomeMenuOfferButtonController* OfferButtonController() const {
         return _offerButtonController.get();
+    }
+    Passes::HomeMenuSeasonPassButtonController* SeasonPassButtonController() const {
+        return _seasonPassButtonController.get();
     }
 
     // Shows the Home content of the lobby manager's HomeMenu after hiding all of it.
@@ -77,6 +85,7 @@ private:
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
     std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
+    std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
     Platform::Subscriptions _subscriptions;
 };
 

@@ -3,6 +3,7 @@
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
+#include "passes/presentation/HomeMenuSeasonPassButtonView.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
@@ -17,6 +18,7 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _mainContainer = r.MainContainer;
     _boxAreaView = r.BoxAreaView;
     _offerButtonView = r.OfferButtonView;
+    _seasonPassButtonView = r.SeasonPassButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
 }
 

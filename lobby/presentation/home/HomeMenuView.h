@@ -11,6 +11,10 @@ namespace Tessaly::Platform {
 class SceneObject;
 }
 
+namespace Tessaly::Swishvale::Passes {
+class HomeMenuSeasonPassButtonView;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaView;
@@ -19,7 +23,8 @@ class PlayAreaMenuView;
 
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
-// ("HomeMenuOfferButtonView") at its lower right) and the sub-screens its
+// ("HomeMenuOfferButtonView") at its lower right, the season pass button
+// ("HomeMenuSeasonPassButtonView") at its lower left) and the sub-screens its
 // controller shows one at a time. Of the sub-screens only the play area ("PlayAreaMenuView")
 // is built; the feature buttons of the main screen and the leaderboard, season-pass,
 // character and events menus have no view here yet. Its own show, hide and event hooks do
@@ -33,6 +38,7 @@ public:
         Platform::SceneObject* MainContainer = nullptr;
         Lobby::BoxAreaView* BoxAreaView = nullptr;
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
+        Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
     };
     // --- scene references, set by the template ---
@@ -41,6 +47,7 @@ public:
     Platform::SceneObject* MainContainer() const { return _mainContainer.Get(); }
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
+    Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView() const { return _seasonPassButtonView.Get(); }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
@@ -57,6 +64,7 @@ private:
     Platform::Weak<Platform::SceneObject> _mainContainer;
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
+    Platform::Weak<Passes::HomeMenuSeasonPassButtonView> _seasonPassButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
 };
 
