@@ -176,6 +176,9 @@ void BuildHomeMenuSeasonPassButtonView(SceneObject& root) {
 
     r.BtnLocked =
         Screen::Button(root, {.name = View::BTN_LOCKED, .size = SIZE, .color = Platform::Color::Clear()});
+    // Invisible, so without the shadow a pressable button has under it.
+    if (SceneObject* shadow = root.FindChild(std::string(View::BTN_LOCKED) + "Shadow"))
+        shadow->SetActive(false);
 
     // The light sweep crosses the plate once.
     auto* sweepAnimator = sweep.AddBehaviour<Platform::AnimationPlayer>();

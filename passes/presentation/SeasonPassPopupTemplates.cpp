@@ -154,9 +154,9 @@ void BuildSeasonPassCardRewardPopup(SceneObject& root) {
                                ->Object();
     r.TapToContinue = tapHint.Parent();
     // A tap anywhere over the popup reveals the next card.
-    Platform::Image* tap = Screen::Cover(
-        panel,
-        {.name = SeasonPassCardRewardPopup::BTN_TAP, .color = Platform::Color::Clear(), .inset = -200.0f});
+    // Over the whole screen and the panel: it takes every tap until the last card shows.
+    Platform::Image* tap =
+        Screen::Cover(root, {.name = SeasonPassCardRewardPopup::BTN_TAP, .color = Platform::Color::Clear()});
     r.BtnTap = tap->Object().AddBehaviour<Platform::Button>();
     r.BtnClaim = Screen::Button(panel, {.name = SeasonPassCardRewardPopup::BTN_CLAIM,
                                         .position = {0.0f, -380.0f},

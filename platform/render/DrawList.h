@@ -33,7 +33,6 @@ struct DrawCommand {
     float rotation = 0.0f;
     float radius = 0.0f;
     // Line: points, width in the command's units, and per-point colours (empty: `color`).
-    // Text: two colours are a vertical gradient (top, bottom) multiplied with the text's.
     std::vector<Vec2> points;
     std::vector<Color> pointColors;
     float width = 0.0f;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "framework/core/KMono.h"
+#include "lobby/application/data/MenuStateDataRepository.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonController.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonModel.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
@@ -171,6 +172,21 @@ TEST_F(HomeMenuSeasonPassButtonTest, TheCountdownTicksWhileTheSeasonRunsAndTheTi
     Platform::Clock::Jump(10.0);
     Run(1.1);
     EXPECT_EQ(TextOf(r.TxtTimeLeft), frozen) << "no countdown in the claim-only time";
+}
+
+TEST_F(HomeMenuSeasonPassButtonTest, AMenuStateWithoutTheButtonsEntryCountsAsPlayed) {
+    auto* states = App::RepositoryContainer::Instance().Get<App::RepositorySlot::MenuState>();
+    ASSERT_NE(states, nullptr);
+    ASSERT_NE(states->DataCollection(), nullptr);
+    auto& list = states->DataCollection()->MenuStateInfoDataList;
+    ASSERT_FALSE(SeasonPassButtonMenuState::DidUnlockAnimationPlay());
+    std::erase_if(list, [](const auto& entry) { return entry && entry->Id == "SeasonPassButton"; });
+    EXPECT_TRUE(SeasonPassButtonMenuState::DidUnlockAnimationPlay());
+    SeasonPassButtonMenuState::MarkUnlockAnimationPlayed();
+    for (const auto& entry : list) EXPECT_NE(entry->Id, "SeasonPassButton") << "nothing is added";
+    StartSeason();
+    ShowButton();
+    ExpectLockedLook(false);
 }
 
 }  // namespace
