@@ -43,6 +43,8 @@ constexpr Platform::Color LOCKED_TOP = Platform::Color::FromBytes(150, 140, 200)
 constexpr Platform::Color LOCKED_FOOT = Platform::Color::FromBytes(40, 23, 121);
 constexpr float UNLOCK_SECONDS = 0.8f;
 constexpr float SWEEP_SECONDS = 0.7f;
+// How far either side of the middle the sweep runs, inside the plate.
+constexpr float SWEEP_REACH = 200.0f;
 constexpr int SPINNER_DOTS = 8;
 
 AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
@@ -108,7 +110,7 @@ SceneObject& LockInfo(SceneObject& button, View::SceneReferences& r) {
                      {.name = "LockInfoContainer", .position = {0.0f, -30.0f}, .size = {400.0f, 100.0f}})
             ->Object();
     SceneObject& padlock =
-        Screen::Rect(lock, {.name = "ImgPadlock", .position = {-120.0f, 0.0f}, .size = {70.0f, 90.0f}})
+        Screen::Rect(lock, {.name = "ImgPadlock", .position = {-150.0f, 0.0f}, .size = {70.0f, 90.0f}})
             ->Object();
     Screen::Box(
         padlock,
@@ -119,8 +121,8 @@ SceneObject& LockInfo(SceneObject& button, View::SceneReferences& r) {
     Screen::Box(
         padlock,
         {.name = "ImgBody", .position = {0.0f, -16.0f}, .size = {70.0f, 56.0f}, .color = Palette::MIST});
-    Text(lock, "LblLevel", {40.0f, 18.0f}, {220.0f, 36.0f}, 28.0f, Palette::MIST, "UNLOCKS AT LEVEL");
-    r.TxtRequiredLevel = Text(lock, "TxtRequiredLevel", {40.0f, -24.0f}, {220.0f, 50.0f}, 44.0f, GOLD);
+    Text(lock, "LblLevel", {50.0f, 18.0f}, {220.0f, 36.0f}, 28.0f, Palette::MIST, "UNLOCKS AT LEVEL");
+    r.TxtRequiredLevel = Text(lock, "TxtRequiredLevel", {50.0f, -24.0f}, {220.0f, 50.0f}, 44.0f, GOLD);
     return lock;
 }
 
@@ -158,11 +160,14 @@ void BuildHomeMenuSeasonPassButtonView(SceneObject& root) {
     Screen::Ball(ball, {.name = "ImgBall", .radius = 30.0f});
     r.BallAnimationContainer = &ball;
     SceneObject& sweep = Screen::Rect(button, {.name = "ButtonAnimationContainer", .size = SIZE})->Object();
+    // Shown only while the sweep plays, so it never stands beside the plate.
     Screen::Box(sweep, {.name = "ImgSweep",
-                        .position = {-300.0f, 0.0f},
-                        .size = {40.0f, 220.0f},
+                        .position = {-SWEEP_REACH, 0.0f},
+                        .size = {40.0f, 180.0f},
                         .color = Palette::CREAM.WithAlpha(0.25f),
-                        .rotation = -15.0f});
+                        .rotation = -15.0f})
+        ->Object()
+        .SetActive(false);
     r.ButtonAnimationContainer = &sweep;
 
     SceneObject& badge = Screen::Disc(button, {.name = "ClaimBadge",
@@ -185,8 +190,9 @@ void BuildHomeMenuSeasonPassButtonView(SceneObject& root) {
     sweepAnimator->AddState(Screen::BUTTON_IDLE_STATE,
                             std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
     auto light = std::make_shared<AnimationClip>(View::ANIMATION_STATE, SWEEP_SECONDS);
-    light->AddFloatCurve("ImgSweep", Keys({{0.0f, -300.0f}, {SWEEP_SECONDS, 300.0f}}),
-                         AnimationClip::LocalPositionX());
+    light->AddActiveKeys("ImgSweep", {{0.0f, true}, {SWEEP_SECONDS, false}})
+        .AddFloatCurve("ImgSweep", Keys({{0.0f, -SWEEP_REACH}, {SWEEP_SECONDS, SWEEP_REACH}}),
+                       AnimationClip::LocalPositionX());
     sweepAnimator->AddState(View::ANIMATION_STATE, light);
     r.ButtonAnimator = sweepAnimator;
 

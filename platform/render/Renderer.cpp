@@ -410,8 +410,9 @@ void Renderer::DrawText(const DrawCommand& c, const std::string& text, float fon
     float left = centre.x - boxW * 0.5f;
     float top = centre.y - blockHeight * 0.5f;
     const float blockTop = top;
-    // A text command with two colours is shaded from the first (top) to the second (foot of
-    // the block): each run is drawn in horizontal bands, each tinted at its middle's height.
+    // A text command with two point colours (a text's gradient, see TextGradient) is shaded
+    // from the first (top) to the second (foot of the block): each run is drawn in horizontal
+    // bands, each tinted at its middle's height.
     const bool gradient = c.kind == DrawCommand::Kind::Text && c.pointColors.size() == 2;
     auto blit = [&](SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color colour) {
         SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);

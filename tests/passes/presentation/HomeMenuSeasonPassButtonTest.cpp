@@ -16,7 +16,7 @@
 #include "passes/presentation/HomeMenuSeasonPassButtonModel.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
 #include "passes/presentation/SeasonPassButtonMenuState.h"
-#include "passes/presentation/SeasonPassScreensTestSupport.h"
+#include "passes/presentation/SeasonPassPopupsTestSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Clock.h"
@@ -48,10 +48,10 @@ int Byte(float channel) {
     return static_cast<int>(std::lround(channel * 255.0f));
 }
 
-class HomeMenuSeasonPassButtonTest : public SeasonPassScreensTest {
+class HomeMenuSeasonPassButtonTest : public SeasonPassPopupsFixture {
 protected:
     void SetUp() override {
-        SeasonPassScreensTest::SetUp();
+        SeasonPassPopupsFixture::SetUp();
         Platform::SceneObject::Create("KMono")->AddBehaviour<Core::KMono>();
         Platform::SceneObject* root = Platform::SceneObject::Create("HomeMenuView");
         view = Mvc::MvcFactory::Instance().PlaceView<HomeMenuSeasonPassButtonView>(*root);
@@ -86,8 +86,7 @@ protected:
         const auto gradients = part->GetAllInChildren<Platform::TextGradient>(true);
         ASSERT_FALSE(gradients.empty());
         for (const Platform::TextGradient* gradient : gradients) EXPECT_EQ(gradient->GradientOn(), locked);
-        EXPECT_EQ(Shown(&view->References().BtnLocked->Object()), true)
-            << "locked or idle: the locked button";
+        EXPECT_EQ(Shown(&view->References().BtnLocked->Object()), locked);
         EXPECT_EQ(Shown(view->References().LockInfoContainer), locked);
     }
 
@@ -141,8 +140,9 @@ TEST_F(HomeMenuSeasonPassButtonTest, TheFirstUnlockedShowPlaysTheUnlockOnceAndOp
 
 TEST_F(HomeMenuSeasonPassButtonTest, WhileThePassWaitsForItsDataTheButtonShowsTheWaitingIndicator) {
     SeasonPassButtonMenuState::MarkUnlockAnimationPlayed();
-    StartSeason(false);
-    ASSERT_FALSE(season->IsSeasonPassInitialized);
+    StartSeason();
+    // As while the manager waits for the reply that follows the season's end.
+    season->IsSeasonPassInitialized = false;
     ShowButton();
     const auto& r = view->References();
     EXPECT_TRUE(Shown(r.WaitingIndicator));

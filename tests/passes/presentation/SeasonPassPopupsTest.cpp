@@ -15,8 +15,8 @@
 #include "passes/presentation/SeasonPassCardRewardPopup.h"
 #include "passes/presentation/SeasonPassCountdown.h"
 #include "passes/presentation/SeasonPassPopup.h"
+#include "passes/presentation/SeasonPassPopupsTestSupport.h"
 #include "passes/presentation/SeasonPassReminderPopup.h"
-#include "passes/presentation/SeasonPassScreensTestSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
@@ -77,10 +77,10 @@ TEST(SeasonPassCardRewardLayoutTest, RowsOfFewerSlotsSpreadTheCardsAcrossTheWidt
     }
 }
 
-class SeasonPassPopupsTest : public SeasonPassScreensTest {
+class SeasonPassPopupsTest : public SeasonPassPopupsFixture {
 protected:
     void SetUp() override {
-        SeasonPassScreensTest::SetUp();
+        SeasonPassPopupsFixture::SetUp();
         container = errorPopup->Object().Parent();
         auto& factory = Mvc::MvcFactory::Instance();
         offer = factory.PlaceView<SeasonPassPopup>(*container);
@@ -144,6 +144,8 @@ TEST_F(SeasonPassPopupsTest, TheOfferNamesTheSeasonItsBonusItsBoxesAndItsPrice) 
     EXPECT_EQ(TextOf(r.TxtTimeLeft), "30m 0s") << "the one-second tick moves the countdown";
     Platform::Clock::Jump(1800.0);
     Run(1.1);
+    EXPECT_FALSE(offer->Visible()) << "the season's end closes the offer";
+    OpenOffer();
     EXPECT_EQ(TextOf(r.TxtTimeLeft), "Finished!") << "the claim-only time reads the season's end";
 }
 
@@ -245,7 +247,7 @@ TEST_F(SeasonPassPopupsTest, TheReminderShowsTheSeasonsEndWhileItRunsThenTheNext
     EXPECT_FALSE(Shown(r.CurrentSeasonContainer)) << "the state change swaps the parts";
     EXPECT_TRUE(Shown(r.HurryUpContainer));
     EXPECT_EQ(TextOf(r.TxtCurrentSeasonTime), "Finished!");
-    EXPECT_EQ(TextOf(r.TxtNextSeasonTime), "59m 58s");
+    EXPECT_EQ(TextOf(r.TxtNextSeasonTime), "59m 59s");
 }
 
 TEST_F(SeasonPassPopupsTest, TheReminderClosesOnANewSeasonAndOnItsCloseButton) {

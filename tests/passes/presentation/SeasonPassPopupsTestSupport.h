@@ -18,7 +18,7 @@ namespace Tessaly::Swishvale::Testing {
 // an hour after the clock with an hour of claim-only time and opens at level 3. Tier 1 (100 XP):
 // free 50 coins; tier 2 (100): premium two store boxes; tier 3 (200): free one store box and
 // three common cards. The season pass manager begins once its init reply is scripted.
-class SeasonPassScreensTest : public BoxManagerTest {
+class SeasonPassPopupsFixture : public BoxManagerTest {
 protected:
     static constexpr int UNLOCK_LEVEL = 3;
 
@@ -81,9 +81,9 @@ protected:
             ->PlayerLevelData.Level = level;
     }
 
-    // The manager begun; with `answered` its init is answered with the record above.
-    Application::Managers::SeasonPassManager& StartSeason(bool answered = true) {
-        if (answered) AnswerData({{"SeasonPassUserData", ServerRecord()}, {"DidReset", false}});
+    // The manager begun, its init answered with the record above.
+    Application::Managers::SeasonPassManager& StartSeason() {
+        AnswerData({{"SeasonPassUserData", ServerRecord()}, {"DidReset", false}});
         season = Add<App::AppManagerSlot::SeasonPass>();
         Run(0.3);
         return *season;

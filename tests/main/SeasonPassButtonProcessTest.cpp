@@ -52,7 +52,7 @@ bool Gradient(const GameRun& run, const std::string& path) {
     return object != nullptr && object->value("gradient", false);
 }
 
-TEST(SeasonPassScreensProcessTest, TheReminderAndTheHomeButtonOpenTheSeasonPassScreen) {
+TEST(SeasonPassButtonProcessTest, TheReminderAndTheHomeButtonOpenTheSeasonPassScreen) {
     GameProcess game;
     game.SaveTutorialComplete();
     game.SavePlayerLevel(2);

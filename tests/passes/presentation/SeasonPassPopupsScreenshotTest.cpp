@@ -14,8 +14,8 @@
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
 #include "passes/presentation/SeasonPassButtonMenuState.h"
 #include "passes/presentation/SeasonPassCardRewardPopup.h"
+#include "passes/presentation/SeasonPassPopupsTestSupport.h"
 #include "passes/presentation/SeasonPassReminderPopup.h"
-#include "passes/presentation/SeasonPassScreensTestSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/random/Random.h"
 #include "platform/render/DrawList.h"
@@ -41,13 +41,13 @@ using Platform::Testing::Area;
 using Platform::Testing::CountNear;
 using Platform::Testing::Drawn;
 
-class SeasonPassScreensScreenshotTest : public SeasonPassScreensTest {
+class SeasonPassPopupsScreenshotTest : public SeasonPassPopupsFixture {
 protected:
     void SetUp() override {
         if (!Platform::Fonts::Shared().Load())
             GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
         Platform::Fonts::Shared().InstallTextMetrics();
-        SeasonPassScreensTest::SetUp();
+        SeasonPassPopupsFixture::SetUp();
         container = errorPopup->Object().Parent();
         UI::Controls::ScreenBuilder::Canvas(*container, "Default", 0);
     }
@@ -92,7 +92,7 @@ protected:
     Platform::SceneObject* container = nullptr;
 };
 
-TEST_F(SeasonPassScreensScreenshotTest, TheReminderAnHourBeforeTheSeasonsEnd) {
+TEST_F(SeasonPassPopupsScreenshotTest, TheReminderAnHourBeforeTheSeasonsEnd) {
     auto* reminder = Place<Passes::SeasonPassReminderPopup>();
     StartSeason();
     auto data = std::make_shared<Application::Managers::SeasonPassReminderPopupData>();
@@ -105,7 +105,7 @@ TEST_F(SeasonPassScreensScreenshotTest, TheReminderAnHourBeforeTheSeasonsEnd) {
            {"TxtRewardsWaiting/Text", "YOUR REWARDS ARE WAITING!"}});
 }
 
-TEST_F(SeasonPassScreensScreenshotTest, ThreeRareCardsRevealed) {
+TEST_F(SeasonPassPopupsScreenshotTest, ThreeRareCardsRevealed) {
     auto* cards = Place<Passes::SeasonPassCardRewardPopup>();
     StartSeason();
     Platform::Random::SetSeed(11);
@@ -118,10 +118,10 @@ TEST_F(SeasonPassScreensScreenshotTest, ThreeRareCardsRevealed) {
         cards->References().BtnTap->Click();
         Run(0.5);
     }
-    Shoot("swishvale-season-pass-card-reward-popup.png", {{"BtnClaim/Text", "CLAIM"}});
+    Shoot("swishvale-season-pass-card-reward-popup.png", {{"BtnClaim/Label", "CLAIM"}});
 }
 
-TEST_F(SeasonPassScreensScreenshotTest, TheHomeButtonLockedAndUnlocked) {
+TEST_F(SeasonPassPopupsScreenshotTest, TheHomeButtonLockedAndUnlocked) {
     Platform::SceneObject::Create("KMono")->AddBehaviour<Core::KMono>();
     Platform::SceneObject* home = Platform::SceneObject::Create("HomeMenuView");
     UI::Controls::ScreenBuilder::Canvas(*home, "Default", 0);
