@@ -224,7 +224,14 @@ def remote_common():
         boards.append(sprite("Image_" + n + "_Bg", 1080, 1400))
         boards.append(sprite("Image_" + n + "_TopBg", 1080, 400))
     atlases.append(atlas("Atlas_Leaderboards", boards))
-    return {"spriteAtlases": atlases, "sprites": [], "objectTemplates": [], "materials": []}
+    # The season pass menu's tier rows, the reward containers of their tracks and the reward
+    # widgets the containers place.
+    season_pass = [template(n) for n in [
+        "SeasonPassTierEntityView", "SeasonPass_Free_SingleRewardContainer",
+        "SeasonPass_Premium_SingleRewardContainer", "SeasonPass_Premium_DoubleRewardContainer",
+        "SeasonPass_RewardGemUI", "SeasonPass_RewardGoldUI", "SeasonPass_RewardCardUI",
+        "SeasonPass_RewardBoxUI"]]
+    return {"spriteAtlases": atlases, "sprites": [], "objectTemplates": season_pass, "materials": []}
 
 
 def tutorial():

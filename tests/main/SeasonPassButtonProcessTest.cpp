@@ -22,6 +22,7 @@ using namespace LobbyPaths;
 constexpr const char* CLOCK = "2026-01-01T12:00:00Z";
 const std::string REMINDER = std::string(POPUPS) + "SeasonPassReminderPopup";
 constexpr const char* MAIN_SCREEN = "LobbyView/HomeMenuView/MainContainer";
+constexpr const char* SEASON_PASS_MENU = "LobbyView/HomeMenuView/SeasonPassMenuView";
 constexpr const char* BUTTON = "LobbyView/HomeMenuView/MainContainer/HomeMenuSeasonPassButtonView";
 const std::string BUTTON_PRESS = std::string(BUTTON) + "/BtnSeasonPass";
 const std::string BUTTON_CAPTION = std::string(BUTTON) + "/BtnSeasonPass/LockedStateContainer/TxtTitle/Text";
@@ -72,7 +73,7 @@ TEST(SeasonPassButtonProcessTest, TheReminderAndTheHomeButtonOpenTheSeasonPassSc
     ASSERT_TRUE(reminded.Logged("tap-object " + REMINDER + "/Panel/BtnClaim")) << reminded.log;
     EXPECT_FALSE(reminded.Shows(REMINDER));
     EXPECT_FALSE(reminded.Shows(MAIN_SCREEN)) << "Home left its main screen for the season pass";
-    EXPECT_TRUE(reminded.Logged("InitHomeMenuState: SeasonPassMenuController is missing")) << reminded.log;
+    EXPECT_TRUE(reminded.Shows(SEASON_PASS_MENU)) << reminded.log;
     // The button was shown unlocked under the reminder: its animation played and is kept.
     const nlohmann::json menuState = game.Saved("Data/Common/MenuState");
     bool played = false;
@@ -88,6 +89,7 @@ TEST(SeasonPassButtonProcessTest, TheReminderAndTheHomeButtonOpenTheSeasonPassSc
     ExpectTheButtonBuilt(pressed);
     ASSERT_TRUE(pressed.Logged("tap-object " + BUTTON_PRESS)) << pressed.log;
     EXPECT_FALSE(pressed.Shows(MAIN_SCREEN)) << "the button took Home to the season pass";
+    EXPECT_TRUE(pressed.Shows(SEASON_PASS_MENU)) << pressed.log;
     bool sent = false;
     for (const nlohmann::json& event : game.Analytics("Menu_Button_Click"))
         sent = sent || AnalyticsParameter(event, "Menu_Button_Name") == "Season_Pass";

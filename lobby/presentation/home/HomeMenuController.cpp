@@ -17,6 +17,9 @@
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/application/SeasonPassManager.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonController.h"
+#include "passes/presentation/SeasonPassMenuController.h"
+#include "passes/presentation/SeasonPassMenuModel.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -29,12 +32,12 @@ namespace {
 constexpr const char* OWNER = "HomeMenuController";
 
 // The inner triplets that are not built, in creation order, without the box area, the
-// season-pass and offer buttons and the play area.
+// season-pass and offer buttons, the play area and the season-pass menu.
 constexpr const char* UNBUILT_TRIPLETS =
     "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
     "HomeMenuEventsButtonController, "
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
-    "LeaderboardMenuController, SeasonPassMenuController, CharacterMenuController, EventsMenuController";
+    "LeaderboardMenuController, CharacterMenuController, EventsMenuController";
 // What the main screen would show, and the managers its buttons read: the season pass's user
 // data, the equipped character and whether the daily-rewards button may show (it stays
 // hidden without its manager).
@@ -49,6 +52,12 @@ constexpr const char* OFFERS_NOT_INITIALIZED =
 void ShowStore(const char* step) {
     if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, step))
         lobby->ShowStore();
+}
+
+// The season pass's record as the manager holds it now; none without the manager.
+Data::SeasonPassUserData* SeasonPassRecord(const char* step) {
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
+    return season != nullptr ? season->SeasonPassUserData() : nullptr;
 }
 
 }  // namespace
@@ -73,8 +82,7 @@ void HomeMenuController::InitializeInnerMVCs() {
         boxArea, view != nullptr ? view->BoxAreaView() : nullptr);
     // The button shows the season pass manager's record; none while the manager has none.
     auto seasonPassButton = factory.CreateModel<Passes::HomeMenuSeasonPassButtonModel>();
-    if (const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InitializeInnerMVCs"))
-        seasonPassButton->SeasonPassUserData = season->SeasonPassUserData();
+    seasonPassButton->SeasonPassUserData = SeasonPassRecord("InitializeInnerMVCs");
     _seasonPassButtonController = factory.CreateController<Passes::HomeMenuSeasonPassButtonController>(
         seasonPassButton, view != nullptr ? view->SeasonPassButtonView() : nullptr);
     _offerButtonController = factory.CreateController<Lobby::HomeMenuOfferButtonController>(
@@ -82,6 +90,10 @@ void HomeMenuController::InitializeInnerMVCs() {
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
+    auto seasonPassMenu = factory.CreateModel<Passes::SeasonPassMenuModel>();
+    seasonPassMenu->SeasonPassUserData = SeasonPassRecord("InitializeInnerMVCs");
+    _seasonPassMenuController = factory.CreateController<Passes::SeasonPassMenuController>(
+        seasonPassMenu, view != nullptr ? view->SeasonPassMenuView() : nullptr);
 }
 
 void HomeMenuController::OnDeInit() {
@@ -94,6 +106,7 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_offerButtonController) _offerButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
+    if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
 }
 
 void HomeMenuController::OnShow() {
@@ -107,9 +120,14 @@ void HomeMenuController::OnHide() {
 void HomeMenuController::OnAddEvents() {
     if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &HomeMenuController::OnHomeMenuChanged);
-    // The season-pass menu's activate and hide buttons come through the public handlers once
-    // the menu exists.
-    Core::Missing(OWNER, "OnAddEvents", "SeasonPassMenuController");
+    if (_seasonPassMenuController) {
+        _subscriptions.Add(
+            _seasonPassMenuController->OnBtnActivateClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnSeasonPassBtnActivateClicked(); });
+        _subscriptions.Add(
+            _seasonPassMenuController->OnBtnHideClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnSeasonPassBtnHideClicked(); });
+    }
     if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "OnAddEvents"))
         _subscriptions.Add(season->OnSeasonPassDataResetEvent, this,
                            &HomeMenuController::OnSeasonPassDataResetEvent);
@@ -137,6 +155,7 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
             main->SetActive(false);
     }
     if (_playAreaMenuController) _playAreaMenuController->Hide();
+    if (_seasonPassMenuController) _seasonPassMenuController->Hide();
 }
 
 void HomeMenuController::InitHomeMenuState() {
@@ -153,8 +172,11 @@ void HomeMenuController::InitHomeMenuState() {
         case HomeMenu::Leaderboard:
             return Core::Missing(OWNER, "InitHomeMenuState", "LeaderboardMenuController");
         case HomeMenu::SeasonPass:
+            if (!_seasonPassMenuController) return;
             // Its model takes the season pass's user data before it shows.
-            return Core::Missing(OWNER, "InitHomeMenuState", "SeasonPassMenuController");
+            if (const auto& model = _seasonPassMenuController->Model())
+                model->SeasonPassUserData = SeasonPassRecord("InitHomeMenuState");
+            return _seasonPassMenuController->Show();
         case HomeMenu::Character:
             return Core::Missing(OWNER, "InitHomeMenuState", "CharacterMenuController");
         case HomeMenu::Events:
@@ -178,7 +200,11 @@ void HomeMenuController::OnSeasonPassBtnActivateClicked() {
     if (!App::ServiceContainer::IsStoreInitialized()) return Platform::Log::Info(STORE_NOT_INITIALIZED);
     // The season pass never counts as initialised without its manager.
     const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, STEP);
-    if (season != nullptr && season->IsSeasonPassInitialized) return ShowStore(STEP);
+    if (season != nullptr && season->IsSeasonPassInitialized) {
+        ShowStore(STEP);
+        // The store opens at its season pass screen once the store's snap lands.
+        return Core::Missing(OWNER, STEP, "StoreHelper (StoreMenuSnapRequest SeasonPass)");
+    }
     Platform::Log::Info(OFFERS_NOT_INITIALIZED);
 }
 
@@ -189,11 +215,16 @@ void HomeMenuController::OnSeasonPassBtnHideClicked() {
 }
 
 void HomeMenuController::OnSeasonPassDataReset() {
-    // The button takes the new season's record.
+    // The button takes the new season's record, the menu the new season's data; an open menu
+    // goes back to Main first, so no row of the old season stays on screen, then the menu is
+    // rebuilt.
     if (_seasonPassButtonController) _seasonPassButtonController->Refresh();
-    // The menu takes the new season's data, and is reset; without the menu it is never open,
-    // so Home stays where it is.
-    Core::Missing(OWNER, "OnSeasonPassDataReset", "SeasonPassMenuController");
+    if (!_seasonPassMenuController) return;
+    if (const auto& model = _seasonPassMenuController->Model())
+        model->SeasonPassUserData = SeasonPassRecord("OnSeasonPassDataReset");
+    const Passes::SeasonPassMenuView* menu = _seasonPassMenuController->View();
+    if (menu != nullptr && menu->Visible()) OnSeasonPassBtnHideClicked();
+    _seasonPassMenuController->ResetSeasonPass();
 }
 
 void HomeMenuController::OnNoAdsRewardEndClaimed() {

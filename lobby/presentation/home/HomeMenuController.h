@@ -17,6 +17,7 @@ struct NoAdsRewardEndClaimedEventArgs;
 
 namespace Tessaly::Swishvale::Passes {
 class HomeMenuSeasonPassButtonController;
+class SeasonPassMenuController;
 }
 
 namespace Tessaly::Swishvale::Lobby {
@@ -31,8 +32,8 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the season-pass and offer buttons and the play
-// area are built: each step that would
+// character and events menus) the box area, the season-pass and offer buttons, the play area
+// and the season-pass menu are built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
@@ -46,6 +47,9 @@ public:
     }
     Passes::HomeMenuSeasonPassButtonController* SeasonPassButtonController() const {
         return _seasonPassButtonController.get();
+    }
+    Passes::SeasonPassMenuController* SeasonPassMenuController() const {
+        return _seasonPassMenuController.get();
     }
 
     // Shows the Home content of the lobby manager's HomeMenu after hiding all of it.
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
     std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
     std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
+    std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

@@ -4,6 +4,7 @@
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
@@ -20,6 +21,7 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _offerButtonView = r.OfferButtonView;
     _seasonPassButtonView = r.SeasonPassButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
+    _seasonPassMenuView = r.SeasonPassMenuView;
 }
 
 void HomeMenuView::OnLockedBtnClicked(const std::string& btnName) {

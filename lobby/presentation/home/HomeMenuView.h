@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace Tessaly::Swishvale::Passes {
 class HomeMenuSeasonPassButtonView;
+class SeasonPassMenuView;
 }
 
 namespace Tessaly::Swishvale::Lobby {
@@ -25,9 +26,9 @@ class PlayAreaMenuView;
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
 // ("HomeMenuOfferButtonView") at its lower right, the season pass button
 // ("HomeMenuSeasonPassButtonView") at its lower left) and the sub-screens its
-// controller shows one at a time. Of the sub-screens only the play area ("PlayAreaMenuView")
-// is built; the feature buttons of the main screen and the leaderboard, season-pass,
-// character and events menus have no view here yet. Its own show, hide and event hooks do
+// controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
+// the season pass menu ("SeasonPassMenuView") are built; the other feature buttons of the main
+// screen and the leaderboard, character and events menus have no view here yet. Its own show, hide and event hooks do
 // nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
@@ -40,6 +41,7 @@ public:
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
         Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
+        Passes::SeasonPassMenuView* SeasonPassMenuView = nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -49,6 +51,7 @@ public:
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
     Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView() const { return _seasonPassButtonView.Get(); }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
+    Passes::SeasonPassMenuView* SeasonPassMenuView() const { return _seasonPassMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
     // button's name.
@@ -66,6 +69,7 @@ private:
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Passes::HomeMenuSeasonPassButtonView> _seasonPassButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
+    Platform::Weak<Passes::SeasonPassMenuView> _seasonPassMenuView;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -5,6 +5,7 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -75,6 +76,8 @@ void BuildHomeMenuView(SceneObject& root) {
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);
     if (r.PlayAreaMenuView) r.PlayAreaMenuView->Object().SetActive(false);
+    r.SeasonPassMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::SeasonPassMenuView>(root);
+    if (r.SeasonPassMenuView) r.SeasonPassMenuView->Object().SetActive(false);
     root.AddBehaviour<HomeMenuView>()->SetSceneReferences(r);
 }
 

@@ -7,11 +7,11 @@
 #include "app/Need.h"
 #include "app/NoConnectionView.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxInfoPopup.h"
 #include "boxes/presentation/BoxInfoPopupData.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameManagerContainer.h"
 #include "lobby/application/CurrencyManager.h"
 #include "matchmaking/application/data/OpponentInfo.h"
@@ -22,12 +22,15 @@
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "passes/application/SeasonPassManager.h"
+#include "passes/presentation/SeasonPassMenuController.h"
+#include "passes/presentation/SeasonPassMenuModel.h"
+#include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
-#include "app/TutorialHelper.h"
 #include "tutorial/application/TutorialManager.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
@@ -70,6 +73,12 @@ bool IsBoxTutorialCompleted() {
 }
 
 }  // namespace
+
+// The season pass's record as the manager holds it now; none without the manager.
+Data::SeasonPassUserData* SeasonPassRecord(const char* step) {
+    const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, step);
+    return season != nullptr ? season->SeasonPassUserData() : nullptr;
+}
 
 // --- the inner screens ---
 
@@ -147,14 +156,33 @@ void GameEndController::CreateStoreMenuController() {
 }
 
 void GameEndController::CreateSeasonPassMenuController() {
-    Core::Missing(OWNER, "CreateSeasonPassMenuController", "SeasonPassMenuController");
+    constexpr const char* STEP = "CreateSeasonPassMenuController";
+    GameEndView* view = View();
+    Platform::SceneObject* slot = view != nullptr ? view->MenuSlot() : nullptr;
+    if (slot == nullptr) {
+        Core::Missing(OWNER, STEP, "GameEndView.MenuSlot");
+        return;
+    }
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto* menu = factory.PlaceView<Passes::SeasonPassMenuView>(*slot);
+    if (menu == nullptr) return;
+    // Drawn only while the match-end menu is SeasonPass.
+    menu->Object().SetActive(false);
+    auto model = factory.CreateModel<Passes::SeasonPassMenuModel>();
+    model->SeasonPassUserData = SeasonPassRecord(STEP);
+    _seasonPassMenuController = factory.CreateController<Passes::SeasonPassMenuController>(model, menu);
 }
+
+GameEndController::GameEndController() = default;
+GameEndController::~GameEndController() = default;
 
 void GameEndController::OnDeInit() {
     if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->DeInit();
     if (_gameEndHudController) _gameEndHudController->DeInit();
+    if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
     _gameEndScreenNormalModeController.reset();
     _gameEndHudController.reset();
+    _seasonPassMenuController.reset();
 }
 
 void GameEndController::OnShow() {
@@ -177,6 +205,14 @@ void GameEndController::OnHide() {
 
 void GameEndController::OnAddEvents() {
     OnRemoveEvents();
+    if (auto* menu = _seasonPassMenuController.get()) {
+        _subscriptions.Add(
+            menu->OnBtnActivateClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnSeasonPassMenuBtnActivateClicked(); });
+        _subscriptions.Add(
+            menu->OnBtnHideClickedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnSeasonPassMenuBtnHideClicked(); });
+    }
     if (auto* result = _gameEndScreenNormalModeController.get()) {
         _subscriptions.Add(result->OnBoxAreaBtnOpenNowClickedEvent, this,
                            &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
@@ -228,11 +264,18 @@ void GameEndController::OnGameEndMenuStateChanged(
     Core::KEventSender, const Application::Managers::GameEndMenuChangedEventArgs& e) {
     GameEndView* view = View();
     if (view != nullptr) view->SetMenuBackgroundActive(false);
+    if (_seasonPassMenuController) _seasonPassMenuController->Hide();
     switch (e.Menu) {
         case GameEndMenu::SeasonPass:
-            // Without the menu the background would stay up over an empty screen: back to Main.
-            Core::Missing(OWNER, "OnGameEndMenuStateChanged", "SeasonPassMenuController");
-            GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
+            if (!_seasonPassMenuController) {
+                // Without the menu the background would stay up over an empty screen: back to Main.
+                GameEndHudLookups::ChangeGameEndMenu(OWNER, GameEndMenu::Main);
+                return;
+            }
+            if (view != nullptr) view->SetMenuBackgroundActive(true);
+            if (const auto& model = _seasonPassMenuController->Model())
+                model->SeasonPassUserData = SeasonPassRecord("OnGameEndMenuStateChanged");
+            _seasonPassMenuController->Show();
             return;
         case GameEndMenu::Store:
             Core::Missing(OWNER, "OnGameEndMenuStateChanged", "StoreController");
@@ -244,10 +287,7 @@ void GameEndController::OnGameEndMenuStateChanged(
 }
 
 void GameEndController::OnSeasonPassMenuBtnActivateClicked() {
-    if (!Platform::Device::IsInternetReachable()) {
-        Core::Missing(OWNER, "OnSeasonPassMenuBtnActivateClicked", "NoConnectionView");
-        return;
-    }
+    if (!App::NoConnectionView::CheckInternet(OWNER, "OnSeasonPassMenuBtnActivateClicked")) return;
     if (!App::ServiceContainer::IsStoreInitialized())
         return Platform::Log::Info(
             "GameEndController: OnSeasonPassMenuBtnActivateClicked: Return: Store is not Initialized!!");
@@ -324,7 +364,12 @@ void GameEndController::OnSeasonPassDataReset(Core::KEventSender, const Core::KE
         TakeSeasonPass(*_gameEndHudController->Model(), false);
         if (GameEndHudView* bars = _gameEndHudController->View()) bars->ResetSeasonPassBarUI();
     }
-    Core::Missing(OWNER, "OnSeasonPassDataReset", "SeasonPassMenuController");
+    if (!_seasonPassMenuController) return;
+    if (const auto& model = _seasonPassMenuController->Model())
+        model->SeasonPassUserData = SeasonPassRecord("OnSeasonPassDataReset");
+    const Passes::SeasonPassMenuView* menu = _seasonPassMenuController->View();
+    if (menu != nullptr && menu->Visible()) OnSeasonPassMenuBtnHideClicked();
+    _seasonPassMenuController->ResetSeasonPass();
 }
 
 void GameEndController::RefreshSeasonPassBarUI() {

@@ -23,6 +23,10 @@ struct SeasonPassTierRewardClaimSuccessEventArgs;
 struct SeasonPassTierSkipSuccessEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
+namespace Tessaly::Swishvale::Passes {
+class SeasonPassMenuController;
+}
+
 namespace Tessaly::Swishvale::Matchmaking {
 
 // The match-end screen: made with the match scene (so the bars can keep the season pass as it
@@ -31,13 +35,16 @@ namespace Tessaly::Swishvale::Matchmaking {
 // manager, and after a purchase brings back the box information or the last-chance offer.
 //
 // The result screens, the bars and the menus are made through one private function each;
-// the Blacktop result screen and the two menus are not built yet: each is one skip line and
+// the Blacktop result screen and the store menu are not built yet: each is one skip line and
 // the screen goes on without it.
 class GameEndController : public Tessaly::Mvc::KController<GameEndModel, GameEndView> {
 public:
     static constexpr const char* BOX_INFO_POPUP = "BoxInfoPopup";
     static constexpr const char* BOX_REWARD_POPUP = "BoxRewardPopup";
     static constexpr const char* PURCHASE_SUCCESS_POPUP = "PurchaseSuccessPopup";
+
+    GameEndController();
+    ~GameEndController() override;
 
     // The last-chance offer, when the Box tutorial is over, the player won and a box was dropped.
     void ShowLastChanceUI();
@@ -64,6 +71,9 @@ public:
         return _gameEndScreenNormalModeController.get();
     }
     GameEndHudController* HudController() const { return _gameEndHudController.get(); }
+    Passes::SeasonPassMenuController* SeasonPassMenuController() const {
+        return _seasonPassMenuController.get();
+    }
 
 protected:
     void OnInit() override;
@@ -100,6 +110,7 @@ private:
 
     std::unique_ptr<GameEndScreenNormalModeController> _gameEndScreenNormalModeController;
     std::unique_ptr<GameEndHudController> _gameEndHudController;
+    std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
 
     bool _didLastBoxInfoPopupOpenedFromDroppedBox = false;
     std::string _lastBoxInfoPopupBoxId;

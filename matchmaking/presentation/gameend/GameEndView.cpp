@@ -7,16 +7,17 @@
 #include "app/Config.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "characters/application/CharacterManager.h"
-#include "framework/core/KMissing.h"
 #include "common/CourtConfigData.h"
 #include "common/GameStatsData.h"
+#include "common/GameplayModeConfigData.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
-#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
@@ -34,7 +35,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/RectTransform.h"
-#include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 #include "ui/popups/PopupManager.h"
 
@@ -58,6 +58,7 @@ void GameEndView::SetSceneReferences(const SceneReferences& r) {
     _goMenuBackground = Platform::Weak<Platform::SceneObject>(r.MenuBackground);
     _resultSlot = Platform::Weak<Platform::SceneObject>(r.ResultSlot);
     _hudSlot = Platform::Weak<Platform::SceneObject>(r.HudSlot);
+    _menuSlot = Platform::Weak<Platform::SceneObject>(r.MenuSlot);
     _gameEndLastChanceUI = Platform::Weak<GameEndLastChanceUI>(r.LastChanceUI);
 }
 

@@ -73,6 +73,8 @@ public:
         // Where the result screen of the match type and the bars are placed.
         Platform::SceneObject* ResultSlot = nullptr;
         Platform::SceneObject* HudSlot = nullptr;
+        // Where the season pass menu is placed, over the bars.
+        Platform::SceneObject* MenuSlot = nullptr;
         // The last-chance offer, over the result screen and the bars.
         GameEndLastChanceUI* LastChanceUI = nullptr;
     };
@@ -83,6 +85,7 @@ public:
     Platform::SceneObject* MenuBackground() const { return _goMenuBackground.Get(); }
     Platform::SceneObject* ResultSlot() const { return _resultSlot.Get(); }
     Platform::SceneObject* HudSlot() const { return _hudSlot.Get(); }
+    Platform::SceneObject* MenuSlot() const { return _menuSlot.Get(); }
     // The inner screens placed in the two slots; null while not placed.
     GameEndScreenNormalModeView* NormalModeResultView() const;
     GameEndHudView* HudView() const;
@@ -162,6 +165,7 @@ private:
     Platform::Weak<Platform::SceneObject> _goMenuBackground;
     Platform::Weak<Platform::SceneObject> _resultSlot;
     Platform::Weak<Platform::SceneObject> _hudSlot;
+    Platform::Weak<Platform::SceneObject> _menuSlot;
     Platform::Weak<GameEndLastChanceUI> _gameEndLastChanceUI;
     Platform::Subscriptions _subscriptions;
     bool _isXpAnimationsStarted = false;

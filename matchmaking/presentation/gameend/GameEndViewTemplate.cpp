@@ -48,6 +48,7 @@ GameEndView::SceneReferences BuildGameEndViewLayout(SceneObject& root) {
     r.MenuBackground = &menuBackground->Object();
     // The bars lay themselves out over the whole screen, along its top edge.
     r.HudSlot = &Screen::Fill(root, "HudBars");
+    r.MenuSlot = &Screen::Fill(root, "MenuSlot");
     // The last-chance offer over the bars too, so nothing but the offer takes a tap.
     r.LastChanceUI = BuildGameEndLastChanceUI(root);
     Platform::Image* blocker = Screen::Cover(root, {.name = "ClickBlocker", .color = CLEAR});

@@ -108,7 +108,6 @@ TEST_F(LobbyRootTest, HomesSubScreensWithoutAViewLeaveHomeEmpty) {
     LoadLobby();
     const std::pair<HomeMenu, const char*> cases[] = {
         {HomeMenu::Leaderboard, "LeaderboardMenuController"},
-        {HomeMenu::SeasonPass, "SeasonPassMenuController"},
         {HomeMenu::Character, "CharacterMenuController"},
         {HomeMenu::Events, "EventsMenuController"},
     };
@@ -121,6 +120,20 @@ TEST_F(LobbyRootTest, HomesSubScreensWithoutAViewLeaveHomeEmpty) {
         EXPECT_EQ(Core::MissingLine::Count(log, "HomeMenuController", missing), 2)
             << missing << ": hidden with the others, then asked to show";
     }
+}
+
+// The season pass sub-menu shows the season pass menu alone; Main hides it again.
+TEST_F(LobbyRootTest, TheSeasonPassSubMenuShowsTheSeasonPassMenu) {
+    LoadLobby();
+    const char* menu = "LobbyView/HomeMenuView/SeasonPassMenuView";
+    EXPECT_FALSE(Shown(menu));
+    Lobby().ChangeHomeMenu(HomeMenu::SeasonPass);
+    EXPECT_TRUE(Shown(menu));
+    EXPECT_FALSE(MainShown());
+    EXPECT_EQ(Core::MissingLine::Count(log, "HomeMenuController", "SeasonPassMenuController"), 0);
+    Lobby().ChangeHomeMenu(HomeMenu::Main);
+    EXPECT_FALSE(Shown(menu));
+    EXPECT_TRUE(MainShown());
 }
 
 TEST_F(LobbyRootTest, TheStoreHidesTheMenuBarUntilItClosesOrATabIsChosen) {

@@ -370,11 +370,29 @@ TEST_F(GameEndSequenceTest, NoLevelUpWithoutExperienceAndALevelUpWithNothingToSh
     EXPECT_TRUE(steps.shown.empty()) << "no level-up, so no level-up popup and no rate popup";
 }
 
+TEST_F(GameEndSequenceTest, TheSeasonPassMenuShowsOverTheBackgroundUntilAnotherMenu) {
+    Make(1, 3);
+    controller->Show();
+    Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
+    Platform::SceneObject* slot = view->MenuSlot();
+    ASSERT_NE(slot, nullptr);
+    Platform::SceneObject* seasonPass = slot->FindChild("SeasonPassMenuView");
+    ASSERT_NE(seasonPass, nullptr);
+    EXPECT_FALSE(seasonPass->ActiveSelf());
+    menu->ChangeGameEndMenu(GameEndMenu::SeasonPass, false);
+    EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::SeasonPass);
+    EXPECT_TRUE(seasonPass->ActiveSelf());
+    EXPECT_TRUE(view->MenuBackground()->ActiveSelf());
+    menu->ChangeGameEndMenu(GameEndMenu::Main, false);
+    EXPECT_FALSE(seasonPass->ActiveSelf());
+    EXPECT_FALSE(view->MenuBackground()->ActiveSelf());
+}
+
 TEST_F(GameEndSequenceTest, AMenuThatIsNotThereFallsBackToMainWithoutLeavingTheBackgroundUp) {
     Make(1, 3);
     controller->Show();
     Application::Managers::GameEndMenuManager* menu = match->GameEndMenu();
-    for (GameEndMenu target : {GameEndMenu::Store, GameEndMenu::SeasonPass}) {
+    for (GameEndMenu target : {GameEndMenu::Store}) {
         view->SetMenuBackgroundActive(true);
         menu->ChangeGameEndMenu(target, true);
         EXPECT_EQ(menu->CurrentMenu(), GameEndMenu::Main);
