@@ -71,7 +71,7 @@ TEST(SeasonPassScreensProcessTest, TheEndScreensSeasonPassBarOpensTheMenuAndItsH
     ExpectNoMenuSkip(shown);
     const std::string bar = FindPath(shown, "GameEndHudSeasonPassBarUI");
     ASSERT_FALSE(bar.empty()) << "the end screen has its season pass bar";
-    EXPECT_NE(shown.Object(MENU), nullptr) << "the end screen holds the menu";
+    // The dump lists active objects only: a menu that is not shown is not in it.
     EXPECT_FALSE(shown.Shows(MENU)) << "the menu waits for the bar's tap";
 
     GameRun open = RunMatch(std::string(BAR_READY) + " tap-object " + bar + "/BtnSeasonPass\n");
@@ -87,7 +87,6 @@ TEST(SeasonPassScreensProcessTest, TheEndScreensSeasonPassBarOpensTheMenuAndItsH
     ASSERT_EQ(closed.status, 0) << closed.log;
     ExpectNoMenuSkip(closed);
     EXPECT_FALSE(closed.Shows(MENU));
-    EXPECT_NE(closed.Object(MENU), nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct NoAdsRewardEndClaimedEventArgs;
 namespace Tessaly::Swishvale::Passes {
 class HomeMenuSeasonPassButtonController;
 class SeasonPassMenuController;
-}
+}  // namespace Tessaly::Swishvale::Passes
 
 namespace Tessaly::Swishvale::Lobby {
 

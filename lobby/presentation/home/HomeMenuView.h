@@ -14,7 +14,7 @@ class SceneObject;
 namespace Tessaly::Swishvale::Passes {
 class HomeMenuSeasonPassButtonView;
 class SeasonPassMenuView;
-}
+}  // namespace Tessaly::Swishvale::Passes
 
 namespace Tessaly::Swishvale::Lobby {
 
