@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -94,6 +95,37 @@ TEST(SeasonPassButtonProcessTest, TheReminderAndTheHomeButtonOpenTheSeasonPassSc
     for (const nlohmann::json& event : game.Analytics("Menu_Button_Click"))
         sent = sent || AnalyticsParameter(event, "Menu_Button_Name") == "Season_Pass";
     EXPECT_TRUE(sent);
+
+    // Once more the reminder leads to the menu, where tier 1's coins and tier 2's cards are
+    // claimed, the cards through the card reward popup (a tap anywhere shows the next card);
+    // the list opens at tier 3, so a drag brings the first tiers back.
+    const std::string tiers = std::string(SEASON_PASS_MENU) + "/SeasonPassTierView/TierEntityContainer/";
+    auto freeClaim = [&tiers](int tier) {
+        return tiers + "SeasonPassTierEntityView_" + std::to_string(tier) +
+               "/FreePassContainer/SeasonPass_Free_SingleRewardContainer/GoStateAvailable/BtnClaim";
+    };
+    const std::string cards = std::string(POPUPS) + "SeasonPassCardRewardPopup";
+    const std::string claims = "11.0 tap-object " + REMINDER +
+                               "/Panel/BtnClaim\n12.5 drag 300 540 1700 540 0.4\n13.5 tap-object " +
+                               freeClaim(1) + "\n16.0 tap-object " + freeClaim(2) +
+                               "\n19.0 tap 960 900\n19.5 tap 960 900\n20.0 tap 960 900\n21.0 tap-object " +
+                               cards + "/Panel/BtnClaim\n";
+    GameRun claimed = game.RunHeadless(claims, {"--seconds", "24", "--clock", CLOCK});
+    ExpectCleanRun(claimed);
+    ExpectTheButtonBuilt(claimed);
+    EXPECT_TRUE(claimed.Logged("tap-object " + cards + "/Panel/BtnClaim")) << claimed.log;
+    EXPECT_FALSE(claimed.Shows(cards));
+    const nlohmann::json pass = game.Saved("Data/Common/SeasonPass");
+    int claimedTiers = 0;
+    for (const auto& tier : pass["SeasonPassUserData"].value("TierUserDataList", nlohmann::json::array())) {
+        const nlohmann::json state = tier["FreeRewardUserData"]["State"];
+        if (tier.value("Id", 0) <= 2) claimedTiers += (state == 1 || state == "Claimed") ? 1 : 0;
+    }
+    EXPECT_EQ(claimedTiers, 2) << pass.dump();
+    const nlohmann::json currency = game.Saved("Data/Common/Currency");
+    const std::map<std::string, int> server = game.ServerBalances();
+    ASSERT_TRUE(server.contains("GO"));
+    EXPECT_EQ(currency["CoinData"].value("Value", -1), server.at("GO")) << "the coins are the server's";
 }
 
 }  // namespace
