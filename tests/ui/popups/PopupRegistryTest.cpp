@@ -152,15 +152,48 @@ TEST_F(PopupRegistryTest, TwoPopupsUnderOneNameInAScenePlaceNothing) {
 TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
     using Swishvale::Game::GameView;
     using Swishvale::Lobby::LobbyView;
-    const std::vector<std::string> lobby{"BoxInfoPopup",     "BoxPurchaseInfoPopup",    "BoxRewardPopup",
-                                         "ErrorPopup",       "FreeBoxOpenOneMorePopup", "NoAdsRewardEndPopup",
-                                         "NoAdsRewardPopup", "NotEnoughCoinPopup",      "NotEnoughGemPopup",
-                                         "PurchaseFailPopup", "PurchaseProcessingPopup", "PurchaseSuccessPopup",
-                                         "RatePopup",        "TutorialRewardPopup"};
-    const std::vector<std::string> game{
-        "BoxInfoPopup",     "BoxRewardPopup",     "ErrorPopup",        "LevelUpPopup",  "NoAdsRewardEndPopup",
-        "NoAdsRewardPopup", "NotEnoughCoinPopup", "NotEnoughGemPopup", "PurchaseFailPopup",
-        "PurchaseProcessingPopup", "PurchaseSuccessPopup", "QuitGamePopup", "RatePopup"};
+    const std::vector<std::string> lobby{"BoxInfoPopup",
+                                         "BoxPurchaseInfoPopup",
+                                         "BoxRewardPopup",
+                                         "ChestDealOfferPopup",
+                                         "DailyOfferPopup",
+                                         "ErrorPopup",
+                                         "FreeBoxOpenOneMorePopup",
+                                         "MegaDealOfferPopup",
+                                         "NoAdsRewardEndPopup",
+                                         "NoAdsRewardPopup",
+                                         "NotEnoughCoinPopup",
+                                         "NotEnoughGemPopup",
+                                         "PurchaseFailPopup",
+                                         "PurchaseProcessingPopup",
+                                         "PurchaseSuccessPopup",
+                                         "RatePopup",
+                                         "SeasonPassCardRewardPopup",
+                                         "SeasonPassPopup",
+                                         "SeasonPassReminderPopup",
+                                         "StarterOfferPopup",
+                                         "SuperDealOfferPopup",
+                                         "TutorialRewardPopup"};
+    const std::vector<std::string> game{"BoxInfoPopup",
+                                        "BoxRewardPopup",
+                                        "ChestDealOfferPopup",
+                                        "DailyOfferPopup",
+                                        "ErrorPopup",
+                                        "LevelUpPopup",
+                                        "MegaDealOfferPopup",
+                                        "NoAdsRewardEndPopup",
+                                        "NoAdsRewardPopup",
+                                        "NotEnoughCoinPopup",
+                                        "NotEnoughGemPopup",
+                                        "PurchaseFailPopup",
+                                        "PurchaseProcessingPopup",
+                                        "PurchaseSuccessPopup",
+                                        "QuitGamePopup",
+                                        "RatePopup",
+                                        "SeasonPassCardRewardPopup",
+                                        "SeasonPassPopup",
+                                        "StarterOfferPopup",
+                                        "SuperDealOfferPopup"};
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Lobby)), lobby);
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Game)), game);
 
