@@ -409,6 +409,22 @@ void Renderer::DrawText(const DrawCommand& c, const std::string& text, float fon
     float boxW = std::abs(c.size.x) * scale.x;
     float left = centre.x - boxW * 0.5f;
     float top = centre.y - blockHeight * 0.5f;
+    const float blockTop = top;
+    // A text command with two point colours (a text's gradient, see TextGradient) is shaded
+    // from the first (top) to the second (foot of the block): each run is drawn in horizontal
+    // bands, each tinted at its middle's height.
+    const bool gradient = c.kind == DrawCommand::Kind::Text && c.pointColors.size() == 2;
+    auto blit = [&](SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color colour) {
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        if (c.rotation != 0.0f) {
+            // SDL turns clockwise on a y-down target; our angles turn counter-clockwise.
+            SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+            SDL_RenderCopyExF(_target, texture, src, &dst, -c.rotation, &pivot, SDL_FLIP_NONE);
+        } else if (dst.x < view.outW && dst.x + dst.w > 0 && dst.y < view.outH && dst.y + dst.h > 0) {
+            SDL_RenderCopyF(_target, texture, src, &dst);
+        }
+    };
     for (const Line& line : lines) {
         float x = left;
         if (c.align == TextAlign::Center) x = centre.x - line.width * 0.5f;
@@ -416,18 +432,33 @@ void Renderer::DrawText(const DrawCommand& c, const std::string& text, float fon
         float baseline = top + line.ascent;
         for (const Placed& run : line.runs) {
             if (run.picture->texture && run.color.a > 0) {
-                SDL_SetTextureColorMod(run.picture->texture, run.color.r, run.color.g, run.color.b);
-                SDL_SetTextureAlphaMod(run.picture->texture, run.color.a);
                 SDL_FRect dst{x, baseline - static_cast<float>(run.ascent),
                               static_cast<float>(run.picture->width),
                               static_cast<float>(run.picture->height)};
-                if (c.rotation != 0.0f) {
-                    // SDL turns clockwise on a y-down target; our angles turn counter-clockwise.
-                    SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
-                    SDL_RenderCopyExF(_target, run.picture->texture, nullptr, &dst, -c.rotation, &pivot,
-                                      SDL_FLIP_NONE);
-                } else if (dst.x < view.outW && dst.x + dst.w > 0 && dst.y < view.outH && dst.y + dst.h > 0) {
-                    SDL_RenderCopyF(_target, run.picture->texture, nullptr, &dst);
+                if (!gradient) {
+                    blit(run.picture->texture, nullptr, dst, run.color);
+                } else {
+                    const int height = run.picture->height;
+                    const int bands = std::clamp(height, 1, GRADIENT_BANDS);
+                    for (int band = 0; band < bands; ++band) {
+                        const int from = height * band / bands;
+                        const int to = height * (band + 1) / bands;
+                        if (to <= from) continue;
+                        const SDL_Rect src{0, from, run.picture->width, to - from};
+                        const SDL_FRect part{dst.x, dst.y + static_cast<float>(from), dst.w,
+                                             static_cast<float>(to - from)};
+                        const float middle = part.y + part.h * 0.5f - blockTop;
+                        const float t =
+                            blockHeight > 0.0f ? std::clamp(middle / blockHeight, 0.0f, 1.0f) : 0.0f;
+                        const Color shade = Color::Lerp(c.pointColors[0], c.pointColors[1], t);
+                        auto tint = [](std::uint8_t channel, float factor) {
+                            return static_cast<std::uint8_t>(
+                                std::lround(channel * std::clamp(factor, 0.0f, 1.0f)));
+                        };
+                        const SDL_Color colour{tint(run.color.r, shade.r), tint(run.color.g, shade.g),
+                                               tint(run.color.b, shade.b), tint(run.color.a, shade.a)};
+                        blit(run.picture->texture, &src, part, colour);
+                    }
                 }
             }
             x += static_cast<float>(run.picture->width);

@@ -44,6 +44,8 @@ public:
 
     // Text pictures are kept between frames and dropped when unused for this many frames.
     static constexpr std::uint64_t TEXT_CACHE_FRAMES = 120;
+    // Bands a run of a gradient text is drawn in (fewer for a shorter run).
+    static constexpr int GRADIENT_BANDS = 16;
     std::size_t CachedTextCount() const { return _texts.size(); }
     void ClearTextCache();
 

@@ -6,6 +6,8 @@
 
 #include "platform/render/RichText.h"
 #include "platform/render/TextMetrics.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/TextGradient.h"
 
 namespace Tessaly::Platform {
 namespace {
@@ -290,6 +292,9 @@ void Text::Record(DrawList& list, const RectScreenMap& map) {
                                {r.w * map.ScaleX(), block * map.ScaleY()}, std::move(shown),
                                laid.fontSize * map.ScaleY(), DrawnColor(), _align);
     c.rotation = map.Rotation();
+    if (const TextGradient* gradient = Object().Get<TextGradient>();
+        gradient != nullptr && gradient->GradientOn())
+        c.pointColors = {gradient->Top(), gradient->Bottom()};
     Stamp(c);
 }
 

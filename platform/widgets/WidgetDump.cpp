@@ -10,14 +10,17 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Selectable.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/TextGradient.h"
 #include "platform/widgets/WorldText.h"
 
 namespace Tessaly::Platform {
 
 void WidgetDump::Install() {
     SceneDump::AddDescriber([](const SceneObject& object, nlohmann::json& entry) {
-        if (auto* text = object.Get<Text>())
-            entry["text"] = text->PlainText();
+        if (auto* text = object.Get<Text>()) entry["text"] = text->PlainText();
+        // A text drawn with its vertex gradient says so; without one or with it off, nothing.
+        if (auto* gradient = object.Get<TextGradient>(); gradient != nullptr && gradient->GradientOn())
+            entry["gradient"] = true;
         else if (auto* worldText = object.Get<WorldText>())
             entry["text"] = worldText->PlainText();
         // The placeholder a picture stands for (the screen shows its form, never its name).

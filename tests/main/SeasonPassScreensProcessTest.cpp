@@ -71,6 +71,7 @@ TEST(SeasonPassScreensProcessTest, TheEndScreensSeasonPassBarOpensTheMenuAndItsH
     ExpectNoMenuSkip(shown);
     const std::string bar = FindPath(shown, "GameEndHudSeasonPassBarUI");
     ASSERT_FALSE(bar.empty()) << "the end screen has its season pass bar";
+    // The dump lists active objects only: a menu that is not shown is not in it.
     EXPECT_FALSE(shown.Shows(MENU)) << "the menu waits for the bar's tap";
 
     GameRun open = RunMatch(std::string(BAR_READY) + " tap-object " + bar + "/BtnSeasonPass\n");

@@ -20,6 +20,7 @@
 #include "passes/presentation/DailyPassMenuController.h"
 #include "passes/presentation/DailyPassMenuModels.h"
 #include "passes/presentation/DailyPassMenuView.h"
+#include "passes/presentation/HomeMenuSeasonPassButtonController.h"
 #include "passes/presentation/SeasonPassMenuController.h"
 #include "passes/presentation/SeasonPassMenuModel.h"
 #include "passes/presentation/SeasonPassMenuView.h"
@@ -34,10 +35,9 @@ namespace {
 
 constexpr const char* OWNER = "HomeMenuController";
 
-// The inner triplets that are not built, in creation order, without the box area, the offer
-// button, the play area and the season-pass menu.
+// The inner triplets that are not built, in creation order, without the box area, the
+// season-pass and offer buttons, the play area and the season-pass menu.
 constexpr const char* UNBUILT_TRIPLETS =
-    "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
     "HomeMenuEventsButtonController, "
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
@@ -46,7 +46,6 @@ constexpr const char* UNBUILT_TRIPLETS =
 // data, the equipped character and whether the daily-rewards button may show (it stays
 // hidden without its manager).
 constexpr const char* MAIN_SCREEN_PARTS =
-    "HomeMenuSeasonPassButtonController, "
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
     "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, DailyRewardsManager";
 constexpr const char* STORE_NOT_INITIALIZED =
@@ -75,7 +74,8 @@ void HomeMenuController::OnInit() {
 }
 
 void HomeMenuController::InitializeInnerMVCs() {
-    // The box area comes first, the offer button third, the play area tenth; only these are made.
+    // The box area comes first, the season-pass button second, the offer button third, the play
+    // area tenth; only these are made.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
@@ -84,6 +84,11 @@ void HomeMenuController::InitializeInnerMVCs() {
     }
     _boxAreaController = factory.CreateController<Lobby::BoxAreaController>(
         boxArea, view != nullptr ? view->BoxAreaView() : nullptr);
+    // The button shows the season pass manager's record; none while the manager has none.
+    auto seasonPassButton = factory.CreateModel<Passes::HomeMenuSeasonPassButtonModel>();
+    seasonPassButton->SeasonPassUserData = SeasonPassRecord("InitializeInnerMVCs");
+    _seasonPassButtonController = factory.CreateController<Passes::HomeMenuSeasonPassButtonController>(
+        seasonPassButton, view != nullptr ? view->SeasonPassButtonView() : nullptr);
     _offerButtonController = factory.CreateController<Lobby::HomeMenuOfferButtonController>(
         factory.CreateModel<HomeMenuOfferButtonModel>(), view != nullptr ? view->OfferButtonView() : nullptr);
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
@@ -111,6 +116,7 @@ void HomeMenuController::OnDeInit() {
 
 void HomeMenuController::DeInitializeInnerMVCs() {
     if (_boxAreaController) _boxAreaController->DeInit();
+    if (_seasonPassButtonController) _seasonPassButtonController->DeInit();
     if (_offerButtonController) _offerButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
@@ -168,6 +174,7 @@ void HomeMenuController::OnEventsMenuChanged() {
 
 void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_boxAreaController) _boxAreaController->Hide();
+    if (_seasonPassButtonController) _seasonPassButtonController->Hide();
     if (_offerButtonController) _offerButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (mainContainer) {
@@ -235,6 +242,7 @@ void HomeMenuController::ShowMainScreen() {
     if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
         main->SetActive(true);
     if (_boxAreaController) _boxAreaController->Show();
+    if (_seasonPassButtonController) _seasonPassButtonController->Show();
     if (_offerButtonController) _offerButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
 }
@@ -260,9 +268,10 @@ void HomeMenuController::OnSeasonPassBtnHideClicked() {
 }
 
 void HomeMenuController::OnSeasonPassDataReset() {
-    // The button and the menu take the new season's data; an open menu goes back to Main
-    // first, so no row of the old season stays on screen, then the menu is rebuilt.
-    Core::Missing(OWNER, "OnSeasonPassDataReset", "HomeMenuSeasonPassButtonController");
+    // The button takes the new season's record, the menu the new season's data; an open menu
+    // goes back to Main first, so no row of the old season stays on screen, then the menu is
+    // rebuilt.
+    if (_seasonPassButtonController) _seasonPassButtonController->Refresh();
     if (!_seasonPassMenuController) return;
     if (const auto& model = _seasonPassMenuController->Model())
         model->SeasonPassUserData = SeasonPassRecord("OnSeasonPassDataReset");

@@ -16,6 +16,7 @@ struct NoAdsRewardEndClaimedEventArgs;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::Passes {
+class HomeMenuSeasonPassButtonController;
 class SeasonPassMenuController;
 class CasinoRoyaleMenuController;
 class WorldTourMenuController;
@@ -36,8 +37,8 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the offer button, the play area and the season-pass
-// menu are built: each step that would
+// character and events menus) the box area, the season-pass and offer buttons, the play area
+// and the season-pass menu are built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
@@ -48,6 +49,9 @@ public:
     Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
     Lobby::HomeMenuOfferButtonController* OfferButtonController() const {
         return _offerButtonController.get();
+    }
+    Passes::HomeMenuSeasonPassButtonController* SeasonPassButtonController() const {
+        return _seasonPassButtonController.get();
     }
     Passes::SeasonPassMenuController* SeasonPassMenuController() const {
         return _seasonPassMenuController.get();
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
     std::unique_ptr<Passes::WorldTourMenuController> _worldTourMenuController;
     std::unique_ptr<Passes::CasinoRoyaleMenuController> _casinoRoyaleMenuController;
+    std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     Platform::Subscriptions _subscriptions;
 };

@@ -4,6 +4,7 @@
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/presentation/DailyPassMenuView.h"
+#include "passes/presentation/HomeMenuSeasonPassButtonView.h"
 #include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
@@ -19,6 +20,7 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _mainContainer = r.MainContainer;
     _boxAreaView = r.BoxAreaView;
     _offerButtonView = r.OfferButtonView;
+    _seasonPassButtonView = r.SeasonPassButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
     _worldTourMenuView = r.WorldTourMenuView;
     _casinoRoyaleMenuView = r.CasinoRoyaleMenuView;

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace Tessaly::Swishvale::Passes {
 class CasinoRoyaleMenuView;
+class HomeMenuSeasonPassButtonView;
 class SeasonPassMenuView;
 class WorldTourMenuView;
 }  // namespace Tessaly::Swishvale::Passes
@@ -25,7 +26,8 @@ class PlayAreaMenuView;
 
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
-// ("HomeMenuOfferButtonView") at its lower right) and the sub-screens its
+// ("HomeMenuOfferButtonView") at its lower right, the season pass button
+// ("HomeMenuSeasonPassButtonView") at its lower left) and the sub-screens its
 // controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
 // the World Tour and Casino Royale menus ("WorldTourMenuView", "CasinoRoyaleMenuView", which
 // the events screen will hold once it exists) and the season pass menu ("SeasonPassMenuView")
@@ -41,6 +43,7 @@ public:
         Platform::SceneObject* MainContainer = nullptr;
         Lobby::BoxAreaView* BoxAreaView = nullptr;
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
+        Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
         Passes::WorldTourMenuView* WorldTourMenuView = nullptr;
         Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView = nullptr;
@@ -52,6 +55,7 @@ public:
     Platform::SceneObject* MainContainer() const { return _mainContainer.Get(); }
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
+    Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView() const { return _seasonPassButtonView.Get(); }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
     Passes::WorldTourMenuView* WorldTourMenuView() const { return _worldTourMenuView.Get(); }
     Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView() const { return _casinoRoyaleMenuView.Get(); }
@@ -71,6 +75,7 @@ private:
     Platform::Weak<Platform::SceneObject> _mainContainer;
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
+    Platform::Weak<Passes::HomeMenuSeasonPassButtonView> _seasonPassButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
     Platform::Weak<Passes::WorldTourMenuView> _worldTourMenuView;
     Platform::Weak<Passes::CasinoRoyaleMenuView> _casinoRoyaleMenuView;

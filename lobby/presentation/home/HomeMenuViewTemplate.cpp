@@ -5,6 +5,7 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/presentation/DailyPassMenuView.h"
+#include "passes/presentation/HomeMenuSeasonPassButtonView.h"
 #include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/RectTransform.h"
@@ -69,6 +70,9 @@ void BuildHomeMenuView(SceneObject& root) {
     r.BoxAreaView = Mvc::MvcFactory::Instance().PlaceView<BoxAreaView>(main);
     if (r.BoxAreaView) r.BoxAreaView->Object().SetActive(false);
     r.OfferButtonView = Mvc::MvcFactory::Instance().PlaceView<HomeMenuOfferButtonView>(main);
+    r.SeasonPassButtonView =
+        Mvc::MvcFactory::Instance().PlaceView<Passes::HomeMenuSeasonPassButtonView>(main);
+    if (r.SeasonPassButtonView) r.SeasonPassButtonView->Object().SetActive(false);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);

@@ -17,14 +17,15 @@
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/presentation/levelup/LevelUpPopupCardItem.h"
+#include "passes/application/SeasonPassManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "passes/application/SeasonPassManager.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/TextGradient.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
@@ -320,9 +321,10 @@ void LevelUpPopup::OnSeasonPassUnlockAnimationFinished(Core::KEventSender, const
     SetActive(_goSeasonPassInfoContainer, initialized);
     SetActive(_goSeasonPassWaitingResponse, !initialized);
     if (Platform::SceneObject* locked = _lockedStateManipulationContainer.Get()) {
-        // The texts have no vertex gradient to switch off: only the images carry the grey look.
         for (Platform::Image* image : locked->GetAllInChildren<Platform::Image>(true))
             Tessaly::Extensions::KExtensions::SetColor(*image, UNLOCKED_COLOR);
+        for (Platform::TextGradient* gradient : locked->GetAllInChildren<Platform::TextGradient>(true))
+            gradient->SetGradientOn(false);
     }
     if (initialized) InitSeasonPass();
 }

@@ -15,6 +15,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TextGradient.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
@@ -51,6 +53,7 @@ constexpr Color COURT = Color::FromBytes(196, 112, 48);
 constexpr Color GEM = Color::FromBytes(64, 214, 255);
 constexpr Color PACK = Color::FromBytes(120, 86, 220);
 constexpr Color LOCKED_GREY = Color::FromBytes(128, 128, 136);
+constexpr Color LOCKED_CAPTION_FOOT = Color::FromBytes(70, 70, 80);
 constexpr Color SEASON_BANNER = Color::FromBytes(255, 201, 40);
 constexpr Color SLOT_OPEN = Color::FromBytes(255, 170, 60);
 
@@ -121,7 +124,8 @@ void BuildCourtPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
 void BuildSeasonPassPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     SceneObject& page = Page(panel, "SeasonPassContainer", "SEASON PASS");
 
-    // Grey while locked; the unlock paints every image here white (the banner's art is white).
+    // Grey while locked, its caption shaded; the unlock paints every image here white (the
+    // banner's art is white) and draws the caption plain.
     SceneObject& locked = Screen::Rect(page, {.name = "LockedStateManipulationContainer",
                                               .position = {0.0f, -20.0f},
                                               .size = {760.0f, 330.0f}})
@@ -131,6 +135,14 @@ void BuildSeasonPassPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
                          .position = {0.0f, 120.0f},
                          .size = {760.0f, 90.0f},
                          .color = LOCKED_GREY});
+    Platform::Text* caption = Screen::TextIn(locked, {.name = "TxtLockedCaption",
+                                                      .position = {-270.0f, 120.0f},
+                                                      .size = {200.0f, 50.0f},
+                                                      .text = "PREMIUM",
+                                                      .fontSize = 30.0f});
+    auto* shade = caption->Object().AddBehaviour<Platform::TextGradient>();
+    shade->SetColors(Color::FromBytes(220, 220, 226), LOCKED_CAPTION_FOOT);
+    shade->SetGradientOn(true);
 
     SceneObject& info =
         Screen::Rect(

@@ -455,6 +455,35 @@ TEST_F(RendererTextTest, ColourTagColoursOnlyTheTaggedWord) {
     EXPECT_EQ(Count(image, 0, 80, W, H, [](Rgba p) { return p != BLACK; }), 0);
 }
 
+TEST_F(RendererTextTest, TwoColoursShadeTheTextFromTopToFoot) {
+    // The brightest red of the glyph rows: white letters shaded white at the top, blue at the
+    // foot, keep their red only near the top.
+    auto reds = [&](bool gradient) {
+        DrawList list;
+        DrawCommand& c = list.Text(DrawSpace::Screen, {100, 60}, {200, 60}, "HHH", 40, Color::White());
+        if (gradient) c.pointColors = {Color::White(), Color(0, 0, 1)};
+        PixelImage image = Draw(list);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < H; ++y)
+            if (Count(image, 0, y, W, y + 1, [](Rgba p) { return p.b > 128; }) > 0) {
+                if (bottom < 0) bottom = y;
+                top = y;
+            }
+        auto reddest = [&](int y) {
+            int most = 0;
+            for (int x = 0; x < W; ++x) most = std::max<int>(most, image.Pixel(x, y).r);
+            return most;
+        };
+        return std::pair<int, int>{reddest(top), reddest(bottom)};
+    };
+    const auto [plainTop, plainFoot] = reds(false);
+    EXPECT_GT(plainTop, 200);
+    EXPECT_GT(plainFoot, 200) << "without the gradient the text is white throughout";
+    const auto [shadedTop, shadedFoot] = reds(true);
+    EXPECT_GT(shadedTop, 180) << "the top keeps the first colour";
+    EXPECT_LT(shadedFoot, 60) << "the foot takes the second";
+}
+
 TEST_F(RendererTextTest, SizeTagChangesTheDrawnSize) {
     auto heightOf = [&](const std::string& text) {
         DrawList list;

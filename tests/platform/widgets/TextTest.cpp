@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "WidgetTestSupport.h"
+#include "platform/headless/SceneDump.h"
 #include "platform/render/RichText.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/TextGradient.h"
+#include "platform/widgets/WidgetDump.h"
 #include "platform/widgets/WorldText.h"
 
 using namespace Tessaly::Platform;
@@ -157,6 +160,32 @@ TEST_F(TextTest, RecordsScaledTextWithTags) {
     Vec2 top = rect->LocalToScreen({0, 50 - 12});
     ExpectNear(drawn->center, top, 0.01f);
     ExpectNear(drawn->size, {110 * 1.25f, 24 * 1.25f});
+}
+
+TEST_F(TextTest, AGradientSwitchedOnShadesTheDrawnTextAndTheDumpSaysSo) {
+    text->SetText("LOCKED");
+    auto* gradient = rect->Object().AddBehaviour<TextGradient>();
+    gradient->SetColors(Color(1, 1, 1), Color(0.2f, 0.1f, 0.5f));
+    auto dumped = [] {
+        WidgetDump::Install();
+        const std::string dump = SceneDump::Capture().dump();
+        SceneDump::ClearDescribers();
+        return dump;
+    };
+    for (bool on : {false, true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        gradient->SetGradientOn(on);
+        auto drawn = Find(Record(), "Canvas/Label");
+        ASSERT_TRUE(drawn);
+        if (on) {
+            ASSERT_EQ(drawn->pointColors.size(), 2u);
+            EXPECT_FLOAT_EQ(drawn->pointColors[0].g, 1.0f);
+            EXPECT_FLOAT_EQ(drawn->pointColors[1].b, 0.5f);
+        } else {
+            EXPECT_TRUE(drawn->pointColors.empty()) << "off, the text draws in its colour alone";
+        }
+        EXPECT_EQ(dumped().find(R"("gradient":true)") != std::string::npos, on);
+    }
 }
 
 TEST_F(TextTest, WorldTextDrawsInWorldUnits) {

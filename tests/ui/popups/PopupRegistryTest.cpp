@@ -168,6 +168,9 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                          "PurchaseProcessingPopup",
                                          "PurchaseSuccessPopup",
                                          "RatePopup",
+                                         "SeasonPassCardRewardPopup",
+                                         "SeasonPassPopup",
+                                         "SeasonPassReminderPopup",
                                          "StarterOfferPopup",
                                          "SuperDealOfferPopup",
                                          "TasksPopup",
@@ -189,6 +192,8 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                         "PurchaseSuccessPopup",
                                         "QuitGamePopup",
                                         "RatePopup",
+                                        "SeasonPassCardRewardPopup",
+                                        "SeasonPassPopup",
                                         "StarterOfferPopup",
                                         "SuperDealOfferPopup"};
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Lobby)), lobby);
