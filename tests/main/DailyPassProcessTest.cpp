@@ -30,7 +30,8 @@ constexpr const char* ITEM =
     "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/ItemContainer/"
     "WorldTourDailyPassPopupItem(Clone)/";
 constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/GoClaim/BtnClaim";
-constexpr const char* CONTINUE = "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/GoTapToContinue/BtnTapToContinue";
+constexpr const char* CONTINUE =
+    "GameView/PopupCanvas/PopupContainer/DailyPassPopup/Panel/GoTapToContinue/BtnTapToContinue";
 constexpr const char* CLOCK = "2026-01-01T12:00:00Z";
 // The shots of the lobby's route end before the end screen; its popups start by 83 s.
 constexpr double SHOTS_FROM = 30.5;
@@ -63,9 +64,11 @@ std::string MatchRoute() {
 // No skip line names the daily pass manager, its slot or its repositories.
 void ExpectNoDailyPassSkip(const GameRun& run) {
     std::istringstream lines(run.log);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(" is missing, skipped") != std::string::npos)
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" is missing, skipped") != std::string::npos) {
             EXPECT_EQ(line.find("DailyPass"), std::string::npos) << line;
+        }
+    }
     EXPECT_FALSE(run.Logged("GetPopup: DailyPassPopup Popup is null"));
 }
 

@@ -130,7 +130,10 @@ void ExpectNoPassSkip(const GameRun& run) {
 // The first object of the dumped tree named `name` under `object`, or null.
 const nlohmann::json* Named(const nlohmann::json& object, const std::string& name) {
     if (object.value("name", std::string()) == name) return &object;
-    for (const auto& child : object.value("children", nlohmann::json::array()))
+    // The children in place: value() would copy them, and the pointer found would dangle.
+    const auto children = object.find("children");
+    if (children == object.end() || !children->is_array()) return nullptr;
+    for (const auto& child : *children)
         if (const nlohmann::json* found = Named(child, name)) return found;
     return nullptr;
 }
