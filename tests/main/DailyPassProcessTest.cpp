@@ -124,7 +124,7 @@ TEST(DailyPassProcessTest, AWonMatchShowsThePopupAfterTheEndScreenAndItsClaimPay
     shown.SaveTutorialComplete();
     shown.SavePlayerLevel(3);
     SaveWorldTourAt(shown, 4);
-    GameRun up = shown.RunHeadless(MatchRoute(), {"--seconds", "86", "--seed", "3", "--clock", CLOCK});
+    GameRun up = shown.RunHeadless(MatchRoute(), {"--seconds", "92", "--seed", "3", "--clock", CLOCK});
     ExpectCleanRun(up);
     ASSERT_TRUE(up.Logged("winner Player")) << up.log;
     ExpectNoDailyPassSkip(up);
@@ -144,8 +144,8 @@ TEST(DailyPassProcessTest, AWonMatchShowsThePopupAfterTheEndScreenAndItsClaimPay
     game.SavePlayerLevel(3);
     SaveWorldTourAt(game, 4);
     const std::string script =
-        MatchRoute() + "88.0 tap-object " + CLAIM + "\n92.0 tap-object " + CONTINUE + "\n";
-    GameRun run = game.RunHeadless(script, {"--seconds", "96", "--seed", "3", "--clock", CLOCK});
+        MatchRoute() + "94.0 tap-object " + CLAIM + "\n98.0 tap-object " + CONTINUE + "\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "102", "--seed", "3", "--clock", CLOCK});
     ExpectCleanRun(run);
     ExpectNoDailyPassSkip(run);
     EXPECT_TRUE(run.Logged("PopupName: DailyPassPopup")) << run.log;
