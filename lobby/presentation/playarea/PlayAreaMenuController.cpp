@@ -131,8 +131,8 @@ void PlayAreaMenuController::InitPlayAreaMenuState() {
 }
 
 void PlayAreaMenuController::RefreshEventsButtonMvcs() {
-    // The daily passes' and the running events' buttons stay hidden.
-    Core::Missing(OWNER, "RefreshEventsButtonMvcs", "DailyPassManager and EventsManager");
+    // The daily passes' and the running events' buttons stay hidden: their views are not made.
+    Core::Missing(OWNER, "RefreshEventsButtonMvcs", "PlayAreaEventsButtonController, EventsManager");
 }
 
 void PlayAreaMenuController::OnBtnNormalModeClicked(Core::KEventSender, const Core::KEventArgs&) {
