@@ -31,6 +31,8 @@ public:
     void Listen(Platform::Subscriptions& subscriptions, const Platform::Trackable* owner,
                 RewardManager& reward);
     void Send(Lines lines);
+    // True from the send until its outcome ends the claim.
+    bool Pending() const { return _requesting || _ticket.has_value(); }
 
 private:
     void Hear(int ticket, bool succeeded);

@@ -429,12 +429,15 @@ bool SeasonPassManager::CheckProcessPurchaseState() const {
     return purchase == nullptr || !purchase->ProcessingPurchase();
 }
 
+// While the grant is out the rewards wait for its outcome: a refusal's error popup hides every
+// popup first, and the claim it fails must not be reported as succeeded.
 void SeasonPassManager::OnPopupHidden(Core::KEventSender, const OnPopupHideEventArgs& e) {
-    if (e.PopupName == SEASON_PASS_POPUP && CheckProcessPurchaseState()) GiveCachedRewards();
+    if (e.PopupName == SEASON_PASS_POPUP && !_grant.Pending() && CheckProcessPurchaseState())
+        GiveCachedRewards();
 }
 
 void SeasonPassManager::OnAllPopupsHidden(Core::KEventSender, const OnHideAllPopupEventArgs&) {
-    if (HasCardOrBoxReward()) GiveCachedRewards();
+    if (HasCardOrBoxReward() && !_grant.Pending()) GiveCachedRewards();
 }
 
 // --- queries ---

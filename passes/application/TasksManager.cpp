@@ -179,7 +179,9 @@ void TasksManager::ClaimTaskRewards(const Data::TaskClaimRewardData& claim) {
 void TasksManager::ClaimBigReward(TaskType taskType) {
     Log::Info("{0}.ClaimBigReward: TaskType: {1}", OWNER, EnumName(taskType));
     Modules::TaskModule* module = GetModule(taskType);
-    if (module == nullptr || !AllOutOfProgress(module->GetActiveTasksList()) || IsClaimInProgress()) {
+    // Paid once: a big reward already claimed is refused like one still running.
+    if (module == nullptr || !AllOutOfProgress(module->GetActiveTasksList()) ||
+        module->GetActiveBigRewardState() == TaskState::Claimed || IsClaimInProgress()) {
         KExtensions::Raise(OnTaskBigRewardClaimFailedEvent, this, TaskBigRewardClaimFailedEventArgs());
         return;
     }

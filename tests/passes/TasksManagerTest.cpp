@@ -199,6 +199,27 @@ TEST_F(TasksManagerTest, ASuccessfulClaimMarksClaimedGivesTheCardsAndForcesTheBo
     EXPECT_EQ(events.back(), "claim failed");
 }
 
+TEST_F(TasksManagerTest, AClaimedMissionAndBigRewardStayClaimedWhenThePlayerFileIsReadAgain) {
+    Report(TaskSubType::PlayMatch, 1);
+    Report(TaskSubType::WinMatch, 5);
+    Claim("gold");
+    tasks->ClaimBigReward(TaskType::Mission);
+    Run(1.0);
+    ASSERT_EQ(GrantsSent().size(), 2u);
+
+    // As after a restart: the missions come from the "Tasks" file alone.
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tasks>()->Load();
+    EXPECT_EQ(Task("gold").State, TaskState::Claimed);
+    EXPECT_EQ(Task("goldbox").State, TaskState::Claimable);
+    EXPECT_EQ(BigReward(), TaskState::Claimed);
+
+    Claim("gold");
+    tasks->ClaimBigReward(TaskType::Mission);
+    Run(1.0);
+    EXPECT_EQ(GrantsSent().size(), 2u) << "nothing is paid twice";
+    EXPECT_EQ(events.back(), "big claim failed");
+}
+
 TEST_F(TasksManagerTest, ClaimsThatCannotPayFailAtOnceWithoutAGrant) {
     Claim("long");  // still InProgress
     tasks->ClaimBigReward(TaskType::Mission);

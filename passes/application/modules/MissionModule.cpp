@@ -374,8 +374,9 @@ Data::TaskState MissionModule::OnGetActiveBigRewardState() {
 
 void MissionModule::OnSetActiveBigRewardClaimed(Data::TaskState state) {
     Data::TasksDataRepository* tasks = Tasks("OnSetActiveBigRewardClaimed");
-    if (tasks != nullptr && tasks->DataCollection() != nullptr)
-        tasks->DataCollection()->BigRewardState = state;
+    if (tasks == nullptr || tasks->DataCollection() == nullptr) return;
+    tasks->DataCollection()->BigRewardState = state;
+    tasks->Save();
 }
 
 int MissionModule::OnGetDayCountFromFirstInitialization() {
@@ -398,8 +399,12 @@ int MissionModule::OnGetRewardDayClamp() {
     return config != nullptr ? config->GetRewardDayClamp() : 1;
 }
 
+// A claimed mission is saved at once: a restart must not find it claimable and pay it again.
 void MissionModule::OnSetTaskState(const std::string& taskId, Data::TaskState state) {
-    if (TaskData* mission = FindActiveTask(taskId)) mission->SetState(state);
+    TaskData* mission = FindActiveTask(taskId);
+    if (mission == nullptr) return;
+    mission->SetState(state);
+    if (Data::TasksDataRepository* tasks = Tasks("OnSetTaskState")) tasks->Save();
 }
 
 // --- progress ---

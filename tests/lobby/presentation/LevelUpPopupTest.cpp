@@ -187,6 +187,7 @@ TEST_F(LevelUpPopupTest, WithNothingToShowItClosesDuringItsOwnShowAndTheQueueBeh
 }
 
 TEST_F(LevelUpPopupTest, TheBoxSlotOpensAtTheEndOfItsAnimationAndTheSeasonPassWaitsForItsData) {
+    managers->Set<App::AppManagerSlot::SeasonPass>(nullptr);  // its data never come
     PlaceMatchScreen();
     Open(Panels(false, false, true, true, false, false));
     EXPECT_EQ(ShownPages(), std::vector<std::string>{"SeasonPassContainer"});

@@ -212,6 +212,7 @@ TEST_F(GameEndHudBarsTest, WithNoCountUpDueTheCoinTextFollowsTheBalanceAtOnce) {
 }
 
 TEST_F(GameEndHudBarsTest, EachSubMenuShowsItsBarsAndTheSeasonPassStaysHiddenWithoutItsManager) {
+    managers->Set<Slot::SeasonPass>(nullptr);
     SetAfterTheMatch(3, 200, 1000, 35);
     ShowRow();
     struct Case {
