@@ -328,6 +328,7 @@ TEST_F(StoreMenuScreenSeasonPassTest, TheStoreShowsItFirstInTheRowAndDropsItForT
     season->OnSeasonPassStateUpdatedEvent.Raise(season, Core::KEventArgs::Empty());
     EXPECT_TRUE(screen->Visible());
     EXPECT_EQ(screen->Cards().size(), 1u);
+    Run(FRAME);  // the first card's object goes at the end of the frame
 
     Press(std::string(PRODUCT) + "/Btn_Info");
     ASSERT_TRUE(IsOpen(SeasonPassManager::SEASON_PASS_POPUP));

@@ -136,6 +136,7 @@ TEST_F(StoreViewTest, ASnapOutsideTheLobbyAndTheMatchOrWithTheStoreClosedChanges
     EXPECT_EQ(ContentX(), closed) << "a closed store does not scroll";
     // The offer and season pass screens hidden (no offers, no season record): no scroll.
     OpenStore();
+    engine.RunFor(1.1, FRAME);  // the row settles at its start
     const float open = ContentX();
     StoreHelper::StoreMenuSnapRequest(StoreProductType::Offer);
     StoreHelper::StoreMenuSnapRequest(StoreProductType::SeasonPass);
