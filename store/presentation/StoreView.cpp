@@ -13,7 +13,6 @@
 #include "backend/data/PlayFabDataStore.h"
 #include "characters/application/data/CharacterCardPackConfigDataRepository.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/LevelManager.h"
 #include "passes/application/SeasonPassManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -29,6 +28,8 @@
 #include "store/presentation/cardpack/StoreMenuScreenCharacterCardPackUI.h"
 #include "store/presentation/currency/StoreMenuScreenGemUI.h"
 #include "store/presentation/currency/StoreMenuScreenGoldUI.h"
+#include "store/presentation/offer/StoreMenuScreenOfferUI.h"
+#include "store/presentation/seasonpass/StoreMenuScreenSeasonPassUI.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/KScrollRect.h"
 #include "ui/popups/PopupManager.h"
@@ -86,6 +87,8 @@ const char* TypeName(StoreProductType type) {
 
 void StoreView::SetSceneReferences(const SceneReferences& r) {
     _cntStoreScreenContent = r.CntStoreScreenContent;
+    _seasonPassScreenUI = r.SeasonPassScreenUI;
+    _offerScreenUI = r.OfferScreenUI;
     _characterCardPackScreenUI = r.CharacterCardPackScreenUI;
     _boxScreenUI = r.BoxScreenUI;
     _gemScreenUI = r.GemScreenUI;
@@ -106,7 +109,10 @@ void StoreView::OnShow() {
 void StoreView::InitUIs() {
     InitSeasonPassScreen();
     // The offer screen gets an empty record and hides itself until the offers are ready.
-    Core::Missing(OWNER, "InitUIs", OFFER_SCREEN);
+    if (StoreMenuScreenOfferUI* offers = _offerScreenUI.Get()) {
+        offers->SetData(std::make_shared<StoreMenuScreenOfferUIData>());
+        offers->Show();
+    }
     InitCharacterCardPackScreen();
     ShowScreen<StoreMenuScreenBoxUIData>(_boxScreenUI.Get(),
                                          Backend::PlayFabDataStore::GetBoxProductDataList());
@@ -156,7 +162,8 @@ void StoreView::OnHide() {
 }
 
 void StoreView::DeInit() {
-    // The season pass and offer screens are never shown while they are not built.
+    HideScreen(_seasonPassScreenUI.Get());
+    HideScreen(_offerScreenUI.Get());
     HideScreen(_characterCardPackScreenUI.Get());
     HideScreen(_boxScreenUI.Get());
     HideScreen(_gemScreenUI.Get());
@@ -164,7 +171,8 @@ void StoreView::DeInit() {
 }
 
 void StoreView::OnRefresh() {
-    RefreshSeasonPassScreen();
+    RefreshScreen(_seasonPassScreenUI.Get());
+    RefreshScreen(_offerScreenUI.Get());
     RefreshScreen(_characterCardPackScreenUI.Get());
     RefreshScreen(_boxScreenUI.Get());
     RefreshScreen(_gemScreenUI.Get());
@@ -206,7 +214,8 @@ void StoreView::OnPurchaseSuccess(Core::KEventSender,
 
 void StoreView::OnRequestUpdateOfferStateCallback(
     Core::KEventSender, const Application::Managers::RequestUpdateOfferStateCallbackEventArgs&) {
-    Core::Missing(OWNER, "OnRequestUpdateOfferStateCallback", OFFER_SCREEN);
+    // The bought offer is no longer active; a hidden screen builds its cards at its next show.
+    if (StoreMenuScreenOfferUI* offers = _offerScreenUI.Get()) offers->Refresh();
 }
 
 void StoreView::OnSeasonPassDataUpdated(Core::KEventSender, const Core::KEventArgs&) {
@@ -214,7 +223,7 @@ void StoreView::OnSeasonPassDataUpdated(Core::KEventSender, const Core::KEventAr
     const Data::SeasonPassUserData* record = season != nullptr ? season->SeasonPassUserData() : nullptr;
     if (record == nullptr || !record->IsPremium) return;
     // The pass just bought: its screen goes, and so do the purchase's popups.
-    Core::Missing(OWNER, "OnSeasonPassDataUpdated", SEASON_PASS_SCREEN);
+    HideScreen(_seasonPassScreenUI.Get());
     if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnSeasonPassDataUpdated"))
         popups->HideAll();
 }
@@ -236,17 +245,34 @@ bool StoreView::AllowShowSeasonPassScreen() {
 }
 
 void StoreView::InitSeasonPassScreen() {
-    if (AllowShowSeasonPassScreen()) Core::Missing(OWNER, "InitSeasonPassScreen", SEASON_PASS_SCREEN);
+    StoreMenuScreenSeasonPassUI* screen = _seasonPassScreenUI.Get();
+    if (screen == nullptr) return;
+    HideScreen(screen);
+    if (!AllowShowSeasonPassScreen()) return;
+    screen->SetData(StoreMenuScreenSeasonPassUI::CatalogueData());
+    screen->Show();
 }
 
 void StoreView::RefreshSeasonPassScreen() {
-    if (AllowShowSeasonPassScreen()) Core::Missing(OWNER, "RefreshSeasonPassScreen", SEASON_PASS_SCREEN);
+    StoreMenuScreenSeasonPassUI* screen = _seasonPassScreenUI.Get();
+    if (screen == nullptr) return;
+    if (!AllowShowSeasonPassScreen()) {
+        HideScreen(screen);
+        RebuildLayout();
+        return;
+    }
+    if (screen->Visible()) {
+        screen->Refresh();
+    } else {
+        screen->SetData(StoreMenuScreenSeasonPassUI::CatalogueData());
+        screen->Show();
+    }
+    RebuildLayout();
 }
 
 // --- snap ---
 
-Platform::RectTransform* StoreView::ScreenRect(StoreProductType type, const char*& missing) const {
-    missing = nullptr;
+Platform::RectTransform* StoreView::ScreenRect(StoreProductType type) const {
     switch (type) {
         case StoreProductType::Gold:
             return VisibleRect(_goldScreenUI.Get());
@@ -257,11 +283,9 @@ Platform::RectTransform* StoreView::ScreenRect(StoreProductType type, const char
         case StoreProductType::CharacterPack:
             return VisibleRect(_characterCardPackScreenUI.Get());
         case StoreProductType::Offer:
-            missing = OFFER_SCREEN;
-            return nullptr;
+            return VisibleRect(_offerScreenUI.Get());
         case StoreProductType::SeasonPass:
-            missing = SEASON_PASS_SCREEN;
-            return nullptr;
+            return VisibleRect(_seasonPassScreenUI.Get());
     }
     return nullptr;
 }
@@ -271,9 +295,7 @@ void StoreView::SnapToScreenUI(StoreProductType type) {
     RebuildLayout();
     const Platform::HorizontalLayoutGroup* layout = _layoutGroup.Get();
     const float padding = layout != nullptr ? layout->GetPadding().left + layout->GetPadding().right : 0.0f;
-    const char* missing = nullptr;
-    Platform::RectTransform* target = ScreenRect(type, missing);
-    if (missing != nullptr) return Core::Missing(OWNER, "SnapToScreenUI", missing);
+    Platform::RectTransform* target = ScreenRect(type);
     if (target == nullptr) {
         // Scrolling toward a hidden screen would show its neighbours' edge: stay where the row is.
         Platform::Log::Info("[{0}] - SnapToScreenUI: the {1} screen is hidden, not scrolled", OWNER,

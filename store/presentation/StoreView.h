@@ -31,6 +31,8 @@ class StoreMenuScreenBoxUI;
 class StoreMenuScreenCharacterCardPackUI;
 class StoreMenuScreenGemUI;
 class StoreMenuScreenGoldUI;
+class StoreMenuScreenOfferUI;
+class StoreMenuScreenSeasonPassUI;
 
 // The store menu "StoreView": one horizontally scrolling row of the product screens, left to
 // right season pass, offers, card packs, boxes, gems, gold, and the hide button the match
@@ -40,8 +42,8 @@ class StoreMenuScreenGoldUI;
 // data record before each show (SetData, then Show), Refresh while it is visible (a screen
 // decides whether it rebuilds), Hide (its cards go), and Visible. Hidden screens are left out
 // of the row's layout (their objects are inactive) and are never refreshed or scrolled to.
-// The season pass and offer screens are not built yet: the view treats them as hidden (one
-// skip line where it would show, refresh or scroll to one).
+// The offer screen hides itself until the offer manager has the player's offers; the season
+// pass screen is shown only under AllowShowSeasonPassScreen.
 //
 //   Show: every screen decided and shown with fresh catalogue lists (InitUIs); the hide
 //         container active only in scene "04-Game"; then it listens to purchases, offer-state
@@ -51,8 +53,6 @@ class StoreView : public Tessaly::Mvc::KView<StoreModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "StoreView"
 
-    static constexpr const char* OFFER_SCREEN = "StoreMenuScreenOfferUI";
-    static constexpr const char* SEASON_PASS_SCREEN = "StoreMenuScreenSeasonPassUI";
     // The scroll to a screen.
     static constexpr float SNAP_DURATION = 1.0f;
 
@@ -61,6 +61,8 @@ public:
 
     struct SceneReferences {
         Platform::SceneObject* CntStoreScreenContent = nullptr;
+        StoreMenuScreenSeasonPassUI* SeasonPassScreenUI = nullptr;
+        StoreMenuScreenOfferUI* OfferScreenUI = nullptr;
         StoreMenuScreenCharacterCardPackUI* CharacterCardPackScreenUI = nullptr;
         StoreMenuScreenBoxUI* BoxScreenUI = nullptr;
         StoreMenuScreenGemUI* GemScreenUI = nullptr;
@@ -72,6 +74,8 @@ public:
     };
     void SetSceneReferences(const SceneReferences& references);
 
+    StoreMenuScreenSeasonPassUI* SeasonPassScreenUI() const { return _seasonPassScreenUI.Get(); }
+    StoreMenuScreenOfferUI* OfferScreenUI() const { return _offerScreenUI.Get(); }
     StoreMenuScreenCharacterCardPackUI* CharacterCardPackScreenUI() const {
         return _characterCardPackScreenUI.Get();
     }
@@ -106,7 +110,7 @@ private:
     void InitCharacterCardPackScreen();
     void DeInit();
     void RebuildLayout();
-    Platform::RectTransform* ScreenRect(StoreProductType type, const char*& hiddenName) const;
+    Platform::RectTransform* ScreenRect(StoreProductType type) const;
     void OnPurchaseSuccess(Core::KEventSender sender,
                            const Application::Managers::PurchaseSuccessEventArgs& e);
     void OnRequestUpdateOfferStateCallback(
@@ -115,6 +119,8 @@ private:
     void OnBtnHideClicked();
 
     Platform::Weak<Platform::SceneObject> _cntStoreScreenContent;
+    Platform::Weak<StoreMenuScreenSeasonPassUI> _seasonPassScreenUI;
+    Platform::Weak<StoreMenuScreenOfferUI> _offerScreenUI;
     Platform::Weak<StoreMenuScreenCharacterCardPackUI> _characterCardPackScreenUI;
     Platform::Weak<StoreMenuScreenBoxUI> _boxScreenUI;
     Platform::Weak<StoreMenuScreenGemUI> _gemScreenUI;

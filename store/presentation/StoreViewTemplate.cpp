@@ -11,6 +11,8 @@
 #include "store/presentation/cardpack/StoreMenuScreenCharacterCardPackUI.h"
 #include "store/presentation/currency/StoreMenuScreenGemUI.h"
 #include "store/presentation/currency/StoreMenuScreenGoldUI.h"
+#include "store/presentation/offer/StoreMenuScreenOfferUI.h"
+#include "store/presentation/seasonpass/StoreMenuScreenSeasonPassUI.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/KScrollRect.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -75,7 +77,9 @@ void BuildStoreView(SceneObject& root) {
     r.CntStoreScreenContent = &content->Object();
     r.LayoutGroup = layout;
 
-    // Left to right: season pass and offers (not built), card packs, boxes, gems, gold.
+    // Left to right: season pass, offers, card packs, boxes, gems, gold.
+    r.SeasonPassScreenUI = PlaceScreen<StoreMenuScreenSeasonPassUI>(content->Object());
+    r.OfferScreenUI = PlaceScreen<StoreMenuScreenOfferUI>(content->Object());
     r.CharacterCardPackScreenUI = PlaceScreen<StoreMenuScreenCharacterCardPackUI>(content->Object());
     r.BoxScreenUI = PlaceScreen<StoreMenuScreenBoxUI>(content->Object());
     r.GemScreenUI = PlaceScreen<StoreMenuScreenGemUI>(content->Object());

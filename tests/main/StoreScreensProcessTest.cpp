@@ -3,7 +3,8 @@
 // the gem packs, a pack bought through the phone's store shows the success popup, a drag
 // brings the boxes, and the rare box bought with the new gems opens its reward popup; the
 // device and the server agree on the gems. A cancelled phone purchase shows nothing, a failed
-// one the failure popup. At a match end the coin bar opens the store and its hide button
+// one the failure popup. Drags back along the row bring the offer cards, whose info button
+// opens the offer's popup. At a match end the coin bar opens the store and its hide button
 // closes it.
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ const std::string GEM_CARD =
     std::string(ROW) + "StoreMenuScreenGemUI/ProductContainer/gem_pack_2/BtnPurchase";
 const std::string RARE_BOX =
     std::string(ROW) + "StoreMenuScreenBoxUI/ProductContainer/StoreRareBox/Btn_Purchase";
+const std::string STARTER_CARD = std::string(ROW) + "StoreMenuScreenOfferUI/ProductContainer/offer_starter";
 const std::string SUCCESS = std::string(POPUPS) + "PurchaseSuccessPopup";
 const std::string FAIL = std::string(POPUPS) + "PurchaseFailPopup";
 const std::string BOX_REWARD = std::string(POPUPS) + "BoxRewardPopup";
@@ -74,8 +76,7 @@ TEST(StoreScreensProcessTest, AGemPackThenARareBoxBoughtInTheStoreAgreeWithTheSe
                                RARE_BOX + "\n";
     GameRun run = game.RunHeadless(script, {"--seconds", "23"});
     ExpectEveryTapLanded(run);
-    if (const nlohmann::json* o = run.Object(std::string(ROW).substr(0, std::string(ROW).size() - 1)))
-        EXPECT_FALSE(run.Shows(SUCCESS)) << "closed by its OK";
+    EXPECT_FALSE(run.Shows(SUCCESS)) << "closed by its OK";
     EXPECT_TRUE(run.Shows(BOX_REWARD)) << run.log;
     EXPECT_TRUE(run.Shows(std::string(ROW) + "StoreMenuScreenBoxUI/ProductContainer/StoreRareBox"));
     // 200 gems in, 150 out for the box, plus what the box gave.
@@ -98,6 +99,22 @@ TEST(StoreScreensProcessTest, ACancelledPhonePurchaseShowsNothingAndAFailedOneTh
     ExpectEveryTapLanded(failed);
     EXPECT_TRUE(failed.Shows(FAIL)) << failed.log;
     EXPECT_FALSE(failed.Shows(SUCCESS));
+}
+
+TEST(StoreScreensProcessTest, DragsFromTheGemPacksShowTheOfferCards) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    // The offers are the row's first screen: from the gems, drags to the right until the row
+    // stops at its start; then the starter card's info button.
+    std::string script = OpenAtGems(8.0);
+    for (double at : {9.5, 11.0, 12.5, 14.0}) script += std::to_string(at) + " drag 200 820 1800 820 1.0\n";
+    script += "16.5 tap-object " + STARTER_CARD + "/Btn_Info\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "18"});
+    ExpectEveryTapLanded(run);
+    EXPECT_TRUE(run.Shows(STARTER_CARD)) << run.log;
+    EXPECT_TRUE(run.Shows(std::string(ROW) + "StoreMenuScreenOfferUI/ProductContainer/offer_daily"));
+    EXPECT_TRUE(run.Shows(std::string(POPUPS) + "StarterOfferPopup")) << run.log;
+    EXPECT_EQ(run.CountLogged("StoreMenuScreenOfferUI is missing"), 0);
 }
 
 TEST(StoreScreensProcessTest, AtAMatchEndTheCoinBarOpensTheStoreAndItsHideButtonClosesIt) {

@@ -27,12 +27,16 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "store/application/OfferTestSupport.h"
+#include "store/presentation/StoreController.h"
+#include "store/presentation/StoreModel.h"
+#include "store/presentation/StoreView.h"
 #include "store/presentation/offer/StoreMenuProductPackOfferUI.h"
 #include "store/presentation/offer/StoreMenuScreenOfferUI.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Testing {
 namespace {
@@ -266,6 +270,35 @@ TEST_F(StoreMenuScreenOfferTest, TheCardsAreRebuiltWhenOffersArriveOnTheStateAns
     offers->RequestGetUserOfferData();
     Run(0.3);
     EXPECT_TRUE(CardNames().empty());
+}
+
+// The store menu around the screen: the offer cards come with the store, the shell rebuilds
+// them on the offer-state answer (the starter offer bought is gone) and they go with the store.
+TEST_F(StoreMenuScreenOfferTest, TheStoreShowsTheCardsRebuildsThemOnTheStateAnswerAndTakesThemAway) {
+    Start();
+    auto& factory = Mvc::MvcFactory::Instance();
+    Store::StoreView* view = factory.PlaceView<Store::StoreView>(*engine.Scenes().ActiveScene());
+    ASSERT_NE(view, nullptr);
+    auto controller =
+        factory.CreateController<Store::StoreController>(factory.CreateModel<Store::StoreModel>(), view);
+    controller->Show();
+    Run(FRAME);
+    screen = view->OfferScreenUI();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Visible());
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_starter", "offer_daily", "offer_super_deal",
+                                                     "offer_mega_deal", "offer_chest_deal", "no_ads"}));
+
+    AnswerGroup({Entry("offer_daily")}, {Entry("offer_mega_deal")});
+    offers->RequestUpdateOfferState(Data::OfferType::OneTime, Data::OfferState::Purchased, "offer_starter");
+    Run(0.3);
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"offer_daily", "offer_mega_deal", "no_ads"}));
+
+    controller->Hide();
+    Run(FRAME);
+    EXPECT_FALSE(screen->Visible());
+    EXPECT_TRUE(CardNames().empty());
+    controller->DeInit();
 }
 
 TEST_F(StoreMenuScreenOfferTest, TheInfoButtonsOpenEachOffersPopup) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "contracts/InitPlayerSeasonPassData.h"
@@ -23,10 +24,14 @@
 #include "platform/time/DateTime.h"
 #include "platform/widgets/Button.h"
 #include "store/StoreTestSupport.h"
+#include "store/presentation/StoreController.h"
+#include "store/presentation/StoreModel.h"
+#include "store/presentation/StoreView.h"
 #include "store/presentation/seasonpass/StoreMenuProductPackSeasonPassUI.h"
 #include "store/presentation/seasonpass/StoreMenuScreenSeasonPassUI.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/CapturePopup.h"
 
 namespace Tessaly::Swishvale::Testing {
@@ -289,6 +294,51 @@ TEST_F(StoreMenuScreenSeasonPassTest,
     Run(1.5);
     EXPECT_FALSE(IsOpen(PROCESSING));
     EXPECT_FALSE(screen->HoldsPurchaseProcessingPopup());
+}
+
+// The store menu around the screen: first in its row, dropped when the season enters its
+// claim-only time and back when it is active again (the season pass manager's state event,
+// through the controller), and gone with every popup once a merged record is premium.
+TEST_F(StoreMenuScreenSeasonPassTest, TheStoreShowsItFirstInTheRowAndDropsItForTheClaimTimeAndForPremium) {
+    Start();
+    auto& factory = Mvc::MvcFactory::Instance();
+    Store::StoreView* view = factory.PlaceView<Store::StoreView>(*engine.Scenes().ActiveScene());
+    ASSERT_NE(view, nullptr);
+    auto controller =
+        factory.CreateController<Store::StoreController>(factory.CreateModel<Store::StoreModel>(), view);
+    controller->Show();
+    Run(FRAME);
+    screen = view->SeasonPassScreenUI();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Visible());
+    EXPECT_EQ(screen->Cards().size(), 1u);
+    Platform::SceneObject* row = view->Object().FindChild("ScrollRectStore/StoreScreenContent");
+    ASSERT_NE(row, nullptr);
+    std::vector<std::string> order;
+    for (const auto& child : row->Children()) order.push_back(child->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"StoreMenuScreenSeasonPassUI", "StoreMenuScreenOfferUI",
+                                               "StoreMenuScreenCharacterCardPackUI", "StoreMenuScreenBoxUI",
+                                               "StoreMenuScreenGemUI", "StoreMenuScreenGoldUI"}));
+
+    season->SeasonPassUserData()->State = Data::SeasonPassState::ExtraDuration;
+    season->OnSeasonPassStateUpdatedEvent.Raise(season, Core::KEventArgs::Empty());
+    EXPECT_FALSE(screen->Visible()) << "the claim-only time";
+    EXPECT_TRUE(screen->Cards().empty());
+    season->SeasonPassUserData()->State = Data::SeasonPassState::Active;
+    season->OnSeasonPassStateUpdatedEvent.Raise(season, Core::KEventArgs::Empty());
+    EXPECT_TRUE(screen->Visible());
+    EXPECT_EQ(screen->Cards().size(), 1u);
+    Run(FRAME);  // the first card's object goes at the end of the frame
+
+    Press(std::string(PRODUCT) + "/Btn_Info");
+    ASSERT_TRUE(IsOpen(SeasonPassManager::SEASON_PASS_POPUP));
+    Answer(INIT, BackendSim::CloudFunctionResult::Success(InitReply(true)));
+    season->RequestCommand_SeasonPassAction_InitPlayerSeasonPassData();
+    Run(0.3);
+    ASSERT_TRUE(season->SeasonPassUserData()->IsPremium);
+    EXPECT_FALSE(screen->Visible()) << "the pass is bought";
+    EXPECT_FALSE(IsOpen(SeasonPassManager::SEASON_PASS_POPUP)) << "every popup closed";
+    controller->DeInit();
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "store/presentation/cardpack/StoreMenuScreenCharacterCardPackUI.h"
 #include "store/presentation/currency/StoreMenuScreenGemUI.h"
 #include "store/presentation/currency/StoreMenuScreenGoldUI.h"
+#include "store/presentation/offer/StoreMenuScreenOfferUI.h"
+#include "store/presentation/seasonpass/StoreMenuScreenSeasonPassUI.h"
 #include "ui/controls/KScrollRect.h"
 
 namespace Tessaly::Swishvale::Store::Testing {
@@ -53,7 +55,10 @@ TEST_F(StoreViewTest, OpeningTheStoreShowsItsScreensAndClosingItHidesThemAndPuts
     EXPECT_NE(At("StoreMenuScreenBoxUI/ProductContainer/StoreRareBox/Btn_Purchase"), nullptr);
     EXPECT_NE(At("StoreMenuScreenCharacterCardPackUI/ProductContainer/pack_rare/Btn_Info"), nullptr);
     EXPECT_FALSE(Store()->HideContainer()->ActiveSelf()) << "the lobby's store has no hide button";
-    EXPECT_EQ(Skips(StoreView::OFFER_SCREEN), 1) << "the offer screen is not built";
+    // Without the player's offers and a season record those two screens stay out of the row.
+    EXPECT_FALSE(Store()->OfferScreenUI()->Visible());
+    EXPECT_FALSE(Store()->SeasonPassScreenUI()->Visible());
+    EXPECT_TRUE(SkipLines("StoreView").empty());
 
     Store()->ScrollRect()->Content()->SetAnchoredPosition({-900.0f, 0.0f});
     Lobby().HideStore();
@@ -61,6 +66,7 @@ TEST_F(StoreViewTest, OpeningTheStoreShowsItsScreensAndClosingItHidesThemAndPuts
     EXPECT_FALSE(Store()->Visible());
     EXPECT_FALSE(Store()->BoxScreenUI()->Visible());
     EXPECT_FALSE(Store()->GemScreenUI()->Visible());
+    EXPECT_FALSE(Store()->OfferScreenUI()->Visible());
     EXPECT_TRUE(Store()->BoxScreenUI()->Cards().empty());
     EXPECT_TRUE(Store()->CharacterCardPackScreenUI()->Cards().empty());
     const Platform::Vec3 row = Store()->LayoutGroup()->Object().GetTransform().LocalPosition();
@@ -128,11 +134,17 @@ TEST_F(StoreViewTest, ASnapOutsideTheLobbyAndTheMatchOrWithTheStoreClosedChanges
     StoreHelper::StoreMenuSnapRequest(StoreProductType::Gold);
     engine.RunFor(1.1, FRAME);
     EXPECT_EQ(ContentX(), closed) << "a closed store does not scroll";
-    // The screens not built yet: one skip line, no scroll.
+    // The offer and season pass screens hidden (no offers, no season record): no scroll.
     OpenStore();
+    engine.RunFor(1.1, FRAME);  // the row settles at its start
+    const float open = ContentX();
     StoreHelper::StoreMenuSnapRequest(StoreProductType::Offer);
     StoreHelper::StoreMenuSnapRequest(StoreProductType::SeasonPass);
-    EXPECT_EQ(Core::MissingLine::Count(log, "StoreView", StoreView::SEASON_PASS_SCREEN), 1);
+    engine.RunFor(1.1, FRAME);
+    EXPECT_EQ(ContentX(), open);
+    EXPECT_TRUE(log.Contains("SnapToScreenUI: the Offer screen is hidden, not scrolled"));
+    EXPECT_TRUE(log.Contains("SnapToScreenUI: the SeasonPass screen is hidden, not scrolled"));
+    EXPECT_TRUE(SkipLines("StoreView").empty());
     StoreHelper::HideLastChanceUI();  // no match end: nothing
 }
 
