@@ -85,8 +85,10 @@ void OfferManager::CreateModules() {
 
 void OfferManager::OnBegin() {
     // One app start counted; no lower bound.
-    if (auto* offers = App::NeedData<App::RepositorySlot::Offer>(OWNER, "OnBegin"))
+    if (auto* offers = App::NeedData<App::RepositorySlot::Offer>(OWNER, "OnBegin")) {
         --offers->RemainingGameOpenCountToShowPopup;
+        Data::OfferDataRepository::SaveRecord(OWNER, "OnBegin");
+    }
     if (auto* timers = App::Need<App::ServiceSlot::Timer>(OWNER, "OnBegin")) {
         _timer = timers->CreateTimer(TIMER_ID);
         // Ticks once a second and restarts itself at every target, for the whole run.
@@ -207,8 +209,10 @@ void OfferManager::OnShowInitialOfferPopup() {
         const auto* config =
             App::NeedData<App::ConfigRepositorySlot::OfferConfig>(OWNER, "ShowInitialOfferPopup");
         auto* offers = App::NeedData<App::RepositorySlot::Offer>(OWNER, "ShowInitialOfferPopup");
-        if (config != nullptr && offers != nullptr)
+        if (config != nullptr && offers != nullptr) {
             offers->RemainingGameOpenCountToShowPopup = config->RemainingGameOpenCountToShowPopup;
+            Data::OfferDataRepository::SaveRecord(OWNER, "ShowInitialOfferPopup");
+        }
         return;
     }
 }

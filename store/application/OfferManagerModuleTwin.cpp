@@ -15,6 +15,7 @@
 #include "platform/playfab/BackendError.h"
 #include "store/application/KOfferManager.h"
 #include "store/application/data/OfferConfigDataRepository.h"
+#include "store/application/data/OfferDataRepository.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
@@ -125,6 +126,7 @@ void OfferManagerModuleTwin<TBase, TOffer>::OnShowOfferPopup(bool isInitial) {
     TOffer* offer = SelectAvailablePopupOfferData(isInitial);
     if (offer == nullptr) return OnNoAvailableOffer();
     offer->RemainingGameCountToShowPopup = ResetCount(*offer);
+    Data::OfferDataRepository::SaveRecord(_className, "ShowOfferPopup");
     ShowAutomaticPopup(*offer);
 }
 
@@ -139,8 +141,10 @@ void OfferManagerModuleTwin<TBase, TOffer>::OnShowOfferPopup(const std::string& 
 template <typename TBase, typename TOffer>
 void OfferManagerModuleTwin<TBase, TOffer>::OnUpdateOfferPopupCounter() {
     // No lower bound: a counter below 0 stays eligible until its popup shows.
-    if (std::vector<TOffer>* list = List())
+    if (std::vector<TOffer>* list = List()) {
         for (TOffer& offer : *list) --offer.RemainingGameCountToShowPopup;
+        Data::OfferDataRepository::SaveRecord(_className, "UpdateOfferPopupCounter");
+    }
 }
 
 // --- the state update ---

@@ -104,14 +104,16 @@ TEST(OfferProcessTest, TheStarterOfferOpensByItselfAndItsPurchaseEndsInTheBoxRew
         EXPECT_EQ(device.at(code), server.at(code)) << code;
     }
 
-    // The next launch: with no one-time offer left to open, the super deal opens by itself;
-    // closed, the mega deal button opens the mega deal.
-    const std::string tap = "9.0 tap-object " + std::string(POPUPS) + "SuperDealOfferPopup/Panel/Btn_Hide\n" +
-                            "10.0 tap-object " + MEGA_DEAL_BUTTON + "\n";
+    // The initial popup set the launch counter back to 3, saved: the next launch counts it down
+    // to 2 and opens no offer by itself; the mega deal button opens the mega deal.
+    EXPECT_EQ(game.Saved("Data/Common/Offer").value("RemainingGameOpenCountToShowPopup", 0), 3);
+    const std::string tap = "10.0 tap-object " + std::string(MEGA_DEAL_BUTTON) + "\n";
     GameRun next = game.RunHeadless(tap, {"--seconds", "12"});
     ExpectCleanRun(next);
     ExpectTheOffersBuilt(next);
     EXPECT_FALSE(next.Shows(STARTER));
+    EXPECT_FALSE(next.Shows(std::string(POPUPS) + "SuperDealOfferPopup"));
+    EXPECT_EQ(game.Saved("Data/Common/Offer").value("RemainingGameOpenCountToShowPopup", 0), 2);
     EXPECT_TRUE(next.Shows(MEGA_DEAL)) << next.log;
     EXPECT_TRUE(next.Shows(MEGA_DEAL + "/Panel/Btn_Purchase"));
     EXPECT_EQ(game.Analytics("Menu_Button_Click").empty(), false);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/Need.h"
+#include "app/RepositorySlot.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "store/application/data/OfferConfigDataRepository.h"
 
@@ -92,6 +94,11 @@ void OfferDataRepository::CreateOfferGroupData(const Contracts::OfferGroupData& 
         rebuilt.PermanentOfferDataList.push_back(std::move(offer));
     }
     collection->OfferGroupData = std::move(rebuilt);
+    Save();
+}
+
+void OfferDataRepository::SaveRecord(const char* owner, const char* step) {
+    if (auto* offers = App::NeedLoaded<App::RepositorySlot::Offer>(owner, step)) offers->Save();
 }
 
 }  // namespace Tessaly::Swishvale::Data

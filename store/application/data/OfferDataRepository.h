@@ -79,9 +79,12 @@ public:
     // an enabled configuration of `configs` and a catalogue product enter. With `isInitial`
     // every counter starts from its configuration; otherwise offers already in the previous
     // group keep their counters. Permanent offers count from their alternate count when the new
-    // group (or the previous one) has no one-time offer. Does not save.
+    // group (or the previous one) has no one-time offer. Saves the record, so a bought offer
+    // stays out of the group and the counters carry over to the next launch.
     void CreateOfferGroupData(const Contracts::OfferGroupData& group, bool isInitial,
                               const OfferConfigDataRepositoryCollection& configs);
+    // Saves the player's offer record after a counter changed; the one skip line without it.
+    static void SaveRecord(const char* owner, const char* step);
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
