@@ -180,12 +180,12 @@ TEST(SeasonPassProcessTest, AWonMatchFillsTheSeasonOnBothSidesAndTheClockPastIts
     EXPECT_EQ(device.Xp, COURT_ONE_XP) << game.Saved("Data/Common/SeasonPass").dump();
     EXPECT_EQ(WorldTourPoints(game), 1) << game.Saved("Data/Common/DailyPass").dump();
 
-    // The next launch, its clock a minute past the season's claim-only time: the season
-    // pass's timer asks again and both records start over.
+    // The next launch starts a minute before the season's claim-only time ends (a session a
+    // month old would be refused by the backend), then its clock goes two minutes on: the
+    // season pass's timer asks again and both records start over.
     const std::int64_t over = UnixMs(season["EndDate"]) + season.value("ExtraDuration", 0) * 1000LL;
-    const double jump = static_cast<double>(over - UnixMs(CLOCK)) / 1000.0 + 60.0;
-    GameRun after = game.RunHeadless("6.0 clock " + std::to_string(static_cast<std::int64_t>(jump)) + "\n",
-                                     {"--seconds", "12", "--clock", CLOCK});
+    const std::string launch = Platform::DateTime::FromUnixMs(over - 60'000).ToIso8601();
+    GameRun after = game.RunHeadless("6.0 clock 120\n", {"--seconds", "12", "--clock", launch});
     ASSERT_EQ(after.status, 0) << after.log;
     ExpectNoPassSkip(after);
     const ServerSeasonPass serverAfter = ServerSeason(game);
