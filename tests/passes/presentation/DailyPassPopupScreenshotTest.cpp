@@ -28,9 +28,7 @@ using Platform::Testing::Drawn;
 class DailyPassPopupScreenshotTest : public DailyPassPopupTest {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         DailyPassPopupTest::SetUp();
         // The popup layer's canvas, as the match's popup canvas draws it.
         Tessaly::UI::Controls::ScreenBuilder::Canvas(*popup->Object().Parent(), "Default", 0);

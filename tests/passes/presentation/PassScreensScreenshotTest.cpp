@@ -34,12 +34,6 @@ std::string DrawnTexts(const Platform::DrawList& list) {
     return texts;
 }
 
-bool LoadFonts() {
-    if (!Platform::Fonts::Shared().Load()) return false;
-    Platform::Fonts::Shared().InstallTextMetrics();
-    return true;
-}
-
 // Writes the frame and checks each text is drawn in its colour.
 void Capture(const char* file, const std::vector<const DrawCommand*>& texts) {
     const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
@@ -54,7 +48,7 @@ void Capture(const char* file, const std::vector<const DrawCommand*>& texts) {
 class DailyPassMenuScreenshotTest : public DailyPassMenuTest {
 protected:
     void SetUp() override {
-        if (!LoadFonts()) GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         DailyPassMenuTest::SetUp();
     }
 };
@@ -96,7 +90,7 @@ TEST_F(DailyPassMenuScreenshotTest, AWorldTourMenuWithClaimableAndLockedRows) {
 class TasksPopupScreenshotTest : public TasksPopupTest {
 protected:
     void SetUp() override {
-        if (!LoadFonts()) GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         TasksPopupTest::SetUp();
         Tessaly::UI::Controls::ScreenBuilder::Canvas(*container, "Default", 0);
     }

@@ -27,9 +27,7 @@ using Platform::Testing::Drawn;
 class SeasonPassMenuScreenshotTest : public SeasonPassScreensTest {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         SeasonPassScreensTest::SetUp();
     }
 };

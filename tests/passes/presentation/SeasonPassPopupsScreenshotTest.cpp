@@ -44,9 +44,7 @@ using Platform::Testing::Drawn;
 class SeasonPassPopupsScreenshotTest : public SeasonPassPopupsFixture {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         SeasonPassPopupsFixture::SetUp();
         container = errorPopup->Object().Parent();
         UI::Controls::ScreenBuilder::Canvas(*container, "Default", 0);

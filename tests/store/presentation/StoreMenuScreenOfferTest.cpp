@@ -470,9 +470,7 @@ TEST_F(StoreMenuScreenOfferTest, HidingTheScreenDuringTheWaitStopsTheCardsStates
 class StoreMenuScreenOfferScreenshotTest : public StoreMenuScreenOfferTest {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         StoreMenuScreenOfferTest::SetUp();
     }
 };

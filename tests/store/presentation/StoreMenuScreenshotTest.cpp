@@ -32,9 +32,7 @@ constexpr std::int64_t NOW_MS = 1'767'000'000'000;
 class StoreMenuScreenshotTest : public StoreMenuLobbyTest {
 protected:
     void SetUp() override {
-        if (!Platform::Fonts::Shared().Load())
-            GTEST_SKIP() << "DejaVu fonts are not installed (fonts-dejavu-core)";
-        Platform::Fonts::Shared().InstallTextMetrics();
+        SWISHVALE_SKIP_WITHOUT_FONTS();
         Platform::Clock::SetManual(NOW_MS);
         ConfigurePacks(true);
         LoadLobby();
