@@ -1,8 +1,7 @@
 #include "main/GameProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -88,6 +87,14 @@ std::string GameProcess::CopyBackendContent() {
     std::filesystem::copy(std::string(SWISHVALE_DATA_DIR) + "/backend", content,
                           std::filesystem::copy_options::recursive);
     return content;
+}
+
+void GameProcess::SaveOfferCounter(int count) const {
+    nlohmann::json offer =
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Offer.json"));
+    offer["RemainingGameOpenCountToShowPopup"] = count;
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/Offer.json") << offer.dump();
 }
 
 void GameProcess::SaveTutorialComplete() const {

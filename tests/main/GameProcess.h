@@ -54,6 +54,9 @@ public:
     // Saves the shipped level file with the player at this level and experience (its deck
     // size and hints follow the level).
     void SavePlayerLevel(int level, int xp = 0) const;
+    // Saves the shipped offer file with this many app starts left before the initial offer
+    // popup (a large count keeps the offers out of a test of something else).
+    void SaveOfferCounter(int count) const;
     // Saves the shipped statistics file with this many career matches played.
     void SaveCareerMatches(int matches) const;
     // Records on the backend that the player entered this many normal matches, as that many

@@ -27,6 +27,7 @@ constexpr const char* NO_ADS_FILE = "Data/Common/NoAds";
 void PreparePlayer(const GameProcess& game) {
     game.SaveTutorialComplete();
     game.SaveCareerMatches(3);
+    game.SaveOfferCounter(100);  // no offer popup ahead of the no-ads one
 }
 
 // The period the server keeps for the player, or null before any.

@@ -29,15 +29,6 @@ const std::string BOX_REWARD = std::string(POPUPS) + "BoxRewardPopup";
 constexpr const char* MEGA_DEAL_BUTTON =
     "LobbyView/HomeMenuView/MainContainer/HomeMenuOfferButtonView/Btn_HomeMenu_MegaDeal";
 
-// The shipped "Offer" file with this many app starts left before the first offer popup.
-void SaveOfferCounter(const GameProcess& game, int count) {
-    nlohmann::json offer =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Offer.json"));
-    offer["RemainingGameOpenCountToShowPopup"] = count;
-    std::filesystem::create_directories(game.DataDir() + "/Data/Common");
-    std::ofstream(game.DataDir() + "/Data/Common/Offer.json") << offer.dump();
-}
-
 // The ids of the saved offers of one list ("OneTimeOfferDataList").
 std::vector<std::string> SavedOfferIds(const GameProcess& game, const char* list) {
     std::vector<std::string> ids;
@@ -82,7 +73,7 @@ void ExpectTheOffersBuilt(const GameRun& run) {
 TEST(OfferProcessTest, TheStarterOfferOpensByItselfAndItsPurchaseEndsInTheBoxReward) {
     GameProcess game;
     game.SaveTutorialComplete();
-    SaveOfferCounter(game, 1);
+    game.SaveOfferCounter(1);
     const std::string script = "9.0 iap deliver\n9.5 tap-object " + STARTER + "/Panel/Btn_Purchase\n";
     GameRun bought = game.RunHeadless(script, {"--seconds", "16"});
     ExpectCleanRun(bought);

@@ -57,6 +57,7 @@ bool Gradient(const GameRun& run, const std::string& path) {
 TEST(SeasonPassButtonProcessTest, TheReminderAndTheHomeButtonOpenTheSeasonPassScreen) {
     GameProcess game;
     game.SaveTutorialComplete();
+    game.SaveOfferCounter(100);  // the offers stay out of the way over four launches
     game.SavePlayerLevel(2);
     GameRun locked = game.RunHeadless("", {"--seconds", "12", "--clock", CLOCK});
     ExpectCleanRun(locked);

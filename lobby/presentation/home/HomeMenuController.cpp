@@ -28,6 +28,8 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/NoAdsManager.h"
+#include "store/presentation/StoreHelper.h"
+#include "store/presentation/StoreProductType.h"
 #include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby {
@@ -255,8 +257,8 @@ void HomeMenuController::OnSeasonPassBtnActivateClicked() {
     const auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, STEP);
     if (season != nullptr && season->IsSeasonPassInitialized) {
         ShowStore(STEP);
-        // The store opens at its season pass screen once the store's snap lands.
-        return Core::Missing(OWNER, STEP, "StoreHelper (StoreMenuSnapRequest SeasonPass)");
+        Store::StoreHelper::StoreMenuSnapRequest(Store::StoreProductType::SeasonPass);
+        return;
     }
     Platform::Log::Info(OFFERS_NOT_INITIALIZED);
 }
