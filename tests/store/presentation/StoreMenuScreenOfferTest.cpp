@@ -398,12 +398,12 @@ TEST_F(StoreMenuScreenOfferTest, TheDailyCountdownMovesOnTheOfferTimerTowardsThe
     EXPECT_EQ(Text("offer_daily/TxtTimer"), "23h 59m 59s");
     EXPECT_EQ(card->EndDate(),
               *Platform::DateTime::FromParts(2026, 3, 16, 0, 0, 0, 0, Platform::DateTimeKind::Utc));
-    // A hidden card follows the timer no more.
+    // Hiding the screen removes its cards: the timer's next ticks reach none.
     screen->Hide();
+    EXPECT_TRUE(screen->DailyOfferUIList().empty());
     Platform::Clock::SetManual(UtcMs(2026, 3, 15, 12, 0, 0));
     Run(1.1);
-    EXPECT_EQ(card->EndDate(),
-              *Platform::DateTime::FromParts(2026, 3, 16, 0, 0, 0, 0, Platform::DateTimeKind::Utc));
+    EXPECT_TRUE(screen->DailyOfferUIList().empty());
 }
 
 TEST_F(StoreMenuScreenOfferTest, EachCardPlaysItsAttentionStatesOnceTwoToFiveSecondsAfterTheShow) {
