@@ -181,18 +181,15 @@ nlohmann::json GameProcess::Saved(const std::string& file) const {
     return nlohmann::json::parse(ReadFile(_dataDir + "/" + file + ".json"), nullptr, false);
 }
 
-bool GameProcess::SaveServerMatches(int matches, const std::string& country) {
-    if (!std::filesystem::exists(_backendDb)) {
-        std::vector<std::string> args = {"--headless", "--data-dir", _folder.File("scratch-install")};
-        args.insert(args.end(), {"--backend-db", _backendDb, "--seconds", "3"});
-        if (!country.empty()) args.insert(args.end(), {"--country", country});
-        if (Wait(Spawn(args, _folder.File("scratch-install.txt"))) != 0) return false;
-    }
-    const std::string sql =
-        "INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES ("
-        "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId'), 'MatchmakingEntries', "
-        "'{\"OpenEntries\":[],\"EnteredCount\":" +
-        std::to_string(matches) + "}', 0)";
+bool GameProcess::MakeServerAccount(const std::string& country) {
+    if (std::filesystem::exists(_backendDb)) return true;
+    std::vector<std::string> args = {"--headless", "--data-dir", _folder.File("scratch-install")};
+    args.insert(args.end(), {"--backend-db", _backendDb, "--seconds", "3"});
+    if (!country.empty()) args.insert(args.end(), {"--country", country});
+    return Wait(Spawn(args, _folder.File("scratch-install.txt"))) == 0;
+}
+
+bool GameProcess::ExecuteOnBackend(const std::string& sql) const {
     sqlite3* db = nullptr;
     const bool ok = sqlite3_open(_backendDb.c_str(), &db) == SQLITE_OK &&
                     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -200,15 +197,28 @@ bool GameProcess::SaveServerMatches(int matches, const std::string& country) {
     return ok;
 }
 
+bool GameProcess::SaveServerMatches(int matches, const std::string& country) {
+    return MakeServerAccount(country) &&
+           ExecuteOnBackend(std::string("INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES (") +
+                            PLAYER_ACCOUNT + ", 'MatchmakingEntries', '{\"OpenEntries\":[],\"EnteredCount\":" +
+                            std::to_string(matches) + "}', 0)");
+}
+
+bool GameProcess::SaveServerSeasonXp(const std::map<int, int>& xpByTier) {
+    std::string sql = "INSERT OR REPLACE INTO season_pass_tiers (account_id, tier_id, xp) VALUES ";
+    for (const auto& [tier, xp] : xpByTier)
+        sql += (tier == xpByTier.begin()->first ? "(" : ", (") + std::string(PLAYER_ACCOUNT) + ", " +
+               std::to_string(tier) + ", " + std::to_string(xp) + ")";
+    return !xpByTier.empty() && MakeServerAccount() && ExecuteOnBackend(sql);
+}
+
 std::map<std::string, int> GameProcess::ServerBalances() const {
     std::map<std::string, int> balances;
     sqlite3* db = nullptr;
     if (sqlite3_open(_backendDb.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        const char* sql =
-            "SELECT code, balance FROM currencies WHERE account_id = "
-            "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK)
+        const std::string sql = std::string("SELECT code, balance FROM currencies WHERE account_id = ") + PLAYER_ACCOUNT;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
             while (sqlite3_step(statement) == SQLITE_ROW)
                 balances[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =
                     sqlite3_column_int(statement, 1);

@@ -64,6 +64,14 @@ public:
     // launch from a scratch data folder makes it, in `country` (two letters) when given; with
     // the same seed it logs in as this folder's first launch will. False when it failed.
     bool SaveServerMatches(int matches, const std::string& country = "");
+    // Records season XP on the backend's tiers of the player's season pass (tier id to XP), as
+    // earlier matches would have left it; the account is made as for SaveServerMatches.
+    bool SaveServerSeasonXp(const std::map<int, int>& xpByTier);
+    // Runs SQL statements on the run's backend database, where `PLAYER_ACCOUNT` names the
+    // player's account; false when one fails.
+    bool ExecuteOnBackend(const std::string& sql) const;
+    static constexpr const char* PLAYER_ACCOUNT =
+        "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
 
     // Copies the shipped backend content into the run's own folder and returns its path, so
     // a test may publish something else (passed with --backend-content).
@@ -96,6 +104,10 @@ public:
     static int Wait(int pid);
 
 private:
+    // Before the first launch there is no account: a short launch from a scratch data folder
+    // makes it. False when that launch failed.
+    bool MakeServerAccount(const std::string& country = "");
+
     Platform::Testing::TempFolder _folder;
     std::string _dataDir;
     std::string _backendDb;

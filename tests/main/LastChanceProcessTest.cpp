@@ -3,7 +3,6 @@
 // without a slot, and a tap on the won box brings up the offer.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -21,19 +20,10 @@ constexpr const char* OFFER = "GameView/GameEndView/GameEndLastChanceUI";
 constexpr double SHOTS_UNTIL = 50.0;
 constexpr int SLOTS = 4;
 
-// Runs statements on the run's backend database; false when one fails.
-bool Execute(const GameProcess& game, const std::string& sql) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open(game.BackendDb().c_str(), &db) == SQLITE_OK &&
-              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
 // Fills every box slot of the player's account with a timed box of court 1, as four earlier
 // wins would have.
 bool FillBoxSlots(const GameProcess& game) {
-    const std::string account = "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
+    const std::string account = GameProcess::PLAYER_ACCOUNT;
     std::string sql = "BEGIN;";
     for (int slot = 1; slot <= SLOTS; ++slot) {
         const std::string instance = "'full-slot-" + std::to_string(slot) + "'";
@@ -50,7 +40,7 @@ bool FillBoxSlots(const GameProcess& game) {
                 instance + "), " + data + ");";
     }
     sql += "COMMIT;";
-    return Execute(game, sql);
+    return game.ExecuteOnBackend(sql);
 }
 
 TEST(LastChanceProcessTest, WithEverySlotTakenATapOnTheWonBoxOpensTheLastChanceOffer) {

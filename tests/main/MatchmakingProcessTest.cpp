@@ -35,8 +35,7 @@ std::string QueryOne(const GameProcess& game, const std::string& sql) {
     return value;
 }
 
-// The player's account: the one that logged in with a custom id.
-const char* PLAYER = "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
+constexpr const char* PLAYER = GameProcess::PLAYER_ACCOUNT;
 
 // The analytics events the run logged, by name, in order.
 std::vector<std::string> EventNames(const GameProcess& game) {

@@ -5,7 +5,6 @@
 // says so to analytics.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,19 +26,6 @@ constexpr const char* SEASON_PASS_MENU = "LobbyView/HomeMenuView/SeasonPassMenuV
 constexpr const char* BUTTON = "LobbyView/HomeMenuView/MainContainer/HomeMenuSeasonPassButtonView";
 const std::string BUTTON_PRESS = std::string(BUTTON) + "/BtnSeasonPass";
 const std::string BUTTON_CAPTION = std::string(BUTTON) + "/BtnSeasonPass/LockedStateContainer/TxtTitle/Text";
-
-// Tiers 1 and 2 of the shipped season (110 and 120 XP) complete on the player's backend record,
-// as earlier matches would have left them.
-bool SeedSeasonXp(const GameProcess& game) {
-    const std::string account = "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
-    const std::string sql = "INSERT OR REPLACE INTO season_pass_tiers (account_id, tier_id, xp) VALUES (" +
-                            account + ", 1, 110), (" + account + ", 2, 120);";
-    sqlite3* db = nullptr;
-    const bool ok = sqlite3_open(game.BackendDb().c_str(), &db) == SQLITE_OK &&
-                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
 
 // No skip line names the home season pass button.
 void ExpectTheButtonBuilt(const GameRun& run) {
@@ -66,7 +52,9 @@ TEST(SeasonPassButtonProcessTest, TheReminderAndTheHomeButtonOpenTheSeasonPassSc
     EXPECT_TRUE(Gradient(locked, BUTTON_CAPTION)) << "below the unlock level the caption is shaded";
     EXPECT_FALSE(locked.Shows(REMINDER)) << "no reminder below the unlock level";
 
-    ASSERT_TRUE(SeedSeasonXp(game));
+    // Tiers 1 and 2 of the shipped season (110 and 120 XP) complete, as earlier matches would
+    // have left them.
+    ASSERT_TRUE(game.SaveServerSeasonXp({{1, 110}, {2, 120}}));
     game.SavePlayerLevel(3);
     const std::string claim = "11.0 tap-object " + REMINDER + "/Panel/BtnClaim\n";
     GameRun reminded = game.RunHeadless(claim, {"--seconds", "14", "--clock", CLOCK});

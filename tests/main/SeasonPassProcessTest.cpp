@@ -55,12 +55,12 @@ ServerSeasonPass ServerSeason(const GameProcess& game) {
     ServerSeasonPass pass;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(game.BackendDb().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        const char* sql =
-            "SELECT season_id, (SELECT COALESCE(SUM(xp), 0) FROM season_pass_tiers t WHERE t.account_id = "
-            "s.account_id) FROM season_pass s WHERE account_id = (SELECT MIN(account_id) FROM logins WHERE "
-            "kind = 'CustomId')";
+        const std::string sql =
+            std::string("SELECT season_id, (SELECT COALESCE(SUM(xp), 0) FROM season_pass_tiers t WHERE "
+                        "t.account_id = s.account_id) FROM season_pass s WHERE account_id = ") +
+            GameProcess::PLAYER_ACCOUNT;
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW) {
             pass.SeasonId = sqlite3_column_int64(statement, 0);
             pass.Xp = sqlite3_column_int64(statement, 1);

@@ -1,9 +1,11 @@
 // The season pass menu through the built executable: after a match on court 1 won by scripted
-// shots, in a shipped season, the end screen's season pass bar opens the menu over the end
-// screen at the player's current tier, and its hide button closes it again.
+// shots, in a shipped season, the end screen's season pass bar shows the won XP on the player's
+// current tier and opens the menu over the end screen at that tier; its hide button closes it
+// again.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -56,12 +58,35 @@ void ExpectNoMenuSkip(const GameRun& run) {
     EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
 }
 
+GameRun RunMatch(GameProcess& game, const std::string& taps) {
+    return game.RunHeadless(ShotScript(SHOTS_UNTIL) + taps,
+                            {"--match", "1", "--seconds", RUN_SECONDS, "--seed", "3", "--clock", CLOCK});
+}
+
 GameRun RunMatch(const std::string& taps) {
     GameProcess game;
     game.SaveTutorialComplete();
     game.SavePlayerLevel(3);
-    return game.RunHeadless(ShotScript(SHOTS_UNTIL) + taps,
-                            {"--match", "1", "--seconds", RUN_SECONDS, "--seed", "3", "--clock", CLOCK});
+    return RunMatch(game, taps);
+}
+
+// The horizontal middle of the first dumped screen rectangle at or under this object (a row
+// has none of its own, its pictures do); NaN without one.
+double MiddleX(const nlohmann::json& object) {
+    if (object.contains("screenRect")) {
+        const nlohmann::json& rect = object["screenRect"];
+        return rect[0].get<double>() + rect[2].get<double>() / 2;
+    }
+    for (const auto& child : object.value("children", nlohmann::json::array())) {
+        const double middle = MiddleX(child);
+        if (!std::isnan(middle)) return middle;
+    }
+    return std::nan("");
+}
+
+double MiddleX(const GameRun& run, const std::string& path) {
+    const nlohmann::json* object = run.Object(path);
+    return object != nullptr ? MiddleX(*object) : std::nan("");
 }
 
 TEST(SeasonPassScreensProcessTest, TheEndScreensSeasonPassBarOpensTheMenuAndItsHideButtonClosesIt) {
@@ -88,6 +113,41 @@ TEST(SeasonPassScreensProcessTest, TheEndScreensSeasonPassBarOpensTheMenuAndItsH
     ExpectNoMenuSkip(closed);
     EXPECT_FALSE(closed.Shows(MENU));
     EXPECT_TRUE(closed.Shows(bar)) << "the end screen's bars are back";
+}
+
+TEST(SeasonPassScreensProcessTest, AWonMatchFillsTheThirdTierAndTheBarOpensTheMenuThere) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    game.SavePlayerLevel(3);
+    game.SaveOfferCounter(100);
+    // A first launch starts the player's season on the backend; then tiers 1 and 2 of the
+    // shipped season (110 and 120 XP) complete there, as earlier matches would have left them.
+    // Tier 3 takes 130.
+    ExpectCleanRun(game.RunHeadless("", {"--seconds", "8", "--seed", "3", "--clock", CLOCK}));
+    ASSERT_TRUE(game.SaveServerSeasonXp({{1, 110}, {2, 120}}));
+    GameRun shown = RunMatch(game, "");
+    ASSERT_EQ(shown.status, 0) << shown.log;
+    ASSERT_TRUE(shown.Logged("winner Player")) << shown.log;
+    ExpectNoMenuSkip(shown);
+    const std::string bar = FindPath(shown, "GameEndHudSeasonPassBarUI");
+    ASSERT_FALSE(bar.empty());
+    const nlohmann::json* progress = shown.Object(bar + "/TxtCurrentTierProgress/Face");
+    ASSERT_NE(progress, nullptr) << (shown.Object(bar) ? shown.Object(bar)->dump() : bar);
+    EXPECT_EQ(progress->value("text", std::string()), "40/130") << "a won match on court 1 gives 40 XP";
+    const nlohmann::json* tier = shown.Object(bar + "/TxtCurrentTier/Face");
+    ASSERT_NE(tier, nullptr);
+    EXPECT_EQ(tier->value("text", std::string()), "3");
+
+    GameRun open = RunMatch(game, std::string(BAR_READY) + " tap-object " + bar + "/BtnSeasonPass\n");
+    ASSERT_EQ(open.status, 0) << open.log;
+    ExpectNoMenuSkip(open);
+    ASSERT_TRUE(open.Shows(MENU)) << open.log;
+    // The list snapped to the current tier: its row is on screen, the first one scrolled off.
+    const std::string rows = std::string(MENU) + "/SeasonPassTierView/TierEntityContainer/SeasonPassTierEntityView_";
+    const double third = MiddleX(open, rows + "3");
+    EXPECT_GT(third, 0.0);
+    EXPECT_LT(third, 1920.0);
+    EXPECT_LT(MiddleX(open, rows + "1"), 0.0) << "the list opens at tier 3, not at its start";
 }
 
 }  // namespace
