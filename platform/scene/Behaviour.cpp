@@ -14,9 +14,13 @@ Behaviour::~Behaviour() {
     if (_created && Engine::HasCurrent()) Engine::Current().Unregister(this);
 }
 
-Transform& Behaviour::GetTransform() const { return _object->GetTransform(); }
+Transform& Behaviour::GetTransform() const {
+    return _object->GetTransform();
+}
 
-bool Behaviour::IsActiveAndEnabled() const { return _live; }
+bool Behaviour::IsActiveAndEnabled() const {
+    return _live;
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -56,6 +60,7 @@ void Behaviour::RunStart() {
 void Behaviour::Destroy(Behaviour* behaviour) {
     if (!behaviour || behaviour->_pendingDestroy) return;
     behaviour->_pendingDestroy = true;
+    if (behaviour->_object != nullptr) behaviour->_object->ForgetFound();
     Engine::Current().QueueDestroy(behaviour);
 }
 
@@ -67,7 +72,9 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
     if (handle.IsSet()) Engine::Current().Routines().Stop(handle.Id());
 }
 
-void Behaviour::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Current().Routines().StopAll(this);
+}
 
 std::uint64_t Behaviour::Invoke(std::string method, float delaySeconds) {
     return Engine::Current().CallLater(WeakAny(this), delaySeconds, [this, method = std::move(method)] {

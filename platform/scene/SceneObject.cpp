@@ -55,7 +55,8 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
                 SceneObject* o = stack.back();
                 stack.pop_back();
                 if (o->ActiveInHierarchy() && o->Name() == first) return o;
-                for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
+                for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
+                    stack.push_back(it->get());
             }
         } else if (root->Name() == first) {
             SceneObject* found = root->FindChild(rest);
@@ -140,7 +141,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     Scene* scene = _scene;
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (!self) {
-        Log::Error("[SceneObject] - SetParent: a detached object is adopted with AddChild (Object: {0})", _name);
+        Log::Error("[SceneObject] - SetParent: a detached object is adopted with AddChild (Object: {0})",
+                   _name);
         return;
     }
     if (parent) {
@@ -206,6 +208,7 @@ void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour* raw = behaviour.get();
     raw->_object = this;
     _behaviours.push_back(std::move(behaviour));
+    ForgetFound();
     raw->Activate();
 }
 
@@ -216,12 +219,14 @@ void SceneObject::SetSceneRecursive(Scene* scene) {
 
 void SceneObject::MarkPendingDestroy() {
     _pendingDestroy = true;
+    ForgetFound();
     for (auto& b : _behaviours) b->_pendingDestroy = true;
     for (auto& c : _children) c->MarkPendingDestroy();
 }
 
 void SceneObject::RunDestroyHooks() {
     _pendingDestroy = true;
+    ForgetFound();
     if (Engine::HasCurrent()) Engine::Current().Routines().StopAllOnObject(this);
     for (std::size_t i = 0; i < _behaviours.size(); ++i) {
         Behaviour* b = _behaviours[i].get();

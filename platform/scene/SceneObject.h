@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -83,11 +84,22 @@ public:
         return raw;
     }
 
+    // The first live behaviour that is a T, or nullptr. Layout and input ask the same few
+    // questions of every object each frame, so each answer is kept until the object's
+    // behaviours change.
     template <typename T>
     T* Get() const {
+        const std::type_info* type = &typeid(T);
+        for (const Found& found : _found)
+            if (found.type == type) return static_cast<T*>(found.behaviour);
+        T* result = nullptr;
         for (auto& b : _behaviours)
-            if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsPendingDestroy()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsPendingDestroy()) {
+                result = t;
+                break;
+            }
+        _found.push_back({type, const_cast<std::remove_const_t<T>*>(result)});
+        return result;
     }
     template <typename T>
     std::vector<T*> GetAll() const {
@@ -139,6 +151,8 @@ private:
     void RefreshActive();
     void SetSceneRecursive(Scene* scene);
     void MarkPendingDestroy();
+    // The kept answers of Get go stale when a behaviour is added or starts being destroyed.
+    void ForgetFound() const { _found.clear(); }
     // Runs disable and destroy hooks of the subtree, depth first, parents before children.
     void RunDestroyHooks();
     std::unique_ptr<SceneObject> DetachFromParent();
@@ -154,6 +168,12 @@ private:
     SceneObject* _parent = nullptr;
     Transform _transform;
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
+    // Get's answers: the asked type and what it found (nullptr included).
+    struct Found {
+        const std::type_info* type;
+        void* behaviour;
+    };
+    mutable std::vector<Found> _found;
     std::vector<std::unique_ptr<SceneObject>> _children;
 };
 

@@ -55,23 +55,34 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->Get<RectTransform>() : nullptr;
 }
 
-Vec2 RectTransform::Size() const {
+DrawRect RectTransform::ParentBounds() const {
     const RectTransform* parent = ParentRect();
-    Vec2 parentSize = parent ? parent->Size() : Vec2{};
+    return parent ? parent->Rect() : DrawRect{};
+}
+
+Vec2 RectTransform::SizeWithin(Vec2 parentSize) const {
     return {parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
             parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
 
-DrawRect RectTransform::Rect() const {
-    Vec2 size = Size();
+DrawRect RectTransform::RectWithin(Vec2 parentSize) const {
+    Vec2 size = SizeWithin(parentSize);
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
+Vec2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
-    DrawRect p = parent ? parent->Rect() : DrawRect{};
-    Vec2 min{p.x, p.y};
-    Vec2 size{p.w, p.h};
+    return SizeWithin(parent ? parent->Size() : Vec2{});
+}
+
+DrawRect RectTransform::Rect() const {
+    const RectTransform* parent = ParentRect();
+    return RectWithin(parent ? parent->Size() : Vec2{});
+}
+
+Vec2 RectTransform::AnchorReference(const DrawRect& parent) const {
+    Vec2 min{parent.x, parent.y};
+    Vec2 size{parent.w, parent.h};
     Vec2 anchorMin = min + Vec2{size.x * _anchorMin.x, size.y * _anchorMin.y};
     Vec2 anchorMax = min + Vec2{size.x * _anchorMax.x, size.y * _anchorMax.y};
     return Lerp(anchorMin, anchorMax, _pivot);
@@ -82,43 +93,45 @@ bool RectTransform::DrivenByCanvas() const {
     return canvas && canvas->IsRoot();
 }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync(const DrawRect& parent) const {
     if (!_applied || DrivenByCanvas()) return;
     Vec2 local = Object().GetTransform().LocalPosition().XY();
     if (local == _appliedLocal) return;
-    _anchoredPosition = local - AnchorReference();
+    _anchoredPosition = local - AnchorReference(parent);
     _appliedLocal = local;
 }
 
-void RectTransform::Apply() {
+void RectTransform::Apply(const DrawRect& parent) {
     _applied = true;
     if (DrivenByCanvas()) return;
     Transform& t = Object().GetTransform();
-    Vec2 local = AnchorReference() + _anchoredPosition;
+    Vec2 local = AnchorReference(parent) + _anchoredPosition;
     t.SetLocalPosition({local.x, local.y, t.LocalPosition().z});
     _appliedLocal = local;
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
-    Sync();
+    Sync(ParentBounds());
     return _anchoredPosition;
 }
 
-void RectTransform::SyncSubtree() {
-    Sync();
+void RectTransform::SyncSubtree(const DrawRect& parent) {
+    Sync(parent);
+    const DrawRect own = RectWithin({parent.w, parent.h});
     for (auto& child : Object().Children())
-        if (auto* rect = child->Get<RectTransform>()) rect->SyncSubtree();
+        if (auto* rect = child->Get<RectTransform>()) rect->SyncSubtree(own);
 }
 
-void RectTransform::ApplySubtree(std::vector<RectTransform*>& resized) {
-    Apply();
-    Vec2 size = Size();
+void RectTransform::ApplySubtree(const DrawRect& parent, std::vector<RectTransform*>& resized) {
+    Apply(parent);
+    const DrawRect own = RectWithin({parent.w, parent.h});
+    const Vec2 size{own.w, own.h};
     if (size != _lastSize) {
         if (_lastSize.x >= 0.0f) resized.push_back(this);
         _lastSize = size;
     }
     for (auto& child : Object().Children())
-        if (auto* rect = child->Get<RectTransform>()) rect->ApplySubtree(resized);
+        if (auto* rect = child->Get<RectTransform>()) rect->ApplySubtree(own, resized);
 }
 
 void RectTransform::RaiseResized(std::vector<RectTransform*>& resized) {
@@ -130,17 +143,19 @@ void RectTransform::RaiseResized(std::vector<RectTransform*>& resized) {
 
 template <typename F>
 void RectTransform::Mutate(F&& change) {
-    SyncSubtree();
+    const DrawRect parent = ParentBounds();
+    SyncSubtree(parent);
     change();
     std::vector<RectTransform*> resized;
-    ApplySubtree(resized);
+    ApplySubtree(parent, resized);
     RaiseResized(resized);
 }
 
 void RectTransform::RefreshSubtree() {
-    SyncSubtree();
+    const DrawRect parent = ParentBounds();
+    SyncSubtree(parent);
     std::vector<RectTransform*> resized;
-    ApplySubtree(resized);
+    ApplySubtree(parent, resized);
     RaiseResized(resized);
 }
 
@@ -173,10 +188,11 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
-    Sync();
+    const DrawRect parent = ParentBounds();
+    Sync(parent);
     if (_applied && v == _anchoredPosition) return;
     _anchoredPosition = v;
-    Apply();
+    Apply(parent);
 }
 
 void RectTransform::Stretch(float left, float right, float top, float bottom) {

@@ -100,15 +100,22 @@ public:
     void RefreshSubtree();
 
 private:
-    Vec2 AnchorReference() const;
+    // The parent's rect (an empty one without a parent rect), which sizes and places this one.
+    DrawRect ParentBounds() const;
+    // The size and rect within a parent of this size.
+    Vec2 SizeWithin(Vec2 parentSize) const;
+    DrawRect RectWithin(Vec2 parentSize) const;
+    Vec2 AnchorReference(const DrawRect& parent) const;
     // A root canvas places its own Transform; its rect only gives the size.
     bool DrivenByCanvas() const;
-    void Sync() const;
-    void Apply();
+    void Sync(const DrawRect& parent) const;
+    void Apply(const DrawRect& parent);
     template <typename F>
     void Mutate(F&& change);
-    void SyncSubtree();
-    void ApplySubtree(std::vector<RectTransform*>& resized);
+    // The walks of the subtree hand each child its parent's rect, so that no rect is measured
+    // up the whole parent chain again.
+    void SyncSubtree(const DrawRect& parent);
+    void ApplySubtree(const DrawRect& parent, std::vector<RectTransform*>& resized);
     static void RaiseResized(std::vector<RectTransform*>& resized);
 
     Vec2 _anchorMin{0.5f, 0.5f};

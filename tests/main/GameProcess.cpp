@@ -199,9 +199,11 @@ bool GameProcess::ExecuteOnBackend(const std::string& sql) const {
 
 bool GameProcess::SaveServerMatches(int matches, const std::string& country) {
     return MakeServerAccount(country) &&
-           ExecuteOnBackend(std::string("INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES (") +
-                            PLAYER_ACCOUNT + ", 'MatchmakingEntries', '{\"OpenEntries\":[],\"EnteredCount\":" +
-                            std::to_string(matches) + "}', 0)");
+           ExecuteOnBackend(
+               std::string(
+                   "INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES (") +
+               PLAYER_ACCOUNT + ", 'MatchmakingEntries', '{\"OpenEntries\":[],\"EnteredCount\":" +
+               std::to_string(matches) + "}', 0)");
 }
 
 bool GameProcess::SaveServerSeasonXp(const std::map<int, int>& xpByTier) {
@@ -217,7 +219,8 @@ std::map<std::string, int> GameProcess::ServerBalances() const {
     sqlite3* db = nullptr;
     if (sqlite3_open(_backendDb.c_str(), &db) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        const std::string sql = std::string("SELECT code, balance FROM currencies WHERE account_id = ") + PLAYER_ACCOUNT;
+        const std::string sql =
+            std::string("SELECT code, balance FROM currencies WHERE account_id = ") + PLAYER_ACCOUNT;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
             while (sqlite3_step(statement) == SQLITE_ROW)
                 balances[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =

@@ -143,7 +143,8 @@ TEST(SeasonPassScreensProcessTest, AWonMatchFillsTheThirdTierAndTheBarOpensTheMe
     ExpectNoMenuSkip(open);
     ASSERT_TRUE(open.Shows(MENU)) << open.log;
     // The list snapped to the current tier: its row is on screen, the first one scrolled off.
-    const std::string rows = std::string(MENU) + "/SeasonPassTierView/TierEntityContainer/SeasonPassTierEntityView_";
+    const std::string rows =
+        std::string(MENU) + "/SeasonPassTierView/TierEntityContainer/SeasonPassTierEntityView_";
     const double third = MiddleX(open, rows + "3");
     EXPECT_GT(third, 0.0);
     EXPECT_LT(third, 1920.0);

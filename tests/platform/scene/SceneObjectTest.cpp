@@ -1,5 +1,3 @@
-#include "platform/scene/SceneObject.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
 
 using namespace Tessaly::Platform;
@@ -22,7 +21,10 @@ public:
     std::function<void()> onCreate;
 
 protected:
-    void OnCreate() override { Note("create"); if (onCreate) onCreate(); }
+    void OnCreate() override {
+        Note("create");
+        if (onCreate) onCreate();
+    }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
     void OnUpdate() override { Note("update"); }
@@ -145,7 +147,8 @@ TEST_F(SceneObjectTest, TemplateInstanceIsBuiltWholeBeforeAnyCreateHook) {
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->Name(), "Ball(Clone)");
     EXPECT_EQ(ball->Parent(), parent);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"root:create", "net-found", "root:enable", "net:create", "net:enable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"root:create", "net-found", "root:enable", "net:create",
+                                               "net:enable"}));
     EXPECT_EQ(ObjectTemplates::Instantiate("Missing"), nullptr);
 }
 
@@ -165,4 +168,34 @@ TEST_F(SceneObjectTest, DestroyingAParentInsideAHookIsSafe) {
     engine.Tick(0.1f);
     EXPECT_FALSE(weak.IsAlive());
     EXPECT_EQ(g_log.back(), "c:destroy");
+}
+
+namespace {
+class OtherProbe : public Probe {};
+}  // namespace
+
+// Get keeps its answers; each must follow the behaviours as they are added and destroyed.
+TEST_F(SceneObjectTest, GetFollowsBehavioursAddedAndDestroyed) {
+    SceneObject* object = SceneObject::Create("Thing");
+    EXPECT_EQ(object->Get<Probe>(), nullptr);
+    Probe* first = object->AddBehaviour<Probe>("first");
+    EXPECT_EQ(object->Get<Probe>(), first) << "an answer of nothing is not kept past an added behaviour";
+    EXPECT_EQ(object->Get<OtherProbe>(), nullptr);
+    OtherProbe* second = object->AddBehaviour<OtherProbe>();
+    EXPECT_EQ(object->Get<Probe>(), first) << "the first match still answers";
+    EXPECT_EQ(object->Get<OtherProbe>(), second);
+
+    Behaviour::Destroy(first);
+    EXPECT_EQ(object->Get<Probe>(), second) << "a behaviour being destroyed is not found";
+    engine.Tick(0.02f);
+    EXPECT_EQ(object->Get<Probe>(), second);
+    const SceneObject* constObject = object;
+    EXPECT_EQ(constObject->Get<const OtherProbe>(), second);
+
+    SceneObject* child = object->CreateChild("Child");
+    Probe* inChild = child->AddBehaviour<Probe>();
+    EXPECT_EQ(child->Get<Probe>(), inChild);
+    SceneObject::Destroy(object);
+    EXPECT_EQ(object->Get<Probe>(), nullptr) << "nothing of an object being destroyed is found";
+    EXPECT_EQ(child->Get<Probe>(), nullptr);
 }
