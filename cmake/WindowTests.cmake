@@ -21,5 +21,5 @@ if(SWISHVALE_XVFB_RUN AND TARGET main_tests)
            COMMAND ${SWISHVALE_WITH_DISPLAY} -s "-screen 0 1920x1080x24" --
                    $<TARGET_FILE:main_tests> --gtest_brief=1 --gtest_filter=WindowProcessTest.*)
   set_tests_properties(main_window PROPERTIES ENVIRONMENT "SWISHVALE_REQUIRE_DISPLAY=1" TIMEOUT 300
-                       RESOURCE_LOCK virtual_display)
+                       RESOURCE_LOCK virtual_display LABELS process)
 endif()

@@ -20,13 +20,7 @@ constexpr const char* OWNER = "DailyPassMenuView";
 }
 
 std::string DailyPassMenuView::TimeLeftText(double seconds) {
-    using Util::KTimeFormatStyle;
-    using Util::KTimeUtil;
-    if (seconds <= 0.0) return FINISHED;
-    const KTimeFormatStyle style = seconds >= KTimeUtil::DayTotalSeconds    ? KTimeFormatStyle::DD_HH
-                                   : seconds >= KTimeUtil::HourTotalSeconds ? KTimeFormatStyle::HH_MM
-                                                                            : KTimeFormatStyle::HH_MM_SS;
-    return KTimeUtil::Format(seconds, style);
+    return Util::KTimeUtil::FormatCountdown(seconds, FINISHED);
 }
 
 void DailyPassMenuView::OnShow() {

@@ -5,17 +5,9 @@
 
 namespace Tessaly::Swishvale::Passes {
 
-std::string SeasonPassCountdown::Text(double seconds, const char* endText) {
-    using Util::KTimeFormatStyle;
-    using Util::KTimeUtil;
-    if (seconds <= 0.0) return endText;
-    if (seconds >= KTimeUtil::DayTotalSeconds) return KTimeUtil::Format(seconds, KTimeFormatStyle::DD_HH);
-    if (seconds >= KTimeUtil::HourTotalSeconds) return KTimeUtil::Format(seconds, KTimeFormatStyle::HH_MM);
-    return KTimeUtil::Format(seconds, KTimeFormatStyle::HH_MM_SS);
-}
-
 std::string SeasonPassCountdown::Until(const Platform::DateTime& end, const char* endText) {
-    return Text(end.SecondsSince(Data::SeasonPassConfigData::RefDateTime()), endText);
+    return Util::KTimeUtil::FormatCountdown(end.SecondsSince(Data::SeasonPassConfigData::RefDateTime()),
+                                            endText);
 }
 
 }  // namespace Tessaly::Swishvale::Passes

@@ -6,16 +6,14 @@
 
 namespace Tessaly::Swishvale::Passes {
 
-// The season's countdown texts, shared by the season pass popups and the home button: a day
-// or more reads days and hours, an hour or more hours and minutes, less hours, minutes and
-// seconds; nothing left reads the caller's end text.
+// The season's countdown texts, shared by the season pass popups and the home button
+// (`Util::KTimeUtil::FormatCountdown` on the season pass's clock).
 struct SeasonPassCountdown {
     // The season's end is reached.
     static constexpr const char* FINISHED = "Finished!";
     // The next season starts now.
     static constexpr const char* NEXT_SEASON_NOW = "0s";
 
-    static std::string Text(double seconds, const char* endText);
     // From the season pass's clock (UTC now) to `end`.
     static std::string Until(const Platform::DateTime& end, const char* endText);
 };

@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* OWNER = "SeasonPassMenuView";
 
-using Util::KTimeFormatStyle;
 using Util::KTimeUtil;
 
 void SetText(Platform::Text* text, std::string value) {
@@ -37,13 +36,6 @@ void SetActive(Platform::SceneObject* object, bool active) {
 }
 
 }  // namespace
-
-std::string SeasonPassMenuView::FormatDuration(double seconds) {
-    const KTimeFormatStyle style = seconds >= KTimeUtil::DayTotalSeconds    ? KTimeFormatStyle::DD_HH
-                                   : seconds >= KTimeUtil::HourTotalSeconds ? KTimeFormatStyle::HH_MM
-                                                                            : KTimeFormatStyle::HH_MM_SS;
-    return KTimeUtil::Format(seconds, style);
-}
 
 void SeasonPassMenuView::OnShow() {
     SetWaitingResponseActive(false);
@@ -90,11 +82,9 @@ void SeasonPassMenuView::RefreshTimer() {
     const Data::SeasonPassConfigData& config = *record->ConfigData;
     const Platform::DateTime now = Data::SeasonPassConfigData::RefDateTime();
     const double untilEnd = config.EndDate.SecondsSince(now);
-    SetText(_references.TxtCurrentSeasonTimeLeft,
-            untilEnd <= 0.0 ? SEASON_FINISHED : FormatDuration(untilEnd));
+    SetText(_references.TxtCurrentSeasonTimeLeft, KTimeUtil::FormatCountdown(untilEnd, SEASON_FINISHED));
     const double untilNext = config.EndDate.AddSeconds(config.ExtraDuration).SecondsSince(now);
-    SetText(_references.TxtTimeLeftUntilNextSeason,
-            untilNext <= 0.0 ? NEXT_SEASON_NOW : FormatDuration(untilNext));
+    SetText(_references.TxtTimeLeftUntilNextSeason, KTimeUtil::FormatCountdown(untilNext, NEXT_SEASON_NOW));
 }
 
 void SeasonPassMenuView::RefreshContainers() {

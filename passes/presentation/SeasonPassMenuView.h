@@ -60,9 +60,6 @@ public:
     const SceneReferences& References() const { return _references; }
     Passes::SeasonPassTierView* TierView() const { return _references.SeasonPassTierView; }
 
-    // DD_HH from one day, HH_MM from one hour, else HH_MM_SS.
-    static std::string FormatDuration(double seconds);
-
     void SetWaitingResponseActive(bool active);
     void InitTexts();
     void RefreshTimer();

@@ -78,6 +78,14 @@ TEST(KTimeUtilFormatTest, UtilCopy) {
     }
 }
 
+TEST(KTimeUtilFormatTest, CountdownsReadDaysAndHoursThenHoursAndMinutesThenSeconds) {
+    const std::vector<Case> cases = {{90061, "1d 1h"},  {86400, "1d 0h"}, {86399, "23h 59m "}, {3600, "1h "},
+                                     {3599, "59m 59s"}, {59, "59s"},      {0.5, "0s"}};
+    for (const Case& c : cases) EXPECT_EQ(Util::FormatCountdown(c.seconds, "Finished!"), c.text) << c.seconds;
+    EXPECT_EQ(Util::FormatCountdown(0, "Finished!"), "Finished!");
+    EXPECT_EQ(Util::FormatCountdown(-5, "0s"), "0s");
+}
+
 TEST(KTimeUtilFormatTest, ClockTexts) {
     const std::vector<Case> clock = {{0, "00:00:00"},         {3661, "01:01:01"}, {90061, "01:01:01"},
                                      {25 * 3600, "01:00:00"}, {59.4, "00:00:59"}, {86399, "23:59:59"}};

@@ -51,6 +51,13 @@ std::string KTimeUtil::Format(double totalSeconds, KTimeFormatStyle style) {
     return text;
 }
 
+std::string KTimeUtil::FormatCountdown(double totalSeconds, const char* endText) {
+    if (totalSeconds <= 0.0) return endText;
+    if (totalSeconds >= DayTotalSeconds) return Format(totalSeconds, KTimeFormatStyle::DD_HH);
+    if (totalSeconds >= HourTotalSeconds) return Format(totalSeconds, KTimeFormatStyle::HH_MM);
+    return Format(totalSeconds, KTimeFormatStyle::HH_MM_SS);
+}
+
 std::string KTimeUtil::FormatClock(double totalSeconds) {
     return Twin::FormatClock(totalSeconds);
 }

@@ -37,6 +37,9 @@ public:
     // DD_HH: "1d 1h", "0h". DD: "2d", "0d". Counts are cut, not rounded; an unknown style
     // gives the empty text.
     static std::string Format(double totalSeconds, KTimeFormatStyle style);
+    // A countdown's text: a day or more reads DD_HH, an hour or more HH_MM, less HH_MM_SS;
+    // nothing left (0 or less) reads `endText`.
+    static std::string FormatCountdown(double totalSeconds, const char* endText);
     // "hh:mm:ss" of the time of day part; whole days are dropped.
     static std::string FormatClock(double totalSeconds);
 

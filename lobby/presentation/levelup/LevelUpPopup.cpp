@@ -41,7 +41,6 @@ TESSALY_POPUP(LevelUpPopup, Game);
 namespace {
 
 using Infrastructure::Services::SpriteResourceProvider;
-using Util::KTimeFormatStyle;
 using Util::KTimeUtil;
 
 constexpr const char* OWNER = "LevelUpPopup";
@@ -55,12 +54,7 @@ void SetActive(const Platform::Weak<Platform::SceneObject>& object, bool active)
 }  // namespace
 
 std::string LevelUpPopup::GetTimeLeftText(const Platform::DateTime& endDate, const Platform::DateTime& now) {
-    const double remaining = endDate.SecondsSince(now);
-    if (remaining <= 0.0) return TIME_LEFT_FINISHED;
-    if (remaining >= KTimeUtil::DayTotalSeconds) return KTimeUtil::Format(remaining, KTimeFormatStyle::DD_HH);
-    if (remaining >= KTimeUtil::HourTotalSeconds)
-        return KTimeUtil::Format(remaining, KTimeFormatStyle::HH_MM);
-    return KTimeUtil::Format(remaining, KTimeFormatStyle::HH_MM_SS);
+    return KTimeUtil::FormatCountdown(endDate.SecondsSince(now), TIME_LEFT_FINISHED);
 }
 
 void LevelUpPopup::SetSceneReferences(const SceneReferences& r) {

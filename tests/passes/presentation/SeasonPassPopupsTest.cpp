@@ -13,7 +13,6 @@
 #include "passes/application/SeasonPassPopupData.h"
 #include "passes/presentation/SeasonPassCardRewardItem.h"
 #include "passes/presentation/SeasonPassCardRewardPopup.h"
-#include "passes/presentation/SeasonPassCountdown.h"
 #include "passes/presentation/SeasonPassPopup.h"
 #include "passes/presentation/SeasonPassPopupsTestSupport.h"
 #include "passes/presentation/SeasonPassReminderPopup.h"
@@ -37,7 +36,6 @@ using Application::Managers::SeasonPassCardRewardPopupData;
 using Application::Managers::SeasonPassPopupData;
 using Application::Managers::SeasonPassReminderPopupData;
 using Passes::SeasonPassCardRewardPopup;
-using Passes::SeasonPassCountdown;
 using Passes::SeasonPassPopup;
 using Passes::SeasonPassReminderPopup;
 
@@ -46,19 +44,6 @@ std::string TextOf(const Platform::Text* text) {
 }
 bool Shown(const Platform::SceneObject* object) {
     return object != nullptr && object->ActiveInHierarchy();
-}
-
-TEST(SeasonPassCountdownTest, ADayReadsDaysAndHoursAnHourHoursAndMinutesLessAlsoSeconds) {
-    struct Case {
-        double seconds;
-        const char* text;
-    };
-    for (const Case& c : {Case{90061, "1d 1h"}, Case{86400, "1d 0h"}, Case{86399, "23h 59m "},
-                          Case{3600, "1h "}, Case{3599, "59m 59s"}, Case{59, "59s"}, Case{0.5, "0s"}}) {
-        EXPECT_EQ(SeasonPassCountdown::Text(c.seconds, SeasonPassCountdown::FINISHED), c.text) << c.seconds;
-    }
-    EXPECT_EQ(SeasonPassCountdown::Text(0, SeasonPassCountdown::FINISHED), "Finished!");
-    EXPECT_EQ(SeasonPassCountdown::Text(-5, SeasonPassCountdown::NEXT_SEASON_NOW), "0s");
 }
 
 TEST(SeasonPassCardRewardLayoutTest, RowsOfFewerSlotsSpreadTheCardsAcrossTheWidth) {
