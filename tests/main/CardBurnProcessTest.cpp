@@ -101,5 +101,43 @@ TEST(CardBurnProcessTest, TwoPickedCleanShotsBurnForTheServersGemsAndThePileShow
     EXPECT_EQ(left->value("text", std::string()), "1");
 }
 
+// With 100 coins six Commons (120) show the burn button's disabled look; its tap still asks, is
+// refused on the device and opens "NotEnoughCoinPopup"; the pile stays and nothing is sent.
+TEST(CardBurnProcessTest, CoinsShortOfThePriceOpenTheNotEnoughCoinPopupAndKeepThePile) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    game.SavePlayerLevel(6);
+    game.SaveOfferCounter(100);
+    ExpectCleanRun(game.RunHeadless("", {"--seconds", "6"}));
+    ASSERT_TRUE(game.ExecuteOnBackend(
+        std::string("UPDATE currencies SET balance = 100 WHERE code = 'GO' AND account_id = ") +
+        GameProcess::PLAYER_ACCOUNT));
+    const std::string slowMo =
+        std::string(MENU) + "/SelectionContainer/CardContainer/CardBurnItem_SlowMo/BtnCard";
+    std::string script = std::string("8.0 tap-object ") + CARDS + "\n8.6 tap-object " + ENTRY + "\n";
+    double at = 9.2;
+    for (const std::string& target : {CLEAN_SHOT + "/BtnCard", CLEAN_SHOT + "/BtnCard",
+                                      CLEAN_SHOT + "/BtnCard", slowMo, slowMo, slowMo}) {
+        script += std::to_string(at) + " tap-object " + target + "\n";
+        at += 0.3;
+    }
+    script += std::to_string(at + 0.3) + " tap-object " + BURN + "\n";
+    const GameRun run = game.RunHeadless(script, {"--seconds", std::to_string(at + 1.5)});
+    ExpectCleanRun(run);
+    ExpectNoBurnSkip(run);
+    EXPECT_TRUE(run.Shows("LobbyView/PopupCanvas/PopupContainer/NotEnoughCoinPopup")) << run.log;
+    EXPECT_TRUE(run.Shows(BURN + "/Disable")) << "the disabled look";
+    EXPECT_FALSE(run.Shows(BURN + "/Normal"));
+    const nlohmann::json* price = run.Object(BURN + "/Disable/TxtDisabledGoldAmount/Face");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->value("text", std::string()), "120");
+    const nlohmann::json* pile = run.Object(PILE);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->value("children", nlohmann::json::array()).size(), 6u) << "the pile is kept";
+    EXPECT_TRUE(run.Shows(std::string(MENU) + "/Btn_CardBurn_Hide")) << "ready again";
+    EXPECT_FALSE(run.Logged("CardBurnManager.OnRequestSuccess_ProcessCardBurn"));
+    EXPECT_EQ(OwnedCleanShots(game), 3);
+}
+
 }  // namespace
 }  // namespace Tessaly::Testing
