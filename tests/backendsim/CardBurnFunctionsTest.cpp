@@ -17,17 +17,17 @@ protected:
         folder.Write("content/TitleData/CardBurnConfig_v2.json", R"({"UnlockLevel": 6,
             "PriceConfig": {"VCType": "GO", "Common": 20, "Rare": 60, "Epic": 200},
             "RewardConfig": {"VCType": "GM", "Common": 1, "Rare": 3, "Epic": 10}})");
+        // What a kept profile is checked against: its ball and its level's experience.
+        folder.Write("content/TitleData/BallConfig.json", R"({"BallConfigDataList": [{"Id": "0"}]})");
+        WriteLevelTable(folder);
         Open();
         player = LogIn("device-1");  // 100 GO, 10 GM
     }
     void SetLevel(int level) {
-        ASSERT_EQ(Function(player, "Player_UpdateProfile",
-                           {{"Name", "Player_1234"},
-                            {"ProfileImage", "0"},
-                            {"BallId", "0"},
-                            {"Level", level},
-                            {"Xp", 0}})["Status"],
-                  "Success");
+        const Json reply = Function(
+            player, "Player_UpdateProfile",
+            {{"Name", "Player_1234"}, {"ProfileImage", "0"}, {"BallId", "0"}, {"Level", level}, {"Xp", 0}});
+        ASSERT_EQ(reply["Status"], "Success") << reply.dump();
     }
     static Json Counts(const Json& common, const Json& rare, const Json& epic) {
         return {{"CommonCardCount", common}, {"RareCardCount", rare}, {"EpicCardCount", epic}};
@@ -72,8 +72,8 @@ TEST_F(CardBurnFunctionsTest, ARefusedBurnChangesNothing) {
         Json parameters;
         int statusCode;
     } cases[] = {
-        {"below the unlock level", 5, Counts(1, 0, 0), CloudFunctionStatus::NOT_ALLOWED},
         {"no profile kept (level 1)", 0, Counts(1, 0, 0), CloudFunctionStatus::NOT_ALLOWED},
+        {"below the unlock level", 5, Counts(1, 0, 0), CloudFunctionStatus::NOT_ALLOWED},
         {"all counts 0", 6, Counts(0, 0, 0), CloudFunctionStatus::BAD_PARAMETERS},
         {"over the cap", 6, Counts(101, 0, 0), CloudFunctionStatus::BAD_PARAMETERS},
         {"a fractional count", 6, Counts(1.0, 0, 0), CloudFunctionStatus::BAD_PARAMETERS},

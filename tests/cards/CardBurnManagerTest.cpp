@@ -93,9 +93,13 @@ protected:
         for (const Platform::AnalyticsEvent& event : Platform::Analytics::LoggedEvents())
             if (event.name == "CardBurn_Burn") {
                 std::string text;
-                for (const Platform::AnalyticsParameter& parameter : event.parameters)
-                    text +=
-                        parameter.name + "=" + std::to_string(std::get<std::int64_t>(parameter.value)) + " ";
+                // The four counts; the common parameters every event carries are left out.
+                for (const Platform::AnalyticsParameter& parameter : event.parameters) {
+                    const auto* number = std::get_if<std::int64_t>(&parameter.value);
+                    if (number != nullptr &&
+                        (parameter.name.ends_with("_Burn") || parameter.name == "Earn_Gem"))
+                        text += parameter.name + "=" + std::to_string(*number) + " ";
+                }
                 names.push_back(text);
             }
         return names;

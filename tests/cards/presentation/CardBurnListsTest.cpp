@@ -104,7 +104,7 @@ protected:
     }
     static std::string CountHex(CardBurnMenuItem& cell) {
         SceneObject* face = cell.References().InfoContainer->FindChild("TxtCount")->FindChild("Face");
-        return Utilities::KHtmlColor::ToHexRGB(face->Get<Platform::Text>()->GetColor());
+        return "#" + Utilities::KHtmlColor::ToHexRGB(face->Get<Platform::Text>()->GetColor());
     }
     static bool Interactable(CardBurnMenuItem& cell) {
         return cell.References().BtnCard->Button()->Interactable();
