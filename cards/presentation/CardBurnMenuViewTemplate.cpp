@@ -174,9 +174,9 @@ void BuildCardBurnMenuView(SceneObject& root) {
                             .text = "CARD BURN",
                             .fontSize = 70.0f,
                             .color = Palette::ORANGE});
-    // Top left: the coin and gem bars take the top right.
+    // Top right: the coin and gem bars take the top left.
     r.BtnHide = Screen::Button(root, {.name = "Btn_CardBurn_Hide",
-                                      .position = {-840.0f, 430.0f},
+                                      .position = {840.0f, 430.0f},
                                       .size = {110.0f, 110.0f},
                                       .color = Palette::NIGHT_LIGHT,
                                       .text = "X"});
@@ -211,7 +211,7 @@ void BuildCardBurnMenuView(SceneObject& root) {
 
     // Where the gems fly to, and the gems that fly (from the pile's centre).
     CardBurnCurrencyAnimController::SceneReferences gems;
-    gems.GemDisappearPoint = &GemIcon(root, "ImgGemTarget", {840.0f, 330.0f}, 56.0f)->Object();
+    gems.GemDisappearPoint = &GemIcon(root, "ImgGemTarget", {880.0f, 250.0f}, 56.0f)->Object();
     gems.RectGemContainer =
         &Screen::Rect(root, {.name = "RectGemContainer", .position = {620.0f, 90.0f}})->Object();
     SceneObject& flight = Screen::Fill(root, "GemFlight");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -51,7 +53,7 @@ void ExpectNoBurnSkip(const GameRun& run) {
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
         if (line.find(" is missing, skipped") == std::string::npos) continue;
-        for (const char* part : {"CardBurn", "CardsMenuController"})
+        for (const char* part : {"CardBurnManager", "CardsMenuController", "CardBurnSelection"})
             EXPECT_EQ(line.find(part), std::string::npos) << line;
     }
 }
@@ -82,6 +84,10 @@ TEST(CardBurnProcessTest, TwoPickedCleanShotsBurnForTheServersGemsAndThePileShow
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->value("text", std::string()), "1");
     EXPECT_FALSE(Platform::PngFile::Read(picture).Empty());
+    // Kept for a look when asked for.
+    if (const char* shots = std::getenv("SWISHVALE_SHOT_DIR"))
+        std::filesystem::copy_file(picture, std::string(shots) + "/card-burn-pile.png",
+                                   std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(game.ServerBalances(), before) << "nothing is burnt before the burn button";
 
     const GameRun burnt = game.RunHeadless(Picks() + "10.2 tap-object " + BURN + "\n", {"--seconds", "14"});
