@@ -6,6 +6,7 @@
 #include "app/AppStateManager.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
+#include "cards/application/CardBurnManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "characters/application/CharacterManager.h"

@@ -10,6 +10,7 @@ namespace Tessaly::Swishvale::Application::Managers {
 class AIManager;
 class BoxManager;
 class AdManager;
+class CardBurnManager;
 class CardManager;
 class CharacterManager;
 class CourtManager;
@@ -130,5 +131,6 @@ TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager
 TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassManager)
 TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
+TESSALY_SLOT(AppManagerSlot::CardBurn, false, Application::Managers::CardBurnManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -18,6 +18,8 @@
 #include "app/init/AppLoadingView.h"
 #include "app/init/InitSceneInitializer.h"
 #include "app/init/InitView.h"
+#include "cards/presentation/CardBurnDiscardMenuItem.h"
+#include "cards/presentation/CardBurnMenuItem.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMono.h"
@@ -140,6 +142,8 @@ void BuildGame(Platform::Scene& scene) {
 
 // One card-selection cell per power-up card.
 constexpr std::int32_t LOBBY_CARD_SELECTION_SLOT_POOL_SIZE = 12;
+// One card-burn cell per card; as many pile copies up front, more when a pile grows past them.
+constexpr std::int32_t LOBBY_CARD_BURN_POOL_SIZE = 12;
 
 // The lobby scene: its camera; the lobby manager's container with the no-connection toast
 // (made before the initializer, which starts the lobby manager when it is created); the pools
@@ -154,12 +158,17 @@ void BuildLobby(Platform::Scene& scene) {
     UI::Controls::ScreenBuilder::Canvas(*toastCanvas, "AppFront", 20);
     container->SetNoConnectionView(factory.PlaceView<NoConnectionView>(*toastCanvas));
 
-    // The pools copy their template as they are made, so it is registered first. The
-    // card-burn screen's pools are not made here.
+    // The pools copy their template as they are made, so it is registered first.
     Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Register();
+    Cards::CardBurnMenuItem::TEMPLATE.Register();
+    Cards::CardBurnDiscardMenuItem::TEMPLATE.Register();
     Lobby::LobbyPoolContainer::PoolSettings pools;
     pools.CardSelectionInventoryItemSlot = {Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Name,
                                             LOBBY_CARD_SELECTION_SLOT_POOL_SIZE, true};
+    pools.CardBurnSelectionInventoryItem = {Cards::CardBurnMenuItem::TEMPLATE.Name, LOBBY_CARD_BURN_POOL_SIZE,
+                                            true};
+    pools.CardBurnSelectionDiscardItem = {Cards::CardBurnDiscardMenuItem::TEMPLATE.Name,
+                                          LOBBY_CARD_BURN_POOL_SIZE, true};
     Lobby::LobbyPoolContainer::Place(scene, pools);
 
     scene.CreateObject(Lobby::LobbySceneInitializer::OBJECT_NAME)

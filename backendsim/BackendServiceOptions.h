@@ -39,6 +39,8 @@ struct BackendServiceOptions {
     // Lets "SeasonPass_UpdateXp_v4" add season pass XP on request (the debug options); off,
     // season XP comes only from won matches.
     bool allowSeasonPassXpUpdate = false;
+    // The most copies of one rarity a single "CardBurn_Process" may burn.
+    int maxCardBurnCount = 100;
 };
 
 }  // namespace Tessaly::BackendSim

@@ -4,6 +4,7 @@
 #include "backendsim/BackendService.h"
 #include "backendsim/BoxSkipFunctions.h"
 #include "backendsim/BoxUnlockFunctions.h"
+#include "backendsim/CardBurnFunctions.h"
 #include "backendsim/CharacterFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
 #include "backendsim/FreeBoxFunctions.h"
@@ -31,6 +32,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddStoreFunctions(service);
     AddSeasonPassFunctions(service);
     AddOfferFunctions(service);
+    AddCardBurnFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -1,6 +1,9 @@
 #include "lobby/presentation/LobbyController.h"
 
 #include "app/Need.h"
+#include "cards/presentation/CardsMenuController.h"
+#include "cards/presentation/CardsMenuModel.h"
+#include "cards/presentation/CardsMenuView.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
@@ -22,8 +25,7 @@ namespace {
 
 constexpr const char* OWNER = "LobbyController";
 // The tabs that are not built, in the order they are hidden.
-constexpr const char* UNBUILT_TABS =
-    "ProfileMenuController, SettingsMenuController, CardsMenuController, FreeTvMenuController";
+constexpr const char* UNBUILT_TABS = "ProfileMenuController, SettingsMenuController, FreeTvMenuController";
 
 }  // namespace
 
@@ -40,12 +42,14 @@ void LobbyController::InitializeInnerMVCs() {
     LobbyView* view = View();
     _homeMenuController = factory.CreateController<Lobby::HomeMenuController>(
         factory.CreateModel<HomeMenuModel>(), view != nullptr ? view->HomeMenuView() : nullptr);
-    // Profile and Settings come between, Cards and Free TV after the store; none is built.
+    // Profile and Settings come between, Free TV after the Cards tab; none is built.
     _matchmakingMenuController = factory.CreateController<Matchmaking::MatchmakingMenuController>(
         factory.CreateModel<Matchmaking::MatchmakingMenuModel>(),
         view != nullptr ? view->MatchmakingMenuView() : nullptr);
     _storeController = factory.CreateController<Store::StoreController>(
         factory.CreateModel<Store::StoreModel>(), view != nullptr ? view->StoreView() : nullptr);
+    _cardsMenuController = factory.CreateController<Cards::CardsMenuController>(
+        factory.CreateModel<Cards::CardsMenuModel>(), view != nullptr ? view->CardsMenuView() : nullptr);
 }
 
 void LobbyController::OnDeInit() {
@@ -57,8 +61,8 @@ void LobbyController::DeInitializeInnerMVCs() {
     if (_homeMenuController) _homeMenuController->DeInit();
     if (_matchmakingMenuController) _matchmakingMenuController->DeInit();
     if (_storeController) _storeController->DeInit();
-    Core::Missing(OWNER, "DeInitializeInnerMVCs",
-                  "ProfileMenuController, SettingsMenuController, CardsMenuController, FreeTvMenuController");
+    if (_cardsMenuController) _cardsMenuController->DeInit();
+    Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TABS);
 }
 
 void LobbyController::OnShow() {
@@ -85,6 +89,7 @@ void LobbyController::OnRemoveEvents() {
 void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
     if (_homeMenuController) _homeMenuController->Hide();
     if (_matchmakingMenuController) _matchmakingMenuController->Hide();
+    if (_cardsMenuController) _cardsMenuController->Hide();
     Core::Missing(OWNER, "SetLobbyMenuState", UNBUILT_TABS);
     HideStore();
     switch (menu) {
@@ -98,7 +103,8 @@ void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
         case LobbyMenu::Settings:
             return Core::Missing(OWNER, "ShowSettingsMenu", "SettingsMenuController");
         case LobbyMenu::Cards:
-            return Core::Missing(OWNER, "ShowCardsMenu", "CardsMenuController");
+            if (_cardsMenuController) _cardsMenuController->Show();
+            return;
         case LobbyMenu::FreeTv:
             return Core::Missing(OWNER, "ShowFreeTvMenu", "FreeTvMenuController");
     }

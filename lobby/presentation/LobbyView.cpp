@@ -5,6 +5,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
+#include "cards/presentation/CardsMenuView.h"
 #include "framework/core/KMissing.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -41,6 +42,7 @@ void SetCanvas(Platform::Canvas* canvas, Platform::Camera* camera, const char* l
 void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _homeMenuView = r.HomeMenuView;
     _matchmakingMenuView = r.MatchmakingMenuView;
+    _cardsMenuView = r.CardsMenuView;
     _popupArea = r.PopupArea;
     _popupContainerList.clear();
     for (Platform::Transform* container : r.PopupContainers)

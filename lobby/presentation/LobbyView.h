@@ -22,6 +22,9 @@ class PopupArea;
 namespace Tessaly::Swishvale::Matchmaking {
 class MatchmakingMenuView;
 }
+namespace Tessaly::Swishvale::Cards {
+class CardsMenuView;
+}
 namespace Tessaly::Swishvale::Store {
 class StoreView;
 }
@@ -41,7 +44,8 @@ class MenuBarUI;
 class ProfileBarUI;
 
 // The lobby's root view "LobbyView" on a 1920 x 1080 canvas: the tab views (Home and
-// Matchmaking; the profile, settings, cards and Free TV views are not built), the
+// Matchmaking, and the Cards tab's card-burn host; the profile, settings and Free TV views are
+// not built), the
 // store's backdrop with the store menu in it, the top bars and the bottom menu bar in their containers, the popup layer
 // with its area, its container of the scene's popups and the loading overlay, and the
 // tutorial layer. Showing it sets the layers up on the main camera, hands the popup
@@ -66,6 +70,7 @@ public:
     struct SceneReferences {
         Lobby::HomeMenuView* HomeMenuView = nullptr;
         Matchmaking::MatchmakingMenuView* MatchmakingMenuView = nullptr;
+        Cards::CardsMenuView* CardsMenuView = nullptr;
         Application::Managers::PopupArea* PopupArea = nullptr;
         std::vector<Platform::Transform*> PopupContainers;
         ::OverlayArea* OverlayArea = nullptr;
@@ -93,6 +98,7 @@ public:
 
     Lobby::HomeMenuView* HomeMenuView() const { return _homeMenuView.Get(); }
     Matchmaking::MatchmakingMenuView* MatchmakingMenuView() const { return _matchmakingMenuView.Get(); }
+    Cards::CardsMenuView* CardsMenuView() const { return _cardsMenuView.Get(); }
     Lobby::MenuBarUI* MenuBarUI() const { return _menuBarUI.Get(); }
     Lobby::ProfileBarUI* ProfileBarUI() const { return _profileBarUI.Get(); }
     Platform::SceneObject* MenuBarUIContainer() const { return _menuBarUIContainer.Get(); }
@@ -130,6 +136,7 @@ private:
 
     Platform::Weak<Lobby::HomeMenuView> _homeMenuView;
     Platform::Weak<Matchmaking::MatchmakingMenuView> _matchmakingMenuView;
+    Platform::Weak<Cards::CardsMenuView> _cardsMenuView;
     Platform::Weak<Application::Managers::PopupArea> _popupArea;
     std::vector<Platform::Weak<Platform::SceneObject>> _popupContainerList;
     Platform::Weak<::OverlayArea> _overlayArea;

@@ -1,3 +1,4 @@
+#include "cards/presentation/CardsMenuView.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -95,6 +96,9 @@ void BuildLobbyView(SceneObject& root) {
     if (r.HomeMenuView) r.HomeMenuView->Object().SetActive(false);
     r.MatchmakingMenuView = factory.PlaceView<Matchmaking::MatchmakingMenuView>(root);
     if (r.MatchmakingMenuView) r.MatchmakingMenuView->Object().SetActive(false);
+    // Under the store's backdrop, which the card-burn screen's coin button opens over it.
+    r.CardsMenuView = factory.PlaceView<Cards::CardsMenuView>(root);
+    if (r.CardsMenuView) r.CardsMenuView->Object().SetActive(false);
 
     SceneObject& store = Screen::Fill(root, "StoreBackgroundContainer");
     Screen::Cover(store, {.name = "ImgStoreBackground", .color = Palette::NIGHT});

@@ -21,7 +21,6 @@ const std::set<std::string> UNSERVED = {
     "FreeTVReward_GiveReward_v3",
     "FreeTVReward_GiveBoxReward_v3",
     "FreeTVReward_GiveCharacterCardPackReward_v3",
-    "CardBurn_Process",
     "Blacktop_Initialize",
     "Blacktop_Activate",
     "Blacktop_EndMatch_v2",

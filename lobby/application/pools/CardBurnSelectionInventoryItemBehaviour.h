@@ -1,20 +1,14 @@
 #pragma once
 
-#include "framework/core/ObjectPoolBehaviour.h"
+#include "lobby/application/pools/ListItemPoolBehaviour.h"
 
 namespace Tessaly::Swishvale::Lobby {
 
-// The lobby's pool of card-burn inventory items (the owned cards of the card-burn screen). Its template, size
-// and growth are the lobby scene's settings; an item is free while inactive and goes back by
-// being deactivated when its list hides.
-class CardBurnSelectionInventoryItemBehaviour : public ObjectPool::ObjectPoolBehaviour {
+// The lobby's pool of card-burn inventory items (the card grid of the card-burn screen). Its template, size and growth are the lobby scene's settings;
+// an item goes back by hiding.
+class CardBurnSelectionInventoryItemBehaviour : public ListItemPoolBehaviour {
 public:
-    using ObjectPoolBehaviour::ObjectPoolBehaviour;
-
-protected:
-    void OnCreatePool() override {}
-    // The list that takes the item places and activates it.
-    void OnGetObject(Platform::SceneObject&) override {}
+    using ListItemPoolBehaviour::ListItemPoolBehaviour;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -70,7 +70,7 @@ TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
         {LobbyMenu::Home, true, false, nullptr, nullptr},
         {LobbyMenu::Profile, false, false, "ShowProfileMenu", "ProfileMenuController"},
         {LobbyMenu::Settings, false, false, "ShowSettingsMenu", "SettingsMenuController"},
-        {LobbyMenu::Cards, false, false, "ShowCardsMenu", "CardsMenuController"},
+        {LobbyMenu::Cards, false, false, nullptr, nullptr},
         {LobbyMenu::FreeTv, false, false, "ShowFreeTvMenu", "FreeTvMenuController"},
         {LobbyMenu::Home, true, false, nullptr, nullptr},
     };

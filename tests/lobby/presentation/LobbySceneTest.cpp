@@ -4,19 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "LobbySceneTestSupport.h"
+#include "cards/presentation/CardBurnDiscardMenuItem.h"
+#include "cards/presentation/CardBurnMenuItem.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
+#include "common/GameplayModeConfigData.h"
 #include "game/AITestSupport.h"
 #include "lobby/application/LobbyPoolContainer.h"
 #include "lobby/application/LobbySceneDataStore.h"
+#include "lobby/application/pools/CardBurnSelectionDiscardItemBehaviour.h"
+#include "lobby/application/pools/CardBurnSelectionInventoryItemBehaviour.h"
 #include "lobby/application/pools/CardSelectionInventoryItemSlotBehaviour.h"
 #include "lobby/presentation/home/HomeMenuController.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
-#include "common/GameplayModeConfigData.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
@@ -55,7 +60,15 @@ TEST_F(LobbySceneTest, TheSceneHoldsTheContainerPoolsAndInitializerAndTheRootOpe
     EXPECT_EQ(pools->CardSelectionInventoryItemSlot()->Data().objectToPool,
               Cards::CardSelectionMenuInventoryItemSlot::TEMPLATE.Name);
     EXPECT_EQ(pools->CardSelectionInventoryItemSlot()->PooledObjects().size(), 12u);
-    EXPECT_EQ(pools->CardBurnSelectionInventoryItem(), nullptr);
+    for (const auto* pool : std::initializer_list<const ObjectPool::ObjectPoolBehaviour*>{
+             pools->CardBurnSelectionInventoryItem(), pools->CardBurnSelectionDiscardItem()}) {
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->PooledObjects().size(), 12u);
+    }
+    EXPECT_EQ(pools->CardBurnSelectionInventoryItem()->Data().objectToPool,
+              Cards::CardBurnMenuItem::TEMPLATE.Name);
+    EXPECT_EQ(pools->CardBurnSelectionDiscardItem()->Data().objectToPool,
+              Cards::CardBurnDiscardMenuItem::TEMPLATE.Name);
 
     EXPECT_NE(Platform::SceneObject::Find("Main Camera"), nullptr);
     ASSERT_NE(Initializer(), nullptr);
