@@ -8,6 +8,7 @@
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
+#include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"

@@ -6,6 +6,7 @@
 #include "backendsim/BoxUnlockFunctions.h"
 #include "backendsim/CharacterFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
+#include "backendsim/DezaZevorFunctions.h"
 #include "backendsim/FreeBoxFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
@@ -31,6 +32,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddStoreFunctions(service);
     AddSeasonPassFunctions(service);
     AddOfferFunctions(service);
+    AddDezaZevorFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim
