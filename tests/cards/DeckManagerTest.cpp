@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "CardsTestFixture.h"
+#include "game/AITestSupport.h"
 #include "app/AppSceneController.h"
 #include "app/AppStateManager.h"
-#include "common/GameplayModeConfigData.h"
 #include "framework/core/KMissing.h"
-#include "game/AITestSupport.h"
+#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 
 namespace Tessaly::Swishvale::Cards::Testing {
