@@ -26,6 +26,9 @@ protected:
     void SetUp() override {
         BackendFixture::SetUp();
         folder.Write("content/TitleData/DezaZevorConfig_v4.json", CONFIG);
+        // What the kept profile's level is checked against.
+        WriteLevelTable(folder);
+        folder.Write("content/TitleData/BallConfig.json", R"({"BallConfigDataList": [{"Id": "0"}]})");
         service->ReloadContent();
         player = LogIn("device-1");  // 100 GO, 10 GM
     }

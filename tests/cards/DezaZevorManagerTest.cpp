@@ -211,6 +211,7 @@ TEST_F(DezaZevorManagerTest, AConfirmedEntryTakesTheServersBalancesAndStartsOneR
     // A second confirmation while the run is on (a late answer) changes balances only.
     Run(0.7);
     ASSERT_EQ(RoundsPlayed(), 1u);
+    Heard();
     AnswerPayment(true, {{"GO", 90}, {"GM", 10}});
     manager->RequestCommand_DezaZevor_EnterWithGem();
     Run(0.3);
