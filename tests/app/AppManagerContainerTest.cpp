@@ -14,6 +14,7 @@
 #include "boxes/application/BoxManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
+#include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
@@ -271,7 +272,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Tutorial,    AppManagerSlot::Character,     AppManagerSlot::NoAds,
         AppManagerSlot::Review,      AppManagerSlot::DailyPass,     AppManagerSlot::SeasonPass,
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
-        AppManagerSlot::Offer,
+        AppManagerSlot::Offer,       AppManagerSlot::DezaZevor,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
