@@ -9,6 +9,7 @@
 #include "cards/application/CardBurnManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
+#include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"

@@ -16,6 +16,7 @@ class CharacterManager;
 class CourtManager;
 class CurrencyManager;
 class DeckManager;
+class DezaZevorManager;
 class DurationManager;
 class LevelManager;
 class OpponentManager;
@@ -132,5 +133,6 @@ TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassManager)
 TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
 TESSALY_SLOT(AppManagerSlot::CardBurn, false, Application::Managers::CardBurnManager)
+TESSALY_SLOT(AppManagerSlot::DezaZevor, false, Application::Managers::DezaZevorManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -7,6 +7,7 @@
 #include "backendsim/CardBurnFunctions.h"
 #include "backendsim/CharacterFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
+#include "backendsim/DezaZevorFunctions.h"
 #include "backendsim/FreeBoxFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
@@ -33,6 +34,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddSeasonPassFunctions(service);
     AddOfferFunctions(service);
     AddCardBurnFunctions(service);
+    AddDezaZevorFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -4,6 +4,7 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/ServiceContainer.h"
+#include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -171,7 +172,10 @@ void LobbyManager::OnBegin() {
 
 void LobbyManager::OnRegister() {
     // Both reopen a popup of theirs when the store closes.
-    Core::Missing(OWNER, "OnRegister", "DezaZevorManager (store listener)");
+    if (auto* dezaZevor = App::AppManagerContainer::Find<App::AppManagerSlot::DezaZevor>())
+        _subscriptions.Add(OnStoreStateChangedEvent, dezaZevor, &DezaZevorManager::OnStoreStateChanged);
+    else
+        Core::Missing(OWNER, "OnRegister", "DezaZevorManager (store listener)");
     if (auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>())
         _subscriptions.Add(OnStoreStateChangedEvent, characters, &CharacterManager::OnStoreStateChanged);
     else

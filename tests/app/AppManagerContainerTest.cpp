@@ -15,6 +15,7 @@
 #include "cards/application/CardBurnManager.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
+#include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
@@ -272,7 +273,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Tutorial,    AppManagerSlot::Character,     AppManagerSlot::NoAds,
         AppManagerSlot::Review,      AppManagerSlot::DailyPass,     AppManagerSlot::SeasonPass,
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
-        AppManagerSlot::Offer,       AppManagerSlot::CardBurn,
+        AppManagerSlot::Offer,       AppManagerSlot::CardBurn,      AppManagerSlot::DezaZevor,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

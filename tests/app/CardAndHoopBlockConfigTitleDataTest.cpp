@@ -48,7 +48,8 @@ TEST_F(CardAndHoopBlockConfigTitleDataTest, ACardNamedByNoIdIsLeftOutAndTheOther
         null,
         {"Id": "DrDiet", "RimScale": 0.8}]})"));
     Launch();
-    const Data::CardConfigDataCollection& config = *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CardConfig>()->DataCollection();
+    const Data::CardConfigDataCollection& config =
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CardConfig>()->DataCollection();
     ASSERT_EQ(config.CardConfigDataList.size(), 2u);
     EXPECT_NE(dynamic_cast<Data::GravityCardConfigData*>(config.CardConfigDataList[0].get()), nullptr);
     auto* drDiet = dynamic_cast<Data::DrDietCardConfigData*>(config.CardConfigDataList[1].get());
@@ -109,6 +110,20 @@ TEST_F(CardAndHoopBlockConfigTitleDataTest, DezaZevorKeepsItsSeriesLengthWhenThe
     EXPECT_EQ(config.TotalRoundCount, 9);
     EXPECT_EQ(config.EveryGuaranteeRoundCount, 4) << "the shipped series length stays";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "EveryGuaranteeRoundCount 0 is below 1"));
+}
+
+TEST_F(CardAndHoopBlockConfigTitleDataTest, DezaZevorReadsAListOrPriceRecordTheTitleDataLeavesOutAsEmpty) {
+    titleData.Set("DezaZevorConfig_v4", Json::parse(R"({"TotalRoundCount": 9, "EveryGuaranteeRoundCount": 3,
+        "SeriesFailPercentageConfigDataList": [], "SeriesCardPoolConfigDataList": []})"));
+    Launch();
+    const Data::DezaZevorConfigDataRepositoryCollection& config =
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::DezaZevorConfig>()->DataCollection();
+    EXPECT_TRUE(config.SeriesForceFailPercentageConfigDataList.empty()) << "the shipped rows are replaced";
+    EXPECT_FLOAT_EQ(config.CardRarityPriceConfigData.Epic, 0.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no SeriesForceFailPercentageConfigDataList"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "has no CardRarityPriceConfigData"));
+    EXPECT_FALSE(log.Contains("has no SeriesFailPercentageConfigDataList")) << "an empty list is a list";
+    EXPECT_FALSE(log.Contains("has no SeriesCardPoolConfigDataList"));
 }
 
 TEST_F(CardAndHoopBlockConfigTitleDataTest, TheHoopBlockTakesTheTutorialAndCourtSettings) {

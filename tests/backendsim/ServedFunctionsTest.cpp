@@ -26,8 +26,6 @@ const std::set<std::string> UNSERVED = {
     "Blacktop_EndMatch_v2",
     "Blacktop_GetLeaderboard",
     "Blacktop_GetLastDayLeaderboard",
-    "DezaZevor_EnterWithGem",
-    "DezaZevor_ContinueWithGem",
     "GetMatchEndLeaderboard",
 };
 

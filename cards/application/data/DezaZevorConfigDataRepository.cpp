@@ -1,6 +1,7 @@
 #include "cards/application/data/DezaZevorConfigDataRepository.h"
 
 #include "backend/titledata/PlayFabDezaZevorConfigTitleData.h"
+#include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 #include "platform/core/Log.h"
 
@@ -8,6 +9,8 @@ namespace Tessaly::Swishvale::Data {
 namespace {
 
 using Backend::PlayFabDezaZevorConfigTitleData;
+
+constexpr const char* TITLE_KEY = "DezaZevorConfig_v4";
 
 DezaZevorSeriesCardPoolConfigData ToCardPool(const Backend::PlayFabDezaZevorSeriesCardPoolConfigData& row) {
     DezaZevorSeriesCardPoolConfigData pool;
@@ -25,8 +28,8 @@ void DezaZevorConfigDataRepository::OnInjectDataCollection(
     DezaZevorConfigDataRepositoryCollection& collection) {
     // Every value and row comes from the title data, in its order, as new records of the
     // config's own; the config shares nothing with the title record.
-    Tessaly::Data::KTitleDataReader::Take<PlayFabDezaZevorConfigTitleData>(
-        ClassName(), "DezaZevorConfig_v4", [&](const PlayFabDezaZevorConfigTitleData& title) {
+    const bool taken = Tessaly::Data::KTitleDataReader::Take<PlayFabDezaZevorConfigTitleData>(
+        ClassName(), TITLE_KEY, [&](const PlayFabDezaZevorConfigTitleData& title) {
             collection.UnlockLevel = title.UnlockLevel;
             collection.FreeEntryTimeThreshold = title.FreeEntryTimeThreshold;
             collection.GemEntryCost = title.GemEntryCost;
@@ -59,6 +62,18 @@ void DezaZevorConfigDataRepository::OnInjectDataCollection(
             const auto& price = title.CardRarityPriceConfigData;
             collection.CardRarityPriceConfigData = {price.VCType, price.Common, price.Rare, price.Epic};
         });
+    // Every list and the price record belong in the title data; one it leaves out reads empty
+    // (the prices 0), which is worth a line for whoever tunes it.
+    const Platform::Json* record = taken ? Tessaly::Data::KTitleData::Find(TITLE_KEY) : nullptr;
+    if (record != nullptr) {
+        for (const char* name :
+             {"SeriesFailPercentageConfigDataList", "SeriesForceFailPercentageConfigDataList",
+              "SeriesCardPoolConfigDataList", "CardRarityPriceConfigData"}) {
+            if (Tessaly::Data::KTitleDataReader::Member(*record, name) == nullptr)
+                Platform::Log::Warning("[{0}] - OnInjectDataCollection: {1} has no {2}; it reads empty",
+                                       ClassName(), TITLE_KEY, name);
+        }
+    }
 }
 
 }  // namespace Tessaly::Swishvale::Data
