@@ -33,6 +33,7 @@ class OfferManager;
 class ReviewManager;
 class SkAdNetworkManager;
 class TutorialManager;
+class LeaderboardManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::App {
@@ -130,5 +131,6 @@ TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager
 TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassManager)
 TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
+TESSALY_SLOT(AppManagerSlot::Leaderboard, false, Application::Managers::LeaderboardManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -15,6 +15,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
@@ -271,7 +272,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Tutorial,    AppManagerSlot::Character,     AppManagerSlot::NoAds,
         AppManagerSlot::Review,      AppManagerSlot::DailyPass,     AppManagerSlot::SeasonPass,
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
-        AppManagerSlot::Offer,
+        AppManagerSlot::Offer,       AppManagerSlot::Leaderboard,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
