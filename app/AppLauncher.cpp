@@ -12,6 +12,7 @@
 #include "backend/PlayFabService.h"
 #include "backend/processors/DataProcessor.h"
 #include "backend/processors/InventoryProcessor.h"
+#include "events/application/LeaderboardDataProcessor.h"
 #include "framework/core/KMissing.h"
 #include "platform/core/Log.h"
 
@@ -119,11 +120,14 @@ void AppLauncher::OnCloudDataWritten(const Platform::DateTime& writeStart, bool 
 }
 
 void AppLauncher::Launch_LeaderboardDataProcessor() {
-    // The leaderboard data processor comes with the leaderboards; without it the chain goes
-    // on as after its answer.
-    Core::Missing("AppController", "AppLauncher.Launch_LeaderboardDataProcessor", "LeaderboardDataProcessor");
+    Platform::Weak<AppController> controller(&_controller);
+    Application::LeaderboardDataProcessor::Instance().Launch([controller] {
+        AppLauncher* launcher = LiveLauncher(controller);
+        if (launcher == nullptr) return;
+        launcher->Launch_DataProcessor();
+    });
+    // The card balance goes as the leaderboard step returns, beside its reads.
     _controller.SendCardBalance();
-    Launch_DataProcessor();
 }
 
 void AppLauncher::Launch_DataProcessor() {

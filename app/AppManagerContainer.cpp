@@ -11,6 +11,7 @@
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "lobby/application/CourtManager.h"

@@ -35,6 +35,7 @@ class OfferManager;
 class ReviewManager;
 class SkAdNetworkManager;
 class TutorialManager;
+class LeaderboardManager;
 }  // namespace Tessaly::Swishvale::Application::Managers
 
 namespace Tessaly::Swishvale::App {
@@ -134,5 +135,6 @@ TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassM
 TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
 TESSALY_SLOT(AppManagerSlot::CardBurn, false, Application::Managers::CardBurnManager)
 TESSALY_SLOT(AppManagerSlot::DezaZevor, false, Application::Managers::DezaZevorManager)
+TESSALY_SLOT(AppManagerSlot::Leaderboard, false, Application::Managers::LeaderboardManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -51,22 +51,6 @@ std::optional<std::set<std::string>> ComputerPlayerIds(const CloudFunctionContex
     return ids;
 }
 
-// The computer player's account, made with its name and avatar on first use.
-std::optional<Account> ComputerPlayer(CloudFunctionContext& context, const std::string& playFabId) {
-    BackendStore& store = context.Store();
-    if (std::optional<Account> account = store.FindAccountByPlayFabId(playFabId)) return account;
-    std::optional<Account> account = store.CreateAccountWithPlayFabId(playFabId, context.NowMs());
-    if (!account) return std::nullopt;
-    const std::uint64_t fingerprint = Fingerprint(playFabId);
-    // A name another account holds already is passed over for the next number.
-    for (std::uint64_t step = 0; step < NAME_NUMBER_COUNT; ++step) {
-        const std::uint64_t number = NAME_NUMBER_MIN + (fingerprint + step) % NAME_NUMBER_COUNT;
-        if (store.SetDisplayName(account->Id, NAME_PREFIX + std::to_string(number))) break;
-    }
-    store.SetAvatarUrl(account->Id, std::to_string(fingerprint % AVATAR_COUNT));
-    return store.FindAccount(account->Id);
-}
-
 // {"PlayFabIds": 1 to 100 ids}: the profiles (PlayerId, DisplayName, AvatarUrl, Statistics)
 // of those ids that name computer players, in the order asked, each once; the others are
 // left out. Reply: {"PlayerProfileList": [...]}.
@@ -96,7 +80,7 @@ CloudFunctionResult GetPlayerProfile(CloudFunctionContext& context, const Json& 
     std::set<std::string> answered;
     for (const std::string& id : asked) {
         if (!computerPlayers->contains(id) || !answered.insert(id).second) continue;
-        std::optional<Account> account = ComputerPlayer(context, id);
+        std::optional<Account> account = EnsureComputerPlayer(context.Store(), id, context.NowMs());
         if (!account)
             return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
                                              "The player " + id + " could not be made");
@@ -113,6 +97,21 @@ CloudFunctionResult GetPlayerProfile(CloudFunctionContext& context, const Json& 
 }
 
 }  // namespace
+
+std::optional<Account> EnsureComputerPlayer(BackendStore& store, const std::string& playFabId,
+                                            std::int64_t nowMs) {
+    if (std::optional<Account> account = store.FindAccountByPlayFabId(playFabId)) return account;
+    std::optional<Account> account = store.CreateAccountWithPlayFabId(playFabId, nowMs);
+    if (!account) return std::nullopt;
+    const std::uint64_t fingerprint = Fingerprint(playFabId);
+    // A name another account holds already is passed over for the next number.
+    for (std::uint64_t step = 0; step < NAME_NUMBER_COUNT; ++step) {
+        const std::uint64_t number = NAME_NUMBER_MIN + (fingerprint + step) % NAME_NUMBER_COUNT;
+        if (store.SetDisplayName(account->Id, NAME_PREFIX + std::to_string(number))) break;
+    }
+    store.SetAvatarUrl(account->Id, std::to_string(fingerprint % AVATAR_COUNT));
+    return store.FindAccount(account->Id);
+}
 
 void AddAIProfileFunctions(BackendService& service) {
     service.RegisterFunction(ProfileContract::NAME, GetPlayerProfile);

@@ -104,6 +104,12 @@ CREATE INDEX IF NOT EXISTS statistics_by_board ON statistics(name, version, valu
 CREATE TABLE IF NOT EXISTS statistic_versions (
     name TEXT PRIMARY KEY,
     version INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS statistic_periods (
+    name TEXT NOT NULL,
+    version INTEGER NOT NULL,
+    start_ms INTEGER NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (name, version));
 CREATE TABLE IF NOT EXISTS internal_data (
     account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
     key TEXT NOT NULL,
@@ -639,6 +645,30 @@ unsigned BackendStore::ResetStatistic(const std::string& name) {
         {name, version});
     change.Commit();
     return version;
+}
+
+std::optional<std::int64_t> BackendStore::StatisticPeriodStart(const std::string& name, unsigned version) {
+    auto row = _db.QueryOne("SELECT start_ms FROM statistic_periods WHERE name = ? AND version = ?",
+                            {name, version});
+    if (!row) return std::nullopt;
+    return row->at(0).Int();
+}
+
+void BackendStore::SetStatisticPeriodStart(const std::string& name, unsigned version, std::int64_t startMs) {
+    Transaction change(_db);
+    _db.Execute(
+        "INSERT INTO statistic_periods (name, version, start_ms) VALUES (?, ?, ?) "
+        "ON CONFLICT (name, version) DO UPDATE SET start_ms = excluded.start_ms",
+        {name, version, startMs});
+    change.Commit();
+}
+
+bool BackendStore::MarkStatisticPeriodPaid(const std::string& name, unsigned version) {
+    Transaction change(_db);
+    const int changed = _db.Execute(
+        "UPDATE statistic_periods SET paid = 1 WHERE name = ? AND version = ? AND paid = 0", {name, version});
+    change.Commit();
+    return changed > 0;
 }
 
 std::vector<StatisticEntry> BackendStore::Statistics(std::int64_t accountId) {

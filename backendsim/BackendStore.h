@@ -184,6 +184,12 @@ public:
     unsigned StatisticVersion(const std::string& name);
     // Starts a new version; the old one stays readable. The new version.
     unsigned ResetStatistic(const std::string& name);
+    // The first moment (Unix ms) of a version's period, for the statistics that reset on a
+    // calendar; none until set.
+    std::optional<std::int64_t> StatisticPeriodStart(const std::string& name, unsigned version);
+    void SetStatisticPeriodStart(const std::string& name, unsigned version, std::int64_t startMs);
+    // True the one time the version's period is marked paid (its period must be set).
+    bool MarkStatisticPeriodPaid(const std::string& name, unsigned version);
     // The account's values of the running versions.
     std::vector<StatisticEntry> Statistics(std::int64_t accountId);
     std::optional<int> StatisticValue(std::int64_t accountId, const std::string& name, unsigned version);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backendsim/BackendService.h"
+#include "backendsim/LeaderboardSeasons.h"
 #include "backendsim/BoxItems.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
@@ -338,7 +339,8 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
     }
     BackendStore& store = context.Store();
     for (const Amount& reward : court.Statistics) {
-        const unsigned version = store.StatisticVersion(reward.Name);
+        // A win after a calendar board's reset counts in the new period.
+        const unsigned version = LeaderboardSeasons::Advance(store, context.Content(), reward.Name, now);
         const std::int64_t value =
             static_cast<std::int64_t>(
                 store.StatisticValue(context.CallerId(), reward.Name, version).value_or(0)) +

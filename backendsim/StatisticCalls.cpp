@@ -4,8 +4,10 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "backendsim/ClientCalls.h"
+#include "backendsim/LeaderboardSeasons.h"
 #include "platform/playfab/BackendCallNames.h"
 
 namespace Tessaly::BackendSim {
@@ -29,6 +31,20 @@ constexpr std::size_t MAX_NAME_LENGTH = 64;
 constexpr std::size_t MAX_UPDATES_PER_CALL = 25;
 constexpr int DEFAULT_RESULTS = 10;
 constexpr int MAX_RESULTS = 100;
+constexpr std::string_view BLACKTOP_STATISTIC_PREFIX = "Crown_Blacktop_";
+
+// A calendar board is brought to the period of the call, and its running version's computer
+// players to the moment of the call; an older version is read as it froze.
+void PrepareBoard(CallContext& context, const std::string& name, std::optional<int> version) {
+    const unsigned running = LeaderboardSeasons::Advance(context.Store, context.Content, name, context.NowMs);
+    if (!version || static_cast<unsigned>(*version) == running)
+        LeaderboardSeasons::UpdateComputerPlayers(context.Store, context.Content, name, context.NowMs);
+}
+
+void SetNextReset(CallContext& context, const std::string& name, PlayFab::GetLeaderboardResult& result) {
+    if (auto next = LeaderboardSeasons::NextResetMs(context.Store, context.Content, name))
+        result.NextReset = Platform::DateTime::FromUnixMs(*next);
+}
 
 std::optional<BackendCallResult> CheckName(const std::string& name) {
     if (name.empty() || name.size() > MAX_NAME_LENGTH) {
@@ -83,7 +99,9 @@ BackendCallResult UpdatePlayerStatistics(CallContext& context, const Json& json)
     const auto serverOwned = ServerStatistics(context.Content);
     for (const PlayFab::StatisticUpdate& update : request->Statistics) {
         if (auto bad = CheckName(update.StatisticName)) return *bad;
-        if (serverOwned.contains(update.StatisticName)) {
+        // Every Blacktop court's board is the server's, listed in title data or not.
+        if (serverOwned.contains(update.StatisticName) ||
+            update.StatisticName.starts_with(BLACKTOP_STATISTIC_PREFIX)) {
             return RefuseField("Statistics",
                                update.StatisticName + " is kept by the server: a client may not post it");
         }
@@ -111,6 +129,7 @@ BackendCallResult GetPlayerStatistics(CallContext& context, const Json& json) {
 std::optional<BackendCallResult> CheckBoard(CallContext& context, const std::string& name,
                                             std::optional<int> count, std::optional<int> version) {
     if (auto bad = CheckName(name)) return bad;
+    LeaderboardSeasons::Advance(context.Store, context.Content, name, context.NowMs);
     if (count && (*count < 1 || *count > MAX_RESULTS))
         return RefuseField("MaxResultsCount", "must be 1 to 100");
     if (version && (*version < 0 || static_cast<unsigned>(*version) > context.Store.StatisticVersion(name))) {
@@ -145,12 +164,16 @@ BackendCallResult GetLeaderboard(CallContext& context, const Json& json) {
     if (auto bad = CheckBoard(context, request->StatisticName, request->MaxResultsCount, request->Version))
         return *bad;
     if (request->StartPosition < 0) return RefuseField("StartPosition", "must not be negative");
+    PrepareBoard(context, request->StatisticName, request->Version);
     const unsigned version = request->Version ? static_cast<unsigned>(*request->Version)
                                               : context.Store.StatisticVersion(request->StatisticName);
     std::vector<RankedEntry> rows = context.Store.Leaderboard(request->StatisticName, version);
-    return Answer(Board(context, rows, static_cast<std::size_t>(request->StartPosition),
-                        static_cast<std::size_t>(request->MaxResultsCount.value_or(DEFAULT_RESULTS)), version,
-                        request->ProfileConstraints));
+    PlayFab::GetLeaderboardResult result =
+        Board(context, rows, static_cast<std::size_t>(request->StartPosition),
+              static_cast<std::size_t>(request->MaxResultsCount.value_or(DEFAULT_RESULTS)), version,
+              request->ProfileConstraints);
+    SetNextReset(context, request->StatisticName, result);
+    return Answer(result);
 }
 
 // The window is centred on the player; a player without a value stands last, at 0.
@@ -162,6 +185,7 @@ BackendCallResult GetLeaderboardAroundPlayer(CallContext& context, const Json& j
         return *bad;
     std::optional<Account> player = FindPlayer(context, request->PlayFabId);
     if (!player) return Refuse(BackendErrorCode::AccountNotFound, "User not found");
+    PrepareBoard(context, request->StatisticName, request->Version);
     const unsigned version = request->Version ? static_cast<unsigned>(*request->Version)
                                               : context.Store.StatisticVersion(request->StatisticName);
     std::vector<RankedEntry> rows = context.Store.Leaderboard(request->StatisticName, version);
@@ -175,7 +199,10 @@ BackendCallResult GetLeaderboardAroundPlayer(CallContext& context, const Json& j
     const std::size_t position = static_cast<std::size_t>(mine - rows.begin());
     std::size_t start = position > count / 2 ? position - count / 2 : 0;
     if (start + count > rows.size()) start = rows.size() > count ? rows.size() - count : 0;
-    return Answer(Board(context, rows, start, count, version, request->ProfileConstraints));
+    PlayFab::GetLeaderboardResult result =
+        Board(context, rows, start, count, version, request->ProfileConstraints);
+    SetNextReset(context, request->StatisticName, result);
+    return Answer(result);
 }
 
 }  // namespace

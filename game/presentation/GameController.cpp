@@ -8,10 +8,10 @@
 #include "app/Need.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "characters/application/CharacterManager.h"
+#include "common/CourtConfigData.h"
+#include "events/application/LeaderboardManager.h"
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
-#include "common/CourtConfigData.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/application/modules/GameBallModule.h"
@@ -46,6 +46,7 @@
 #include "platform/scene/SceneObject.h"
 #include "services/application/ads/AdManager.h"
 #include "services/application/review/ReviewManager.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerEventArgs.h"
 
@@ -101,7 +102,8 @@ void GameController::InitializeGameEnd() {
         model->GameplayModeConfigData = appState->CurrentGameplayModeConfigData();
         model->MatchType = model->GameplayModeConfigData->MatchType;
     }
-    if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>()) model->GameStatsData = &stats->GameStats();
+    if (GameStatsModule* stats = GameManagerContainer::FindModule<GameModuleSlot::GameStats>())
+        model->GameStatsData = &stats->GameStats();
     if (GameScoreModule* score = GameManagerContainer::FindModule<GameModuleSlot::Score>()) {
         model->PlayerScore = &score->PlayerScore();
         model->OpponentScore = &score->EnemyScore();
@@ -284,9 +286,13 @@ void GameController::ShowGameEndLeaderboardResultsPopup() {
         popups->AddPopupToQueue(request, false);
     else
         popups->Show(request);
+    // The pre-match row was never cached (the match-end answer did not come): ask again, so
+    // the popup's rows follow.
     if (AllowRequestGetMatchEndLeaderboard())
-        Core::Missing(OWNER, "ShowGameEndLeaderboardResultsPopup",
-                      "LeaderboardManager (match-end leaderboard)");
+        if (auto* leaderboards =
+                App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "ShowGameEndLeaderboardResultsPopup"))
+            leaderboards->RequestCommand_GetMatchEndLeaderboard(
+                Helper::GetCurrentMatchType(), statistic->StatName, GameplayLookups::CurrentCourtId());
 }
 
 bool GameController::AllowRequestGetMatchEndLeaderboard() const {

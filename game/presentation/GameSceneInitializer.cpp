@@ -6,13 +6,15 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/Need.h"
+#include "app/PlayNormalModeTutorialSteps.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "app/TutorialHelper.h"
 #include "characters/application/CharacterManager.h"
 #include "common/TutorialPartId.h"
+#include "events/application/LeaderboardManager.h"
 #include "framework/audio/AudioHelper.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/presentation/GameController.h"
@@ -20,21 +22,33 @@
 #include "game/presentation/GameView.h"
 #include "game/presentation/animations/GameAnimationController.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "services/infrastructure/AudioService.h"
-#include "app/PlayNormalModeTutorialSteps.h"
-#include "app/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/views/CurrencyAnimationUI.h"
 
 namespace Tessaly::Swishvale::Game {
 
 namespace {
 constexpr const char* OWNER = "GameSceneInitializer";
+
+// The player's standing on the match's leaderboard, read as the match starts so the game-end
+// popup can show the climb.
+void RequestMatchEndLeaderboard() {
+    using Helper = Application::Helpers::MatchmakingHelper;
+    const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
+        Helper::GetCurrentMatchLeaderboardStatisticsConfig();
+    if (!statistic) return;
+    if (auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnShow"))
+        leaderboards->RequestCommand_GetMatchEndLeaderboard(
+            Helper::GetCurrentMatchType(), statistic->StatName, GameplayLookups::CurrentCourtId());
 }
+}  // namespace
 
 GameSceneInitializer::GameSceneInitializer() = default;
 GameSceneInitializer::~GameSceneInitializer() = default;
@@ -100,7 +114,8 @@ void GameSceneInitializer::OnShow() {
         Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(
             *resources, App::AppSceneName::Game, courtId);
 
-    Core::Missing(OWNER, "OnShow", "EventsManager, LeaderboardManager");
+    Core::Missing(OWNER, "OnShow", "EventsManager");
+    RequestMatchEndLeaderboard();
     // The tutorial's last PlayNormalMode step is the first match itself.
     if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode, OWNER))
         Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnShow");

@@ -17,6 +17,7 @@
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
@@ -274,6 +275,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Review,      AppManagerSlot::DailyPass,     AppManagerSlot::SeasonPass,
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
         AppManagerSlot::Offer,       AppManagerSlot::CardBurn,      AppManagerSlot::DezaZevor,
+        AppManagerSlot::Leaderboard,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

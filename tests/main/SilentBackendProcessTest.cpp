@@ -18,19 +18,20 @@ const std::string FIRST_SCENE = "02-Tutorial";
 
 TEST(SilentBackendProcessTest, SilentFromHalfASecondTheLaunchGoesOnOnceAnswersResumeWithoutATap) {
     GameProcess game;
-    GameRun run = game.RunHeadless("0.5 no-answer\n30.5 answer\n", {"--seconds", "40"});
+    // The leaderboard step's three tries of 5 s come first.
+    GameRun run = game.RunHeadless("0.5 no-answer\n45.5 answer\n", {"--seconds", "55"});
     ExpectCleanRun(run);
     EXPECT_TRUE(run.Logged("DataProcessor: FreeBoxAction_Initialize_v2: no answer after 15 s")) << run.log;
     EXPECT_TRUE(run.Logged(LAUNCH_DONE)) << run.log;
     EXPECT_TRUE(run.SceneLoaded(FIRST_SCENE)) << run.tree.dump();
 }
 
-// Silent for good: the avatar's three tries of 5 s, then the launch entries' four waits of
-// 15 s a second apart, end on the no-server view by 80 s.
+// Silent for good: the leaderboard step's and the avatar's three tries of 5 s, then the launch
+// entries' four waits of 15 s a second apart, end on the no-server view by 95 s.
 TEST(SilentBackendProcessTest, SilentForGoodTheLaunchStopsOnTheNoServerViewAndOneRetryFinishesIt) {
     GameProcess game;
     GameRun run =
-        game.RunHeadless("0.5 no-answer\n84 answer\n85 tap-object " + RETRY + "\n", {"--seconds", "95"});
+        game.RunHeadless("0.5 no-answer\n99 answer\n100 tap-object " + RETRY + "\n", {"--seconds", "110"});
     ExpectCleanRun(run);  // the tap found the Retry on screen
     const std::size_t tap = run.log.find("(tap-object");
     const std::size_t done = run.log.find(LAUNCH_DONE);

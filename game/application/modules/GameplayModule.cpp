@@ -10,10 +10,10 @@
 #include "app/Need.h"
 #include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
+#include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GameManagerContainer.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
@@ -25,6 +25,7 @@
 #include "game/presentation/hoop/HoopSideContainer.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/StatsManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -330,7 +331,8 @@ void GameplayModule::PauseBallTimers() {
     if (GameBallModule* ball = GameManagerContainer::FindModule<GameModuleSlot::Ball>())
         for (const auto& [user, timer] : ball->UserTimers())
             if (timer) timer->PauseTimer(true);
-    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>(); ai != nullptr && ai->ShotTimer() != nullptr)
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>();
+        ai != nullptr && ai->ShotTimer() != nullptr)
         ai->ShotTimer()->PauseTimer(true);
     else
         Core::Missing(OWNER, "PauseBallTimers", AI_MODULE);
@@ -342,7 +344,8 @@ void GameplayModule::ResumeBallTimers() {
             if (timer) timer->ResumeTimer(true);
     // A shot timer never started has no target to run to again: resuming it would shoot at
     // once, with no pace drawn.
-    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>(); ai != nullptr && ai->ShotTimer() != nullptr) {
+    if (GameAIModule* ai = GameManagerContainer::FindModule<GameModuleSlot::AI>();
+        ai != nullptr && ai->ShotTimer() != nullptr) {
         if (ai->ShotTimer()->TimeLeft() > 0.0) ai->ShotTimer()->ResumeTimer(true);
     } else
         Core::Missing(OWNER, "ResumeBallTimers", AI_MODULE);
@@ -411,7 +414,11 @@ void GameplayModule::FinishTurn(bool didBuzzerBeaterActivated) {
     if (playerWon) {
         // The won match's leaderboard statistic goes onto the cached entry, and in a normal
         // match the court's task statistics are reported.
-        App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "FinishTurn");
+        if (auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "FinishTurn")) {
+            const auto statistic =
+                Application::Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig();
+            leaderboards->UpdatePlayerLeaderboardEntryDataOnMatchWin(statistic ? &*statistic : nullptr);
+        }
         App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
         if (appState != nullptr && appState->CurrentGameplayModeConfigData() &&
             appState->CurrentGameplayModeConfigData()->MatchType == Common::MatchType::NormalMode)

@@ -7,9 +7,13 @@
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
+#include "events/application/LeaderboardManager.h"
+#include "events/application/helpers/LeaderboardHelper.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 namespace {
@@ -51,6 +55,18 @@ std::string MatchmakingHelper::GetCourtFirstLeaderboardName(const std::string& c
     }
     return courts->GetCourtFirstLeaderboardName(courtId);
 }
+
+namespace {
+
+// The backend leaderboard the current match counts for: the court's first leaderboard in a
+// normal-mode match, the court's own crown leaderboard in a Blacktop match.
+std::string CurrentMatchLeaderboardName(const Data::GameplayModeConfigData& mode) {
+    if (mode.MatchType == MatchType::Blacktop)
+        return App::Config::BLACKTOP_LEADERBOARD_STATISTICS_CROWN_PREFIX + mode.CourtId;
+    return MatchmakingHelper::GetCourtFirstLeaderboardName(mode.CourtId);
+}
+
+}  // namespace
 
 MatchType MatchmakingHelper::GetCurrentMatchType() {
     const Data::GameplayModeConfigData* mode = CurrentMode();
@@ -104,9 +120,13 @@ MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList() {
     const Data::GameplayModeConfigData* mode = CurrentMode();
     if (mode == nullptr) return std::nullopt;
     if (mode->MatchType == MatchType::NormalMode && EventTakesOver(step)) return std::nullopt;
-    if (mode->MatchType == MatchType::NormalMode || mode->MatchType == MatchType::Blacktop)
-        App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step);
-    return std::nullopt;
+    if (mode->MatchType != MatchType::NormalMode && mode->MatchType != MatchType::Blacktop)
+        return std::nullopt;
+    const auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step);
+    if (leaderboards == nullptr) return std::nullopt;
+    const Data::LeaderboardData* board = leaderboards->GetLeaderboardData(CurrentMatchLeaderboardName(*mode));
+    if (board == nullptr) return std::nullopt;
+    return board->LeaderboardAroundPlayerEntryDataList;
 }
 
 const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>*
@@ -115,9 +135,8 @@ MatchmakingHelper::GetCurrentMatchLeaderboardRewardDataList() {
     const Data::GameplayModeConfigData* mode = CurrentMode();
     if (mode == nullptr) return nullptr;
     if (mode->MatchType == MatchType::NormalMode && EventTakesOver(step)) return nullptr;
-    if (mode->MatchType == MatchType::NormalMode || mode->MatchType == MatchType::Blacktop)
-        Core::Missing(OWNER, step, "LeaderboardHelper");
-    return nullptr;
+    if (mode->MatchType != MatchType::NormalMode && mode->MatchType != MatchType::Blacktop) return nullptr;
+    return LeaderboardHelper::GetLeaderboardRewardData(CurrentMatchLeaderboardName(*mode));
 }
 
 Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
@@ -127,7 +146,11 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
     switch (mode->MatchType) {
         case MatchType::NormalMode:
             if (EventTakesOver(step)) return Platform::DateTime::UtcNow();
-            App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step);
+            if (const auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step)) {
+                const Data::LeaderboardData* board =
+                    leaderboards->GetLeaderboardData(CurrentMatchLeaderboardName(*mode));
+                if (board != nullptr && board->NextResetDate) return *board->NextResetDate;
+            }
             return Platform::DateTime::UtcNow();
         case MatchType::Blacktop:
             App::Need<App::AppManagerSlot::Blacktop>(OWNER, step);
@@ -158,9 +181,11 @@ MatchmakingHelper::GetCurrentMatchLeaderboardCachedPlayerEntryData() {
     const Data::GameplayModeConfigData* mode = CurrentMode();
     if (mode == nullptr) return std::nullopt;
     switch (mode->MatchType) {
-        case MatchType::NormalMode:
-            Core::Missing(OWNER, step, "NormalModeMatchmakingModule");
-            return std::nullopt;
+        case MatchType::NormalMode: {
+            const auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, step);
+            if (matchmaking == nullptr) return std::nullopt;
+            return matchmaking->NormalModeMatchmakingModule().CachedPlayerLeaderboardEntryData();
+        }
         case MatchType::Blacktop:
             Core::Missing(OWNER, step, "BlacktopMatchmakingModule");
             return std::nullopt;

@@ -8,24 +8,28 @@
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
 #include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
 #include "backend/commands/PlayFabCommandManager.h"
+#include "backend/login/PlayFabLoginDataStore.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/LeaderboardManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/application/StatsManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
+#include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/managers/OpponentManager.h"
 #include "passes/application/DailyPassManager.h"
@@ -34,7 +38,6 @@
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
 #include "store/application/OfferManager.h"
-#include "app/TutorialHelper.h"
 #include "ui/popups/PopupHelper.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
@@ -71,7 +74,8 @@ bool IsTutorialMatch() {
 }
 
 const Data::CourtConfigInfoData* FindCourt(const std::string& courtId) {
-    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
+    Data::CourtConfigDataRepository* courts =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     return courts != nullptr ? courts->GetCourtConfig(courtId) : nullptr;
 }
 
@@ -89,7 +93,36 @@ int LoseXp(const std::string& courtId) {
 
 void NormalModeMatchmakingModule::OnRegister() {
     // The cached entry of the match-end leaderboard comes from the leaderboard manager.
-    App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnRegister");
+    if (auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnRegister"))
+        _subscriptions.Add(leaderboards->OnRequestGetMatchEndLeaderboardSucceededEvent, this,
+                           [this](Core::KEventSender, const Core::KEventArgs&) {
+                               OnRequestGetMatchEndLeaderboardSucceeded();
+                           });
+}
+
+void NormalModeMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
+    const App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    if (appState == nullptr || !appState->CurrentGameplayModeConfigData() ||
+        appState->CurrentGameplayModeConfigData()->MatchType != Common::MatchType::NormalMode)
+        return;
+    const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
+        Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig();
+    const auto* leaderboards = App::AppManagerContainer::Find<App::AppManagerSlot::Leaderboard>();
+    const Data::LeaderboardData* board = statistic && leaderboards != nullptr
+                                             ? leaderboards->GetLeaderboardData(statistic->StatName)
+                                             : nullptr;
+    const std::string playerId = Swishvale::Backend::PlayFabLoginDataStore::PlayFabId();
+    if (board != nullptr) {
+        for (const Data::LeaderboardEntryData& row : board->LeaderboardAroundPlayerEntryDataList) {
+            if (row.PlayFabId != playerId) continue;
+            Data::LeaderboardEntryData cached = row;
+            cached.OldPosition = row.Position;
+            cached.OldStatValue = row.StatValue;
+            _cachedPlayerLeaderboardEntryData = cached;
+            break;
+        }
+    }
+    OnCachedPlayerLeaderboardEntryDataUpdatedEvent.Raise(this, Core::KEventArgs::Empty());
 }
 
 // --- look-ups ---

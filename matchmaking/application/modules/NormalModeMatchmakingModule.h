@@ -6,10 +6,12 @@
 #include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
 #include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
 #include "backend/commands/PFC_Matchmaking_AllowEnterMatch.h"
-#include "framework/core/KEventHandler.h"
-#include "framework/core/KModule.h"
 #include "common/CourtConfigData.h"
 #include "common/GameStatsData.h"
+#include "common/LeaderboardData.h"
+#include "framework/core/KEventHandler.h"
+#include "framework/core/KModule.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
 
@@ -41,6 +43,12 @@ public:
         return _currentCourtConfigInfoData;
     }
 
+    // The player's row of the match's leaderboard as it stood before the match, taken when the
+    // match-end leaderboard answers; none before the first answer.
+    const std::optional<Data::LeaderboardEntryData>& CachedPlayerLeaderboardEntryData() const {
+        return _cachedPlayerLeaderboardEntryData;
+    }
+
     void RequestMatchmaking(const std::string& courtId, bool withAd, bool isPlayAgain);
     // Rewards of the statistics' winner, then the daily passes and the timed events.
     void DistributeGameData(const Data::GameStatsData& gameStatsData);
@@ -62,7 +70,7 @@ protected:
     void OnBegin() override {}
     void OnReBegin() override {}
     void OnRegister() override;
-    void OnUnRegister() override {}
+    void OnUnRegister() override { _subscriptions.Clear(); }
     void OnEnd() override {}
 
 private:
@@ -74,6 +82,8 @@ private:
     void RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId, const std::string& boxId);
     void StartMatchmaking(const std::string& courtId);
     void GiveRewards(const Data::GameStatsData& gameStatsData);
+    // The match-end leaderboard answered: in a normal-mode match, the player's row is cached.
+    void OnRequestGetMatchEndLeaderboardSucceeded();
 
     void OnRequestSuccess_AllowEnterMatch(
         const Infrastructure::Backend::PFC_Matchmaking_AllowEnterMatch::Reply& reply);
@@ -99,11 +109,14 @@ private:
     static std::string RollRewardedBox(const std::string& courtId);
 
     std::optional<Data::CourtConfigInfoData> _currentCourtConfigInfoData;
+    std::optional<Data::LeaderboardEntryData> _cachedPlayerLeaderboardEntryData;
     bool _withAd = false;
     bool _isPlayAgain = false;
     // The send number each call waits on, 0 when it waits on none.
     int _pending[3] = {0, 0, 0};
     int _lastSend = 0;
+    // The leaderboard manager's match-end answer, heard from OnRegister to OnUnRegister.
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Modules

@@ -21,7 +21,8 @@ protected:
         repositories.Init();
         repositories.Launch();
         ASSERT_TRUE(repositories.Ready());
-        auto& boards = repositories.Get<App::RepositorySlot::Leaderboard>()->DataCollection()->LeaderboardList;
+        auto& boards =
+            repositories.Get<App::RepositorySlot::Leaderboard>()->DataCollection()->LeaderboardList;
         boards.clear();
         boards.push_back(Board("Crown", 0));
         boards.push_back(Board("Ring", 5));
@@ -97,8 +98,9 @@ TEST_F(PlayFabServiceModuleLeaderboardTest, ATopAndAnAroundRequestSentTogetherEa
     ASSERT_EQ(around.size(), 1u);
     EXPECT_TRUE(around[0].IsSuccess);
     EXPECT_EQ(around[0].Data.LeaderboardName, "Crown");
-    ASSERT_EQ(around[0].Data.Leaderboard.size(), 1u) << "the player stands on the board, last";
-    EXPECT_EQ(around[0].Data.Leaderboard[0].PlayFabId, PlayFabLoginDataStore::PlayFabId());
+    ASSERT_EQ(around[0].Data.Leaderboard.size(), 41u)
+        << "the player stands on the board, last, below 40 computer players";
+    EXPECT_EQ(around[0].Data.Leaderboard.back().PlayFabId, PlayFabLoginDataStore::PlayFabId());
     EXPECT_TRUE(PlayFabService::PLAYFAB_LEADERBOARD_INITIALIZED);
     EXPECT_TRUE(PlayFabService::PLAYFAB_LEADERBOARD_AROUNDPLAYER_INITIALIZED);
     EXPECT_TRUE(

@@ -375,8 +375,8 @@ TEST_F(GameplayModuleTest, ADecidedMatchFillsTheStatisticsHandsThemOnThenEndsThe
         // Only the player's wins of a normal match report their statistics to the tasks.
         EXPECT_EQ(taskReports > 0, c.winner == UserType::Player) << taskReports;
     }
-    // Only the player's two wins of a normal match feed the leaderboard entry.
-    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "LeaderboardManager"), 2);
+    // The player's wins reach the leaderboard manager, which the container makes.
+    EXPECT_EQ(Core::MissingLine::Count(log, "GameplayModule", "LeaderboardManager"), 0);
 }
 
 TEST_F(GameplayModuleTest, OnlyTheMatchThatBringsTheCareerCountToTheInterstitialsCountAsksForTheValueTag) {
