@@ -11,6 +11,8 @@
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
+#include "freetv/application/DailyRewardsManager.h"
+#include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"

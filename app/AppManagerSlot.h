@@ -26,6 +26,8 @@ class RewardManager;
 class StatsManager;
 class TasksManager;
 class DailyPassManager;
+class DailyRewardsManager;
+class FreeTVRewardManager;
 class SeasonPassManager;
 class MatchmakingManager;
 class NoAdsManager;
@@ -130,5 +132,7 @@ TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager
 TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassManager)
 TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
+TESSALY_SLOT(AppManagerSlot::FreeTVReward, false, Application::Managers::FreeTVRewardManager)
+TESSALY_SLOT(AppManagerSlot::DailyRewards, false, Application::Managers::DailyRewardsManager)
 
 }  // namespace Tessaly::Swishvale::App

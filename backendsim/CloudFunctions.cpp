@@ -7,6 +7,7 @@
 #include "backendsim/CharacterFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
 #include "backendsim/FreeBoxFunctions.h"
+#include "backendsim/FreeTVFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
 #include "backendsim/OfferFunctions.h"
@@ -31,6 +32,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddStoreFunctions(service);
     AddSeasonPassFunctions(service);
     AddOfferFunctions(service);
+    AddFreeTVFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

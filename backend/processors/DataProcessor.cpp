@@ -23,6 +23,7 @@
 #include "contracts/InitializeNoAdsReward.h"
 #include "contracts/UpdateVirtualCurrency.h"
 #include "framework/core/KMissing.h"
+#include "freetv/application/data/FreeTVRewardDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "platform/core/Log.h"
@@ -310,7 +311,8 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
     const auto* response = &reply;
     // A refused upload is not done: the next launch sends it again.
     if (!IsApplicable(response)) return SetReady(Contracts::UpdateVirtualCurrency::NAME);
-    if (Data::CurrencyDataRepository* currency = App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_UpdateVirtualCurrency")) {
+    if (Data::CurrencyDataRepository* currency =
+            App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_UpdateVirtualCurrency")) {
         std::map<std::string, int> balances;
         for (const Cloud::PFVirtualCurrencyData& balance : response->Data->VirtualCurrency)
             balances[balance.VirtualCurrency] = balance.Amount;
@@ -402,17 +404,17 @@ void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(
     if (IsApplicable(response)) {
         const Cloud::PFC_GetFreeTVRewardDataResponseData& data = *response->Data;
         auto record = std::make_shared<PlayFabFreeTVRewardsPlayerReadOnlyData>();
-        record->Gem = data.Gem.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->Gold = data.Gold.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->CommonCard = data.CommonCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->RareCard = data.RareCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->EpicCard = data.EpicCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->BoxRewardsData = data.BoxRewardsData.value_or(Cloud::PlayFabPlayerFreeTVBoxRewardData{});
+        record->Gem = data.Gem;
+        record->Gold = data.Gold;
+        record->CommonCard = data.CommonCard;
+        record->RareCard = data.RareCard;
+        record->EpicCard = data.EpicCard;
+        record->BoxRewardsData = data.BoxRewardsData;
         record->CharacterCardPackRewards = data.CharacterCardPackRewards;
         PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData = std::move(record);
-        // The Free TV repository rebuilds its ladder from the record once it can.
-        Core::Missing(OWNER, "OnRequestSuccess_FreeTVRewardsGetRewardData",
-                      "FreeTVRewardDataRepository.CreateFreeTVRewardData");
+        if (auto* freeTV = App::NeedLoaded<App::RepositorySlot::FreeTVReward>(
+                OWNER, "OnRequestSuccess_FreeTVRewardsGetRewardData"))
+            freeTV->CreateFreeTVRewardData();
     }
     SetReady(Contracts::GetFreeTVRewardData::NAME);
 }
@@ -485,7 +487,8 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
         Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
     } else if (response != nullptr && response->Data) {
-        if (Data::CharacterDataRepository* characters = App::Need<App::RepositorySlot::Character>(OWNER, "OnRequestSuccess_InitializeCharacters")) {
+        if (Data::CharacterDataRepository* characters =
+                App::Need<App::RepositorySlot::Character>(OWNER, "OnRequestSuccess_InitializeCharacters")) {
             const std::optional<Data::CharacterUserData> userData = response->Data->UserData;
             characters->InjectCharacterUserData(userData ? &*userData : nullptr);
         }
