@@ -311,8 +311,7 @@ void DataProcessor::OnRequestSuccess_UpdateVirtualCurrency(
     const auto* response = &reply;
     // A refused upload is not done: the next launch sends it again.
     if (!IsApplicable(response)) return SetReady(Contracts::UpdateVirtualCurrency::NAME);
-    if (Data::CurrencyDataRepository* currency =
-            App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_UpdateVirtualCurrency")) {
+    if (Data::CurrencyDataRepository* currency = App::Need<App::RepositorySlot::Currency>(OWNER, "OnRequestSuccess_UpdateVirtualCurrency")) {
         std::map<std::string, int> balances;
         for (const Cloud::PFVirtualCurrencyData& balance : response->Data->VirtualCurrency)
             balances[balance.VirtualCurrency] = balance.Amount;
@@ -487,8 +486,7 @@ void DataProcessor::OnRequestSuccess_InitializeCharacters(
     if (response != nullptr && response->Status == Cloud::PFCommandResponseState::Fail) {
         Log::Error("{0}: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail", OWNER);
     } else if (response != nullptr && response->Data) {
-        if (Data::CharacterDataRepository* characters =
-                App::Need<App::RepositorySlot::Character>(OWNER, "OnRequestSuccess_InitializeCharacters")) {
+        if (Data::CharacterDataRepository* characters = App::Need<App::RepositorySlot::Character>(OWNER, "OnRequestSuccess_InitializeCharacters")) {
             const std::optional<Data::CharacterUserData> userData = response->Data->UserData;
             characters->InjectCharacterUserData(userData ? &*userData : nullptr);
         }

@@ -167,10 +167,7 @@ TEST_F(DataProcessorTest, AFirstLaunchSendsTheAvatarThenTheFiveEntriesInOrderAnd
     ASSERT_NE(DataProcessor::Instance().GetCommandDataState(COINS), nullptr);
     EXPECT_TRUE(DataProcessor::Instance().GetCommandDataState(COINS)->HasData());
     EXPECT_NE(PlayFabPlayerDataStore::PlayFabFreeBoxPlayerReadOnlyData, nullptr);
-    EXPECT_EQ(App::RepositoryContainer::Instance()
-                  .Get<App::RepositorySlot::Box>()
-                  ->DataCollection()
-                  ->FreeBoxData.StartDate.ToUnixMs(),
+    EXPECT_EQ(App::RepositoryContainer::Instance().Get<App::RepositorySlot::Box>()->DataCollection()->FreeBoxData.StartDate.ToUnixMs(),
               START_MS);
     EXPECT_EQ(Settings().GetInt("FreeBoxInitialized", -1), 1);
     ASSERT_NE(PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData, nullptr);
