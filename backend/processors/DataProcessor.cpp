@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Need.h"
+#include "app/RepositoryContainer.h"
 #include "app/RepositorySlot.h"
 #include "backend/commands/PFC_Characters_Initialize.h"
 #include "backend/commands/PFC_FreeBoxInitialize.h"
@@ -411,9 +412,9 @@ void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(
         record->BoxRewardsData = data.BoxRewardsData;
         record->CharacterCardPackRewards = data.CharacterCardPackRewards;
         PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData = std::move(record);
-        if (auto* freeTV = App::NeedLoaded<App::RepositorySlot::FreeTVReward>(
-                OWNER, "OnRequestSuccess_FreeTVRewardsGetRewardData"))
-            freeTV->CreateFreeTVRewardData();
+        // Built now when the Free TV repository has loaded; else its load builds it from the store.
+        auto* freeTV = App::RepositoryContainer::Instance().Get<App::RepositorySlot::FreeTVReward>();
+        if (freeTV != nullptr && freeTV->DataCollection() != nullptr) freeTV->CreateFreeTVRewardData();
     }
     SetReady(Contracts::GetFreeTVRewardData::NAME);
 }

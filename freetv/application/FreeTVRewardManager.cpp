@@ -574,7 +574,8 @@ void FreeTVRewardManager::PayRolledBox(const std::string& boxId, const Data::Box
                                        GiveFreeTVBoxRewardDataSuccessEventArgs& e) {
     std::vector<Cloud::GrantVirtualCurrencyRewardRequestData> lines;
     for (const auto& currency : contents.CurrencyRewardDataList) {
-        lines.push_back({currency.VCType, currency.Amount});
+        // The backend refuses a whole grant for one line below 1.
+        if (currency.Amount >= 1) lines.push_back({currency.VCType, currency.Amount});
         if (currency.VCType == "GM") e.RewardedGem = currency.Amount;
         if (currency.VCType == "GO") e.RewardedGold = currency.Amount;
     }

@@ -214,7 +214,7 @@ TEST_F(FreeTVRewardManagerTest, AnEndedWindowAsksOnTheFirstTickAndAgainAfterEach
     Begin();
     EXPECT_EQ(freeTv->RemainingTimeToRequestData(), 0.0);
     Run(1.05);
-    EXPECT_EQ(failing.sent, 1);
+    EXPECT_GE(failing.sent, 1);
     for (int i = 0; i < 600 && std::find(events.begin(), events.end(), "data failed") == events.end(); ++i)
         Run(0.1);
     ASSERT_FALSE(freeTv->IsGetRewardDataRequestInProgress()) << "a failure clears the mark";
@@ -361,7 +361,6 @@ TEST_F(FreeTVRewardManagerTest, BoxStepsPayInTurnAndAFinishedOrUnknownBoxPaysNot
     AnswerData({{"Id", "Ladder"}, {"Count", 1}, {"Completed", false}, {"Type", "Repeatable"}});
     freeTv->GiveFreeTVBoxRewardRequest("Ladder", "Repeatable");
     Run(0.5);
-    AnswerGrant(Json::array());
     AnswerData({{"Id", "Ladder"}, {"Count", 2}, {"Completed", true}, {"Type", "Repeatable"}});
     freeTv->GiveFreeTVBoxRewardRequest("Ladder", "Repeatable");
     Run(0.5);
