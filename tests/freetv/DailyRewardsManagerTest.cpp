@@ -140,12 +140,12 @@ TEST_F(DailyRewardsManagerTest, TheFirstLaunchStartsACalendarWithDayOneAvailable
 }
 
 TEST_F(DailyRewardsManagerTest, OneDayUnlocksPerTwentyFourHoursAfterTheStartWhateverTheTimeAway) {
-    const int coins = currency->Coin().Value;
+    const int serverCoins = ServerBalance("GO");
     Platform::Clock::Jump(12 * HOUR);
     Claim("1");
     EXPECT_EQ(events, std::vector<std::string>{"claimed"});
-    EXPECT_EQ(currency->Coin().Value, coins + 100);
-    EXPECT_EQ(ServerBalance("GO"), currency->Coin().Value);
+    EXPECT_EQ(ServerBalance("GO"), serverCoins + 100);
+    EXPECT_EQ(currency->Coin().Value, ServerBalance("GO")) << "the grant's answer sets the balance";
     EXPECT_EQ(Calendar().LastRewardClaimedDate, start.AddHours(12));
     EXPECT_NE(folders.ReadStored("Data/Common/DailyRewards").find("\"Claimed\""), std::string::npos)
         << "stored by name";
