@@ -16,6 +16,8 @@
 #include "cards/application/DeckManager.h"
 #include "characters/application/CharacterManager.h"
 #include "framework/core/KMissing.h"
+#include "freetv/application/DailyRewardsManager.h"
+#include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
