@@ -88,7 +88,8 @@ TEST_F(FreeTVFunctionsTest, BoxesCountTheirAdvertsAndAnswerTheListTheyAreIn) {
     EXPECT_EQ(Function(player, BOX, {{"Id", "Rest"}, {"Type", "Repeatable"}})["StatusCode"], 409)
         << "cooling";
     Clock::Jump(601);
-    const Json& rest = State()["BoxRewardsData"]["RepeatableBoxRewards"][0];
+    const Json state = State();
+    const Json& rest = state["BoxRewardsData"]["RepeatableBoxRewards"][0];
     EXPECT_EQ(rest["Count"], 0);
     EXPECT_EQ(rest["Completed"], false);
 }
