@@ -14,6 +14,8 @@
 #include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
+#include "freetv/application/DailyRewardsManager.h"
+#include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"

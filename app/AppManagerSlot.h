@@ -28,6 +28,8 @@ class RewardManager;
 class StatsManager;
 class TasksManager;
 class DailyPassManager;
+class DailyRewardsManager;
+class FreeTVRewardManager;
 class SeasonPassManager;
 class MatchmakingManager;
 class NoAdsManager;
@@ -136,5 +138,7 @@ TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPas
 TESSALY_SLOT(AppManagerSlot::CardBurn, false, Application::Managers::CardBurnManager)
 TESSALY_SLOT(AppManagerSlot::DezaZevor, false, Application::Managers::DezaZevorManager)
 TESSALY_SLOT(AppManagerSlot::Leaderboard, false, Application::Managers::LeaderboardManager)
+TESSALY_SLOT(AppManagerSlot::FreeTVReward, false, Application::Managers::FreeTVRewardManager)
+TESSALY_SLOT(AppManagerSlot::DailyRewards, false, Application::Managers::DailyRewardsManager)
 
 }  // namespace Tessaly::Swishvale::App

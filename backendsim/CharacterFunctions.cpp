@@ -436,6 +436,34 @@ std::map<std::string, int> RollPack(const CharacterRules& rules, const Character
     return cards;
 }
 
+// A pack day of the daily login calendar ("DailyRewardsConfig_v3") opens its pack without an
+// item, once per 24 hours; the calendar itself is the device's, so this is all the server holds.
+constexpr const char* DAILY_PACK_OPENED = "DailyRewardsPackOpenedMs";
+constexpr std::int64_t DAY_MS = 24LL * 3600 * 1000;
+
+bool UseDailyRewardsPack(CloudFunctionContext& context, const std::string& packId) {
+    std::optional<std::string> text = context.TitleData("DailyRewardsConfig_v3");
+    if (!text) return false;
+    const Json config = Json::parse(*text, nullptr, false);
+    const Json calendar = config.is_object() ? config.value("DailyRewardsConfigData", Json::object()) : Json();
+    const Json days = calendar.is_object() ? calendar.value("DayRewardConfigList", Json::array()) : Json::array();
+    bool isDailyPack = false;
+    for (const Json& day : days) {
+        if (!day.is_object()) continue;
+        const Json type = day.value("Type", Json());
+        const bool pack = type == "CharacterCardPack" || type == 2;
+        isDailyPack = isDailyPack || (pack && day.value("PackId", std::string()) == packId);
+    }
+    if (!isDailyPack) return false;
+    const std::optional<std::string> last = context.InternalData(DAILY_PACK_OPENED);
+    if (last) {
+        const Json at = Json::parse(*last, nullptr, false);
+        if (at.is_number_integer() && context.NowMs() - at.get<std::int64_t>() < DAY_MS) return false;
+    }
+    context.SetInternalData(DAILY_PACK_OPENED, std::to_string(context.NowMs()));
+    return true;
+}
+
 CloudFunctionResult OpenCardPack(CloudFunctionContext& context, const Json& parameters,
                                  Platform::Random& random) {
     FunctionParameters in(parameters);
@@ -445,7 +473,8 @@ CloudFunctionResult OpenCardPack(CloudFunctionContext& context, const Json& para
     return WithCharacters(context, [&](Characters& characters) {
         const CharacterRules::Pack* pack = characters.Rules.FindPack(id);
         if (pack == nullptr) return Refuse(CloudFunctionStatus::NOT_ALLOWED, "Unknown card pack " + id);
-        if (!UseItem(context, id)) return Refuse(CloudFunctionStatus::NOT_ALLOWED, "No card pack " + id);
+        if (!UseItem(context, id) && !UseDailyRewardsPack(context, id))
+            return Refuse(CloudFunctionStatus::NOT_ALLOWED, "No card pack " + id);
         const std::map<std::string, int> cards = RollPack(characters.Rules, *pack, random);
         if (cards.empty())
             return Refuse(CloudFunctionStatus::SERVER_ERROR,

@@ -9,6 +9,7 @@
 #include "backendsim/CurrencyFunctions.h"
 #include "backendsim/DezaZevorFunctions.h"
 #include "backendsim/FreeBoxFunctions.h"
+#include "backendsim/FreeTVFunctions.h"
 #include "backendsim/MatchmakingFunctions.h"
 #include "backendsim/NoAdsFunctions.h"
 #include "backendsim/OfferFunctions.h"
@@ -35,6 +36,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddOfferFunctions(service);
     AddCardBurnFunctions(service);
     AddDezaZevorFunctions(service);
+    AddFreeTVFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "backend/commands/PlayFabFreeTVRewardData.h"
@@ -19,12 +20,13 @@ struct PlayFabFreeBoxPlayerReadOnlyData {
 
 // "FreeTVRewardData": the state of every Free TV reward.
 struct PlayFabFreeTVRewardsPlayerReadOnlyData {
-    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData Gem;
-    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData Gold;
-    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData CommonCard;
-    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData RareCard;
-    Infrastructure::Backend::PlayFabPlayerFreeTVRewardData EpicCard;
-    Infrastructure::Backend::PlayFabPlayerFreeTVBoxRewardData BoxRewardsData;
+    std::optional<Infrastructure::Backend::PlayFabPlayerFreeTVRewardData> Gem;
+    std::optional<Infrastructure::Backend::PlayFabPlayerFreeTVRewardData> Gold;
+    std::optional<Infrastructure::Backend::PlayFabPlayerFreeTVRewardData> CommonCard;
+    std::optional<Infrastructure::Backend::PlayFabPlayerFreeTVRewardData> RareCard;
+    std::optional<Infrastructure::Backend::PlayFabPlayerFreeTVRewardData> EpicCard;
+    // Each part is absent when the backend sent none.
+    std::optional<Infrastructure::Backend::PlayFabPlayerFreeTVBoxRewardData> BoxRewardsData;
     std::vector<Infrastructure::Backend::PlayFabPlayerFreeTVCharacterCardPackRewardData>
         CharacterCardPackRewards;
     TESSALY_JSON_FIELDS(Gem, Gold, CommonCard, RareCard, EpicCard, BoxRewardsData, CharacterCardPackRewards)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Need.h"
+#include "app/RepositoryContainer.h"
 #include "app/RepositorySlot.h"
 #include "backend/commands/PFC_Characters_Initialize.h"
 #include "backend/commands/PFC_FreeBoxInitialize.h"
@@ -23,6 +24,7 @@
 #include "contracts/InitializeNoAdsReward.h"
 #include "contracts/UpdateVirtualCurrency.h"
 #include "framework/core/KMissing.h"
+#include "freetv/application/data/FreeTVRewardDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "platform/core/Log.h"
@@ -402,17 +404,17 @@ void DataProcessor::OnRequestSuccess_FreeTVRewardsGetRewardData(
     if (IsApplicable(response)) {
         const Cloud::PFC_GetFreeTVRewardDataResponseData& data = *response->Data;
         auto record = std::make_shared<PlayFabFreeTVRewardsPlayerReadOnlyData>();
-        record->Gem = data.Gem.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->Gold = data.Gold.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->CommonCard = data.CommonCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->RareCard = data.RareCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->EpicCard = data.EpicCard.value_or(Cloud::PlayFabPlayerFreeTVRewardData{});
-        record->BoxRewardsData = data.BoxRewardsData.value_or(Cloud::PlayFabPlayerFreeTVBoxRewardData{});
+        record->Gem = data.Gem;
+        record->Gold = data.Gold;
+        record->CommonCard = data.CommonCard;
+        record->RareCard = data.RareCard;
+        record->EpicCard = data.EpicCard;
+        record->BoxRewardsData = data.BoxRewardsData;
         record->CharacterCardPackRewards = data.CharacterCardPackRewards;
         PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData = std::move(record);
-        // The Free TV repository rebuilds its ladder from the record once it can.
-        Core::Missing(OWNER, "OnRequestSuccess_FreeTVRewardsGetRewardData",
-                      "FreeTVRewardDataRepository.CreateFreeTVRewardData");
+        // Built now when the Free TV repository has loaded; else its load builds it from the store.
+        auto* freeTV = App::RepositoryContainer::Instance().Get<App::RepositorySlot::FreeTVReward>();
+        if (freeTV != nullptr && freeTV->DataCollection() != nullptr) freeTV->CreateFreeTVRewardData();
     }
     SetReady(Contracts::GetFreeTVRewardData::NAME);
 }

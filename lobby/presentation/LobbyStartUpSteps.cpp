@@ -16,10 +16,6 @@ bool Skipped(const char* step, const char* what) {
 // The steps of the parts not built yet: each condition answers false with its skip line.
 void AddMissingSteps(Steps::StepTable& table) {
     table.Register(
-        Steps::FORCE_DAILY_REWARDS_POPUP,
-        [] { return Skipped("AllowForceDailyRewardsPopup", "DailyRewardsManager"); },
-        [] { Skipped("ShowDailyRewardsPopup", "DailyRewardsManager"); });
-    table.Register(
         Steps::BLACKTOP_LAST_TOURNAMENT_REWARDS_POPUP,
         [] {
             return Skipped("AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime", "BlacktopManager");

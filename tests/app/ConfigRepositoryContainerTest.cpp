@@ -333,9 +333,11 @@ TEST_F(ConfigRepositoryContainerTest, InjectHooksTakeTheTitleData) {
     const auto& freeTv = container.Get<App::ConfigRepositorySlot::FreeTVRewardConfig>()
                              ->DataCollection()
                              ->FreeTVRewardConfigData.BoxRewardConfig;
-    // A repeatable box keeps a box step's Id and makes every other step plain.
-    EXPECT_EQ(typeid(*freeTv.RepeatableBoxRewardConfigList[0].RewardList[0]),
-              typeid(Data::FreeTVBoxRewardContent));
+    // Both kinds of box keep a card step's Rarity and a box step's Id.
+    const auto* repeatableCard = dynamic_cast<Data::FreeTVBoxRewardCardContent*>(
+        freeTv.RepeatableBoxRewardConfigList[0].RewardList[0].get());
+    ASSERT_NE(repeatableCard, nullptr);
+    EXPECT_EQ(repeatableCard->Rarity, "Rare");
     EXPECT_NE(dynamic_cast<Data::FreeTVBoxRewardBoxContent*>(
                   freeTv.RepeatableBoxRewardConfigList[0].RewardList[1].get()),
               nullptr);

@@ -17,10 +17,6 @@ using Swishvale::Infrastructure::Backend::PlayFabCommandManager;
 
 // Sent by the game, answered by the backend with a 404 Fail for now.
 const std::set<std::string> UNSERVED = {
-    "FreeTVReward_GetRewardData_v3",
-    "FreeTVReward_GiveReward_v3",
-    "FreeTVReward_GiveBoxReward_v3",
-    "FreeTVReward_GiveCharacterCardPackReward_v3",
     "Blacktop_Initialize",
     "Blacktop_Activate",
     "Blacktop_EndMatch_v2",

@@ -15,6 +15,9 @@ namespace Tessaly::Swishvale::Data {
 struct DailyRewardsDayRewardData {
     std::string Id;
     DailyRewardsDayRewardState State = DailyRewardsDayRewardState::Locked;
+    // The day's config (never written); set at every load and reset, none for a day no
+    // longer configured.
+    const DailyRewardsDayRewardConfigData* ConfigData = nullptr;
 
     template <typename S, typename V>
     static void JsonFields(S& self, V& visit) {
@@ -29,6 +32,8 @@ struct DailyRewardsData {
     Platform::DateTime StartDate;
     Platform::DateTime EndDate;
     Platform::DateTime LastRewardClaimedDate;
+    // The calendar's config (never written); set at every load and reset.
+    const Data::DailyRewardsConfigData* ConfigData = nullptr;
     TESSALY_JSON_FIELDS(DayRewardDataList, StartDate, EndDate, LastRewardClaimedDate)
 };
 
@@ -43,8 +48,15 @@ class DailyRewardsDataRepository
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // A fresh calendar in memory (the caller saves): every configured day Locked, in the
+    // stored order of the surviving days then the new ones in config order; days no longer
+    // configured dropped; StartDate now, EndDate now + TotalDuration, no claim.
+    void ResetDailyRewards();
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // Starts a calendar that never started and links the days to their configs.
+    void OnInjectDataCollection(DailyRewardsDataRepositoryCollection& collection) override;
 };
 
 }  // namespace Tessaly::Swishvale::Data

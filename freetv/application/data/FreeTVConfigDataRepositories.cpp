@@ -28,16 +28,15 @@ FreeTVCardRewardConfig CardLadder(const Backend::PlayFabFreeTVCardRewardConfig& 
     return {from.RefreshDuration, from.RewardOrder};
 }
 
-// `keepCardRarity` false: a card step becomes plain (a repeatable box keeps only a box's Id).
-std::unique_ptr<FreeTVBoxRewardContent> Step(const Backend::PlayFabFreeTVBoxRewardContent& from,
-                                             bool keepCardRarity) {
+// A card step keeps its Rarity and a box step its Id, in both kinds of box.
+std::unique_ptr<FreeTVBoxRewardContent> Step(const Backend::PlayFabFreeTVBoxRewardContent& from) {
     std::unique_ptr<FreeTVBoxRewardContent> step;
     if (const auto* box = dynamic_cast<const Backend::PlayFabFreeTVBoxRewardBoxContent*>(&from)) {
         auto made = std::make_unique<FreeTVBoxRewardBoxContent>();
         made->Id = box->Id;
         step = std::move(made);
     } else if (const auto* card = dynamic_cast<const Backend::PlayFabFreeTVBoxRewardCardContent*>(&from);
-               card != nullptr && keepCardRarity) {
+               card != nullptr) {
         auto made = std::make_unique<FreeTVBoxRewardCardContent>();
         made->Rarity = card->Rarity;
         step = std::move(made);
@@ -50,10 +49,10 @@ std::unique_ptr<FreeTVBoxRewardContent> Step(const Backend::PlayFabFreeTVBoxRewa
 }
 
 std::vector<std::unique_ptr<FreeTVBoxRewardContent>> Steps(
-    const std::vector<std::unique_ptr<Backend::PlayFabFreeTVBoxRewardContent>>& from, bool keepCardRarity) {
+    const std::vector<std::unique_ptr<Backend::PlayFabFreeTVBoxRewardContent>>& from) {
     std::vector<std::unique_ptr<FreeTVBoxRewardContent>> steps;
     for (const auto& each : from)
-        if (each != nullptr) steps.push_back(Step(*each, keepCardRarity));
+        if (each != nullptr) steps.push_back(Step(*each));
     return steps;
 }
 
@@ -104,17 +103,17 @@ void FreeTVRewardConfigDataRepository::OnInjectDataCollection(
         box.Id = from.Id;
         box.RequiredAdCount = from.RequiredAdCount;
         box.RefreshCooldown = from.RefreshCooldown;
-        box.RewardList = Steps(from.RewardList, false);
+        box.RewardList = Steps(from.RewardList);
     }
     for (const auto& from : title->BoxRewardConfig.OneTimeBoxRewardConfigList) {
         FreeTVOneTimeBoxRewardConfigData& box = boxes.OneTimeBoxRewardConfigList.emplace_back();
         box.Id = from.Id;
         box.RequiredAdCount = from.RequiredAdCount;
-        box.RewardList = Steps(from.RewardList, true);
+        box.RewardList = Steps(from.RewardList);
     }
     config.BoxRewardConfig = std::move(boxes);
+    config.CharacterCardPackRewardConfigList.clear();
     if (title->CharacterCardPackRewardConfigList) {
-        config.CharacterCardPackRewardConfigList.clear();
         for (const auto& from : *title->CharacterCardPackRewardConfigList)
             config.CharacterCardPackRewardConfigList.push_back(
                 {from.Id, from.RefreshDuration, from.RequiredAdCount, from.RewardAmount});

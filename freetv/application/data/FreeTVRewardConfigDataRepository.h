@@ -19,9 +19,8 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
-    // The ladders of title data "FreeTVRewardConfig_v4"; a repeatable box's steps keep only a
-    // box's Id, a one-time box's steps keep a card's Rarity and a box's Id; the pack rewards
-    // are taken only when the title data has the list.
+    // The ladders of title data "FreeTVRewardConfig_v4"; box steps keep a card's Rarity and a
+    // box's Id; the pack rewards are taken only when the title data has the list.
     void OnInjectDataCollection(FreeTVRewardConfigDataRepositoryCollection& collection) override;
 };
 

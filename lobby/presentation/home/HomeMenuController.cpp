@@ -45,11 +45,10 @@ constexpr const char* UNBUILT_TRIPLETS =
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
     "LeaderboardMenuController, CharacterMenuController, EventsMenuController";
 // What the main screen would show, and the managers its buttons read: the season pass's user
-// data, the equipped character and whether the daily-rewards button may show (it stays
-// hidden without its manager).
+// data and the equipped character (the daily-rewards button is its controller's, not built).
 constexpr const char* MAIN_SCREEN_PARTS =
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
-    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, DailyRewardsManager";
+    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
 constexpr const char* OFFERS_NOT_INITIALIZED =

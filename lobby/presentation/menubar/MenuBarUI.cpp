@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
@@ -13,6 +14,7 @@
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KMissing.h"
+#include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "passes/application/TasksManager.h"
@@ -276,9 +278,11 @@ void MenuBarUI::InitCardsButtonNewIndicatorState() {
 }
 
 void MenuBarUI::InitFreeTvNotificationAmount() {
-    // FreeTVRewardManager.AvailableFreeTVRewardAmount: no rewards without it.
-    if (_references.TxtNotificationAmount != nullptr) _references.TxtNotificationAmount->SetText("0");
-    App::Need<App::AppManagerSlot::FreeTVReward>(OWNER, "InitFreeTvNotificationAmount");
+    // No rewards without the Free TV manager.
+    auto* freeTv = App::Need<App::AppManagerSlot::FreeTVReward>(OWNER, "InitFreeTvNotificationAmount");
+    const int amount = freeTv != nullptr ? freeTv->AvailableFreeTVRewardAmount() : 0;
+    if (_references.TxtNotificationAmount != nullptr)
+        _references.TxtNotificationAmount->SetText(std::to_string(amount));
 }
 
 // --- press animation ---
@@ -349,8 +353,17 @@ void MenuBarUI::AddEvents() {
         _subscriptions.Add(tasks->OnTaskProgressIncreasedEvent, this, refresh);
         _subscriptions.Add(tasks->OnTasksStartedEvent, this, refresh);
     }
-    // OnBlacktopViewsVisibilityChangedEvent; the Cards new flag; the Free TV reward events.
-    Core::Missing(OWNER, "AddEvents", "BlacktopManager, MenuStateManager, FreeTVRewardManager");
+    // The Free TV badge recounts on fresh data and on every paid reward.
+    if (auto* freeTv = App::Need<App::AppManagerSlot::FreeTVReward>(OWNER, "AddEvents")) {
+        auto recount = [this](Core::KEventSender, const auto&) { InitFreeTvNotificationAmount(); };
+        _subscriptions.Add(freeTv->OnGetFreeTVRewardDataSuccessEvent, this, recount);
+        _subscriptions.Add(freeTv->OnGiveFreeTVCurrencyRewardSuccessEvent, this, recount);
+        _subscriptions.Add(freeTv->OnGiveFreeTVCardRewardSuccessEvent, this, recount);
+        _subscriptions.Add(freeTv->OnGiveFreeTVBoxRewardDataSuccessEvent, this, recount);
+        _subscriptions.Add(freeTv->OnGiveFreeTVCharacterCardPackRewardDataSuccessEvent, this, recount);
+    }
+    // OnBlacktopViewsVisibilityChangedEvent; the Cards new flag.
+    Core::Missing(OWNER, "AddEvents", "BlacktopManager, MenuStateManager");
 }
 
 void MenuBarUI::RemoveEvents() {

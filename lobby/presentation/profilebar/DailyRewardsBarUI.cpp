@@ -1,7 +1,9 @@
 #include "lobby/presentation/profilebar/DailyRewardsBarUI.h"
 
+#include "app/AppManagerSlot.h"
 #include "app/Feedback.h"
-#include "framework/core/KMissing.h"
+#include "app/Need.h"
+#include "freetv/application/DailyRewardsManager.h"
 #include "lobby/presentation/profilebar/ProfileBarLookups.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Button.h"
@@ -12,8 +14,8 @@ namespace Tessaly::Swishvale::Lobby {
 namespace Lookups = ProfileBarLookups;
 
 bool DailyRewardsBarUI::AllowShowDailyRewards(const char* owner, const char* step) {
-    Core::Missing(owner, step, "DailyRewardsManager (AllowShowDailyRewards)");
-    return false;
+    auto* daily = App::Need<App::AppManagerSlot::DailyRewards>(owner, step);
+    return daily != nullptr && daily->AllowShowDailyRewards();
 }
 
 void DailyRewardsBarUI::OnShow() {
@@ -30,8 +32,9 @@ void DailyRewardsBarUI::OnHide() {
 void DailyRewardsBarUI::OnBtnDailyRewardsClicked() {
     App::Feedback::PlayButtonFeedback(OBJECT_NAME, "OnBtnDailyRewardsClicked", false);
     Lookups::SendMenuButtonClick(OBJECT_NAME, "OnBtnDailyRewardsClicked", BTN_NAME);
-    // Then DailyRewardsManager.ShowDailyRewardsPopup, once it allows it.
-    AllowShowDailyRewards(OBJECT_NAME, "OnBtnDailyRewardsClicked");
+    if (!AllowShowDailyRewards(OBJECT_NAME, "OnBtnDailyRewardsClicked")) return;
+    if (auto* daily = App::Need<App::AppManagerSlot::DailyRewards>(OBJECT_NAME, "ShowDailyRewardsPopup"))
+        daily->ShowDailyRewardsPopup();
 }
 
 }  // namespace Tessaly::Swishvale::Lobby

@@ -33,7 +33,7 @@ TEST_F(PlayFabPlayerDataStoreTest, EachReadReplacesTheThreeRecordsAndANullMapKee
     PlayFabPlayerDataStore::Save(&full);
     EXPECT_TRUE(PlayFabPlayerDataStore::UpdateRepository);
     ASSERT_NE(PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData, nullptr);
-    EXPECT_EQ(PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData->Gem.RewardedAmount, 2);
+    EXPECT_EQ(PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData->Gem->RewardedAmount, 2);
     EXPECT_EQ(PlayFabPlayerDataStore::PlayFabCharacterUserReadOnlyData->EquippedCharacterId, "blaze");
 
     PlayFabPlayerDataStore::Save(nullptr);

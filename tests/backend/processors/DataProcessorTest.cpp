@@ -19,6 +19,7 @@
 #include "contracts/InitializeNoAdsReward.h"
 #include "contracts/UpdateVirtualCurrency.h"
 #include "framework/core/KMissing.h"
+#include "freetv/application/data/FreeTVRewardDataRepository.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "platform/storage/SettingsStore.h"
@@ -170,7 +171,11 @@ TEST_F(DataProcessorTest, AFirstLaunchSendsTheAvatarThenTheFiveEntriesInOrderAnd
               START_MS);
     EXPECT_EQ(Settings().GetInt("FreeBoxInitialized", -1), 1);
     ASSERT_NE(PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData, nullptr);
-    EXPECT_EQ(Core::MissingLine::Count(log, "FreeTVRewardDataRepository.CreateFreeTVRewardData"), 1);
+    // The Free TV state is rebuilt from the reply: the gem part it sent, no gold part.
+    auto* freeTv = App::RepositoryContainer::Instance().Get<App::RepositorySlot::FreeTVReward>();
+    ASSERT_NE(freeTv, nullptr);
+    EXPECT_NE(freeTv->GetGemRewardData(), nullptr);
+    EXPECT_EQ(freeTv->GetGoldRewardData(), nullptr);
     EXPECT_TRUE(NoAds().NoAdsRewardGiven);
     EXPECT_EQ(NoAds().EndDate.ToUnixMs(), START_MS + 86'400'000);
 
@@ -240,7 +245,6 @@ TEST_F(DataProcessorTest, FailRepliesApplyNothingAndTheLaunchGoesOn) {
         Logged("DataProcessor: OnRequestSuccess_InitializeCharacters: command.Response.Status: Fail"));
     EXPECT_TRUE(NoAds().NoAdsRewardGiven) << "an empty Fail reply is not a reset";
     EXPECT_EQ(PlayFabPlayerDataStore::PlayFabFreeTVRewardsPlayerReadOnlyData, nullptr);
-    EXPECT_EQ(Core::MissingLine::Count(log, "FreeTVRewardDataRepository.CreateFreeTVRewardData"), 0);
 }
 
 TEST_F(DataProcessorTest, AFailedFreeBoxStartIsNotReportedAsInitialised) {

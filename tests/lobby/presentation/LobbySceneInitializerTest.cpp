@@ -105,7 +105,6 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
             "TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
         1);
     const std::vector<std::string> expected{
-        "AllowForceDailyRewardsPopup: DailyRewardsManager",
         "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopManager",
     };
     EXPECT_EQ(CheckLines(), expected);
@@ -129,7 +128,7 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
     LoadLobby();
     engine.Tick(FRAME);
     const std::vector<std::string> checks = CheckLines();
-    ASSERT_EQ(checks.size(), 3u);
+    ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
 }
 
