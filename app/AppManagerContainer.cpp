@@ -9,6 +9,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
 #include "lobby/application/CourtManager.h"

@@ -26,6 +26,7 @@ class RewardManager;
 class StatsManager;
 class TasksManager;
 class DailyPassManager;
+class EventsManager;
 class SeasonPassManager;
 class MatchmakingManager;
 class NoAdsManager;
@@ -130,5 +131,6 @@ TESSALY_SLOT(AppManagerSlot::Review, false, Application::Managers::ReviewManager
 TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassManager)
 TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
+TESSALY_SLOT(AppManagerSlot::Events, false, Application::Managers::EventsManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -8,6 +8,7 @@
 #include "app/Need.h"
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/EventsManager.h"
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
 #include "common/CourtConfigData.h"
@@ -236,7 +237,8 @@ void GameController::OnGameResultAnimationsFinished(Core::KEventSender, const Co
         ShowInterstitialAd(AdPlacementName::GAME_END_LOSE);
         return;
     }
-    Core::Missing(OWNER, "OnGameResultAnimationsFinished", "EventsManager (event-started popup)");
+    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnGameResultAnimationsFinished"))
+        if (events->AllowShowEventStartedPopupOnGameEnd()) events->ShowEventStartedPopupOnGameEnd();
     ShowGameEndLeaderboardResultsPopup();
     IncreaseWinCountAfterLastUnlockableCourt();
 }

@@ -8,6 +8,7 @@
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "events/application/EventsManager.h"
 #include "characters/application/CharacterManager.h"
 #include "common/TutorialPartId.h"
 #include "framework/audio/AudioHelper.h"
@@ -100,7 +101,10 @@ void GameSceneInitializer::OnShow() {
         Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(
             *resources, App::AppSceneName::Game, courtId);
 
-    Core::Missing(OWNER, "OnShow", "EventsManager, LeaderboardManager");
+    // The player's event row as it stands before the match, for the game-end board.
+    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnShow"))
+        if (events->AllowShowEventGameEndLeaderboardPopup()) events->CachePlayerLeaderboardEntryData();
+    App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "OnShow");
     // The tutorial's last PlayNormalMode step is the first match itself.
     if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode, OWNER))
         Application::Helpers::PlayNormalModeTutorialSteps::CompleteStep(OWNER, "OnShow");

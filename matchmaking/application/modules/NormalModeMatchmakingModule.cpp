@@ -8,6 +8,7 @@
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
+#include "events/application/EventsManager.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
 #include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
@@ -291,7 +292,8 @@ void NormalModeMatchmakingModule::DistributeGameData(const Data::GameStatsData& 
     GiveRewards(gameStatsData);
     if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "DistributeGameData"))
         passes->DistributeGameData(gameStatsData.UsedCardCount);
-    Core::Missing(OWNER, "DistributeGameData", "EventsManager (events)");
+    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "DistributeGameData"))
+        events->DistributeGameData(gameStatsData);
 }
 
 void NormalModeMatchmakingModule::GiveRewards(const Data::GameStatsData& gameStatsData) {
