@@ -93,7 +93,7 @@ TEST_F(MatchmakingHelperTest, ANormalCourtFeedsItsFirstStatistic) {
     managers->Set<App::AppManagerSlot::Court>(nullptr);
     EXPECT_EQ(MatchmakingHelper::GetCourtFirstLeaderboardName("T"), "");
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "CourtManager"), 1);
-    // The leaderboards and the events are not built: each answer that needs them says so.
+    // The leaderboards and the events are not in this container: each answer that needs them says so.
     EXPECT_FALSE(MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList().has_value());
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "LeaderboardManager"), 1);
     EXPECT_GT(Core::MissingLine::Count(log, "MatchmakingHelper", "EventsManager"), 0);
