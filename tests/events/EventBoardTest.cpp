@@ -89,7 +89,8 @@ TEST_P(EventMoversTest, TheShareOfTheWindowGoneSetsHowManyOpponentsMove) {
     App::ConfigDataConfigurator* configurator =
         Platform::SceneObject::Create("ConfigDataConfigurator")->AddBehaviour<App::ConfigDataConfigurator>();
     App::EventConfigConfiguratorObject flat;
-    flat.TypeCurveMapList.push_back({Data::KingsCupCurveType::Linear, Platform::AnimationCurve::Constant(1.0f)});
+    flat.TypeCurveMapList.push_back(
+        {Data::KingsCupCurveType::Linear, Platform::AnimationCurve::Constant(1.0f)});
     configurator->SetGOATConfiguratorObject(flat);
     EventConfigJson goat;
     goat.AnchorMinStat = 1000;
@@ -107,7 +108,10 @@ TEST_P(EventMoversTest, TheShareOfTheWindowGoneSetsHowManyOpponentsMove) {
     const float t = std::min(1.0f, static_cast<float>(GetParam().Elapsed) / 82800.0f);
     for (const Data::LeaderboardEntryData& row : rows)
         if (row.StatValue > 0) {
-            EXPECT_EQ(row.StatValue, static_cast<int>(t * 3000.0f)) << row.PlayFabId;
+            // The share of its target: the first at 3000 down to the anchor, 1000 below it.
+            EXPECT_TRUE(row.StatValue == static_cast<int>(t * 3000.0f) ||
+                        row.StatValue == static_cast<int>(t * 1000.0f))
+                << row.PlayFabId << " " << row.StatValue;
         }
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                             [&](const Data::LeaderboardEntryData& row) { return row.PlayFabId == PLAYER; }),
@@ -130,7 +134,8 @@ TEST_F(EventBoardTest, TheBoardAdvancesOnTheFirstTickOfEachNewHourSinceTheStart)
     ClockTo(Day(0, 2 * HOUR + 0.3));
     EXPECT_FALSE(module->AllowManipulateAILeaderboardData(false)) << "once per hour";
     ClockTo(Day(0, 3 * HOUR + 0.3));
-    EXPECT_TRUE(module->AllowManipulateAILeaderboardData(false)) << "a tick that misses the hour still counts";
+    EXPECT_TRUE(module->AllowManipulateAILeaderboardData(false))
+        << "a tick that misses the hour still counts";
 }
 
 TEST_F(EventBoardTest, ARepeatedOpponentAndAMissingProfileLeaveOneRowEachAndNoneRespectively) {
@@ -157,7 +162,8 @@ TEST_F(EventBoardTest, TheShippedCurvesAreLinearInCubicAndOutCubic) {
     for (float x : {0.0f, 0.25f, 0.5f, 0.8f, 1.0f}) {
         EXPECT_NEAR(curve(Data::KingsCupCurveType::Linear).Evaluate(x), x, 1e-5f);
         EXPECT_NEAR(curve(Data::KingsCupCurveType::InCubic).Evaluate(x), x * x * x, 1e-5f);
-        EXPECT_NEAR(curve(Data::KingsCupCurveType::OutCubic).Evaluate(x), 1 - (1 - x) * (1 - x) * (1 - x), 1e-5f);
+        EXPECT_NEAR(curve(Data::KingsCupCurveType::OutCubic).Evaluate(x), 1 - (1 - x) * (1 - x) * (1 - x),
+                    1e-5f);
     }
 }
 

@@ -33,9 +33,11 @@ protected:
     }
     // The match scene of a match of that type.
     void InMatch(Common::MatchType type) {
-        auto* scenes = Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
+        auto* scenes =
+            Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
         scenes->SetCurrentAppScene(App::AppSceneName::Game);
-        auto* appState = Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
+        auto* appState =
+            Platform::SceneObject::Create("AppStateManager")->AddBehaviour<App::AppStateManager>();
         managers->SetSceneManagers(nullptr, appState);
         Data::GameplayModeConfigData mode;
         mode.CourtId = "1";
@@ -90,7 +92,8 @@ TEST_F(EventsManagerTest, TheGatesHoldOnlyInTheMatchSceneOfANormalMatch) {
     InMatch(Common::MatchType::Blacktop);
     EXPECT_FALSE(events->AllowShowEventGameEndLeaderboardPopup()) << "a Blacktop match";
     EXPECT_FALSE(events->AllowShowEventStartedPopupOnGameEnd());
-    EXPECT_EQ(Application::Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardType(), Common::LeaderboardType::Crown);
+    EXPECT_EQ(Application::Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardType(),
+              Common::LeaderboardType::Crown);
 }
 
 TEST_F(EventsManagerTest, InANormalMatchTheEventsBoardTakesOverTheMatchEndAndItsPopupShowsOncePerWindow) {

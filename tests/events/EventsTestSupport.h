@@ -69,7 +69,8 @@ struct EventConfigJson {
                 {"ExtraDuration", ExtraDuration},
                 {"PlayerCount", PlayerCount},
                 {"RewardTableData",
-                 {{"RewardDataList", Platform::Json::array({reward(100, 1, 1), reward(50, 2, 3), reward(20, 4, 10)})}}},
+                 {{"RewardDataList",
+                   Platform::Json::array({reward(100, 1, 1), reward(50, 2, 3), reward(20, 4, 10)})}}},
                 {"CurveTypeFromAnchorToFirst", "Linear"},
                 {"CurveTypeFromLastToAnchor", "Linear"},
                 {"AnchorPosition", AnchorPosition},
@@ -93,12 +94,16 @@ protected:
     void Launch(const EventConfigJson& kingsCup, const EventConfigJson* goat = nullptr, int opponents = 19) {
         EventConfigJson never;
         never.FirstInitializeGapDuration = 3650 * DAY;
-        title.Set("EventsConfig_v3", {{"EventsConfigList", {kingsCup.KingsCup(), (goat ? *goat : never).GOAT()}}});
+        title.Set("EventsConfig_v3",
+                  {{"EventsConfigList", {kingsCup.KingsCup(), (goat ? *goat : never).GOAT()}}});
         Platform::Json ids = Platform::Json::array();
         for (int n = 0; n < opponents; ++n) ids.push_back("ai" + std::to_string(n));
         title.Set("AIConfig", {{"AIPlayFabIdList", ids}});
         LoadRepositories();
-        auto& profiles = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AI>()->DataCollection()->AIPlayerProfileList;
+        auto& profiles = App::RepositoryContainer::Instance()
+                             .Get<App::RepositorySlot::AI>()
+                             ->DataCollection()
+                             ->AIPlayerProfileList;
         for (int n = 0; n < opponents; ++n) {
             Data::PlayerProfile profile;
             profile.PlayerId = "ai" + std::to_string(n);
