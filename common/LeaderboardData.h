@@ -62,7 +62,7 @@ struct LeaderboardConfigData {
     TESSALY_JSON_FIELDS(LeaderboardName, LeaderboardType, RewardTableData)
 };
 
-// One leaderboard; its config is found in the leaderboard config by LeaderboardName.
+// One leaderboard of the current or of the previous period.
 struct LeaderboardData {
     // The backend statistic name.
     std::string LeaderboardName;
@@ -73,8 +73,20 @@ struct LeaderboardData {
     std::optional<Platform::DateTime> NextResetDate;
     // The statistic's period counter.
     int Version = 0;
-    // UTC.
+    // UTC: the last merge of an answer.
     Platform::DateTime LastUpdateDate;
+    // The configuration of this leaderboard, owned by the leaderboard config and attached at
+    // launch; none for a leaderboard that first came through an answer. Never written.
+    const Data::LeaderboardConfigData* LeaderboardConfigData = nullptr;
+
+    // The logged-in player's row: from the top list, else from the rows around the player;
+    // none when neither holds it.
+    LeaderboardEntryData* GetPlayerLeaderboardEntryData();
+    const LeaderboardEntryData* GetPlayerLeaderboardEntryData() const;
+    // The same for the given backend id (ordinal comparison).
+    const LeaderboardEntryData* GetPlayerLeaderboardEntryData(const std::string& playFabId) const;
+    LeaderboardEntryData* GetPlayerLeaderboardEntryData(const std::string& playFabId);
+
     TESSALY_JSON_FIELDS(LeaderboardName, LeaderboardType, LeaderboardEntryDataList,
                         LeaderboardAroundPlayerEntryDataList, NextResetDate, Version, LastUpdateDate)
 };

@@ -95,6 +95,16 @@ std::unique_ptr<LeaderboardRewardData> LeaderboardConfigDataRepository::CreateLe
     return row;
 }
 
+const LeaderboardConfigData* LeaderboardConfigDataRepository::GetLeaderboardConfigData(
+    const std::string& name) const {
+    const LeaderboardConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    for (const LeaderboardConfigData& config : collection->LeaderboardConfigList) {
+        if (config.LeaderboardName == name) return &config;
+    }
+    return nullptr;
+}
+
 bool LeaderboardConfigDataRepository::CreateLeaderboardRewardTable() {
     LeaderboardConfigDataRepositoryCollection* collection = DataCollection();
     if (collection == nullptr) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/LeaderboardData.h"
@@ -35,6 +36,8 @@ public:
     // A new currency row with the reward's Type, SubType, Amount and Standing.
     static std::unique_ptr<LeaderboardRewardData> CreateLeaderboardCurrencyRewardData(
         const Backend::PlayFabLeaderboardCurrencyRewardData& source);
+    // The first configuration of that name; none before loading or when none is listed.
+    const LeaderboardConfigData* GetLeaderboardConfigData(const std::string& name) const;
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
