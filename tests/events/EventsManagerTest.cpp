@@ -129,7 +129,7 @@ TEST_F(EventsManagerTest, WithTheChosenWindowDroppedTheGameEndQueriesAnswerEmpty
     Stored().KingsCupUserActiveData.reset();
     EXPECT_TRUE(events->GetLeaderboardEntryDataListForGameEnd().empty());
     EXPECT_TRUE(events->GetLeaderboardRewardDataListForGameEnd().empty());
-    EXPECT_EQ(events->GetLeaderboardStatisticsConfigForGameEnd().Value, 3);
+    EXPECT_EQ(events->GetLeaderboardStatisticsConfigForGameEnd().Value, 0);
     EXPECT_LE(events->GetLeaderboardNextResetDateForGameEnd(), Platform::DateTime::Now());
     const Data::LeaderboardEntryData cached = events->GetCachedPlayerLeaderboardEntryDataForGameEnd();
     EXPECT_EQ(cached.PlayFabId, PLAYER);

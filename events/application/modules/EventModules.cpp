@@ -45,8 +45,10 @@ bool KingsCupEventModule::AllowDistributeGameData(const Data::GameStatsData& gam
 }
 
 Data::CourtLeaderboardStatisticsConfig KingsCupEventModule::GetLeaderboardStatisticsConfig() const {
+    // A dropped window counts nothing.
     const std::optional<EventWindowConfig> config = WindowConfig();
-    return {App::Config::LEADERBOARD_STATISTICS_CROWN, config ? config->StatIncreaseAmountForWin : 0};
+    const int value = config && ActiveUserData() != nullptr ? config->StatIncreaseAmountForWin : 0;
+    return {App::Config::LEADERBOARD_STATISTICS_CROWN, value};
 }
 
 Data::EventUserData* KingsCupEventModule::ActiveIn(Data::EventsDataRepositoryCollection& c) const {
@@ -87,6 +89,7 @@ bool GOATEventModule::AllowDistributeGameData(const Data::GameStatsData&) const 
 
 Data::CourtLeaderboardStatisticsConfig GOATEventModule::GetLeaderboardStatisticsConfig() const {
     int score = 0;
+    if (ActiveUserData() == nullptr) return {App::Config::LEADERBOARD_STATISTICS_CROWN, score};
     if (const auto* stats = Game::GameManagerContainer::FindModule<Game::GameModuleSlot::GameStats>())
         score = stats->GameStats().TotalScore;
     return {App::Config::LEADERBOARD_STATISTICS_CROWN, score};
