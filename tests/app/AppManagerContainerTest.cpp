@@ -271,7 +271,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Tutorial,    AppManagerSlot::Character,     AppManagerSlot::NoAds,
         AppManagerSlot::Review,      AppManagerSlot::DailyPass,     AppManagerSlot::SeasonPass,
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
-        AppManagerSlot::Offer,
+        AppManagerSlot::Offer,       AppManagerSlot::Events,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
