@@ -49,6 +49,7 @@ void ExpectNoEventsSkip(const GameRun& run) {
 
 TEST(EventsProcessTest, AWonMatchCountsOnTheKingsCupBoardAndItsStartedPopupClosesWithItsButton) {
     GameProcess game;
+    game.UseShippedEvents();
     game.SaveTutorialComplete();
     game.SaveOfferCounter(100);
     const std::string picture = game.Folder().File("kings-cup-" + std::to_string(::getpid()) + ".png");
@@ -82,6 +83,7 @@ TEST(EventsProcessTest, AWonMatchCountsOnTheKingsCupBoardAndItsStartedPopupClose
     EXPECT_TRUE(cup.value("IsEventStartedPopupShown", false));
 
     GameProcess again;
+    again.UseShippedEvents();
     again.SaveTutorialComplete();
     again.SaveOfferCounter(100);
     GameRun closed = again.RunHeadless(
