@@ -26,7 +26,7 @@ constexpr double SHOTS_UNTIL = 50.0;
 // The result animations are over and the popup is up; the end screen waits behind it.
 constexpr const char* POPUP_UP = "60";
 constexpr const char* CLOSE_AT = "60.0";
-constexpr const char* CLOSED = "62";
+constexpr const char* CLOSED = "61";
 
 // No skip line names the events manager or its slot.
 void ExpectNoEventsSkip(const GameRun& run) {
