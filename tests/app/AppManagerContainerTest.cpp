@@ -15,6 +15,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"

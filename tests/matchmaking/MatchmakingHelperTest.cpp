@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "OpponentTestSupport.h"
+#include "common/GameplayModeConfigData.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CourtManager.h"
-#include "common/GameplayModeConfigData.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "platform/time/DateTime.h"
 
@@ -93,10 +93,11 @@ TEST_F(MatchmakingHelperTest, ANormalCourtFeedsItsFirstStatistic) {
     managers->Set<App::AppManagerSlot::Court>(nullptr);
     EXPECT_EQ(MatchmakingHelper::GetCourtFirstLeaderboardName("T"), "");
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "CourtManager"), 1);
-    // The leaderboards and the events are not in this container: each answer that needs them says so.
+    // The leaderboards are not built: the answer that needs them says so. The events manager
+    // is, and without a running window it leaves the court's leaderboard in place.
     EXPECT_FALSE(MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList().has_value());
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "LeaderboardManager"), 1);
-    EXPECT_GT(Core::MissingLine::Count(log, "MatchmakingHelper", "EventsManager"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "EventsManager"), 0);
 }
 
 TEST_F(MatchmakingHelperTest, ABlacktopMatchIsNamedAsSuch) {
