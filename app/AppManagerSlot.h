@@ -30,6 +30,7 @@ class TasksManager;
 class DailyPassManager;
 class DailyRewardsManager;
 class FreeTVRewardManager;
+class EventsManager;
 class SeasonPassManager;
 class MatchmakingManager;
 class NoAdsManager;
@@ -140,5 +141,6 @@ TESSALY_SLOT(AppManagerSlot::DezaZevor, false, Application::Managers::DezaZevorM
 TESSALY_SLOT(AppManagerSlot::Leaderboard, false, Application::Managers::LeaderboardManager)
 TESSALY_SLOT(AppManagerSlot::FreeTVReward, false, Application::Managers::FreeTVRewardManager)
 TESSALY_SLOT(AppManagerSlot::DailyRewards, false, Application::Managers::DailyRewardsManager)
+TESSALY_SLOT(AppManagerSlot::Events, false, Application::Managers::EventsManager)
 
 }  // namespace Tessaly::Swishvale::App

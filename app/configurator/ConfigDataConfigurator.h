@@ -43,7 +43,7 @@ public:
     static ConfigDataConfigurator* Instance() { return _instance.Get(); }
 
     // Makes the object "ConfigDataConfigurator" in `scene` (the init scene) with an empty
-    // asset list and empty curve sets; answers its configurator (a copy made while another
+    // asset list and the shipped curve sets; answers its configurator (a copy made while another
     // lives is already on its way out).
     static ConfigDataConfigurator* Create(Platform::Scene& scene);
 
@@ -84,8 +84,8 @@ private:
     static inline Platform::Weak<ConfigDataConfigurator> _instance;
 
     CardAssetList _manipulatorObjectList;
-    EventConfigConfiguratorObject _kingsCupConfiguratorObject;
-    EventConfigConfiguratorObject _goatConfiguratorObject;
+    EventConfigConfiguratorObject _kingsCupConfiguratorObject = EventConfigConfiguratorObject::Shipped();
+    EventConfigConfiguratorObject _goatConfiguratorObject = EventConfigConfiguratorObject::Shipped();
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -10,6 +10,7 @@
 #include "characters/application/CharacterManager.h"
 #include "common/CourtConfigData.h"
 #include "events/application/LeaderboardManager.h"
+#include "events/application/EventsManager.h"
 #include "events/presentation/GameEndLeaderboardResultsPopupData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/managers/GameStateEventArgs.h"
@@ -238,7 +239,8 @@ void GameController::OnGameResultAnimationsFinished(Core::KEventSender, const Co
         ShowInterstitialAd(AdPlacementName::GAME_END_LOSE);
         return;
     }
-    Core::Missing(OWNER, "OnGameResultAnimationsFinished", "EventsManager (event-started popup)");
+    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnGameResultAnimationsFinished"))
+        if (events->AllowShowEventStartedPopupOnGameEnd()) events->ShowEventStartedPopupOnGameEnd();
     ShowGameEndLeaderboardResultsPopup();
     IncreaseWinCountAfterLastUnlockableCourt();
 }

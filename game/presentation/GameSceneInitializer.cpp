@@ -10,6 +10,7 @@
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
 #include "app/TutorialHelper.h"
+#include "events/application/EventsManager.h"
 #include "characters/application/CharacterManager.h"
 #include "common/TutorialPartId.h"
 #include "events/application/LeaderboardManager.h"
@@ -114,7 +115,9 @@ void GameSceneInitializer::OnShow() {
         Infrastructure::Services::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(
             *resources, App::AppSceneName::Game, courtId);
 
-    Core::Missing(OWNER, "OnShow", "EventsManager");
+    // The player's event row as it stands before the match, for the game-end board.
+    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnShow"))
+        if (events->AllowShowEventGameEndLeaderboardPopup()) events->CachePlayerLeaderboardEntryData();
     RequestMatchEndLeaderboard();
     // The tutorial's last PlayNormalMode step is the first match itself.
     if (Application::Helpers::TutorialHelper::IsPartInProgress(Common::TutorialPartId::PlayNormalMode, OWNER))

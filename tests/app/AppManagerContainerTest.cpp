@@ -18,6 +18,7 @@
 #include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/LeaderboardManager.h"
+#include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
 #include "freetv/application/DailyRewardsManager.h"
 #include "freetv/application/FreeTVRewardManager.h"
@@ -278,6 +279,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
         AppManagerSlot::Offer,       AppManagerSlot::CardBurn,      AppManagerSlot::DezaZevor,
         AppManagerSlot::Leaderboard, AppManagerSlot::FreeTVReward,  AppManagerSlot::DailyRewards,
+        AppManagerSlot::Events,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

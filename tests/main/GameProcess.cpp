@@ -80,7 +80,35 @@ std::vector<std::string> GameRun::KeptRoots() const {
     return names;
 }
 
-GameProcess::GameProcess() : _dataDir(_folder.File("data")), _backendDb(_folder.File("backend.sqlite")) {}
+GameProcess::GameProcess() : _dataDir(_folder.File("data")), _backendDb(_folder.File("backend.sqlite")) {
+    KeepEventsOut();
+}
+
+void GameProcess::KeepEventsOut() const {
+    nlohmann::json events =
+        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Events.json"));
+    auto window = [](const char* type) {
+        return nlohmann::json{{"Type", type},
+                              {"State", "Active"},
+                              {"StartDate", "2000-01-01T00:00:00.0000000"},
+                              {"EndDate", "2100-01-01T00:00:00.0000000"},
+                              {"AIPlayFabIdList", nlohmann::json::array()},
+                              {"LeaderboardEntryDataList", nlohmann::json::array()},
+                              {"TargetLeaderboardEntryDataList", nlohmann::json::array()},
+                              {"IsEventStartedPopupShown", true},
+                              {"MatchCount", 0},
+                              {"MatchWinCount", 0}};
+    };
+    events["KingsCupUserActiveData"] = window("KingsCup");
+    events["GOATUserActiveData"] = window("GOAT");
+    events["DateOnGOATEventInstalled"] = "2000-01-01T00:00:00.0000000";
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/Events.json") << events.dump();
+}
+
+void GameProcess::UseShippedEvents() const {
+    std::filesystem::remove(_dataDir + "/Data/Common/Events.json");
+}
 
 std::string GameProcess::CopyBackendContent() {
     std::string content = _folder.File("content");

@@ -57,6 +57,13 @@ public:
     // Saves the shipped offer file with this many app starts left before the initial offer
     // popup (a large count keeps the offers out of a test of something else).
     void SaveOfferCounter(int count) const;
+    // The timed events are kept out of every run unless a test asks for them: a new data folder
+    // holds an events file whose King's Cup and GOAT windows run this century with empty
+    // boards and their started popups shown, so no event popup covers a match end and no
+    // event's board takes over the game-end leaderboard. UseShippedEvents removes it: the first
+    // launch then starts from the shipped file, as a fresh install does.
+    void KeepEventsOut() const;
+    void UseShippedEvents() const;
     // Saves the shipped statistics file with this many career matches played.
     void SaveCareerMatches(int matches) const;
     // Records on the backend that the player entered this many normal matches, as that many

@@ -93,11 +93,11 @@ TEST_F(MatchmakingHelperTest, ANormalCourtFeedsItsFirstStatistic) {
     managers->Set<App::AppManagerSlot::Court>(nullptr);
     EXPECT_EQ(MatchmakingHelper::GetCourtFirstLeaderboardName("T"), "");
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "CourtManager"), 1);
-    // A court that names no leaderboard has no rows; the events are not built, and each answer
-    // that needs them says so.
+    // A court that names no leaderboard has no rows; the events manager, without a running
+    // window, leaves the court's leaderboard in place.
     EXPECT_FALSE(MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList().has_value());
     EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "LeaderboardManager"), 0);
-    EXPECT_GT(Core::MissingLine::Count(log, "MatchmakingHelper", "EventsManager"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "EventsManager"), 0);
 }
 
 TEST_F(MatchmakingHelperTest, ABlacktopMatchIsNamedAsSuch) {

@@ -20,6 +20,9 @@ class EventsConfigDataRepository
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // The first configuration of that event, or nullptr (also before the load).
+    const EventConfigData* GetEventConfigData(EventType type) const;
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
     // "EventsConfigList" of title data "EventsConfig_v3", each element by its "EventType".

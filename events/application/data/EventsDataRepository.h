@@ -26,6 +26,14 @@ class EventsDataRepository : public Tessaly::Data::KRepositorySingle<EventsDataR
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // Draws the opponents of a new window: PlayerCount - 1 ids of the AI configuration at
+    // random (all of them, in order, when fewer are configured), stored as the record's
+    // AIPlayFabIdList; then saves. Without the event's configuration or the AI ids the list is
+    // left empty.
+    void SetSelectedKingsCupAIPlayFabIds(KingsCupEventUserData& record) { SetSelectedAIPlayFabIds(record); }
+    void SetSelectedGOATAIPlayFabIds(GOATEventUserData& record) { SetSelectedAIPlayFabIds(record); }
+    void SetSelectedAIPlayFabIds(EventUserData& record);
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
 };

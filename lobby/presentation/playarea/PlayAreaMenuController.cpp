@@ -188,7 +188,8 @@ void PlayAreaMenuController::RefreshEventsButtonMvcs() {
     RefreshCasinoRoyaleDailyPassButtonMVC();
     RefreshWorldTourDailyPassButtonMVC();
     // The running King's Cup and GOAT events' buttons stay hidden.
-    Core::Missing(OWNER, "RefreshEventsButtonMvcs", "EventsManager");
+    Core::Missing(OWNER, "RefreshEventsButtonMvcs",
+                  "PlayAreaMenuKingsCupButtonController, PlayAreaMenuGOATButtonController");
 }
 
 void PlayAreaMenuController::RefreshCasinoRoyaleDailyPassButtonMVC() {

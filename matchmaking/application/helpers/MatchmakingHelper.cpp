@@ -7,6 +7,7 @@
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
+#include "events/application/EventsManager.h"
 #include "events/application/LeaderboardManager.h"
 #include "events/application/helpers/LeaderboardHelper.h"
 #include "framework/core/KMissing.h"
@@ -39,11 +40,11 @@ const Data::CourtConfigInfoData* CurrentNormalCourt(const Data::GameplayModeConf
     return courts->GetCourtConfig(mode.CourtId);
 }
 
-// Whether a timed event takes over the match-end leaderboard; no event does while the events
-// manager is not built.
-bool EventTakesOver(const char* step) {
-    App::Need<App::AppManagerSlot::Events>(OWNER, step);
-    return false;
+// The events manager while a timed event takes over the match-end leaderboard (its board
+// applies in this normal match), else nullptr.
+Managers::EventsManager* EventTakesOver(const char* step) {
+    auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, step);
+    return events != nullptr && events->AllowShowEventGameEndLeaderboardPopup() ? events : nullptr;
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig() {
     if (mode == nullptr) return std::nullopt;
     switch (mode->MatchType) {
         case MatchType::NormalMode: {
-            if (EventTakesOver(step)) return std::nullopt;
+            if (auto* events = EventTakesOver(step))
+                return events->GetLeaderboardStatisticsConfigForGameEnd();
             const Data::CourtConfigInfoData* court = CurrentNormalCourt(*mode, step);
             if (court == nullptr) return std::nullopt;
             const std::string name = GetCourtFirstLeaderboardName(mode->CourtId);
@@ -119,7 +121,8 @@ MatchmakingHelper::GetCurrentMatchLeaderboardEntryDataList() {
     const char* step = "GetCurrentMatchLeaderboardEntryDataList";
     const Data::GameplayModeConfigData* mode = CurrentMode();
     if (mode == nullptr) return std::nullopt;
-    if (mode->MatchType == MatchType::NormalMode && EventTakesOver(step)) return std::nullopt;
+    if (mode->MatchType == MatchType::NormalMode)
+        if (auto* events = EventTakesOver(step)) return events->GetLeaderboardEntryDataListForGameEnd();
     if (mode->MatchType != MatchType::NormalMode && mode->MatchType != MatchType::Blacktop)
         return std::nullopt;
     const auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step);
@@ -134,7 +137,8 @@ MatchmakingHelper::GetCurrentMatchLeaderboardRewardDataList() {
     const char* step = "GetCurrentMatchLeaderboardRewardDataList";
     const Data::GameplayModeConfigData* mode = CurrentMode();
     if (mode == nullptr) return nullptr;
-    if (mode->MatchType == MatchType::NormalMode && EventTakesOver(step)) return nullptr;
+    if (mode->MatchType == MatchType::NormalMode)
+        if (auto* events = EventTakesOver(step)) return &events->GetLeaderboardRewardDataListForGameEnd();
     if (mode->MatchType != MatchType::NormalMode && mode->MatchType != MatchType::Blacktop) return nullptr;
     return LeaderboardHelper::GetLeaderboardRewardData(CurrentMatchLeaderboardName(*mode));
 }
@@ -145,7 +149,7 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
     if (mode == nullptr) return Platform::DateTime::UtcNow();
     switch (mode->MatchType) {
         case MatchType::NormalMode:
-            if (EventTakesOver(step)) return Platform::DateTime::UtcNow();
+            if (auto* events = EventTakesOver(step)) return events->GetLeaderboardNextResetDateForGameEnd();
             if (const auto* leaderboards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, step)) {
                 const Data::LeaderboardData* board =
                     leaderboards->GetLeaderboardData(CurrentMatchLeaderboardName(*mode));
@@ -162,14 +166,16 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
 Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardRefDateTime() {
     const Data::GameplayModeConfigData* mode = CurrentMode();
     if (mode != nullptr && mode->MatchType == MatchType::NormalMode)
-        EventTakesOver("GetCurrentMatchLeaderboardRefDateTime");
+        if (auto* events = EventTakesOver("GetCurrentMatchLeaderboardRefDateTime"))
+            return events->GetLeaderboardRefDateTimeForGameEnd();
     return Platform::DateTime::UtcNow();
 }
 
 Common::LeaderboardType MatchmakingHelper::GetCurrentMatchLeaderboardType() {
     const Data::GameplayModeConfigData* mode = CurrentMode();
     if (mode == nullptr || mode->MatchType != MatchType::NormalMode) return Common::LeaderboardType::Crown;
-    if (EventTakesOver("GetCurrentMatchLeaderboardType")) return Common::LeaderboardType::Crown;
+    if (auto* events = EventTakesOver("GetCurrentMatchLeaderboardType"))
+        return events->GetLeaderboardTypeForGameEnd();
     const std::string name = GetCourtFirstLeaderboardName(mode->CourtId);
     if (name == App::Config::LEADERBOARD_STATISTICS_RING) return Common::LeaderboardType::Ring;
     return Common::LeaderboardType::Crown;

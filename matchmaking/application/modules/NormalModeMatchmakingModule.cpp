@@ -9,6 +9,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/TutorialHelper.h"
+#include "events/application/EventsManager.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
 #include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
@@ -324,7 +325,8 @@ void NormalModeMatchmakingModule::DistributeGameData(const Data::GameStatsData& 
     GiveRewards(gameStatsData);
     if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "DistributeGameData"))
         passes->DistributeGameData(gameStatsData.UsedCardCount);
-    Core::Missing(OWNER, "DistributeGameData", "EventsManager (events)");
+    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "DistributeGameData"))
+        events->DistributeGameData(gameStatsData);
 }
 
 void NormalModeMatchmakingModule::GiveRewards(const Data::GameStatsData& gameStatsData) {

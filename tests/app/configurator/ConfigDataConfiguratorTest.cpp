@@ -11,9 +11,9 @@
 #include "app/ContainerTestSupport.h"
 #include "app/configurator/CardConfigConfiguratorObject.h"
 #include "app/configurator/ConfigDataConfigurator.h"
-#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardConfigDataRepositoryHelper.h"
+#include "common/CardConfigData.h"
 #include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataTable.h"
 #include "platform/core/Log.h"
@@ -131,7 +131,9 @@ protected:
         engine.Tick(FRAME);
     }
 
-    Data::CardConfigDataCollection& Cards() const { return *container.Get<ConfigRepositorySlot::CardConfig>()->DataCollection(); }
+    Data::CardConfigDataCollection& Cards() const {
+        return *container.Get<ConfigRepositorySlot::CardConfig>()->DataCollection();
+    }
     Data::CardConfigData& Live(CardId card) const {
         return *Cards().CardConfigDataList.at(static_cast<int>(card));
     }
@@ -158,8 +160,9 @@ protected:
 TEST_F(ConfigDataConfiguratorTest, OneInstanceSurvivesLoadsAndStartsWithNothingToApply) {
     ASSERT_NE(configurator, nullptr);
     EXPECT_TRUE(configurator->ManipulatorObjectList().empty());
-    EXPECT_TRUE(configurator->KingsCupConfiguratorObject().TypeCurveMapList.empty());
-    EXPECT_TRUE(configurator->GOATConfiguratorObject().TypeCurveMapList.empty());
+    // Both events start with the shipped curves: Linear, InCubic and OutCubic.
+    EXPECT_EQ(configurator->KingsCupConfiguratorObject().TypeCurveMapList.size(), 3u);
+    EXPECT_EQ(configurator->GOATConfiguratorObject().TypeCurveMapList.size(), 3u);
     const Json before = Snapshot(Cards().CardConfigDataList);
     configurator->Init();
     EXPECT_EQ(Snapshot(Cards().CardConfigDataList), before);

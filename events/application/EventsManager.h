@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/LeaderboardData.h"
+#include "common/LeaderboardType.h"
+#include "events/application/data/EventData.h"
+#include "events/application/modules/GOATEventModule.h"
+#include "events/application/modules/KingsCupEventModule.h"
+#include "framework/core/KManager.h"
+#include "platform/time/DateTime.h"
+
+namespace Tessaly::Swishvale::Data {
+struct CourtLeaderboardStatisticsConfig;
+struct GameStatsData;
+}  // namespace Tessaly::Swishvale::Data
+
+namespace Tessaly::Swishvale::Application::Managers {
+
+// A running event as the game-end choice weighs it.
+struct EventsRemainingTypeData {
+    Data::EventType EventType = Data::EventType::KingsCup;
+    // Seconds until the window's EndDate.
+    double RemainingTime = 0.0;
+    bool IsEventStartedPopupShown = false;
+};
+
+// The two timed events, King's Cup and GOAT; `Events` of the app manager container. Owns one
+// module of each, forwards its steps to them (King's Cup first), hands every finished normal
+// match to them and answers the match end's questions: which event's board the game-end popup
+// shows and whether an event's started popup is due. The game-end gates hold only in the
+// match scene of a normal match. Main thread only.
+class EventsManager : public Core::Managers::KManager {
+public:
+    EventsManager();
+    ~EventsManager() override;
+
+    Modules::KingsCupEventModule& KingsCup() { return *_kingsCup; }
+    Modules::GOATEventModule& GOAT() { return *_goat; }
+    Data::EventType ActiveGameEndEventType() const { return _activeGameEndEventType; }
+
+    // In "04-Game" with a normal match.
+    static bool IsNormalMatchScene();
+    bool AllowShowEventGameEndLeaderboardPopup() const;
+    bool AllowShowEventStartedPopupOnGameEnd() const;
+    // The running event ending soonest, unless another's started popup is still due; without
+    // a candidate the choice stays.
+    void SetEventTypeForGameEnd();
+    void ShowEventStartedPopupOnGameEnd();
+    void CachePlayerLeaderboardEntryData();
+    void DistributeGameData(const Data::GameStatsData& gameStats);
+
+    // --- for the chosen event ---
+    Common::LeaderboardType GetLeaderboardTypeForGameEnd() const;
+    std::vector<Data::LeaderboardEntryData> GetLeaderboardEntryDataListForGameEnd() const;
+    const std::vector<std::unique_ptr<Data::LeaderboardRewardData>>& GetLeaderboardRewardDataListForGameEnd()
+        const;
+    Data::CourtLeaderboardStatisticsConfig GetLeaderboardStatisticsConfigForGameEnd() const;
+    Platform::DateTime GetLeaderboardNextResetDateForGameEnd() const;
+    Platform::DateTime GetLeaderboardRefDateTimeForGameEnd() const;
+    Data::LeaderboardEntryData GetCachedPlayerLeaderboardEntryDataForGameEnd();
+
+protected:
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnReBegin() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void OnEnd() override;
+
+private:
+    // A fresh module of each event.
+    void CreateModules();
+    Modules::LeaderboardEventModule& Chosen() const;
+
+    Data::EventType _activeGameEndEventType = Data::EventType::KingsCup;
+    std::unique_ptr<Modules::KingsCupEventModule> _kingsCup;
+    std::unique_ptr<Modules::GOATEventModule> _goat;
+};
+
+}  // namespace Tessaly::Swishvale::Application::Managers
