@@ -47,12 +47,12 @@ TEST(LastChanceProcessTest, WithEverySlotTakenATapOnTheWonBoxOpensTheLastChanceO
     GameProcess game;
     game.SaveTutorialComplete();
     // The first launch makes the player's account on the backend.
-    GameRun first = game.RunHeadless("", {"--seconds", "5"});
+    GameRun first = game.RunHeadless("", {"--seconds", "5", "--seed", "3"});
     ASSERT_EQ(first.status, 0) << first.log;
     ASSERT_TRUE(FillBoxSlots(game));
 
     GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + BOX + "\n",
-                                   {"--match", "1", "--seconds", "64"});
+                                   {"--match", "1", "--seconds", "64", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;

@@ -21,6 +21,7 @@
 #include "common/GameStatsData.h"
 #include "events/application/data/EventsConfigDataRepository.h"
 #include "events/application/data/EventsDataRepository.h"
+#include "events/application/helpers/LeaderboardHelper.h"
 #include "framework/core/KExtensions.h"
 #include "game/application/data/AIDataRepository.h"
 #include "lobby/application/LevelManager.h"
@@ -325,33 +326,21 @@ bool LeaderboardEventModule::AllowGiveRewards(const EventUserData& record) const
     if (record.State != EventState::Active || !config || config->RewardTableData == nullptr ||
         config->RewardTableData->RewardDataList.empty())
         return false;
-    return RewardAmountForPlacement(*config->RewardTableData,
-                                    record.PlayerLeaderboardEntryData.Position + 1) > 0;
+    return Helpers::LeaderboardHelper::GetLeaderboardRewardAmountWithPlacement(
+               config->RewardTableData->RewardDataList, record.PlayerLeaderboardEntryData.Position + 1) > 0;
 }
 
 void LeaderboardEventModule::GiveRewards(const EventUserData& record) {
     const std::optional<EventWindowConfig> config = WindowConfig();
     if (!config || config->RewardTableData == nullptr) return;
     const Data::LeaderboardRewardData* reward =
-        RewardDataForPlacement(*config->RewardTableData, record.PlayerLeaderboardEntryData.Position + 1);
+        Helpers::LeaderboardHelper::GetLeaderboardRewardDataWithPlacement(
+            config->RewardTableData->RewardDataList, record.PlayerLeaderboardEntryData.Position + 1);
     if (reward == nullptr) return;
     Log::Info("{0}.GiveRewards: placement {1}, {2} {3}", Owner(),
               record.PlayerLeaderboardEntryData.Position + 1, reward->Amount, reward->SubType);
     if (auto* rewards = App::Need<App::AppManagerSlot::Reward>(Owner(), "GiveRewards"))
         rewards->RequestCommand_GrantVirtualCurrency({{reward->SubType, reward->Amount}});
-}
-
-const Data::LeaderboardRewardData* LeaderboardEventModule::RewardDataForPlacement(
-    const Data::LeaderboardRewardTableData& table, int placement) {
-    for (const auto& row : table.RewardDataList)
-        if (row && row->Standing.Min <= placement && placement <= row->Standing.Max) return row.get();
-    return nullptr;
-}
-
-int LeaderboardEventModule::RewardAmountForPlacement(const Data::LeaderboardRewardTableData& table,
-                                                     int placement) {
-    const Data::LeaderboardRewardData* row = RewardDataForPlacement(table, placement);
-    return row != nullptr ? row->Amount : 0;
 }
 
 void LeaderboardEventModule::RefreshUserActiveData() {

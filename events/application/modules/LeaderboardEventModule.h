@@ -131,11 +131,6 @@ public:
     void OnUpdateEquippedCharacterSucceeded(Core::KEventSender sender,
                                             const Managers::EquippedCharacterUpdatedEventArgs& e);
 
-    // The amount of the first reward row whose standing holds the placement; 0 without one.
-    static int RewardAmountForPlacement(const Data::LeaderboardRewardTableData& table, int placement);
-    static const Data::LeaderboardRewardData* RewardDataForPlacement(
-        const Data::LeaderboardRewardTableData& table, int placement);
-
 protected:
     void OnBegin() override { Init(); }
     void OnAddEvents() override;
