@@ -181,6 +181,8 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                         "DailyOfferPopup",
                                         "DailyPassPopup",
                                         "ErrorPopup",
+                                        "GOATStartedInfoPopup",
+                                        "KingsCupStartedInfoPopup",
                                         "LevelUpPopup",
                                         "MegaDealOfferPopup",
                                         "NoAdsRewardEndPopup",
