@@ -1,7 +1,21 @@
-# The target compiles the common headers (cmake/Precompiled.h, and any further headers given)
-# once, ahead of its sources.
+# The common headers (cmake/Precompiled.h, and any further headers given) compiled once, ahead
+# of the target's sources. Each precompiled header weighs over a hundred megabytes: the
+# libraries share the one of the platform layer, and the test programs the one of their test
+# main (their compile switches are alike), instead of one each.
 function(swishvale_precompile target)
   target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/Precompiled.h" ${ARGN})
+endfunction()
+
+function(swishvale_share_precompiled target owner)
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+endfunction()
+
+# A shared library whose sources see no "<library>_EXPORTS" macro (nothing here reads it), so
+# that every library compiles with the same switches as the one whose header they share.
+function(swishvale_shared_library name)
+  add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # One shared library per top folder, built from every .cpp below it. Shared, so that every
@@ -10,9 +24,12 @@ endfunction()
 function(swishvale_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${name}/*.cpp")
   if(sources)
-    add_library(${name} SHARED ${sources})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-    swishvale_precompile(${name})
+    swishvale_shared_library(${name} ${sources})
+    if(name STREQUAL "platform")
+      swishvale_precompile(${name})
+    else()
+      swishvale_share_precompiled(${name} platform)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -29,10 +46,9 @@ function(swishvale_game_libraries)
   foreach(folder IN LISTS ARGN)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${folder}/*.cpp")
     if(sources)
-      add_library(${folder} SHARED ${sources})
-      target_include_directories(${folder} PUBLIC "${CMAKE_SOURCE_DIR}")
+      swishvale_shared_library(${folder} ${sources})
       target_link_libraries(${folder} PUBLIC platform)
-      swishvale_precompile(${folder})
+      swishvale_share_precompiled(${folder} platform)
       list(APPEND members ${folder})
     endif()
   endforeach()
@@ -67,7 +83,7 @@ function(swishvale_tests folder)
   add_executable(${folder}_tests ${sources})
   add_dependencies(unit_tests ${folder}_tests)
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} swishvale_test_main)
-  swishvale_precompile(${folder}_tests <gtest/gtest.h>)
+  swishvale_share_precompiled(${folder}_tests swishvale_test_main)
   target_include_directories(${folder}_tests PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   swishvale_add_test_group(${folder} $<TARGET_FILE:${folder}_tests>)
   set_tests_properties(${folder} ${folder}_shuffled PROPERTIES
