@@ -43,7 +43,7 @@ int LocalCoins(const GameProcess& game) {
 int DailyRewardsBarClicks(const GameProcess& game) {
     int clicks = 0;
     for (const nlohmann::json& event : game.Analytics("Menu_Button_Click"))
-        clicks += AnalyticsParameter(event, "Button_Name") == "DailyRewards_Bar";
+        clicks += AnalyticsParameter(event, "Menu_Button_Name") == "DailyRewards_Bar";
     return clicks;
 }
 

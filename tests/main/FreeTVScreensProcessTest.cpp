@@ -4,13 +4,16 @@
 // then asks for that second step; with no advert to show the tab is left uncovered.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
+#include "platform/render/PngFile.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -32,7 +35,7 @@ int LocalCoins(const GameProcess& game) {
 }
 
 std::string TextOf(const GameRun& run, const std::string& path) {
-    const nlohmann::json* object = run.Object(path);
+    const nlohmann::json* object = run.Object(path + "/Face");
     return object != nullptr ? object->value("text", std::string()) : std::string();
 }
 
@@ -79,9 +82,14 @@ TEST_F(FreeTVScreensProcessTest, TheGoldLadderPaysAWatchedAdvertAndOffersItsNext
 TEST_F(FreeTVScreensProcessTest, WithNoAdvertToShowTheTabIsLeftUncovered) {
     const std::string script =
         "1.0 ad no-fill\n8.0 tap-object " + FREE_TV_BUTTON + "\n9.0 tap-object " + GOLD_WATCH + "\n";
-    GameRun run = game.RunHeadless(script, {"--seconds", "11", "--clock", CLOCK});
+    const std::string picture = game.Folder().File("free-tv-" + std::to_string(::getpid()) + ".png");
+    GameRun run = game.RunHeadless(script, {"--seconds", "11", "--clock", CLOCK, "--screenshot", picture});
     ExpectCleanRun(run);
     EXPECT_TRUE(run.Shows(GOLD_WATCH)) << run.log;
+    const Platform::PixelImage image = Platform::PngFile::Read(picture);
+    ASSERT_FALSE(image.Empty());
+    if (const char* shots = std::getenv("SWISHVALE_SHOT_DIR"))
+        Platform::PngFile::Write(std::string(shots) + "/swishvale-free-tv-tab.png", image);
     EXPECT_FALSE(run.Shows(OVERLAY));
     EXPECT_EQ(game.Analytics("ad_click").size(), 1u);
     EXPECT_EQ(game.ServerBalances()["GO"], coins);

@@ -160,6 +160,7 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                          "DailyRewardsPopup",
                                          "ErrorPopup",
                                          "FreeBoxOpenOneMorePopup",
+                                         "FreeTVCardRewardPopup",
                                          "FreeTVRewardPopup",
                                          "MegaDealOfferPopup",
                                          "NoAdsRewardEndPopup",
