@@ -130,13 +130,13 @@ void BuildFreeTvMenuView(SceneObject& root) {
     FreeTvMenuView::SceneReferences r;
     Screen::Cover(root, {.name = "Background", .color = Palette::NIGHT, .blocking = false});
     Screen::Bordered(root, {.name = "TxtHeader",
-                            .position = {0.0f, 400.0f},
+                            .position = {0.0f, 370.0f},
                             .size = {900.0f, 90.0f},
                             .text = "FREE TV",
                             .fontSize = 70.0f,
                             .color = Palette::ORANGE});
     Platform::RectTransform* column = Screen::Rect(
-        root, {.name = "ScreenContainer", .position = {0.0f, 330.0f}, .size = {SCREEN_SIZE.x, 760.0f}});
+        root, {.name = "ScreenContainer", .position = {0.0f, 300.0f}, .size = {SCREEN_SIZE.x, 760.0f}});
     // The column hangs from the header: the screens fill it from its top.
     Platform::RectTransform::Of(column->Object()).SetPivot({0.5f, 1.0f});
     auto* layout = column->Object().AddBehaviour<Platform::VerticalLayoutGroup>();
