@@ -5,6 +5,9 @@
 #include "cards/presentation/CardsMenuModel.h"
 #include "cards/presentation/CardsMenuView.h"
 #include "framework/core/KMissing.h"
+#include "freetv/presentation/FreeTvMenuController.h"
+#include "freetv/presentation/FreeTvMenuModel.h"
+#include "freetv/presentation/FreeTvMenuView.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/LobbyMenuModels.h"
@@ -25,7 +28,7 @@ namespace {
 
 constexpr const char* OWNER = "LobbyController";
 // The tabs that are not built, in the order they are hidden.
-constexpr const char* UNBUILT_TABS = "ProfileMenuController, SettingsMenuController, FreeTvMenuController";
+constexpr const char* UNBUILT_TABS = "ProfileMenuController, SettingsMenuController";
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void LobbyController::InitializeInnerMVCs() {
     LobbyView* view = View();
     _homeMenuController = factory.CreateController<Lobby::HomeMenuController>(
         factory.CreateModel<HomeMenuModel>(), view != nullptr ? view->HomeMenuView() : nullptr);
-    // Profile and Settings come between, Free TV after the Cards tab; none is built.
+    // Profile and Settings come between; neither is built.
     _matchmakingMenuController = factory.CreateController<Matchmaking::MatchmakingMenuController>(
         factory.CreateModel<Matchmaking::MatchmakingMenuModel>(),
         view != nullptr ? view->MatchmakingMenuView() : nullptr);
@@ -50,6 +53,8 @@ void LobbyController::InitializeInnerMVCs() {
         factory.CreateModel<Store::StoreModel>(), view != nullptr ? view->StoreView() : nullptr);
     _cardsMenuController = factory.CreateController<Cards::CardsMenuController>(
         factory.CreateModel<Cards::CardsMenuModel>(), view != nullptr ? view->CardsMenuView() : nullptr);
+    _freeTvMenuController = factory.CreateController<FreeTV::FreeTvMenuController>(
+        factory.CreateModel<FreeTV::FreeTvMenuModel>(), view != nullptr ? view->FreeTvMenuView() : nullptr);
 }
 
 void LobbyController::OnDeInit() {
@@ -62,6 +67,7 @@ void LobbyController::DeInitializeInnerMVCs() {
     if (_matchmakingMenuController) _matchmakingMenuController->DeInit();
     if (_storeController) _storeController->DeInit();
     if (_cardsMenuController) _cardsMenuController->DeInit();
+    if (_freeTvMenuController) _freeTvMenuController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TABS);
 }
 
@@ -90,6 +96,7 @@ void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
     if (_homeMenuController) _homeMenuController->Hide();
     if (_matchmakingMenuController) _matchmakingMenuController->Hide();
     if (_cardsMenuController) _cardsMenuController->Hide();
+    if (_freeTvMenuController) _freeTvMenuController->Hide();
     Core::Missing(OWNER, "SetLobbyMenuState", UNBUILT_TABS);
     HideStore();
     switch (menu) {
@@ -106,7 +113,8 @@ void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
             if (_cardsMenuController) _cardsMenuController->Show();
             return;
         case LobbyMenu::FreeTv:
-            return Core::Missing(OWNER, "ShowFreeTvMenu", "FreeTvMenuController");
+            if (_freeTvMenuController) _freeTvMenuController->Show();
+            return;
     }
 }
 

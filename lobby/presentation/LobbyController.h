@@ -20,6 +20,9 @@ class StoreController;
 namespace Tessaly::Swishvale::Cards {
 class CardsMenuController;
 }
+namespace Tessaly::Swishvale::FreeTV {
+class FreeTvMenuController;
+}
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -31,7 +34,7 @@ class HomeMenuController;
 // it on the scene's first frame and de-initialises it when another scene is loaded.
 //
 // Its tabs, in order: Home, Profile, Matchmaking, Settings, the store overlay, Cards, Free TV.
-// Only Home, Matchmaking, the store and the Cards tab's card-burn host are built; each step that would show, hide or
+// Only Home, Matchmaking, the store, the Cards tab's card-burn host and Free TV are built; each step that would show, hide or
 // de-initialise one of the others logs one skip line naming it, so those tabs show an empty
 // screen. The store overlay is its backdrop with the store menu's triplet in it, shown as the
 // overlay opens and hidden as it closes; the backdrop is what shows the overlay open.
@@ -49,6 +52,7 @@ public:
     }
     Store::StoreController* StoreController() const { return _storeController.get(); }
     Cards::CardsMenuController* CardsMenuController() const { return _cardsMenuController.get(); }
+    FreeTV::FreeTvMenuController* FreeTvMenuController() const { return _freeTvMenuController.get(); }
 
     // Hides every tab and the store overlay, then shows the tab of `menu` (the Matchmaking tab
     // with a freshly filled model). The lobby manager's StoreVisibilityState is not changed.
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<Matchmaking::MatchmakingMenuController> _matchmakingMenuController;
     std::unique_ptr<Store::StoreController> _storeController;
     std::unique_ptr<Cards::CardsMenuController> _cardsMenuController;
+    std::unique_ptr<FreeTV::FreeTvMenuController> _freeTvMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

@@ -7,6 +7,7 @@
 #include "app/Need.h"
 #include "cards/presentation/CardsMenuView.h"
 #include "framework/core/KMissing.h"
+#include "freetv/presentation/FreeTvMenuView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
@@ -43,6 +44,7 @@ void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _homeMenuView = r.HomeMenuView;
     _matchmakingMenuView = r.MatchmakingMenuView;
     _cardsMenuView = r.CardsMenuView;
+    _freeTvMenuView = r.FreeTvMenuView;
     _popupArea = r.PopupArea;
     _popupContainerList.clear();
     for (Platform::Transform* container : r.PopupContainers)

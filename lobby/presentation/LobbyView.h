@@ -25,6 +25,9 @@ class MatchmakingMenuView;
 namespace Tessaly::Swishvale::Cards {
 class CardsMenuView;
 }
+namespace Tessaly::Swishvale::FreeTV {
+class FreeTvMenuView;
+}
 namespace Tessaly::Swishvale::Store {
 class StoreView;
 }
@@ -71,6 +74,7 @@ public:
         Lobby::HomeMenuView* HomeMenuView = nullptr;
         Matchmaking::MatchmakingMenuView* MatchmakingMenuView = nullptr;
         Cards::CardsMenuView* CardsMenuView = nullptr;
+        FreeTV::FreeTvMenuView* FreeTvMenuView = nullptr;
         Application::Managers::PopupArea* PopupArea = nullptr;
         std::vector<Platform::Transform*> PopupContainers;
         ::OverlayArea* OverlayArea = nullptr;
@@ -99,6 +103,7 @@ public:
     Lobby::HomeMenuView* HomeMenuView() const { return _homeMenuView.Get(); }
     Matchmaking::MatchmakingMenuView* MatchmakingMenuView() const { return _matchmakingMenuView.Get(); }
     Cards::CardsMenuView* CardsMenuView() const { return _cardsMenuView.Get(); }
+    FreeTV::FreeTvMenuView* FreeTvMenuView() const { return _freeTvMenuView.Get(); }
     Lobby::MenuBarUI* MenuBarUI() const { return _menuBarUI.Get(); }
     Lobby::ProfileBarUI* ProfileBarUI() const { return _profileBarUI.Get(); }
     Platform::SceneObject* MenuBarUIContainer() const { return _menuBarUIContainer.Get(); }
@@ -137,6 +142,7 @@ private:
     Platform::Weak<Lobby::HomeMenuView> _homeMenuView;
     Platform::Weak<Matchmaking::MatchmakingMenuView> _matchmakingMenuView;
     Platform::Weak<Cards::CardsMenuView> _cardsMenuView;
+    Platform::Weak<FreeTV::FreeTvMenuView> _freeTvMenuView;
     Platform::Weak<Application::Managers::PopupArea> _popupArea;
     std::vector<Platform::Weak<Platform::SceneObject>> _popupContainerList;
     Platform::Weak<::OverlayArea> _overlayArea;

@@ -1,4 +1,5 @@
 #include "cards/presentation/CardsMenuView.h"
+#include "freetv/presentation/FreeTvMenuView.h"
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
@@ -99,6 +100,8 @@ void BuildLobbyView(SceneObject& root) {
     // Under the store's backdrop, which the card-burn screen's coin button opens over it.
     r.CardsMenuView = factory.PlaceView<Cards::CardsMenuView>(root);
     if (r.CardsMenuView) r.CardsMenuView->Object().SetActive(false);
+    r.FreeTvMenuView = factory.PlaceView<FreeTV::FreeTvMenuView>(root);
+    if (r.FreeTvMenuView) r.FreeTvMenuView->Object().SetActive(false);
 
     SceneObject& store = Screen::Fill(root, "StoreBackgroundContainer");
     Screen::Cover(store, {.name = "ImgStoreBackground", .color = Palette::NIGHT});

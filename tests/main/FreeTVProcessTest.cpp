@@ -52,6 +52,7 @@ TEST(FreeTVProcessTest, TheBadgeCountsTheServersRewardsAndTheCalendarStartsOnThe
     GameProcess game;
     game.SaveTutorialComplete();
     game.SaveOfferCounter(100);
+    game.UseShippedCalendar();
     GameRun first = game.RunHeadless("", {"--seconds", "10", "--clock", CLOCK});
     ExpectCleanRun(first);
     const nlohmann::json* badge = first.Object(FREE_TV_BADGE);

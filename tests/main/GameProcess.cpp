@@ -82,6 +82,27 @@ std::vector<std::string> GameRun::KeptRoots() const {
 
 GameProcess::GameProcess() : _dataDir(_folder.File("data")), _backendDb(_folder.File("backend.sqlite")) {
     KeepEventsOut();
+    KeepCalendarShut();
+}
+
+void GameProcess::KeepCalendarShut() const {
+    nlohmann::json config = nlohmann::json::parse(
+        ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Config/ConfigDailyRewards.json"));
+    nlohmann::json days = nlohmann::json::array();
+    for (const auto& day : config["DailyRewardsConfigData"]["DayRewardConfigList"])
+        days.push_back({{"Id", day["Id"]}, {"State", "Claimed"}});
+    nlohmann::json calendar = {{"Version", "1.0"},
+                               {"DailyRewardsData",
+                                {{"DayRewardDataList", days},
+                                 {"StartDate", "2000-01-01T00:00:00.0000000"},
+                                 {"EndDate", "2100-01-01T00:00:00.0000000"},
+                                 {"LastRewardClaimedDate", "2000-01-01T00:00:00.0000000"}}}};
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/DailyRewards.json") << calendar.dump();
+}
+
+void GameProcess::UseShippedCalendar() const {
+    std::filesystem::remove(_dataDir + "/Data/Common/DailyRewards.json");
 }
 
 void GameProcess::KeepEventsOut() const {

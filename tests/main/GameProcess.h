@@ -64,6 +64,13 @@ public:
     // launch then starts from the shipped file, as a fresh install does.
     void KeepEventsOut() const;
     void UseShippedEvents() const;
+    // The daily rewards calendar stays shut unless a test asks for it: a new data folder holds
+    // a calendar running this century with every day claimed, so the calendar popup that opens
+    // by itself on the lobby's home tab stands in front of no test of something else (its home
+    // button still shows). UseShippedCalendar removes it: the first launch then starts a new
+    // calendar on the game's clock with day 1 to claim, as a fresh install does.
+    void KeepCalendarShut() const;
+    void UseShippedCalendar() const;
     // Saves the shipped statistics file with this many career matches played.
     void SaveCareerMatches(int matches) const;
     // Records on the backend that the player entered this many normal matches, as that many

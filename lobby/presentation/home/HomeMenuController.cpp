@@ -9,6 +9,9 @@
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "framework/core/KMissing.h"
+#include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonController.h"
+#include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonModel.h"
+#include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonController.h"
@@ -40,12 +43,11 @@ constexpr const char* OWNER = "HomeMenuController";
 // The inner triplets that are not built, in creation order, without the box area, the
 // season-pass and offer buttons, the play area and the season-pass menu.
 constexpr const char* UNBUILT_TRIPLETS =
-    "HomeMenuCharacterButtonController, HomeMenuDailyRewardsButtonController, "
-    "HomeMenuEventsButtonController, "
+    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, "
     "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
     "LeaderboardMenuController, CharacterMenuController, EventsMenuController";
 // What the main screen would show, and the managers its buttons read: the season pass's user
-// data and the equipped character (the daily-rewards button is its controller's, not built).
+// data and the equipped character.
 constexpr const char* MAIN_SCREEN_PARTS =
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
     "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController";
@@ -75,8 +77,8 @@ void HomeMenuController::OnInit() {
 }
 
 void HomeMenuController::InitializeInnerMVCs() {
-    // The box area comes first, the season-pass button second, the offer button third, the play
-    // area tenth; only these are made.
+    // The box area comes first, the season-pass button second, the offer button third, the
+    // daily-rewards button fifth, the play area tenth; only these are made.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
@@ -92,6 +94,9 @@ void HomeMenuController::InitializeInnerMVCs() {
         seasonPassButton, view != nullptr ? view->SeasonPassButtonView() : nullptr);
     _offerButtonController = factory.CreateController<Lobby::HomeMenuOfferButtonController>(
         factory.CreateModel<HomeMenuOfferButtonModel>(), view != nullptr ? view->OfferButtonView() : nullptr);
+    _dailyRewardsButtonController = factory.CreateController<FreeTV::HomeMenuDailyRewardsButtonController>(
+        factory.CreateModel<FreeTV::HomeMenuDailyRewardsButtonModel>(),
+        view != nullptr ? view->DailyRewardsButtonView() : nullptr);
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
@@ -119,6 +124,7 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_boxAreaController) _boxAreaController->DeInit();
     if (_seasonPassButtonController) _seasonPassButtonController->DeInit();
     if (_offerButtonController) _offerButtonController->DeInit();
+    if (_dailyRewardsButtonController) _dailyRewardsButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
     if (_worldTourMenuController) _worldTourMenuController->DeInit();
@@ -177,6 +183,7 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_boxAreaController) _boxAreaController->Hide();
     if (_seasonPassButtonController) _seasonPassButtonController->Hide();
     if (_offerButtonController) _offerButtonController->Hide();
+    if (_dailyRewardsButtonController) _dailyRewardsButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (mainContainer) {
         HomeMenuView* view = View();
@@ -245,6 +252,10 @@ void HomeMenuController::ShowMainScreen() {
     if (_boxAreaController) _boxAreaController->Show();
     if (_seasonPassButtonController) _seasonPassButtonController->Show();
     if (_offerButtonController) _offerButtonController->Show();
+    // The calendar's button only while its period runs.
+    if (_dailyRewardsButtonController &&
+        FreeTV::HomeMenuDailyRewardsButtonController::AllowShowDailyRewards())
+        _dailyRewardsButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
 }
 

@@ -24,6 +24,9 @@ class WorldTourMenuController;
 namespace Tessaly::Swishvale::Data {
 enum class DailyPassType : int;
 }
+namespace Tessaly::Swishvale::FreeTV {
+class HomeMenuDailyRewardsButtonController;
+}
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -37,7 +40,7 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the season-pass and offer buttons, the play area
+// character and events menus) the box area, the season-pass, offer and daily-rewards buttons, the play area
 // and the season-pass menu are built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
@@ -52,6 +55,9 @@ public:
     }
     Passes::HomeMenuSeasonPassButtonController* SeasonPassButtonController() const {
         return _seasonPassButtonController.get();
+    }
+    FreeTV::HomeMenuDailyRewardsButtonController* DailyRewardsButtonController() const {
+        return _dailyRewardsButtonController.get();
     }
     Passes::SeasonPassMenuController* SeasonPassMenuController() const {
         return _seasonPassMenuController.get();
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<Passes::WorldTourMenuController> _worldTourMenuController;
     std::unique_ptr<Passes::CasinoRoyaleMenuController> _casinoRoyaleMenuController;
     std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
+    std::unique_ptr<FreeTV::HomeMenuDailyRewardsButtonController> _dailyRewardsButtonController;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     Platform::Subscriptions _subscriptions;
 };

@@ -1,6 +1,7 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "passes/presentation/DailyPassMenuView.h"
@@ -21,6 +22,7 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _boxAreaView = r.BoxAreaView;
     _offerButtonView = r.OfferButtonView;
     _seasonPassButtonView = r.SeasonPassButtonView;
+    _dailyRewardsButtonView = r.DailyRewardsButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
     _worldTourMenuView = r.WorldTourMenuView;
     _casinoRoyaleMenuView = r.CasinoRoyaleMenuView;

@@ -18,6 +18,10 @@ class SeasonPassMenuView;
 class WorldTourMenuView;
 }  // namespace Tessaly::Swishvale::Passes
 
+namespace Tessaly::Swishvale::FreeTV {
+class HomeMenuDailyRewardsButtonView;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class BoxAreaView;
@@ -27,7 +31,8 @@ class PlayAreaMenuView;
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
 // ("HomeMenuOfferButtonView") at its lower right, the season pass button
-// ("HomeMenuSeasonPassButtonView") at its lower left) and the sub-screens its
+// ("HomeMenuSeasonPassButtonView") at its lower left, the daily rewards button
+// ("HomeMenuDailyRewardsButtonView") left of the box slots) and the sub-screens its
 // controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
 // the World Tour and Casino Royale menus ("WorldTourMenuView", "CasinoRoyaleMenuView", which
 // the events screen will hold once it exists) and the season pass menu ("SeasonPassMenuView")
@@ -44,6 +49,7 @@ public:
         Lobby::BoxAreaView* BoxAreaView = nullptr;
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
         Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView = nullptr;
+        FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
         Passes::WorldTourMenuView* WorldTourMenuView = nullptr;
         Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView = nullptr;
@@ -56,6 +62,9 @@ public:
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
     Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView() const { return _seasonPassButtonView.Get(); }
+    FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView() const {
+        return _dailyRewardsButtonView.Get();
+    }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
     Passes::WorldTourMenuView* WorldTourMenuView() const { return _worldTourMenuView.Get(); }
     Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView() const { return _casinoRoyaleMenuView.Get(); }
@@ -76,6 +85,7 @@ private:
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Passes::HomeMenuSeasonPassButtonView> _seasonPassButtonView;
+    Platform::Weak<FreeTV::HomeMenuDailyRewardsButtonView> _dailyRewardsButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
     Platform::Weak<Passes::WorldTourMenuView> _worldTourMenuView;
     Platform::Weak<Passes::CasinoRoyaleMenuView> _casinoRoyaleMenuView;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -73,6 +74,9 @@ void BuildHomeMenuView(SceneObject& root) {
     r.SeasonPassButtonView =
         Mvc::MvcFactory::Instance().PlaceView<Passes::HomeMenuSeasonPassButtonView>(main);
     if (r.SeasonPassButtonView) r.SeasonPassButtonView->Object().SetActive(false);
+    r.DailyRewardsButtonView =
+        Mvc::MvcFactory::Instance().PlaceView<FreeTV::HomeMenuDailyRewardsButtonView>(main);
+    if (r.DailyRewardsButtonView) r.DailyRewardsButtonView->Object().SetActive(false);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);

@@ -71,7 +71,7 @@ TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
         {LobbyMenu::Profile, false, false, "ShowProfileMenu", "ProfileMenuController"},
         {LobbyMenu::Settings, false, false, "ShowSettingsMenu", "SettingsMenuController"},
         {LobbyMenu::Cards, false, false, nullptr, nullptr},
-        {LobbyMenu::FreeTv, false, false, "ShowFreeTvMenu", "FreeTvMenuController"},
+        {LobbyMenu::FreeTv, false, false, nullptr, nullptr},
         {LobbyMenu::Home, true, false, nullptr, nullptr},
     };
     for (const Case& c : cases) {
