@@ -277,6 +277,7 @@ void BuildSelectedCardItem(SceneObject& root) {
                                            .fontSize = 30.0f,
                                            .color = Palette::ORANGE});
     SceneObject& card = Screen::Fill(root, "CardContainer");
+    r.CardContainer = &card;
     r.CardContainerGroup = card.AddBehaviour<Platform::CanvasGroup>();
     const Widgets::CardFace face = Widgets::BuildCardFace(card, SLOT_SIZE);
     r.ImgCard = face.ImgCard;
