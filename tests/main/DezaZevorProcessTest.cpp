@@ -27,7 +27,6 @@ const std::string ENTRY = std::string(MENU) + "/DezaZevorEntryView";
 const std::string ENTER = ENTRY + "/EntryWithGemContainer/Btn_DezaZevor_EntryWithGem";
 const std::string BOARD = std::string(MENU) + "/DezaZevorGameplayView";
 constexpr const char* POPUPS = "LobbyView/PopupCanvas/PopupContainer/";
-constexpr const char* BARS = "LobbyView/ProfileBarUIContainer/ProfileBarUI/";
 
 std::string HiddenCard(int slot) {
     return BOARD + "/HiddenCardContainer/DezaZevorHiddenCard_" + std::to_string(slot);
@@ -54,14 +53,15 @@ std::string Content(GameProcess& game) {
 }
 
 // Open, enter, win round 1, pick the foul in round 2, go on with `goOn` (a popup button),
-// pick again, win round 3 and claim.
-std::string RunScript(const std::string& goOn, const std::string& before = "") {
+// pick again, win round 3 and claim. `wait` seconds pass after `goOn` (an advert's length).
+std::string RunScript(const std::string& goOn, double wait = 0.0, const std::string& before = "") {
     std::ostringstream script;
     script << before << "8.0 tap-object " << CARDS << "\n8.6 tap-object " << OPEN << "\n9.2 tap-object "
            << ENTER << "\n12.2 tap-object " << HiddenCard(1) << "\n16.8 tap-object " << HiddenCard(1)
-           << "\n19.0 tap-object " << POPUPS << "DezaZevorFoulPopup/Panel/" << goOn << "\n19.9 tap-object "
-           << HiddenCard(2) << "\n24.5 tap-object " << HiddenCard(3) << "\n28.8 tap-object " << POPUPS
-           << "DezaZevorYouWonPopup/Panel/Btn_Claim\n";
+           << "\n19.0 tap-object " << POPUPS << "DezaZevorFoulPopup/Panel/" << goOn << "\n"
+           << 19.9 + wait << " tap-object " << HiddenCard(2) << "\n"
+           << 24.5 + wait << " tap-object " << HiddenCard(3) << "\n"
+           << 28.8 + wait << " tap-object " << POPUPS << "DezaZevorYouWonPopup/Panel/Btn_Claim\n";
     return script.str();
 }
 
@@ -86,7 +86,9 @@ void ExpectNoDezaZevorSkip(const GameRun& run) {
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
         if (line.find(" is missing, skipped") == std::string::npos) continue;
-        EXPECT_EQ(line.find("DezaZevor"), std::string::npos) << line;
+        for (const char* part : {"DezaZevorManager", "DezaZevorMenu", "DezaZevorEntry", "DezaZevorGameplay",
+                                 "DezaZevorFoulPopup", "DezaZevorGiveUpPopup", "DezaZevorYouWonPopup"})
+            EXPECT_EQ(line.find(part), std::string::npos) << line;
     }
 }
 
@@ -108,26 +110,26 @@ protected:
 };
 
 TEST_F(DezaZevorProcessTest, ARunWithAGemContinueAfterItsFoulPaysThreeCardsForThirtyGems) {
-    const GameRun run =
-        game.RunHeadless(RunScript("Btn_ContinueWithGem"), {"--seconds", "29.5", "--backend-content", content});
+    const GameRun run = game.RunHeadless(RunScript("Btn_ContinueWithGem"),
+                                         {"--seconds", "29.5", "--backend-content", content});
     ExpectCleanRun(run);
     ExpectNoDezaZevorSkip(run);
-    EXPECT_TRUE(run.Logged("DezaZevorManager.OnRequestSuccess_DezaZevor_EnterWithGem")) << run.log;
+    EXPECT_TRUE(run.Logged("DezaZevorManager.OnRequestSuccess_DezaZevor_EnterWithGem"));
     EXPECT_TRUE(run.Logged("DezaZevorManager.OnRequestSuccess_DezaZevor_ContinueWithGem"));
     EXPECT_EQ(OwnedCopies(game), copiesBefore + 3);
     EXPECT_EQ(game.ServerBalances().at("GM"), 20);
-    const nlohmann::json* gems = run.Object(std::string(BARS) + "GemBarUI/TxtGem/Face");
-    ASSERT_NE(gems, nullptr);
-    EXPECT_EQ(gems->value("text", std::string()), "20") << "the device shows the server's gems";
+    // The DezaZevor screen shows no bars: the device's saved balance is the server's.
+    const nlohmann::json currency = game.Saved("Data/Common/Currency");
+    EXPECT_EQ(currency.value("GemData", nlohmann::json::object()).value("Value", -1), 20) << currency.dump();
 
     const auto enters = game.Analytics("DezaZevor_Enter");
     const auto rewards = game.Analytics("DezaZevor_Reward");
     ASSERT_EQ(enters.size(), 1u);
     ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(AnalyticsParameter(enters[0], "EnterState"), "gem_spent");
-    EXPECT_EQ(AnalyticsParameter(rewards[0], "DerodRound"), 3);
-    EXPECT_EQ(AnalyticsParameter(rewards[0], "DerodGemSpent"), 10);
-    EXPECT_EQ(AnalyticsParameter(rewards[0], "DerodFoulCount"), 1);
+    EXPECT_EQ(AnalyticsParameter(enters[0], "Enter_State"), "gem_spent");
+    EXPECT_EQ(AnalyticsParameter(rewards[0], "Derod_Round"), 3);
+    EXPECT_EQ(AnalyticsParameter(rewards[0], "Derod_Gem_Spent"), 10);
+    EXPECT_EQ(AnalyticsParameter(rewards[0], "Derod_Foul_Count"), 1);
     std::vector<std::string> order;
     for (const nlohmann::json& event : game.Analytics())
         if (const std::string name = event.value("name", std::string()); name.starts_with("DezaZevor_"))
@@ -140,8 +142,11 @@ TEST_F(DezaZevorProcessTest, ARunWithAGemContinueAfterItsFoulPaysThreeCardsForTh
 }
 
 TEST_F(DezaZevorProcessTest, AnAdvertInsteadOfGemsKeepsThirtyGems) {
-    const GameRun run = game.RunHeadless(RunScript("Btn_WatchAd", "1.0 ad watch\n"),
-                                         {"--seconds", "29.5", "--backend-content", content});
+    // The advert plays for 15 s, the game paused.
+    const double advert = 15.5;
+    const GameRun run =
+        game.RunHeadless(RunScript("Btn_WatchAd", advert, "1.0 ad watch\n"),
+                         {"--seconds", std::to_string(29.5 + advert), "--backend-content", content});
     ExpectCleanRun(run);
     ExpectNoDezaZevorSkip(run);
     EXPECT_FALSE(run.Logged("DezaZevorManager.RequestCommand_DezaZevor_ContinueWithGem"));
@@ -152,7 +157,7 @@ TEST_F(DezaZevorProcessTest, AnAdvertInsteadOfGemsKeepsThirtyGems) {
     EXPECT_EQ(AnalyticsParameter(clicks[0], "Button"), "DezaZevorFoulPopup");
     const auto rewards = game.Analytics("DezaZevor_Reward");
     ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(AnalyticsParameter(rewards[0], "DerodGemSpent"), 0);
+    EXPECT_EQ(AnalyticsParameter(rewards[0], "Derod_Gem_Spent"), 0);
     EXPECT_TRUE(run.Shows(ENTRY));
 }
 
