@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/NoConnectionView.h"
 #include "cards/presentation/DezaZevorScreensTestSupport.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
@@ -48,11 +49,25 @@ TEST_F(DezaZevorEntryTest, TheGemEntryShowsItsPriceAndFollowsTheGemBalance) {
 }
 
 TEST_F(DezaZevorEntryTest, OfflineTheEntrySendsNothingAndAFailedEntryTurnsTheIndicatorOff) {
+    // The lobby's toast.
+    auto* lobbies =
+        Platform::SceneObject::Create("LobbyManagerContainer")->AddBehaviour<Lobby::LobbyManagerContainer>();
+    Platform::SceneObject* toast = Platform::SceneObject::Create("NoConnectionView");
+    auto* noConnection = toast->AddBehaviour<App::NoConnectionView>();
+    Platform::SceneObject* panel = toast->CreateChild("Panel");
+    panel->SetActive(false);
+    noConnection->SetView(panel);
+    lobbies->SetNoConnectionView(noConnection);
+
     OpenMenu();
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);
     Press(Refs().BtnEntryWithGem);
     EXPECT_EQ(SentCount(ENTER), 0);
     EXPECT_FALSE(Waiting());
+    EXPECT_TRUE(panel->ActiveSelf()) << "the toast";
+    Run(App::NoConnectionView::SHOW_SECONDS);
+    EXPECT_FALSE(panel->ActiveSelf()) << "3 s later";
+    EXPECT_EQ(SentCount(ENTER), 0);
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
 
     AnswerNext("Fail", 500, Platform::Json::object());
