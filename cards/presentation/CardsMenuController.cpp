@@ -4,10 +4,13 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "cards/application/CardBurnManager.h"
+#include "cards/application/DezaZevorManager.h"
 #include "cards/presentation/CardBurnMenuController.h"
 #include "cards/presentation/CardBurnMenuModel.h"
 #include "cards/presentation/CardBurnMenuView.h"
-#include "framework/core/KMissing.h"
+#include "cards/presentation/DezaZevorMenuController.h"
+#include "cards/presentation/DezaZevorMenuModel.h"
+#include "cards/presentation/DezaZevorMenuView.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerSlot.h"
 #include "lobby/application/LobbyMenu.h"
@@ -38,10 +41,13 @@ void CardsMenuController::OnInit() {
     CardsMenuView* view = View();
     _cardBurnMenuController = factory.CreateController<CardBurnMenuController>(
         factory.CreateModel<CardBurnMenuModel>(), view != nullptr ? view->CardBurnMenuView() : nullptr);
+    _dezaZevorMenuController = factory.CreateController<DezaZevorMenuController>(
+        factory.CreateModel<DezaZevorMenuModel>(), view != nullptr ? view->DezaZevorMenuView() : nullptr);
 }
 
 void CardsMenuController::OnDeInit() {
     if (_cardBurnMenuController) _cardBurnMenuController->DeInit();
+    if (_dezaZevorMenuController) _dezaZevorMenuController->DeInit();
 }
 
 void CardsMenuController::OnShow() {
@@ -50,11 +56,14 @@ void CardsMenuController::OnShow() {
 
 void CardsMenuController::OnHide() {
     if (_cardBurnMenuController) _cardBurnMenuController->Hide();
+    if (_dezaZevorMenuController) _dezaZevorMenuController->Hide();
 }
 
 void CardsMenuController::OnAddEvents() {
     if (CardsMenuView* view = View()) {
         _subscriptions.Add(view->OnBtnCardBurnClickedEvent, this, &CardsMenuController::OnBtnCardBurnClicked);
+        _subscriptions.Add(view->OnBtnDezaZevorClickedEvent, this,
+                           &CardsMenuController::OnBtnDezaZevorClicked);
         if (Cards::CardBurnMenuView* burn = view->CardBurnMenuView())
             _subscriptions.Add(burn->OnCardBurnHideBtnClickedEvent, this,
                                &CardsMenuController::OnCardBurnHideBtnClicked);
@@ -72,6 +81,7 @@ void CardsMenuController::InitCardsMenuState() {
     Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr;
     if (main != nullptr) main->SetActive(false);
     if (_cardBurnMenuController) _cardBurnMenuController->Hide();
+    if (_dezaZevorMenuController) _dezaZevorMenuController->Hide();
     const auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitCardsMenuState");
     switch (lobby != nullptr ? lobby->CardsMenu() : CardsMenu::Info) {
         case CardsMenu::Info:
@@ -82,7 +92,8 @@ void CardsMenuController::InitCardsMenuState() {
             if (_cardBurnMenuController) _cardBurnMenuController->Show();
             return;
         case CardsMenu::DezaZevor:
-            return Core::Missing(OWNER, "InitCardsMenuState", "DezaZevorMenuController");
+            if (_dezaZevorMenuController) _dezaZevorMenuController->Show();
+            return;
     }
 }
 
@@ -100,6 +111,19 @@ void CardsMenuController::OnBtnCardBurnClicked(Core::KEventSender, const Core::K
         burn->CacheLobbyMenu(LobbyMenu::Cards);
     if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, STEP))
         lobby->ChangeCardsMenu(CardsMenu::CardBurn);
+}
+
+void CardsMenuController::OnBtnDezaZevorClicked(Core::KEventSender, const Core::KEventArgs&) {
+    constexpr const char* STEP = "OnBtnDezaZevorClicked";
+    if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
+        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(
+            Analytics::FirebaseAnalyticHelper::ButtonDezaZevor));
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
+    if (auto* dezaZevor = App::Need<App::AppManagerSlot::DezaZevor>(OWNER, STEP))
+        dezaZevor->CacheLobbyMenu(LobbyMenu::Cards);
+    // The tab is Cards already.
+    if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, STEP))
+        lobby->ChangeCardsMenu(CardsMenu::DezaZevor);
 }
 
 void CardsMenuController::OnCardBurnHideBtnClicked(Core::KEventSender, const Core::KEventArgs&) {

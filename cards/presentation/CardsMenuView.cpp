@@ -13,14 +13,23 @@ void CardsMenuView::OnAddEvents() {
         button->AddOnClickListener([self = Platform::Weak<CardsMenuView>(this)] {
             if (CardsMenuView* view = self.Get()) view->OnBtnCardBurnClicked();
         });
+    if (UI::Controls::KButton* button = _references.BtnDezaZevor)
+        button->AddOnClickListener([self = Platform::Weak<CardsMenuView>(this)] {
+            if (CardsMenuView* view = self.Get()) view->OnBtnDezaZevorClicked();
+        });
 }
 
 void CardsMenuView::OnRemoveEvents() {
     if (UI::Controls::KButton* button = _references.BtnCardBurn) button->RemoveOnClickListener();
+    if (UI::Controls::KButton* button = _references.BtnDezaZevor) button->RemoveOnClickListener();
 }
 
 void CardsMenuView::OnBtnCardBurnClicked() {
     Extensions::KExtensions::Raise(OnBtnCardBurnClickedEvent, this);
+}
+
+void CardsMenuView::OnBtnDezaZevorClicked() {
+    Extensions::KExtensions::Raise(OnBtnDezaZevorClickedEvent, this);
 }
 
 }  // namespace Tessaly::Swishvale::Cards

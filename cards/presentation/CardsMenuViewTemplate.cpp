@@ -1,5 +1,6 @@
 #include "cards/presentation/CardBurnMenuView.h"
 #include "cards/presentation/CardsMenuView.h"
+#include "cards/presentation/DezaZevorMenuView.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -9,8 +10,9 @@
 #include "ui/controls/ScreenPalette.h"
 #include "ui/mvc/MvcFactory.h"
 
-// The Cards tab on a 1920 x 1080 canvas: the main screen with its header and the card-burn
-// entry button, and the card-burn screen over the whole tab, hidden until it is shown.
+// The Cards tab on a 1920 x 1080 canvas: the main screen with its header and the card-burn and
+// DezaZevor entry buttons side by side, and the card-burn and DezaZevor screens over the whole
+// tab, hidden until shown.
 namespace Tessaly::Swishvale::Cards {
 namespace {
 
@@ -32,12 +34,19 @@ void BuildCardsMenuView(SceneObject& root) {
                             .fontSize = 70.0f,
                             .color = Palette::ORANGE});
     r.BtnCardBurn = Screen::Button(main, {.name = "Btn_CardsMenu_CardBurn",
-                                          .position = {0.0f, 0.0f},
+                                          .position = {-250.0f, 0.0f},
                                           .size = {420.0f, 130.0f},
                                           .text = "CARD BURN",
                                           .textColor = Palette::NIGHT});
+    r.BtnDezaZevor = Screen::Button(main, {.name = "Btn_CardsMenu_DezaZevor",
+                                           .position = {250.0f, 0.0f},
+                                           .size = {420.0f, 130.0f},
+                                           .text = "DEZAZEVOR",
+                                           .textColor = Palette::NIGHT});
     r.CardBurnMenuView = Mvc::MvcFactory::Instance().PlaceView<CardBurnMenuView>(root);
     if (r.CardBurnMenuView) r.CardBurnMenuView->Object().SetActive(false);
+    r.DezaZevorMenuView = Mvc::MvcFactory::Instance().PlaceView<DezaZevorMenuView>(root);
+    if (r.DezaZevorMenuView) r.DezaZevorMenuView->Object().SetActive(false);
     root.AddBehaviour<CardsMenuView>()->SetSceneReferences(r);
 }
 

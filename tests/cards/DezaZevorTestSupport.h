@@ -77,8 +77,9 @@ struct DezaZevorCardRow {
 // (no DezaZevor title data: each test writes its config), against the local backend whose
 // cloud functions a test answers itself (ProgressionTest). With the currency, level, stats,
 // card, purchase and popup managers, the analytics service, the routine host the delayed steps
-// run on, and popups that keep their data: the error popup, the foul and you-won popups (not
-// built in the game yet), the not-enough-gem popup and a plain popup others queue behind.
+// run on, and popups that keep their data: the error popup, the foul and you-won popups (or
+// the game's own, AddDezaZevorPopups), the not-enough-gem popup and a plain popup others queue
+// behind.
 // The player is at level 6 with 100 coins and 50 gems.
 class DezaZevorTest : public ProgressionTest {
 protected:
@@ -167,24 +168,30 @@ protected:
         return stacks;
     }
 
+    // A popup of the class under `container`, hidden, as the popup manager finds it by name.
+    template <typename TPopup>
+    static TPopup* AddCapture(Platform::SceneObject& container, const char* name) {
+        Platform::SceneObject* object = container.CreateChild(name);
+        object->SetActive(false);
+        auto* popup = object->AddBehaviour<TPopup>();
+        popup->SetAnimEventHandler(object->AddBehaviour<UI::KPopupAnimEventHandler>());
+        return popup;
+    }
+    // The foul and you-won popups, keeping their data; a fixture of the screens places the
+    // game's own instead.
+    virtual void AddDezaZevorPopups(Platform::SceneObject& container) {
+        foulPopup = AddCapture<CapturePopup<Data::DezaZevorFoulPopupData>>(container, "DezaZevorFoulPopup");
+        youWonPopup =
+            AddCapture<CapturePopup<Data::DezaZevorYouWonPopupData>>(container, "DezaZevorYouWonPopup");
+    }
     void AddPopups() {
         popups = Add<Slot::Popup>();
-        Platform::SceneObject* container = Platform::SceneObject::Create("PopupContainer");
-        auto add = [container]<typename TPopup>(const char* name, TPopup*) {
-            Platform::SceneObject* object = container->CreateChild(name);
-            object->SetActive(false);
-            auto* popup = object->AddBehaviour<TPopup>();
-            popup->SetAnimEventHandler(object->AddBehaviour<UI::KPopupAnimEventHandler>());
-            return popup;
-        };
-        errorPopup = add("ErrorPopup", static_cast<CaptureErrorPopup*>(nullptr));
-        foulPopup =
-            add("DezaZevorFoulPopup", static_cast<CapturePopup<Data::DezaZevorFoulPopupData>*>(nullptr));
-        youWonPopup =
-            add("DezaZevorYouWonPopup", static_cast<CapturePopup<Data::DezaZevorYouWonPopupData>*>(nullptr));
-        notEnoughGemPopup = add("NotEnoughGemPopup", static_cast<CapturePopup<UI::KPopupData>*>(nullptr));
-        blockingPopup = add("BlockingPopup", static_cast<CapturePopup<UI::KPopupData>*>(nullptr));
-        popups->SetContainer({&container->GetTransform()});
+        popupContainer = Platform::SceneObject::Create("PopupContainer");
+        errorPopup = AddCapture<CaptureErrorPopup>(*popupContainer, "ErrorPopup");
+        AddDezaZevorPopups(*popupContainer);
+        notEnoughGemPopup = AddCapture<CapturePopup<UI::KPopupData>>(*popupContainer, "NotEnoughGemPopup");
+        blockingPopup = AddCapture<CapturePopup<UI::KPopupData>>(*popupContainer, "BlockingPopup");
+        popups->SetContainer({&popupContainer->GetTransform()});
         popups->Init();
     }
     bool ShowPopup(const char* name) {
@@ -252,6 +259,7 @@ protected:
     Application::Managers::CardManager* cards = nullptr;
     Application::Managers::PurchaseManager* purchases = nullptr;
     Application::Managers::PopupManager* popups = nullptr;
+    Platform::SceneObject* popupContainer = nullptr;
     CaptureErrorPopup* errorPopup = nullptr;
     CapturePopup<Data::DezaZevorFoulPopupData>* foulPopup = nullptr;
     CapturePopup<Data::DezaZevorYouWonPopupData>* youWonPopup = nullptr;
