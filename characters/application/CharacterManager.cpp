@@ -18,7 +18,7 @@
 #include "backend/commands/PFC_UpdateCharacterPurchaseState.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "characters/application/CharacterHelper.h"
-#include "characters/application/data/CharacterCardPackPopupData.h"
+#include "characters/application/data/CharacterCardPackRewardContent.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
 #include "characters/application/data/CharacterDataRepository.h"
 #include "characters/presentation/DefaultCharacterInfoPopupData.h"
@@ -55,7 +55,8 @@ constexpr const char* DEFAULT_CHARACTER_INFO_POPUP = "DefaultCharacterInfoPopup"
 constexpr const char* PREMIUM_CHARACTER_INFO_POPUP = "PremiumCharacterInfoPopup";
 
 Data::CharacterDataRepository* Characters() {
-    Data::CharacterDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>();
+    Data::CharacterDataRepository* repository =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>();
     return repository != nullptr && repository->DataCollection() != nullptr ? repository : nullptr;
 }
 
@@ -64,7 +65,8 @@ const Data::CharacterConfigDataRepository* CharacterConfig() {
 }
 
 const Data::CharacterCardPackConfigDataRepository* CardPackConfig() {
-    return App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterCardPackConfig>();
+    return App::ConfigRepositoryContainer::Instance()
+        .Get<App::ConfigRepositorySlot::CharacterCardPackConfig>();
 }
 
 // 0 (with the skip line) while the Level repository is not loaded: nothing is unlocked then.
@@ -914,12 +916,9 @@ void CharacterManager::ShowTutorialCharacterCardPackRewardsUI() {
     const Data::PremiumCharacterConfigData* config =
         tutorial != nullptr ? PremiumConfigOfCard(tutorial->CardId, STEP) : nullptr;
     if (config != nullptr) {
-        auto data = std::make_shared<Data::CharacterCardPackPopupData>();
-        data->CharacterCardPackRewardContent.CharacterCardPackRewardDataList.push_back(
-            {config->Id, tutorial->TotalCardCount});
-        data->CharacterCardPackConfigData.Rarity = Common::CharacterCardPackRarity::Common;
-        Helpers::PopupHelper::ShowOrAddToQueue(
-            PopupManager::CreatePopupConfigData(Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP, data, true));
+        Data::CharacterCardPackRewardContent content;
+        content.CharacterCardPackRewardDataList.push_back({config->Id, tutorial->TotalCardCount});
+        Helpers::PopupHelper::ShowCharacterCardPackPopup(content, Common::CharacterCardPackRarity::Common);
     }
     _allowShowTutorialCharacterCardPackRewardUI = false;
 }

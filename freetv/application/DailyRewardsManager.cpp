@@ -13,7 +13,6 @@
 #include "boxes/application/data/BoxRewardData.h"
 #include "cards/application/CardManager.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterCardPackPopupData.h"
 #include "framework/core/KExtensions.h"
 #include "freetv/application/data/DailyRewardsConfigDataRepository.h"
 #include "freetv/application/data/DailyRewardsPopupData.h"
@@ -352,11 +351,8 @@ void DailyRewardsManager::OnOpenCardPackSucceeded(Core::KEventSender,
     if (!_claim) return;
     _claim.reset();
     SendClaimedAnalytics();
-    auto data = std::make_shared<Data::CharacterCardPackPopupData>();
-    data->CharacterCardPackRewardContent = e.CharacterCardPackRewardContent;
-    data->CharacterCardPackConfigData.Rarity = e.CharacterCardPackConfigData.Rarity;
-    Helpers::PopupHelper::ShowForced(
-        PopupManager::CreatePopupConfigData(Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP, data, true));
+    Helpers::PopupHelper::ShowCharacterCardPackPopupForced(e.CharacterCardPackRewardContent,
+                                                           e.CharacterCardPackConfigData.Rarity);
     KExtensions::Raise(OnDailyRewardsDayRewardClaimSucceededEvent, this);
 }
 

@@ -18,7 +18,6 @@
 #include "boxes/application/data/BoxRewardData.h"
 #include "cards/application/CardManager.h"
 #include "characters/application/CharacterManager.h"
-#include "characters/application/data/CharacterCardPackPopupData.h"
 #include "framework/core/KExtensions.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
@@ -29,7 +28,6 @@
 #include "platform/json/EnumNames.h"
 #include "platform/time/DateTime.h"
 #include "ui/popups/PopupHelper.h"
-#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -681,11 +679,8 @@ void FreeTVRewardManager::GiveBoxReward(const FreeTVRewardManagerBoxRewardData& 
 void FreeTVRewardManager::OnOpenCardPackSucceeded(Core::KEventSender,
                                                   const OpenCardPackSucceededEventArgs& e) {
     _packSubscriptions.Clear();
-    auto data = std::make_shared<Data::CharacterCardPackPopupData>();
-    data->CharacterCardPackRewardContent = e.CharacterCardPackRewardContent;
-    data->CharacterCardPackConfigData.Rarity = e.CharacterCardPackConfigData.Rarity;
-    Helpers::PopupHelper::ShowOrAddToQueue(
-        PopupManager::CreatePopupConfigData(Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP, data, true));
+    Helpers::PopupHelper::ShowCharacterCardPackPopup(e.CharacterCardPackRewardContent,
+                                                     e.CharacterCardPackConfigData.Rarity);
     KExtensions::Raise(
         OnGiveFreeTVCharacterCardPackRewardDataSuccessEvent, this,
         GiveFreeTVCharacterCardPackRewardDataSuccessEventArgs(e.CharacterCardPackConfigData.Id));

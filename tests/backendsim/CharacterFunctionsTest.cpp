@@ -456,6 +456,43 @@ TEST_F(CharacterFunctionsTest, TheSameSeedRollsTheSamePack) {
     EXPECT_EQ(roll("device-3"), first);
 }
 
+TEST_F(CharacterFunctionsTest, AFreeTVPackRewardIsOnePackToOpen) {
+    folder.Write("content/TitleData/FreeTVRewardConfig_v4.json",
+                 R"({"CharacterCardPackRewardConfigList": [{"Id": "pack_rare", "RefreshDuration": 60}]})");
+    service->ReloadContent();
+    EXPECT_EQ(FailsWith(OPEN_PACK, {{"CharacterCardPackId", "pack_rare"}}), CloudFunctionStatus::NOT_ALLOWED)
+        << "no pack yet";
+    Succeeds("FreeTVReward_GiveCharacterCardPackReward_v3", {{"PackId", "pack_rare"}});
+    EXPECT_EQ(Uses("pack_rare"), 1);
+    const Json reply = Succeeds(OPEN_PACK, {{"CharacterCardPackId", "pack_rare"}});
+    EXPECT_EQ(reply["RewardedCards"], (Json{{"character_blaze", 4}}));
+    EXPECT_EQ(PremiumOf(reply, "blaze")["CardCount"], 4);
+    EXPECT_EQ(Uses("pack_rare"), 0);
+    EXPECT_EQ(FailsWith(OPEN_PACK, {{"CharacterCardPackId", "pack_rare"}}), CloudFunctionStatus::NOT_ALLOWED)
+        << "used up";
+}
+
+TEST_F(CharacterFunctionsTest, ADailyCalendarsPackOpensWithoutAnItemOnceADay) {
+    folder.Write("content/TitleData/DailyRewardsConfig_v3.json", R"({"DailyRewardsConfigData": {
+        "TotalDuration": 604800, "DayRewardConfigList": [
+            {"Id": "1", "Type": "VC", "IsBigReward": false, "Amount": 100, "VCType": "GO"},
+            {"Id": "2", "Type": "CharacterCardPack", "IsBigReward": true, "Amount": 0, "PackId": "pack_rare"}]}})");
+    service->ReloadContent();
+    EXPECT_EQ(Uses("pack_rare"), 0);
+    EXPECT_EQ(Succeeds(OPEN_PACK, {{"CharacterCardPackId", "pack_rare"}})["RewardedCards"],
+              (Json{{"character_blaze", 4}}));
+    EXPECT_EQ(FailsWith(OPEN_PACK, {{"CharacterCardPackId", "pack_rare"}}), CloudFunctionStatus::NOT_ALLOWED)
+        << "one a day";
+    EXPECT_EQ(FailsWith(OPEN_PACK, {{"CharacterCardPackId", "pack_common"}}),
+              CloudFunctionStatus::NOT_ALLOWED)
+        << "no day of the calendar gives it";
+    Clock::Jump(24 * 3600 - 1);
+    EXPECT_EQ(FailsWith(OPEN_PACK, {{"CharacterCardPackId", "pack_rare"}}), CloudFunctionStatus::NOT_ALLOWED);
+    Clock::Jump(1);
+    Succeeds(OPEN_PACK, {{"CharacterCardPackId", "pack_rare"}});
+    EXPECT_EQ(Uses("character_blaze"), 8);
+}
+
 TEST_F(CharacterFunctionsTest, TheTutorialPackIsGivenOnce) {
     Json reply = Succeeds(OPEN_TUTORIAL_PACK);
     EXPECT_EQ(reply["UserData"]["HasInitialPackOpened"], true);

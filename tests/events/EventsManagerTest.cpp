@@ -6,7 +6,10 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "common/GameplayModeConfigData.h"
+#include "events/application/LeaderboardManager.h"
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/scene/SceneObject.h"
 
 // The events manager's match-end answers: which event the game-end board shows, the gates
@@ -16,6 +19,7 @@ namespace {
 
 using Application::Managers::EventsManager;
 using Data::EventType;
+using Platform::Json;
 
 class EventsManagerTest : public EventsTest {
 protected:
@@ -122,6 +126,58 @@ TEST_F(EventsManagerTest, InANormalMatchTheEventsBoardTakesOverTheMatchEndAndIts
     Reload();
     EXPECT_TRUE(Stored().KingsCupUserActiveData->IsEventStartedPopupShown) << "saved";
     EXPECT_FALSE(events->KingsCup().AllowShowEventStartedPopupOnGameEnd());
+}
+
+TEST_F(EventsManagerTest, TheMatchEndLeaderboardAnswerChoosesTheEventTheGameEndShows) {
+    EventsManager* events = Run();
+    InMatch(Common::MatchType::NormalMode);
+    Window(*Stored().KingsCupUserActiveData, 5, true);
+    Window(*Stored().GOATUserActiveData, 48, false);
+    Stored().GOATUserActiveData->LeaderboardEntryDataList.at(0).StatValue = 77;
+    events->CachePlayerLeaderboardEntryData();
+    auto* leaderboards = Add<App::AppManagerSlot::Leaderboard>();
+    auto* matchmaking = Add<App::AppManagerSlot::Matchmaking>();
+    const auto& module = matchmaking->NormalModeMatchmakingModule();
+    int cachedEvents = 0;
+    matchmaking->NormalModeMatchmakingModule().OnCachedPlayerLeaderboardEntryDataUpdatedEvent.Add(
+        [&](Core::KEventSender, const Core::KEventArgs&) { ++cachedEvents; });
+    // The match-end rows as the backend sends them: the court's "Crown" board.
+    auto answer = [&] {
+        AnswerNext("Success", 200, {{"LeaderboardName", "Crown"}, {"LeaderboardEntries", Json::array()}});
+        leaderboards->RequestCommand_GetMatchEndLeaderboard(Common::MatchType::NormalMode, "Crown", "1");
+        engine.RunFor(0.5, FRAME);
+    };
+    using Helper = Application::Helpers::MatchmakingHelper;
+    ASSERT_EQ(Helper::GetCurrentMatchLeaderboardType(), Common::LeaderboardType::KingsCup)
+        << "before any answer";
+
+    answer();
+    EXPECT_EQ(cachedEvents, 1);
+    EXPECT_EQ(events->ActiveGameEndEventType(), EventType::GOAT) << "its started popup is still due";
+    EXPECT_EQ(Helper::GetCurrentMatchLeaderboardType(), Common::LeaderboardType::GOAT);
+    ASSERT_TRUE(module.CachedPlayerLeaderboardEntryData());
+    EXPECT_EQ(module.CachedPlayerLeaderboardEntryData()->PlayFabId, PLAYER);
+    EXPECT_EQ(module.CachedPlayerLeaderboardEntryData()->StatValue, 77) << "the GOAT board's pre-match row";
+
+    Stored().GOATUserActiveData->IsEventStartedPopupShown = true;
+    answer();
+    EXPECT_EQ(cachedEvents, 2);
+    EXPECT_EQ(events->ActiveGameEndEventType(), EventType::KingsCup) << "now the one ending soonest";
+    EXPECT_EQ(Helper::GetCurrentMatchLeaderboardType(), Common::LeaderboardType::KingsCup);
+    EXPECT_EQ(module.CachedPlayerLeaderboardEntryData()->StatValue, 0) << "the King's Cup row";
+}
+
+TEST_F(EventsManagerTest, InABlacktopMatchTheAnswerLeavesTheChoiceAlone) {
+    EventsManager* events = Run();
+    InMatch(Common::MatchType::Blacktop);
+    Window(*Stored().GOATUserActiveData, 5, false);
+    auto* leaderboards = Add<App::AppManagerSlot::Leaderboard>();
+    Add<App::AppManagerSlot::Matchmaking>();
+    AnswerNext("Success", 200,
+               {{"LeaderboardName", "Crown_Blacktop_1"}, {"LeaderboardEntries", Json::array()}});
+    leaderboards->RequestCommand_GetMatchEndLeaderboard(Common::MatchType::Blacktop, "Crown_Blacktop_1", "1");
+    engine.RunFor(0.5, FRAME);
+    EXPECT_EQ(events->ActiveGameEndEventType(), EventType::KingsCup);
 }
 
 TEST_F(EventsManagerTest, WithTheChosenWindowDroppedTheGameEndQueriesAnswerEmpty) {

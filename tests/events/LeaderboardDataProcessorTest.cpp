@@ -102,6 +102,20 @@ TEST_F(LeaderboardDataProcessorTest, ALaunchReadsTheRingTopThenAroundThePlayerAn
     EXPECT_TRUE(ring.NextResetDate.has_value());
 }
 
+TEST_F(LeaderboardDataProcessorTest, ATopListThatTimesOutAndIsSentAgainIsHandledOnce) {
+    LogIn();
+    // Each try answers after 7 s: the first times out at 5 s, is sent again, and then both
+    // answers arrive, the first during the second try.
+    BackendClient::SetLatency("GetLeaderboard", 7.0f);
+    LeaderboardDataProcessor::Instance().Launch([this] { ++ready; });
+    ASSERT_TRUE(RunUntil([this] { return ready > 0; }, 20.0));
+    engine.RunFor(10.0, 0.1f);
+    EXPECT_EQ(Sent("GetLeaderboard").size(), 2u) << "the first try timed out";
+    EXPECT_EQ(Sent("GetLeaderboardAroundPlayer").size(), 1u) << "one answer handled";
+    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(Boards().GetLeaderboardData("Ring")->LeaderboardEntryDataList.empty());
+}
+
 TEST_F(LeaderboardDataProcessorTest, ARefusedTopListCallsBackAtOnceWithoutTheSecondRead) {
     // Not logged in: the read is refused inside the send.
     LeaderboardDataProcessor::Instance().Launch([this] { ++ready; });

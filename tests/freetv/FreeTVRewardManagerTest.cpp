@@ -10,6 +10,7 @@
 #include "app/RepositoryContainer.h"
 #include "backend/playerdata/PlayFabPlayerDataStore.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
+#include "boxes/application/data/BoxConfigDataRepository.h"
 #include "boxes/manager/BoxManagerTestSupport.h"
 #include "freetv/application/FreeTVRewardManager.h"
 #include "freetv/application/data/FreeTVRewardConfigDataRepository.h"
@@ -29,7 +30,8 @@ using Platform::DateTime;
 using Platform::Json;
 
 // Gems [5, 10, 20] of 35 a window, gold [50, 100] of 150, cards common [1, 2]; a one-time
-// box of four steps ending in a box, a repeatable box rolled whole and a duplicate id; one pack.
+// box of four steps ending in a box, a repeatable box rolled whole, a duplicate id and a ladder
+// of two "Split" boxes; one pack.
 constexpr const char* CONFIG = R"({
     "GemRewardConfig": {"RefreshDuration": 3600, "MaxRewardAmount": 35, "RewardOrder": [5, 10, 20]},
     "GoldRewardConfig": {"RefreshDuration": 3600, "MaxRewardAmount": 150, "RewardOrder": [50, 100]},
@@ -42,6 +44,8 @@ constexpr const char* CONFIG = R"({
             {"Id": "StoreBox", "RequiredAdCount": 1, "RefreshCooldown": 600, "RewardList": []},
             {"Id": "Ladder", "RequiredAdCount": 2, "RefreshCooldown": 0,
              "RewardList": [{"Type": "Box", "Amount": 0, "Id": "StoreBox"}, {"Type": "Box", "Amount": 0, "Id": "StoreBox"}]},
+            {"Id": "Twice", "RequiredAdCount": 2, "RefreshCooldown": 0,
+             "RewardList": [{"Type": "Box", "Amount": 0, "Id": "Split"}, {"Type": "Box", "Amount": 0, "Id": "Split"}]},
             {"Id": "StoreBox", "RequiredAdCount": 9, "RefreshCooldown": 0, "RewardList": []}],
         "OneTimeBoxRewardConfigList": [
             {"Id": "Once", "RequiredAdCount": 3,
@@ -116,8 +120,10 @@ protected:
             [this](Core::KEventSender, const auto& e) { paid.push_back(e.Amount); });
         freeTv->OnGiveFreeTVCardRewardSuccessEvent.Add(
             [this](Core::KEventSender, const auto& e) { cardEvents.push_back(e.CardRewardList); });
-        freeTv->OnGiveFreeTVBoxRewardDataSuccessEvent.Add(
-            [this](Core::KEventSender, const auto& e) { boxEvents.push_back(e.RewardType); });
+        freeTv->OnGiveFreeTVBoxRewardDataSuccessEvent.Add([this](Core::KEventSender, const auto& e) {
+            boxEvents.push_back(e.RewardType);
+            boxCards.push_back(e.CardRewardList);
+        });
         return freeTv;
     }
     int DataRequests() const {
@@ -132,6 +138,7 @@ protected:
     std::vector<int> paid;
     std::vector<std::vector<Data::CardData>> cardEvents;
     std::vector<std::string> boxEvents;
+    std::vector<std::vector<Data::CardData>> boxCards;
 };
 
 TEST_F(FreeTVRewardManagerTest, TheStateIsRebuiltWholeFromTheBackendDataLinkedToTheConfig) {
@@ -369,6 +376,52 @@ TEST_F(FreeTVRewardManagerTest, BoxStepsPayInTurnAndAFinishedOrUnknownBoxPaysNot
     const std::vector<Json> grants = GrantsSent();
     ASSERT_FALSE(grants.empty());
     EXPECT_EQ(grants.back(), Grant("GO", 9)) << "the last step rolls the store box itself";
+}
+
+// "Split" gives three cards of a rarity that is never certain (99 %): the Free TV roll keeps
+// picking until it has three distinct cards, the store's roll takes one card and tops it up.
+TEST_F(FreeTVRewardManagerTest, ALaddersBoxStepsRollTheFreeTVWayAndTheLastOneTheBoxsOwnWay) {
+    Json boxes = ManagerBoxConfig();
+    boxes["DefaultBoxConfigList"].push_back(
+        {{"Id", "Split"},
+         {"Name", "Split"},
+         {"BoxType", "Default"},
+         {"Rarity", "Common"},
+         {"VCType", "GM"},
+         {"Price", 10},
+         {"PrizeDropRateConfigList",
+          Json::array({{{"CurrencyRewards", Json::array()},
+                        {"CardRewards",
+                         {{"TotalCardCount", 3},
+                          {"UniqueCardCount", 3},
+                          {"DropRates", Json::array({{{"Rarity", "Common"}, {"Percentage", 99}}})}}}}})}});
+    std::map<std::string, std::string> table{{"BoxConfig_v4", boxes.dump()}};
+    Backend::PlayFabTitleDataStore::Save(&table);
+    App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BoxConfig>()->Load();
+    Backend({{"BoxRewardsData", {{"RepeatableBoxRewards", Json::array({{{"Id", "Twice"}}})}}}});
+    Begin();
+    const int owned = [this] {
+        int total = 0;
+        for (const auto& config : cards->CardConfigDataList()) total += Owned(config->Id);
+        return total;
+    }();
+    for (int count : {1, 2}) {
+        AnswerData({{"Id", "Twice"}, {"Count", count}, {"Completed", count == 2}, {"Type", "Repeatable"}});
+        freeTv->GiveFreeTVBoxRewardRequest("Twice", "Repeatable");
+        Run(0.5);
+    }
+    ASSERT_EQ(boxCards.size(), 2u);
+    ASSERT_EQ(boxCards[0].size(), 3u) << "the first step: the Free TV roll";
+    for (const Data::CardData& card : boxCards[0]) EXPECT_EQ(card.Count, 1);
+    EXPECT_NE(boxCards[0][0].CardId, boxCards[0][1].CardId);
+    EXPECT_NE(boxCards[0][1].CardId, boxCards[0][2].CardId);
+    EXPECT_NE(boxCards[0][0].CardId, boxCards[0][2].CardId);
+    ASSERT_EQ(boxCards[1].size(), 1u) << "the last step: the box's standard roll";
+    EXPECT_EQ(boxCards[1][0].Count, 3);
+    int now = 0;
+    for (const auto& config : cards->CardConfigDataList()) now += Owned(config->Id);
+    EXPECT_EQ(now, owned + 6);
+    EXPECT_TRUE(State().GetRepeatableBoxRewardData()->front().Completed);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/Need.h"
 #include "backend/data/PlayFabDataStore.h"
 #include "boxes/application/data/BoxRewardData.h"
+#include "characters/application/data/CharacterCardPackPopupData.h"
 #include "common/CurrencyCode.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
@@ -150,6 +151,28 @@ void PopupHelper::ShowBoxRewardPopup(const std::vector<Data::BoxRewardPopupDataC
 
 void PopupHelper::ShowBoxRewardPopupForced(const std::vector<Data::BoxRewardPopupDataContent>& contents) {
     ShowForced(BoxRewardPopupRequest(contents));
+}
+
+namespace {
+
+std::shared_ptr<UI::KPopupConfigData> CharacterCardPackPopupRequest(
+    const Data::CharacterCardPackRewardContent& content, Common::CharacterCardPackRarity rarity) {
+    auto data = std::make_shared<Data::CharacterCardPackPopupData>();
+    data->CharacterCardPackRewardContent = content;
+    data->CharacterCardPackConfigData.Rarity = rarity;
+    return PopupManager::CreatePopupConfigData(PopupHelper::CHARACTER_CARD_PACK_POPUP, data, true);
+}
+
+}  // namespace
+
+void PopupHelper::ShowCharacterCardPackPopup(const Data::CharacterCardPackRewardContent& content,
+                                             Common::CharacterCardPackRarity rarity) {
+    ShowOrAddToQueue(CharacterCardPackPopupRequest(content, rarity));
+}
+
+void PopupHelper::ShowCharacterCardPackPopupForced(const Data::CharacterCardPackRewardContent& content,
+                                                   Common::CharacterCardPackRarity rarity) {
+    ShowForced(CharacterCardPackPopupRequest(content, rarity));
 }
 
 PopupHelper::OfferAndConfig PopupHelper::GetOfferAndConfigDataForNotEnoughCurrency(

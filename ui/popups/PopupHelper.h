@@ -5,13 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "common/CharacterCardPackRarity.h"
 #include "common/OfferConfigData.h"
 #include "ui/popups/KPopupConfigData.h"
 
 namespace Tessaly::Swishvale::Data {
 struct OfferData;
 struct BoxRewardPopupDataContent;
-}
+struct CharacterCardPackRewardContent;
+}  // namespace Tessaly::Swishvale::Data
 
 namespace Tessaly::Swishvale::Application::Helpers {
 
@@ -50,6 +52,14 @@ public:
     static void ShowBoxRewardPopup(const std::vector<Data::BoxRewardPopupDataContent>& contents);
     // The same boxes, but every open popup hides first and it shows at once.
     static void ShowBoxRewardPopupForced(const std::vector<Data::BoxRewardPopupDataContent>& contents);
+    // "CharacterCardPackPopup" with what an opened pack gave and the pack's rarity (the only
+    // field of its configuration the popup reads), history allowed: shown at once, or queued
+    // behind the open popup.
+    static void ShowCharacterCardPackPopup(const Data::CharacterCardPackRewardContent& content,
+                                           Common::CharacterCardPackRarity rarity);
+    // The same pack, but every open popup hides first and it shows at once.
+    static void ShowCharacterCardPackPopupForced(const Data::CharacterCardPackRewardContent& content,
+                                                 Common::CharacterCardPackRarity rarity);
     // When a popup is open, hides all (and the queue; nothing while an advert shows); then
     // shows. The forced forms of the box-reward and card-pack popups.
     static void ShowForced(std::shared_ptr<UI::KPopupConfigData> configData);

@@ -9,7 +9,6 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/TutorialHelper.h"
-#include "events/application/EventsManager.h"
 #include "backend/PlayFabService.h"
 #include "backend/commands/PFC_MatchmakingAction_EndMatch.h"
 #include "backend/commands/PFC_MatchmakingAction_EnterMatch.h"
@@ -19,6 +18,7 @@
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/calculators/PriceCalculator.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/EventsManager.h"
 #include "events/application/LeaderboardManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -106,6 +106,15 @@ void NormalModeMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
     if (appState == nullptr || !appState->CurrentGameplayModeConfigData() ||
         appState->CurrentGameplayModeConfigData()->MatchType != Common::MatchType::NormalMode)
         return;
+    // A running event's board takes over the match end: the events choose which one, and its
+    // pre-match row is the one the popup animates from.
+    if (auto* events =
+            App::Need<App::AppManagerSlot::Events>(OWNER, "OnRequestGetMatchEndLeaderboardSucceeded");
+        events != nullptr && events->AllowShowEventGameEndLeaderboardPopup()) {
+        events->SetEventTypeForGameEnd();
+        _cachedPlayerLeaderboardEntryData = events->GetCachedPlayerLeaderboardEntryDataForGameEnd();
+        return OnCachedPlayerLeaderboardEntryDataUpdatedEvent.Raise(this, Core::KEventArgs::Empty());
+    }
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig();
     const auto* leaderboards = App::AppManagerContainer::Find<App::AppManagerSlot::Leaderboard>();

@@ -82,7 +82,9 @@ private:
     void RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId, const std::string& boxId);
     void StartMatchmaking(const std::string& courtId);
     void GiveRewards(const Data::GameStatsData& gameStatsData);
-    // The match-end leaderboard answered: in a normal-mode match, the player's row is cached.
+    // The match-end leaderboard answered: in a normal-mode match, the player's pre-match row is
+    // cached: that of the running event the events manager chooses for the match end, when
+    // one takes over, else that of the court's leaderboard.
     void OnRequestGetMatchEndLeaderboardSucceeded();
 
     void OnRequestSuccess_AllowEnterMatch(

@@ -7,14 +7,12 @@
 #include "app/Need.h"
 #include "characters/application/CharacterManager.h"
 #include "characters/application/CharacterManagerEventArgs.h"
-#include "characters/application/data/CharacterCardPackPopupData.h"
 #include "framework/core/KExtensions.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "store/presentation/StoreMenuCards.h"
 #include "store/presentation/cardpack/StoreMenuProductCharacterCardPackUI.h"
 #include "ui/popups/PopupHelper.h"
-#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Store {
 namespace {
@@ -100,12 +98,8 @@ void StoreMenuScreenCharacterCardPackUI::InitAnimation() {
 
 void StoreMenuScreenCharacterCardPackUI::OnOpenCardPackSucceeded(
     Core::KEventSender, const Application::Managers::OpenCardPackSucceededEventArgs& e) {
-    auto popupData = std::make_shared<Data::CharacterCardPackPopupData>();
-    popupData->CharacterCardPackRewardContent = e.CharacterCardPackRewardContent;
-    popupData->CharacterCardPackConfigData.Rarity = e.CharacterCardPackConfigData.Rarity;
-    Application::Helpers::PopupHelper::ShowOrAddToQueue(
-        Application::Managers::PopupManager::CreatePopupConfigData(
-            Application::Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP, popupData, true));
+    Application::Helpers::PopupHelper::ShowCharacterCardPackPopup(e.CharacterCardPackRewardContent,
+                                                                  e.CharacterCardPackConfigData.Rarity);
 }
 
 Platform::Routine StoreMenuScreenCharacterCardPackUI::PlayShakeAnimations() {
