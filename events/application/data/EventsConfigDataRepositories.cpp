@@ -85,6 +85,23 @@ void BlacktopConfigDataRepository::OnInjectDataCollection(
         });
 }
 
+const BlacktopCourtConfigData* BlacktopConfigDataRepository::GetCourtConfigData(const std::string& courtId) const {
+    const BlacktopConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    for (const BlacktopCourtConfigData& court : collection->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList)
+        if (court.Id == courtId) return &court;
+    return nullptr;
+}
+
+const LeaderboardConfigData* BlacktopConfigDataRepository::GetLeaderboardConfigData(
+    const std::string& leaderboardName) const {
+    const BlacktopConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    for (const LeaderboardConfigData& board : collection->BlacktopConfigData.LeaderboardConfigDataList)
+        if (board.LeaderboardName == leaderboardName) return &board;
+    return nullptr;
+}
+
 std::unique_ptr<LeaderboardRewardData> LeaderboardConfigDataRepository::CreateLeaderboardCurrencyRewardData(
     const Backend::PlayFabLeaderboardCurrencyRewardData& source) {
     auto row = std::make_unique<LeaderboardCurrencyRewardData>();
