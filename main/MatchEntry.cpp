@@ -11,6 +11,7 @@
 #include "cards/application/helpers/CardSelectionHelper.h"
 #include "common/MatchType.h"
 #include "common/TutorialPartId.h"
+#include "events/application/BlacktopManager.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -22,6 +23,18 @@
 #include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Main {
+
+MatchEntry::MatchEntry(std::string target) : _courtId(std::move(target)) {
+    if (std::string_view(_courtId).starts_with(BLACKTOP_PREFIX)) {
+        _blacktop = true;
+        _courtId.erase(0, BLACKTOP_PREFIX.size());
+    }
+}
+
+bool MatchEntry::IsMatchTarget(std::string_view text) {
+    if (text.starts_with(BLACKTOP_PREFIX)) text.remove_prefix(BLACKTOP_PREFIX.size());
+    return IsCourtId(text);
+}
 
 bool MatchEntry::IsCourtId(std::string_view text) {
     // Nine digits at most, so the number fits an int wherever the game reads it as one.
@@ -38,7 +51,30 @@ void MatchEntry::Update() {
     if (current == App::AppSceneName::Init || current == App::AppSceneName::Reset) return;
     const Platform::Scene* active = Platform::Engine::Current().Scenes().ActiveScene();
     if (active == nullptr || active->Name() != current) return;
+    if (_blacktop) return RequestBlacktop();
     Request();
+}
+
+void MatchEntry::RequestBlacktop() {
+    const Application::Managers::BlacktopManager* blacktop =
+        App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
+    if (blacktop == nullptr) return Refuse("the Blacktop manager is not there");
+    // The court's tournament is known once the launch's first initialize has answered.
+    if (!blacktop->IsBlacktopInitialized()) {
+        if (!blacktop->IsBlacktopInitializeRequested()) Refuse("Blacktop did not initialize");
+        return;
+    }
+    if (blacktop->GetCourtConfigData(_courtId) == nullptr)
+        return Refuse("there is no Blacktop court \"" + _courtId + "\"");
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    Application::Managers::MatchmakingManager* matchmaking =
+        App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    if (appState == nullptr || matchmaking == nullptr) return Refuse("the matchmaking manager is not there");
+    Platform::Log::Info("[Main] - --match: asking for a Blacktop match on court \"{0}\"", _courtId);
+    _requested = true;
+    _gameIdBefore = appState->GameId();
+    matchmaking->RequestMatchmaking(Common::MatchType::Blacktop, _courtId, false, false);
+    WaitForStart();
 }
 
 void MatchEntry::Refuse(const std::string& why) {
@@ -98,6 +134,8 @@ void MatchEntry::WaitForStart() {
         appState->StartGame();
         return;
     }
+    // A Blacktop start is decided on the device, at once.
+    if (_blacktop) return Refuse("the entry to Blacktop court \"" + _courtId + "\" was refused");
     const Application::Modules::NormalModeMatchmakingModule& normal =
         matchmaking->NormalModeMatchmakingModule();
     if (!normal.IsAllowEnterMatchPending() && !normal.IsEnterMatchPending())

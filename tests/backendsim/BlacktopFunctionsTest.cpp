@@ -31,7 +31,7 @@ protected:
     std::int64_t Id() { return service->Store().FindAccountByPlayFabId(player.PlayFabId)->Id; }
     void SetLevel(int level) {
         service->Store().SetInternalData(Id(), "PlayerProfile", "{\"Level\":" + std::to_string(level) + "}",
-                                         Clock::NowMs());
+                                         Clock::UtcNowMs());
     }
     void SetCoins(int coins) {
         service->Store().ChangeBalance(Id(), "GO", coins - service->Store().Balance(Id(), "GO"));
@@ -61,7 +61,7 @@ protected:
     static Json Won(const std::string& id, const std::string& box = "") {
         return {{"CourtId", id}, {"BoxId", box}, {"HasWon", true}};
     }
-    void Advance(std::int64_t ms) { Clock::SetManual(Clock::NowMs() + ms); }
+    void Advance(std::int64_t ms) { Clock::SetManual(Clock::UtcNowMs() + ms); }
 
     Player player;
 };
