@@ -1,5 +1,7 @@
 #include "matchmaking/presentation/gameend/GameEndView.h"
 
+#include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopView.h"
+
 #include <vector>
 
 #include "app/AppManagerContainer.h"
@@ -73,8 +75,17 @@ GameEndHudView* GameEndView::HudView() const {
     return slot != nullptr ? slot->GetInChildren<GameEndHudView>(true) : nullptr;
 }
 
+GameEndScreenBlacktopView* GameEndView::BlacktopResultView() const {
+    Platform::SceneObject* slot = _resultSlot.Get();
+    return slot != nullptr ? slot->GetInChildren<GameEndScreenBlacktopView>(true) : nullptr;
+}
+
 void GameEndView::OnAddEvents() {
     OnRemoveEvents();
+    // Straight on to the experience, without a button refresh.
+    if (GameEndScreenBlacktopView* blacktop = BlacktopResultView())
+        _subscriptions.Add(blacktop->OnAnimationsFinishedEvent, this,
+                           [this](Core::KEventSender, const Core::KEventArgs&) { OnBlacktopResultAnimationsFinished(); });
     if (GameEndScreenNormalModeView* normal = NormalModeResultView())
         _subscriptions.Add(normal->OnAnimationsFinishedEvent, this,
                            &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
@@ -340,6 +351,10 @@ void GameEndView::PlayResultScreenShowAnimations() {
             StartRoutine(FinishResultAnimationsNextFrame(false));
             return;
         case MatchType::Blacktop:
+            if (GameEndScreenBlacktopView* blacktop = BlacktopResultView()) {
+                blacktop->PlayScreenShowAnimations();
+                return;
+            }
             Core::Missing(OWNER, "PlayScreenShowAnimations", BLACKTOP_RESULT);
             StartRoutine(FinishResultAnimationsNextFrame(true));
             return;
@@ -398,9 +413,12 @@ void GameEndView::PlayResultScreenRingAnimations() {
 
 void GameEndView::PlayXpAnimations() {
     const GameEndModel* model = Model().get();
-    if (model != nullptr && model->MatchType == MatchType::Blacktop)
-        Core::Missing(OWNER, "PlayXpAnimations", BLACKTOP_RESULT);
-    else if (GameEndScreenNormalModeView* normal = NormalModeResultView())
+    if (model != nullptr && model->MatchType == MatchType::Blacktop) {
+        if (GameEndScreenBlacktopView* blacktop = BlacktopResultView())
+            blacktop->PlayXpAnimations();
+        else
+            Core::Missing(OWNER, "PlayXpAnimations", BLACKTOP_RESULT);
+    } else if (GameEndScreenNormalModeView* normal = NormalModeResultView())
         normal->PlayXpAnimations();
     else
         Core::Missing(OWNER, "PlayXpAnimations", NORMAL_RESULT);
