@@ -106,8 +106,8 @@ std::optional<Config> ReadConfig(const CloudFunctionContext& context) {
         court.Fee = static_cast<int>(*feeValue);
         if (!context.Content().IsCurrency(court.FeeCurrency)) return std::nullopt;
         const Json rewards = item.value("RewardConfig", Json::object());
-        court.XpWinValue =
-            static_cast<int>(whole(rewards.value("XpRewardConfig", Json::object()), "XpWinValue").value_or(0));
+        court.XpWinValue = static_cast<int>(
+            whole(rewards.value("XpRewardConfig", Json::object()), "XpWinValue").value_or(0));
         const Json statistics = rewards.value("LeaderboardStatisticsConfigList", Json::array());
         for (const Json& statistic : statistics.is_array() ? statistics : Json::array()) {
             if (statistic.is_object() && statistic.value("StatName", Json()) == StatisticOf(court.Id))
@@ -166,7 +166,8 @@ struct Record {
 Record ReadRecord(CloudFunctionContext& context) {
     std::optional<std::string> text = context.InternalData(RECORD_KEY);
     if (!text) return {};
-    Platform::JsonResult<Record> read = Platform::JsonCodec::FromJson<Record>(Json::parse(*text, nullptr, false));
+    Platform::JsonResult<Record> read =
+        Platform::JsonCodec::FromJson<Record>(Json::parse(*text, nullptr, false));
     return read.Ok() ? std::move(*read.value) : Record{};
 }
 
@@ -187,13 +188,15 @@ void Advance(CloudFunctionContext& context, const Config& config, Record& record
     const std::int64_t now = context.NowMs();
     const std::int64_t start = PeriodStartMs(config, now);
     if (record.Current.StartMs != start) {
-        record.Previous =
-            record.Current.StartMs == start - config.TotalMs ? record.Current : PeriodRows{start - config.TotalMs, {}};
+        record.Previous = record.Current.StartMs == start - config.TotalMs
+                              ? record.Current
+                              : PeriodRows{start - config.TotalMs, {}};
         record.Current = PeriodRows{start, {}};
     }
     for (const Court& court : config.Courts) {
         LeaderboardSeasons::Advance(context.Store(), context.Content(), StatisticOf(court.Id), now);
-        LeaderboardSeasons::UpdateComputerPlayers(context.Store(), context.Content(), StatisticOf(court.Id), now);
+        LeaderboardSeasons::UpdateComputerPlayers(context.Store(), context.Content(), StatisticOf(court.Id),
+                                                  now);
     }
 }
 
@@ -238,7 +241,8 @@ Contracts::BlacktopEntryData EntryData(CloudFunctionContext& context, const Peri
     return entry;
 }
 
-Contracts::BlacktopUserData UserData(CloudFunctionContext& context, const Config& config, const Record& record) {
+Contracts::BlacktopUserData UserData(CloudFunctionContext& context, const Config& config,
+                                     const Record& record) {
     Contracts::BlacktopUserData data;
     data.StartDate = Platform::DateTime::FromUnixMs(record.Current.StartMs);
     data.EndDate = Platform::DateTime::FromUnixMs(record.Current.StartMs + config.TotalMs);
@@ -282,7 +286,8 @@ std::vector<PlayFab::PlayerLeaderboardEntry> AroundCaller(CloudFunctionContext& 
 
 std::optional<CloudFunctionResult> Replayed(const StoredReply& stored, const Json& parameters,
                                             std::int64_t nowMs) {
-    if (stored.Parameters != parameters.dump() || nowMs < stored.AtMs || nowMs - stored.AtMs > REPLAY_WINDOW_MS)
+    if (stored.Parameters != parameters.dump() || nowMs < stored.AtMs ||
+        nowMs - stored.AtMs > REPLAY_WINDOW_MS)
         return std::nullopt;
     return CloudFunctionResult::Success(Json::parse(stored.Data, nullptr, false));
 }
@@ -294,7 +299,8 @@ CloudFunctionResult Remember(StoredReply& stored, const Json& parameters, std::i
 }
 
 CloudFunctionResult MissingConfig() {
-    return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, "The Blacktop configuration is missing");
+    return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
+                                     "The Blacktop configuration is missing");
 }
 
 CloudFunctionResult UnknownCourt(const std::string& courtId) {
@@ -351,7 +357,8 @@ CloudFunctionResult Activate(CloudFunctionContext& context, const Json& paramete
     reply.VirtualCurrency = GOLD;
     reply.Balance = context.Balance(GOLD);
     reply.BlacktopUserData = UserData(context, *config, record);
-    CloudFunctionResult result = Remember(record.LastActivate, parameters, now, CloudFunctionResult::Success(reply));
+    CloudFunctionResult result =
+        Remember(record.LastActivate, parameters, now, CloudFunctionResult::Success(reply));
     WriteRecord(context, record);
     return result;
 }
@@ -378,11 +385,12 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
     if (court == nullptr) return UnknownCourt(request.CourtId);
     // The client rolls the box on the normal court of the same id; the court's own table counts too.
     std::vector<std::string> boxes = court->BoxIds;
-    if (auto normal = NormalCourtBoxIds(context, court->Id)) boxes.insert(boxes.end(), normal->begin(), normal->end());
+    if (auto normal = NormalCourtBoxIds(context, court->Id))
+        boxes.insert(boxes.end(), normal->begin(), normal->end());
     if (!request.BoxId.empty() && std::ranges::find(boxes, request.BoxId) == boxes.end()) {
-        return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
-                                         "Bad parameters: BoxId: \"" + request.BoxId + "\" is no box of court " +
-                                             court->Id);
+        return CloudFunctionResult::Fail(
+            CloudFunctionStatus::BAD_PARAMETERS,
+            "Bad parameters: BoxId: \"" + request.BoxId + "\" is no box of court " + court->Id);
     }
     Advance(context, *config, record);
     // The running tournament of the court, or one that ended within a match and a margin.
@@ -417,11 +425,14 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
     SeasonPassAfterMatch season = AddWonMatchSeasonXp(context, court->XpWinValue);
     reply.SeasonPassUserData = std::move(season.Record);
     reply.DidSeasonPassReset = season.DidReset;
-    for (const auto& [code, amount] : store.Balances(context.CallerId())) reply.VirtualCurrency[code] = amount;
-    for (const OwnedItem& item : store.Items(context.CallerId())) reply.Inventory.push_back(ToItemInstance(item));
+    for (const auto& [code, amount] : store.Balances(context.CallerId()))
+        reply.VirtualCurrency[code] = amount;
+    for (const OwnedItem& item : store.Items(context.CallerId()))
+        reply.Inventory.push_back(ToItemInstance(item));
     reply.BlacktopUserData = UserData(context, *config, record);
     reply.Leaderboard = AroundCaller(context, statistic, END_MATCH_ROWS);
-    CloudFunctionResult result = Remember(record.LastEndMatch, parameters, now, CloudFunctionResult::Success(reply));
+    CloudFunctionResult result =
+        Remember(record.LastEndMatch, parameters, now, CloudFunctionResult::Success(reply));
     WriteRecord(context, record);
     return result;
 }
@@ -439,16 +450,19 @@ CloudFunctionResult GetMatchEndLeaderboard(CloudFunctionContext& context, const 
         known = statistics && std::ranges::find(*statistics, request.StatName) != statistics->end();
     } else {
         std::optional<Config> config = ReadConfig(context);
-        known = config && config->Find(request.CourtId) != nullptr && request.StatName == StatisticOf(request.CourtId);
+        known = config && config->Find(request.CourtId) != nullptr &&
+                request.StatName == StatisticOf(request.CourtId);
     }
     if (!known) {
         return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
-                                         "Bad parameters: StatName: \"" + request.StatName + "\" is no board of " +
-                                             matchType + " court \"" + request.CourtId + "\"");
+                                         "Bad parameters: StatName: \"" + request.StatName +
+                                             "\" is no board of " + matchType + " court \"" +
+                                             request.CourtId + "\"");
     }
     // The board's clock, as any read of it keeps it.
     LeaderboardSeasons::Advance(context.Store(), context.Content(), request.StatName, context.NowMs());
-    LeaderboardSeasons::UpdateComputerPlayers(context.Store(), context.Content(), request.StatName, context.NowMs());
+    LeaderboardSeasons::UpdateComputerPlayers(context.Store(), context.Content(), request.StatName,
+                                              context.NowMs());
     Contracts::GetMatchEndLeaderboard::Reply reply;
     reply.LeaderboardName = request.StatName;
     reply.LeaderboardEntries = AroundCaller(context, request.StatName, MATCH_END_ROWS);

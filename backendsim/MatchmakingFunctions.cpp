@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "backendsim/BackendService.h"
-#include "backendsim/LeaderboardSeasons.h"
 #include "backendsim/BoxItems.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
+#include "backendsim/LeaderboardSeasons.h"
 #include "backendsim/ProfileFunctions.h"
 #include "backendsim/SeasonPassFunctions.h"
 #include "contracts/MatchmakingAllowEnterMatch.h"

@@ -30,8 +30,7 @@ constexpr int OTHER_PLAYERS = 100;
 constexpr const char* COURTS[] = {"1", "2", "3"};
 
 void BlacktopInitialize(benchmark::State& state) {
-    std::string root =
-        (std::filesystem::temp_directory_path() / "swishvale-blacktop-bench-XXXXXX").string();
+    std::string root = (std::filesystem::temp_directory_path() / "swishvale-blacktop-bench-XXXXXX").string();
     if (::mkdtemp(root.data()) == nullptr) return state.SkipWithError("no temporary folder");
     Platform::ProcessReset::All();
     Platform::Log::SetConsoleLevel(Platform::LogLevel::Error);
@@ -41,9 +40,11 @@ void BlacktopInitialize(benchmark::State& state) {
     options.databasePath = root + "/backend.sqlite";
     {
         BackendSim::BackendService service(options);
-        const Json login = service.Call(BackendCallNames::LOGIN_WITH_CUSTOM_ID,
-                                        {{"TitleId", ""}, {"CustomId", "bench-player"}, {"CreateAccount", true}}, "")
-                               .Result;
+        const Json login =
+            service
+                .Call(BackendCallNames::LOGIN_WITH_CUSTOM_ID,
+                      {{"TitleId", ""}, {"CustomId", "bench-player"}, {"CreateAccount", true}}, "")
+                .Result;
         const std::string token = login["EntityToken"].value("EntityToken", "");
         const Json call = {{"FunctionName", "Blacktop_Initialize"}, {"FunctionParameter", Json::object()}};
         // The first call opens the period on every board.
@@ -64,7 +65,8 @@ void BlacktopInitialize(benchmark::State& state) {
         store.SetInternalData(player, "BlacktopRecord", record, now);
         store.SetStatistic(player, "Crown_Blacktop_1", store.StatisticVersion("Crown_Blacktop_1"), 12, now);
         for (auto _ : state) {
-            Platform::BackendCallResult result = service.Call(BackendCallNames::EXECUTE_FUNCTION, call, token);
+            Platform::BackendCallResult result =
+                service.Call(BackendCallNames::EXECUTE_FUNCTION, call, token);
             benchmark::DoNotOptimize(result);
         }
     }

@@ -7,6 +7,7 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/TutorialHelper.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/helpers/CardSelectionHelper.h"
 #include "common/MatchType.h"
@@ -20,7 +21,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Engine.h"
-#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Main {
 
@@ -84,7 +84,8 @@ void MatchEntry::Refuse(const std::string& why) {
 }
 
 void MatchEntry::Request() {
-    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
+    Data::CourtConfigDataRepository* courts =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     const Data::CourtConfigInfoData* court = courts ? courts->GetCourtConfig(_courtId) : nullptr;
     if (court == nullptr) return Refuse("there is no court \"" + _courtId + "\"");
     if (!court->IsPlayable()) return Refuse("court \"" + _courtId + "\" is coming soon and cannot be played");

@@ -42,7 +42,8 @@ const std::vector<RunOptions::Declared> GAME_OPTIONS = {
     {"--backend-db", "FILE", "the local backend's database (default: beside the data folder)"},
     {"--backend-content", "DIR", "the local backend's published content (default: data/backend)"},
     {"--match", "COURT",
-     "start a match on this court once the launch reaches its first scene (blacktop:COURT: on that Blacktop court)"},
+     "start a match on this court once the launch reaches its first scene (blacktop:COURT: on that Blacktop "
+     "court)"},
     {"--country", "CC", "the country the local backend sees new accounts in (two letters, e.g. US)"},
     {"--utc-offset", "MINUTES", "the local clock's offset from UTC (-720 to 840, e.g. 60 for UTC+01:00)"},
 };

@@ -4,8 +4,8 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
-#include "app/ConfigRepositoryContainer.h"
 #include "app/Config.h"
+#include "app/ConfigRepositoryContainer.h"
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/timing/DurationManager.h"
@@ -40,8 +40,10 @@ bool IsFail(const TReply& reply) {
     return reply.Status == Backend::PFCommandResponseState::Fail;
 }
 
-const Data::BlacktopCourtData* FirstOf(const std::vector<Data::BlacktopCourtData>& list, const std::string& id) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const Data::BlacktopCourtData& c) { return c.CourtId == id; });
+const Data::BlacktopCourtData* FirstOf(const std::vector<Data::BlacktopCourtData>& list,
+                                       const std::string& id) {
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const Data::BlacktopCourtData& c) { return c.CourtId == id; });
     return it != list.end() ? &*it : nullptr;
 }
 
@@ -56,7 +58,8 @@ void BlacktopManager::OnBegin() {
 void BlacktopManager::OnRegister() {
     _subscriptions.Clear();
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnRegister"))
-        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this, &BlacktopManager::OnDurationManagerTimerTicked);
+        _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
+                           &BlacktopManager::OnDurationManagerTimerTicked);
 }
 
 // --- data ---
@@ -155,7 +158,8 @@ bool BlacktopManager::AllowActivateCourt(const std::string& courtId) const {
     const Data::BlacktopConfigData* config = Config();
     const Data::BlacktopUserData* user = UserData();
     if (config == nullptr || user == nullptr) return false;
-    if (user->EndDate <= DateTime::UtcNow().AddSeconds(config->ActiveDuration + config->LastEntranceThreshold))
+    if (user->EndDate <=
+        DateTime::UtcNow().AddSeconds(config->ActiveDuration + config->LastEntranceThreshold))
         return false;
     if (IsAnyTournamentActive() || IsTournamentCompleted(courtId)) return false;
     const Data::BlacktopCourtConfigData* court = GetCourtConfigData(courtId);
@@ -164,21 +168,24 @@ bool BlacktopManager::AllowActivateCourt(const std::string& courtId) const {
 
 bool BlacktopManager::AllowShowBlacktopLastTournamentRewardsPopup() const {
     const Data::BlacktopUserData* user = UserData();
-    if (!_isBlacktopInitialized || user == nullptr || user->PreviousBlacktopData.CourtDataList.empty()) return false;
+    if (!_isBlacktopInitialized || user == nullptr || user->PreviousBlacktopData.CourtDataList.empty())
+        return false;
     const auto* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
     return appState == nullptr || !appState->CurrentGameplayModeConfigData();
 }
 
 bool BlacktopManager::AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime() const {
     if (!AllowShowBlacktopLastTournamentRewardsPopup()) return false;
-    return UserData()->PreviousBlacktopData.CourtDataList.front().EndDate > BlacktopData()->LastTournamentDate();
+    return UserData()->PreviousBlacktopData.CourtDataList.front().EndDate >
+           BlacktopData()->LastTournamentDate();
 }
 
 // --- initialize ---
 
 void BlacktopManager::RequestCommand_Blacktop_Initialize() {
     if (_isBlacktopInitializeRequested) {
-        Log::Info("BlacktopManager.RequestCommand_Blacktop_Initialize: Return: IsBlacktopInitializeRequested");
+        Log::Info(
+            "BlacktopManager.RequestCommand_Blacktop_Initialize: Return: IsBlacktopInitializeRequested");
         return;
     }
     Log::Info("BlacktopManager.RequestCommand_Blacktop_Initialize");
@@ -189,11 +196,15 @@ void BlacktopManager::RequestCommand_Blacktop_Initialize() {
         return OnRequestFail_Blacktop_Initialize();
     }
     command->SendWithoutTimer(
-        {}, this, [this](const Backend::PFC_BlacktopInitialize::Reply& reply) { OnRequestSuccess_Blacktop_Initialize(reply); },
+        {}, this,
+        [this](const Backend::PFC_BlacktopInitialize::Reply& reply) {
+            OnRequestSuccess_Blacktop_Initialize(reply);
+        },
         [this](const Platform::BackendError&) { OnRequestFail_Blacktop_Initialize(); });
 }
 
-void BlacktopManager::OnRequestSuccess_Blacktop_Initialize(const Backend::PFC_BlacktopInitialize::Reply& reply) {
+void BlacktopManager::OnRequestSuccess_Blacktop_Initialize(
+    const Backend::PFC_BlacktopInitialize::Reply& reply) {
     Log::Info("BlacktopManager.OnRequestSuccess_Blacktop_Initialize");
     _isBlacktopInitializeRequested = false;
     if (IsFail(reply)) {
@@ -202,8 +213,8 @@ void BlacktopManager::OnRequestSuccess_Blacktop_Initialize(const Backend::PFC_Bl
         return;
     }
     if (auto* repository = App::NeedLoaded<App::RepositorySlot::Blacktop>(OWNER, "InjectBlacktopUserData"))
-        repository->InjectBlacktopUserData(reply.Data && reply.Data->BlacktopUserData ? &*reply.Data->BlacktopUserData
-                                                                                       : nullptr);
+        repository->InjectBlacktopUserData(
+            reply.Data && reply.Data->BlacktopUserData ? &*reply.Data->BlacktopUserData : nullptr);
     _isBlacktopInitialized = true;
     KExtensions::Raise(OnBlacktopInitializeRequestSucceededEvent, this);
 }
@@ -225,7 +236,9 @@ void BlacktopManager::RequestCommand_Blacktop_Activate(const std::string& courtI
     }
     command->Send(
         Contracts::BlacktopCourtRequest{courtId}, this,
-        [this](const Backend::PFC_BlacktopActivate::Reply& reply) { OnRequestSuccess_Blacktop_Activate(reply); },
+        [this](const Backend::PFC_BlacktopActivate::Reply& reply) {
+            OnRequestSuccess_Blacktop_Activate(reply);
+        },
         [this](const Platform::BackendError&) { OnRequestFail_Blacktop_Activate(); });
 }
 
@@ -246,8 +259,8 @@ void BlacktopManager::OnRequestSuccess_Blacktop_Activate(const Backend::PFC_Blac
     }
     // 3.
     if (auto* repository = App::NeedLoaded<App::RepositorySlot::Blacktop>(OWNER, "InjectBlacktopUserData"))
-        repository->InjectBlacktopUserData(data != nullptr && data->BlacktopUserData ? &*data->BlacktopUserData
-                                                                                     : nullptr);
+        repository->InjectBlacktopUserData(
+            data != nullptr && data->BlacktopUserData ? &*data->BlacktopUserData : nullptr);
     const bool didActivated = data != nullptr && data->IsSuccess;
     // 4. Only a tournament that started counts: a refused activation is no play of the feature.
     if (didActivated) {
@@ -261,7 +274,8 @@ void BlacktopManager::OnRequestSuccess_Blacktop_Activate(const Backend::PFC_Blac
     }
     // 5. Invoked only when someone listens.
     if (OnBlacktopActivateRequestSucceededEvent.HasHandlers())
-        OnBlacktopActivateRequestSucceededEvent.Raise(this, BlacktopActivateRequestSucceededEventArgs(didActivated));
+        OnBlacktopActivateRequestSucceededEvent.Raise(
+            this, BlacktopActivateRequestSucceededEventArgs(didActivated));
 }
 
 void BlacktopManager::SendBlacktopEnter(const Contracts::BlacktopActivate::Reply* data) const {
@@ -269,7 +283,8 @@ void BlacktopManager::SendBlacktopEnter(const Contracts::BlacktopActivate::Reply
     enter.Level = PlayerLevel();
     enter.CourtId = "Error";
     if (data != nullptr && data->BlacktopUserData) {
-        for (const Data::BlacktopCourtData& court : data->BlacktopUserData->CurrentBlacktopData.CourtDataList) {
+        for (const Data::BlacktopCourtData& court :
+             data->BlacktopUserData->CurrentBlacktopData.CourtDataList) {
             if (!court.IsActive) continue;
             enter.CourtId = court.CourtId;
             break;
@@ -282,7 +297,8 @@ void BlacktopManager::SendBlacktopEnter(const Contracts::BlacktopActivate::Reply
     enter.RegistrationDay = StatsCareerDataHelper::GetRegisterDayCount();
     if (const auto* currency = App::AppManagerContainer::Find<App::AppManagerSlot::Currency>())
         enter.SoftCurrency = currency->Coin().Value;
-    if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, "BlacktopEnter"))
+    if (Analytics::FirebaseAnalyticModule* firebase =
+            Analytics::AnalyticService::Firebase(OWNER, "BlacktopEnter"))
         firebase->BlacktopEnter(enter);
 }
 
@@ -307,7 +323,8 @@ void BlacktopManager::UpdatePlayerRank(const std::string& courtId, int rank) {
     Data::BlacktopData* data = BlacktopData();
     if (data == nullptr || !data->UserData) return;
     auto& list = data->UserData->CurrentBlacktopData.CourtDataList;
-    auto it = std::find_if(list.begin(), list.end(), [&](const Data::BlacktopCourtData& c) { return c.CourtId == courtId; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const Data::BlacktopCourtData& c) { return c.CourtId == courtId; });
     if (it == list.end()) return;
     it->Rank = rank;
     KExtensions::Raise(OnBlacktopRankUpdatedEvent, this);
@@ -346,7 +363,8 @@ std::vector<BlacktopCourtRewardData> BlacktopManager::CreateLastTournamentReward
 
 void BlacktopManager::ShowBlacktopLastTournamentRewardsPopup(bool allowAnalytic) {
     Data::BlacktopData* data = BlacktopData();
-    if (data == nullptr || !data->UserData || data->UserData->PreviousBlacktopData.CourtDataList.empty()) return;
+    if (data == nullptr || !data->UserData || data->UserData->PreviousBlacktopData.CourtDataList.empty())
+        return;
     const std::vector<BlacktopCourtRewardData> rows = CreateLastTournamentRewardRows();
     if (allowAnalytic) {
         Analytics::FirebaseAnalyticEventData_BlacktopReward reward;
@@ -356,7 +374,8 @@ void BlacktopManager::ShowBlacktopLastTournamentRewardsPopup(bool allowAnalytic)
         for (const BlacktopCourtRewardData& row : rows) {
             // A court no longer configured has no crown value to report.
             if (row.CourtConfigData == nullptr) continue;
-            const std::string statistic = App::Config::BLACKTOP_LEADERBOARD_STATISTICS_CROWN_PREFIX + row.CourtConfigData->Id;
+            const std::string statistic =
+                App::Config::BLACKTOP_LEADERBOARD_STATISTICS_CROWN_PREFIX + row.CourtConfigData->Id;
             int value = 0;
             for (const auto& config : row.CourtConfigData->RewardConfig.LeaderboardStatisticsConfigList)
                 if (config.StatName == statistic) {
@@ -365,10 +384,11 @@ void BlacktopManager::ShowBlacktopLastTournamentRewardsPopup(bool allowAnalytic)
                 }
             const Data::BlacktopCourtData* entry =
                 FirstOf(data->UserData->PreviousBlacktopData.CourtDataList, row.CourtConfigData->Id);
-            reward.CourtRewardInfoList.push_back(
-                {row.CourtConfigData->Id, row.RewardAmount, value * (entry != nullptr ? entry->WinCount : 0)});
+            reward.CourtRewardInfoList.push_back({row.CourtConfigData->Id, row.RewardAmount,
+                                                  value * (entry != nullptr ? entry->WinCount : 0)});
         }
-        if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, "BlacktopReward"))
+        if (Analytics::FirebaseAnalyticModule* firebase =
+                Analytics::AnalyticService::Firebase(OWNER, "BlacktopReward"))
             firebase->BlacktopReward(reward);
     }
     Core::Missing(OWNER, "ShowBlacktopLastTournamentRewardsPopup", "BlacktopLastTournamentRewardsPopup");

@@ -104,9 +104,11 @@ private:
     const Data::BlacktopUserData* UserData() const;
     static int PlayerLevel();
 
-    void OnRequestSuccess_Blacktop_Initialize(const Infrastructure::Backend::PFC_BlacktopInitialize::Reply& reply);
+    void OnRequestSuccess_Blacktop_Initialize(
+        const Infrastructure::Backend::PFC_BlacktopInitialize::Reply& reply);
     void OnRequestFail_Blacktop_Initialize();
-    void OnRequestSuccess_Blacktop_Activate(const Infrastructure::Backend::PFC_BlacktopActivate::Reply& reply);
+    void OnRequestSuccess_Blacktop_Activate(
+        const Infrastructure::Backend::PFC_BlacktopActivate::Reply& reply);
     void OnRequestFail_Blacktop_Activate();
     void OnDurationManagerTimerTicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void SendBlacktopEnter(const Contracts::BlacktopActivate::Reply* data) const;

@@ -5,10 +5,10 @@
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
 #include "events/application/BlacktopManager.h"
-#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/ProcessReset.h"
 
@@ -81,14 +81,14 @@ bool CourtHelper::GetCurrentCourtAllowReflection() {
                 matchmaking->NormalModeMatchmakingModule().CurrentCourtConfigInfoData();
             return court && court->AllowReflection;
         }
-        case Common::MatchType::Blacktop:
-        {
+        case Common::MatchType::Blacktop: {
             const Managers::MatchmakingManager* matchmaking =
                 App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "GetCurrentCourtAllowReflection");
             if (matchmaking == nullptr) return false;
             const std::optional<Data::BlacktopCourtConfigData>& court =
                 matchmaking->BlacktopMatchmakingModule().CurrentCourtConfigData();
-            return court && court->CourtEnvironmentConfigData && court->CourtEnvironmentConfigData->AllowReflection;
+            return court && court->CourtEnvironmentConfigData &&
+                   court->CourtEnvironmentConfigData->AllowReflection;
         }
         default:
             return false;

@@ -121,7 +121,8 @@ TEST_F(BlacktopFunctionsTest, AReplayedActivationChargesOnceAndAnActiveOrPlayedC
     Advance(DAY_MS);
     const Json after = Succeeds(ACTIVATE, Court("1"));
     EXPECT_FALSE(after["IsSuccess"].get<bool>());
-    EXPECT_FALSE(after["BlacktopUserData"]["CurrentBlacktopData"]["CourtDataList"][0]["IsActive"].get<bool>());
+    EXPECT_FALSE(
+        after["BlacktopUserData"]["CurrentBlacktopData"]["CourtDataList"][0]["IsActive"].get<bool>());
     EXPECT_TRUE(Succeeds(ACTIVATE, Court("3"))["IsSuccess"].get<bool>());
     EXPECT_EQ(Coins(), 100);
 }
@@ -172,8 +173,12 @@ TEST_F(BlacktopFunctionsTest, TheFirstCallOfANewPeriodPaysTheEndedOnesPlacementO
     ASSERT_EQ(data["PreviousBlacktopData"]["CourtDataList"].size(), 1u);
     EXPECT_TRUE(data["CurrentBlacktopData"]["CourtDataList"].empty());
     const int placement = data["PreviousBlacktopData"]["CourtDataList"][0]["Rank"].get<int>() + 1;
-    const int paid = placement == 1 ? 200 : placement == 2 ? 120 : placement == 3 ? 80 : placement <= 10 ? 40
-                                                                                    : placement <= 50 ? 16 : 0;
+    const int paid = placement == 1    ? 200
+                     : placement == 2  ? 120
+                     : placement == 3  ? 80
+                     : placement <= 10 ? 40
+                     : placement <= 50 ? 16
+                                       : 0;
     EXPECT_EQ(Gems(), gems + paid);
     Succeeds(INITIALIZE);
     EXPECT_EQ(Gems(), gems + paid);
@@ -190,7 +195,8 @@ TEST_F(BlacktopFunctionsTest, TheMatchEndBoardTakesOnlyACourtsOwnStatisticAndCha
     };
     for (const Json& parameters : refused) EXPECT_EQ(FailCode(BOARD, parameters), 400) << parameters.dump();
     const Json coins = Balances(player);
-    const Json board = Succeeds(BOARD, {{"MatchType", "Blacktop"}, {"StatName", "Crown_Blacktop_1"}, {"CourtId", "1"}});
+    const Json board =
+        Succeeds(BOARD, {{"MatchType", "Blacktop"}, {"StatName", "Crown_Blacktop_1"}, {"CourtId", "1"}});
     EXPECT_EQ(board["LeaderboardName"], "Crown_Blacktop_1");
     EXPECT_LE(board["LeaderboardEntries"].size(), 100u);
     const Json normal = Succeeds(BOARD, {{"MatchType", "Normal"}, {"StatName", "Crown"}, {"CourtId", "1"}});

@@ -50,7 +50,8 @@ protected:
         ProgressionTest::SetUp();
         auto* services =
             Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
+        services->Set<App::ServiceSlot::Analytic>(
+            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
         auto* analytic = services->Get<App::ServiceSlot::Analytic>();
         analytic->Build();
         analytic->Begin();
@@ -67,11 +68,16 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level =
-            level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
     static Data::BlacktopData& Stored() {
-        return App::RepositoryContainer::Instance().Get<App::RepositorySlot::Blacktop>()->DataCollection()->BlacktopData;
+        return App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Blacktop>()
+            ->DataCollection()
+            ->BlacktopData;
     }
     static DateTime Now() { return DateTime::UtcNow(); }
 
@@ -112,7 +118,8 @@ protected:
         for (const auto& event : Platform::Analytics::LoggedEvents()) names.push_back(event.name);
         return names;
     }
-    std::optional<Platform::AnalyticsParameter::Value> Param(const std::string& event, const std::string& name) const {
+    std::optional<Platform::AnalyticsParameter::Value> Param(const std::string& event,
+                                                             const std::string& name) const {
         for (const auto& logged : Platform::Analytics::LoggedEvents()) {
             if (logged.name != event) continue;
             for (const auto& parameter : logged.parameters)
@@ -189,16 +196,18 @@ TEST_F(BlacktopManagerTest, TheTickAtTheEndDateSendsOneInitializeAndRefusesASeco
     AnswerNext("Success", 200, {{"BlacktopUserData", User(7 * 86400)}});
     // The period and the active court end on this tick.
     clock->OnDurationManagerTimerTickedEvent.Raise(nullptr, Core::KEventArgs::Empty());
-    EXPECT_EQ(log.Count("BlacktopManager.RequestCommand_Blacktop_Initialize: Return: IsBlacktopInitializeRequested"),
-              1);
+    EXPECT_EQ(
+        log.Count(
+            "BlacktopManager.RequestCommand_Blacktop_Initialize: Return: IsBlacktopInitializeRequested"),
+        1);
     Run(0.5);
     EXPECT_EQ(Sent(INITIALIZE), before + 1);
 }
 
 TEST_F(BlacktopManagerTest, ThePopupShowsRank0AsPlacement1OncePerPeriodWithTheCrownsWon) {
     const DateTime previousStart = Now().AddSeconds(3 * 86400 - 7 * 86400 - 7 * 86400 + 3600);
-    BlacktopManager* blacktop =
-        Initialized(User(3 * 86400, Json::array(), Json::array({Court("1", false, -86400, 0, 4, previousStart)})));
+    BlacktopManager* blacktop = Initialized(
+        User(3 * 86400, Json::array(), Json::array({Court("1", false, -86400, 0, 4, previousStart)})));
     EXPECT_TRUE(blacktop->DidPlayerJoinLastDayTournament("1"));
     EXPECT_FALSE(blacktop->DidPlayerJoinLastDayTournament("2"));
     ASSERT_TRUE(blacktop->AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime());
@@ -207,7 +216,8 @@ TEST_F(BlacktopManagerTest, ThePopupShowsRank0AsPlacement1OncePerPeriodWithTheCr
     EXPECT_EQ(rows[0].RewardAmount, 200);
     EXPECT_TRUE(rows[0].HasReward);
     blacktop->ShowBlacktopLastTournamentRewardsPopup(true);
-    EXPECT_EQ(Param("Blacktop_Reward", "Blacktop_Court_1_Crown"), Platform::AnalyticsParameter::Value(std::int64_t{12}));
+    EXPECT_EQ(Param("Blacktop_Reward", "Blacktop_Court_1_Crown"),
+              Platform::AnalyticsParameter::Value(std::int64_t{12}));
     EXPECT_FALSE(blacktop->AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime());
     EXPECT_TRUE(blacktop->AllowShowBlacktopLastTournamentRewardsPopup());
     // A later period's previous entry ends later: offered again.

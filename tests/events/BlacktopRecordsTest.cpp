@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedData.h"
 #include "events/application/data/BlacktopDataRepository.h"
 #include "platform/json/JsonCodec.h"
 
@@ -24,7 +25,8 @@ BlacktopCourtData Court(const std::string& id, int wins, bool active = true) {
 
 Data::BlacktopUserData Reply(std::vector<BlacktopCourtData> current, int startDay = 1) {
     Data::BlacktopUserData reply;
-    reply.StartDate = *Platform::DateTime::FromParts(2026, 3, startDay, 0, 0, 0, 0, Platform::DateTimeKind::Utc);
+    reply.StartDate =
+        *Platform::DateTime::FromParts(2026, 3, startDay, 0, 0, 0, 0, Platform::DateTimeKind::Utc);
     reply.EndDate = reply.StartDate.AddDays(7);
     reply.CurrentBlacktopData.CourtDataList = std::move(current);
     reply.BlacktopCourtInfoDataList = {{"1", 5}, {"9", 7}};
@@ -95,6 +97,26 @@ TEST_F(BlacktopRecordsTest, MergingTheSameReplyTwiceEqualsOnce) {
 TEST_F(BlacktopRecordsTest, AFileWithoutTheRewardRecordReadsTheMinimumDateAndNoConfigIsSaved) {
     EXPECT_EQ(data.LastTournamentDate(), Platform::DateTime::MinValue());
     EXPECT_FALSE(Platform::JsonCodec::Write(data).contains("ConfigData"));
+}
+
+// The shipped configuration and the title data name the courts alike, each with its pictures in
+// the catalogue.
+TEST(BlacktopShippedDataTest, EveryCourtIsNamedAsItsPicturesInBothFiles) {
+    const std::string catalog = Tessaly::Testing::ShippedText("assets/catalog.json");
+    const Platform::Json title = Tessaly::Testing::ShippedJson("backend/TitleData/BlacktopConfig_v3.json");
+    const Platform::Json shipped = Tessaly::Testing::ShippedJson("Data/Config/ConfigBlacktop.json");
+    const Platform::Json& titleCourts = title["MatchmakingConfig"]["CourtEnvironmentConfigDataList"];
+    const Platform::Json& shippedCourts =
+        shipped["BlacktopConfigData"]["MatchmakingConfigData"]["CourtEnvironmentConfigDataList"];
+    ASSERT_EQ(titleCourts.size(), 3u);
+    ASSERT_EQ(shippedCourts, titleCourts);
+    for (const Platform::Json& court : titleCourts) {
+        std::string name = court["Name"].get<std::string>();
+        std::erase(name, ' ');
+        for (const char* size : {"_Large", "_Small"})
+            EXPECT_NE(catalog.find("\"Image_Blacktop_Court_" + name + size + "\""), std::string::npos)
+                << name << size;
+    }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 constexpr const char* SCREEN = "GameView/GameEndView/ResultScreen/GameEndScreenBlacktopView/";
 constexpr const char* NEXT_MATCH = "GameView/GameEndView/ResultScreen/GameEndScreenBlacktopView/BtnNextMatch";
 constexpr const char* CROWN =
-    "GameView/GameEndView/ResultScreen/GameEndScreenBlacktopView/GameEndScreenPlayersContainerUI/PlayerContainer/"
+    "GameView/GameEndView/ResultScreen/GameEndScreenBlacktopView/GameEndScreenPlayersContainerUI/"
+    "PlayerContainer/"
     "GoPlayerCrownContainer/TxtPlayerCrown";
 // Tuesday 2026-01-06 10:00Z; the week's period began on Monday 00:00Z.
 constexpr const char* CLOCK = "2026-01-06T10:00:00Z";
@@ -60,8 +61,9 @@ std::string Prepare(GameProcess& game) {
     const std::string account = GameProcess::PLAYER_ACCOUNT;
     const std::string start = std::to_string(NOW_MS - 3'600'000);
     const std::string record =
-        R"({"Current":{"StartMs":)" + std::to_string(PERIOD_START_MS) + R"(,"Courts":[{"CourtId":"1","StartMs":)" +
-        start + R"(,"EndMs":)" + std::to_string(NOW_MS - 3'600'000 + 24 * 3'600'000LL) +
+        R"({"Current":{"StartMs":)" + std::to_string(PERIOD_START_MS) +
+        R"(,"Courts":[{"CourtId":"1","StartMs":)" + start + R"(,"EndMs":)" +
+        std::to_string(NOW_MS - 3'600'000 + 24 * 3'600'000LL) +
         R"(,"WinCount":0,"LoseCount":0,"LastAcceptedMs":)" + start + R"(}]},"Previous":{"StartMs":)" +
         std::to_string(PERIOD_START_MS - WEEK_MS) +
         R"(,"Courts":[]},"LastActivate":{"Parameters":"","AtMs":0,"Data":""},"LastEndMatch":{"Parameters":"","AtMs":0,"Data":""}})";
@@ -70,8 +72,8 @@ std::string Prepare(GameProcess& game) {
         "INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES (" + account +
         ", 'BlacktopRecord', '" + record + "', 0);" +
         "INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES (" + account +
-        ", 'PlayerProfile', '{\"Level\":6}', 0);" + "UPDATE currencies SET balance = 2000 WHERE code = 'GO' AND account_id = " +
-        account + ";"));
+        ", 'PlayerProfile', '{\"Level\":6}', 0);" +
+        "UPDATE currencies SET balance = 2000 WHERE code = 'GO' AND account_id = " + account + ";"));
     const std::string content = game.CopyBackendContent();
     std::ifstream in(content + "/TitleData/MatchmakingConfig_v2.json");
     nlohmann::json config = nlohmann::json::parse(in);
@@ -85,8 +87,8 @@ TEST(BlacktopProcessTest, AWonBlacktopMatchPaysTheCourtsCrownsAndNextMatchPlaysO
     GameProcess game;
     const std::string content = Prepare(game);
     const std::string picture = game.Folder().File("blacktop-end-" + std::to_string(::getpid()) + ".png");
-    const std::vector<std::string> options = {"--match", "blacktop:1", "--seed", "3", "--clock", CLOCK,
-                                              "--backend-content", content};
+    const std::vector<std::string> options = {"--match", "blacktop:1",        "--seed", "3", "--clock",
+                                              CLOCK,     "--backend-content", content};
 
     std::vector<std::string> first = options;
     for (const char* option : {"--seconds", "22", "--screenshot"}) first.push_back(option);
@@ -95,18 +97,23 @@ TEST(BlacktopProcessTest, AWonBlacktopMatchPaysTheCourtsCrownsAndNextMatchPlaysO
     ExpectCleanRun(run);
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
     EXPECT_TRUE(run.Logged("BlacktopMatchmakingModule.OnRequestSuccess_Blacktop_EndMatch")) << run.log;
-    for (const char* skipped : {"BlacktopMatchmakingModule is missing", "GameEndScreenBlacktopController is missing",
-                                "] - OnBuild: Blacktop", "BlacktopManager is missing"})
+    for (const char* skipped :
+         {"BlacktopMatchmakingModule is missing", "GameEndScreenBlacktopController is missing",
+          "] - OnBuild: Blacktop", "BlacktopManager is missing"})
         EXPECT_FALSE(run.Logged(skipped)) << skipped;
     const std::string account = GameProcess::PLAYER_ACCOUNT;
-    EXPECT_EQ(Query(game, "SELECT value FROM statistics WHERE name = 'Crown_Blacktop_1' AND account_id = " + account +
-                              " ORDER BY version DESC LIMIT 1"),
+    EXPECT_EQ(Query(game, "SELECT value FROM statistics WHERE name = 'Crown_Blacktop_1' AND account_id = " +
+                              account + " ORDER BY version DESC LIMIT 1"),
               3);
-    EXPECT_EQ(Query(game, "SELECT json_extract(value, '$.Current.Courts[0].WinCount') FROM internal_data WHERE key = "
-                          "'BlacktopRecord' AND account_id = " +
-                              account),
-              1);
-    EXPECT_EQ(Query(game, "SELECT COUNT(*) FROM items WHERE item_class = 'TimedBox' AND account_id = " + account), 1);
+    EXPECT_EQ(
+        Query(game,
+              "SELECT json_extract(value, '$.Current.Courts[0].WinCount') FROM internal_data WHERE key = "
+              "'BlacktopRecord' AND account_id = " +
+                  account),
+        1);
+    EXPECT_EQ(
+        Query(game, "SELECT COUNT(*) FROM items WHERE item_class = 'TimedBox' AND account_id = " + account),
+        1);
     EXPECT_EQ(Text(run, CROWN), "3");
     const nlohmann::json* next = run.Object(NEXT_MATCH);
     ASSERT_NE(next, nullptr);
@@ -126,8 +133,8 @@ TEST(BlacktopProcessTest, AWonBlacktopMatchPaysTheCourtsCrownsAndNextMatchPlaysO
     ASSERT_TRUE(again.Logged("winner Player")) << again.log;
     EXPECT_EQ(again.CountLogged("BlacktopMatchmakingModule.StartMatchmaking - CourtId: 1"), 2) << again.log;
     EXPECT_EQ(game.Analytics("Game_Play_Start").size(), 2u) << "one per launch, none for the next match";
-    EXPECT_EQ(Query(game, "SELECT value FROM statistics WHERE name = 'Crown_Blacktop_1' AND account_id = " + account +
-                              " ORDER BY version DESC LIMIT 1"),
+    EXPECT_EQ(Query(game, "SELECT value FROM statistics WHERE name = 'Crown_Blacktop_1' AND account_id = " +
+                              account + " ORDER BY version DESC LIMIT 1"),
               6);
 }
 

@@ -71,8 +71,10 @@ class BlacktopMatchmakingTest : public ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        auto* services = Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
-        services->Set<App::ServiceSlot::Analytic>(std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
+        auto* services =
+            Platform::SceneObject::Create("ServiceContainer")->AddBehaviour<App::ServiceContainer>();
+        services->Set<App::ServiceSlot::Analytic>(
+            std::make_unique<Infrastructure::Services::Analytics::AnalyticService>());
         auto* analytic = services->Get<App::ServiceSlot::Analytic>();
         analytic->Build();
         analytic->Begin();
@@ -92,8 +94,10 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level =
-            level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
     // The Blacktop manager initialised with these current courts, then the matchmaking manager.
     void Launch(Json current) {
@@ -189,8 +193,9 @@ TEST_F(BlacktopMatchmakingTest, AWonMatchReportsCourtBoxAndWinThenMergesTheReply
     Data::GameStatsData stats;
     stats.CourtId = "1";
     stats.Winner = Common::UserType::Player;
-    Json board = Json::array({{{"PlayFabId", "someone"}, {"StatValue", 9}, {"Position", 0}},
-                              {{"PlayFabId", Backend::PlayFabLoginDataStore::PlayFabId()}, {"StatValue", 3}, {"Position", 1}}});
+    Json board = Json::array(
+        {{{"PlayFabId", "someone"}, {"StatValue", 9}, {"Position", 0}},
+         {{"PlayFabId", Backend::PlayFabLoginDataStore::PlayFabId()}, {"StatValue", 3}, {"Position", 1}}});
     Json user = User(Json::array({Court("1", true, 7)}));
     user["CurrentBlacktopData"]["CourtDataList"][0]["WinCount"] = 1;
     AnswerNext("Success", 200,

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "contracts/BlacktopUserData.h"
-#include "common/LeaderboardData.h"
 #include "common/BlacktopCourtConfigData.h"
+#include "common/LeaderboardData.h"
+#include "contracts/BlacktopUserData.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 

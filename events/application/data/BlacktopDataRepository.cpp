@@ -26,7 +26,8 @@ void MergeCourts(std::vector<BlacktopCourtData>& local, const std::vector<Blackt
 void BlacktopDataRepository::OnInjectDataCollection(BlacktopDataRepositoryCollection& collection) {
     const BlacktopConfigDataRepository* config =
         App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BlacktopConfig>();
-    const BlacktopConfigDataRepositoryCollection* configs = config != nullptr ? config->DataCollection() : nullptr;
+    const BlacktopConfigDataRepositoryCollection* configs =
+        config != nullptr ? config->DataCollection() : nullptr;
     collection.BlacktopData.ConfigData = configs != nullptr ? &configs->BlacktopConfigData : nullptr;
 }
 

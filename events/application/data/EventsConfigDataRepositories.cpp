@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "backend/titledata/PlayFabBlacktopConfigTitleData.h"
-#include "events/application/data/PlayFabEventsConfigTitleData.h"
 #include "backend/titledata/PlayFabLeaderboardConfigTitleData.h"
 #include "events/application/data/BlacktopConfigDataRepository.h"
 #include "events/application/data/EventsConfigDataRepository.h"
 #include "events/application/data/LeaderboardConfigDataRepository.h"
+#include "events/application/data/PlayFabEventsConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 
 // The inject hooks of the events and Blacktop configs, and the leaderboard config's fill.
@@ -85,10 +85,12 @@ void BlacktopConfigDataRepository::OnInjectDataCollection(
         });
 }
 
-const BlacktopCourtConfigData* BlacktopConfigDataRepository::GetCourtConfigData(const std::string& courtId) const {
+const BlacktopCourtConfigData* BlacktopConfigDataRepository::GetCourtConfigData(
+    const std::string& courtId) const {
     const BlacktopConfigDataRepositoryCollection* collection = DataCollection();
     if (collection == nullptr) return nullptr;
-    for (const BlacktopCourtConfigData& court : collection->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList)
+    for (const BlacktopCourtConfigData& court :
+         collection->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList)
         if (court.Id == courtId) return &court;
     return nullptr;
 }

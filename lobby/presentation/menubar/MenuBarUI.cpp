@@ -7,13 +7,13 @@
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
-#include "events/application/BlacktopManager.h"
 #include "app/NoConnectionView.h"
 #include "app/PlayNormalModeTutorialSteps.h"
 #include "app/ServiceContainer.h"
 #include "app/TutorialHelper.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
+#include "events/application/BlacktopManager.h"
 #include "framework/core/KMissing.h"
 #include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/LobbyManager.h"
@@ -139,7 +139,8 @@ bool MenuBarUI::IsBarHidden() const {
                 case HomeMenu::PlayArea:
                     if (lobby.PlayAreaMenu() != PlayAreaMenu::Blacktop) return false;
                     // No Blacktop views without the manager.
-                    if (const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "InitMenuButtonState"))
+                    if (const auto* blacktop =
+                            App::Need<App::AppManagerSlot::Blacktop>(OWNER, "InitMenuButtonState"))
                         return blacktop->IsBlacktopViewsVisible();
                     return false;
                 default:

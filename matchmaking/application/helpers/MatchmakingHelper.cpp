@@ -7,6 +7,7 @@
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
+#include "events/application/BlacktopManager.h"
 #include "events/application/EventsManager.h"
 #include "events/application/LeaderboardManager.h"
 #include "events/application/helpers/LeaderboardHelper.h"
@@ -16,7 +17,6 @@
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
-#include "events/application/BlacktopManager.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
 namespace {
@@ -43,7 +43,8 @@ const Data::CourtConfigInfoData* CurrentNormalCourt(const Data::GameplayModeConf
 }
 
 // The Blacktop court of the current match: the Blacktop module's current court.
-const Data::BlacktopCourtConfigData* CurrentBlacktopCourt(const Data::GameplayModeConfigData&, const char* step) {
+const Data::BlacktopCourtConfigData* CurrentBlacktopCourt(const Data::GameplayModeConfigData&,
+                                                          const char* step) {
     const auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, step);
     if (matchmaking == nullptr) return nullptr;
     const auto& court = matchmaking->BlacktopMatchmakingModule().CurrentCourtConfigData();

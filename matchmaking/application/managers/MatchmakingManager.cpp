@@ -92,7 +92,8 @@ void MatchmakingManager::RequestMatchmaking(MatchType matchType, const std::stri
             return;
         case MatchType::Blacktop:
             // No advert entry on a Blacktop court.
-            if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->RequestMatchmaking(courtId, isPlayAgain);
+            if (_blacktopMatchmakingModule)
+                _blacktopMatchmakingModule->RequestMatchmaking(courtId, isPlayAgain);
             return;
     }
 }

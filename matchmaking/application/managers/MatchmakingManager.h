@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "common/GameStatsData.h"
 #include "common/MatchType.h"
 #include "framework/core/KManager.h"
-#include "common/GameStatsData.h"
 #include "matchmaking/application/data/MatchConfigData.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
@@ -40,7 +40,8 @@ public:
 
     // The analytics module the manager and its modules report to; nullptr (with `owner`'s
     // skip line for `step`) without the analytic service.
-    static Infrastructure::Services::Analytics::FirebaseAnalyticModule* Firebase(const char* owner, const char* step);
+    static Infrastructure::Services::Analytics::FirebaseAnalyticModule* Firebase(const char* owner,
+                                                                                 const char* step);
 
     // Made on build.
     Modules::NormalModeMatchmakingModule& NormalModeMatchmakingModule() {

@@ -58,7 +58,8 @@ void ApplyBalance(const std::string& code, int balance) {
 }
 
 void IncreaseXp(int value) {
-    if (auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "IncreaseXp")) level->IncreaseXp(value, true);
+    if (auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "IncreaseXp"))
+        level->IncreaseXp(value, true);
 }
 
 }  // namespace
@@ -82,8 +83,9 @@ void BlacktopMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
     const std::optional<Data::CourtLeaderboardStatisticsConfig> statistic =
         Helpers::MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig();
     const auto* leaderboards = App::AppManagerContainer::Find<App::AppManagerSlot::Leaderboard>();
-    const Data::LeaderboardData* board =
-        statistic && leaderboards != nullptr ? leaderboards->GetLeaderboardData(statistic->StatName) : nullptr;
+    const Data::LeaderboardData* board = statistic && leaderboards != nullptr
+                                             ? leaderboards->GetLeaderboardData(statistic->StatName)
+                                             : nullptr;
     const std::string playerId = Swishvale::Backend::PlayFabLoginDataStore::PlayFabId();
     if (board != nullptr) {
         for (const Data::LeaderboardEntryData& row : board->LeaderboardAroundPlayerEntryDataList) {
@@ -100,7 +102,8 @@ void BlacktopMatchmakingModule::OnRequestGetMatchEndLeaderboardSucceeded() {
 
 // --- look-ups ---
 
-const Data::BlacktopCourtConfigData* BlacktopMatchmakingModule::GetCourtData(const std::string& courtId) const {
+const Data::BlacktopCourtConfigData* BlacktopMatchmakingModule::GetCourtData(
+    const std::string& courtId) const {
     const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "GetCourtData");
     return blacktop != nullptr ? blacktop->GetCourtConfigData(courtId) : nullptr;
 }
@@ -109,7 +112,8 @@ bool BlacktopMatchmakingModule::AllowStartMatchmaking(const Data::BlacktopCourtC
     const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AllowStartMatchmaking");
     const auto* level = App::Need<App::AppManagerSlot::Level>(OWNER, "AllowStartMatchmaking");
     if (blacktop == nullptr || level == nullptr) return false;
-    return blacktop->IsBlacktopUnlocked() && level->Level() >= court.CourtEntryRequirementsConfig.RequiredLevel &&
+    return blacktop->IsBlacktopUnlocked() &&
+           level->Level() >= court.CourtEntryRequirementsConfig.RequiredLevel &&
            blacktop->IsTournamentActive(court.Id);
 }
 
@@ -146,8 +150,9 @@ void BlacktopMatchmakingModule::StartMatchmaking(const Data::BlacktopCourtConfig
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
     const int winStreak = stats != nullptr ? stats->Stats().RecentData.WinStreak : 0;
     const auto* blacktop = App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
-    const Data::BlacktopConfigData* config =
-        blacktop != nullptr && blacktop->BlacktopData() != nullptr ? blacktop->BlacktopData()->ConfigData : nullptr;
+    const Data::BlacktopConfigData* config = blacktop != nullptr && blacktop->BlacktopData() != nullptr
+                                                 ? blacktop->BlacktopData()->ConfigData
+                                                 : nullptr;
     if (auto* opponent = App::Need<App::AppManagerSlot::Opponent>(OWNER, "CreateOpponentInfo"))
         opponent->CreateOpponentInfo(court.Id, winStreak, config != nullptr ? config->UnlockLevel : 1);
 
@@ -180,7 +185,8 @@ void BlacktopMatchmakingModule::StartMatchmaking(const Data::BlacktopCourtConfig
         start.SoftCurrency = currency->Coin().Value;
     if (const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "StartMatchmaking"))
         start.CharacterName = characters->EquippedCharacterName();
-    if (Analytics::FirebaseAnalyticModule* firebase = Managers::MatchmakingManager::Firebase(OWNER, "GameplayStart"))
+    if (Analytics::FirebaseAnalyticModule* firebase =
+            Managers::MatchmakingManager::Firebase(OWNER, "GameplayStart"))
         firebase->GameplayStart(start);
     if (Analytics::AdjustAnalyticModule* adjust = Analytics::AnalyticService::Adjust(OWNER, "GamePlayStart"))
         adjust->GamePlayStart();
@@ -214,7 +220,8 @@ void BlacktopMatchmakingModule::DistributeGameData(const Data::GameStatsData& ga
 }
 
 void BlacktopMatchmakingModule::QuitGameProcess(const std::string& courtId) {
-    IncreaseXp(Helpers::MatchResultCalculator::CalculateMatchXpLoseValue(Common::MatchType::Blacktop, courtId));
+    IncreaseXp(
+        Helpers::MatchResultCalculator::CalculateMatchXpLoseValue(Common::MatchType::Blacktop, courtId));
 }
 
 void BlacktopMatchmakingModule::RequestCommand_Blacktop_EndMatch(const std::string& courtId,
@@ -227,11 +234,14 @@ void BlacktopMatchmakingModule::RequestCommand_Blacktop_EndMatch(const std::stri
     }
     command->Send(
         Contracts::BlacktopEndMatch::Request{courtId, boxId, true}, this,
-        [this](const Backend::PFC_BlacktopEndMatch::Reply& reply) { OnRequestSuccess_Blacktop_EndMatch(reply); },
+        [this](const Backend::PFC_BlacktopEndMatch::Reply& reply) {
+            OnRequestSuccess_Blacktop_EndMatch(reply);
+        },
         [this](const Platform::BackendError&) { OnRequestFail_Blacktop_EndMatch(); });
 }
 
-void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(const Backend::PFC_BlacktopEndMatch::Reply& reply) {
+void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(
+    const Backend::PFC_BlacktopEndMatch::Reply& reply) {
     Log::Info("BlacktopMatchmakingModule.OnRequestSuccess_Blacktop_EndMatch");
     if (reply.Status == Backend::PFCommandResponseState::Fail) {
         Helpers::PopupHelper::ShowErrorPopup(reply.StatusCode);
@@ -255,16 +265,19 @@ void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(const Backend
         Analytics::FirebaseAnalyticEventData_BoxGained gained;
         gained.GameId = appState != nullptr ? appState->GameId() : std::string();
         gained.CourtId = _currentCourtConfigData ? _currentCourtConfigData->Id : std::string();
-        if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>()) gained.Level = level->Level();
+        if (auto* level = App::AppManagerContainer::Find<App::AppManagerSlot::Level>())
+            gained.Level = level->Level();
         gained.BoxName = data.ItemId;
         if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnRequestSuccess_Blacktop_EndMatch")) {
             if (const Data::TimedBoxConfigData* config = boxes->GetTimedBoxConfigData(data.ItemId)) {
                 gained.OpenTime = config->UnlockDuration;
-                gained.PriceGem = Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration);
+                gained.PriceGem =
+                    Calculators::PriceCalculator::CalculateUnlockingBoxGemPrice(config->UnlockDuration);
             }
         }
         gained.SlotFull = !data.GiveBoxRewardSuccess;
-        if (Analytics::FirebaseAnalyticModule* firebase = Managers::MatchmakingManager::Firebase(OWNER, "BoxGained"))
+        if (Analytics::FirebaseAnalyticModule* firebase =
+                Managers::MatchmakingManager::Firebase(OWNER, "BoxGained"))
             firebase->BoxGained(gained);
     }
     // 3. and 4.
@@ -273,7 +286,8 @@ void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(const Backend
         boxes->MoveTimedBoxToEnd(data.AddedInstanceId);
     }
     // 5.
-    if (Swishvale::Backend::PlayFabService* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, "RequestPlayerStatistics"))
+    if (Swishvale::Backend::PlayFabService* playFab =
+            App::Need<App::ServiceSlot::PlayFab>(OWNER, "RequestPlayerStatistics"))
         playFab->RequestPlayerStatistics();
     // 6.
     if (auto* season = App::Need<App::AppManagerSlot::SeasonPass>(OWNER, "InjectSeasonPassUserData"))
@@ -293,7 +307,8 @@ void BlacktopMatchmakingModule::OnRequestSuccess_Blacktop_EndMatch(const Backend
     }
     // 9.
     App::RepositoryContainer::Instance().SaveRepositories();
-    if (Swishvale::Backend::PlayFabService* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, "WriteCloudData"))
+    if (Swishvale::Backend::PlayFabService* playFab =
+            App::Need<App::ServiceSlot::PlayFab>(OWNER, "WriteCloudData"))
         playFab->WriteCloudData(nullptr);
     // 10.
     KExtensions::Raise(OnBlacktopEndMatchRequestSucceededEvent, this);

@@ -54,7 +54,8 @@ protected:
 private:
     void StartMatchmaking(const Data::BlacktopCourtConfigData& court);
     void RequestCommand_Blacktop_EndMatch(const std::string& courtId, const std::string& boxId);
-    void OnRequestSuccess_Blacktop_EndMatch(const Infrastructure::Backend::PFC_BlacktopEndMatch::Reply& reply);
+    void OnRequestSuccess_Blacktop_EndMatch(
+        const Infrastructure::Backend::PFC_BlacktopEndMatch::Reply& reply);
     void OnRequestFail_Blacktop_EndMatch();
     void OnRequestGetMatchEndLeaderboardSucceeded();
     std::string CurrentCourtId(const Data::GameStatsData& gameStatsData) const;

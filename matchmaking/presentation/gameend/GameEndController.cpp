@@ -153,13 +153,15 @@ void GameEndController::CreateGameEndScreenBlacktopController() {
         model->OpponentProfileData = &opponent->ProfileData;
         model->OpponentCharacterData = opponent->CharacterData;
     }
-    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "CreateGameEndScreenBlacktopController")) {
+    if (auto* matchmaking =
+            App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "CreateGameEndScreenBlacktopController")) {
         const auto& court = matchmaking->BlacktopMatchmakingModule().CurrentCourtConfigData();
         model->CourtConfigData = court ? &*court : nullptr;
     }
     model->PlayerScore = _model->PlayerScore;
     model->OpponentScore = _model->OpponentScore;
-    _gameEndScreenBlacktopController = factory.CreateController<GameEndScreenBlacktopController>(model, screen);
+    _gameEndScreenBlacktopController =
+        factory.CreateController<GameEndScreenBlacktopController>(model, screen);
 }
 
 void GameEndController::CreateGameEndHudController() {
@@ -306,8 +308,8 @@ void GameEndController::OnAddEvents() {
                            &GameEndController::OnNoAdsRewardEndClaimedEvent);
     }
     if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>())
-        _subscriptions.Add(matchmaking->BlacktopMatchmakingModule().OnBlacktopEndMatchRequestSucceededEvent, this,
-                           &GameEndController::OnEndMatchRequestSucceeded);
+        _subscriptions.Add(matchmaking->BlacktopMatchmakingModule().OnBlacktopEndMatchRequestSucceededEvent,
+                           this, &GameEndController::OnEndMatchRequestSucceeded);
     if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(boxes->OnBoxInstantOpenSucceededEvent, this,
                            &GameEndController::OnBoxInstantOpenSucceededEvent);
@@ -500,7 +502,8 @@ void GameEndController::BoxRewardClaimed(bool isDroppedBox) {
     const bool blacktop = _model && _model->MatchType == MatchType::Blacktop;
     Platform::Log::Info("[GameEndController] - BoxRewardClaimed: {0}", isDroppedBox);
     if (blacktop) {
-        if (_gameEndScreenBlacktopController) _gameEndScreenBlacktopController->BoxRewardClaimed(isDroppedBox);
+        if (_gameEndScreenBlacktopController)
+            _gameEndScreenBlacktopController->BoxRewardClaimed(isDroppedBox);
     } else if (_gameEndScreenNormalModeController)
         _gameEndScreenNormalModeController->BoxRewardClaimed(isDroppedBox);
 }

@@ -1,7 +1,5 @@
 #include "matchmaking/presentation/gameend/GameEndView.h"
 
-#include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopView.h"
-
 #include <vector>
 
 #include "app/AppManagerContainer.h"
@@ -23,6 +21,7 @@
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
+#include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopView.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudView.h"
 #include "matchmaking/presentation/gameend/lastchance/GameEndLastChanceUI.h"
@@ -84,8 +83,9 @@ void GameEndView::OnAddEvents() {
     OnRemoveEvents();
     // Straight on to the experience, without a button refresh.
     if (GameEndScreenBlacktopView* blacktop = BlacktopResultView())
-        _subscriptions.Add(blacktop->OnAnimationsFinishedEvent, this,
-                           [this](Core::KEventSender, const Core::KEventArgs&) { OnBlacktopResultAnimationsFinished(); });
+        _subscriptions.Add(
+            blacktop->OnAnimationsFinishedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnBlacktopResultAnimationsFinished(); });
     if (GameEndScreenNormalModeView* normal = NormalModeResultView())
         _subscriptions.Add(normal->OnAnimationsFinishedEvent, this,
                            &GameEndView::OnNormalModeResultAnimationsFinishedEvent);

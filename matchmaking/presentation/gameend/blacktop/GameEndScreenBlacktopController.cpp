@@ -29,7 +29,8 @@ bool IsSlotsFullByReply(const char* step) {
 }
 
 void ResetWatchedAdCountForSlotFullBox(const char* step) {
-    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, step)) boxes->ResetWatchedAdCountForSlotFullBox();
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, step))
+        boxes->ResetWatchedAdCountForSlotFullBox();
 }
 
 void TransitionThen(void (App::AppStateManager::*change)(), const char* step) {
@@ -54,10 +55,12 @@ void GameEndScreenBlacktopController::OnInit() {
     if (auto* manager = App::Need<App::AppManagerSlot::Box>(OWNER, "OnInit"))
         for (const auto& box : manager->TimedBoxDataList()) boxes.push_back(box.get());
     const bool slotsFull = IsSlotsFullByReply("OnInit");
-    auto model = GameEndScreenBoxAreaModel::Create(std::move(boxes), Support::DroppedBoxId(OWNER, "OnInit"),
-                                                   Support::DroppedBoxInstanceId(OWNER, "OnInit"), slotsFull,
-                                                   slotsFull, _model ? _model->Winner() : Common::UserType::Enemy);
-    _boxAreaController = Mvc::MvcFactory::Instance().CreateController<GameEndScreenBoxAreaController>(model, area);
+    auto model =
+        GameEndScreenBoxAreaModel::Create(std::move(boxes), Support::DroppedBoxId(OWNER, "OnInit"),
+                                          Support::DroppedBoxInstanceId(OWNER, "OnInit"), slotsFull,
+                                          slotsFull, _model ? _model->Winner() : Common::UserType::Enemy);
+    _boxAreaController =
+        Mvc::MvcFactory::Instance().CreateController<GameEndScreenBoxAreaController>(model, area);
 }
 
 void GameEndScreenBlacktopController::OnDeInit() {
@@ -84,8 +87,10 @@ void GameEndScreenBlacktopController::OnHide() {
 void GameEndScreenBlacktopController::OnAddEvents() {
     OnRemoveEvents();
     if (GameEndScreenBlacktopView* view = View()) {
-        _subscriptions.Add(view->OnBtnNextMatchClickedEvent, this, &GameEndScreenBlacktopController::OnBtnNextMatchClicked);
-        _subscriptions.Add(view->OnBtnHomeClickedEvent, this, &GameEndScreenBlacktopController::OnBtnHomeClicked);
+        _subscriptions.Add(view->OnBtnNextMatchClickedEvent, this,
+                           &GameEndScreenBlacktopController::OnBtnNextMatchClicked);
+        _subscriptions.Add(view->OnBtnHomeClickedEvent, this,
+                           &GameEndScreenBlacktopController::OnBtnHomeClicked);
     }
     if (_boxAreaController)
         _subscriptions.Add(_boxAreaController->OnBtnOpenNowClickedEvent, this,
@@ -114,7 +119,8 @@ void GameEndScreenBlacktopController::BoxRewardClaimed(bool isRewardClaimedFromT
     GameEndScreenResultList list{GameEndScreenResult::CoinAndRingAndXp};
     if (!isRewardClaimedFromTheDroppedBox && IsWon()) list.push_back(GameEndScreenResult::Box);
     GameEndScreenBlacktopView* view = View();
-    GameEndScreenBlacktopGameResultsUI* results = view != nullptr ? view->GameEndScreenGameResultsUI() : nullptr;
+    GameEndScreenBlacktopGameResultsUI* results =
+        view != nullptr ? view->GameEndScreenGameResultsUI() : nullptr;
     if (results == nullptr) return;
     if (isRewardClaimedFromTheDroppedBox) results->_didDroppedBoxRewardClaimed = true;
     results->RefreshState(list);
@@ -140,7 +146,8 @@ void GameEndScreenBlacktopController::OnBtnHomeClicked(Core::KEventSender, const
     TransitionThen(&App::AppStateManager::ReturnToHomeMenu, "OnBtnHomeClicked");
 }
 
-void GameEndScreenBlacktopController::OnMatchmakingRequestSucceeded(Core::KEventSender, const Core::KEventArgs&) {
+void GameEndScreenBlacktopController::OnMatchmakingRequestSucceeded(Core::KEventSender,
+                                                                    const Core::KEventArgs&) {
     ResetWatchedAdCountForSlotFullBox("OnMatchmakingRequestSucceeded");
     TransitionThen(&App::AppStateManager::RestartGame, "OnMatchmakingRequestSucceeded");
     HideWaitingResponse();

@@ -15,9 +15,9 @@
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/widgets/Button.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Engine.h"
+#include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
@@ -54,7 +54,8 @@ void GameEndScreenBlacktopView::OnShow() {
             if (model->PlayerScore != nullptr) data->PlayerScore = *model->PlayerScore;
             if (model->OpponentScore != nullptr) data->OpponentScore = *model->OpponentScore;
         }
-        data->TimedBoxConfigData = Support::BoxConfigOf(Support::DroppedBoxId(OWNER, "OnShow"), OWNER, "OnShow");
+        data->TimedBoxConfigData =
+            Support::BoxConfigOf(Support::DroppedBoxId(OWNER, "OnShow"), OWNER, "OnShow");
         results->SetData(data);
         results->Show();
     }
@@ -164,7 +165,8 @@ void GameEndScreenBlacktopView::OnBtnBoxClicked(Core::KEventSender, const Core::
     }
     auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnBtnBoxClicked");
     if (boxes == nullptr) return;
-    if (const Data::TimedBoxData* box = boxes->GetTimedBoxData(Support::DroppedBoxInstanceId(OWNER, "OnBtnBoxClicked")))
+    if (const Data::TimedBoxData* box =
+            boxes->GetTimedBoxData(Support::DroppedBoxInstanceId(OWNER, "OnBtnBoxClicked")))
         GameEndScreenBoxSlotStateFullView::ShowBoxInfoPopup(*box, OWNER);
 }
 

@@ -63,12 +63,15 @@ BorderedText* Amount(SceneObject& row, const char* iconName, const char* icon, C
                                   .align = TextAlign::Left});
 }
 
-SceneObject& BuildSide(SceneObject& root, const char* name, float x, BorderedText*& txtName, SceneObject*& avatar) {
+SceneObject& BuildSide(SceneObject& root, const char* name, float x, BorderedText*& txtName,
+                       SceneObject*& avatar) {
     SceneObject& panel =
-        Screen::Box(root, {.name = name, .position = {x, 20.0f}, .size = SIDE_SIZE, .color = BLACKTOP})->Object();
+        Screen::Box(root, {.name = name, .position = {x, 20.0f}, .size = SIDE_SIZE, .color = BLACKTOP})
+            ->Object();
     panel.AddBehaviour<Platform::CanvasGroup>();
     SceneObject& plate =
-        Screen::Box(panel, {.name = "NameContainer", .position = {0.0f, 240.0f}, .size = {400.0f, 90.0f}})->Object();
+        Screen::Box(panel, {.name = "NameContainer", .position = {0.0f, 240.0f}, .size = {400.0f, 90.0f}})
+            ->Object();
     txtName = Screen::Bordered(plate, {.name = "TxtName", .size = {380.0f, 76.0f}, .fontSize = 50.0f});
     txtName->SetAutoSize(NAME_MIN_FONT_SIZE);
     avatar = &Screen::Box(panel, {.name = "CharacterAvatarView",
@@ -76,16 +79,19 @@ SceneObject& BuildSide(SceneObject& root, const char* name, float x, BorderedTex
                                   .size = {300.0f, 330.0f},
                                   .color = Palette::NIGHT_LIGHT})
                   ->Object();
-    Screen::Disc(*avatar, {.name = "ImgHead", .position = {0.0f, 60.0f}, .radius = 80.0f, .color = Palette::MIST});
-    Screen::Box(*avatar,
-                {.name = "ImgBody", .position = {0.0f, -95.0f}, .size = {200.0f, 120.0f}, .color = Palette::MIST});
+    Screen::Disc(*avatar,
+                 {.name = "ImgHead", .position = {0.0f, 60.0f}, .radius = 80.0f, .color = Palette::MIST});
+    Screen::Box(
+        *avatar,
+        {.name = "ImgBody", .position = {0.0f, -95.0f}, .size = {200.0f, 120.0f}, .color = Palette::MIST});
     return panel;
 }
 
 GameEndScreenBlacktopPlayersContainerUI* BuildPlayers(SceneObject& root) {
     SceneObject& players = Screen::Fill(root, "GameEndScreenPlayersContainerUI");
     GameEndScreenBlacktopPlayersContainerUI::SceneReferences r;
-    SceneObject& player = BuildSide(players, "PlayerContainer", -SIDE_X, r.TxtPlayerName, r.PlayerCharacterAvatarView);
+    SceneObject& player =
+        BuildSide(players, "PlayerContainer", -SIDE_X, r.TxtPlayerName, r.PlayerCharacterAvatarView);
     SceneObject& opponent =
         BuildSide(players, "OpponentContainer", SIDE_X, r.TxtOpponentName, r.OpponentCharacterAvatarView);
     r.CanvasGroupPlayer = player.Get<Platform::CanvasGroup>();
@@ -101,8 +107,8 @@ GameEndScreenBlacktopPlayersContainerUI* BuildPlayers(SceneObject& root) {
     return ui;
 }
 
-GameEndScreenBlacktopGameResultsUI* BuildResults(SceneObject& root,
-                                                 GameEndScreenAnimationController::SceneReferences& animation) {
+GameEndScreenBlacktopGameResultsUI* BuildResults(
+    SceneObject& root, GameEndScreenAnimationController::SceneReferences& animation) {
     GameEndScreenBlacktopGameResultsUI::SceneReferences r;
     Platform::Image* frame = Screen::Box(root, {.name = "GameEndScreenGameResultsUI",
                                                 .position = {0.0f, 20.0f},
@@ -113,19 +119,23 @@ GameEndScreenBlacktopGameResultsUI* BuildResults(SceneObject& root,
     Screen::Box(panel, {.name = "ImgInner", .size = {736.0f, 616.0f}, .color = BLACKTOP});
 
     SceneObject& banners =
-        Screen::Rect(panel, {.name = "Banners", .position = {0.0f, 410.0f}, .size = {900.0f, 150.0f}})->Object();
-    SceneObject& youWin = Screen::Box(banners, {.name = "ImgYouWin", .size = {760.0f, 130.0f}, .color = WIN})->Object();
-    Screen::Bordered(youWin, {.name = "TxtYouWin", .size = {740.0f, 120.0f}, .text = "YOU WIN!", .fontSize = 100.0f});
+        Screen::Rect(panel, {.name = "Banners", .position = {0.0f, 410.0f}, .size = {900.0f, 150.0f}})
+            ->Object();
+    SceneObject& youWin =
+        Screen::Box(banners, {.name = "ImgYouWin", .size = {760.0f, 130.0f}, .color = WIN})->Object();
+    Screen::Bordered(youWin,
+                     {.name = "TxtYouWin", .size = {740.0f, 120.0f}, .text = "YOU WIN!", .fontSize = 100.0f});
     SceneObject& youLose =
         Screen::Box(banners, {.name = "ImgYouLose", .size = {760.0f, 130.0f}, .color = LOSE})->Object();
-    Screen::Bordered(youLose,
-                     {.name = "TxtYouLose", .size = {740.0f, 120.0f}, .text = "YOU LOSE", .fontSize = 100.0f});
+    Screen::Bordered(
+        youLose, {.name = "TxtYouLose", .size = {740.0f, 120.0f}, .text = "YOU LOSE", .fontSize = 100.0f});
     youLose.SetActive(false);
     r.ImgYouWin = &youWin;
     r.ImgYouLose = &youLose;
 
     SceneObject& scores =
-        Screen::Rect(panel, {.name = "Scores", .position = {0.0f, 215.0f}, .size = {700.0f, 160.0f}})->Object();
+        Screen::Rect(panel, {.name = "Scores", .position = {0.0f, 215.0f}, .size = {700.0f, 160.0f}})
+            ->Object();
     animation.ScoreContainer = &scores;
     Screen::TextIn(scores, {.name = "LblPlayer",
                             .position = {-190.0f, 62.0f},
@@ -159,19 +169,23 @@ GameEndScreenBlacktopGameResultsUI* BuildResults(SceneObject& root,
                                                    .color = WIN});
 
     SceneObject& rewards =
-        Screen::Rect(panel, {.name = "GoRewardContainer", .position = {0.0f, -90.0f}, .size = {700.0f, 420.0f}})
+        Screen::Rect(panel,
+                     {.name = "GoRewardContainer", .position = {0.0f, -90.0f}, .size = {700.0f, 420.0f}})
             ->Object();
     r.GoRewardContainer = &rewards;
     // The experience alone in the first block.
     SceneObject& first =
-        Screen::Rect(rewards, {.name = "GoXpRewardContainer", .position = {0.0f, 140.0f}, .size = {680.0f, 120.0f}})
+        Screen::Rect(rewards,
+                     {.name = "GoXpRewardContainer", .position = {0.0f, 140.0f}, .size = {680.0f, 120.0f}})
             ->Object();
     r.GoXpRewardContainer = &first;
     animation.RewardsBackground =
-        &Screen::Box(first, {.name = "ImgRewardsBackground", .size = {680.0f, 120.0f}, .color = Palette::NIGHT_LIGHT})
+        &Screen::Box(
+             first, {.name = "ImgRewardsBackground", .size = {680.0f, 120.0f}, .color = Palette::NIGHT_LIGHT})
              ->Object();
     SceneObject& title =
-        Screen::Box(first, {.name = "RewardsTitleContainer", .position = {0.0f, 62.0f}, .size = {230.0f, 40.0f}})
+        Screen::Box(first,
+                    {.name = "RewardsTitleContainer", .position = {0.0f, 62.0f}, .size = {230.0f, 40.0f}})
             ->Object();
     Screen::TextIn(title, {.name = "TxtRewardsTitle",
                            .size = {220.0f, 36.0f},
@@ -196,27 +210,35 @@ GameEndScreenBlacktopGameResultsUI* BuildResults(SceneObject& root,
                                                .fontSize = 64.0f,
                                                .align = TextAlign::Left});
 
-    r.GoSeperator =
-        &Screen::Box(rewards,
-                     {.name = "GoSeperator", .position = {0.0f, 64.0f}, .size = {600.0f, 6.0f}, .color = Palette::MIST})
-             ->Object();
+    r.GoSeperator = &Screen::Box(rewards, {.name = "GoSeperator",
+                                           .position = {0.0f, 64.0f},
+                                           .size = {600.0f, 6.0f},
+                                           .color = Palette::MIST})
+                         ->Object();
 
     SceneObject& boxBlock =
-        Screen::Rect(rewards, {.name = "GoBoxRewardContainer", .position = {0.0f, -80.0f}, .size = {680.0f, 270.0f}})
+        Screen::Rect(rewards,
+                     {.name = "GoBoxRewardContainer", .position = {0.0f, -80.0f}, .size = {680.0f, 270.0f}})
             ->Object();
     r.GoBoxRewardContainer = &boxBlock;
     r.AnimViewControllerBoxContainer = boxBlock.AddBehaviour<UI::Views::AnimViewController>();
     SceneObject& box = Screen::Fill(boxBlock, "GoBoxContainer");
     r.GoBoxContainer = &box;
-    r.BoxTitleBorder = Screen::Box(
-        box, {.name = "BoxTitleBorder", .position = {0.0f, 100.0f}, .size = {520.0f, 66.0f}, .color = Palette::MIST});
-    Screen::Box(r.BoxTitleBorder->Object(), {.name = "ImgTitleInner", .size = {508.0f, 54.0f}, .color = Palette::NIGHT});
-    r.TxtBoxName = Screen::TextIn(r.BoxTitleBorder->Object(), {.name = "TxtBoxName", .size = {500.0f, 56.0f}});
+    r.BoxTitleBorder = Screen::Box(box, {.name = "BoxTitleBorder",
+                                         .position = {0.0f, 100.0f},
+                                         .size = {520.0f, 66.0f},
+                                         .color = Palette::MIST});
+    Screen::Box(r.BoxTitleBorder->Object(),
+                {.name = "ImgTitleInner", .size = {508.0f, 54.0f}, .color = Palette::NIGHT});
+    r.TxtBoxName =
+        Screen::TextIn(r.BoxTitleBorder->Object(), {.name = "TxtBoxName", .size = {500.0f, 56.0f}});
     r.TxtBoxName->SetRichText(true);
-    r.BtnBox = Screen::Button(
-        box, {.name = "BtnBox", .position = {-130.0f, -35.0f}, .size = {200.0f, 180.0f}, .color = Palette::NIGHT_LIGHT});
-    r.ImgBoxMask =
-        Screen::Box(r.BtnBox->Object(), {.name = "ImgBoxMask", .size = {180.0f, 160.0f}, .color = Palette::MIST});
+    r.BtnBox = Screen::Button(box, {.name = "BtnBox",
+                                    .position = {-130.0f, -35.0f},
+                                    .size = {200.0f, 180.0f},
+                                    .color = Palette::NIGHT_LIGHT});
+    r.ImgBoxMask = Screen::Box(r.BtnBox->Object(),
+                               {.name = "ImgBoxMask", .size = {180.0f, 160.0f}, .color = Palette::MIST});
     r.ImgBox = Screen::Box(r.BtnBox->Object(), {.name = "ImgBox", .size = {164.0f, 140.0f}});
     r.TxtRarity = Screen::TextIn(
         box, {.name = "TxtRarity", .position = {140.0f, -10.0f}, .size = {300.0f, 60.0f}, .fontSize = 46.0f});
@@ -269,18 +291,22 @@ GameEndScreenBlacktopView::SceneReferences GameEndScreenBlacktopView::BuildLayou
                                                     .textColor = Palette::NIGHT});
     // The disabled look: the same button greyed.
     SceneObject& normal = Screen::Fill(references.BtnNextMatch->Object(), "Normal");
-    SceneObject& disable =
-        Screen::Box(references.BtnNextMatch->Object(), {.name = "Disable", .size = {460.0f, 150.0f}, .color = Palette::HINT})
-            ->Object();
-    Screen::TextIn(disable, {.name = "TxtDisabled", .size = {440.0f, 80.0f}, .text = "NEXT MATCH", .fontSize = 52.0f,
+    SceneObject& disable = Screen::Box(references.BtnNextMatch->Object(),
+                                       {.name = "Disable", .size = {460.0f, 150.0f}, .color = Palette::HINT})
+                               ->Object();
+    Screen::TextIn(disable, {.name = "TxtDisabled",
+                             .size = {440.0f, 80.0f},
+                             .text = "NEXT MATCH",
+                             .fontSize = 52.0f,
                              .color = Palette::NIGHT});
     disable.SetActive(false);
     references.BtnNextMatch->SetContainers(&normal, &disable);
     references.BtnNextMatch->SetHasDisable(true);
 
     Platform::Image* overlay = Screen::Cover(root, {.name = "PlayWaitingResponse"});
-    Screen::TextIn(overlay->Object(),
-                   {.name = "TxtWaiting", .size = {800.0f, 90.0f}, .text = "PLEASE WAIT...", .fontSize = 64.0f});
+    Screen::TextIn(
+        overlay->Object(),
+        {.name = "TxtWaiting", .size = {800.0f, 90.0f}, .text = "PLEASE WAIT...", .fontSize = 64.0f});
     overlay->Object().SetActive(false);
     references.PlayWaitingResponse = &overlay->Object();
 

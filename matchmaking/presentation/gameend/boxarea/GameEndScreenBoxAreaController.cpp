@@ -6,7 +6,6 @@
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LevelManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
@@ -14,6 +13,7 @@
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxSlotView.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "framework/core/KExtensions.h"
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
+#include "framework/core/KExtensions.h"
+#include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
-#include "matchmaking/application/helpers/MatchResultCalculator.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"

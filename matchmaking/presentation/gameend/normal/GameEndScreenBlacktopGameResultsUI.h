@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "common/BoxConfigData.h"
 #include "common/BlacktopCourtConfigData.h"
+#include "common/BoxConfigData.h"
+#include "common/GameStatsData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KEventHandler.h"
-#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResult.h"
 #include "platform/core/Subscriptions.h"
