@@ -70,7 +70,7 @@ Data::BlacktopData* BlacktopManager::BlacktopData() const {
     return collection != nullptr ? &collection->BlacktopData : nullptr;
 }
 
-const Data::BlacktopConfigData* BlacktopManager::Config() const {
+const Data::BlacktopConfigData* BlacktopManager::ConfigData() const {
     const auto* repository =
         App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::BlacktopConfig>();
     const auto* collection = repository != nullptr ? repository->DataCollection() : nullptr;
@@ -89,7 +89,7 @@ int BlacktopManager::PlayerLevel() {
 
 const std::vector<Data::BlacktopCourtConfigData>& BlacktopManager::BlacktopCourtConfigDataList() const {
     static const std::vector<Data::BlacktopCourtConfigData> NONE;
-    const Data::BlacktopConfigData* config = Config();
+    const Data::BlacktopConfigData* config = ConfigData();
     return config != nullptr ? config->MatchmakingConfigData.CourtConfigDataList : NONE;
 }
 
@@ -143,19 +143,19 @@ bool BlacktopManager::IsTournamentCompleted(const std::string& courtId) const {
 
 bool BlacktopManager::DidPlayerJoinLastDayTournament(const std::string& courtId) const {
     const Data::BlacktopUserData* user = UserData();
-    const Data::BlacktopConfigData* config = Config();
+    const Data::BlacktopConfigData* config = ConfigData();
     if (user == nullptr || config == nullptr) return false;
     const Data::BlacktopCourtData* court = FirstOf(user->PreviousBlacktopData.CourtDataList, courtId);
     return court != nullptr && court->StartDate >= user->StartDate.AddSeconds(-config->TotalDuration);
 }
 
 bool BlacktopManager::IsBlacktopUnlocked() const {
-    const Data::BlacktopConfigData* config = Config();
+    const Data::BlacktopConfigData* config = ConfigData();
     return config != nullptr && PlayerLevel() >= config->UnlockLevel;
 }
 
 bool BlacktopManager::AllowActivateCourt(const std::string& courtId) const {
-    const Data::BlacktopConfigData* config = Config();
+    const Data::BlacktopConfigData* config = ConfigData();
     const Data::BlacktopUserData* user = UserData();
     if (config == nullptr || user == nullptr) return false;
     if (user->EndDate <=

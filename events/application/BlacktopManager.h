@@ -51,6 +51,8 @@ public:
     // --- queries (the local state; court ids compare exactly, "first" is list order) ---
     // The record of the "Blacktop" repository; nullptr while it has not loaded.
     Data::BlacktopData* BlacktopData() const;
+    // The tournament's configuration; nullptr while it has not loaded.
+    const Data::BlacktopConfigData* ConfigData() const;
     // The courts in configuration order; empty without the configuration.
     const std::vector<Data::BlacktopCourtConfigData>& BlacktopCourtConfigDataList() const;
     const Data::BlacktopCourtConfigData* GetCourtConfigData(const std::string& courtId) const;
@@ -100,7 +102,6 @@ protected:
     void OnEnd() override {}
 
 private:
-    const Data::BlacktopConfigData* Config() const;
     const Data::BlacktopUserData* UserData() const;
     static int PlayerLevel();
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ShippedData.h"
 #include "app/AppManagerSlot.h"
+#include "app/ConfigRepositoryContainer.h"
+#include "app/ConfigRepositorySlot.h"
 #include "app/RepositoryContainer.h"
 #include "app/RepositorySlot.h"
 #include "app/ServiceContainer.h"
@@ -14,6 +17,8 @@
 #include "contracts/BlacktopInitialize.h"
 #include "events/application/BlacktopManager.h"
 #include "events/application/data/BlacktopDataRepository.h"
+#include "events/application/data/LeaderboardConfigDataRepository.h"
+#include "events/application/data/LeaderboardDataRepository.h"
 #include "lobby/ProgressionTestSupport.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
@@ -205,6 +210,13 @@ TEST_F(BlacktopManagerTest, TheTickAtTheEndDateSendsOneInitializeAndRefusesASeco
 }
 
 TEST_F(BlacktopManagerTest, ThePopupShowsRank0AsPlacement1OncePerPeriodWithTheCrownsWon) {
+    // The boards with their reward tables, as the leaderboard manager links them at launch.
+    title.Set("LeaderboardConfig", Tessaly::Testing::ShippedJson("backend/TitleData/LeaderboardConfig.json"));
+    auto* configs =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::LeaderboardConfig>();
+    ASSERT_TRUE(configs->CreateLeaderboardRewardTable());
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Leaderboard>()->InjectConfigData(
+        configs->DataCollection()->LeaderboardConfigList);
     const DateTime previousStart = Now().AddSeconds(3 * 86400 - 7 * 86400 - 7 * 86400 + 3600);
     BlacktopManager* blacktop = Initialized(
         User(3 * 86400, Json::array(), Json::array({Court("1", false, -86400, 0, 4, previousStart)})));

@@ -150,9 +150,7 @@ void BlacktopMatchmakingModule::StartMatchmaking(const Data::BlacktopCourtConfig
     auto* stats = App::AppManagerContainer::Find<App::AppManagerSlot::Stats>();
     const int winStreak = stats != nullptr ? stats->Stats().RecentData.WinStreak : 0;
     const auto* blacktop = App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
-    const Data::BlacktopConfigData* config = blacktop != nullptr && blacktop->BlacktopData() != nullptr
-                                                 ? blacktop->BlacktopData()->ConfigData
-                                                 : nullptr;
+    const Data::BlacktopConfigData* config = blacktop != nullptr ? blacktop->ConfigData() : nullptr;
     if (auto* opponent = App::Need<App::AppManagerSlot::Opponent>(OWNER, "CreateOpponentInfo"))
         opponent->CreateOpponentInfo(court.Id, winStreak, config != nullptr ? config->UnlockLevel : 1);
 

@@ -104,16 +104,22 @@ void GameEndScreenBlacktopView::OnRemoveEvents() {
     _subscriptions.Clear();
 }
 
+bool GameEndScreenBlacktopView::IsNextMatchAllowed(const Contracts::BlacktopCourtData* court,
+                                                   Platform::DateTime periodEnd, int lastEntranceThreshold,
+                                                   Platform::DateTime now) {
+    return court != nullptr && court->IsActive && court->EndDate > now &&
+           periodEnd > now.AddSeconds(lastEntranceThreshold);
+}
+
 bool GameEndScreenBlacktopView::AllowNextMatch() const {
     if (!_model || _model->CourtConfigData == nullptr) return false;
     const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AllowNextMatch");
     if (blacktop == nullptr) return false;
-    const Data::BlacktopCourtData* court = blacktop->GetTournamentCourtData(_model->CourtConfigData->Id);
-    const Data::BlacktopData* data = blacktop->BlacktopData();
-    if (court == nullptr || data == nullptr || data->ConfigData == nullptr) return false;
-    const Platform::DateTime now = Platform::DateTime::UtcNow();
-    return court->IsActive && court->EndDate > now &&
-           blacktop->GetBlacktopEndDate() > now.AddSeconds(data->ConfigData->LastEntranceThreshold);
+    const Data::BlacktopConfigData* config = blacktop->ConfigData();
+    if (config == nullptr) return false;
+    return IsNextMatchAllowed(blacktop->GetTournamentCourtData(_model->CourtConfigData->Id),
+                              blacktop->GetBlacktopEndDate(), config->LastEntranceThreshold,
+                              Platform::DateTime::UtcNow());
 }
 
 void GameEndScreenBlacktopView::SetNextMatchButton() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contracts/BlacktopUserData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
 #include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopModel.h"
 #include "platform/core/Subscriptions.h"
+#include "platform/time/DateTime.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -64,6 +66,9 @@ public:
     // The court's tournament entry is active and not ended, and the period ends later than
     // now + LastEntranceThreshold.
     bool AllowNextMatch() const;
+    // The rule itself: the court's entry (none: no) against the period's end at `now`.
+    static bool IsNextMatchAllowed(const Contracts::BlacktopCourtData* court, Platform::DateTime periodEnd,
+                                   int lastEntranceThreshold, Platform::DateTime now);
 
 protected:
     void OnShow() override;
