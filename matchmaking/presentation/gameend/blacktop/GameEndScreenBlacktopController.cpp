@@ -48,6 +48,7 @@ void TransitionThen(void (App::AppStateManager::*change)(), const char* step) {
 }  // namespace
 
 void GameEndScreenBlacktopController::OnInit() {
+    Core::Missing(OWNER, "OnInit", "CharacterAvatarController");
     GameEndScreenBlacktopView* view = View();
     GameEndScreenBoxAreaView* area = view != nullptr ? view->BoxAreaView() : nullptr;
     if (area == nullptr) return Core::Missing(OWNER, "OnInit", "GameEndScreenBoxAreaView");
@@ -64,11 +65,13 @@ void GameEndScreenBlacktopController::OnInit() {
 }
 
 void GameEndScreenBlacktopController::OnDeInit() {
+    Core::Missing(OWNER, "OnDeInit", "CharacterAvatarController");
     if (_boxAreaController) _boxAreaController->DeInit();
     _boxAreaController.reset();
 }
 
 void GameEndScreenBlacktopController::OnShow() {
+    Core::Missing(OWNER, "OnShow", "CharacterAvatarController");
     GameEndScreenBoxAreaController* area = _boxAreaController.get();
     if (area == nullptr) return;
     if (const auto& model = area->Model()) {
@@ -81,6 +84,7 @@ void GameEndScreenBlacktopController::OnShow() {
 }
 
 void GameEndScreenBlacktopController::OnHide() {
+    Core::Missing(OWNER, "OnHide", "CharacterAvatarController");
     if (_boxAreaController) _boxAreaController->Hide();
 }
 
