@@ -17,6 +17,7 @@
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/BlacktopManager.h"
 #include "events/application/LeaderboardManager.h"
 #include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
