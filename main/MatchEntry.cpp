@@ -136,7 +136,16 @@ void MatchEntry::WaitForStart() {
         return;
     }
     // A Blacktop start is decided on the device, at once.
-    if (_blacktop) return Refuse("the entry to Blacktop court \"" + _courtId + "\" was refused");
+    if (_blacktop) {
+        // The module's checks, in its order, so the script's author sees which one failed.
+        const auto* blacktop = App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
+        std::string why = "refused";
+        if (blacktop != nullptr && !blacktop->IsBlacktopUnlocked())
+            why = "refused: Blacktop is still locked";
+        else if (blacktop != nullptr && !blacktop->IsTournamentActive(_courtId))
+            why = "refused: its tournament is not running";
+        return Refuse("the entry to Blacktop court \"" + _courtId + "\" was " + why);
+    }
     const Application::Modules::NormalModeMatchmakingModule& normal =
         matchmaking->NormalModeMatchmakingModule();
     if (!normal.IsAllowEnterMatchPending() && !normal.IsEnterMatchPending())

@@ -280,7 +280,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
         AppManagerSlot::Offer,       AppManagerSlot::CardBurn,      AppManagerSlot::DezaZevor,
         AppManagerSlot::Leaderboard, AppManagerSlot::FreeTVReward,  AppManagerSlot::DailyRewards,
-        AppManagerSlot::Events,
+        AppManagerSlot::Events,      AppManagerSlot::Blacktop,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

@@ -62,6 +62,11 @@ protected:
         return {{"CourtId", id}, {"BoxId", box}, {"HasWon", true}};
     }
     void Advance(std::int64_t ms) { Clock::SetManual(Clock::UtcNowMs() + ms); }
+    // A day or more on, the session has expired: the game logs in again.
+    void Later(std::int64_t ms) {
+        Advance(ms);
+        player = LogIn("device-1");
+    }
 
     Player player;
 };
@@ -96,6 +101,7 @@ TEST_F(BlacktopFunctionsTest, NoActivationWithAtMostActivePlusThresholdLeftOneSe
     // 24 h active and 1 h of threshold before next Monday.
     const std::int64_t limit = MONDAY_MS + 7 * DAY_MS - DAY_MS - 3'600'000;
     Clock::SetManual(limit);
+    player = LogIn("device-1");
     EXPECT_FALSE(Succeeds(ACTIVATE, Court("1"))["IsSuccess"].get<bool>());
     Clock::SetManual(limit - 1000);
     EXPECT_TRUE(Succeeds(ACTIVATE, Court("1"))["IsSuccess"].get<bool>());
@@ -118,7 +124,7 @@ TEST_F(BlacktopFunctionsTest, AReplayedActivationChargesOnceAndAnActiveOrPlayedC
     EXPECT_FALSE(Succeeds(ACTIVATE, Court("3"))["IsSuccess"].get<bool>());
     EXPECT_EQ(Coins(), 1000);
     // Court 1's day is over: it reads ended and stays played; another court may start.
-    Advance(DAY_MS);
+    Later(DAY_MS);
     const Json after = Succeeds(ACTIVATE, Court("1"));
     EXPECT_FALSE(after["IsSuccess"].get<bool>());
     EXPECT_FALSE(
@@ -156,7 +162,7 @@ TEST_F(BlacktopFunctionsTest, AWonMatchGrantsCrownsAWinAndTheBoxOnceAndNoCurrenc
 
 TEST_F(BlacktopFunctionsTest, AnEndedCourtTakesAMatchEndWithinTheLongestMatchAndAMinute) {
     Succeeds(ACTIVATE, Court("1"));
-    Advance(DAY_MS + 60'000);
+    Later(DAY_MS + 60'000);
     Succeeds(END, Won("1"));
     Advance(66'000);
     EXPECT_EQ(FailCode(END, Won("1")), 409);
@@ -169,6 +175,7 @@ TEST_F(BlacktopFunctionsTest, TheFirstCallOfANewPeriodPaysTheEndedOnesPlacementO
     Succeeds(END, Won("1"));
     const int gems = Gems();
     Clock::SetManual(MONDAY_MS + 7 * DAY_MS + 1000);
+    player = LogIn("device-1");
     const Json data = Succeeds(INITIALIZE)["BlacktopUserData"];
     ASSERT_EQ(data["PreviousBlacktopData"]["CourtDataList"].size(), 1u);
     EXPECT_TRUE(data["CurrentBlacktopData"]["CourtDataList"].empty());

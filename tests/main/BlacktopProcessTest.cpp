@@ -1,8 +1,7 @@
 // A Blacktop match through the built executable: a level-6 player whose court 1 tournament
 // runs on the local backend (early in the week) starts it with --match blacktop:1, wins with
 // drags, and the end screen shows the court's crowns and a live next-match button; a tap on
-// it starts the next match on the court, as a play-again, without a second match start. The
-// matches are shortened to 15 s on the backend's published match lengths.
+// it starts the next match on the court, as a play-again, without a second match start.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -21,17 +20,16 @@ constexpr const char* NEXT_MATCH = "GameView/GameEndView/ResultScreen/GameEndScr
 constexpr const char* CROWN =
     "GameView/GameEndView/ResultScreen/GameEndScreenBlacktopView/GameEndScreenPlayersContainerUI/"
     "PlayerContainer/"
-    "GoPlayerCrownContainer/TxtPlayerCrown";
+    "GoPlayerCrownContainer/TxtPlayerCrown/Face";
 // Tuesday 2026-01-06 10:00Z; the week's period began on Monday 00:00Z.
 constexpr const char* CLOCK = "2026-01-06T10:00:00Z";
 constexpr const char* LATER_CLOCK = "2026-01-06T10:10:00Z";
 constexpr long long NOW_MS = 1'767'693'600'000;
 constexpr long long PERIOD_START_MS = 1'767'571'200'000;
 constexpr long long WEEK_MS = 7LL * 24 * 3600 * 1000;
-constexpr double MATCH_SECONDS = 15.0;
 // The shots stop before the end screen shows; the screen is up by END_SCREEN.
-constexpr double SHOTS_UNTIL = 14.0;
-constexpr double END_SCREEN = 22.0;
+constexpr double SHOTS_UNTIL = 50.0;
+constexpr double END_SCREEN = 62.0;
 
 // One whole number the backend database answers; -1 when it answers none.
 long long Query(const GameProcess& game, const std::string& sql) {
@@ -54,7 +52,7 @@ std::string Text(const GameRun& run, const std::string& path) {
 }
 
 // Level 6 on both sides, coins on both sides, and court 1's tournament running since an hour.
-std::string Prepare(GameProcess& game) {
+void Prepare(GameProcess& game) {
     game.SaveTutorialComplete();
     game.SaveOfferCounter(100);
     game.SavePlayerLevel(6);
@@ -67,31 +65,23 @@ std::string Prepare(GameProcess& game) {
         R"(,"WinCount":0,"LoseCount":0,"LastAcceptedMs":)" + start + R"(}]},"Previous":{"StartMs":)" +
         std::to_string(PERIOD_START_MS - WEEK_MS) +
         R"(,"Courts":[]},"LastActivate":{"Parameters":"","AtMs":0,"Data":""},"LastEndMatch":{"Parameters":"","AtMs":0,"Data":""}})";
-    EXPECT_TRUE(game.SaveServerMatches(0));
+    // The first launch makes the account: its device id holds the install's date.
+    const GameRun install = game.RunHeadless("", {"--seconds", "3", "--clock", CLOCK});
+    EXPECT_EQ(install.status, 0) << install.log;
     EXPECT_TRUE(game.ExecuteOnBackend(
         "INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES (" + account +
         ", 'BlacktopRecord', '" + record + "', 0);" +
-        "INSERT OR REPLACE INTO internal_data (account_id, key, value, updated_ms) VALUES (" + account +
-        ", 'PlayerProfile', '{\"Level\":6}', 0);" +
         "UPDATE currencies SET balance = 2000 WHERE code = 'GO' AND account_id = " + account + ";"));
-    const std::string content = game.CopyBackendContent();
-    std::ifstream in(content + "/TitleData/MatchmakingConfig_v2.json");
-    nlohmann::json config = nlohmann::json::parse(in);
-    for (const char* key : {"MatchDuration", "ManipulatedMatchDuration", "TutorialMatchDuration"})
-        config["MatchConfig"][key] = MATCH_SECONDS;
-    std::ofstream(content + "/TitleData/MatchmakingConfig_v2.json") << config.dump();
-    return content;
 }
 
 TEST(BlacktopProcessTest, AWonBlacktopMatchPaysTheCourtsCrownsAndNextMatchPlaysOnWithoutANewStart) {
     GameProcess game;
-    const std::string content = Prepare(game);
+    Prepare(game);
     const std::string picture = game.Folder().File("blacktop-end-" + std::to_string(::getpid()) + ".png");
-    const std::vector<std::string> options = {"--match", "blacktop:1",        "--seed", "3", "--clock",
-                                              CLOCK,     "--backend-content", content};
+    const std::vector<std::string> options = {"--match", "blacktop:1", "--seed", "3", "--clock", CLOCK};
 
     std::vector<std::string> first = options;
-    for (const char* option : {"--seconds", "22", "--screenshot"}) first.push_back(option);
+    for (const char* option : {"--seconds", "64", "--screenshot"}) first.push_back(option);
     first.push_back(picture);
     GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL), first);
     ExpectCleanRun(run);
@@ -122,20 +112,28 @@ TEST(BlacktopProcessTest, AWonBlacktopMatchPaysTheCourtsCrownsAndNextMatchPlaysO
     EXPECT_FALSE(Platform::PngFile::Read(picture).Empty());
     EXPECT_EQ(game.Analytics("Game_Play_Start").size(), 1u);
 
-    // Ten minutes on, the tournament still runs: another win, then next match from its end
-    // screen plays on the court as a play-again.
+    // Ten minutes on, the tournament still runs: next match from the end screen plays on the
+    // court as a play-again.
     std::vector<std::string> second = options;
     second[5] = LATER_CLOCK;
-    for (const char* option : {"--seconds", "25"}) second.push_back(option);
-    const std::string tap = std::to_string(END_SCREEN) + " tap-object " + NEXT_MATCH + "\n";
+    for (const char* option : {"--seconds", "86"}) second.push_back(option);
+    // That match runs into the opponent's extra ten seconds.
+    const std::string tap = "84.0 tap-object " + std::string(NEXT_MATCH) + "\n";
     GameRun again = game.RunHeadless(ShotScript(SHOTS_UNTIL) + tap, second);
     ExpectCleanRun(again);
-    ASSERT_TRUE(again.Logged("winner Player")) << again.log;
+    // The opponent is harder after a win: this one is lost, and pays nothing.
+    ASSERT_TRUE(again.Logged("winner Enemy")) << again.log;
     EXPECT_EQ(again.CountLogged("BlacktopMatchmakingModule.StartMatchmaking - CourtId: 1"), 2) << again.log;
-    EXPECT_EQ(game.Analytics("Game_Play_Start").size(), 2u) << "one per launch, none for the next match";
+    // One court start per launch; the next match is the app state's rematch.
+    std::vector<std::string> states;
+    for (const nlohmann::json& event : game.Analytics("Game_Play_Start")) {
+        EXPECT_EQ(AnalyticsParameter(event, "Game_Mode"), "Blacktop");
+        states.push_back(AnalyticsParameter(event, "Player_Start_State").get<std::string>());
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"CourtPlay", "CourtPlay", "Rematch"}));
     EXPECT_EQ(Query(game, "SELECT value FROM statistics WHERE name = 'Crown_Blacktop_1' AND account_id = " +
                               account + " ORDER BY version DESC LIMIT 1"),
-              6);
+              3);
 }
 
 }  // namespace
