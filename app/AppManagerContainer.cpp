@@ -12,6 +12,7 @@
 #include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/LeaderboardManager.h"
+#include "events/application/BlacktopManager.h"
 #include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"

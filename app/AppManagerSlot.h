@@ -8,6 +8,7 @@
 
 namespace Tessaly::Swishvale::Application::Managers {
 class AIManager;
+class BlacktopManager;
 class BoxManager;
 class AdManager;
 class CardBurnManager;
@@ -142,5 +143,6 @@ TESSALY_SLOT(AppManagerSlot::Leaderboard, false, Application::Managers::Leaderbo
 TESSALY_SLOT(AppManagerSlot::FreeTVReward, false, Application::Managers::FreeTVRewardManager)
 TESSALY_SLOT(AppManagerSlot::DailyRewards, false, Application::Managers::DailyRewardsManager)
 TESSALY_SLOT(AppManagerSlot::Events, false, Application::Managers::EventsManager)
+TESSALY_SLOT(AppManagerSlot::Blacktop, false, Application::Managers::BlacktopManager)
 
 }  // namespace Tessaly::Swishvale::App

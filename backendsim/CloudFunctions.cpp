@@ -2,6 +2,7 @@
 
 #include "backendsim/AIProfileFunctions.h"
 #include "backendsim/BackendService.h"
+#include "backendsim/BlacktopFunctions.h"
 #include "backendsim/BoxSkipFunctions.h"
 #include "backendsim/BoxUnlockFunctions.h"
 #include "backendsim/CardBurnFunctions.h"
@@ -37,6 +38,7 @@ void RegisterCloudFunctions(BackendService& service) {
     AddCardBurnFunctions(service);
     AddDezaZevorFunctions(service);
     AddFreeTVFunctions(service);
+    AddBlacktopFunctions(service);
 }
 
 }  // namespace Tessaly::BackendSim

@@ -21,6 +21,7 @@ constexpr std::int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 constexpr std::int64_t FIRST_MONDAY_MS = 4 * DAY_MS;
 
 std::int64_t PeriodMs(const SeasonBoard& board) {
+    if (board.PeriodSeconds > 0) return board.PeriodSeconds * 1000;
     return std::max(1, board.PeriodDays) * DAY_MS;
 }
 
@@ -127,7 +128,26 @@ std::optional<SeasonBoard> LeaderboardSeasons::Find(const TitleContent& content,
     if (Platform::JsonCodec::FromText(text.str(), list)) return std::nullopt;
     for (const SeasonBoard& board : list.Leaderboards)
         if (board.StatisticName == name) return board;
-    return std::nullopt;
+    if (!name.starts_with(BLACKTOP_PREFIX) || name.size() == std::string_view(BLACKTOP_PREFIX).size())
+        return std::nullopt;
+    // A configured Blacktop court's board, in periods of the tournament's length.
+    const Json config = TitleJson(content, "BlacktopConfig_v3");
+    if (!config.is_object()) return std::nullopt;
+    const Json total = config.value("TotalDuration", Json());
+    if (!total.is_number_integer() || total.get<std::int64_t>() <= 0) return std::nullopt;
+    const Json courts = config.value("MatchmakingConfig", Json::object()).value("CourtConfigList", Json());
+    if (!courts.is_array()) return std::nullopt;
+    const std::string id = name.substr(std::string_view(BLACKTOP_PREFIX).size());
+    const bool configured = std::any_of(courts.begin(), courts.end(), [&](const Json& court) {
+        return court.is_object() && court.value("Id", Json()) == id;
+    });
+    if (!configured) return std::nullopt;
+    SeasonBoard board;
+    for (const SeasonBoard& entry : list.Leaderboards)
+        if (entry.StatisticName == BLACKTOP_PREFIX) board = entry;
+    board.StatisticName = name;
+    board.PeriodSeconds = total.get<std::int64_t>();
+    return board;
 }
 
 std::int64_t LeaderboardSeasons::PeriodStartMs(const SeasonBoard& board, std::int64_t nowMs) {

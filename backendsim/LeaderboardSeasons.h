@@ -15,11 +15,16 @@ class TitleContent;
 // A statistic the server resets on the calendar: every PeriodDays days at Monday 00:00 UTC.
 // Its board also ranks the computer players of title data "AIConfig", each of which ends the
 // period at a target drawn in [ComputerPlayerTargetMin, ComputerPlayerTargetMax].
+//
+// The entry "Crown_Blacktop_" stands for every Blacktop court's board "Crown_Blacktop_" + Id:
+// their period is title data "BlacktopConfig_v3"'s TotalDuration (seconds), from the same Monday.
 struct SeasonBoard {
     std::string StatisticName;
     int PeriodDays = 7;
     int ComputerPlayerTargetMin = 0;
     int ComputerPlayerTargetMax = 0;
+    // When above 0, the period in seconds in place of PeriodDays.
+    std::int64_t PeriodSeconds = 0;
     TESSALY_JSON_FIELDS(StatisticName, PeriodDays, ComputerPlayerTargetMin, ComputerPlayerTargetMax)
 };
 
@@ -37,6 +42,8 @@ class LeaderboardSeasons {
 public:
     // The board of that statistic in the content folder's file; none when not listed.
     static std::optional<SeasonBoard> Find(const TitleContent& content, const std::string& name);
+    // The Blacktop courts' boards: the statistic's prefix, followed by the court's Id.
+    static constexpr const char* BLACKTOP_PREFIX = "Crown_Blacktop_";
     // The first moment (Unix ms) of the period that holds `nowMs`.
     static std::int64_t PeriodStartMs(const SeasonBoard& board, std::int64_t nowMs);
 

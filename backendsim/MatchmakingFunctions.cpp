@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "backendsim/BackendService.h"
-#include "backendsim/LeaderboardSeasons.h"
 #include "backendsim/BoxItems.h"
 #include "backendsim/ClientCalls.h"
 #include "backendsim/FunctionParameters.h"
+#include "backendsim/LeaderboardSeasons.h"
 #include "backendsim/ProfileFunctions.h"
 #include "backendsim/SeasonPassFunctions.h"
 #include "contracts/MatchmakingAllowEnterMatch.h"
@@ -137,6 +137,32 @@ std::optional<Court> ReadCourt(const Json& json, const TitleContent& content) {
     return court;
 }
 
+// The least and the most of the configured match lengths, each with the margin of a match's
+// countdown and end; none when no length reads.
+std::optional<MatchLengths> ReadLengths(const Json& config) {
+    if (!config.is_object()) return std::nullopt;
+    std::optional<MatchLengths> lengths;
+    auto matchConfig = config.find("MatchConfig");
+    if (matchConfig == config.end() || !matchConfig->is_object()) return std::nullopt;
+    for (const char* key : {"MatchDuration", "ManipulatedMatchDuration", "TutorialMatchDuration"}) {
+        auto duration = matchConfig->find(key);
+        if (duration == matchConfig->end() || !duration->is_number()) continue;
+        const double seconds = duration->get<double>();
+        if (!(seconds > 0) || seconds > 24 * 3600) continue;
+        const auto whole = static_cast<std::int64_t>(seconds * 1000) + MATCH_MARGIN_MS;
+        if (!lengths)
+            lengths = MatchLengths{whole, whole};
+        else
+            lengths = MatchLengths{std::min(lengths->ShortestMs, whole), std::max(lengths->LongestMs, whole)};
+    }
+    return lengths;
+}
+
+Json MatchmakingConfig(const CloudFunctionContext& context) {
+    std::optional<std::string> text = context.TitleData(MATCHMAKING_CONFIG);
+    return text ? Json::parse(*text, nullptr, false) : Json();
+}
+
 // What a matchmaking call has checked before it acts: the court and the shortest match.
 struct MatchSetting {
     Court CourtConfig;
@@ -158,24 +184,11 @@ std::variant<MatchSetting, CloudFunctionResult> ReadMatch(CloudFunctionContext& 
     const auto serverError = [](const std::string& why) {
         return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR, why);
     };
-    std::optional<std::string> text = context.TitleData(MATCHMAKING_CONFIG);
-    const Json config = text ? Json::parse(*text, nullptr, false) : Json();
+    const Json config = MatchmakingConfig(context);
     if (!config.is_object()) return serverError("The matchmaking configuration is missing");
 
-    // The shortest match any player can play: the least of the configured match lengths.
-    std::optional<std::int64_t> shortestMs;
-    auto matchConfig = config.find("MatchConfig");
-    if (matchConfig != config.end() && matchConfig->is_object()) {
-        for (const char* key : {"MatchDuration", "ManipulatedMatchDuration", "TutorialMatchDuration"}) {
-            auto duration = matchConfig->find(key);
-            if (duration == matchConfig->end() || !duration->is_number()) continue;
-            const double seconds = duration->get<double>();
-            if (!(seconds > 0) || seconds > 24 * 3600) continue;
-            const auto whole = static_cast<std::int64_t>(seconds * 1000);
-            shortestMs = shortestMs ? std::min(*shortestMs, whole) : whole;
-        }
-    }
-    if (!shortestMs) return serverError("The match lengths are missing");
+    std::optional<MatchLengths> lengths = ReadLengths(config);
+    if (!lengths) return serverError("The match lengths are missing");
 
     auto courts = config.find("CourtConfigList");
     if (courts == config.end() || !courts->is_array()) return serverError("The court list is missing");
@@ -187,7 +200,7 @@ std::variant<MatchSetting, CloudFunctionResult> ReadMatch(CloudFunctionContext& 
             return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
                                              "Bad parameters: CourtId: \"" + courtId + "\" is not open yet");
         }
-        return MatchSetting{std::move(*court), *shortestMs + MATCH_MARGIN_MS};
+        return MatchSetting{std::move(*court), lengths->ShortestMs};
     }
     return CloudFunctionResult::Fail(CloudFunctionStatus::BAD_PARAMETERS,
                                      "Bad parameters: CourtId: unknown court \"" + courtId + "\"");
@@ -298,6 +311,89 @@ std::optional<int> MaxInventoryBoxCount(const CloudFunctionContext& context) {
     return static_cast<int>(value);
 }
 
+}  // namespace
+
+std::optional<CloudFunctionResult> GrantMatchBox(CloudFunctionContext& context, const std::string& courtId,
+                                                 const std::string& boxId,
+                                                 Contracts::MatchmakingEndMatch::Reply& reply) {
+    BackendStore& store = context.Store();
+    const std::int64_t now = context.NowMs();
+    bool droppedWithoutSlot = false;
+    if (!boxId.empty()) {
+        std::optional<int> slots = MaxInventoryBoxCount(context);
+        if (!slots)
+            return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
+                                             "The box configuration is missing");
+        const std::vector<OwnedItem> items = store.Items(context.CallerId());
+        const auto timed = std::ranges::count_if(items, BoxItems::IsTimedBox);
+        reply.ItemId = boxId;
+        if (timed < *slots) {
+            OwnedItem box;
+            box.ItemId = boxId;
+            box.ItemClass = BOX_ITEM_CLASS;
+            box.CatalogVersion = context.Content().PrimaryCatalogVersion();
+            box.PurchaseMs = now;
+            std::optional<OwnedItem> added = store.AddItem(context.CallerId(), box);
+            if (!added)
+                return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
+                                                 "The box could not be kept");
+            store.SetItemCustomData(added->Row, BoxItems::ITEM_INFORMATION, BoxItems::BOX_ITEM_INFORMATION);
+            store.SetItemCustomData(added->Row, BoxItems::BOX_TYPE, BoxItems::TIMED);
+            store.SetItemCustomData(added->Row, BoxItems::COURT_ID, courtId);
+            reply.AddedInstanceId = added->InstanceId;
+            reply.GiveBoxRewardSuccess = true;
+        } else {
+            const Json drop = {{"BoxId", boxId}, {"CourtId", courtId}, {"DroppedMs", now}};
+            context.SetInternalData(BoxItems::SLOT_FULL_DROP, drop.dump());
+            droppedWithoutSlot = true;
+        }
+    }
+    // Only the last end's drop may be opened: an end that dropped none without a slot ends
+    // the earlier one's offer.
+    if (!droppedWithoutSlot && context.InternalData(BoxItems::SLOT_FULL_DROP))
+        context.SetInternalData(BoxItems::SLOT_FULL_DROP, "{}");
+
+    return std::nullopt;
+}
+
+std::optional<MatchLengths> ReadMatchLengths(const CloudFunctionContext& context) {
+    return ReadLengths(MatchmakingConfig(context));
+}
+
+std::optional<std::vector<std::string>> NormalCourtBoxIds(const CloudFunctionContext& context,
+                                                          const std::string& courtId) {
+    const Json config = MatchmakingConfig(context);
+    if (!config.is_object()) return std::nullopt;
+    auto courts = config.find("CourtConfigList");
+    if (courts == config.end() || !courts->is_array()) return std::nullopt;
+    for (const Json& json : *courts) {
+        if (!json.is_object() || json.value("Id", Json()) != courtId) continue;
+        std::optional<Court> court = ReadCourt(json, context.Content());
+        if (!court) return std::nullopt;
+        return court->BoxIds;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> NormalCourtStatistics(const CloudFunctionContext& context,
+                                                              const std::string& courtId) {
+    const Json config = MatchmakingConfig(context);
+    if (!config.is_object()) return std::nullopt;
+    auto courts = config.find("CourtConfigList");
+    if (courts == config.end() || !courts->is_array()) return std::nullopt;
+    for (const Json& json : *courts) {
+        if (!json.is_object() || json.value("Id", Json()) != courtId) continue;
+        std::optional<Court> court = ReadCourt(json, context.Content());
+        if (!court || court->ComingSoon) return std::nullopt;
+        std::vector<std::string> names;
+        for (const Amount& statistic : court->Statistics) names.push_back(statistic.Name);
+        return names;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 // {"MatchType": "Normal", "CourtId", "BoxId" (empty or a box of the court's table),
 // "IsTutorialMatch" (bool)}: a won match. Uses up its entry, so one entry pays one end (Fail
 // 409 when there is none to use, see UseEntry), and grants the court's currencies and
@@ -353,40 +449,9 @@ CloudFunctionResult EndMatch(CloudFunctionContext& context, const Json& paramete
     }
 
     Contracts::MatchmakingEndMatch::Reply reply;
-    bool droppedWithoutSlot = false;
-    if (!isTutorialMatch && !boxId.empty()) {
-        std::optional<int> slots = MaxInventoryBoxCount(context);
-        if (!slots)
-            return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
-                                             "The box configuration is missing");
-        const std::vector<OwnedItem> items = store.Items(context.CallerId());
-        const auto timed = std::ranges::count_if(items, BoxItems::IsTimedBox);
-        reply.ItemId = boxId;
-        if (timed < *slots) {
-            OwnedItem box;
-            box.ItemId = boxId;
-            box.ItemClass = BOX_ITEM_CLASS;
-            box.CatalogVersion = context.Content().PrimaryCatalogVersion();
-            box.PurchaseMs = now;
-            std::optional<OwnedItem> added = store.AddItem(context.CallerId(), box);
-            if (!added)
-                return CloudFunctionResult::Fail(CloudFunctionStatus::SERVER_ERROR,
-                                                 "The box could not be kept");
-            store.SetItemCustomData(added->Row, BoxItems::ITEM_INFORMATION, BoxItems::BOX_ITEM_INFORMATION);
-            store.SetItemCustomData(added->Row, BoxItems::BOX_TYPE, BoxItems::TIMED);
-            store.SetItemCustomData(added->Row, BoxItems::COURT_ID, court.Id);
-            reply.AddedInstanceId = added->InstanceId;
-            reply.GiveBoxRewardSuccess = true;
-        } else {
-            const Json drop = {{"BoxId", boxId}, {"CourtId", court.Id}, {"DroppedMs", now}};
-            context.SetInternalData(BoxItems::SLOT_FULL_DROP, drop.dump());
-            droppedWithoutSlot = true;
-        }
-    }
-    // Only the last end's drop may be opened: an end that dropped none without a slot ends
-    // the earlier one's offer.
-    if (!droppedWithoutSlot && context.InternalData(BoxItems::SLOT_FULL_DROP))
-        context.SetInternalData(BoxItems::SLOT_FULL_DROP, "{}");
+    if (std::optional<CloudFunctionResult> failed =
+            GrantMatchBox(context, court.Id, isTutorialMatch ? std::string() : boxId, reply))
+        return *failed;
 
     SeasonPassAfterMatch season = AddWonMatchSeasonXp(context, court.XpWinValue);
     reply.SeasonPassUserData = std::move(season.Record);

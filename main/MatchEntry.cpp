@@ -7,10 +7,12 @@
 #include "app/AppSceneName.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
+#include "app/TutorialHelper.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/helpers/CardSelectionHelper.h"
 #include "common/MatchType.h"
 #include "common/TutorialPartId.h"
+#include "events/application/BlacktopManager.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
@@ -19,9 +21,20 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Engine.h"
-#include "app/TutorialHelper.h"
 
 namespace Tessaly::Swishvale::Main {
+
+MatchEntry::MatchEntry(std::string target) : _courtId(std::move(target)) {
+    if (std::string_view(_courtId).starts_with(BLACKTOP_PREFIX)) {
+        _blacktop = true;
+        _courtId.erase(0, BLACKTOP_PREFIX.size());
+    }
+}
+
+bool MatchEntry::IsMatchTarget(std::string_view text) {
+    if (text.starts_with(BLACKTOP_PREFIX)) text.remove_prefix(BLACKTOP_PREFIX.size());
+    return IsCourtId(text);
+}
 
 bool MatchEntry::IsCourtId(std::string_view text) {
     // Nine digits at most, so the number fits an int wherever the game reads it as one.
@@ -38,7 +51,30 @@ void MatchEntry::Update() {
     if (current == App::AppSceneName::Init || current == App::AppSceneName::Reset) return;
     const Platform::Scene* active = Platform::Engine::Current().Scenes().ActiveScene();
     if (active == nullptr || active->Name() != current) return;
+    if (_blacktop) return RequestBlacktop();
     Request();
+}
+
+void MatchEntry::RequestBlacktop() {
+    const Application::Managers::BlacktopManager* blacktop =
+        App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
+    if (blacktop == nullptr) return Refuse("the Blacktop manager is not there");
+    // The court's tournament is known once the launch's first initialize has answered.
+    if (!blacktop->IsBlacktopInitialized()) {
+        if (!blacktop->IsBlacktopInitializeRequested()) Refuse("Blacktop did not initialize");
+        return;
+    }
+    if (blacktop->GetCourtConfigData(_courtId) == nullptr)
+        return Refuse("there is no Blacktop court \"" + _courtId + "\"");
+    App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>();
+    Application::Managers::MatchmakingManager* matchmaking =
+        App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>();
+    if (appState == nullptr || matchmaking == nullptr) return Refuse("the matchmaking manager is not there");
+    Platform::Log::Info("[Main] - --match: asking for a Blacktop match on court \"{0}\"", _courtId);
+    _requested = true;
+    _gameIdBefore = appState->GameId();
+    matchmaking->RequestMatchmaking(Common::MatchType::Blacktop, _courtId, false, false);
+    WaitForStart();
 }
 
 void MatchEntry::Refuse(const std::string& why) {
@@ -48,7 +84,8 @@ void MatchEntry::Refuse(const std::string& why) {
 }
 
 void MatchEntry::Request() {
-    Data::CourtConfigDataRepository* courts = App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
+    Data::CourtConfigDataRepository* courts =
+        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>();
     const Data::CourtConfigInfoData* court = courts ? courts->GetCourtConfig(_courtId) : nullptr;
     if (court == nullptr) return Refuse("there is no court \"" + _courtId + "\"");
     if (!court->IsPlayable()) return Refuse("court \"" + _courtId + "\" is coming soon and cannot be played");
@@ -97,6 +134,17 @@ void MatchEntry::WaitForStart() {
         BuildDecks();
         appState->StartGame();
         return;
+    }
+    // A Blacktop start is decided on the device, at once.
+    if (_blacktop) {
+        // The module's checks, in its order, so the script's author sees which one failed.
+        const auto* blacktop = App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
+        std::string why = "refused";
+        if (blacktop != nullptr && !blacktop->IsBlacktopUnlocked())
+            why = "refused: Blacktop is still locked";
+        else if (blacktop != nullptr && !blacktop->IsTournamentActive(_courtId))
+            why = "refused: its tournament is not running";
+        return Refuse("the entry to Blacktop court \"" + _courtId + "\" was " + why);
     }
     const Application::Modules::NormalModeMatchmakingModule& normal =
         matchmaking->NormalModeMatchmakingModule();

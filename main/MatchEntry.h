@@ -13,13 +13,21 @@ namespace Tessaly::Swishvale::Main {
 // as coming soon, and an entry the manager refuses or that fails are refused with an error
 // line, and the run ends. Once the tutorial's first normal match is complete,
 // both decks are built before the match loads, as the card selection would with Auto.
+//
+// "blacktop:COURT" asks for a Blacktop match on that tournament court instead, as the court
+// card's Play does: it waits for the launch's first "Blacktop_Initialize" answer, then the
+// module's local checks decide (Blacktop unlocked, the court's level, its tournament running).
 class MatchEntry {
 public:
-    explicit MatchEntry(std::string courtId) : _courtId(std::move(courtId)) {}
+    static constexpr std::string_view BLACKTOP_PREFIX = "blacktop:";
+
+    explicit MatchEntry(std::string target);
 
     // Whether the text can name a court at all: courts are numbered from 1, written without
     // sign, leading zero or exponent. Whether that court exists is the launch's to say.
     static bool IsCourtId(std::string_view text);
+    // A court id, or "blacktop:" and a court id.
+    static bool IsMatchTarget(std::string_view text);
 
     // Once a frame; asks once, on the first frame the launch's first scene is showing, then
     // waits for the manager's start (a new game id) or its refusal.
@@ -30,11 +38,13 @@ public:
 
 private:
     void Request();
+    void RequestBlacktop();
     void WaitForStart();
     void BuildDecks();
     void Refuse(const std::string& why);
 
     std::string _courtId;
+    bool _blacktop = false;
     // The game id before the request: the start makes a new one.
     std::string _gameIdBefore;
     bool _requested = false;

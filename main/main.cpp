@@ -41,7 +41,9 @@ namespace {
 const std::vector<RunOptions::Declared> GAME_OPTIONS = {
     {"--backend-db", "FILE", "the local backend's database (default: beside the data folder)"},
     {"--backend-content", "DIR", "the local backend's published content (default: data/backend)"},
-    {"--match", "COURT", "start a match on this court once the launch reaches its first scene"},
+    {"--match", "COURT",
+     "start a match on this court once the launch reaches its first scene (blacktop:COURT: on that Blacktop "
+     "court)"},
     {"--country", "CC", "the country the local backend sees new accounts in (two letters, e.g. US)"},
     {"--utc-offset", "MINUTES", "the local clock's offset from UTC (-720 to 840, e.g. 60 for UTC+01:00)"},
 };
@@ -77,7 +79,7 @@ std::optional<int> UtcOffsetMinutes(const std::string& text) {
 // The game's options that are wrong whatever the files hold, refused before anything is made.
 bool CheckGameOptions(const RunOptions& options) {
     if (auto it = options.extra.find("--match");
-        it != options.extra.end() && !Swishvale::Main::MatchEntry::IsCourtId(it->second)) {
+        it != options.extra.end() && !Swishvale::Main::MatchEntry::IsMatchTarget(it->second)) {
         std::fprintf(stderr, "swishvale: --match takes a court's number (1, 2, ...), not '%s'\n",
                      it->second.c_str());
         return false;

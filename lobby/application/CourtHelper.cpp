@@ -4,9 +4,11 @@
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
+#include "events/application/BlacktopManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "platform/core/ProcessReset.h"
 
@@ -49,7 +51,18 @@ int CourtHelper::GetNormalModeTargetCourtIndex() {
 
 int CourtHelper::GetBlacktopTargetCourtIndex() {
     // The active, else the first completed, tournament's court in the Blacktop court list.
-    App::Need<App::AppManagerSlot::Blacktop>(OWNER, "GetBlacktopTargetCourtIndex");
+    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "GetBlacktopTargetCourtIndex");
+    if (blacktop == nullptr) return 0;
+    std::string courtId;
+    if (const Data::BlacktopCourtData* active = blacktop->GetActiveTournamentCourtData())
+        courtId = active->CourtId;
+    else if (const auto completed = blacktop->GetCompletedTournamentCourtDataList(); !completed.empty())
+        courtId = completed.front().CourtId;
+    else
+        return 0;
+    const auto& courts = blacktop->BlacktopCourtConfigDataList();
+    for (std::size_t i = 0; i < courts.size(); ++i)
+        if (courts[i].Id == courtId) return static_cast<int>(i);
     return 0;
 }
 
@@ -68,10 +81,15 @@ bool CourtHelper::GetCurrentCourtAllowReflection() {
                 matchmaking->NormalModeMatchmakingModule().CurrentCourtConfigInfoData();
             return court && court->AllowReflection;
         }
-        case Common::MatchType::Blacktop:
-            // The Blacktop module's current court environment.
-            Core::Missing(OWNER, "GetCurrentCourtAllowReflection", "BlacktopMatchmakingModule");
-            return false;
+        case Common::MatchType::Blacktop: {
+            const Managers::MatchmakingManager* matchmaking =
+                App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "GetCurrentCourtAllowReflection");
+            if (matchmaking == nullptr) return false;
+            const std::optional<Data::BlacktopCourtConfigData>& court =
+                matchmaking->BlacktopMatchmakingModule().CurrentCourtConfigData();
+            return court && court->CourtEnvironmentConfigData &&
+                   court->CourtEnvironmentConfigData->AllowReflection;
+        }
         default:
             return false;
     }

@@ -17,11 +17,14 @@ bool Skipped(const char* step, const char* what) {
 void AddMissingSteps(Steps::StepTable& table) {
     table.Register(
         Steps::BLACKTOP_LAST_TOURNAMENT_REWARDS_POPUP,
+        // The manager's rule and show stand ready; the popup itself is not built, and the show
+        // marks the period as seen, so the step waits for the popup.
         [] {
-            return Skipped("AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime", "BlacktopManager");
+            return Skipped("AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime",
+                           "BlacktopLastTournamentRewardsPopup");
         },
         // With analytics on.
-        [] { Skipped("ShowBlacktopLastTournamentRewardsPopup", "BlacktopManager"); });
+        [] { Skipped("ShowBlacktopLastTournamentRewardsPopup", "BlacktopLastTournamentRewardsPopup"); });
 }
 
 }  // namespace

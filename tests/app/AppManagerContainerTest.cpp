@@ -17,6 +17,7 @@
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
+#include "events/application/BlacktopManager.h"
 #include "events/application/LeaderboardManager.h"
 #include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
@@ -279,7 +280,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
         AppManagerSlot::Offer,       AppManagerSlot::CardBurn,      AppManagerSlot::DezaZevor,
         AppManagerSlot::Leaderboard, AppManagerSlot::FreeTVReward,  AppManagerSlot::DailyRewards,
-        AppManagerSlot::Events,
+        AppManagerSlot::Events,      AppManagerSlot::Blacktop,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

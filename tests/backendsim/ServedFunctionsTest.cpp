@@ -17,12 +17,8 @@ using Swishvale::Infrastructure::Backend::PlayFabCommandManager;
 
 // Sent by the game, answered by the backend with a 404 Fail for now.
 const std::set<std::string> UNSERVED = {
-    "Blacktop_Initialize",
-    "Blacktop_Activate",
-    "Blacktop_EndMatch_v2",
     "Blacktop_GetLeaderboard",
     "Blacktop_GetLastDayLeaderboard",
-    "GetMatchEndLeaderboard",
 };
 
 // Every function name the client's registry of commands can send.

@@ -109,7 +109,7 @@ TEST_F(MatchmakingHelperTest, ABlacktopMatchIsNamedAsSuch) {
     EXPECT_EQ(MatchmakingHelper::GetCurrentMatchLeaderboardType(), LeaderboardType::Crown);
     EXPECT_EQ(MatchmakingHelper::GetCurrentMatchLeaderboardRefDateTime(), Platform::DateTime::UtcNow());
     EXPECT_EQ(MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig(), std::nullopt);
-    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "BlacktopMatchmakingModule"), 1);
+    EXPECT_EQ(Core::MissingLine::Count(log, "MatchmakingHelper", "BlacktopMatchmakingModule"), 0);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ class BlacktopConfigDataRepository
 public:
     using KRepositorySingle::KRepositorySingle;
 
+    // The first court of that Id; nullptr when there is none or nothing is loaded.
+    const BlacktopCourtConfigData* GetCourtConfigData(const std::string& courtId) const;
+    // The first Blacktop leaderboard of that name; nullptr when there is none.
+    const LeaderboardConfigData* GetLeaderboardConfigData(const std::string& leaderboardName) const;
+
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::CONFIG; }
     // Builds the config from title data "BlacktopConfig_v3": each court with the environment

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "contracts/BlacktopUserData.h"
-#include "common/LeaderboardData.h"
 #include "common/BlacktopCourtConfigData.h"
+#include "common/LeaderboardData.h"
+#include "contracts/BlacktopUserData.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
 
@@ -43,13 +43,22 @@ struct BlacktopLastTournamentRewardData {
     TESSALY_JSON_FIELDS(LastTournamentDate)
 };
 
-// The content of the player repository. The configuration is found in the Blacktop config,
-// never stored here.
+// The content of the player repository.
 struct BlacktopData {
     // Absent until the first backend reply has been merged.
     std::optional<BlacktopUserData> UserData;
+    // The config repository's record, linked again at every load; never saved, never written
+    // through. Null until the repository has loaded.
+    const BlacktopConfigData* ConfigData = nullptr;
+    // Absent in a file that never held it: reads as the minimum date.
     std::optional<Data::BlacktopLastTournamentRewardData> BlacktopLastTournamentRewardData;
     TESSALY_JSON_FIELDS(UserData, BlacktopLastTournamentRewardData)
+
+    // The date the last-tournament popup was shown for; the minimum date without a record.
+    Platform::DateTime LastTournamentDate() const {
+        return BlacktopLastTournamentRewardData ? BlacktopLastTournamentRewardData->LastTournamentDate
+                                                : Platform::DateTime::MinValue();
+    }
 };
 
 }  // namespace Tessaly::Swishvale::Data

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "backend/titledata/PlayFabBlacktopConfigTitleData.h"
-#include "events/application/data/PlayFabEventsConfigTitleData.h"
 #include "backend/titledata/PlayFabLeaderboardConfigTitleData.h"
 #include "events/application/data/BlacktopConfigDataRepository.h"
 #include "events/application/data/EventsConfigDataRepository.h"
 #include "events/application/data/LeaderboardConfigDataRepository.h"
+#include "events/application/data/PlayFabEventsConfigTitleData.h"
 #include "framework/data/KTitleDataReader.h"
 
 // The inject hooks of the events and Blacktop configs, and the leaderboard config's fill.
@@ -83,6 +83,25 @@ void BlacktopConfigDataRepository::OnInjectDataCollection(
             }
             collection.BlacktopConfigData = std::move(config);
         });
+}
+
+const BlacktopCourtConfigData* BlacktopConfigDataRepository::GetCourtConfigData(
+    const std::string& courtId) const {
+    const BlacktopConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    for (const BlacktopCourtConfigData& court :
+         collection->BlacktopConfigData.MatchmakingConfigData.CourtConfigDataList)
+        if (court.Id == courtId) return &court;
+    return nullptr;
+}
+
+const LeaderboardConfigData* BlacktopConfigDataRepository::GetLeaderboardConfigData(
+    const std::string& leaderboardName) const {
+    const BlacktopConfigDataRepositoryCollection* collection = DataCollection();
+    if (collection == nullptr) return nullptr;
+    for (const LeaderboardConfigData& board : collection->BlacktopConfigData.LeaderboardConfigDataList)
+        if (board.LeaderboardName == leaderboardName) return &board;
+    return nullptr;
 }
 
 std::unique_ptr<LeaderboardRewardData> LeaderboardConfigDataRepository::CreateLeaderboardCurrencyRewardData(

@@ -13,6 +13,7 @@
 #include "app/TutorialHelper.h"
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
+#include "events/application/BlacktopManager.h"
 #include "framework/core/KMissing.h"
 #include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/LobbyManager.h"
@@ -137,8 +138,10 @@ bool MenuBarUI::IsBarHidden() const {
                            lobby.EventsMenu() == EventsMenu::WorldTour;
                 case HomeMenu::PlayArea:
                     if (lobby.PlayAreaMenu() != PlayAreaMenu::Blacktop) return false;
-                    // BlacktopManager.IsBlacktopViewsVisible: no Blacktop views without it.
-                    App::Need<App::AppManagerSlot::Blacktop>(OWNER, "InitMenuButtonState");
+                    // No Blacktop views without the manager.
+                    if (const auto* blacktop =
+                            App::Need<App::AppManagerSlot::Blacktop>(OWNER, "InitMenuButtonState"))
+                        return blacktop->IsBlacktopViewsVisible();
                     return false;
                 default:
                     return false;
@@ -362,8 +365,11 @@ void MenuBarUI::AddEvents() {
         _subscriptions.Add(freeTv->OnGiveFreeTVBoxRewardDataSuccessEvent, this, recount);
         _subscriptions.Add(freeTv->OnGiveFreeTVCharacterCardPackRewardDataSuccessEvent, this, recount);
     }
-    // OnBlacktopViewsVisibilityChangedEvent; the Cards new flag.
-    Core::Missing(OWNER, "AddEvents", "BlacktopManager, MenuStateManager");
+    if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AddEvents"))
+        _subscriptions.Add(blacktop->OnBlacktopViewsVisibilityChangedEvent, this,
+                           [this](Core::KEventSender, const Core::KEventArgs&) { InitMenuButtonState(); });
+    // The Cards new flag.
+    Core::Missing(OWNER, "AddEvents", "MenuStateManager");
 }
 
 void MenuBarUI::RemoveEvents() {

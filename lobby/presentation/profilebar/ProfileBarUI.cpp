@@ -2,6 +2,7 @@
 
 #include "app/AppManagerSlot.h"
 #include "app/Need.h"
+#include "events/application/BlacktopManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
@@ -203,9 +204,13 @@ void ProfileBarUI::AddEvents() {
     if (_references.ConnectBar != nullptr)
         _subscriptions.Add(_references.ConnectBar->OnBtnConnectClickedEvent, this,
                            &ProfileBarUI::OnConnectBarClicked);
-    // OnBlacktopEntryAnimationHideProfileBarEvent (HideProfileBarUI) and
-    // OnBlacktopEntryAnimationShowProfileBarEvent (InitContent).
-    App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AddEvents");
+    // The court info panel's entry animation hides the bar and brings it back.
+    if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "AddEvents")) {
+        _subscriptions.Add(blacktop->OnBlacktopEntryAnimationHideProfileBarEvent, this,
+                           [this](Core::KEventSender, const Core::KEventArgs&) { HideProfileBarUI(); });
+        _subscriptions.Add(blacktop->OnBlacktopEntryAnimationShowProfileBarEvent, this,
+                           [this](Core::KEventSender, const Core::KEventArgs&) { InitContent(); });
+    }
 }
 
 void ProfileBarUI::RemoveEvents() {

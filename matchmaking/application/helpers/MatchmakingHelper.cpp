@@ -7,6 +7,7 @@
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"
+#include "events/application/BlacktopManager.h"
 #include "events/application/EventsManager.h"
 #include "events/application/LeaderboardManager.h"
 #include "events/application/helpers/LeaderboardHelper.h"
@@ -14,6 +15,7 @@
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 
 namespace Tessaly::Swishvale::Application::Helpers {
@@ -38,6 +40,15 @@ const Data::CourtConfigInfoData* CurrentNormalCourt(const Data::GameplayModeConf
         App::NeedLoaded<App::ConfigRepositorySlot::CourtConfig>(OWNER, step);
     if (courts == nullptr) return nullptr;
     return courts->GetCourtConfig(mode.CourtId);
+}
+
+// The Blacktop court of the current match: the Blacktop module's current court.
+const Data::BlacktopCourtConfigData* CurrentBlacktopCourt(const Data::GameplayModeConfigData&,
+                                                          const char* step) {
+    const auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, step);
+    if (matchmaking == nullptr) return nullptr;
+    const auto& court = matchmaking->BlacktopMatchmakingModule().CurrentCourtConfigData();
+    return court ? &*court : nullptr;
 }
 
 // The events manager while a timed event takes over the match-end leaderboard (its board
@@ -91,9 +102,14 @@ MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfig() {
                 if (entry.StatName == name) return entry;
             return std::nullopt;
         }
-        case MatchType::Blacktop:
-            Core::Missing(OWNER, step, "BlacktopMatchmakingModule");
+        case MatchType::Blacktop: {
+            const Data::BlacktopCourtConfigData* court = CurrentBlacktopCourt(*mode, step);
+            if (court == nullptr) return std::nullopt;
+            const std::string name = App::Config::BLACKTOP_LEADERBOARD_STATISTICS_CROWN_PREFIX + court->Id;
+            for (const auto& entry : court->RewardConfig.LeaderboardStatisticsConfigList)
+                if (entry.StatName == name) return entry;
             return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -109,9 +125,11 @@ MatchmakingHelper::GetCurrentMatchLeaderboardStatisticsConfigListForTasks() {
             if (court == nullptr) return std::nullopt;
             return court->RewardConfig.LeaderboardStatisticsConfigList;
         }
-        case MatchType::Blacktop:
-            Core::Missing(OWNER, step, "BlacktopMatchmakingModule");
-            return std::nullopt;
+        case MatchType::Blacktop: {
+            const Data::BlacktopCourtConfigData* court = CurrentBlacktopCourt(*mode, step);
+            if (court == nullptr) return std::nullopt;
+            return court->RewardConfig.LeaderboardStatisticsConfigList;
+        }
     }
     return std::nullopt;
 }
@@ -157,7 +175,9 @@ Platform::DateTime MatchmakingHelper::GetCurrentMatchLeaderboardResetDate() {
             }
             return Platform::DateTime::UtcNow();
         case MatchType::Blacktop:
-            App::Need<App::AppManagerSlot::Blacktop>(OWNER, step);
+            // The board resets with the period.
+            if (const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, step))
+                return blacktop->GetBlacktopEndDate();
             return Platform::DateTime::UtcNow();
     }
     return Platform::DateTime::UtcNow();
@@ -192,9 +212,11 @@ MatchmakingHelper::GetCurrentMatchLeaderboardCachedPlayerEntryData() {
             if (matchmaking == nullptr) return std::nullopt;
             return matchmaking->NormalModeMatchmakingModule().CachedPlayerLeaderboardEntryData();
         }
-        case MatchType::Blacktop:
-            Core::Missing(OWNER, step, "BlacktopMatchmakingModule");
-            return std::nullopt;
+        case MatchType::Blacktop: {
+            const auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, step);
+            if (matchmaking == nullptr) return std::nullopt;
+            return matchmaking->BlacktopMatchmakingModule().CachedPlayerLeaderboardEntryData();
+        }
     }
     return std::nullopt;
 }

@@ -13,6 +13,7 @@
 #include "lobby/application/StatsManager.h"
 #include "matchmaking/application/data/MatchmakingConfigDataRepository.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "passes/application/TaskProgress.h"
 #include "passes/application/TasksManager.h"
@@ -49,23 +50,29 @@ MatchmakingManager::~MatchmakingManager() = default;
 void MatchmakingManager::OnBuild() {
     _normalModeMatchmakingModule = std::make_unique<Modules::NormalModeMatchmakingModule>();
     _normalModeMatchmakingModule->Build();
-    Core::Missing(OWNER, "OnBuild", "BlacktopMatchmakingModule (Blacktop)");
+    _blacktopMatchmakingModule = std::make_unique<Modules::BlacktopMatchmakingModule>();
+    _blacktopMatchmakingModule->Build();
 }
 
 void MatchmakingManager::OnBegin() {
     if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->Begin();
+    if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->Begin();
 }
 void MatchmakingManager::OnReBegin() {
     if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->ReBegin();
+    if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->ReBegin();
 }
 void MatchmakingManager::OnRegister() {
     if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->Register();
+    if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->Register();
 }
 void MatchmakingManager::OnUnRegister() {
     if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->UnRegister();
+    if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->UnRegister();
 }
 void MatchmakingManager::OnEnd() {
     if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->End();
+    if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->End();
 }
 
 Data::MatchConfigData MatchmakingManager::MatchConfig() const {
@@ -84,7 +91,10 @@ void MatchmakingManager::RequestMatchmaking(MatchType matchType, const std::stri
                 _normalModeMatchmakingModule->RequestMatchmaking(courtId, isAdvert, isPlayAgain);
             return;
         case MatchType::Blacktop:
-            return Core::Missing(OWNER, "RequestMatchmaking", "BlacktopMatchmakingModule (Blacktop)");
+            // No advert entry on a Blacktop court.
+            if (_blacktopMatchmakingModule)
+                _blacktopMatchmakingModule->RequestMatchmaking(courtId, isPlayAgain);
+            return;
     }
 }
 
@@ -108,7 +118,7 @@ void MatchmakingManager::DistributeGameData(MatchType matchType, const Data::Gam
             if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->DistributeGameData(gameStatsData);
             break;
         case MatchType::Blacktop:
-            Core::Missing(OWNER, "DistributeGameData", "BlacktopMatchmakingModule (Blacktop)");
+            if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->DistributeGameData(gameStatsData);
             break;
     }
     // 8. Match, score, clean-shot, shot-type and win reports, also those of 0.
@@ -208,7 +218,8 @@ void MatchmakingManager::QuitGameProcess(MatchType matchType, const std::string&
             if (_normalModeMatchmakingModule) _normalModeMatchmakingModule->QuitGameProcess(courtId);
             return;
         case MatchType::Blacktop:
-            return Core::Missing(OWNER, "QuitGameProcess", "BlacktopMatchmakingModule (Blacktop)");
+            if (_blacktopMatchmakingModule) _blacktopMatchmakingModule->QuitGameProcess(courtId);
+            return;
     }
 }
 

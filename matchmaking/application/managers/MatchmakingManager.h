@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "common/GameStatsData.h"
 #include "common/MatchType.h"
 #include "framework/core/KManager.h"
-#include "common/GameStatsData.h"
 #include "matchmaking/application/data/MatchConfigData.h"
 
 namespace Tessaly::Swishvale::Application::Modules {
 class NormalModeMatchmakingModule;
+class BlacktopMatchmakingModule;
 }  // namespace Tessaly::Swishvale::Application::Modules
 
 namespace Tessaly::Swishvale::Infrastructure::Services::Analytics {
@@ -25,7 +26,6 @@ namespace Tessaly::Swishvale::Application::Managers {
 // container; keeps no state of a match itself (the app state holds the mode record and the
 // game id, the modules their court).
 //
-// The Blacktop module is not built yet: its requests and results are skipped with one line.
 // Main thread only.
 class MatchmakingManager : public Core::Managers::KManager {
 public:
@@ -40,7 +40,8 @@ public:
 
     // The analytics module the manager and its modules report to; nullptr (with `owner`'s
     // skip line for `step`) without the analytic service.
-    static Infrastructure::Services::Analytics::FirebaseAnalyticModule* Firebase(const char* owner, const char* step);
+    static Infrastructure::Services::Analytics::FirebaseAnalyticModule* Firebase(const char* owner,
+                                                                                 const char* step);
 
     // Made on build.
     Modules::NormalModeMatchmakingModule& NormalModeMatchmakingModule() {
@@ -48,6 +49,11 @@ public:
     }
     const Modules::NormalModeMatchmakingModule& NormalModeMatchmakingModule() const {
         return *_normalModeMatchmakingModule;
+    }
+
+    Modules::BlacktopMatchmakingModule& BlacktopMatchmakingModule() { return *_blacktopMatchmakingModule; }
+    const Modules::BlacktopMatchmakingModule& BlacktopMatchmakingModule() const {
+        return *_blacktopMatchmakingModule;
     }
 
     // The match lengths of title data "MatchmakingConfig_v2"; defaults while not loaded.
@@ -62,7 +68,7 @@ public:
     virtual void QuitGameProcess(Common::MatchType matchType, const std::string& courtId);
 
 protected:
-    // Makes the normal module (the Blacktop one is not built) and builds it.
+    // Makes the normal and the Blacktop module and builds them.
     void OnBuild() override;
     void OnBegin() override;
     void OnReBegin() override;
@@ -75,6 +81,7 @@ private:
                                   const Data::GameStatsData& gameStatsData) const;
 
     std::unique_ptr<Modules::NormalModeMatchmakingModule> _normalModeMatchmakingModule;
+    std::unique_ptr<Modules::BlacktopMatchmakingModule> _blacktopMatchmakingModule;
 };
 
 }  // namespace Tessaly::Swishvale::Application::Managers

@@ -17,6 +17,7 @@
 #include "matchmaking/application/data/OpponentInfo.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudLookups.h"
@@ -47,7 +48,6 @@ using Common::MatchType;
 using Common::UserType;
 
 constexpr const char* OWNER = "GameEndController";
-constexpr const char* BLACKTOP_RESULT = "GameEndScreenBlacktopController";
 
 // The court the normal module entered; its configuration record when the module holds none
 // (a match started without the module's request).
@@ -132,7 +132,36 @@ void GameEndController::CreateGameEndScreenNormalModeController() {
 }
 
 void GameEndController::CreateGameEndScreenBlacktopController() {
-    Core::Missing(OWNER, "CreateGameEndScreenBlacktopController", BLACKTOP_RESULT);
+    GameEndView* view = View();
+    Platform::SceneObject* slot = view != nullptr ? view->ResultSlot() : nullptr;
+    if (slot == nullptr) {
+        Core::Missing(OWNER, "CreateGameEndScreenBlacktopController", "GameEndView.ResultSlot");
+        return;
+    }
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto* screen = factory.PlaceView<GameEndScreenBlacktopView>(*slot);
+    if (screen == nullptr) return;
+    // Drawn only once the controller shows it after the match.
+    screen->Object().SetActive(false);
+    auto model = factory.CreateModel<GameEndScreenBlacktopModel>();
+    model->GameStatsData = _model->GameStatsData;
+    model->PlayerProfileData = _model->PlayerProfileData;
+    model->PlayerCharacterData = _model->PlayerCharacterData;
+    model->PlayerLevelData = _model->PlayerLevelData;
+    model->PlayerStatsData = _model->PlayerStatsData;
+    if (const Data::OpponentInfo* opponent = _model->OpponentProfileData) {
+        model->OpponentProfileData = &opponent->ProfileData;
+        model->OpponentCharacterData = opponent->CharacterData;
+    }
+    if (auto* matchmaking =
+            App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "CreateGameEndScreenBlacktopController")) {
+        const auto& court = matchmaking->BlacktopMatchmakingModule().CurrentCourtConfigData();
+        model->CourtConfigData = court ? &*court : nullptr;
+    }
+    model->PlayerScore = _model->PlayerScore;
+    model->OpponentScore = _model->OpponentScore;
+    _gameEndScreenBlacktopController =
+        factory.CreateController<GameEndScreenBlacktopController>(model, screen);
 }
 
 void GameEndController::CreateGameEndHudController() {
@@ -193,10 +222,12 @@ void GameEndController::CreateSeasonPassMenuController() {
 
 void GameEndController::OnDeInit() {
     if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->DeInit();
+    if (_gameEndScreenBlacktopController) _gameEndScreenBlacktopController->DeInit();
     if (_gameEndHudController) _gameEndHudController->DeInit();
     if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
     if (_storeMenuController) _storeMenuController->DeInit();
     _gameEndScreenNormalModeController.reset();
+    _gameEndScreenBlacktopController.reset();
     _gameEndHudController.reset();
     _seasonPassMenuController.reset();
     _storeMenuController.reset();
@@ -209,12 +240,14 @@ void GameEndController::OnShow() {
             bars->InitCoinBarUITexts(_model->Winner());
     }
     if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->Show();
+    if (_gameEndScreenBlacktopController) _gameEndScreenBlacktopController->Show();
     if (App::AppStateManager* appState = App::AppManagerContainer::Find<App::AppManagerSlot::AppState>())
         _isGiveBoxRewardSucceded = appState->IsGiveBoxRewardSucceeded;
 }
 
 void GameEndController::OnHide() {
     if (_gameEndScreenNormalModeController) _gameEndScreenNormalModeController->Hide();
+    if (_gameEndScreenBlacktopController) _gameEndScreenBlacktopController->Hide();
     if (_gameEndHudController) _gameEndHudController->Hide();
 }
 
@@ -234,6 +267,13 @@ void GameEndController::OnAddEvents() {
         _subscriptions.Add(result->OnBoxAreaBtnOpenNowClickedEvent, this,
                            &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
         if (GameEndScreenNormalModeView* screen = result->View())
+            _subscriptions.Add(screen->OnLastChangeUIShowRequested, this,
+                               &GameEndController::OnResultLastChanceUIShowRequested);
+    }
+    if (auto* result = _gameEndScreenBlacktopController.get()) {
+        _subscriptions.Add(result->OnBoxAreaBtnOpenNowClickedEvent, this,
+                           &GameEndController::OnResultBoxAreaBtnOpenNowClicked);
+        if (GameEndScreenBlacktopView* screen = result->View())
             _subscriptions.Add(screen->OnLastChangeUIShowRequested, this,
                                &GameEndController::OnResultLastChanceUIShowRequested);
     }
@@ -267,7 +307,9 @@ void GameEndController::OnAddEvents() {
         _subscriptions.Add(noAds->OnNoAdsRewardEndClaimedEvent, this,
                            &GameEndController::OnNoAdsRewardEndClaimedEvent);
     }
-    Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
+    if (auto* matchmaking = App::AppManagerContainer::Find<App::AppManagerSlot::Matchmaking>())
+        _subscriptions.Add(matchmaking->BlacktopMatchmakingModule().OnBlacktopEndMatchRequestSucceededEvent,
+                           this, &GameEndController::OnEndMatchRequestSucceeded);
     if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(boxes->OnBoxInstantOpenSucceededEvent, this,
                            &GameEndController::OnBoxInstantOpenSucceededEvent);
@@ -459,9 +501,10 @@ bool GameEndController::IsLost() const {
 void GameEndController::BoxRewardClaimed(bool isDroppedBox) {
     const bool blacktop = _model && _model->MatchType == MatchType::Blacktop;
     Platform::Log::Info("[GameEndController] - BoxRewardClaimed: {0}", isDroppedBox);
-    if (blacktop)
-        Core::Missing(OWNER, "BoxRewardClaimed", BLACKTOP_RESULT);
-    else if (_gameEndScreenNormalModeController)
+    if (blacktop) {
+        if (_gameEndScreenBlacktopController)
+            _gameEndScreenBlacktopController->BoxRewardClaimed(isDroppedBox);
+    } else if (_gameEndScreenNormalModeController)
         _gameEndScreenNormalModeController->BoxRewardClaimed(isDroppedBox);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/core/KEventHandler.h"
 #include "matchmaking/presentation/gameend/GameEndModel.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
+#include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopController.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeController.h"
 #include "platform/core/Lifetime.h"
@@ -74,6 +75,9 @@ public:
     GameEndScreenNormalModeController* NormalModeResultController() const {
         return _gameEndScreenNormalModeController.get();
     }
+    GameEndScreenBlacktopController* BlacktopResultController() const {
+        return _gameEndScreenBlacktopController.get();
+    }
     GameEndHudController* HudController() const { return _gameEndHudController.get(); }
     Passes::SeasonPassMenuController* SeasonPassMenuController() const {
         return _seasonPassMenuController.get();
@@ -115,6 +119,7 @@ private:
                                       const Application::Managers::NoAdsRewardEndClaimedEventArgs& e);
 
     std::unique_ptr<GameEndScreenNormalModeController> _gameEndScreenNormalModeController;
+    std::unique_ptr<GameEndScreenBlacktopController> _gameEndScreenBlacktopController;
     std::unique_ptr<GameEndHudController> _gameEndHudController;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     std::unique_ptr<Store::StoreController> _storeMenuController;

@@ -21,6 +21,7 @@
 #include "matchmaking/application/helpers/MatchmakingHelper.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/LevelUpPopupData.h"
+#include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopView.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudCoinBarUI.h"
 #include "matchmaking/presentation/gameend/hud/GameEndHudView.h"
 #include "matchmaking/presentation/gameend/lastchance/GameEndLastChanceUI.h"
@@ -73,8 +74,18 @@ GameEndHudView* GameEndView::HudView() const {
     return slot != nullptr ? slot->GetInChildren<GameEndHudView>(true) : nullptr;
 }
 
+GameEndScreenBlacktopView* GameEndView::BlacktopResultView() const {
+    Platform::SceneObject* slot = _resultSlot.Get();
+    return slot != nullptr ? slot->GetInChildren<GameEndScreenBlacktopView>(true) : nullptr;
+}
+
 void GameEndView::OnAddEvents() {
     OnRemoveEvents();
+    // Straight on to the experience, without a button refresh.
+    if (GameEndScreenBlacktopView* blacktop = BlacktopResultView())
+        _subscriptions.Add(
+            blacktop->OnAnimationsFinishedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnBlacktopResultAnimationsFinished(); });
     if (GameEndScreenNormalModeView* normal = NormalModeResultView())
         _subscriptions.Add(normal->OnAnimationsFinishedEvent, this,
                            &GameEndView::OnNormalModeResultAnimationsFinishedEvent);
@@ -340,6 +351,10 @@ void GameEndView::PlayResultScreenShowAnimations() {
             StartRoutine(FinishResultAnimationsNextFrame(false));
             return;
         case MatchType::Blacktop:
+            if (GameEndScreenBlacktopView* blacktop = BlacktopResultView()) {
+                blacktop->PlayScreenShowAnimations();
+                return;
+            }
             Core::Missing(OWNER, "PlayScreenShowAnimations", BLACKTOP_RESULT);
             StartRoutine(FinishResultAnimationsNextFrame(true));
             return;
@@ -398,9 +413,12 @@ void GameEndView::PlayResultScreenRingAnimations() {
 
 void GameEndView::PlayXpAnimations() {
     const GameEndModel* model = Model().get();
-    if (model != nullptr && model->MatchType == MatchType::Blacktop)
-        Core::Missing(OWNER, "PlayXpAnimations", BLACKTOP_RESULT);
-    else if (GameEndScreenNormalModeView* normal = NormalModeResultView())
+    if (model != nullptr && model->MatchType == MatchType::Blacktop) {
+        if (GameEndScreenBlacktopView* blacktop = BlacktopResultView())
+            blacktop->PlayXpAnimations();
+        else
+            Core::Missing(OWNER, "PlayXpAnimations", BLACKTOP_RESULT);
+    } else if (GameEndScreenNormalModeView* normal = NormalModeResultView())
         normal->PlayXpAnimations();
     else
         Core::Missing(OWNER, "PlayXpAnimations", NORMAL_RESULT);

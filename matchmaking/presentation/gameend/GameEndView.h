@@ -26,6 +26,7 @@ namespace Tessaly::Swishvale::Matchmaking {
 class GameEndHudView;
 class GameEndLastChanceUI;
 class GameEndScreenNormalModeView;
+class GameEndScreenBlacktopView;
 
 // What the level-up popup is asked to show; a level-up with nothing to show gives no popup.
 struct LevelUpPopupPanels {
@@ -91,6 +92,7 @@ public:
     Platform::SceneObject* StoreMenuSlot() const { return _storeMenuSlot.Get(); }
     // The inner screens placed in the two slots; null while not placed.
     GameEndScreenNormalModeView* NormalModeResultView() const;
+    GameEndScreenBlacktopView* BlacktopResultView() const;
     GameEndHudView* HudView() const;
     GameEndLastChanceUI* LastChanceUI() const { return _gameEndLastChanceUI.Get(); }
 

@@ -101,6 +101,8 @@ const SilenceCase EVERY_CALL_FROM[] = {
     {"ExecuteFunction:Characters_Initialize_v2", 1, true},
     {"ExecuteFunction:OfferAction_GetUserOfferData_v2", 1, true},
     {"ExecuteFunction:SeasonPass_InitPlayerData_v4", 1, true},
+    // Untimed: a silent answer leaves Blacktop waiting, not the launch.
+    {"ExecuteFunction:Blacktop_Initialize", 1, true},
     // The first King's Cup opens at the launch and asks for its opponents.
     {"ExecuteFunction:AI_GetPlayerProfile", 1, true},
     {"GetUserInventory", 1, true},

@@ -105,7 +105,7 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
             "TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
         1);
     const std::vector<std::string> expected{
-        "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopManager",
+        "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopLastTournamentRewardsPopup",
     };
     EXPECT_EQ(CheckLines(), expected);
     engine.RunFor(1.0, FRAME);

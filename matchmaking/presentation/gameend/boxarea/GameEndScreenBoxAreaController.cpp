@@ -6,13 +6,14 @@
 #include "boxes/application/BoxManager.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "lobby/application/LevelManager.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxSlotView.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking {
 namespace {
@@ -161,8 +162,14 @@ void GameEndScreenBoxAreaController::OnAddEvents() {
         _subscriptions.Add(
             module.OnMatchmakingEndMatchRequestFailedEvent, this,
             [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(false); });
+        Application::Modules::BlacktopMatchmakingModule& blacktop = matchmaking->BlacktopMatchmakingModule();
+        _subscriptions.Add(
+            blacktop.OnBlacktopEndMatchRequestSucceededEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(true); });
+        _subscriptions.Add(
+            blacktop.OnBlacktopEndMatchRequestFailedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnEndMatchRequestAnswered(false); });
     }
-    Core::Missing(OWNER, "OnAddEvents", "BlacktopMatchmakingModule");
 }
 
 void GameEndScreenBoxAreaController::OnRemoveEvents() {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "matchmaking/application/helpers/MatchResultCalculator.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -59,12 +62,20 @@ void GameEndScreenBlacktopGameResultsUI::OnShow() {
         });
         _isClickSubscribed = true;
     }
-    Core::Missing(OWNER, "OnShow", "BlacktopMatchmakingModule");
+    _subscriptions.Clear();
+    if (auto* matchmaking = App::Need<App::AppManagerSlot::Matchmaking>(OWNER, "OnShow")) {
+        auto& module = matchmaking->BlacktopMatchmakingModule();
+        _subscriptions.Add(module.OnBlacktopEndMatchRequestSucceededEvent, this,
+                           &GameEndScreenBlacktopGameResultsUI::OnBlacktopEndMatchRequestSucceeded);
+        _subscriptions.Add(module.OnBlacktopEndMatchRequestFailedEvent, this,
+                           &GameEndScreenBlacktopGameResultsUI::OnBlacktopEndMatchRequestFailed);
+    }
 }
 
 void GameEndScreenBlacktopGameResultsUI::OnHide() {
     if (_isClickSubscribed && _references.BtnBox != nullptr) _references.BtnBox->RemoveOnClickListener();
     _isClickSubscribed = false;
+    _subscriptions.Clear();
 }
 
 void GameEndScreenBlacktopGameResultsUI::ShowBox() {

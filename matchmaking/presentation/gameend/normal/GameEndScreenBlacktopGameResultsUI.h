@@ -2,14 +2,15 @@
 
 #include <optional>
 
-#include "common/BoxConfigData.h"
 #include "common/BlacktopCourtConfigData.h"
+#include "common/BoxConfigData.h"
+#include "common/GameStatsData.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KBehaviourData.h"
 #include "framework/core/KEventHandler.h"
-#include "common/GameStatsData.h"
 #include "game/application/modules/GameScoreModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResult.h"
+#include "platform/core/Subscriptions.h"
 #include "platform/scene/Math.h"
 
 namespace Tessaly::Platform {
@@ -88,7 +89,7 @@ public:
     // The won box flies into the slot at `slotPosition` (a world position, 0.5 s).
     void PlayMoveBoxToSlotAnimation(Platform::Vec2 slotPosition);
 
-    // The Blacktop module's end-match answers; public until that module exists to raise them.
+    // The Blacktop module's end-match answers, heard while shown.
     void OnBlacktopEndMatchRequestSucceeded(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnBlacktopEndMatchRequestFailed(Core::KEventSender sender, const Core::KEventArgs& e);
 
@@ -106,6 +107,7 @@ private:
     SceneReferences _references;
     GameEndScreenResultList _activeResultList;
     bool _isClickSubscribed = false;
+    Platform::Subscriptions _subscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Matchmaking
