@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -178,13 +179,15 @@ TEST_F(BoxOpenEndToEndTest,
     }
     EXPECT_GT(cardsWon, 0);
 
-    // The reward popup was asked for. The lobby has no popup container yet, so there the show
-    // is refused as not registered (the popup's own steps are tested with the match screen's).
+    // The reward popup was asked for: it is open, or waits behind the popup the lobby opened by
+    // itself (the daily calendar); its own steps are tested with the match screen's.
     auto* popups = AppManagerContainer::Find<AppManagerSlot::Popup>();
     ASSERT_NE(popups, nullptr);
-    if (!popups->IsPopupOpen(Application::Helpers::PopupHelper::BOX_REWARD_POPUP)) {
-        EXPECT_TRUE(Logged("PopupManager: GetPopup: BoxRewardPopup Popup is null"));
-    }
+    const auto& queue = popups->PopupQueueList();
+    const bool queued = std::any_of(queue.begin(), queue.end(), [](const auto& request) {
+        return request->PopupName == Application::Helpers::PopupHelper::BOX_REWARD_POPUP;
+    });
+    EXPECT_TRUE(popups->IsPopupOpen(Application::Helpers::PopupHelper::BOX_REWARD_POPUP) || queued);
 }
 
 }  // namespace
