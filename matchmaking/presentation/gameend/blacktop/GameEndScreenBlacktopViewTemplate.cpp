@@ -5,6 +5,7 @@
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaView.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenBlacktopAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenBlacktopGameResultsUI.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -118,55 +119,13 @@ GameEndScreenBlacktopGameResultsUI* BuildResults(
     SceneObject& panel = frame->Object();
     Screen::Box(panel, {.name = "ImgInner", .size = {736.0f, 616.0f}, .color = BLACKTOP});
 
-    SceneObject& banners =
-        Screen::Rect(panel, {.name = "Banners", .position = {0.0f, 410.0f}, .size = {900.0f, 150.0f}})
-            ->Object();
-    SceneObject& youWin =
-        Screen::Box(banners, {.name = "ImgYouWin", .size = {760.0f, 130.0f}, .color = WIN})->Object();
-    Screen::Bordered(youWin,
-                     {.name = "TxtYouWin", .size = {740.0f, 120.0f}, .text = "YOU WIN!", .fontSize = 100.0f});
-    SceneObject& youLose =
-        Screen::Box(banners, {.name = "ImgYouLose", .size = {760.0f, 130.0f}, .color = LOSE})->Object();
-    Screen::Bordered(
-        youLose, {.name = "TxtYouLose", .size = {740.0f, 120.0f}, .text = "YOU LOSE", .fontSize = 100.0f});
-    youLose.SetActive(false);
-    r.ImgYouWin = &youWin;
-    r.ImgYouLose = &youLose;
-
-    SceneObject& scores =
-        Screen::Rect(panel, {.name = "Scores", .position = {0.0f, 215.0f}, .size = {700.0f, 160.0f}})
-            ->Object();
-    animation.ScoreContainer = &scores;
-    Screen::TextIn(scores, {.name = "LblPlayer",
-                            .position = {-190.0f, 62.0f},
-                            .size = {240.0f, 40.0f},
-                            .text = "YOU",
-                            .fontSize = 32.0f,
-                            .color = Palette::HINT});
-    Screen::TextIn(scores, {.name = "LblOpponent",
-                            .position = {190.0f, 62.0f},
-                            .size = {240.0f, 40.0f},
-                            .text = "RIVAL",
-                            .fontSize = 32.0f,
-                            .color = Palette::HINT});
-    r.TxtPlayerScore = Screen::Bordered(scores, {.name = "TxtPlayerScore",
-                                                 .position = {-190.0f, -15.0f},
-                                                 .size = {260.0f, 130.0f},
-                                                 .text = "0",
-                                                 .fontSize = 120.0f,
-                                                 .color = WIN});
-    r.TxtSeperator = Screen::Bordered(scores, {.name = "TxtSeperator",
-                                               .position = {0.0f, -15.0f},
-                                               .size = {80.0f, 130.0f},
-                                               .text = "-",
-                                               .fontSize = 120.0f,
-                                               .color = WIN});
-    r.TxtOpponentScore = Screen::Bordered(scores, {.name = "TxtOpponentScore",
-                                                   .position = {190.0f, -15.0f},
-                                                   .size = {260.0f, 130.0f},
-                                                   .text = "0",
-                                                   .fontSize = 120.0f,
-                                                   .color = WIN});
+    const auto top = GameEndScreenResultsSupport::BuildBannersAndScores(panel);
+    r.ImgYouWin = top.ImgYouWin;
+    r.ImgYouLose = top.ImgYouLose;
+    animation.ScoreContainer = top.Scores;
+    r.TxtPlayerScore = top.TxtPlayerScore;
+    r.TxtSeperator = top.TxtSeperator;
+    r.TxtOpponentScore = top.TxtOpponentScore;
 
     SceneObject& rewards =
         Screen::Rect(panel,

@@ -9,6 +9,7 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
+#include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxTexts.h"
 #include "framework/audio/HapticPreset.h"
@@ -22,9 +23,10 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "app/TutorialHelper.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/ScreenBuilder.h"
+#include "ui/controls/ScreenPalette.h"
 
 namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport {
 namespace {
@@ -114,8 +116,10 @@ void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, boo
         drawing.BoxTitleBorder->SetColor(
             Utilities::KRarityColor::GetBoxRarityColor(box.Rarity, isTutorialBox));
     if (drawing.TxtRarity != nullptr)
-        drawing.TxtRarity->SetText(Lobby::BoxTexts::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
-    if (drawing.TxtBoxName != nullptr) drawing.TxtBoxName->SetText(Lobby::BoxTexts::BoxNameText(hex, box.Name));
+        drawing.TxtRarity->SetText(
+            Lobby::BoxTexts::BoxRarityText(hex, std::string(Platform::EnumName(box.Rarity))));
+    if (drawing.TxtBoxName != nullptr)
+        drawing.TxtBoxName->SetText(Lobby::BoxTexts::BoxNameText(hex, box.Name));
     SetBoxPicture(drawing.ImgBox, SpriteResourceProvider::GetBoxSpriteMedium(box.Id), box.Id + "_Medium");
     SetBoxPicture(drawing.ImgBoxMask, SpriteResourceProvider::GetBoxSpriteMaskMedium(box.Id),
                   box.Id + "_Mask");
@@ -124,8 +128,8 @@ void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, boo
 void PlayClickFeedback(const char* owner, const char* clip, bool medium) {
     App::Feedback::PlayClip(owner, clip);
     App::Feedback::PlayHaptic(owner, "PlayClickFeedback",
-                                      medium ? Tessaly::Services::Haptic::HapticPreset::MediumImpact
-                                             : Tessaly::Services::Haptic::HapticPreset::SoftImpact);
+                              medium ? Tessaly::Services::Haptic::HapticPreset::MediumImpact
+                                     : Tessaly::Services::Haptic::HapticPreset::SoftImpact);
 }
 
 // --- the panels' own animations ---
@@ -218,6 +222,65 @@ void PlayMoveBoxToSlotAnimation(const BoxFlight& flight, Platform::Vec2 slot) {
         SetShown(separator, false);
         box->GetTransform().SetLocalRotation(0.0f);
     });
+}
+
+BannersAndScores BuildBannersAndScores(Platform::SceneObject& panel) {
+    using Platform::SceneObject;
+    using Screen = UI::Controls::ScreenBuilder;
+    using Palette = UI::Controls::ScreenPalette;
+    constexpr Platform::Color WIN = Platform::Color::FromBytes(13, 191, 0);
+    constexpr Platform::Color LOSE = Platform::Color::FromBytes(232, 62, 11);
+    BannersAndScores top;
+    SceneObject& banners =
+        Screen::Rect(panel, {.name = "Banners", .position = {0.0f, 410.0f}, .size = {900.0f, 150.0f}})
+            ->Object();
+    SceneObject& youWin =
+        Screen::Box(banners, {.name = "ImgYouWin", .size = {760.0f, 130.0f}, .color = WIN})->Object();
+    Screen::Bordered(youWin,
+                     {.name = "TxtYouWin", .size = {740.0f, 120.0f}, .text = "YOU WIN!", .fontSize = 100.0f});
+    SceneObject& youLose =
+        Screen::Box(banners, {.name = "ImgYouLose", .size = {760.0f, 130.0f}, .color = LOSE})->Object();
+    Screen::Bordered(
+        youLose, {.name = "TxtYouLose", .size = {740.0f, 120.0f}, .text = "YOU LOSE", .fontSize = 100.0f});
+    youLose.SetActive(false);
+    top.ImgYouWin = &youWin;
+    top.ImgYouLose = &youLose;
+
+    SceneObject& scores =
+        Screen::Rect(panel, {.name = "Scores", .position = {0.0f, 215.0f}, .size = {700.0f, 160.0f}})
+            ->Object();
+    top.Scores = &scores;
+    Screen::TextIn(scores, {.name = "LblPlayer",
+                            .position = {-190.0f, 62.0f},
+                            .size = {240.0f, 40.0f},
+                            .text = "YOU",
+                            .fontSize = 32.0f,
+                            .color = Palette::HINT});
+    Screen::TextIn(scores, {.name = "LblOpponent",
+                            .position = {190.0f, 62.0f},
+                            .size = {240.0f, 40.0f},
+                            .text = "RIVAL",
+                            .fontSize = 32.0f,
+                            .color = Palette::HINT});
+    top.TxtPlayerScore = Screen::Bordered(scores, {.name = "TxtPlayerScore",
+                                                   .position = {-190.0f, -15.0f},
+                                                   .size = {260.0f, 130.0f},
+                                                   .text = "0",
+                                                   .fontSize = 120.0f,
+                                                   .color = WIN});
+    top.TxtSeperator = Screen::Bordered(scores, {.name = "TxtSeperator",
+                                                 .position = {0.0f, -15.0f},
+                                                 .size = {80.0f, 130.0f},
+                                                 .text = "-",
+                                                 .fontSize = 120.0f,
+                                                 .color = WIN});
+    top.TxtOpponentScore = Screen::Bordered(scores, {.name = "TxtOpponentScore",
+                                                     .position = {190.0f, -15.0f},
+                                                     .size = {260.0f, 130.0f},
+                                                     .text = "0",
+                                                     .fontSize = 120.0f,
+                                                     .color = WIN});
+    return top;
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport

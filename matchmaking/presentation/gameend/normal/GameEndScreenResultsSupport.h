@@ -49,7 +49,6 @@ struct BoxDrawing {
 // hides its rarity text and any other shows it; without the rule the text's visibility stays.
 void DrawBox(const BoxDrawing& drawing, const Data::TimedBoxConfigData& box, bool tutorialRule);
 
-
 // The click sound and a haptic preset.
 void PlayClickFeedback(const char* owner, const char* clip, bool medium);
 
@@ -75,5 +74,17 @@ struct BoxFlight {
 // tilting 30 degrees away from the side it flies to and back, shrinking to 0.8, while the
 // box block folds to no height and the separator goes.
 void PlayMoveBoxToSlotAnimation(const BoxFlight& flight, Platform::Vec2 slot);
+
+// The top of both results panels: the won and lost banners (the lost one hidden), and the two
+// scores with the labels above them.
+struct BannersAndScores {
+    Platform::SceneObject* ImgYouWin = nullptr;
+    Platform::SceneObject* ImgYouLose = nullptr;
+    Platform::SceneObject* Scores = nullptr;
+    Components::UI::BorderedTextUIComponent* TxtPlayerScore = nullptr;
+    Components::UI::BorderedTextUIComponent* TxtSeperator = nullptr;
+    Components::UI::BorderedTextUIComponent* TxtOpponentScore = nullptr;
+};
+BannersAndScores BuildBannersAndScores(Platform::SceneObject& panel);
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport
