@@ -24,27 +24,6 @@ namespace {
 namespace Support = GameEndScreenResultsSupport;
 constexpr const char* OWNER = "GameEndScreenBlacktopController";
 
-bool IsSlotsFullByReply(const char* step) {
-    return Support::IsReplyArrived(OWNER, step) && !Support::IsGiveBoxRewardSucceeded(OWNER, step);
-}
-
-void ResetWatchedAdCountForSlotFullBox(const char* step) {
-    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, step))
-        boxes->ResetWatchedAdCountForSlotFullBox();
-}
-
-void TransitionThen(void (App::AppStateManager::*change)(), const char* step) {
-    auto changeScene = [change, step] {
-        if (auto* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, step)) (appState->*change)();
-    };
-    if (App::TransitionView* transition = App::TransitionView::Instance()) {
-        transition->StartTransition(changeScene);
-    } else {
-        Core::Missing(OWNER, step, "TransitionView");
-        changeScene();
-    }
-}
-
 }  // namespace
 
 void GameEndScreenBlacktopController::OnInit() {
@@ -55,7 +34,7 @@ void GameEndScreenBlacktopController::OnInit() {
     std::vector<const Data::TimedBoxData*> boxes;
     if (auto* manager = App::Need<App::AppManagerSlot::Box>(OWNER, "OnInit"))
         for (const auto& box : manager->TimedBoxDataList()) boxes.push_back(box.get());
-    const bool slotsFull = IsSlotsFullByReply("OnInit");
+    const bool slotsFull = Support::IsSlotsFullByReply(OWNER, "OnInit");
     auto model =
         GameEndScreenBoxAreaModel::Create(std::move(boxes), Support::DroppedBoxId(OWNER, "OnInit"),
                                           Support::DroppedBoxInstanceId(OWNER, "OnInit"), slotsFull,
@@ -75,7 +54,7 @@ void GameEndScreenBlacktopController::OnShow() {
     GameEndScreenBoxAreaController* area = _boxAreaController.get();
     if (area == nullptr) return;
     if (const auto& model = area->Model()) {
-        model->SetCanLastChanceBoxBeSeen(IsSlotsFullByReply("OnShow"));
+        model->SetCanLastChanceBoxBeSeen(Support::IsSlotsFullByReply(OWNER, "OnShow"));
         if (_model) model->Winner = _model->Winner();
     }
     area->RefreshModel();
@@ -146,14 +125,14 @@ void GameEndScreenBlacktopController::OnBtnNextMatchClicked(Core::KEventSender, 
 }
 
 void GameEndScreenBlacktopController::OnBtnHomeClicked(Core::KEventSender, const Core::KEventArgs&) {
-    ResetWatchedAdCountForSlotFullBox("OnBtnHomeClicked");
-    TransitionThen(&App::AppStateManager::ReturnToHomeMenu, "OnBtnHomeClicked");
+    Support::ResetWatchedAdCountForSlotFullBox(OWNER, "OnBtnHomeClicked");
+    Support::TransitionThen(OWNER, &App::AppStateManager::ReturnToHomeMenu, "OnBtnHomeClicked");
 }
 
 void GameEndScreenBlacktopController::OnMatchmakingRequestSucceeded(Core::KEventSender,
                                                                     const Core::KEventArgs&) {
-    ResetWatchedAdCountForSlotFullBox("OnMatchmakingRequestSucceeded");
-    TransitionThen(&App::AppStateManager::RestartGame, "OnMatchmakingRequestSucceeded");
+    Support::ResetWatchedAdCountForSlotFullBox(OWNER, "OnMatchmakingRequestSucceeded");
+    Support::TransitionThen(OWNER, &App::AppStateManager::RestartGame, "OnMatchmakingRequestSucceeded");
     HideWaitingResponse();
 }
 

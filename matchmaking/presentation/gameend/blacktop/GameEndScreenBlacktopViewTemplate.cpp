@@ -175,49 +175,18 @@ GameEndScreenBlacktopGameResultsUI* BuildResults(
                                            .color = Palette::MIST})
                          ->Object();
 
-    SceneObject& boxBlock =
-        Screen::Rect(rewards,
-                     {.name = "GoBoxRewardContainer", .position = {0.0f, -80.0f}, .size = {680.0f, 270.0f}})
-            ->Object();
-    r.GoBoxRewardContainer = &boxBlock;
-    r.AnimViewControllerBoxContainer = boxBlock.AddBehaviour<UI::Views::AnimViewController>();
-    SceneObject& box = Screen::Fill(boxBlock, "GoBoxContainer");
-    r.GoBoxContainer = &box;
-    r.BoxTitleBorder = Screen::Box(box, {.name = "BoxTitleBorder",
-                                         .position = {0.0f, 100.0f},
-                                         .size = {520.0f, 66.0f},
-                                         .color = Palette::MIST});
-    Screen::Box(r.BoxTitleBorder->Object(),
-                {.name = "ImgTitleInner", .size = {508.0f, 54.0f}, .color = Palette::NIGHT});
-    r.TxtBoxName =
-        Screen::TextIn(r.BoxTitleBorder->Object(), {.name = "TxtBoxName", .size = {500.0f, 56.0f}});
-    r.TxtBoxName->SetRichText(true);
-    r.BtnBox = Screen::Button(box, {.name = "BtnBox",
-                                    .position = {-130.0f, -35.0f},
-                                    .size = {200.0f, 180.0f},
-                                    .color = Palette::NIGHT_LIGHT});
-    r.ImgBoxMask = Screen::Box(r.BtnBox->Object(),
-                               {.name = "ImgBoxMask", .size = {180.0f, 160.0f}, .color = Palette::MIST});
-    r.ImgBox = Screen::Box(r.BtnBox->Object(), {.name = "ImgBox", .size = {164.0f, 140.0f}});
-    r.TxtRarity = Screen::TextIn(
-        box, {.name = "TxtRarity", .position = {140.0f, -10.0f}, .size = {300.0f, 60.0f}, .fontSize = 46.0f});
-    r.TxtRarity->SetRichText(true);
-    Screen::TextIn(box, {.name = "LblTapToOpen",
-                         .position = {140.0f, -70.0f},
-                         .size = {300.0f, 40.0f},
-                         .text = "TAP THE BOX",
-                         .fontSize = 28.0f,
-                         .color = Palette::HINT});
-    SceneObject& waiting = Screen::Fill(boxBlock, "GoWaitingResponse");
-    r.GoWaitingResponse = &waiting;
-    Screen::Ball(waiting, {.name = "ImgSpinner", .position = {0.0f, 10.0f}, .radius = 44.0f});
-    Screen::TextIn(waiting, {.name = "TxtWaiting",
-                             .position = {0.0f, -70.0f},
-                             .size = {400.0f, 50.0f},
-                             .text = "WAITING...",
-                             .fontSize = 38.0f,
-                             .color = Palette::MIST});
-    waiting.SetActive(false);
+    const auto block = GameEndScreenResultsSupport::BuildBoxBlock(rewards);
+    r.GoBoxRewardContainer = block.GoBoxRewardContainer;
+    r.AnimViewControllerBoxContainer =
+        block.GoBoxRewardContainer->AddBehaviour<UI::Views::AnimViewController>();
+    r.GoBoxContainer = block.GoBoxContainer;
+    r.BoxTitleBorder = block.BoxTitleBorder;
+    r.TxtBoxName = block.TxtBoxName;
+    r.BtnBox = block.BtnBox;
+    r.ImgBoxMask = block.ImgBoxMask;
+    r.ImgBox = block.ImgBox;
+    r.TxtRarity = block.TxtRarity;
+    r.GoWaitingResponse = block.GoWaitingResponse;
 
     auto* results = panel.AddBehaviour<GameEndScreenBlacktopGameResultsUI>();
     results->SetSceneReferences(r);

@@ -31,12 +31,6 @@ std::vector<const Data::TimedBoxData*> CurrentBoxes(const char* step) {
     return list;
 }
 
-// What the end-match reply says of the won box: no free slot for it. Before the reply (or
-// after a failed request) nothing is known to be full.
-bool IsSlotsFullByReply(const char* step) {
-    return Support::IsReplyArrived(OWNER, step) && !Support::IsGiveBoxRewardSucceeded(OWNER, step);
-}
-
 }  // namespace
 
 // --- slots ---
@@ -78,7 +72,7 @@ void GameEndScreenBoxAreaController::RefreshModel() {
     if (!_model) return;
     _model->SetCurrentCourtGameEndDroppedBoxItemId(Support::DroppedBoxId(OWNER, "RefreshModel"));
     _model->SetCurrentCourtGameEndDroppedBoxInstanceId(Support::DroppedBoxInstanceId(OWNER, "RefreshModel"));
-    _model->SetIsSlotsFull(IsSlotsFullByReply("RefreshModel"));
+    _model->SetIsSlotsFull(Support::IsSlotsFullByReply(OWNER, "RefreshModel"));
     _model->SetTimedBoxDataList(CurrentBoxes("RefreshModel"));
 }
 
@@ -186,7 +180,8 @@ void GameEndScreenBoxAreaController::OnBoxesChanged() {
 void GameEndScreenBoxAreaController::OnEndMatchRequestAnswered(bool succeeded) {
     // A failed request, or a reply that said the call failed, leaves no last chance.
     if (_model)
-        _model->SetCanLastChanceBoxBeSeen(succeeded && IsSlotsFullByReply("OnEndMatchRequestAnswered"));
+        _model->SetCanLastChanceBoxBeSeen(succeeded &&
+                                          Support::IsSlotsFullByReply(OWNER, "OnEndMatchRequestAnswered"));
     RefreshModel();
     RefreshMVCs();
     if (GameEndScreenBoxAreaView* view = View()) {

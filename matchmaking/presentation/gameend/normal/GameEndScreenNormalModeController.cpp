@@ -37,30 +37,6 @@ using Application::Managers::CurrencyManager;
 
 constexpr const char* OWNER = "GameEndScreenNormalModeController";
 
-// The end-match reply has arrived and its box found no free slot.
-bool IsSlotsFullByReply(const char* step) {
-    return Support::IsReplyArrived(OWNER, step) && !Support::IsGiveBoxRewardSucceeded(OWNER, step);
-}
-
-void ResetWatchedAdCountForSlotFullBox(const char* step) {
-    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(OWNER, step))
-        boxes->ResetWatchedAdCountForSlotFullBox();
-}
-
-// The scene transition, then the app state's scene change once the screen is covered.
-void TransitionThen(void (App::AppStateManager::*change)(), const char* step) {
-    auto changeScene = [change, step] {
-        if (auto* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, step)) (appState->*change)();
-    };
-    if (App::TransitionView* transition = App::TransitionView::Instance()) {
-        transition->StartTransition(changeScene);
-    } else {
-        // Without the cover the scene changes at once.
-        Core::Missing(OWNER, step, "TransitionView");
-        changeScene();
-    }
-}
-
 }  // namespace
 
 // --- lifetime ---
@@ -72,7 +48,7 @@ void GameEndScreenNormalModeController::OnInit() {
         std::vector<const Data::TimedBoxData*> boxes;
         if (auto* manager = App::Need<App::AppManagerSlot::Box>(OWNER, "OnInit"))
             for (const auto& box : manager->TimedBoxDataList()) boxes.push_back(box.get());
-        const bool slotsFull = IsSlotsFullByReply("OnInit");
+        const bool slotsFull = Support::IsSlotsFullByReply(OWNER, "OnInit");
         auto model =
             GameEndScreenBoxAreaModel::Create(std::move(boxes), Support::DroppedBoxId(OWNER, "OnInit"),
                                               Support::DroppedBoxInstanceId(OWNER, "OnInit"), slotsFull,
@@ -95,7 +71,7 @@ void GameEndScreenNormalModeController::OnShow() {
     if (GameEndScreenBoxAreaController* area = _boxAreaController.get()) {
         if (const auto& model = area->Model()) {
             // The last chance is there again for as long as the reply says the box has no slot.
-            model->SetCanLastChanceBoxBeSeen(IsSlotsFullByReply("OnShow"));
+            model->SetCanLastChanceBoxBeSeen(Support::IsSlotsFullByReply(OWNER, "OnShow"));
             // The area was made with the match scene, before the match: the winner of the
             // final scores is known only now.
             if (_model) model->Winner = _model->Winner();
@@ -270,16 +246,16 @@ void GameEndScreenNormalModeController::OnBtnPlayNextCourtClicked(Core::KEventSe
 }
 
 void GameEndScreenNormalModeController::OnBtnHomeClicked(Core::KEventSender, const Core::KEventArgs&) {
-    ResetWatchedAdCountForSlotFullBox("OnBtnHomeClicked");
-    TransitionThen(&App::AppStateManager::ReturnToHomeMenu, "OnBtnHomeClicked");
+    Support::ResetWatchedAdCountForSlotFullBox(OWNER, "OnBtnHomeClicked");
+    Support::TransitionThen(OWNER, &App::AppStateManager::ReturnToHomeMenu, "OnBtnHomeClicked");
 }
 
 // --- the module's answers and balance changes ---
 
 void GameEndScreenNormalModeController::OnPlayAgainRequestSucceeded(Core::KEventSender,
                                                                     const Core::KEventArgs&) {
-    ResetWatchedAdCountForSlotFullBox("OnPlayAgainRequestSucceeded");
-    TransitionThen(&App::AppStateManager::RestartGame, "OnPlayAgainRequestSucceeded");
+    Support::ResetWatchedAdCountForSlotFullBox(OWNER, "OnPlayAgainRequestSucceeded");
+    Support::TransitionThen(OWNER, &App::AppStateManager::RestartGame, "OnPlayAgainRequestSucceeded");
     HideWaitingResponse();
 }
 

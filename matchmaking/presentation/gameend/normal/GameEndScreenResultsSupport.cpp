@@ -9,6 +9,7 @@
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
+#include "app/TransitionView.h"
 #include "app/TutorialHelper.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/presentation/BoxTexts.h"
@@ -16,15 +17,19 @@
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMissing.h"
 #include "framework/utilities/KRarityColor.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 
@@ -281,6 +286,77 @@ BannersAndScores BuildBannersAndScores(Platform::SceneObject& panel) {
                                                      .fontSize = 120.0f,
                                                      .color = WIN});
     return top;
+}
+
+bool IsSlotsFullByReply(const char* owner, const char* step) {
+    return IsReplyArrived(owner, step) && !IsGiveBoxRewardSucceeded(owner, step);
+}
+
+void ResetWatchedAdCountForSlotFullBox(const char* owner, const char* step) {
+    if (auto* boxes = App::Need<App::AppManagerSlot::Box>(owner, step))
+        boxes->ResetWatchedAdCountForSlotFullBox();
+}
+
+void TransitionThen(const char* owner, void (App::AppStateManager::*change)(), const char* step) {
+    auto changeScene = [owner, change, step] {
+        if (auto* appState = App::Need<App::AppManagerSlot::AppState>(owner, step)) (appState->*change)();
+    };
+    if (App::TransitionView* transition = App::TransitionView::Instance()) {
+        transition->StartTransition(changeScene);
+    } else {
+        Core::Missing(owner, step, "TransitionView");
+        changeScene();
+    }
+}
+
+BoxBlock BuildBoxBlock(Platform::SceneObject& rewards) {
+    using Platform::SceneObject;
+    using Screen = UI::Controls::ScreenBuilder;
+    using Palette = UI::Controls::ScreenPalette;
+    BoxBlock block;
+    SceneObject& boxBlock =
+        Screen::Rect(rewards,
+                     {.name = "GoBoxRewardContainer", .position = {0.0f, -80.0f}, .size = {680.0f, 270.0f}})
+            ->Object();
+    block.GoBoxRewardContainer = &boxBlock;
+    SceneObject& box = Screen::Fill(boxBlock, "GoBoxContainer");
+    block.GoBoxContainer = &box;
+    block.BoxTitleBorder = Screen::Box(box, {.name = "BoxTitleBorder",
+                                             .position = {0.0f, 100.0f},
+                                             .size = {520.0f, 66.0f},
+                                             .color = Palette::MIST});
+    Screen::Box(block.BoxTitleBorder->Object(),
+                {.name = "ImgTitleInner", .size = {508.0f, 54.0f}, .color = Palette::NIGHT});
+    block.TxtBoxName =
+        Screen::TextIn(block.BoxTitleBorder->Object(), {.name = "TxtBoxName", .size = {500.0f, 56.0f}});
+    block.TxtBoxName->SetRichText(true);
+    block.BtnBox = Screen::Button(box, {.name = "BtnBox",
+                                        .position = {-130.0f, -35.0f},
+                                        .size = {200.0f, 180.0f},
+                                        .color = Palette::NIGHT_LIGHT});
+    block.ImgBoxMask = Screen::Box(block.BtnBox->Object(),
+                                   {.name = "ImgBoxMask", .size = {180.0f, 160.0f}, .color = Palette::MIST});
+    block.ImgBox = Screen::Box(block.BtnBox->Object(), {.name = "ImgBox", .size = {164.0f, 140.0f}});
+    block.TxtRarity = Screen::TextIn(
+        box, {.name = "TxtRarity", .position = {140.0f, -10.0f}, .size = {300.0f, 60.0f}, .fontSize = 46.0f});
+    block.TxtRarity->SetRichText(true);
+    Screen::TextIn(box, {.name = "LblTapToOpen",
+                         .position = {140.0f, -70.0f},
+                         .size = {300.0f, 40.0f},
+                         .text = "TAP THE BOX",
+                         .fontSize = 28.0f,
+                         .color = Palette::HINT});
+    SceneObject& waiting = Screen::Fill(boxBlock, "GoWaitingResponse");
+    block.GoWaitingResponse = &waiting;
+    Screen::Ball(waiting, {.name = "ImgSpinner", .position = {0.0f, 10.0f}, .radius = 44.0f});
+    Screen::TextIn(waiting, {.name = "TxtWaiting",
+                             .position = {0.0f, -70.0f},
+                             .size = {400.0f, 50.0f},
+                             .text = "WAITING...",
+                             .fontSize = 38.0f,
+                             .color = Palette::MIST});
+    waiting.SetActive(false);
+    return block;
 }
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport

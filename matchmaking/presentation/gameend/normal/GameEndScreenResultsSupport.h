@@ -17,6 +17,14 @@ namespace Tessaly::Swishvale::Components::UI {
 class BorderedTextUIComponent;
 }
 
+namespace Tessaly::UI::Controls {
+class KButton;
+}
+
+namespace Tessaly::Swishvale::App {
+class AppStateManager;
+}
+
 // What both results panels (normal and Blacktop) and the normal end screen share: the reads
 // of the app state's box fields, the box drawing, and the click feedback.
 namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport {
@@ -32,6 +40,13 @@ std::string DroppedBoxId(const char* owner, const char* step);
 std::string DroppedBoxInstanceId(const char* owner, const char* step);
 bool IsMatchEndRequestSucceeded(const char* owner, const char* step);
 bool IsBoxTutorialCompleted(const char* owner);
+// What the end-match reply says of the won box: no free slot for it. Before the reply (or after
+// a failed request) nothing is known to be full.
+bool IsSlotsFullByReply(const char* owner, const char* step);
+void ResetWatchedAdCountForSlotFullBox(const char* owner, const char* step);
+// The scene transition, then the app state's scene change (`change`, a no-argument member of
+// the app state manager) once the screen is covered; without the cover the scene changes at once.
+void TransitionThen(const char* owner, void (App::AppStateManager::*change)(), const char* step);
 
 // The box manager's configuration of that box id, or the tutorial box's; none without one.
 std::optional<Data::TimedBoxConfigData> BoxConfigOf(const std::string& boxId, const char* owner,
@@ -86,5 +101,20 @@ struct BannersAndScores {
     Components::UI::BorderedTextUIComponent* TxtOpponentScore = nullptr;
 };
 BannersAndScores BuildBannersAndScores(Platform::SceneObject& panel);
+
+// The box block of both results panels, under the rewards: the box with its title, picture and
+// rarity, and the waiting spinner (hidden). Each panel adds its own box animation to the block.
+struct BoxBlock {
+    Platform::SceneObject* GoBoxRewardContainer = nullptr;
+    Platform::SceneObject* GoBoxContainer = nullptr;
+    Platform::Image* BoxTitleBorder = nullptr;
+    Platform::Text* TxtBoxName = nullptr;
+    ::Tessaly::UI::Controls::KButton* BtnBox = nullptr;
+    Platform::Image* ImgBoxMask = nullptr;
+    Platform::Image* ImgBox = nullptr;
+    Platform::Text* TxtRarity = nullptr;
+    Platform::SceneObject* GoWaitingResponse = nullptr;
+};
+BoxBlock BuildBoxBlock(Platform::SceneObject& rewards);
 
 }  // namespace Tessaly::Swishvale::Matchmaking::GameEndScreenResultsSupport
