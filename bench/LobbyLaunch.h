@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/time/Engine.h"
 
 namespace Tessaly::Bench {
@@ -23,7 +24,8 @@ inline constexpr const char* LOBBY = "03-Lobby";
 // Every tutorial part complete in the player's folder, so the launch opens the lobby.
 inline void SaveTutorialComplete() {
     nlohmann::json tutorial = nlohmann::json::parse(
-        std::ifstream(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Tutorial.json"), nullptr, false);
+        std::ifstream(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Tutorial.json"), nullptr,
+        false);
     nlohmann::json& data = tutorial["TutorialData"];
     data["ScenePartState"] = 3;
     for (const char* part : {"BoxPartData", "PlayNormalModePartData"}) {

@@ -3,7 +3,9 @@
 # libraries share the one of the platform layer, and the test programs the one of their test
 # main (their compile switches are alike), instead of one each.
 function(swishvale_precompile target)
-  target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/Precompiled.h" ${ARGN})
+  # Named as the source root's include path finds it, so that the generated header is the same
+  # text in every clone and the compiler cache serves them all.
+  target_precompile_headers(${target} PRIVATE [["cmake/Precompiled.h"]] ${ARGN})
 endfunction()
 
 function(swishvale_share_precompiled target owner)

@@ -27,7 +27,11 @@ void TextAssets::SetRoot(const std::string& path) {
 }
 
 std::string TextAssets::Root() {
-    return RootSlot().empty() ? std::string(SWISHVALE_DATA_DIR) : RootSlot();
+    return RootSlot().empty() ? ShippedRoot() : RootSlot();
+}
+
+std::string TextAssets::ShippedRoot() {
+    return SWISHVALE_DATA_DIR;
 }
 
 bool TextAssets::IsSafePath(std::string_view path) {

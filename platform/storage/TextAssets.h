@@ -8,13 +8,15 @@ namespace Tessaly::Platform {
 
 // The read-only text assets shipped with the game (the repositories' defaults under
 // "Data/Common/" and "Data/Config/", catalogues...). They live in the repository's data/
-// folder (SWISHVALE_DATA_DIR at build time); tests and tools may point elsewhere.
+// folder (fixed at build time); tests and tools may point elsewhere.
 // Main thread only.
 class TextAssets {
 public:
     // The folder assets are looked up in; an empty path goes back to the built-in one.
     static void SetRoot(const std::string& path);
     static std::string Root();
+    // The repository's data folder this build was made from, whatever the root is now.
+    static std::string ShippedRoot();
 
     // The asset at this path, given without extension ("Data/Common/AppState"): the first of
     // path + ".json", path + ".txt" and the bare path that exists. Nothing when none exists.

@@ -12,6 +12,7 @@
 #include "backend/commands/PFC_StartUnlockProcess.h"
 #include "backendsim/BackendFixture.h"
 #include "platform/json/JsonCodec.h"
+#include "platform/storage/TextAssets.h"
 
 // The timer unlock of a timed box on the local backend: start, timer check and open, on the
 // server's clock only.
@@ -303,7 +304,8 @@ TEST_F(BoxUnlockFunctionsTest, ADamagedUnlockRecordNeitherOpensNorStartsItsBoxNo
 }
 
 TEST_F(BoxUnlockFunctionsTest, TheShippedConfigurationTimesEachShippedBox) {
-    std::ifstream shipped(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/BoxConfig_v4.json");
+    std::ifstream shipped(::Tessaly::Platform::TextAssets::ShippedRoot() +
+                          "/backend/TitleData/BoxConfig_v4.json");
     std::stringstream text;
     text << shipped.rdbuf();
     WriteBoxConfig(text.str());

@@ -13,6 +13,7 @@
 #include "backendsim/BackendFixture.h"
 #include "backendsim/CharacterFunctions.h"
 #include "backendsim/CurrencyFunctions.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::BackendSim::Testing {
 namespace {
@@ -20,7 +21,8 @@ namespace {
 constexpr const char* GRANT = "InventoryVCAction_GrantVirtualCurrency";
 
 Json Shipped(const std::string& titleData) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/" + titleData + ".json");
+    std::ifstream file(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/" + titleData +
+                       ".json");
     return Json::parse(file, nullptr, false);
 }
 

@@ -9,6 +9,7 @@
 
 #include "backendsim/BackendFixture.h"
 #include "backendsim/CurrencyFunctions.h"
+#include "platform/storage/TextAssets.h"
 
 // The season pass on the local backend: the record, won matches' XP, tier skips, claims, the
 // premium track and the change of season.
@@ -371,7 +372,8 @@ TEST_F(SeasonPassFunctionsTest, UnreadableTitleDataFailsTheSeasonCallsButNotTheM
 // (its coins and gems, and the most its boxes can roll) goes through one grant.
 TEST(SeasonPassGrantLimitsTest, EveryShippedTrackIsOneGrant) {
     auto shipped = [](const std::string& name) {
-        std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/" + name + ".json");
+        std::ifstream file(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/" + name +
+                           ".json");
         return Json::parse(file, nullptr, false);
     };
     const Json boxes = shipped("BoxConfig_v4");

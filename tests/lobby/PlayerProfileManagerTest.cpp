@@ -27,6 +27,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/TextAssets.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace {
@@ -114,7 +115,9 @@ protected:
     }
 
     static Data::PlayerProfileDataCollection& Collection() {
-        return *RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()->DataCollection();
+        return *RepositoryContainer::Instance()
+                    .Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()
+                    ->DataCollection();
     }
     static Data::PlayerProfileData& Stored() { return Collection().PlayerProfileData; }
     std::string StoredFile() const { return folders.ReadStored(PROFILE_KEY); }
@@ -232,7 +235,11 @@ TEST_F(PlayerProfileManagerTest, SetAvatarAndSetBallRaiseAndSaveEvenWithTheCurre
 TEST_F(PlayerProfileManagerTest, EveryLaunchAndEveryUpdateSendsExactlyTheFiveProfileValues) {
     folders.Store("Data/Common/Level", R"({"Version": "1.0", "PlayerLevelData": {"Level": 7, "Xp": 35}})");
     LoadPlayerFiles();
-    ASSERT_EQ(RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level, 7)
+    ASSERT_EQ(RepositoryContainer::Instance()
+                  .Get<Tessaly::Swishvale::App::RepositorySlot::Level>()
+                  ->DataCollection()
+                  ->PlayerLevelData.Level,
+              7)
         << "the Level file's layout changed";
     PlayerProfileManager& profile = Launch();
     ASSERT_EQ(received.size(), 1u);
@@ -342,8 +349,11 @@ TEST_F(PlayerProfileManagerTest, TheValuableStateFollowsTheCountryTheLifetimeVal
     for (const ValuableCase& c : cases) {
         SCOPED_TRACE(std::string(c.countryCode) + " " + c.ltvTag);
         Stored().CountryCode = c.countryCode;
-        RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::AppState>()->SetLTVTag(c.ltvTag);
-        RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()->SetPlayerValuableState(c.storedFlag);
+        RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::AppState>()->SetLTVTag(
+            c.ltvTag);
+        RepositoryContainer::Instance()
+            .Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()
+            ->SetPlayerValuableState(c.storedFlag);
         EXPECT_EQ(profile.GetPlayerValuableState(), c.valuable);
     }
     // Without the title data no country is listed.
@@ -356,7 +366,9 @@ TEST_F(PlayerProfileManagerTest, SetPlayerValuableStateSavesTheFlagAtOnce) {
     PlayerProfileManager& profile = Launch();
     profile.SetPlayerValuableState(true);
     EXPECT_EQ(StoredJson()["IsPlayerValuable"], true);
-    EXPECT_TRUE(RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()->GetPlayerValuableState());
+    EXPECT_TRUE(RepositoryContainer::Instance()
+                    .Get<Tessaly::Swishvale::App::RepositorySlot::PlayerProfile>()
+                    ->GetPlayerValuableState());
     EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "PlayFabService"), 1)
         << "the upload is asked of the backend service, not here";
 }
@@ -365,10 +377,15 @@ TEST_F(PlayerProfileManagerTest, SetPlayerValuableStateSavesTheFlagAtOnce) {
 
 TEST_F(PlayerProfileManagerTest, TheNamePopupIsOfferedFromTheLevelUntilTheNameIsSetAndOnlyAfterTheTutorial) {
     PlayerProfileManager& profile = Launch();
-    const int required =
-        ConfigRepositoryContainer::Instance().Get<Tessaly::Swishvale::App::ConfigRepositorySlot::ProfileConfig>()->DataCollection()->ProfilePopupRequiredLevel;
+    const int required = ConfigRepositoryContainer::Instance()
+                             .Get<Tessaly::Swishvale::App::ConfigRepositorySlot::ProfileConfig>()
+                             ->DataCollection()
+                             ->ProfilePopupRequiredLevel;
     ASSERT_GT(required, 1);
-    auto& level = RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level;
+    auto& level = RepositoryContainer::Instance()
+                      .Get<Tessaly::Swishvale::App::RepositorySlot::Level>()
+                      ->DataCollection()
+                      ->PlayerLevelData.Level;
 
     level = required - 1;
     EXPECT_FALSE(profile.AllowShowProfileNamePopup());
@@ -378,7 +395,10 @@ TEST_F(PlayerProfileManagerTest, TheNamePopupIsOfferedFromTheLevelUntilTheNameIs
 
     // Named never: offered only once the tutorial's Box part is complete.
     Platform::SettingsStore::Shared().SetInt("TitleDisplayNameSet", 0);
-    auto& box = *RepositoryContainer::Instance().Get<Tessaly::Swishvale::App::RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData;
+    auto& box = *RepositoryContainer::Instance()
+                     .Get<Tessaly::Swishvale::App::RepositorySlot::Tutorial>()
+                     ->DataCollection()
+                     ->TutorialData.BoxPartData;
     box.State = Data::TutorialPartState::InProgress;
     EXPECT_FALSE(profile.AllowShowProfileNamePopup());
     box.State = Data::TutorialPartState::Complete;
@@ -406,10 +426,11 @@ TEST_F(PlayerProfileManagerTest, TheAvatarListAlwaysComesFromTheShippedDefaultAn
 }
 
 TEST(PlayerProfileShippedDataTest, EveryAvatarOfTheShippedListHasASprite) {
-    std::ifstream in(std::string(SWISHVALE_DATA_DIR) + "/assets/catalog.json");
+    std::ifstream in(::Tessaly::Platform::TextAssets::ShippedRoot() + "/assets/catalog.json");
     std::stringstream catalog;
     catalog << in.rdbuf();
-    std::ifstream profileIn(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/PlayerProfile.json");
+    std::ifstream profileIn(::Tessaly::Platform::TextAssets::ShippedRoot() +
+                            "/Data/Common/PlayerProfile.json");
     const Json profile = Json::parse(profileIn);
     ASSERT_FALSE(profile["PlayerProfileAvatarIdList"].empty());
     for (const Json& id : profile["PlayerProfileAvatarIdList"]) {

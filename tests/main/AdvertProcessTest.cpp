@@ -16,6 +16,7 @@
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
 #include "platform/render/PngFile.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -173,8 +174,8 @@ TEST(AdvertProcessTest, ALossAtTheCareerMatchThresholdShowsTheLossInterstitialBe
     // The shipped threshold is 3 career matches.
     auto prepare = [](const GameProcess& game) {
         game.SaveTutorialComplete();
-        nlohmann::json stats =
-            nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json"));
+        nlohmann::json stats = nlohmann::json::parse(
+            ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Stats.json"));
         stats["StatsData"]["CareerData"]["TotalMatchCount"] = 3;
         std::ofstream(game.DataDir() + "/Data/Common/Stats.json") << stats.dump();
     };

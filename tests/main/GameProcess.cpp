@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage/TextAssets.h"
+
 extern char** environ;
 
 namespace Tessaly::Testing {
@@ -87,7 +89,7 @@ GameProcess::GameProcess() : _dataDir(_folder.File("data")), _backendDb(_folder.
 
 void GameProcess::KeepCalendarShut() const {
     nlohmann::json config = nlohmann::json::parse(
-        ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Config/ConfigDailyRewards.json"));
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Config/ConfigDailyRewards.json"));
     nlohmann::json days = nlohmann::json::array();
     for (const auto& day : config["DailyRewardsConfigData"]["DayRewardConfigList"])
         days.push_back({{"Id", day["Id"]}, {"State", "Claimed"}});
@@ -106,8 +108,8 @@ void GameProcess::UseShippedCalendar() const {
 }
 
 void GameProcess::KeepEventsOut() const {
-    nlohmann::json events =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Events.json"));
+    nlohmann::json events = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Events.json"));
     auto window = [](const char* type) {
         return nlohmann::json{{"Type", type},
                               {"State", "Active"},
@@ -133,22 +135,22 @@ void GameProcess::UseShippedEvents() const {
 
 std::string GameProcess::CopyBackendContent() {
     std::string content = _folder.File("content");
-    std::filesystem::copy(std::string(SWISHVALE_DATA_DIR) + "/backend", content,
+    std::filesystem::copy(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend", content,
                           std::filesystem::copy_options::recursive);
     return content;
 }
 
 void GameProcess::SaveOfferCounter(int count) const {
-    nlohmann::json offer =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Offer.json"));
+    nlohmann::json offer = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Offer.json"));
     offer["RemainingGameOpenCountToShowPopup"] = count;
     std::filesystem::create_directories(_dataDir + "/Data/Common");
     std::ofstream(_dataDir + "/Data/Common/Offer.json") << offer.dump();
 }
 
 void GameProcess::SaveTutorialComplete() const {
-    nlohmann::json tutorial =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Tutorial.json"));
+    nlohmann::json tutorial = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Tutorial.json"));
     nlohmann::json& data = tutorial["TutorialData"];
     data["ScenePartState"] = 3;
     for (const char* part : {"BoxPartData", "PlayNormalModePartData"}) {
@@ -162,8 +164,8 @@ void GameProcess::SaveTutorialComplete() const {
 }
 
 void GameProcess::SavePlayerLevel(int level, int xp) const {
-    nlohmann::json levels =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Level.json"));
+    nlohmann::json levels = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Level.json"));
     levels["PlayerLevelData"]["Level"] = level;
     levels["PlayerLevelData"]["Xp"] = xp;
     std::filesystem::create_directories(_dataDir + "/Data/Common");
@@ -171,8 +173,8 @@ void GameProcess::SavePlayerLevel(int level, int xp) const {
 }
 
 void GameProcess::SaveCareerMatches(int matches) const {
-    nlohmann::json stats =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json"));
+    nlohmann::json stats = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Stats.json"));
     stats["StatsData"]["CareerData"]["TotalMatchCount"] = matches;
     std::filesystem::create_directories(_dataDir + "/Data/Common");
     std::ofstream(_dataDir + "/Data/Common/Stats.json") << stats.dump();

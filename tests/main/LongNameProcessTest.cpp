@@ -10,6 +10,7 @@
 
 #include "main/GameProcess.h"
 #include "platform/render/PngFile.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -43,8 +44,8 @@ bool Overlap(const Box& a, const Box& b) {
 }
 
 void SavePlayerName(const GameProcess& game, const std::string& name) {
-    nlohmann::json profile =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/PlayerProfile.json"));
+    nlohmann::json profile = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/PlayerProfile.json"));
     profile["PlayerProfileData"]["Name"] = name;
     std::filesystem::create_directories(game.DataDir() + "/Data/Common");
     std::ofstream(game.DataDir() + "/Data/Common/PlayerProfile.json") << profile.dump();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "main/GameProcess.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -33,7 +34,8 @@ nlohmann::json ReadJson(const std::string& path) {
 
 // A career of `matches` played matches, no streak either way.
 void SaveCareer(const GameProcess& game, int matches) {
-    nlohmann::json stats = ReadJson(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json");
+    nlohmann::json stats =
+        ReadJson(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Stats.json");
     stats["StatsData"]["CareerData"]["TotalMatchCount"] = matches;
     stats["StatsData"]["CareerData"]["WinCount"] = matches / 2;
     stats["StatsData"]["CareerData"]["LostCount"] = matches - matches / 2;
@@ -116,7 +118,7 @@ std::map<std::string, nlohmann::json> EventParameters(const GameProcess& game, c
 // configured player level, the normal one above it.
 std::map<std::string, std::pair<double, double>> CardTimes(int playerLevel) {
     const nlohmann::json config =
-        ReadJson(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/AICardConfig_v2.json");
+        ReadJson(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/AICardConfig_v2.json");
     const char* list = playerLevel > config.at("ManipulatedLevel").get<int>()
                            ? "AICardUseTimeCourtConfigDataList"
                            : "ManipulatedAICardUseTimeCourtConfigDataList";
@@ -176,7 +178,7 @@ TEST_F(OpponentProcessTest, TheIdlePlayerLosesToTheOpponentsShotsCardsAndBlockAn
     // Every play due within the period was made, in schedule order; ClutchPlus10 only once
     // the opponent leads by the threshold (the idle player never leads).
     const nlohmann::json cardConfig =
-        ReadJson(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/AICardConfig_v2.json");
+        ReadJson(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/AICardConfig_v2.json");
     const std::map<std::string, nlohmann::json> end = EventParameters(game, "Game_Play_End");
     ASSERT_FALSE(end.empty());
     std::vector<std::string> due;

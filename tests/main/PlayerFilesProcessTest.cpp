@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "main/GameProcess.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -113,8 +114,8 @@ TEST(PlayerFilesProcessTest, ADamagedSettingsFileKeepsTheSameAccountAndThePlayer
 TEST(PlayerFilesProcessTest, AStatisticsFileAtTheTopOfIntPlaysAMatchToItsEnd) {
     GameProcess game;
     game.SaveTutorialComplete();
-    nlohmann::json stats =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Stats.json"));
+    nlohmann::json stats = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Stats.json"));
     nlohmann::json& career = stats["StatsData"]["CareerData"];
     for (auto& [name, value] : career.items())
         if (value.is_number_integer()) value = INT_MAX - 1;

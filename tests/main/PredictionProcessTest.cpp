@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main/GameProcess.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -60,7 +61,7 @@ TEST(PredictionProcessTest, TheSecondLaunchAsksOnceAndStoresTheAnswerInTheAppSta
     EXPECT_TRUE(second.Logged("SkAdNetworkManager: GetLTVRoutine: Success"));
 
     const std::string secret =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/AppConfig.json"))
+        nlohmann::json::parse(ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/AppConfig.json"))
             .value("AppNavaPredictionSecretKey", "");
     ASSERT_FALSE(secret.empty());
     for (const std::string& text : {first.log, second.log, ReadFile(game.DataDir() + "/Prediction.jsonl")})

@@ -16,6 +16,7 @@
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
 #include "platform/render/PngFile.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -29,8 +30,8 @@ const std::string BTN_RATE = RATE_POPUP + "/Panel/BtnRate";
 // Past the tutorial, with the win counter full.
 void PrepareTenWins(const GameProcess& game) {
     game.SaveTutorialComplete();
-    nlohmann::json review =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/Data/Common/Review.json"));
+    nlohmann::json review = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Review.json"));
     review["ReviewData"]["WinCountAfterLastUnlockableCourt"] = 10;
     std::filesystem::create_directories(game.DataDir() + "/Data/Common");
     std::ofstream(game.DataDir() + "/Data/Common/Review.json") << review.dump();

@@ -14,6 +14,7 @@
 
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/time/DateTime.h"
 
 namespace Tessaly::Testing {
@@ -35,9 +36,10 @@ std::int64_t UnixMs(const std::string& iso) {
 
 // The shipped season the clock falls in (StartDate <= clock < EndDate), or null.
 nlohmann::json ShippedSeasonAt(std::int64_t ms) {
-    const nlohmann::json config = nlohmann::json::parse(
-        ReadFile(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/SeasonPassConfig_v4.json"), nullptr,
-        false);
+    const nlohmann::json config =
+        nlohmann::json::parse(ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() +
+                                       "/backend/TitleData/SeasonPassConfig_v4.json"),
+                              nullptr, false);
     if (!config.is_object()) return nullptr;
     for (const auto& season : config.value("SeasonPassConfigList", nlohmann::json::array()))
         if (UnixMs(season.value("StartDate", "")) <= ms && ms < UnixMs(season.value("EndDate", "")))
@@ -56,8 +58,9 @@ ServerSeasonPass ServerSeason(const GameProcess& game) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(game.BackendDb().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         const std::string sql =
-            std::string("SELECT season_id, (SELECT COALESCE(SUM(xp), 0) FROM season_pass_tiers t WHERE "
-                        "t.account_id = s.account_id) FROM season_pass s WHERE account_id = ") +
+            std::string(
+                "SELECT season_id, (SELECT COALESCE(SUM(xp), 0) FROM season_pass_tiers t WHERE "
+                "t.account_id = s.account_id) FROM season_pass s WHERE account_id = ") +
             GameProcess::PLAYER_ACCOUNT;
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&

@@ -18,6 +18,7 @@
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
 #include "platform/render/PngFile.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -31,8 +32,8 @@ const std::string MET_TUTORIAL_BUTTON = std::string("Hit: ") + TUTORIAL_BUTTON +
 // The shipped progress as it stands once the tutorial scene is done and its reward granted:
 // the Scene part Complete, the PlayNormalMode part and its first step Ready.
 void SaveSceneRewardGranted(const GameProcess& game) {
-    nlohmann::json tutorial =
-        nlohmann::json::parse(ReadFile(std::string(SWISHVALE_DATA_DIR) + "/" + TUTORIAL + ".json"));
+    nlohmann::json tutorial = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/" + TUTORIAL + ".json"));
     tutorial["TutorialData"]["ScenePartState"] = 3;
     nlohmann::json& part = tutorial["TutorialData"]["PlayNormalModePartData"];
     part["State"] = 1;

@@ -22,6 +22,7 @@
 #include "app/launch/AppLaunchTestFixture.h"
 #include "platform/input/PointerInput.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
@@ -102,8 +103,8 @@ class TutorialTapTargetTest : public AppLaunchTestFixture {
 protected:
     // The shipped progress with `edit` applied, as the player's file.
     void SaveTutorial(const std::function<void(nlohmann::json&)>& edit) {
-        nlohmann::json tutorial =
-            nlohmann::json::parse(std::ifstream(std::string(SWISHVALE_DATA_DIR) + "/" + TUTORIAL_FILE));
+        nlohmann::json tutorial = nlohmann::json::parse(
+            std::ifstream(::Tessaly::Platform::TextAssets::ShippedRoot() + "/" + TUTORIAL_FILE));
         tutorial["TutorialData"]["ScenePartState"] = 3;
         tutorial["SceneTutorialRewardData"] = {{"IsRewardGiven", true},
                                                {"RewardPairs", {{"GO", 0}, {"GM", 0}}}};
@@ -263,8 +264,10 @@ TEST_F(TutorialTapTargetTest, EveryBoxStepsButtonFollowsItsControlInTheLobby) {
     RunChecked(0.2);
 
     ExpectEveryStepCovered({"Box 2", "Box 4", "Box 7", "Box 9"});
-    const auto& steps =
-        RepositoryContainer::Instance().Get<RepositorySlot::Tutorial>()->DataCollection()->TutorialData.BoxPartData->StepDataList;
+    const auto& steps = RepositoryContainer::Instance()
+                            .Get<RepositorySlot::Tutorial>()
+                            ->DataCollection()
+                            ->TutorialData.BoxPartData->StepDataList;
     EXPECT_EQ(steps[8].State, TutorialStepState::Complete) << "the box's open";
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendClient.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/time/Engine.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;
@@ -101,7 +102,7 @@ protected:
     void SetUp() override {
         Tessaly::BackendSim::BackendServiceOptions options;
         options.databasePath = folder.File("backend.sqlite");
-        options.contentFolder = std::string(SWISHVALE_DATA_DIR) + "/backend";
+        options.contentFolder = ::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend";
         service = std::make_unique<Tessaly::BackendSim::BackendService>(options);
         ASSERT_TRUE(service->IsReady());
         BackendClient::SetTransport(service.get());

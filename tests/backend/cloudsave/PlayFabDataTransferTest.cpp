@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/playfab/BackendClient.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/time/Engine.h"
 #include "services/infrastructure/TimerService.h"
 
@@ -62,7 +63,7 @@ protected:
                 ->AddBehaviour<Tessaly::Swishvale::Infrastructure::Services::TimerService>());
         Tessaly::BackendSim::BackendServiceOptions options;
         options.databasePath = backendFolder.File("backend.sqlite");
-        options.contentFolder = std::string(SWISHVALE_DATA_DIR) + "/backend";
+        options.contentFolder = ::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend";
         service = std::make_unique<Tessaly::BackendSim::BackendService>(options);
         ASSERT_TRUE(service->IsReady());
         BackendClient::SetTransport(service.get());

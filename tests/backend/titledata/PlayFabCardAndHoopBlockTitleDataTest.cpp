@@ -14,6 +14,7 @@
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "platform/core/Log.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;
 namespace Common = Tessaly::Swishvale::Common;
@@ -28,7 +29,8 @@ using Platform::LogLevel;
 namespace {
 
 std::string ShippedTitleData(const std::string& key) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/" + key + ".json");
+    std::ifstream file(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/" + key +
+                       ".json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -88,7 +90,8 @@ TEST_F(PlayFabCardAndHoopBlockTitleDataTest, TheShippedCardsReadAsTheirClassesIn
     container.Init();
     container.Launch();
     ASSERT_TRUE(container.Ready());
-    const Data::CardConfigDataCollection& config = *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CardConfig>()->DataCollection();
+    const Data::CardConfigDataCollection& config =
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CardConfig>()->DataCollection();
     ExpectTheTwelveClasses(config.CardConfigDataList, "ConfigCard");
     EXPECT_EQ(config.OriginalCardConfigDataList.size(), 12u);
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "names no power-up card"));

@@ -22,6 +22,7 @@
 #include "game/application/data/AIShotConfigDataRepository.h"
 #include "game/application/data/PlayFabAIConfigTitleData.h"
 #include "platform/core/Log.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;
 namespace Common = Tessaly::Swishvale::Common;
@@ -38,7 +39,8 @@ const std::vector<std::string> EIGHT_KEYS = {
     "AICardConfig_v2",    "AILevelCourtConfig",         "AIShotConfig_v2"};
 
 std::string ShippedTitleData(const std::string& key) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/" + key + ".json");
+    std::ifstream file(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/" + key +
+                       ".json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -85,25 +87,42 @@ TEST_F(PlayFabCharacterAndOpponentTitleDataTest,
 
     // The configs hold what the store read, member for member.
     auto& container = Launch();
-    const auto& characterConfig = *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterConfig>()->DataCollection();
+    const auto& characterConfig =
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterConfig>()->DataCollection();
     EXPECT_EQ(characterConfig.RequiredLevelToUnlock, characters->RequiredLevelToUnlock);
     ASSERT_EQ(characterConfig.PremiumCharacterConfigDataList.size(),
               characters->PremiumCharacterConfigDataList.size());
     EXPECT_EQ(characterConfig.PremiumCharacterConfigDataList[0].Id,
               characters->PremiumCharacterConfigDataList[0].Id);
-    const auto& packConfig = *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterCardPackConfig>()->DataCollection();
+    const auto& packConfig =
+        *container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterCardPackConfig>()
+             ->DataCollection();
     ASSERT_EQ(packConfig.CharacterCardPackConfigDataList.size(), packs->PackConfigList.size());
     EXPECT_EQ(packConfig.CharacterCardPackConfigDataList[0].Id, packs->PackConfigList[0].Id);
     EXPECT_EQ(packConfig.TutorialCharacterCardPackConfigData.CardId, packs->TutorialPackConfig.CardId);
-    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::BallConfig>()->DataCollection()->BallConfigDataList.size(),
+    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::BallConfig>()
+                  ->DataCollection()
+                  ->BallConfigDataList.size(),
               balls->BallConfigDataList.size());
-    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIConfig>()->DataCollection()->AIPlayFabIdList, ai->AIPlayFabIdList);
-    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AICardConfig>()->DataCollection()->ManipulatedLevel, cards->ManipulatedLevel);
-    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIShotConfig>()->DataCollection()->ShotLevelConfigDataList.size(),
+    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIConfig>()
+                  ->DataCollection()
+                  ->AIPlayFabIdList,
+              ai->AIPlayFabIdList);
+    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AICardConfig>()
+                  ->DataCollection()
+                  ->ManipulatedLevel,
+              cards->ManipulatedLevel);
+    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIShotConfig>()
+                  ->DataCollection()
+                  ->ShotLevelConfigDataList.size(),
               shots->ShotLevelConfigDataList.size());
-    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AILevelCourtConfig>()->DataCollection()->AILevelRangeCourtConfigDataList.size(),
+    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AILevelCourtConfig>()
+                  ->DataCollection()
+                  ->AILevelRangeCourtConfigDataList.size(),
               levels->AILevelRangeCourtConfigDataList.size());
-    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData.RatioList,
+    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AICharacterConfig>()
+                  ->DataCollection()
+                  ->PremiumCharacterSelectionConfigData.RatioList,
               premium->PremiumCharacterSelectionConfig.RatioList);
 }
 
@@ -161,10 +180,15 @@ TEST_F(PlayFabCharacterAndOpponentTitleDataTest, RaritiesPeriodsAndCardsReadByNa
     // The pack config takes the differently named drop lists.
     auto& container = Launch();
     const auto& pack =
-        container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterCardPackConfig>()->DataCollection()->CharacterCardPackConfigDataList.at(0);
+        container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterCardPackConfig>()
+            ->DataCollection()
+            ->CharacterCardPackConfigDataList.at(0);
     ASSERT_TRUE(pack.UIDropRatioConfigDataList.has_value());
     EXPECT_EQ(pack.UIDropRatioConfigDataList->at(0).Ratio, 40);
-    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterConfig>()->DataCollection()->PremiumCharacterConfigDataList.at(0).Rarity,
+    EXPECT_EQ(container.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::CharacterConfig>()
+                  ->DataCollection()
+                  ->PremiumCharacterConfigDataList.at(0)
+                  .Rarity,
               Common::CharacterRarity::Epic);
 }
 
@@ -177,21 +201,29 @@ TEST_F(PlayFabCharacterAndOpponentTitleDataTest, APeriodThatIsNoMemberNameGivesT
         PlayFabTitleDataStore::PlayFabAICharacterConfigTitleData->PremiumCharacterSelectionConfig.Period,
         "Legend")
         << "the store keeps the text; the opponent config parses it";
-    const auto& config = Launch().Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AICharacterConfig>()->DataCollection()->PremiumCharacterSelectionConfigData;
+    const auto& config = Launch()
+                             .Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AICharacterConfig>()
+                             ->DataCollection()
+                             ->PremiumCharacterSelectionConfigData;
     EXPECT_EQ(config.Period, Common::CharacterPeriod::Rookie);
     EXPECT_EQ(config.MaxLevel, 8);
 }
 
 TEST_F(PlayFabCharacterAndOpponentTitleDataTest, AnEmptyIdListReadsAsEmptyAndReplacesTheShippedOne) {
     auto& shipped = Launch();
-    ASSERT_FALSE(shipped.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIConfig>()->DataCollection()->AIPlayFabIdList.empty());
+    ASSERT_FALSE(shipped.Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIConfig>()
+                     ->DataCollection()
+                     ->AIPlayFabIdList.empty());
 
     for (const char* entry : {R"({"AIPlayFabIdList": []})", "{}", R"({"AIPlayFabIdList": null})"}) {
         SCOPED_TRACE(entry);
         Save({{"AIConfig", entry}});
         ASSERT_NE(PlayFabTitleDataStore::PlayFabAIConfigTitleData, nullptr);
         EXPECT_TRUE(PlayFabTitleDataStore::PlayFabAIConfigTitleData->AIPlayFabIdList.empty());
-        EXPECT_TRUE(Launch().Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIConfig>()->DataCollection()->AIPlayFabIdList.empty());
+        EXPECT_TRUE(Launch()
+                        .Get<Tessaly::Swishvale::App::ConfigRepositorySlot::AIConfig>()
+                        ->DataCollection()
+                        ->AIPlayFabIdList.empty());
     }
     // A list of the wrong shape is no list: the record read before stays.
     Save({{"AIConfig", R"({"AIPlayFabIdList": ["A1"]})"}});

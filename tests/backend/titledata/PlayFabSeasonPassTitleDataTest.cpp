@@ -11,6 +11,7 @@
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
+#include "platform/storage/TextAssets.h"
 
 // "SeasonPassConfig_v4" as the title-data store reads it, and the shipped file.
 namespace Tessaly::Swishvale::Backend {
@@ -19,7 +20,8 @@ namespace {
 using S = PlayFabTitleDataStore;
 
 std::string ShippedText(const std::string& key) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/" + key + ".json");
+    std::ifstream file(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/" + key +
+                       ".json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -11,6 +11,7 @@
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "events/application/data/PlayFabEventsConfigTitleData.h"
 #include "platform/core/Log.h"
+#include "platform/storage/TextAssets.h"
 
 // The formats of matchmaking, courts, Blacktop, leaderboards, events and levels as the
 // title-data store reads them.
@@ -22,7 +23,8 @@ using Platform::LogLevel;
 using S = PlayFabTitleDataStore;
 
 std::string ShippedText(const std::string& key) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/" + key + ".json");
+    std::ifstream file(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/" + key +
+                       ".json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -12,6 +12,7 @@
 #include "framework/data/KTitleData.h"
 #include "passes/application/data/PlayFabTasksConfigTitleData.h"
 #include "platform/core/Log.h"
+#include "platform/storage/TextAssets.h"
 
 namespace Backend = Tessaly::Swishvale::Backend;
 namespace Data = Tessaly::Swishvale::Data;
@@ -24,8 +25,8 @@ namespace {
 
 std::map<std::string, std::string> ShippedTitleData() {
     std::map<std::string, std::string> table;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData")) {
+    for (const auto& entry : std::filesystem::directory_iterator(
+             ::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData")) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream file(entry.path());
         std::stringstream text;

@@ -16,6 +16,7 @@
 #include "passes/application/data/TasksDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
 
@@ -27,7 +28,8 @@ inline constexpr std::int64_t NOW_MS = 1'773'140'400'000;
 
 // The text of a shipped title-data file.
 inline std::string ShippedTitleData(const std::string& key) {
-    std::ifstream file(std::string(SWISHVALE_DATA_DIR) + "/backend/TitleData/" + key + ".json");
+    std::ifstream file(::Tessaly::Platform::TextAssets::ShippedRoot() + "/backend/TitleData/" + key +
+                       ".json");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

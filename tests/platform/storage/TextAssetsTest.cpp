@@ -45,7 +45,8 @@ TEST_F(TextAssetsTest, RefusesPathsThatLeaveTheRoot) {
 
 TEST_F(TextAssetsTest, DefaultRootIsTheShippedDataFolder) {
     TextAssets::SetRoot("");
-    EXPECT_EQ(TextAssets::Root(), SWISHVALE_DATA_DIR);
+    EXPECT_EQ(TextAssets::Root(), TextAssets::ShippedRoot());
+    EXPECT_TRUE(TextAssets::Exists("Data/Common/AppState"));
 }
 
 }  // namespace
