@@ -45,9 +45,13 @@
 #include "services/infrastructure/TimerService.h"
 #include "services/infrastructure/ads/EmbeddedAdsUI.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
+#include "tutorial/application/training/TrainingManagerContainer.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
 #include "tutorial/presentation/scene/TutorialSceneInitializer.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayLayout.h"
+#include "tutorial/presentation/training/TrainingAnimationController.h"
+#include "tutorial/presentation/training/TrainingSceneInitializer.h"
+#include "tutorial/presentation/training/gameplay/TrainingGameplayLayout.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/mvc/MvcFactory.h"
@@ -190,6 +194,22 @@ void BuildTutorial(Platform::Scene& scene) {
         ->AddBehaviour<Tutorial::TutorialSceneInitializer>();
 }
 
+// The training scene, built as the tutorial's: its camera, the scene's manager container with
+// the input manager on its object, the introduction and the hand, the ball pool (filled before
+// the screen's hoop gives the pooled balls to its net), and the initializer, which launches
+// the managers and makes the screen when it is created.
+void BuildTraining(Platform::Scene& scene) {
+    PlaceMainCamera(scene);
+    Platform::SceneObject* containerObject =
+        scene.CreateObject(Tutorial::TrainingManagerContainer::OBJECT_NAME);
+    auto* container = containerObject->AddBehaviour<Tutorial::TrainingManagerContainer>();
+    container->SetSceneReferences(containerObject->AddBehaviour<Game::InputManager>());
+    Mvc::MvcFactory::Instance().PlaceView<Tutorial::TrainingAnimationController>(scene);
+    Tutorial::TrainingGameplayLayout::PlacePoolContainer(scene);
+    scene.CreateObject(Tutorial::TrainingSceneInitializer::OBJECT_NAME)
+        ->AddBehaviour<Tutorial::TrainingSceneInitializer>();
+}
+
 void BuildReset(Platform::Scene& scene) {
     auto* reset = scene.CreateObject("AppResetController")->AddBehaviour<AppResetController>();
     reset->SetFixedObjectNameList(AppScenes::RESET_OBJECT_NAMES);
@@ -208,7 +228,7 @@ void AppScenes::Register(Platform::SceneManager& scenes, InitPlaced initPlaced) 
     scenes.Register(AppSceneName::Tutorial, BuildTutorial);
     scenes.Register(AppSceneName::Lobby, BuildLobby);
     scenes.Register(AppSceneName::Game, BuildGame);
-    scenes.Register(AppSceneName::Training, [](Platform::Scene&) {});
+    scenes.Register(AppSceneName::Training, BuildTraining);
     scenes.Register(AppSceneName::Reset, BuildReset);
 }
 

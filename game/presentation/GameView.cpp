@@ -4,26 +4,23 @@
 
 #include "app/AppManagerContainer.h"
 #include "app/Need.h"
+#include "app/TutorialHelper.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
 #include "game/presentation/cards/GameplayCardControllerModule.h"
 #include "game/presentation/hoopblock/GameHoopBlockActivationView.h"
 #include "game/presentation/scoreboard/ScoreboardView.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsLayers.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/RectTransform.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticEventData.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "app/TutorialHelper.h"
 #include "tutorial/presentation/lobby/TutorialArea.h"
 #include "tutorial/presentation/lobby/TutorialUIContainer.h"
 #include "ui/popups/PopupArea.h"
@@ -105,25 +102,8 @@ void GameView::FitOverlayCollider() {
     // The overlay's image stops taps on the screen's own controls; taps on the court's
     // colliders (the cards) go to the physics world, where this collider, in front of them,
     // catches them while a popup is open.
-    Application::Managers::PopupArea* area = _popupArea.Get();
-    Platform::Image* overlay = area != nullptr ? area->ImgOverlaySafeArea() : nullptr;
-    if (overlay == nullptr) return;
-    Platform::SceneObject& object = overlay->Object();
-    auto* collider = object.Get<Platform::BoxCollider>();
-    if (collider == nullptr) {
-        const int layer = Platform::PhysicsWorld::Current().Layers().DefineTapOnly(OVERLAY_LAYER);
-        if (layer >= 0) object.SetLayer(layer);
-        collider = object.AddBehaviour<Platform::BoxCollider>();
-        collider->SetTrigger(true);
-    }
-    Platform::Transform& transform = object.GetTransform();
-    const Platform::Vec3 local = transform.LocalPosition();
-    transform.SetLocalPosition({local.x, local.y, OVERLAY_COLLIDER_Z});
-    const Platform::RectTransform::Corners corners = Platform::RectTransform::Of(object).WorldCorners();
-    const Platform::Vec2 bottomLeft = transform.WorldToLocal(corners[0]);
-    const Platform::Vec2 topRight = transform.WorldToLocal(corners[2]);
-    collider->SetSize({topRight.x - bottomLeft.x, topRight.y - bottomLeft.y});
-    collider->SetOffset({(topRight.x + bottomLeft.x) * 0.5f, (topRight.y + bottomLeft.y) * 0.5f});
+    if (Application::Managers::PopupArea* area = _popupArea.Get())
+        area->FitOverlayCollider(OVERLAY_LAYER, OVERLAY_COLLIDER_Z);
 }
 
 void GameView::Init() {

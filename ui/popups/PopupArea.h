@@ -27,6 +27,10 @@ public:
     // Without a manager it logs one line and listens to nothing.
     void Init();
     void DeInit();
+    // Gives the overlay's image a trigger box of its rectangle's size on the physics layer
+    // `layer` (made one that collides with nothing), `z` in front of the camera's other
+    // colliders: the pointer's ray-casts then meet the overlay while a popup is open.
+    void FitOverlayCollider(const char* layer, float z);
 
 private:
     void OnShowPopup(Core::KEventSender sender, const OnPopupShowEventArgs& e);

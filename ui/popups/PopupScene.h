@@ -10,6 +10,7 @@ enum class PopupScene : std::uint8_t {
     None = 0,
     Lobby = 1 << 0,
     Game = 1 << 1,
+    Training = 1 << 2,
 };
 
 constexpr PopupScene operator|(PopupScene a, PopupScene b) {

@@ -32,7 +32,12 @@ Vec2 ShotVelocity::BaseVelocity(Common::HoopSide side) {
 }
 
 Vec2 ShotVelocity::LaunchVelocity(Vec2 direction, float dragLength, Common::HoopSide side) {
-    const Vec2 velocity = direction * (dragLength * Config::BALL_FORCE_MULTIPLIER) + BaseVelocity(side);
+    return LaunchVelocity(direction, dragLength, BaseVelocity(side), side);
+}
+
+Vec2 ShotVelocity::LaunchVelocity(Vec2 direction, float dragLength, Vec2 baseVelocity,
+                                  Common::HoopSide side) {
+    const Vec2 velocity = direction * (dragLength * Config::BALL_FORCE_MULTIPLIER) + baseVelocity;
     return TrajectoryHelper::CalculateVelocityBetweenBounds(velocity, side,
                                                             Config::TRAJECTORY_BOUNDS_DEGREE_FROM_X_AXIS);
 }

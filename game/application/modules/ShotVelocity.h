@@ -40,6 +40,10 @@ public:
 
     // The player's own velocity for a pull direction and drag length, inside the limits.
     static Platform::Vec2 LaunchVelocity(Platform::Vec2 direction, float dragLength, Common::HoopSide side);
+    // The same from `baseVelocity` in place of the side's base push (training pushes every
+    // shot along the unmirrored base, whichever side its hoop is on).
+    static Platform::Vec2 LaunchVelocity(Platform::Vec2 direction, float dragLength,
+                                         Platform::Vec2 baseVelocity, Common::HoopSide side);
 
     // Launch angle in degrees for the assisted shot: steeper from below the point and nearer
     // the hoop, kept within [20, 85] (an undefined ratio gives 20).

@@ -8,6 +8,10 @@
 #include "platform/core/Subscriptions.h"
 #include "platform/scene/Behaviour.h"
 
+namespace Tessaly::Platform {
+class SceneObject;
+}
+
 namespace Tessaly::UI::Views {
 class AnimViewController;
 class HandAnimationController;
@@ -35,6 +39,9 @@ class GameAnimationController : public Platform::Behaviour {
 public:
     // The scene object "GameAnimationController" with every view it drives.
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;
+    // The hand that shows the shot gesture, built under `root` in the court's world space, its
+    // container hidden; training's animations use the same hand.
+    static UI::Views::HandAnimationController* BuildHand(Platform::SceneObject& root);
     // Game time between a buzzer beater's turn end and the result (or graffiti).
     static constexpr float BUZZER_BEATER_ZOOM_OUT_TWEEN_DURATION = 1.0f;
 

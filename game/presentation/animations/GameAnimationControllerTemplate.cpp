@@ -202,7 +202,22 @@ PointIndicatorAnimationController* BuildPointIndicator(SceneObject& root) {
     return controller;
 }
 
-UI::Views::HandAnimationController* BuildHand(SceneObject& root) {
+void BuildGameAnimationController(SceneObject& root) {
+    GameAnimationController::SceneReferences references;
+    references.Countdown = BuildCountdown(root);
+    references.YouWin = BuildYouWin(root);
+    references.YouLose = BuildYouLose(root);
+    references.BuzzerBeaterGraffiti = BuildGraffiti(root);
+    references.ExtraTime = BuildExtraTime(root);
+    references.PointIndicator = BuildPointIndicator(root);
+    references.Hand = GameAnimationController::BuildHand(root);
+    auto* controller = root.AddBehaviour<GameAnimationController>();
+    controller->SetSceneReferences(references);
+}
+
+}  // namespace
+
+UI::Views::HandAnimationController* GameAnimationController::BuildHand(SceneObject& root) {
     SceneObject& object = Court::AddChild(root, "HandAnimation");
     // The container stays at the centre, so mirroring it for a player on the right puts the
     // hand over the right half's balls.
@@ -230,21 +245,6 @@ UI::Views::HandAnimationController* BuildHand(SceneObject& root) {
     controller->SetSceneReferences(view, &container);
     return controller;
 }
-
-void BuildGameAnimationController(SceneObject& root) {
-    GameAnimationController::SceneReferences references;
-    references.Countdown = BuildCountdown(root);
-    references.YouWin = BuildYouWin(root);
-    references.YouLose = BuildYouLose(root);
-    references.BuzzerBeaterGraffiti = BuildGraffiti(root);
-    references.ExtraTime = BuildExtraTime(root);
-    references.PointIndicator = BuildPointIndicator(root);
-    references.Hand = BuildHand(root);
-    auto* controller = root.AddBehaviour<GameAnimationController>();
-    controller->SetSceneReferences(references);
-}
-
-}  // namespace
 
 const Tessaly::Mvc::KViewTemplate GameAnimationController::TEMPLATE{"GameAnimationController",
                                                                     &BuildGameAnimationController};

@@ -20,6 +20,7 @@
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/ball/BallController.h"
 #include "game/presentation/gameplay/BallSpawnAreaController.h"
+#include "game/presentation/gameplay/BasketCheck.h"
 #include "game/presentation/gameplay/GameplayBallControllerModule.h"
 #include "game/presentation/gameplay/GameplayHoopControllerModule.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
@@ -187,14 +188,16 @@ void GameplayView::Remove(BallController* ball, UserType listedUser, bool alive)
     }
     if (user == UserType::Player) {
         if (scored) {
-            if (GameBallModule* ballModule = App::Need<GameModuleSlot::Ball>(OWNER, "RemoveFromUsersActiveBallList"))
+            if (GameBallModule* ballModule =
+                    App::Need<GameModuleSlot::Ball>(OWNER, "RemoveFromUsersActiveBallList"))
                 ballModule->ResetShotMissedCount();
         }
         if (OnSnapRefreshRequestedEvent.HasHandlers())
             OnSnapRefreshRequestedEvent.Raise(this, Core::KEventArgs::Empty());
     }
     if (Lookups::StateIs(GameState::BuzzerBeater)) {
-        if (GameplayModule* gameplay = App::Need<GameModuleSlot::Gameplay>(OWNER, "RemoveFromUsersActiveBallList"))
+        if (GameplayModule* gameplay =
+                App::Need<GameModuleSlot::Gameplay>(OWNER, "RemoveFromUsersActiveBallList"))
             gameplay->UpdateUsersActiveBallList(_usersActiveBallsDictionary);
     }
 }
@@ -251,12 +254,11 @@ void GameplayView::CheckBall(BallController* ball, UserType user) {
     // All three from the positions the previous step left, before anything changes.
     const float rimHeight = left->Position().y;
     const float lastHeight = ball->BallLastPosition.y;
-    const bool wentUnder = lastHeight >= rimHeight && at.y <= rimHeight;
-    const bool wentAbove = lastHeight <= rimHeight && at.y >= rimHeight;
-    const bool between = at.x > left->Position().x && at.x < right->Position().x;
+    const bool wentUnder = BasketCheck::WentUnder(lastHeight, at.y, rimHeight);
+    const bool wentAbove = BasketCheck::WentAbove(lastHeight, at.y, rimHeight);
+    const bool between = BasketCheck::PassesThrough(at.x, left->Position().x, right->Position().x);
 
-    if (wentUnder && between && !data->DidBallScored &&
-        data->GroundTouchCount <= Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD) {
+    if (wentUnder && between && BasketCheck::AllowScore(data->DidBallScored, data->GroundTouchCount)) {
         IncreaseScore(*ball, user);
         if (user == UserType::Player) {
             GameStatsModule* stats = App::Need<GameModuleSlot::GameStats>(OWNER, "CheckBaskets");
@@ -271,9 +273,8 @@ void GameplayView::CheckBall(BallController* ball, UserType user) {
     }
     if (wentAbove && between) data->DidBallWentThroughHoopFromBottom = true;
 
-    const bool stays = !data->DidBallScored &&
-                       data->GroundTouchCount <= Config::BALL_GROUND_TOUCH_COUNT_FOR_SCORE_THRESHOLD &&
-                       !data->DidBallWentThroughHoopFromBottom;
+    const bool stays = BasketCheck::AllowKeep(data->DidBallScored, data->GroundTouchCount,
+                                              data->DidBallWentThroughHoopFromBottom);
     UserType listed;
     if (!Find(ball, listed)) return;  // the score's listeners already dropped it
     if (stays && IsAlive(ball)) {
@@ -284,8 +285,8 @@ void GameplayView::CheckBall(BallController* ball, UserType user) {
 }
 
 bool GameplayView::IsCleanShot(const BallController& ball) {
-    return ball.Data() != nullptr && !ball.Data()->DidBallTouchedTheHoop &&
-           ball.Data()->GroundTouchCount == 0;
+    return ball.Data() != nullptr &&
+           BasketCheck::IsCleanShot(ball.Data()->DidBallTouchedTheHoop, ball.Data()->GroundTouchCount);
 }
 
 void GameplayView::IncreaseScore(BallController& ball, UserType user) {

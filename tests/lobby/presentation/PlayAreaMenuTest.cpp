@@ -81,8 +81,8 @@ TEST_F(PlayAreaMenuTest, OneVersusOneOpensTheCourtMenuAndTheOtherModesOnlyReport
     Platform::LogCapture log;
     Press(view->TrainingButtonView()->BtnTraining());
     EXPECT_EQ(Logged("Menu_Button_Click", "Menu_Button_Name", "Training"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "PlayAreaMenuTrainingButtonController", "TrainingScene"), 1);
-    EXPECT_TRUE(MainShown()) << "training stays in the lobby";
+    EXPECT_EQ(Core::MissingLine::Count(log, "PlayAreaMenuTrainingButtonController", "TrainingScene"), 0);
+    EXPECT_TRUE(MainShown()) << "the scene changes behind the transition, not here";
 
     // Without internet 1v1 shows only the toast.
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::NotReachable);

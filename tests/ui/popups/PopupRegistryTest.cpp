@@ -12,6 +12,7 @@
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopup.h"
+#include "tutorial/presentation/training/TrainingView.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
 #include "ui/popups/PopupRegistry.h"
 #include "ui/popups/PopupScene.h"
@@ -147,11 +148,12 @@ TEST_F(PopupRegistryTest, TwoPopupsUnderOneNameInAScenePlaceNothing) {
         << "the other scene is not affected";
 }
 
-// The game's own declarations, made as its libraries loaded: the lobby's and the match's
-// templates hold exactly these popups, in this order, under their popup container.
-TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
+// The game's own declarations, made as its libraries loaded: the lobby's, the match's and
+// training's templates hold exactly these popups, in this order, under their popup container.
+TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPopups) {
     using Swishvale::Game::GameView;
     using Swishvale::Lobby::LobbyView;
+    using Swishvale::Tutorial::TrainingView;
     const std::vector<std::string> lobby{"BoxInfoPopup",
                                          "BoxPurchaseInfoPopup",
                                          "BoxRewardPopup",
@@ -206,11 +208,14 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                         "SuperDealOfferPopup"};
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Lobby)), lobby);
     EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Game)), game);
+    const std::vector<std::string> training{"QuitTrainingPopup"};
+    EXPECT_EQ(Names(PopupRegistry::Declared().For(PopupScene::Training)), training);
 
     const struct {
         const Mvc::KViewTemplate& screen;
         const std::vector<std::string>& popups;
-    } cases[] = {{LobbyView::TEMPLATE, lobby}, {GameView::TEMPLATE, game}};
+    } cases[] = {
+        {LobbyView::TEMPLATE, lobby}, {GameView::TEMPLATE, game}, {TrainingView::TEMPLATE, training}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen.Name);
         // Built detached, so none of the screen's hooks run.
