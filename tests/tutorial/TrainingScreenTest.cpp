@@ -32,8 +32,8 @@ protected:
         return object != nullptr ? object->Get<QuitTrainingPopup>() : nullptr;
     }
     UI::Controls::KButton* PopupButton(const char* name) {
-        const std::string path = std::string("Panel/") + name;
-        Platform::SceneObject* object = Popup()->Object().FindChild(path);
+        Platform::SceneObject* panel = Popup()->Object().FindChild("Panel");
+        Platform::SceneObject* object = panel != nullptr ? panel->FindChild(name) : nullptr;
         return object != nullptr ? object->Get<UI::Controls::KButton>() : nullptr;
     }
 };

@@ -107,8 +107,8 @@ void TrainingView::InitCanvasSettings() {
 }
 
 void TrainingView::PlaceAssistButton() {
-    // The in-play menu takes the top corner away from the player's hoop-block side: the assist
-    // button takes the other one.
+    // The assist button stands in the bottom corner away from the player's hoop, as the in-play
+    // menu mirrors itself for a player on the right.
     UI::Controls::KButton* helper = _btnHelper.Get();
     const bool mirrored = TutorialFieldLookups::PlayerHoopSide() == Common::HoopSide::Right;
     if (helper == nullptr || mirrored == _assistMirrored) return;

@@ -17,7 +17,7 @@
 #include "ui/popups/PopupScene.h"
 
 // The training screen: the play field in the world, and over it the screen's canvas (the
-// in-play menu, top right, and the assist button, top left) and the popup canvas with its
+// in-play menu, top right, and the assist button in the bottom corner away from the hoop) and the popup canvas with its
 // dimming area and the scene's popups.
 //
 //   TrainingView (TrainingView)
@@ -36,9 +36,9 @@ using Platform::Vec2;
 using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
 
-constexpr Vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr Vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 constexpr Vec2 ASSIST_SIZE{300.0f, 110.0f};
-constexpr Vec2 ASSIST_INSET{40.0f, -40.0f};
+constexpr Vec2 ASSIST_INSET{-40.0f, 40.0f};
 
 // The assist switch: its label, and an "ON" tag or, with the disabled look, "OFF".
 UI::Controls::KButton* BuildAssistButton(SceneObject& canvas) {
@@ -50,8 +50,8 @@ UI::Controls::KButton* BuildAssistButton(SceneObject& canvas) {
     for (SceneObject* pinned : {&object, canvas.FindChild("Btn_Training_AssistShadow")}) {
         if (pinned == nullptr) continue;
         Platform::RectTransform& rect = Platform::RectTransform::Of(*pinned);
-        rect.SetAnchors(TOP_LEFT, TOP_LEFT);
-        rect.SetPivot(TOP_LEFT);
+        rect.SetAnchors(BOTTOM_RIGHT, BOTTOM_RIGHT);
+        rect.SetPivot(BOTTOM_RIGHT);
         rect.SetAnchoredPosition(pinned == &object ? ASSIST_INSET : ASSIST_INSET + Vec2{6.0f, -8.0f});
     }
     if (SceneObject* text = object.FindChild("Label"))
