@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "platform/animation/LineRenderer.h"
+#include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Math.h"
-
-#include "platform/animation/LineRenderer.h"
-#include "platform/animation/SpriteRenderer.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 
