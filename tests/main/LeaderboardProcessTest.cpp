@@ -5,12 +5,16 @@
 // follows the cup's started popup with the cup's board, and closing it reaches the end screen.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
 
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
+#include "platform/render/PixelCheck.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/PngFile.h"
 
 namespace Tessaly::Testing {
 namespace {
@@ -54,19 +58,27 @@ TEST(LeaderboardProcessTest, TheRankingButtonOpensTheCrownBoardWithThePlayersRow
     game.SaveTutorialComplete();
     game.SaveOfferCounter(100);
     const std::string script = std::string("11.0 tap-object ") + RANKING + "\n";
-    GameRun crown = game.RunHeadless(script, {"--seconds", "14"});
+    const std::string picture = Platform::Testing::ShotPath("swishvale-leaderboard-menu.png");
+    GameRun crown = game.RunHeadless(script, {"--seconds", "14", "--screenshot", picture});
     ExpectCleanRun(crown);
     ExpectTheScreensBuilt(crown);
     ASSERT_TRUE(crown.Shows(MENU + std::string("TableArea"))) << crown.log;
     EXPECT_EQ(TextAt(crown, std::string(MENU) + "TxtStatLabel/Text"), "CROWN");
     const std::string own = ROWS + "LeaderboardEntity_41/";
-    ASSERT_TRUE(crown.Shows(own)) << "scrolled to the player's row";
+    ASSERT_TRUE(crown.Shows(ROWS + "LeaderboardEntity_41")) << "scrolled to the player's row";
     EXPECT_EQ(TextAt(crown, own + "PlacementContainer/TxtPlacement/Face"), "41");
     EXPECT_EQ(TextAt(crown, own + "StatContainer/GoCrownContainer/TxtCrownAmount/Face"), "0");
+    // The row's background, between the name and the crowns, in the player's own orange.
     const nlohmann::json* background = crown.Object(own + "ImgBg");
     ASSERT_NE(background, nullptr);
-    EXPECT_NEAR(background->at("color")[0].get<float>(), 0xF7 / 255.0f, 0.01f) << "highlighted";
-    EXPECT_TRUE(crown.Shows(ROWS + "LeaderboardEntity_40/")) << "a computer player right above";
+    const Platform::PixelImage image = Platform::PngFile::Read(picture);
+    ASSERT_FALSE(image.Empty());
+    const nlohmann::json& rect = background->at("screenRect");
+    EXPECT_EQ(image.Pixel(static_cast<int>(rect[0].get<float>() + rect[2].get<float>() * 0.57f),
+                          static_cast<int>(rect[1].get<float>() + rect[3].get<float>() * 0.5f)),
+              (Platform::Rgba{0xF7, 0xAF, 0x0E, 255}))
+        << "highlighted";
+    EXPECT_TRUE(crown.Shows(ROWS + "LeaderboardEntity_40")) << "a computer player right above";
 
     const std::string more =
         script + "13.0 tap-object " + MENU + "BtnRing\n15.0 tap-object " + MENU + "BtnRewardTable\n";
@@ -74,7 +86,7 @@ TEST(LeaderboardProcessTest, TheRankingButtonOpensTheCrownBoardWithThePlayersRow
     ExpectCleanRun(ring);
     ExpectTheScreensBuilt(ring);
     EXPECT_EQ(TextAt(ring, std::string(MENU) + "TxtStatLabel/Text"), "RING");
-    ASSERT_TRUE(ring.Shows(REWARDS)) << ring.log;
+    ASSERT_TRUE(ring.Shows(REWARDS + "GoOtherRanksContainer")) << ring.log;
     EXPECT_EQ(TextAt(ring, REWARDS + "GoOtherRanksContainer/RankItemOthers1/TxtRank/Text"), "#4-10");
 }
 
@@ -85,15 +97,24 @@ TEST(LeaderboardProcessTest,
     game.SaveTutorialComplete();
     game.SaveOfferCounter(100);
     const std::string script = ShotScript(SHOTS_UNTIL) + "60.0 tap-object " + STARTED_CLOSE + "\n";
-    GameRun chain = game.RunHeadless(
-        script, {"--match", "1", "--seconds", "61.5", "--clock", CLOCK, "--utc-offset", UTC_OFFSET});
+    // The chain has run by 69 s: the animated rows gave way to the final table.
+    const std::string picture = Platform::Testing::ShotPath("swishvale-game-end-leaderboard.png");
+    GameRun chain = game.RunHeadless(script, {"--match", "1", "--seconds", "69", "--clock", CLOCK,
+                                              "--utc-offset", UTC_OFFSET, "--screenshot", picture});
     ExpectCleanRun(chain);
     ExpectTheScreensBuilt(chain);
     ASSERT_TRUE(chain.Logged("winner Player")) << chain.log;
-    ASSERT_TRUE(chain.Shows(RESULTS)) << chain.log;
+    ASSERT_TRUE(chain.Shows(RESULTS + "ImgLeaderboardTopBg")) << chain.log;
     EXPECT_EQ(TextAt(chain, RESULTS + "TxtStatLabel/Text"), "CUP");
     EXPECT_TRUE(chain.Shows(RESULTS + "ImgLeaderboardTopBg/GoLbKingsCup"));
-    EXPECT_FALSE(chain.Shows(RESULTS + "BtnHide")) << "the chain is still running";
+    EXPECT_TRUE(chain.Shows(RESULTS + "BtnHide")) << "the close button follows the chain";
+    EXPECT_FALSE(chain.Shows(RESULTS + "GoClickBlocker"));
+    EXPECT_TRUE(
+        chain.Shows(RESULTS + "ImgLeaderboardBg/TableWindow/TableArea/LeaderboardEntityPanelView/ScrollRect"))
+        << "the final table";
+    EXPECT_FALSE(chain.Shows(
+        RESULTS + "ImgLeaderboardBg/TableWindow/LerpArea/LeaderboardLerpAnimationEntityPanelView"));
+    EXPECT_FALSE(chain.Shows("GameView/GameEndView/ResultScreen")) << "the end screen waits behind it";
 
     GameProcess again;
     again.UseShippedEvents();
@@ -105,7 +126,7 @@ TEST(LeaderboardProcessTest,
     ExpectCleanRun(closed);
     ExpectTheScreensBuilt(closed);
     ASSERT_TRUE(closed.Logged("tap-object " + RESULTS + "BtnHide")) << closed.log;
-    EXPECT_FALSE(closed.Shows(RESULTS));
+    EXPECT_FALSE(closed.Shows(RESULTS + "ImgLeaderboardTopBg"));
     EXPECT_TRUE(closed.Shows("GameView/GameEndView")) << closed.log;
 }
 
