@@ -102,9 +102,10 @@ TEST_F(LeaderboardLerpAnimationPanelTest, TheRowsStandAsBeforeTheMatchAndThePlay
         EXPECT_NEAR(row->View()->Object().GetTransform().LocalPosition().y, -row->Model()->Index * h, 0.5f)
             << row->Model()->PlayFabId;
         if (row->Model()->PlayFabId == "P8" || row->Model()->PlayFabId == "P9" ||
-            row->Model()->PlayFabId == "P10")
+            row->Model()->PlayFabId == "P10") {
             EXPECT_EQ(row->Model()->Placement, row->Model()->Index + 3)
                 << row->Model()->PlayFabId << " one place lower";
+        }
     }
     EXPECT_NEAR(ContainerY(), 3.0f * h, 0.5f);
 }
