@@ -37,12 +37,9 @@
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/mvc/MvcFactory.h"
-#include "ui/popups/PopupRegistry.h"
 #include "ui/views/AnimViewController.h"
 
 namespace Tessaly::Swishvale::Events {
-
-TESSALY_POPUP(GameEndLeaderboardResultsPopup, Game);
 
 namespace {
 

@@ -190,7 +190,6 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                         "DailyPassPopup",
                                         "ErrorPopup",
                                         "GOATStartedInfoPopup",
-                                        "GameEndLeaderboardResultsPopup",
                                         "KingsCupStartedInfoPopup",
                                         "LevelUpPopup",
                                         "MegaDealOfferPopup",
