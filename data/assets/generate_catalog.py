@@ -231,7 +231,10 @@ def remote_common():
         "SeasonPass_Premium_SingleRewardContainer", "SeasonPass_Premium_DoubleRewardContainer",
         "SeasonPass_RewardGemUI", "SeasonPass_RewardGoldUI", "SeasonPass_RewardCardUI",
         "SeasonPass_RewardBoxUI"]]
-    return {"spriteAtlases": atlases, "sprites": [], "objectTemplates": season_pass, "materials": []}
+    # The leaderboard table's recycled row and the match end's animated row.
+    leaderboard = [template(n) for n in ["LeaderboardRecyclingEntityView", "LeaderboardLerpAnimationEntityView"]]
+    return {"spriteAtlases": atlases, "sprites": [], "objectTemplates": season_pass + leaderboard,
+            "materials": []}
 
 
 def tutorial():

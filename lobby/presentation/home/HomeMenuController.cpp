@@ -8,6 +8,8 @@
 #include "boxes/presentation/area/BoxAreaController.h"
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "events/presentation/leaderboard/HomeMenuRankingButtonController.h"
+#include "events/presentation/leaderboard/LeaderboardMenuController.h"
 #include "framework/core/KMissing.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonController.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonModel.h"
@@ -41,15 +43,16 @@ namespace {
 constexpr const char* OWNER = "HomeMenuController";
 
 // The inner triplets that are not built, in creation order, without the box area, the
-// season-pass and offer buttons, the play area and the season-pass menu.
+// season-pass, offer, daily-rewards and ranking buttons, the play area and the leaderboard and
+// season-pass menus.
 constexpr const char* UNBUILT_TRIPLETS =
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, "
-    "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
-    "LeaderboardMenuController, CharacterMenuController, EventsMenuController";
+    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
+    "CharacterMenuController, EventsMenuController";
 // What the main screen would show, and the managers its buttons read: the season pass's user
 // data and the equipped character.
 constexpr const char* MAIN_SCREEN_PARTS =
-    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
+    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, "
     "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
@@ -78,7 +81,8 @@ void HomeMenuController::OnInit() {
 
 void HomeMenuController::InitializeInnerMVCs() {
     // The box area comes first, the season-pass button second, the offer button third, the
-    // daily-rewards button fifth, the play area tenth; only these are made.
+    // daily-rewards button fifth, the ranking button seventh, the play area tenth, the
+    // leaderboard menu eleventh; only these are made.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
@@ -97,6 +101,9 @@ void HomeMenuController::InitializeInnerMVCs() {
     _dailyRewardsButtonController = factory.CreateController<FreeTV::HomeMenuDailyRewardsButtonController>(
         factory.CreateModel<FreeTV::HomeMenuDailyRewardsButtonModel>(),
         view != nullptr ? view->DailyRewardsButtonView() : nullptr);
+    _rankingButtonController = factory.CreateController<Events::HomeMenuRankingButtonController>(
+        factory.CreateModel<Events::HomeMenuRankingButtonModel>(),
+        view != nullptr ? view->RankingButtonView() : nullptr);
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
@@ -110,6 +117,9 @@ void HomeMenuController::InitializeInnerMVCs() {
     _casinoRoyaleMenuController = factory.CreateController<Passes::CasinoRoyaleMenuController>(
         casinoRoyale,
         static_cast<Passes::DailyPassMenuView*>(view != nullptr ? view->CasinoRoyaleMenuView() : nullptr));
+    _leaderboardMenuController = factory.CreateController<Events::LeaderboardMenuController>(
+        factory.CreateModel<Events::LeaderboardMenuModel>(),
+        view != nullptr ? view->LeaderboardMenuView() : nullptr);
     auto seasonPassMenu = factory.CreateModel<Passes::SeasonPassMenuModel>();
     seasonPassMenu->SeasonPassUserData = SeasonPassRecord("InitializeInnerMVCs");
     _seasonPassMenuController = factory.CreateController<Passes::SeasonPassMenuController>(
@@ -125,10 +135,12 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_seasonPassButtonController) _seasonPassButtonController->DeInit();
     if (_offerButtonController) _offerButtonController->DeInit();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->DeInit();
+    if (_rankingButtonController) _rankingButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
     if (_worldTourMenuController) _worldTourMenuController->DeInit();
     if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->DeInit();
+    if (_leaderboardMenuController) _leaderboardMenuController->DeInit();
     if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
 }
 
@@ -184,6 +196,7 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_seasonPassButtonController) _seasonPassButtonController->Hide();
     if (_offerButtonController) _offerButtonController->Hide();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->Hide();
+    if (_rankingButtonController) _rankingButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (mainContainer) {
         HomeMenuView* view = View();
@@ -193,6 +206,7 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_playAreaMenuController) _playAreaMenuController->Hide();
     if (_worldTourMenuController) _worldTourMenuController->Hide();
     if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->Hide();
+    if (_leaderboardMenuController) _leaderboardMenuController->Hide();
     if (_seasonPassMenuController) _seasonPassMenuController->Hide();
 }
 
@@ -208,7 +222,8 @@ void HomeMenuController::InitHomeMenuState() {
             if (_playAreaMenuController) _playAreaMenuController->Show();
             return;
         case HomeMenu::Leaderboard:
-            return Core::Missing(OWNER, "InitHomeMenuState", "LeaderboardMenuController");
+            if (_leaderboardMenuController) _leaderboardMenuController->Show();
+            return;
         case HomeMenu::SeasonPass:
             if (!_seasonPassMenuController) return;
             // Its model takes the season pass's user data before it shows.
@@ -256,6 +271,7 @@ void HomeMenuController::ShowMainScreen() {
     if (_dailyRewardsButtonController &&
         FreeTV::HomeMenuDailyRewardsButtonController::AllowShowDailyRewards())
         _dailyRewardsButtonController->Show();
+    if (_rankingButtonController) _rankingButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
 }
 

@@ -27,6 +27,10 @@ enum class DailyPassType : int;
 namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonController;
 }
+namespace Tessaly::Swishvale::Events {
+class HomeMenuRankingButtonController;
+class LeaderboardMenuController;
+}  // namespace Tessaly::Swishvale::Events
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -35,13 +39,13 @@ class HomeMenuOfferButtonController;
 class PlayAreaMenuController;
 
 // The Home tab: shows exactly the screen the lobby's HomeMenu names, on every show and every
-// change of it: Main the main screen, PlayArea the play-area menu; Leaderboard, SeasonPass,
-// Character and Events would show their menus.
+// change of it: Main the main screen, PlayArea the play-area menu, Leaderboard the
+// leaderboard menu; SeasonPass, Character and Events would show their menus.
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the season-pass, offer and daily-rewards buttons, the play area
-// and the season-pass menu are built: each step that would
+// character and events menus) the box area, the season-pass, offer, daily-rewards and ranking
+// buttons, the play area and the leaderboard and season-pass menus are built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
@@ -61,6 +65,12 @@ public:
     }
     Passes::SeasonPassMenuController* SeasonPassMenuController() const {
         return _seasonPassMenuController.get();
+    }
+    Events::HomeMenuRankingButtonController* RankingButtonController() const {
+        return _rankingButtonController.get();
+    }
+    Events::LeaderboardMenuController* LeaderboardMenuController() const {
+        return _leaderboardMenuController.get();
     }
 
     Passes::WorldTourMenuController* WorldTourMenuController() const {
@@ -116,6 +126,8 @@ private:
     std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
     std::unique_ptr<FreeTV::HomeMenuDailyRewardsButtonController> _dailyRewardsButtonController;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
+    std::unique_ptr<Events::HomeMenuRankingButtonController> _rankingButtonController;
+    std::unique_ptr<Events::LeaderboardMenuController> _leaderboardMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

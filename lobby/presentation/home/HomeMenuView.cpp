@@ -1,6 +1,8 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
+#include "events/presentation/leaderboard/LeaderboardMenuView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -27,6 +29,8 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _worldTourMenuView = r.WorldTourMenuView;
     _casinoRoyaleMenuView = r.CasinoRoyaleMenuView;
     _seasonPassMenuView = r.SeasonPassMenuView;
+    _rankingButtonView = r.RankingButtonView;
+    _leaderboardMenuView = r.LeaderboardMenuView;
 }
 
 void HomeMenuView::OnLockedBtnClicked(const std::string& btnName) {

@@ -21,6 +21,10 @@ class WorldTourMenuView;
 namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonView;
 }
+namespace Tessaly::Swishvale::Events {
+class HomeMenuRankingButtonView;
+class LeaderboardMenuView;
+}  // namespace Tessaly::Swishvale::Events
 
 namespace Tessaly::Swishvale::Lobby {
 
@@ -32,12 +36,13 @@ class PlayAreaMenuView;
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
 // ("HomeMenuOfferButtonView") at its lower right, the season pass button
 // ("HomeMenuSeasonPassButtonView") at its lower left, the daily rewards button
-// ("HomeMenuDailyRewardsButtonView") left of the box slots) and the sub-screens its
+// ("HomeMenuDailyRewardsButtonView") left of the box slots, the ranking button
+// ("HomeMenuRankingButtonView") right of them) and the sub-screens its
 // controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
 // the World Tour and Casino Royale menus ("WorldTourMenuView", "CasinoRoyaleMenuView", which
 // the events screen will hold once it exists) and the season pass menu ("SeasonPassMenuView")
-// are built; the feature buttons of the main screen and the leaderboard, character and events
-// menus have no view here yet. Its own show, hide and event hooks do
+// and the leaderboard menu ("LeaderboardMenuView") are built; the other feature buttons of the
+// main screen and the character and events menus have no view here yet. Its own show, hide and event hooks do
 // nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
@@ -54,6 +59,8 @@ public:
         Passes::WorldTourMenuView* WorldTourMenuView = nullptr;
         Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView = nullptr;
         Passes::SeasonPassMenuView* SeasonPassMenuView = nullptr;
+        Events::HomeMenuRankingButtonView* RankingButtonView = nullptr;
+        Events::LeaderboardMenuView* LeaderboardMenuView = nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -69,6 +76,8 @@ public:
     Passes::WorldTourMenuView* WorldTourMenuView() const { return _worldTourMenuView.Get(); }
     Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView() const { return _casinoRoyaleMenuView.Get(); }
     Passes::SeasonPassMenuView* SeasonPassMenuView() const { return _seasonPassMenuView.Get(); }
+    Events::HomeMenuRankingButtonView* RankingButtonView() const { return _rankingButtonView.Get(); }
+    Events::LeaderboardMenuView* LeaderboardMenuView() const { return _leaderboardMenuView.Get(); }
 
     // For home-screen buttons that are not tappable yet: only "Menu_Button_Click" with the
     // button's name.
@@ -90,6 +99,8 @@ private:
     Platform::Weak<Passes::WorldTourMenuView> _worldTourMenuView;
     Platform::Weak<Passes::CasinoRoyaleMenuView> _casinoRoyaleMenuView;
     Platform::Weak<Passes::SeasonPassMenuView> _seasonPassMenuView;
+    Platform::Weak<Events::HomeMenuRankingButtonView> _rankingButtonView;
+    Platform::Weak<Events::LeaderboardMenuView> _leaderboardMenuView;
 };
 
 }  // namespace Tessaly::Swishvale::Lobby

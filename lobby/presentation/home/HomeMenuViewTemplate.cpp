@@ -1,6 +1,8 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
+#include "events/presentation/leaderboard/LeaderboardMenuView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
@@ -77,6 +79,8 @@ void BuildHomeMenuView(SceneObject& root) {
     r.DailyRewardsButtonView =
         Mvc::MvcFactory::Instance().PlaceView<FreeTV::HomeMenuDailyRewardsButtonView>(main);
     if (r.DailyRewardsButtonView) r.DailyRewardsButtonView->Object().SetActive(false);
+    r.RankingButtonView = Mvc::MvcFactory::Instance().PlaceView<Events::HomeMenuRankingButtonView>(main);
+    if (r.RankingButtonView) r.RankingButtonView->Object().SetActive(false);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);
@@ -88,6 +92,8 @@ void BuildHomeMenuView(SceneObject& root) {
     if (r.CasinoRoyaleMenuView) r.CasinoRoyaleMenuView->Object().SetActive(false);
     r.SeasonPassMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::SeasonPassMenuView>(root);
     if (r.SeasonPassMenuView) r.SeasonPassMenuView->Object().SetActive(false);
+    r.LeaderboardMenuView = Mvc::MvcFactory::Instance().PlaceView<Events::LeaderboardMenuView>(root);
+    if (r.LeaderboardMenuView) r.LeaderboardMenuView->Object().SetActive(false);
     root.AddBehaviour<HomeMenuView>()->SetSceneReferences(r);
 }
 

@@ -107,7 +107,6 @@ TEST_F(LobbyRootTest, ReselectingHomeFromASubScreenReturnsToTheMainScreen) {
 TEST_F(LobbyRootTest, HomesSubScreensWithoutAViewLeaveHomeEmpty) {
     LoadLobby();
     const std::pair<HomeMenu, const char*> cases[] = {
-        {HomeMenu::Leaderboard, "LeaderboardMenuController"},
         {HomeMenu::Character, "CharacterMenuController"},
         {HomeMenu::Events, "EventsMenuController"},
     };

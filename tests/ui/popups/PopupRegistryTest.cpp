@@ -167,6 +167,8 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "FreeBoxOpenOneMorePopup",
                                          "FreeTVCardRewardPopup",
                                          "FreeTVRewardPopup",
+                                         "LeaderboardLastResultsPopup",
+                                         "LeaderboardRewardsTablePopup",
                                          "MegaDealOfferPopup",
                                          "NoAdsRewardEndPopup",
                                          "NoAdsRewardPopup",
