@@ -232,13 +232,15 @@ TEST_F(AccountLinkingTest, ACancelInAPanelGoesBackAndALateSuccessStillHides) {
     EXPECT_TRUE(r.ButtonContainerMain->ActiveSelf());
 
     Press(r.BtnUseCurrentAccount);
-    // The confirm's answer waits; the player goes back meanwhile.
-    r.BtnConfirmUseCurrentAccount->Button()->Click();
-    Run(0.15);
+    // The forced link's answer takes a second; the player goes back meanwhile.
+    BackendClient::SetLatency(BackendCallNames::LINK_FACEBOOK_ACCOUNT, 1.0f);
+    Press(r.BtnConfirmUseCurrentAccount);
+    EXPECT_TRUE(selectCompleted.empty());
     Press(r.BtnCancelUseCurrentAccount);
     EXPECT_EQ(selectPopup->CurrentMode(), Mode::Init);
     EXPECT_FALSE(r.GoIconLoadingAnimCurrentAccount->ActiveSelf());
-    EXPECT_TRUE(r.BtnConfirmUseCurrentAccount->Button()->IsInteractable());
+    EXPECT_TRUE(r.BtnConfirmUseCurrentAccount->Button()->Interactable());
+    EXPECT_TRUE(r.BtnConfirmUseOldAccount->Button()->Interactable());
     ASSERT_TRUE(RunUntil([&] { return !selectCompleted.empty(); }, 10.0));
     EXPECT_EQ(selectCompleted, std::vector<bool>{true});
     EXPECT_FALSE(popups->IsPopupOpen(LoginSelectAccountPopup::POPUP_NAME));

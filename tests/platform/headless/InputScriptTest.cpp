@@ -89,6 +89,7 @@ TEST(InputScriptTest, FeedsPointerAndHooksAtTheirTimes) {
 }
 
 TEST(InputScriptTest, ASignInStepSetsHowTheNextFacebookSignInEnds) {
+    Engine engine;
     std::string error;
     auto script = InputScript::Parse(
         "0.1 signin facebook alice\n0.2 signin facebook cancel\n0.3 signin facebook fail Network is down  \n",
