@@ -373,20 +373,27 @@ void PlayFabService::UpdateAvatarName(const std::string& avatarName) {
     UpdateAvatarNameFail();
 }
 
-void PlayFabService::LinkAccount(PlayFabLoginPlatformId) {
-    Core::Missing("PlayFabService", "LinkAccount", "account linking");
+void PlayFabService::LinkAccount(PlayFabLoginPlatformId platformId) {
+    if (PlayFabServiceModuleLogin* module = LoginModule())
+        return module->StartProcess_LinkAccount(platformId);
+    Core::Missing("PlayFabService", "LinkAccount", "the login module");
 }
 
 void PlayFabService::SelectDataResourceLocal() {
-    Core::Missing("PlayFabService", "SelectDataResourceLocal", "account linking");
+    if (PlayFabServiceModuleLogin* module = LoginModule())
+        return module->StartProcess_SelectDataResourceLocal();
+    Core::Missing("PlayFabService", "SelectDataResourceLocal", "the login module");
 }
 
 void PlayFabService::SelectDataResourceCloud() {
-    Core::Missing("PlayFabService", "SelectDataResourceCloud", "account linking");
+    if (PlayFabServiceModuleLogin* module = LoginModule())
+        return module->StartProcess_SelectDataResourceCloud();
+    Core::Missing("PlayFabService", "SelectDataResourceCloud", "the login module");
 }
 
 void PlayFabService::LoginCancel() {
-    Core::Missing("PlayFabService", "LoginCancel", "account linking");
+    if (PlayFabServiceModuleLogin* module = LoginModule()) return module->LoginCancel();
+    Core::Missing("PlayFabService", "LoginCancel", "the login module");
 }
 
 void PlayFabService::WriteCloudData(std::function<void(bool)> onComplete) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/IPlayFabStartUp.h"
 #include "app/IPlayFabAppController.h"
 #include "app/IPlayFabLoadingView.h"
-#include "backend/IPlayFabServiceAnalytics.h"
 #include "app/IPlayFabServiceContainer.h"
+#include "app/IPlayFabStartUp.h"
+#include "backend/IPlayFabServiceAnalytics.h"
 #include "backend/KPlayFabService.h"
 #include "backend/KPlayFabServiceModuleCatalog.h"
 #include "backend/KPlayFabServiceModuleDataTransfer.h"
@@ -136,7 +136,8 @@ public:
     void RequestPlayerStatistics();
     void UpdateTitleDisplayName(const std::string& displayName);
     void UpdateAvatarName(const std::string& avatarName);
-    // Account linking (not built yet: logged and ignored).
+    // Account linking, done by the login module; the outcomes are its two completion
+    // events and the login popups.
     void LinkAccount(PlayFabLoginPlatformId platformId);
     void SelectDataResourceLocal();
     void SelectDataResourceCloud();

@@ -22,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/AppNava.h"
+#include "platform/sdk/Facebook.h"
 #include "platform/sdk/InAppPurchases.h"
 #include "platform/sdk/MaxSdk.h"
 #include "platform/sdk/MobileNotifications.h"
@@ -198,6 +199,11 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
         if (what == "cancel") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Cancel);
         if (what == "fail") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Fail);
         if (what == "pending") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Pending);
+    };
+    hooks.signIn = [](const std::string&, const std::string& what, const std::string& text) {
+        if (what == "cancel") return Facebook::QueueSignInCancel();
+        if (what == "fail") return Facebook::QueueSignInFail(text);
+        Facebook::QueueSignIn(text);
     };
     return hooks;
 }

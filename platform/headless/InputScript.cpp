@@ -30,7 +30,7 @@ const std::map<std::string, Action>& Actions() {
         {"clock", Action::Clock},     {"offline", Action::Offline},   {"online", Action::Online},
         {"no-answer", Action::NoAnswer}, {"answer", Action::Answer}, {"ad", Action::Ad},
         {"notifications", Action::Notifications}, {"prediction", Action::Prediction},
-        {"review", Action::Review},   {"iap", Action::Iap},
+        {"review", Action::Review},   {"iap", Action::Iap},           {"signin", Action::SignIn},
     };
     return actions;
 }
@@ -41,6 +41,23 @@ bool ReadPoint(std::istringstream& in, Vec2& p) { return static_cast<bool>(in >>
 bool ReadWord(std::istringstream& in, std::string& what, std::initializer_list<const char*> words) {
     if (!(in >> what)) return false;
     return std::any_of(words.begin(), words.end(), [&what](const char* word) { return what == word; });
+}
+
+// "signin facebook USER|cancel|fail TEXT": the platform, what happens and its text.
+bool ReadSignIn(std::istringstream& in, InputStep& step) {
+    std::string word;
+    if (!ReadWord(in, step.path, {"facebook"}) || !(in >> word)) return false;
+    if (word == "cancel") {
+        step.signIn = "cancel";
+    } else if (word == "fail") {
+        step.signIn = "fail";
+        std::getline(in >> std::ws, step.product);
+        step.product.erase(step.product.find_last_not_of(" \t\r") + 1);
+    } else {
+        step.signIn = "user";
+        step.product = word;
+    }
+    return true;
 }
 
 // The calendar's ends in Unix seconds: a wall clock past them cannot be read as a date.
@@ -108,6 +125,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 ok = ReadWord(in, step.path, {"deliver", "cancel", "fail", "pending", "init-fail", "init-ok"});
                 if (ok && step.path == "deliver") in >> step.product;  // optional: delivered unasked
                 break;
+            case Action::SignIn: ok = ReadSignIn(in, step); break;
             default: break;
         }
         if (!ok || step.time < 0 || step.duration < 0) {
@@ -261,6 +279,7 @@ void InputScript::Apply(double now, const Hooks& hooks) {
             case Action::Prediction: if (hooks.prediction) hooks.prediction(step.path); break;
             case Action::Review: if (hooks.review) hooks.review(step.path == "fail"); break;
             case Action::Iap: if (hooks.purchases) hooks.purchases(step.path, step.product); break;
+            case Action::SignIn: if (hooks.signIn) hooks.signIn(step.path, step.signIn, step.product); break;
         }
     }
 }

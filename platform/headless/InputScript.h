@@ -37,6 +37,9 @@ namespace Tessaly::Platform {
 //                                  initialisation of the phone store, e.g. after a relaunch)
 //   9.6  iap deliver gem_pack_2    a purchase made outside the game, delivered unasked
 //   9.7  iap init-fail | iap init-ok  the phone store's initialisations fail (or again succeed)
+//   9.8  signin facebook alice     the next Facebook sign-in signs in user "alice"
+//   9.9  signin facebook cancel | signin facebook fail Some text   it is cancelled, or fails
+//                                  with that text (unscripted it signs in "local-player")
 //
 // Times are seconds of unscaled frame time from the start of the run. Steps at time 0 apply
 // before the first scene loads (a tap-object at 0 finds nothing yet). A tap-object on an
@@ -44,7 +47,7 @@ namespace Tessaly::Platform {
 // another target at its centre taps there all the same and warns, naming what it hit.
 struct InputStep {
     enum class Action { Press, Move, Release, Tap, TapObject, Drag, Pause, Resume, Quit, Clock, Offline, Online,
-                        NoAnswer, Answer, Ad, Notifications, Prediction, Review, Iap };
+                        NoAnswer, Answer, Ad, Notifications, Prediction, Review, Iap, SignIn };
     double time = 0.0;
     Action action = Action::Tap;
     Vec2 from;
@@ -57,7 +60,9 @@ struct InputStep {
                        // ad: fill, no-fill, watch, skip, fail or click; notifications: on or
                        // off; prediction: a tag or fail; review: ok or fail; iap: deliver,
                        // cancel, fail, pending, init-fail or init-ok
-    std::string product;  // iap deliver: the product delivered unasked, if any
+    std::string product;  // iap deliver: the product delivered unasked, if any; signin: the
+                          // user, or the failure's text
+    std::string signIn;   // signin ("facebook" in `path`): user, cancel or fail
 };
 
 class InputScript {
@@ -88,6 +93,9 @@ public:
         std::function<void(bool failing)> review;
         // `what`: an iap word; `productId`: the product of "iap deliver ID", else empty.
         std::function<void(const std::string& what, const std::string& productId)> purchases;
+        // `platform` "facebook"; `what` "user", "cancel" or "fail"; `text` the user or the
+        // failure's text.
+        std::function<void(const std::string& platform, const std::string& what, const std::string& text)> signIn;
     };
 
     // Feeds every step due by `now` (unscaled seconds) into the current engine's pointer

@@ -19,6 +19,7 @@
 #include "lobby/presentation/profilebar/XpBarUI.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/Facebook.h"
 #include "platform/widgets/Button.h"
 #include "ui/controls/KButton.h"
 
@@ -96,10 +97,9 @@ void SetVisibility(TBar* bar, bool visible) {
         bar->Hide();
 }
 
-// There is no Facebook login state on the device yet: the player counts as not logged in.
-bool IsFacebookLoggedIn(const char* step) {
-    Core::Missing(OWNER, step, "FacebookService (IsLoggedIn)");
-    return false;
+// A player signed in with Facebook has no need of the invitation to connect.
+bool IsFacebookLoggedIn() {
+    return Platform::Facebook::IsLoggedIn();
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void ProfileBarUI::SetNewsletterBarUIVisibility(bool visible) {
 }
 
 void ProfileBarUI::SetConnectBarUIVisibility(bool visible) {
-    SetVisibility(_references.ConnectBar, visible && !IsFacebookLoggedIn("SetConnectBarUIVisibility"));
+    SetVisibility(_references.ConnectBar, visible && !IsFacebookLoggedIn());
 }
 
 void ProfileBarUI::SetDailyRewardsUIVisibility(bool visible) {

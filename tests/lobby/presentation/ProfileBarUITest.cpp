@@ -20,6 +20,7 @@
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
 #include "lobby/presentation/profilebar/RingBarUI.h"
 #include "lobby/presentation/profilebar/XpBarUI.h"
+#include "platform/sdk/Facebook.h"
 #include "platform/widgets/Slider.h"
 #include "tutorial/application/TutorialManager.h"
 
@@ -143,9 +144,14 @@ TEST_F(ProfileBarUITest, TheBarsShownFollowTheLobbyStateOnEveryChange) {
     EXPECT_EQ(Shown(), Names{}) << "a hidden strip no longer listens";
     log.Clear();
     strip->Show();
-    EXPECT_EQ(Shown(), (Names{"Xp", "Coin", "Gem", "Newsletter", "Connect"}));
-    EXPECT_EQ(Core::MissingLine::Count(log, "ProfileBarUI", "FacebookService (IsLoggedIn)"), 1)
-        << "no Facebook state: the player counts as not logged in";
+    EXPECT_EQ(Shown(), (Names{"Xp", "Coin", "Gem", "Newsletter", "Connect"}))
+        << "nobody is signed in with Facebook: the connect bar invites the player";
+
+    // A player signed in with Facebook is not invited again.
+    strip->Hide();
+    Platform::Facebook::SetLoggedInUser("alice");
+    strip->Show();
+    EXPECT_EQ(Shown(), (Names{"Xp", "Coin", "Gem", "Newsletter"}));
 }
 
 TEST_F(ProfileBarUITest, TheStoreShowsItsBackButtonWithCoinsAndGemsAndClosingRestoresTheBars) {

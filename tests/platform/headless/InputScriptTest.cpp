@@ -88,6 +88,28 @@ TEST(InputScriptTest, FeedsPointerAndHooksAtTheirTimes) {
     EXPECT_TRUE(script->Finished());
 }
 
+TEST(InputScriptTest, ASignInStepSetsHowTheNextFacebookSignInEnds) {
+    Engine engine;
+    std::string error;
+    auto script = InputScript::Parse(
+        "0.1 signin facebook alice\n0.2 signin facebook cancel\n0.3 signin facebook fail Network is down  \n",
+        error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> seen;
+    InputScript::Hooks hooks;
+    hooks.signIn = [&](const std::string& platform, const std::string& what, const std::string& text) {
+        seen.push_back(platform + "/" + what + "/" + text);
+    };
+    script->Apply(1.0, hooks);
+    EXPECT_EQ(seen, (std::vector<std::string>{"facebook/user/alice", "facebook/cancel/",
+                                              "facebook/fail/Network is down"}));
+
+    for (const char* bad : {"1 signin", "1 signin facebook", "1 signin twitter bob"}) {
+        EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("bad arguments for 'signin'"), std::string::npos) << error;
+    }
+}
+
 TEST(SceneDumpTest, ListsActiveObjectsWithPaths) {
     Engine engine;
     SceneObject* canvas = SceneObject::Create("Canvas");
