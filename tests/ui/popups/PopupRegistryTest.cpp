@@ -165,6 +165,7 @@ TEST_F(PopupRegistryTest, TheLobbyAndTheMatchHoldExactlyTheirDeclaredPopups) {
                                          "FreeBoxOpenOneMorePopup",
                                          "FreeTVCardRewardPopup",
                                          "FreeTVRewardPopup",
+                                         "FreeTVWatchAndWinPopup",
                                          "MegaDealOfferPopup",
                                          "NoAdsRewardEndPopup",
                                          "NoAdsRewardPopup",
