@@ -45,7 +45,7 @@ constexpr Color SHADE = Color::FromBytes(0, 0, 0, 150);
 
 Components::UI::ScalableIconTextUIComponent* IconText(SceneObject& parent, Color sign) {
     SceneObject& amount =
-        Screen::Rect(parent, {.name = "IconTxtReward", .position = {0.0f, -40.0f}, .size = {220.0f, 56.0f}})
+        Screen::Rect(parent, {.name = "IconTxtReward", .position = {0.0f, -78.0f}, .size = {220.0f, 56.0f}})
             ->Object();
     Platform::Image* icon = Screen::Box(amount, {.name = "ImgIcon",
                                                  .position = {-55.0f, 0.0f},
@@ -113,7 +113,7 @@ FreeTVWatchAndWinItemUI* BuildItem(SceneObject& row, int index) {
         Screen::Rect(tile,
                      {.name = "CollectedContainer", .position = {0.0f, 40.0f}, .size = {TILE_SIZE.x, 200.0f}})
             ->Object();
-    Screen::Disc(collected, {.name = "ImgTick", .radius = 48.0f, .color = TICK});
+    Screen::Disc(collected, {.name = "ImgTick", .position = {90.0f, 100.0f}, .radius = 24.0f, .color = TICK});
     collected.SetActive(false);
     r.CollectedContainer = &collected;
     SceneObject& lock =

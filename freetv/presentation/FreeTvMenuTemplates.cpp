@@ -21,7 +21,7 @@
 #include "ui/mvc/MvcFactory.h"
 
 // The Free TV tab on the lobby's 1920 x 1080 canvas: the "FREE TV" header over one column of
-// reward screens. Every screen is a 1400 x 136 plate: the TV sign and the reward's sign with
+// reward screens. Every screen is a 1400 x 120 plate: the TV sign and the reward's sign with
 // its amount or name at its left, and at its right either the green watch button with "FREE"
 // and the advert sign, or the countdown to the cycle's renewal; a box plate shows the box's
 // picture over the TV; a card plate below its unlock level is dimmed under a padlock; the
@@ -35,8 +35,8 @@ using Platform::Vec2;
 using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
 
-constexpr Vec2 SCREEN_SIZE{1400.0f, 136.0f};
-constexpr float SCREEN_SPACING = 12.0f;
+constexpr Vec2 SCREEN_SIZE{1400.0f, 120.0f};
+constexpr float SCREEN_SPACING = 10.0f;
 constexpr float SWEEP_SECONDS = 0.7f;
 constexpr float SWEEP_REACH = 660.0f;
 constexpr Color PLATE = Color::FromBytes(38, 52, 96);
@@ -84,9 +84,9 @@ Plate BuildPlate(SceneObject& root, Color sign, bool countdown) {
     Screen::Box(root, {.name = "ImgBackground", .size = SCREEN_SIZE, .color = PLATE});
     SceneObject& tv =
         Screen::Box(root,
-                    {.name = "ImgTv", .position = {-600.0f, 0.0f}, .size = {150.0f, 115.0f}, .color = TV})
+                    {.name = "ImgTv", .position = {-600.0f, 0.0f}, .size = {140.0f, 104.0f}, .color = TV})
             ->Object();
-    Screen::Box(tv, {.name = "ImgScreen", .size = {126.0f, 90.0f}, .color = Palette::NIGHT});
+    Screen::Box(tv, {.name = "ImgScreen", .size = {118.0f, 82.0f}, .color = Palette::NIGHT});
     Screen::Box(tv, {.name = "ImgSign", .size = {54.0f, 54.0f}, .color = sign, .rotation = 45.0f});
     SceneObject& buttons =
         Screen::Rect(root, {.name = "ButtonContainer", .position = {460.0f, 0.0f}, .size = {380.0f, 130.0f}})
@@ -94,7 +94,7 @@ Plate BuildPlate(SceneObject& root, Color sign, bool countdown) {
     p.ButtonContainer = &buttons;
     p.BtnWatchVideo = Screen::Button(
         buttons,
-        {.name = "BtnWatchVideo", .size = {360.0f, 110.0f}, .color = Palette::GREEN, .text = "FREE"});
+        {.name = "BtnWatchVideo", .size = {360.0f, 100.0f}, .color = Palette::GREEN, .text = "FREE"});
     SceneObject& advert =
         Screen::Box(
             p.BtnWatchVideo->Object(),
@@ -123,10 +123,10 @@ Plate BuildPlate(SceneObject& root, Color sign, bool countdown) {
 
 Components::UI::BorderedTextUIComponent* Title(SceneObject& root, const std::string& name, const char* text) {
     return Screen::Bordered(root, {.name = name,
-                                   .position = {-250.0f, 32.0f},
-                                   .size = {500.0f, 60.0f},
+                                   .position = {-250.0f, 27.0f},
+                                   .size = {500.0f, 54.0f},
                                    .text = text,
-                                   .fontSize = 48.0f,
+                                   .fontSize = 44.0f,
                                    .color = Palette::ORANGE,
                                    .align = Platform::TextAlign::Left});
 }
@@ -149,14 +149,14 @@ void BuildCurrencyScreen(SceneObject& root, const char* title, Color sign, const
     const Plate p = BuildPlate(root, sign, true);
     Title(root, "TxtTitle", title);
     Screen::Box(root, {.name = "ImgAmountIcon",
-                       .position = {-475.0f, -32.0f},
-                       .size = {42.0f, 42.0f},
+                       .position = {-475.0f, -27.0f},
+                       .size = {40.0f, 40.0f},
                        .color = sign,
                        .rotation = 45.0f});
     r.TxtAmount = Screen::Bordered(root, {.name = amountName,
-                                          .position = {-190.0f, -32.0f},
-                                          .size = {500.0f, 60.0f},
-                                          .fontSize = 52.0f,
+                                          .position = {-190.0f, -27.0f},
+                                          .size = {500.0f, 56.0f},
+                                          .fontSize = 48.0f,
                                           .align = Platform::TextAlign::Left});
     r.GoButtonContainer = p.ButtonContainer;
     r.BtnWatchVideo = p.BtnWatchVideo;
@@ -176,7 +176,7 @@ void BuildCardScreen(SceneObject& root, const char* amountName, Color card) {
     r.ImgGlow = Screen::Box(
         root,
         {.name = "ImgGlow", .position = {-475.0f, -32.0f}, .size = {58.0f, 70.0f}, .color = Palette::CREAM});
-    Screen::Box(r.ImgGlow->Object(), {.name = "ImgCard", .size = {40.0f, 54.0f}, .color = card});
+    Screen::Box(r.ImgGlow->Object(), {.name = "ImgCard", .size = {34.0f, 46.0f}, .color = card});
     Title(root, "TxtTitle", "FREE CARDS");
     r.TxtAmount = Line(root, amountName);
     r.GoButtonContainer = p.ButtonContainer;
@@ -189,7 +189,7 @@ void BuildCardScreen(SceneObject& root, const char* amountName, Color card) {
     r.GoLockedContainer = &locked;
     SceneObject& lock = Screen::Box(root, {.name = "LockedManipulationContainer",
                                            .position = {460.0f, 0.0f},
-                                           .size = {380.0f, 120.0f},
+                                           .size = {380.0f, 100.0f},
                                            .color = Palette::NIGHT_LIGHT})
                             ->Object();
     Screen::Box(
@@ -212,7 +212,7 @@ void BuildBoxScreen(SceneObject& root, const char* titleName, const char* nameNa
     const Plate p = BuildPlate(root, BOX, false);
     r.ImgBoxMain = Screen::Box(root, {.name = "ImgBoxMain",
                                       .position = {-600.0f, 0.0f},
-                                      .size = {130.0f, 120.0f},
+                                      .size = {120.0f, 108.0f},
                                       .color = Palette::CREAM});
     r.TxtTitle = Title(root, titleName, "");
     r.TxtName = Line(root, nameName);
@@ -246,7 +246,7 @@ void BuildFreeTvMenuView(SceneObject& root) {
                             .fontSize = 70.0f,
                             .color = Palette::ORANGE});
     Platform::RectTransform* column = Screen::Rect(
-        root, {.name = "ScreenContainer", .position = {0.0f, 300.0f}, .size = {SCREEN_SIZE.x, 760.0f}});
+        root, {.name = "ScreenContainer", .position = {0.0f, 318.0f}, .size = {SCREEN_SIZE.x, 640.0f}});
     // The column hangs from the header: the screens fill it from its top.
     Platform::RectTransform::Of(column->Object()).SetPivot({0.5f, 1.0f});
     auto* layout = column->Object().AddBehaviour<Platform::VerticalLayoutGroup>();

@@ -107,7 +107,9 @@ void FreeTvScreenBoxUI<TKind>::OnHide() {
 template <typename TKind>
 void FreeTvScreenBoxUI<TKind>::InitContent() {
     if (_boxConfigData != nullptr) {
-        const std::string& name = _boxConfigData->Name;
+        // The shipped names already end in "Box" ("Rare Box"): the word is not said twice.
+        std::string name = _boxConfigData->Name;
+        if (Extensions::KExtensions::ToUpperInvariant(name).ends_with(" BOX")) name.resize(name.size() - 4);
         const std::string coloured =
             "Get <color=" + KRarityColor::GetBoxRarityHex(_boxConfigData->Rarity, false) + ">" + name +
             "</color> Box";
