@@ -1,6 +1,5 @@
 #include "freetv/presentation/FreeTvScreenCurrencyUI.h"
 
-#include <cmath>
 #include <memory>
 #include <type_traits>
 
@@ -8,24 +7,20 @@
 #include "app/Need.h"
 #include "app/RepositoryContainer.h"
 #include "app/timing/DurationManager.h"
-#include "common/AdPlacementName.h"
 #include "framework/core/KExtensions.h"
-#include "framework/utilities/util/KTimeUtil.h"
 #include "freetv/application/FreeTVRewardManager.h"
 #include "freetv/application/data/FreeTVRewardDataRepository.h"
 #include "freetv/presentation/FreeTvRewardPopup.h"
 #include "freetv/presentation/FreeTvRewardPopupData.h"
+#include "freetv/presentation/FreeTvScreenSupport.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "platform/animation/AnimationPlayer.h"
-#include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/DateTime.h"
 #include "platform/widgets/Button.h"
-#include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
-#include "services/application/ads/AdManager.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/OverlayManager.h"
@@ -37,8 +32,6 @@ namespace {
 using Application::Managers::FreeTVRewardManager;
 using Platform::DateTime;
 namespace Analytics = Infrastructure::Services::Analytics;
-
-constexpr Common::AdPlacementName PLACEMENT = Common::AdPlacementName::FREE_TV_REWARD;
 
 // What differs between the two screens, beside their records.
 struct Kind {
@@ -54,45 +47,15 @@ constexpr Kind KindOf() {
         return {FreeTVRewardManager::FREETV_REWARDTYPE_GEM, "FreeTVScreen_Gem", "Gem"};
 }
 
-// "1st", "2nd", "3rd" of a ladder position counted from 0; every other one reads "1st".
-std::string Position(int index) {
-    if (index == 1) return "2nd";
-    if (index == 2) return "3rd";
-    return "1st";
-}
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
-void SetOverlay(bool shown, const char* owner) {
-    auto* overlay =
-        App::Need<App::AppManagerSlot::Overlay>(owner, shown ? "ShowLoadingOverlay" : "HideLoadingOverlay");
-    if (overlay == nullptr) return;
-    if (shown)
-        overlay->ShowLoadingOverlay();
-    else
-        overlay->HideLoadingOverlay();
-}
-
-int LevelNow(const char* owner) {
-    const auto* level = App::Need<App::AppManagerSlot::Level>(owner, "Analytics");
-    return level != nullptr ? level->Level() : 0;
-}
+using ScreenSupport::LevelNow;
+using ScreenSupport::Position;
+using ScreenSupport::SetOverlay;
 
 }  // namespace
 
 template <typename TKind>
 std::string FreeTvScreenCurrencyUI<TKind>::RemainingTimeText(double remainingSeconds) {
-    // The default rounding mode sends halves to the even neighbour.
-    const double whole = std::nearbyint(remainingSeconds);
-    const auto style = whole < 60.0 ? Util::KTimeFormatStyle::HH_MM_SS : Util::KTimeFormatStyle::HH_MM;
-    std::string text = Extensions::KExtensions::ToUpperInvariant(Util::KTimeUtil::Format(whole, style));
-    ReplaceAll(text, "H", "<size=70%> H</size>");
-    ReplaceAll(text, "M", "<size=70%> M</size>");
-    ReplaceAll(text, "S", "<size=70%> S</size>");
-    return text;
+    return ScreenSupport::RemainingTimeText(remainingSeconds);
 }
 
 // --- life cycle ---
@@ -154,8 +117,7 @@ void FreeTvScreenCurrencyUI<TKind>::LoadRewardData() {
 template <typename TKind>
 double FreeTvScreenCurrencyUI<TKind>::RemainingSeconds() const {
     if (_rewardData == nullptr) return 0.0;
-    return static_cast<double>(_rewardData->EndDate.Ticks() - DateTime::UtcNow().Ticks()) /
-           static_cast<double>(DateTime::TICKS_PER_SECOND);
+    return ScreenSupport::SecondsUntil(_rewardData->EndDate);
 }
 
 template <typename TKind>
@@ -241,20 +203,11 @@ void FreeTvScreenCurrencyUI<TKind>::OnPopupHide(bool reset) {
 
 template <typename TKind>
 void FreeTvScreenCurrencyUI<TKind>::ShowAd() {
-    if (auto* module = Analytics::AnalyticService::Firebase(TKind::OWNER, "ShowAd"))
-        module->AdClick(Analytics::AnalyticHelper::GetAdClickEventData(KindOf<TKind>().Button));
+    ScreenSupport::SendAdClick(TKind::OWNER, KindOf<TKind>().Button);
     SetOverlay(true, TKind::OWNER);
-    Application::Managers::AdManager* ads = App::Need<App::AppManagerSlot::Ad>(TKind::OWNER, "ShowAd");
     const Platform::Weak<FreeTvScreenCurrencyUI> self(this);
-    auto closed = [self] {
-        if (FreeTvScreenCurrencyUI* screen = self.Get()) screen->Refresh();
-        SetOverlay(false, TKind::OWNER);
-    };
-    // Without network or a ready advert the advert manager calls back neither way: end at
-    // once as an advert closed without reward, so no overlay stays up.
-    if (ads == nullptr || !ads->IsRewardedVideoAvailable(PLACEMENT)) return closed();
-    ads->ShowRewardVideoAd(
-        PLACEMENT,
+    ScreenSupport::ShowRewardVideo(
+        TKind::OWNER,
         [self, index = _rewardIndex] {
             // The watched advert counts even when the screen went meanwhile.
             FreeTvScreenCurrencyUI* screen = self.Get();
@@ -267,7 +220,10 @@ void FreeTvScreenCurrencyUI<TKind>::ShowAd() {
             else
                 freeTv->GiveFreeTVGemRewardRequest(step);
         },
-        closed);
+        [self] {
+            if (FreeTvScreenCurrencyUI* screen = self.Get()) screen->Refresh();
+            SetOverlay(false, TKind::OWNER);
+        });
 }
 
 template <typename TKind>
@@ -370,15 +326,7 @@ template <typename TKind>
 void FreeTvScreenCurrencyUI<TKind>::StartLightsweep() {
     if (_references.LightsweepAnimator == nullptr) return;
     // A refresh during a wait leaves the earlier routine running: it sweeps too.
-    _lightsweep = this->StartRoutine(PlayLightsweep());
-}
-
-template <typename TKind>
-Platform::Routine FreeTvScreenCurrencyUI<TKind>::PlayLightsweep() {
-    co_await Platform::WaitForSeconds(
-        Platform::Random::Shared().Range(LIGHTSWEEP_WAIT_MIN, LIGHTSWEEP_WAIT_MAX));
-    if (Platform::AnimationPlayer* animator = _references.LightsweepAnimator)
-        animator->Play(LIGHTSWEEP_ANIMATION);
+    _lightsweep = this->StartRoutine(ScreenSupport::PlayLightsweep(_references.LightsweepAnimator));
 }
 
 template class FreeTvScreenCurrencyUI<GoldScreenKind>;

@@ -48,8 +48,6 @@ template <typename TKind>
 class FreeTvScreenCurrencyUI : public Core::Behaviours::KBehaviour<typename TKind::Data> {
 public:
     static constexpr const char* LIGHTSWEEP_ANIMATION = "StoreOffersLightsweepAnimation";
-    static constexpr float LIGHTSWEEP_WAIT_MIN = 2.0f;
-    static constexpr float LIGHTSWEEP_WAIT_MAX = 5.0f;
 
     using BorderedText = Components::UI::BorderedTextUIComponent;
     struct SceneReferences {
@@ -95,7 +93,6 @@ private:
     void OnGiveFreeTVRewardFail(Core::KEventSender sender,
                                 const Application::Managers::GiveFreeTVRewardFailEventArgs& e);
     void StartLightsweep();
-    Platform::Routine PlayLightsweep();
 
     SceneReferences _references;
     typename TKind::Reward* _rewardData = nullptr;

@@ -167,6 +167,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "FreeBoxOpenOneMorePopup",
                                          "FreeTVCardRewardPopup",
                                          "FreeTVRewardPopup",
+                                         "FreeTVWatchAndWinPopup",
                                          "LeaderboardLastResultsPopup",
                                          "LeaderboardRewardsTablePopup",
                                          "LoginFailPopup",
