@@ -148,6 +148,15 @@ void GameProcess::SaveOfferCounter(int count) const {
     std::ofstream(_dataDir + "/Data/Common/Offer.json") << offer.dump();
 }
 
+void GameProcess::SaveUnlockAnimationsPlayed() const {
+    nlohmann::json menuState = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/MenuState.json"));
+    for (auto& entry : menuState["MenuStateInfoDataList"])
+        if (entry.value("StateType", -1) == 0) entry["DidUnlockAnimationPlay"] = true;
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/MenuState.json") << menuState.dump();
+}
+
 void GameProcess::SaveTutorialComplete() const {
     nlohmann::json tutorial = nlohmann::json::parse(
         ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/Tutorial.json"));

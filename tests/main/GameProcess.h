@@ -57,6 +57,9 @@ public:
     // Saves the shipped offer file with this many app starts left before the initial offer
     // popup (a large count keeps the offers out of a test of something else).
     void SaveOfferCounter(int count) const;
+    // Saves the shipped menu states with every button's unlock animation played, so a feature
+    // button a test taps is open at its first show.
+    void SaveUnlockAnimationsPlayed() const;
     // The timed events are kept out of every run unless a test asks for them: a new data folder
     // holds an events file whose King's Cup and GOAT windows run this century with empty
     // boards and their started popups shown, so no event popup covers a match end and no

@@ -8,6 +8,7 @@
 #include "boxes/presentation/area/BoxAreaController.h"
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "cards/presentation/CardFeatureButtonController.h"
 #include "framework/core/KMissing.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonController.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonModel.h"
@@ -41,16 +42,16 @@ namespace {
 constexpr const char* OWNER = "HomeMenuController";
 
 // The inner triplets that are not built, in creation order, without the box area, the
-// season-pass and offer buttons, the play area and the season-pass menu.
+// season-pass, offer, daily-rewards, card-burn and DezaZevor buttons, the play area and the
+// season-pass menu.
 constexpr const char* UNBUILT_TRIPLETS =
     "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, "
-    "HomeMenuRankingButtonController, HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
-    "LeaderboardMenuController, CharacterMenuController, EventsMenuController";
+    "HomeMenuRankingButtonController, LeaderboardMenuController, CharacterMenuController, "
+    "EventsMenuController";
 // What the main screen would show, and the managers its buttons read: the season pass's user
 // data and the equipped character.
 constexpr const char* MAIN_SCREEN_PARTS =
-    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController, "
-    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController";
+    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, HomeMenuRankingButtonController";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
 constexpr const char* OFFERS_NOT_INITIALIZED =
@@ -98,6 +99,12 @@ void HomeMenuController::InitializeInnerMVCs() {
         factory.CreateModel<FreeTV::HomeMenuDailyRewardsButtonModel>(),
         view != nullptr ? view->DailyRewardsButtonView() : nullptr);
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
+    _cardBurnButtonController = factory.CreateController<Cards::HomeMenuCardBurnButtonController>(
+        factory.CreateModel<Cards::HomeMenuCardBurnButtonModel>(),
+        view != nullptr ? view->CardBurnButtonView() : nullptr);
+    _dezaZevorButtonController = factory.CreateController<Cards::HomeMenuDezaZevorButtonController>(
+        factory.CreateModel<Cards::HomeMenuDezaZevorButtonModel>(),
+        view != nullptr ? view->DezaZevorButtonView() : nullptr);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
     // The daily pass menus stand here until the events screen holds them.
@@ -126,6 +133,8 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_offerButtonController) _offerButtonController->DeInit();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
+    if (_cardBurnButtonController) _cardBurnButtonController->DeInit();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->DeInit();
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
     if (_worldTourMenuController) _worldTourMenuController->DeInit();
     if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->DeInit();
@@ -185,6 +194,8 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_offerButtonController) _offerButtonController->Hide();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
+    if (_cardBurnButtonController) _cardBurnButtonController->Hide();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
     if (mainContainer) {
         HomeMenuView* view = View();
         if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
@@ -257,6 +268,8 @@ void HomeMenuController::ShowMainScreen() {
         FreeTV::HomeMenuDailyRewardsButtonController::AllowShowDailyRewards())
         _dailyRewardsButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
+    if (_cardBurnButtonController) _cardBurnButtonController->Show();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->Show();
 }
 
 void HomeMenuController::OnSeasonPassBtnActivateClicked() {

@@ -1,6 +1,7 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "cards/presentation/CardFeatureButtonView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -22,6 +23,8 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _boxAreaView = r.BoxAreaView;
     _offerButtonView = r.OfferButtonView;
     _seasonPassButtonView = r.SeasonPassButtonView;
+    _cardBurnButtonView = r.CardBurnButtonView;
+    _dezaZevorButtonView = r.DezaZevorButtonView;
     _dailyRewardsButtonView = r.DailyRewardsButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
     _worldTourMenuView = r.WorldTourMenuView;

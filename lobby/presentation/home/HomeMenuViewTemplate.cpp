@@ -1,6 +1,7 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "cards/presentation/CardFeatureButtonView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
@@ -77,6 +78,10 @@ void BuildHomeMenuView(SceneObject& root) {
     r.DailyRewardsButtonView =
         Mvc::MvcFactory::Instance().PlaceView<FreeTV::HomeMenuDailyRewardsButtonView>(main);
     if (r.DailyRewardsButtonView) r.DailyRewardsButtonView->Object().SetActive(false);
+    r.CardBurnButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuCardBurnButtonView>(main);
+    if (r.CardBurnButtonView) r.CardBurnButtonView->Object().SetActive(false);
+    r.DezaZevorButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuDezaZevorButtonView>(main);
+    if (r.DezaZevorButtonView) r.DezaZevorButtonView->Object().SetActive(false);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);
