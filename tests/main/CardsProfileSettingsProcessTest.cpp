@@ -71,6 +71,7 @@ TEST(CardsProfileSettingsProcessTest, ANameTheCardsTabTheFeatureButtonsTheProfil
     game.SaveTutorialComplete();
     game.SavePlayerLevel(6);
     game.SaveOfferCounter(100);
+    game.AskForDisplayName();
     std::ostringstream script;
     script << "9.0 tap-object " << NAME_POPUP << "InputName\n"
            << "9.2 type Swisher\n"

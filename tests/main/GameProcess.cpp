@@ -85,6 +85,16 @@ std::vector<std::string> GameRun::KeptRoots() const {
 GameProcess::GameProcess() : _dataDir(_folder.File("data")), _backendDb(_folder.File("backend.sqlite")) {
     KeepEventsOut();
     KeepCalendarShut();
+    KeepDisplayNameChosen();
+}
+
+void GameProcess::KeepDisplayNameChosen() const {
+    std::filesystem::create_directories(_dataDir);
+    std::ofstream(_dataDir + "/settings.json") << nlohmann::json{{"TitleDisplayNameSet", 1}}.dump();
+}
+
+void GameProcess::AskForDisplayName() const {
+    std::filesystem::remove(_dataDir + "/settings.json");
 }
 
 void GameProcess::KeepCalendarShut() const {

@@ -31,6 +31,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Text.h"
+#include "services/application/data/ReviewDataRepository.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/PopupManager.h"
@@ -254,7 +255,9 @@ TEST_F(ProfileAndSettingsTest, TheIdIsCopiedWithANoticeForASecondAndMailedInTheS
     Backend::PlayFabLoginDataStore::SetPlayFabId("");
 }
 
-TEST_F(ProfileAndSettingsTest, TheRatePopupQueuesBehindAnOpenOneAndItsSubmitBringsTheNormalLayout) {
+TEST_F(ProfileAndSettingsTest, TheRatePopupQueuesBehindAnOpenOne) {
+    App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+    players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Review>()));
     LoadLobby();
     Lobby().ChangeLobbyMenu(LobbyMenu::Settings);
     const auto& r = Settings().References();
