@@ -20,6 +20,7 @@ class DeckManager;
 class DezaZevorManager;
 class DurationManager;
 class LevelManager;
+class MenuStateManager;
 class OpponentManager;
 class OverlayManager;
 class PlayerProfileManager;
@@ -138,6 +139,7 @@ TESSALY_SLOT(AppManagerSlot::Tasks, false, Application::Managers::TasksManager)
 TESSALY_SLOT(AppManagerSlot::DailyPass, false, Application::Managers::DailyPassManager)
 TESSALY_SLOT(AppManagerSlot::SeasonPass, false, Application::Managers::SeasonPassManager)
 TESSALY_SLOT(AppManagerSlot::CardBurn, false, Application::Managers::CardBurnManager)
+TESSALY_SLOT(AppManagerSlot::MenuState, false, Application::Managers::MenuStateManager)
 TESSALY_SLOT(AppManagerSlot::DezaZevor, false, Application::Managers::DezaZevorManager)
 TESSALY_SLOT(AppManagerSlot::Leaderboard, false, Application::Managers::LeaderboardManager)
 TESSALY_SLOT(AppManagerSlot::FreeTVReward, false, Application::Managers::FreeTVRewardManager)

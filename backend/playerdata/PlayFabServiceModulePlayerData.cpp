@@ -19,7 +19,8 @@ std::optional<UpdateTitleDisplayNameFailReason> DisplayNameFailReason(const Plat
         case Platform::BackendErrorCode::NameNotAvailable:
             return UpdateTitleDisplayNameFailReason::AlreadyInUse;
         default:
-            return std::nullopt;
+            // Every other error is answered too, so no screen waits on it for good.
+            return UpdateTitleDisplayNameFailReason::Other;
     }
 }
 

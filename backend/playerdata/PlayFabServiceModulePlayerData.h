@@ -14,7 +14,7 @@
 namespace Tessaly::Swishvale::Backend {
 
 // The reason a display-name error reports: profane (1234) and taken (1058) have their own;
-// any other error, a refusal among them, reports nothing.
+// any other error, a refusal among them, reports Other.
 std::optional<UpdateTitleDisplayNameFailReason> DisplayNameFailReason(const Platform::BackendError& error);
 
 // The player's read-only data (into PlayFabPlayerDataStore), account info, display name and

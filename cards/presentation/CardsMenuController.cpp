@@ -1,25 +1,32 @@
 #include "cards/presentation/CardsMenuController.h"
 
+#include <memory>
+
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "cards/application/CardBurnManager.h"
-#include "cards/application/DezaZevorManager.h"
 #include "cards/presentation/CardBurnMenuController.h"
 #include "cards/presentation/CardBurnMenuModel.h"
 #include "cards/presentation/CardBurnMenuView.h"
+#include "cards/presentation/CardFeatureButtonController.h"
+#include "cards/presentation/CardInfoPopup.h"
 #include "cards/presentation/DezaZevorMenuController.h"
 #include "cards/presentation/DezaZevorMenuModel.h"
 #include "cards/presentation/DezaZevorMenuView.h"
+#include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerSlot.h"
 #include "lobby/application/LobbyMenu.h"
+#include "lobby/application/MenuStateManager.h"
+#include "lobby/application/data/MenuStateInfoData.h"
 #include "platform/scene/SceneObject.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "ui/mvc/MvcFactory.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -30,6 +37,8 @@ using Lobby::LobbyManagerSlot;
 using Lobby::LobbyMenu;
 
 constexpr const char* OWNER = "CardsMenuController";
+// The card tuning editor belongs to the developer tools.
+constexpr const char* TUNING_EDITOR = "CardConfigMenuController";
 
 }  // namespace
 
@@ -37,8 +46,19 @@ CardsMenuController::CardsMenuController() = default;
 CardsMenuController::~CardsMenuController() = default;
 
 void CardsMenuController::OnInit() {
+    InitializeInnerMVCs();
+}
+
+void CardsMenuController::InitializeInnerMVCs() {
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     CardsMenuView* view = View();
+    _cardBurnButtonController = factory.CreateController<CardsMenuCardBurnButtonController>(
+        factory.CreateModel<CardsMenuCardBurnButtonModel>(),
+        view != nullptr ? view->CardBurnButtonView() : nullptr);
+    _dezaZevorButtonController = factory.CreateController<CardsMenuDezaZevorButtonController>(
+        factory.CreateModel<CardsMenuDezaZevorButtonModel>(),
+        view != nullptr ? view->DezaZevorButtonView() : nullptr);
+    Core::Missing(OWNER, "InitializeInnerMVCs", TUNING_EDITOR);
     _cardBurnMenuController = factory.CreateController<CardBurnMenuController>(
         factory.CreateModel<CardBurnMenuModel>(), view != nullptr ? view->CardBurnMenuView() : nullptr);
     _dezaZevorMenuController = factory.CreateController<DezaZevorMenuController>(
@@ -46,24 +66,36 @@ void CardsMenuController::OnInit() {
 }
 
 void CardsMenuController::OnDeInit() {
+    DeInitializeInnerMVCs();
+}
+
+void CardsMenuController::DeInitializeInnerMVCs() {
+    if (_cardBurnButtonController) _cardBurnButtonController->DeInit();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->DeInit();
+    Core::Missing(OWNER, "DeInitializeInnerMVCs", TUNING_EDITOR);
     if (_cardBurnMenuController) _cardBurnMenuController->DeInit();
     if (_dezaZevorMenuController) _dezaZevorMenuController->DeInit();
 }
 
 void CardsMenuController::OnShow() {
     InitCardsMenuState();
+    auto* menuState = App::Need<App::AppManagerSlot::MenuState>(OWNER, "OnShow");
+    if (menuState != nullptr && menuState->AllowShowNewIndicator(Data::MenuStateId::CardsMenu))
+        menuState->MenuStateNewIndicatorShown(Data::MenuStateId::CardsMenu);
 }
 
 void CardsMenuController::OnHide() {
+    if (_cardBurnButtonController) _cardBurnButtonController->Hide();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
     if (_cardBurnMenuController) _cardBurnMenuController->Hide();
     if (_dezaZevorMenuController) _dezaZevorMenuController->Hide();
 }
 
 void CardsMenuController::OnAddEvents() {
     if (CardsMenuView* view = View()) {
+        _subscriptions.Add(view->OnCardItemSlotBtnClickedEvent, this,
+                           &CardsMenuController::OnCardItemSlotBtnClicked);
         _subscriptions.Add(view->OnBtnCardBurnClickedEvent, this, &CardsMenuController::OnBtnCardBurnClicked);
-        _subscriptions.Add(view->OnBtnDezaZevorClickedEvent, this,
-                           &CardsMenuController::OnBtnDezaZevorClicked);
         if (Cards::CardBurnMenuView* burn = view->CardBurnMenuView())
             _subscriptions.Add(burn->OnCardBurnHideBtnClickedEvent, this,
                                &CardsMenuController::OnCardBurnHideBtnClicked);
@@ -80,6 +112,9 @@ void CardsMenuController::InitCardsMenuState() {
     CardsMenuView* view = View();
     Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr;
     if (main != nullptr) main->SetActive(false);
+    if (_cardBurnButtonController) _cardBurnButtonController->Hide();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
+    Core::Missing(OWNER, "InitCardsMenuState", TUNING_EDITOR);
     if (_cardBurnMenuController) _cardBurnMenuController->Hide();
     if (_dezaZevorMenuController) _dezaZevorMenuController->Hide();
     const auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitCardsMenuState");
@@ -87,6 +122,9 @@ void CardsMenuController::InitCardsMenuState() {
         case CardsMenu::Info:
         case CardsMenu::Config:
             if (main != nullptr) main->SetActive(true);
+            if (_cardBurnButtonController) _cardBurnButtonController->Show();
+            if (_dezaZevorButtonController) _dezaZevorButtonController->Show();
+            if (view != nullptr) view->Refresh();
             return;
         case CardsMenu::CardBurn:
             if (_cardBurnMenuController) _cardBurnMenuController->Show();
@@ -101,6 +139,16 @@ void CardsMenuController::OnCardsMenuChanged(Core::KEventSender, const Lobby::Ca
     InitCardsMenuState();
 }
 
+void CardsMenuController::OnCardItemSlotBtnClicked(Core::KEventSender,
+                                                   const CardsMenuItemSlotBtnClickedEventArgs& e) {
+    auto data = std::make_shared<CardInfoPopupData>();
+    data->CardId = e.CardId;
+    // At once, never queued: the popup manager refuses it while it is open.
+    if (auto* popups = App::Need<App::AppManagerSlot::Popup>(OWNER, "OnCardItemSlotBtnClicked"))
+        popups->Show(Application::Managers::PopupManager::CreatePopupConfigData(CardInfoPopup::POPUP_NAME,
+                                                                                data, false));
+}
+
 void CardsMenuController::OnBtnCardBurnClicked(Core::KEventSender, const Core::KEventArgs&) {
     constexpr const char* STEP = "OnBtnCardBurnClicked";
     if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
@@ -111,19 +159,6 @@ void CardsMenuController::OnBtnCardBurnClicked(Core::KEventSender, const Core::K
         burn->CacheLobbyMenu(LobbyMenu::Cards);
     if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, STEP))
         lobby->ChangeCardsMenu(CardsMenu::CardBurn);
-}
-
-void CardsMenuController::OnBtnDezaZevorClicked(Core::KEventSender, const Core::KEventArgs&) {
-    constexpr const char* STEP = "OnBtnDezaZevorClicked";
-    if (Analytics::FirebaseAnalyticModule* firebase = Analytics::AnalyticService::Firebase(OWNER, STEP))
-        firebase->MenuButtonClick(Analytics::AnalyticHelper::GetMenuButtonClickEventData(
-            Analytics::FirebaseAnalyticHelper::ButtonDezaZevor));
-    App::Feedback::PlayButtonFeedback(OWNER, STEP);
-    if (auto* dezaZevor = App::Need<App::AppManagerSlot::DezaZevor>(OWNER, STEP))
-        dezaZevor->CacheLobbyMenu(LobbyMenu::Cards);
-    // The tab is Cards already.
-    if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, STEP))
-        lobby->ChangeCardsMenu(CardsMenu::DezaZevor);
 }
 
 void CardsMenuController::OnCardBurnHideBtnClicked(Core::KEventSender, const Core::KEventArgs&) {

@@ -15,11 +15,15 @@ namespace Tessaly::Swishvale::Cards {
 
 class CardBurnMenuController;
 class DezaZevorMenuController;
+class CardsMenuCardBurnButtonController;
+class CardsMenuDezaZevorButtonController;
 
-// The Cards tab: shows the main screen, the card-burn screen or the DezaZevor screen as the
-// lobby manager's cards sub-menu says, on every show and every change. Each entry button
-// remembers that its feature was opened from this tab and switches the sub-menu to it; the
-// feature's close goes back to the tab it was opened from (this tab's main screen, or Home).
+// The Cards tab: on every show and every change of the lobby manager's cards sub-menu it shows
+// the collection with the two entry buttons (Info and Config alike), the card-burn screen or
+// the DezaZevor screen. Showing it clears the tab's "new" badge. A card's tap opens
+// "CardInfoPopup" at once; the card-burn button remembers that card burning was opened from
+// this tab, and card burning's close goes back to the tab it was opened from (this tab's
+// collection, or Home). The card tuning editor is not built.
 class CardsMenuController : public Tessaly::Mvc::KController<CardsMenuModel, CardsMenuView> {
 public:
     CardsMenuController();
@@ -27,9 +31,15 @@ public:
 
     CardBurnMenuController* CardBurnController() const { return _cardBurnMenuController.get(); }
     DezaZevorMenuController* DezaZevorController() const { return _dezaZevorMenuController.get(); }
+    CardsMenuCardBurnButtonController* CardBurnButtonController() const {
+        return _cardBurnButtonController.get();
+    }
+    CardsMenuDezaZevorButtonController* DezaZevorButtonController() const {
+        return _dezaZevorButtonController.get();
+    }
 
     void OnBtnCardBurnClicked(Core::KEventSender sender, const Core::KEventArgs& e);
-    void OnBtnDezaZevorClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnCardItemSlotBtnClicked(Core::KEventSender sender, const CardsMenuItemSlotBtnClickedEventArgs& e);
     void OnCardBurnHideBtnClicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnCardsMenuChanged(Core::KEventSender sender, const Lobby::CardsMenuChangedEventArgs& e);
 
@@ -42,8 +52,12 @@ protected:
     void OnRemoveEvents() override;
 
 private:
+    void InitializeInnerMVCs();
+    void DeInitializeInnerMVCs();
     void InitCardsMenuState();
 
+    std::unique_ptr<CardsMenuCardBurnButtonController> _cardBurnButtonController;
+    std::unique_ptr<CardsMenuDezaZevorButtonController> _dezaZevorButtonController;
     std::unique_ptr<CardBurnMenuController> _cardBurnMenuController;
     std::unique_ptr<DezaZevorMenuController> _dezaZevorMenuController;
     Platform::Subscriptions _subscriptions;

@@ -1,63 +1,87 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "cards/presentation/CardsMenuItemSlot.h"
 #include "cards/presentation/CardsMenuModel.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
+#include "platform/core/Subscriptions.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
 }
 
-namespace Tessaly::UI::Controls {
-class KButton;
+namespace Tessaly::Swishvale::Data {
+struct CardConfigData;
 }
 
 namespace Tessaly::Swishvale::Cards {
 
 class CardBurnMenuView;
 class DezaZevorMenuView;
+class CardsMenuCardBurnButtonView;
+class CardsMenuDezaZevorButtonView;
 
-// The lobby's Cards tab as far as it is built: its main screen holds the card-burn and the
-// DezaZevor entry buttons ("Btn_CardsMenu_CardBurn", "Btn_CardsMenu_DezaZevor"), and the
-// card-burn and DezaZevor screens lie over the whole tab, hidden until the tab's sub-menu is
-// theirs. The card collection is not built yet.
+// The lobby's Cards tab: its main screen holds the collection, one slot per card grouped by
+// rarity (common, rare, epic) and ordered by unlock level, with the card-burn and DezaZevor
+// entry buttons under it; the card-burn and DezaZevor screens lie over the whole tab, hidden
+// until the tab's sub-menu is theirs. The collection is rebuilt on every show and refresh and
+// after every completed purchase. A slot's tap is raised as OnCardItemSlotBtnClickedEvent, the
+// card-burn button's as OnBtnCardBurnClickedEvent.
 //
 // The object is made from TEMPLATE ("CardsMenuView").
 class CardsMenuView : public Tessaly::Mvc::KView<CardsMenuModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "CardsMenuView"
+    static constexpr const char* CARD_INFO_TEXT = "YOU\nHAVE";
 
-    // The card-burn entry button was tapped.
     Core::KEventHandler<> OnBtnCardBurnClickedEvent;
-    // The DezaZevor entry button was tapped.
-    Core::KEventHandler<> OnBtnDezaZevorClickedEvent;
+    Core::KEventHandler<CardsMenuItemSlotBtnClickedEventArgs> OnCardItemSlotBtnClickedEvent;
 
     struct SceneReferences {
         Platform::SceneObject* MainContainer = nullptr;
-        UI::Controls::KButton* BtnCardBurn = nullptr;
         Cards::CardBurnMenuView* CardBurnMenuView = nullptr;
-        UI::Controls::KButton* BtnDezaZevor = nullptr;
         Cards::DezaZevorMenuView* DezaZevorMenuView = nullptr;
+        CardsMenuCardBurnButtonView* CardBurnButtonView = nullptr;
+        CardsMenuDezaZevorButtonView* DezaZevorButtonView = nullptr;
+        Platform::SceneObject* CardSlotContainer = nullptr;
+        // The slot's object template.
+        std::string SlotTemplate;
     };
     void SetSceneReferences(const SceneReferences& references) { _references = references; }
 
     Platform::SceneObject* MainContainer() const { return _references.MainContainer; }
     Cards::CardBurnMenuView* CardBurnMenuView() const { return _references.CardBurnMenuView; }
-    UI::Controls::KButton* CardBurnButton() const { return _references.BtnCardBurn; }
     Cards::DezaZevorMenuView* DezaZevorMenuView() const { return _references.DezaZevorMenuView; }
+    CardsMenuCardBurnButtonView* CardBurnButtonView() const { return _references.CardBurnButtonView; }
+    CardsMenuDezaZevorButtonView* DezaZevorButtonView() const { return _references.DezaZevorButtonView; }
+    // The slots of the last build, in display order.
+    const std::vector<CardsMenuItemSlot*>& ItemSlotList() const { return _itemSlotList; }
 
-    void OnBtnCardBurnClicked();
-    void OnBtnDezaZevorClicked();
+    // Every card's config in display order: common, rare, epic, each by unlock level (equal
+    // levels in card order); a config of another rarity is left out.
+    static std::vector<const Data::CardConfigData*> GetOrderedCardConfigDataList();
+
+    void Init() { InitCardSlots(); }
+    void InitCardSlots();
 
 protected:
-    void OnShow() override {}
-    void OnHide() override {}
+    void OnShow() override { InitCardSlots(); }
+    void OnRefresh() override { InitCardSlots(); }
+    void OnHide() override;
     void OnAddEvents() override;
     void OnRemoveEvents() override;
 
 private:
+    void OnItemSlotBtnClicked(Core::KEventSender sender, const CardsMenuItemSlotBtnClickedEventArgs& e);
+
     SceneReferences _references;
+    std::vector<CardsMenuItemSlot*> _itemSlotList;
+    Platform::Subscriptions _subscriptions;
+    Platform::Subscriptions _slotSubscriptions;
 };
 
 }  // namespace Tessaly::Swishvale::Cards

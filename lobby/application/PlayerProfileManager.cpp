@@ -16,10 +16,10 @@
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "common/TutorialPartId.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "lobby/application/data/ProfileConfigDataRepository.h"
+#include "lobby/application/data/ProfileNamePopupData.h"
 #include "lobby/presentation/LobbyStartUpSteps.h"
 #include "matchmaking/presentation/gameend/GameEndPopupSteps.h"
 #include "matchmaking/presentation/gameend/GameEndView.h"
@@ -27,6 +27,8 @@
 #include "platform/numeric/Saturating.h"
 #include "platform/random/Random.h"
 #include "platform/storage/SettingsStore.h"
+#include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -247,7 +249,8 @@ bool PlayerProfileManager::GetPlayerValuableState() {
     const auto& skad = Backend::PlayFabTitleDataStore::PlayFabSKADConfigTitleData;
     if (skad && std::ranges::find(skad->LTVRequestIncludedCountryCodes, countryCode) !=
                     skad->LTVRequestIncludedCountryCodes.end()) {
-        const Data::AppStateDataRepository* appState = App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>();
+        const Data::AppStateDataRepository* appState =
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::AppState>();
         return appState != nullptr && appState->IsLTVTagValuable();
     }
     return repository->GetPlayerValuableState();
@@ -279,8 +282,8 @@ bool PlayerProfileManager::AllowShowProfileNamePopup() {
 }
 
 void PlayerProfileManager::ShowProfileNamePopup() {
-    // The popup and its data record are not part of the game yet; nothing is queued for it.
-    Core::Missing(OWNER, "ShowProfileNamePopup", PROFILE_NAME_POPUP);
+    Helpers::PopupHelper::ShowOrAddToQueue(PopupManager::CreatePopupConfigData(
+        PROFILE_NAME_POPUP, std::make_shared<Data::ProfileNamePopupData>(), false));
 }
 
 }  // namespace Tessaly::Swishvale::Application::Managers

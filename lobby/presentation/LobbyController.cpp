@@ -4,7 +4,6 @@
 #include "cards/presentation/CardsMenuController.h"
 #include "cards/presentation/CardsMenuModel.h"
 #include "cards/presentation/CardsMenuView.h"
-#include "framework/core/KMissing.h"
 #include "freetv/presentation/FreeTvMenuController.h"
 #include "freetv/presentation/FreeTvMenuModel.h"
 #include "freetv/presentation/FreeTvMenuView.h"
@@ -14,6 +13,8 @@
 #include "lobby/presentation/home/HomeMenuController.h"
 #include "lobby/presentation/home/HomeMenuModel.h"
 #include "lobby/presentation/home/HomeMenuView.h"
+#include "lobby/presentation/profile/ProfileMenuController.h"
+#include "lobby/presentation/settings/SettingsMenuView.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "matchmaking/presentation/MatchmakingMenuModel.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
@@ -27,8 +28,6 @@ namespace Tessaly::Swishvale::Lobby {
 namespace {
 
 constexpr const char* OWNER = "LobbyController";
-// The tabs that are not built, in the order they are hidden.
-constexpr const char* UNBUILT_TABS = "ProfileMenuController, SettingsMenuController";
 
 }  // namespace
 
@@ -45,10 +44,13 @@ void LobbyController::InitializeInnerMVCs() {
     LobbyView* view = View();
     _homeMenuController = factory.CreateController<Lobby::HomeMenuController>(
         factory.CreateModel<HomeMenuModel>(), view != nullptr ? view->HomeMenuView() : nullptr);
-    // Profile and Settings come between; neither is built.
+    _profileMenuController = factory.CreateController<Lobby::ProfileMenuController>(
+        factory.CreateModel<ProfileMenuModel>(), view != nullptr ? view->ProfileMenuView() : nullptr);
     _matchmakingMenuController = factory.CreateController<Matchmaking::MatchmakingMenuController>(
         factory.CreateModel<Matchmaking::MatchmakingMenuModel>(),
         view != nullptr ? view->MatchmakingMenuView() : nullptr);
+    _settingsMenuController = factory.CreateController<Lobby::SettingsMenuController>(
+        factory.CreateModel<SettingsMenuModel>(), view != nullptr ? view->SettingsMenuView() : nullptr);
     _storeController = factory.CreateController<Store::StoreController>(
         factory.CreateModel<Store::StoreModel>(), view != nullptr ? view->StoreView() : nullptr);
     _cardsMenuController = factory.CreateController<Cards::CardsMenuController>(
@@ -64,11 +66,12 @@ void LobbyController::OnDeInit() {
 
 void LobbyController::DeInitializeInnerMVCs() {
     if (_homeMenuController) _homeMenuController->DeInit();
+    if (_profileMenuController) _profileMenuController->DeInit();
     if (_matchmakingMenuController) _matchmakingMenuController->DeInit();
+    if (_settingsMenuController) _settingsMenuController->DeInit();
     if (_storeController) _storeController->DeInit();
     if (_cardsMenuController) _cardsMenuController->DeInit();
     if (_freeTvMenuController) _freeTvMenuController->DeInit();
-    Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TABS);
 }
 
 void LobbyController::OnShow() {
@@ -94,10 +97,11 @@ void LobbyController::OnRemoveEvents() {
 
 void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
     if (_homeMenuController) _homeMenuController->Hide();
+    if (_profileMenuController) _profileMenuController->Hide();
     if (_matchmakingMenuController) _matchmakingMenuController->Hide();
+    if (_settingsMenuController) _settingsMenuController->Hide();
     if (_cardsMenuController) _cardsMenuController->Hide();
     if (_freeTvMenuController) _freeTvMenuController->Hide();
-    Core::Missing(OWNER, "SetLobbyMenuState", UNBUILT_TABS);
     HideStore();
     switch (menu) {
         case LobbyMenu::Home:
@@ -106,9 +110,11 @@ void LobbyController::SetLobbyMenuState(LobbyMenu menu) {
         case LobbyMenu::Matchmaking:
             return ShowMatchmakingMenu();
         case LobbyMenu::Profile:
-            return Core::Missing(OWNER, "ShowProfileMenu", "ProfileMenuController");
+            if (_profileMenuController) _profileMenuController->Show();
+            return;
         case LobbyMenu::Settings:
-            return Core::Missing(OWNER, "ShowSettingsMenu", "SettingsMenuController");
+            if (_settingsMenuController) _settingsMenuController->Show();
+            return;
         case LobbyMenu::Cards:
             if (_cardsMenuController) _cardsMenuController->Show();
             return;
@@ -144,7 +150,7 @@ void LobbyController::HideStore() {
 
 void LobbyController::OnProfileBarBtnConnectClicked(Core::KEventSender, const Core::KEventArgs&) {
     // The profile menu scrolls to its account-linking section.
-    Core::Missing(OWNER, "OnProfileBarBtnConnectClicked", "ProfileMenuController");
+    if (_profileMenuController) _profileMenuController->SnapToLogin();
 }
 
 void LobbyController::OnLobbyStateChanged(Core::KEventSender, const LobbyMenuChangedEventArgs& e) {

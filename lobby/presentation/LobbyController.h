@@ -27,6 +27,8 @@ class FreeTvMenuController;
 namespace Tessaly::Swishvale::Lobby {
 
 class HomeMenuController;
+class ProfileMenuController;
+class SettingsMenuController;
 
 // The lobby's root: keeps exactly the tab the lobby manager's LobbyMenu names visible, opens
 // and closes the store overlay on the lobby manager's store event and hides the menu bar
@@ -34,9 +36,7 @@ class HomeMenuController;
 // it on the scene's first frame and de-initialises it when another scene is loaded.
 //
 // Its tabs, in order: Home, Profile, Matchmaking, Settings, the store overlay, Cards, Free TV.
-// Only Home, Matchmaking, the store, the Cards tab's card-burn host and Free TV are built; each step that would show, hide or
-// de-initialise one of the others logs one skip line naming it, so those tabs show an empty
-// screen. The store overlay is its backdrop with the store menu's triplet in it, shown as the
+// The store overlay is its backdrop with the store menu's triplet in it, shown as the
 // overlay opens and hidden as it closes; the backdrop is what shows the overlay open.
 class LobbyController : public Tessaly::Mvc::KController<LobbyModel, LobbyView> {
 public:
@@ -47,6 +47,8 @@ public:
     static LobbyController* Instance() { return _instance.Get(); }
 
     Lobby::HomeMenuController* HomeMenuController() const { return _homeMenuController.get(); }
+    Lobby::ProfileMenuController* ProfileMenuController() const { return _profileMenuController.get(); }
+    Lobby::SettingsMenuController* SettingsMenuController() const { return _settingsMenuController.get(); }
     Matchmaking::MatchmakingMenuController* MatchmakingMenuController() const {
         return _matchmakingMenuController.get();
     }
@@ -84,6 +86,8 @@ private:
     static inline Platform::Weak<LobbyController> _instance;
 
     std::unique_ptr<Lobby::HomeMenuController> _homeMenuController;
+    std::unique_ptr<Lobby::ProfileMenuController> _profileMenuController;
+    std::unique_ptr<Lobby::SettingsMenuController> _settingsMenuController;
     std::unique_ptr<Matchmaking::MatchmakingMenuController> _matchmakingMenuController;
     std::unique_ptr<Store::StoreController> _storeController;
     std::unique_ptr<Cards::CardsMenuController> _cardsMenuController;

@@ -10,7 +10,9 @@
 #include "freetv/presentation/FreeTvMenuView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
+#include "lobby/presentation/profile/ProfileMenuView.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
+#include "lobby/presentation/settings/SettingsMenuView.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
@@ -44,6 +46,8 @@ void LobbyView::SetSceneReferences(const SceneReferences& r) {
     _homeMenuView = r.HomeMenuView;
     _matchmakingMenuView = r.MatchmakingMenuView;
     _cardsMenuView = r.CardsMenuView;
+    _profileMenuView = r.ProfileMenuView;
+    _settingsMenuView = r.SettingsMenuView;
     _freeTvMenuView = r.FreeTvMenuView;
     _popupArea = r.PopupArea;
     _popupContainerList.clear();

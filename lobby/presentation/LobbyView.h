@@ -44,11 +44,12 @@ namespace Tessaly::Swishvale::Lobby {
 
 class HomeMenuView;
 class MenuBarUI;
+class ProfileMenuView;
+class SettingsMenuView;
 class ProfileBarUI;
 
-// The lobby's root view "LobbyView" on a 1920 x 1080 canvas: the tab views (Home and
-// Matchmaking, and the Cards tab's card-burn host; the profile, settings and Free TV views are
-// not built), the
+// The lobby's root view "LobbyView" on a 1920 x 1080 canvas: the tab views (Home, Profile,
+// Matchmaking, Settings, Cards and Free TV), the
 // store's backdrop with the store menu in it, the top bars and the bottom menu bar in their containers, the popup layer
 // with its area, its container of the scene's popups and the loading overlay, and the
 // tutorial layer. Showing it sets the layers up on the main camera, hands the popup
@@ -72,7 +73,9 @@ public:
 
     struct SceneReferences {
         Lobby::HomeMenuView* HomeMenuView = nullptr;
+        Lobby::ProfileMenuView* ProfileMenuView = nullptr;
         Matchmaking::MatchmakingMenuView* MatchmakingMenuView = nullptr;
+        Lobby::SettingsMenuView* SettingsMenuView = nullptr;
         Cards::CardsMenuView* CardsMenuView = nullptr;
         FreeTV::FreeTvMenuView* FreeTvMenuView = nullptr;
         Application::Managers::PopupArea* PopupArea = nullptr;
@@ -102,6 +105,8 @@ public:
 
     Lobby::HomeMenuView* HomeMenuView() const { return _homeMenuView.Get(); }
     Matchmaking::MatchmakingMenuView* MatchmakingMenuView() const { return _matchmakingMenuView.Get(); }
+    Lobby::ProfileMenuView* ProfileMenuView() const { return _profileMenuView.Get(); }
+    Lobby::SettingsMenuView* SettingsMenuView() const { return _settingsMenuView.Get(); }
     Cards::CardsMenuView* CardsMenuView() const { return _cardsMenuView.Get(); }
     FreeTV::FreeTvMenuView* FreeTvMenuView() const { return _freeTvMenuView.Get(); }
     Lobby::MenuBarUI* MenuBarUI() const { return _menuBarUI.Get(); }
@@ -141,6 +146,8 @@ private:
 
     Platform::Weak<Lobby::HomeMenuView> _homeMenuView;
     Platform::Weak<Matchmaking::MatchmakingMenuView> _matchmakingMenuView;
+    Platform::Weak<Lobby::ProfileMenuView> _profileMenuView;
+    Platform::Weak<Lobby::SettingsMenuView> _settingsMenuView;
     Platform::Weak<Cards::CardsMenuView> _cardsMenuView;
     Platform::Weak<FreeTV::FreeTvMenuView> _freeTvMenuView;
     Platform::Weak<Application::Managers::PopupArea> _popupArea;

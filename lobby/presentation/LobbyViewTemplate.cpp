@@ -3,7 +3,9 @@
 #include "lobby/presentation/LobbyView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
+#include "lobby/presentation/profile/ProfileMenuView.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
+#include "lobby/presentation/settings/SettingsMenuView.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
@@ -11,6 +13,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "services/presentation/review/RatePopup.h"
 #include "store/presentation/StoreView.h"
 #include "tutorial/presentation/lobby/TutorialOverlayLayout.h"
 #include "tutorial/presentation/lobby/TutorialRewardPopup.h"
@@ -72,6 +75,9 @@ void BuildPopupLayer(SceneObject& root, LobbyView::SceneReferences& r) {
     SceneObject& container = Screen::Fill(popups, "PopupContainer");
     Tessaly::UI::PopupRegistry::Declared().PlaceAll(container, Tessaly::UI::PopupScene::Lobby);
     r.PopupContainers = {&container.GetTransform()};
+    // The settings tab follows the rate popup's submit.
+    if (r.SettingsMenuView)
+        r.SettingsMenuView->SetRatePopup(Tessaly::UI::PopupRegistry::Placed<Review::RatePopup>(container));
     // The tutorial reward's coins and gems fly over the popups to the top bar's counters.
     r.TutorialRewardPopupCurrencyAnimController = Tutorial::TutorialRewardPopupCurrencyAnimController::Build(
         root, popups, Tessaly::UI::PopupRegistry::Placed<Tutorial::TutorialRewardPopup>(container),
@@ -95,8 +101,12 @@ void BuildLobbyView(SceneObject& root) {
 
     r.HomeMenuView = factory.PlaceView<HomeMenuView>(root);
     if (r.HomeMenuView) r.HomeMenuView->Object().SetActive(false);
+    r.ProfileMenuView = factory.PlaceView<ProfileMenuView>(root);
+    if (r.ProfileMenuView) r.ProfileMenuView->Object().SetActive(false);
     r.MatchmakingMenuView = factory.PlaceView<Matchmaking::MatchmakingMenuView>(root);
     if (r.MatchmakingMenuView) r.MatchmakingMenuView->Object().SetActive(false);
+    r.SettingsMenuView = factory.PlaceView<SettingsMenuView>(root);
+    if (r.SettingsMenuView) r.SettingsMenuView->Object().SetActive(false);
     // Under the store's backdrop, which the card-burn screen's coin button opens over it.
     r.CardsMenuView = factory.PlaceView<Cards::CardsMenuView>(root);
     if (r.CardsMenuView) r.CardsMenuView->Object().SetActive(false);

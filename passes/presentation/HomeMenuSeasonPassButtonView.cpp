@@ -11,9 +11,10 @@
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KMono.h"
+#include "lobby/application/MenuStateManager.h"
+#include "lobby/application/data/MenuStateInfoData.h"
 #include "passes/application/SeasonPassManager.h"
 #include "passes/application/data/SeasonPassUserData.h"
-#include "passes/presentation/SeasonPassButtonMenuState.h"
 #include "passes/presentation/SeasonPassCountdown.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/random/Random.h"
@@ -54,18 +55,23 @@ const SeasonPassManager* Season() {
     return App::AppManagerContainer::Find<App::AppManagerSlot::SeasonPass>();
 }
 
+// Whether the button's unlock animation has played; without the flags it counts as played, so
+// the button is never held locked by a flag that cannot be set.
+bool DidUnlockAnimationPlay() {
+    const auto* menuState = App::AppManagerContainer::Find<App::AppManagerSlot::MenuState>();
+    return menuState == nullptr || menuState->DidUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton);
+}
+
 }  // namespace
 
 bool HomeMenuSeasonPassButtonView::IsLocked() const {
     const SeasonPassManager* season = Season();
-    return season == nullptr || !season->IsSeasonPassUnlocked() ||
-           !SeasonPassButtonMenuState::DidUnlockAnimationPlay();
+    return season == nullptr || !season->IsSeasonPassUnlocked() || !DidUnlockAnimationPlay();
 }
 
 bool HomeMenuSeasonPassButtonView::AllowPlayUnlockAnimation() const {
     const SeasonPassManager* season = Season();
-    return season != nullptr && season->IsSeasonPassUnlocked() &&
-           !SeasonPassButtonMenuState::DidUnlockAnimationPlay();
+    return season != nullptr && season->IsSeasonPassUnlocked() && !DidUnlockAnimationPlay();
 }
 
 void HomeMenuSeasonPassButtonView::Init() {
@@ -179,7 +185,8 @@ void HomeMenuSeasonPassButtonView::InitAnimations() {
 
 void HomeMenuSeasonPassButtonView::PlayUnlockAnimation() {
     _unlockAnimationPending = false;
-    SeasonPassButtonMenuState::MarkUnlockAnimationPlayed();
+    if (auto* menuState = App::Need<App::AppManagerSlot::MenuState>(OWNER, "PlayUnlockAnimation"))
+        menuState->MenuStateUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton);
     if (Platform::AnimationPlayer* animator = _references.UnlockAnimator)
         animator->Play(UNLOCK_ANIMATION);
     else

@@ -15,6 +15,7 @@
 #include "platform/time/DateTime.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventSystem.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace Tessaly::Platform {
@@ -24,18 +25,34 @@ using Action = InputStep::Action;
 
 const std::map<std::string, Action>& Actions() {
     static const std::map<std::string, Action> actions = {
-        {"press", Action::Press},     {"move", Action::Move},         {"release", Action::Release},
-        {"tap", Action::Tap},         {"tap-object", Action::TapObject}, {"drag", Action::Drag},
-        {"pause", Action::Pause},     {"resume", Action::Resume},     {"quit", Action::Quit},
-        {"clock", Action::Clock},     {"offline", Action::Offline},   {"online", Action::Online},
-        {"no-answer", Action::NoAnswer}, {"answer", Action::Answer}, {"ad", Action::Ad},
-        {"notifications", Action::Notifications}, {"prediction", Action::Prediction},
-        {"review", Action::Review},   {"iap", Action::Iap},           {"signin", Action::SignIn},
+        {"press", Action::Press},
+        {"move", Action::Move},
+        {"release", Action::Release},
+        {"tap", Action::Tap},
+        {"tap-object", Action::TapObject},
+        {"drag", Action::Drag},
+        {"pause", Action::Pause},
+        {"resume", Action::Resume},
+        {"quit", Action::Quit},
+        {"clock", Action::Clock},
+        {"offline", Action::Offline},
+        {"online", Action::Online},
+        {"no-answer", Action::NoAnswer},
+        {"answer", Action::Answer},
+        {"ad", Action::Ad},
+        {"notifications", Action::Notifications},
+        {"prediction", Action::Prediction},
+        {"review", Action::Review},
+        {"iap", Action::Iap},
+        {"type", Action::Type},
+        {"signin", Action::SignIn},
     };
     return actions;
 }
 
-bool ReadPoint(std::istringstream& in, Vec2& p) { return static_cast<bool>(in >> p.x >> p.y); }
+bool ReadPoint(std::istringstream& in, Vec2& p) {
+    return static_cast<bool>(in >> p.x >> p.y);
+}
 
 // One word of `words`.
 bool ReadWord(std::istringstream& in, std::string& what, std::initializer_list<const char*> words) {
@@ -111,22 +128,52 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             case Action::Press:
             case Action::Move:
             case Action::Release:
-            case Action::Tap: ok = ReadPoint(in, step.from); break;
-            case Action::Drag: ok = ReadPoint(in, step.from) && ReadPoint(in, step.to) && (in >> step.duration); break;
-            case Action::TapObject: ok = static_cast<bool>(in >> step.path); break;
-            case Action::Clock: ok = static_cast<bool>(in >> step.seconds); break;
+            case Action::Tap:
+                ok = ReadPoint(in, step.from);
+                break;
+            case Action::Drag:
+                ok = ReadPoint(in, step.from) && ReadPoint(in, step.to) && (in >> step.duration);
+                break;
+            case Action::TapObject:
+                ok = static_cast<bool>(in >> step.path);
+                break;
+            case Action::Clock:
+                ok = static_cast<bool>(in >> step.seconds);
+                break;
+            case Action::Type: {
+                // The rest of the line, without the blank after the word.
+                std::getline(in, step.path);
+                step.path.erase(0, step.path.find_first_not_of(" \t"));
+                step.path.erase(step.path.find_last_not_of(" \t\r") + 1);
+                ok = !step.path.empty();
+                break;
+            }
             case Action::NoAnswer:
-            case Action::Answer: in >> step.path; break;  // optional: one backend call by name
-            case Action::Ad: ok = ReadWord(in, step.path, {"fill", "no-fill", "watch", "skip", "fail", "click"}); break;
-            case Action::Notifications: ok = ReadWord(in, step.path, {"on", "off"}); break;
-            case Action::Prediction: ok = static_cast<bool>(in >> step.path); break;
-            case Action::Review: ok = ReadWord(in, step.path, {"ok", "fail"}); break;
+            case Action::Answer:
+                in >> step.path;
+                break;  // optional: one backend call by name
+            case Action::Ad:
+                ok = ReadWord(in, step.path, {"fill", "no-fill", "watch", "skip", "fail", "click"});
+                break;
+            case Action::Notifications:
+                ok = ReadWord(in, step.path, {"on", "off"});
+                break;
+            case Action::Prediction:
+                ok = static_cast<bool>(in >> step.path);
+                break;
+            case Action::Review:
+                ok = ReadWord(in, step.path, {"ok", "fail"});
+                break;
             case Action::Iap:
-                ok = ReadWord(in, step.path, {"deliver", "cancel", "fail", "pending", "init-fail", "init-ok"});
+                ok =
+                    ReadWord(in, step.path, {"deliver", "cancel", "fail", "pending", "init-fail", "init-ok"});
                 if (ok && step.path == "deliver") in >> step.product;  // optional: delivered unasked
                 break;
-            case Action::SignIn: ok = ReadSignIn(in, step); break;
-            default: break;
+            case Action::SignIn:
+                ok = ReadSignIn(in, step);
+                break;
+            default:
+                break;
         }
         if (!ok || step.time < 0 || step.duration < 0) {
             error = "line " + std::to_string(number) + ": bad arguments for '" + name + "'";
@@ -154,7 +201,8 @@ std::optional<InputScript> InputScript::Load(const std::string& file, std::strin
     }
     std::uintmax_t size = std::filesystem::file_size(file, failed);
     if (failed || size > MAX_SCRIPT_BYTES) {
-        error = failed ? "cannot read " + file : "larger than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes: " + file;
+        error = failed ? "cannot read " + file
+                       : "larger than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes: " + file;
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
@@ -213,7 +261,8 @@ std::optional<Vec2> TapPointOf(const std::string& path) {
         return std::nullopt;
     }
     const Vec2 point = ScreenPointOf(*object);
-    DrawRect screen{0.0f, 0.0f, static_cast<float>(Device::ScreenWidth()), static_cast<float>(Device::ScreenHeight())};
+    DrawRect screen{0.0f, 0.0f, static_cast<float>(Device::ScreenWidth()),
+                    static_cast<float>(Device::ScreenHeight())};
     if (!screen.Contains(point)) {
         Log::Warning("[InputScript] - tap-object: the object is off screen (Path: {0})", path);
         return std::nullopt;
@@ -247,9 +296,15 @@ void InputScript::Apply(double now, const Hooks& hooks) {
         const InputStep& step = _steps[_next++];
         Log::Info("[InputScript] - Step: (Time: {0:.3f}) ({1})", step.time, step.text);
         switch (step.action) {
-            case Action::Press: pointer.Press(step.from); break;
-            case Action::Move: pointer.Move(step.from); break;
-            case Action::Release: pointer.Release(step.from); break;
+            case Action::Press:
+                pointer.Press(step.from);
+                break;
+            case Action::Move:
+                pointer.Move(step.from);
+                break;
+            case Action::Release:
+                pointer.Release(step.from);
+                break;
             case Action::Tap:
                 pointer.Press(step.from);
                 pointer.Release(step.from);
@@ -264,22 +319,54 @@ void InputScript::Apply(double now, const Hooks& hooks) {
                 pointer.Press(step.from);
                 _drags.push_back({step});
                 break;
-            case Action::Pause: if (hooks.pause) hooks.pause(true); break;
-            case Action::Resume: if (hooks.pause) hooks.pause(false); break;
-            case Action::Quit: if (hooks.quit) hooks.quit(); break;
-            case Action::Clock: if (hooks.clock) hooks.clock(step.seconds); break;
-            case Action::Offline: if (hooks.reachability) hooks.reachability(false); break;
-            case Action::Online: if (hooks.reachability) hooks.reachability(true); break;
-            case Action::NoAnswer: if (hooks.backendAnswers) hooks.backendAnswers(false, step.path); break;
-            case Action::Answer: if (hooks.backendAnswers) hooks.backendAnswers(true, step.path); break;
-            case Action::Ad: if (hooks.advert) hooks.advert(step.path); break;
+            case Action::Pause:
+                if (hooks.pause) hooks.pause(true);
+                break;
+            case Action::Resume:
+                if (hooks.pause) hooks.pause(false);
+                break;
+            case Action::Quit:
+                if (hooks.quit) hooks.quit();
+                break;
+            case Action::Clock:
+                if (hooks.clock) hooks.clock(step.seconds);
+                break;
+            case Action::Offline:
+                if (hooks.reachability) hooks.reachability(false);
+                break;
+            case Action::Online:
+                if (hooks.reachability) hooks.reachability(true);
+                break;
+            case Action::NoAnswer:
+                if (hooks.backendAnswers) hooks.backendAnswers(false, step.path);
+                break;
+            case Action::Answer:
+                if (hooks.backendAnswers) hooks.backendAnswers(true, step.path);
+                break;
+            case Action::Ad:
+                if (hooks.advert) hooks.advert(step.path);
+                break;
             case Action::Notifications:
                 if (hooks.notifications) hooks.notifications(step.path == "on");
                 break;
-            case Action::Prediction: if (hooks.prediction) hooks.prediction(step.path); break;
-            case Action::Review: if (hooks.review) hooks.review(step.path == "fail"); break;
-            case Action::Iap: if (hooks.purchases) hooks.purchases(step.path, step.product); break;
-            case Action::SignIn: if (hooks.signIn) hooks.signIn(step.path, step.signIn, step.product); break;
+            case Action::Prediction:
+                if (hooks.prediction) hooks.prediction(step.path);
+                break;
+            case Action::Review:
+                if (hooks.review) hooks.review(step.path == "fail");
+                break;
+            case Action::Iap:
+                if (hooks.purchases) hooks.purchases(step.path, step.product);
+                break;
+            case Action::SignIn:
+                if (hooks.signIn) hooks.signIn(step.path, step.signIn, step.product);
+                break;
+            case Action::Type:
+                if (InputField* field = InputField::Focused())
+                    field->SetText(step.path);
+                else
+                    Log::Warning("[InputScript] - type: no text input is focused");
+                break;
         }
     }
 }

@@ -21,6 +21,8 @@ namespace Tessaly::Platform {
 //   1.2  release 300 100
 //   2.0  tap-object Canvas/Play    tap the centre of an active scene object, by path
 //   2.5  drag 100 100 800 100 0.3  press, move over 0.3 s, release
+//   2.8  type Swisher              the focused text input takes the rest of the line as its text
+//                                  (raising its value-changed event); nothing without one
 //   3.0  pause | resume | quit     app notifications
 //   4.0  clock 3600                move the wall clock by seconds (may be negative; the clock
 //                                  must stay within the calendar, years 1 to 9999)
@@ -46,8 +48,29 @@ namespace Tessaly::Platform {
 // object that is missing, inactive or off screen is skipped with a warning; one covered by
 // another target at its centre taps there all the same and warns, naming what it hit.
 struct InputStep {
-    enum class Action { Press, Move, Release, Tap, TapObject, Drag, Pause, Resume, Quit, Clock, Offline, Online,
-                        NoAnswer, Answer, Ad, Notifications, Prediction, Review, Iap, SignIn };
+    enum class Action {
+        Press,
+        Move,
+        Release,
+        Tap,
+        TapObject,
+        Drag,
+        Pause,
+        Resume,
+        Quit,
+        Clock,
+        Offline,
+        Online,
+        NoAnswer,
+        Answer,
+        Ad,
+        Notifications,
+        Prediction,
+        Review,
+        Iap,
+        Type,
+        SignIn
+    };
     double time = 0.0;
     Action action = Action::Tap;
     Vec2 from;
@@ -56,7 +79,7 @@ struct InputStep {
     double seconds = 0.0;
     int line = 0;      // the script's line, for errors
     std::string text;  // the step as written, without its time, for the log
-    std::string path;  // tap-object: the object; no-answer and answer: the call name, if any;
+    std::string path;  // type: the text; tap-object: the object; no-answer and answer: the call name, if any;
                        // ad: fill, no-fill, watch, skip, fail or click; notifications: on or
                        // off; prediction: a tag or fail; review: ok or fail; iap: deliver,
                        // cancel, fail, pending, init-fail or init-ok

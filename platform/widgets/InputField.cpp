@@ -87,6 +87,7 @@ void InputField::Activate() {
     _focused = true;
     FocusedField() = Weak<InputField>(this);
     if (EventSystem* events = EventSystem::Current()) events->SetSelected(&Object());
+    Selected.Raise(_text);
 }
 
 void InputField::Deactivate() {

@@ -63,6 +63,8 @@ public:
     void Submit();
 
     Event<const std::string&> ValueChanged;
+    // The edit began (the field took the focus), with the text it holds.
+    Event<const std::string&> Selected;
     Event<const std::string&> Submitted;
     Event<const std::string&> EndEdit;
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/animation/SpriteRenderer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -16,6 +18,14 @@
 namespace Tessaly::Platform {
 
 void WidgetDump::Install() {
+    // A sound source: its clip, whether it plays and the volume heard (after mute and its
+    // mixer group's gain).
+    SceneDump::AddDescriber([](const SceneObject& object, nlohmann::json& entry) {
+        if (auto* source = object.Get<AudioSource>())
+            entry["audio"] = {{"clip", source->Clip() != nullptr ? source->Clip()->key : std::string()},
+                              {"playing", source->IsPlaying()},
+                              {"volume", source->EffectiveVolume()}};
+    });
     SceneDump::AddDescriber([](const SceneObject& object, nlohmann::json& entry) {
         if (auto* text = object.Get<Text>()) entry["text"] = text->PlainText();
         // A text drawn with its vertex gradient says so; without one or with it off, nothing.

@@ -18,14 +18,15 @@
 #include "cards/application/DezaZevorManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/BlacktopManager.h"
-#include "events/application/LeaderboardManager.h"
 #include "events/application/EventsManager.h"
+#include "events/application/LeaderboardManager.h"
 #include "framework/core/KMissing.h"
 #include "freetv/application/DailyRewardsManager.h"
 #include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/CourtManager.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/MenuStateManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardManager.h"
 #include "lobby/application/StatsManager.h"
@@ -280,7 +281,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::SkAdNetwork, AppManagerSlot::Purchase,      AppManagerSlot::Tasks,
         AppManagerSlot::Offer,       AppManagerSlot::CardBurn,      AppManagerSlot::DezaZevor,
         AppManagerSlot::Leaderboard, AppManagerSlot::FreeTVReward,  AppManagerSlot::DailyRewards,
-        AppManagerSlot::Events,      AppManagerSlot::Blacktop,
+        AppManagerSlot::Events,      AppManagerSlot::Blacktop,      AppManagerSlot::MenuState,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);

@@ -404,8 +404,9 @@ TEST_F(PlayerProfileManagerTest, TheNamePopupIsOfferedFromTheLevelUntilTheNameIs
     box.State = Data::TutorialPartState::Complete;
     EXPECT_TRUE(profile.AllowShowProfileNamePopup());
 
+    // The popup is asked for through the popup manager (shown in the lobby's tests).
     profile.ShowProfileNamePopup();
-    EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "ProfileNamePopup"), 1);
+    EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "ProfileNamePopup"), 0);
 }
 
 // --- the file ---

@@ -20,7 +20,8 @@ namespace Tessaly::Testing {
 namespace {
 
 constexpr const char* CARDS = "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Cards";
-constexpr const char* ENTRY = "LobbyView/CardsMenuView/MainContainer/Btn_CardsMenu_CardBurn";
+constexpr const char* ENTRY =
+    "LobbyView/CardsMenuView/MainContainer/CardsMenuCardBurnButtonView/Btn_CardsMenu_CardBurn";
 constexpr const char* MENU = "LobbyView/CardsMenuView/CardBurnMenuView";
 const std::string CLEAN_SHOT = std::string(MENU) + "/SelectionContainer/CardContainer/CardBurnItem_CleanShot";
 const std::string BURN = std::string(MENU) + "/BurnContainer/Btn_CardBurn_Burn";
@@ -48,11 +49,13 @@ std::string TextOf(const GameRun& run, const std::string& path) {
     return object != nullptr ? object->value("text", std::string()) : std::string("(none)");
 }
 
-// No skip line names a part of card burning as missing.
+// No skip line names a part of card burning as missing (the Cards tab's tuning editor belongs
+// to the developer tools).
 void ExpectNoBurnSkip(const GameRun& run) {
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
         if (line.find(" is missing, skipped") == std::string::npos) continue;
+        if (line.find("CardConfigMenuController") != std::string::npos) continue;
         for (const char* part : {"CardBurnManager", "CardsMenuController", "CardBurnSelection"})
             EXPECT_EQ(line.find(part), std::string::npos) << line;
     }
@@ -63,6 +66,7 @@ TEST(CardBurnProcessTest, TwoPickedCleanShotsBurnForTheServersGemsAndThePileShow
     game.SaveTutorialComplete();
     game.SavePlayerLevel(6);
     game.SaveOfferCounter(100);
+    game.SaveUnlockAnimationsPlayed();
     ExpectCleanRun(game.RunHeadless("", {"--seconds", "6"}));
     const std::map<std::string, int> before = game.ServerBalances();
     ASSERT_TRUE(before.contains("GO") && before.contains("GM"));
@@ -120,6 +124,7 @@ TEST(CardBurnProcessTest, CoinsShortOfThePriceOpenTheNotEnoughCoinPopupAndKeepTh
     game.SaveTutorialComplete();
     game.SavePlayerLevel(6);
     game.SaveOfferCounter(100);
+    game.SaveUnlockAnimationsPlayed();
     ExpectCleanRun(game.RunHeadless("", {"--seconds", "6"}));
     ASSERT_TRUE(game.ExecuteOnBackend(
         std::string("UPDATE currencies SET balance = 100 WHERE code = 'GO' AND account_id = ") +

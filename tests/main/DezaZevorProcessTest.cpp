@@ -21,7 +21,8 @@ namespace Tessaly::Testing {
 namespace {
 
 constexpr const char* CARDS = "LobbyView/MenuBarUIContainer/MenuBarUI/ContainerContent/Btn_MenuBar_Cards";
-constexpr const char* OPEN = "LobbyView/CardsMenuView/MainContainer/Btn_CardsMenu_DezaZevor";
+constexpr const char* OPEN =
+    "LobbyView/CardsMenuView/MainContainer/CardsMenuDezaZevorButtonView/Btn_CardsMenu_DezaZevor";
 constexpr const char* MENU = "LobbyView/CardsMenuView/DezaZevorMenuView";
 const std::string ENTRY = std::string(MENU) + "/DezaZevorEntryView";
 const std::string ENTER = ENTRY + "/EntryWithGemContainer/Btn_DezaZevor_EntryWithGem";
@@ -98,6 +99,7 @@ protected:
         game.SaveTutorialComplete();
         game.SavePlayerLevel(5);
         game.SaveOfferCounter(100);
+        game.SaveUnlockAnimationsPlayed();
         content = Content(game);
         ExpectCleanRun(game.RunHeadless("", {"--seconds", "6", "--backend-content", content}));
         ASSERT_EQ(game.ServerBalances().at("GM"), 50);

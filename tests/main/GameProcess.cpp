@@ -85,6 +85,16 @@ std::vector<std::string> GameRun::KeptRoots() const {
 GameProcess::GameProcess() : _dataDir(_folder.File("data")), _backendDb(_folder.File("backend.sqlite")) {
     KeepEventsOut();
     KeepCalendarShut();
+    KeepDisplayNameChosen();
+}
+
+void GameProcess::KeepDisplayNameChosen() const {
+    std::filesystem::create_directories(_dataDir);
+    std::ofstream(_dataDir + "/settings.json") << nlohmann::json{{"TitleDisplayNameSet", 1}}.dump();
+}
+
+void GameProcess::AskForDisplayName() const {
+    std::filesystem::remove(_dataDir + "/settings.json");
 }
 
 void GameProcess::KeepCalendarShut() const {
@@ -146,6 +156,15 @@ void GameProcess::SaveOfferCounter(int count) const {
     offer["RemainingGameOpenCountToShowPopup"] = count;
     std::filesystem::create_directories(_dataDir + "/Data/Common");
     std::ofstream(_dataDir + "/Data/Common/Offer.json") << offer.dump();
+}
+
+void GameProcess::SaveUnlockAnimationsPlayed() const {
+    nlohmann::json menuState = nlohmann::json::parse(
+        ReadFile(::Tessaly::Platform::TextAssets::ShippedRoot() + "/Data/Common/MenuState.json"));
+    for (auto& entry : menuState["MenuStateInfoDataList"])
+        if (entry.value("StateType", -1) == 0) entry["DidUnlockAnimationPlay"] = true;
+    std::filesystem::create_directories(_dataDir + "/Data/Common");
+    std::ofstream(_dataDir + "/Data/Common/MenuState.json") << menuState.dump();
 }
 
 void GameProcess::SaveTutorialComplete() const {

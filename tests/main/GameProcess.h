@@ -57,6 +57,9 @@ public:
     // Saves the shipped offer file with this many app starts left before the initial offer
     // popup (a large count keeps the offers out of a test of something else).
     void SaveOfferCounter(int count) const;
+    // Saves the shipped menu states with every button's unlock animation played, so a feature
+    // button a test taps is open at its first show.
+    void SaveUnlockAnimationsPlayed() const;
     // The timed events are kept out of every run unless a test asks for them: a new data folder
     // holds an events file whose King's Cup and GOAT windows run this century with empty
     // boards and their started popups shown, so no event popup covers a match end and no
@@ -71,6 +74,12 @@ public:
     // calendar on the game's clock with day 1 to claim, as a fresh install does.
     void KeepCalendarShut() const;
     void UseShippedCalendar() const;
+    // The invitation to choose a display name stays out unless a test asks for it: a new data
+    // folder's settings hold "TitleDisplayNameSet" 1, so the name popup that opens by itself on
+    // the lobby's home tab stands in front of no test of something else. AskForDisplayName
+    // removes it: the player has never chosen a name, as on a fresh install.
+    void KeepDisplayNameChosen() const;
+    void AskForDisplayName() const;
     // Saves the shipped statistics file with this many career matches played.
     void SaveCareerMatches(int matches) const;
     // Records on the backend that the player entered this many normal matches, as that many

@@ -80,7 +80,8 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     EXPECT_TRUE(characters.value("HasInitialPackOpened", false)) << characters.dump();
     int tutorialCards = 0;
     for (const auto& premium : characters.value("PremiumCharacterDataList", nlohmann::json::array()))
-        if (premium.value("CardId", std::string()) == "character_blaze") tutorialCards = premium.value("CardCount", 0);
+        if (premium.value("CardId", std::string()) == "character_blaze")
+            tutorialCards = premium.value("CardCount", 0);
     EXPECT_EQ(tutorialCards, 5) << characters.dump();
 
     // Back on Home's main screen with the bar and the main screen's top bars.
@@ -98,16 +99,14 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     EXPECT_NE(screens.find("Screen_Open:Play_Area"), std::string::npos) << screens;
 }
 
-TEST(LobbyHomeProcessTest, ATabWithoutAScreenShowsNothingAndSaysSo) {
+TEST(LobbyHomeProcessTest, TheSettingsTabReplacesHome) {
     GameProcess game;
     game.SaveTutorialComplete();
     GameRun run =
         game.RunHeadless(std::string("9.5 tap-object ") + MENU_BAR_SETTINGS + "\n", {"--seconds", "10.5"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
-    EXPECT_TRUE(
-        run.Logged("[LobbyController] - ShowSettingsMenu: SettingsMenuController is missing, skipped"))
-        << run.log;
+    EXPECT_TRUE(run.Shows("LobbyView/SettingsMenuView/Panel")) << run.log;
     EXPECT_FALSE(run.Shows("LobbyView/HomeMenuView/MainContainer")) << "Home is hidden";
     EXPECT_TRUE(run.Shows(MENU_BAR));
     EXPECT_TRUE(run.Shows(std::string(TOP_BARS) + "GemBarUI"));

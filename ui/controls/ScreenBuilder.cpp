@@ -9,8 +9,10 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenPalette.h"
@@ -158,6 +160,25 @@ KButton* ScreenBuilder::Button(SceneObject& parent, const ButtonDef& def) {
     kbutton->SetButton(button);
     kbutton->SetAnimator(animator);
     return kbutton;
+}
+
+Platform::InputField* ScreenBuilder::TextInput(SceneObject& parent, const TextInputDef& def) {
+    SceneObject& object =
+        Rect(parent, {.name = def.name, .position = def.position, .size = def.size})->Object();
+    auto* field = object.AddBehaviour<Platform::Image>();
+    field->SetColor(ScreenPalette::NIGHT_LIGHT);
+    auto* input = object.AddBehaviour<Platform::InputField>();
+    input->SetCharacterLimit(def.characterLimit);
+    Platform::Text* text = Label(object, {.name = "Text", .fontSize = def.fontSize});
+    // A typed name shows as typed, tags and all.
+    text->SetRichText(false);
+    Platform::Text* placeholder = Label(object, {.name = "Placeholder",
+                                                 .text = def.placeholder,
+                                                 .fontSize = def.fontSize,
+                                                 .color = ScreenPalette::HINT});
+    input->SetTextComponent(text);
+    input->SetPlaceholder(placeholder);
+    return input;
 }
 
 Platform::Slider* ScreenBuilder::ProgressSlider(SceneObject& parent, const ProgressSliderDef& def) {

@@ -10,6 +10,7 @@
 namespace Tessaly::Platform {
 class Canvas;
 class Image;
+class InputField;
 class RectTransform;
 class SceneObject;
 class Slider;
@@ -100,6 +101,15 @@ public:
         Platform::Color color = ScreenPalette::CREAM;
         Platform::TextAlign align = Platform::TextAlign::Center;
     };
+    struct TextInputDef {
+        std::string name = "";
+        Platform::Vec2 position{0.0f, 0.0f};
+        Platform::Vec2 size{0.0f, 0.0f};
+        std::string placeholder = "";
+        float fontSize = 40.0f;
+        // Code points; 0 for no limit.
+        int characterLimit = 0;
+    };
     struct BorderedDef {
         std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
@@ -165,6 +175,9 @@ public:
     // press clip (a short squeeze) and the label. Its shadow is a sibling "<name>Shadow" made
     // first, since a child would be drawn over the button.
     static KButton* Button(Platform::SceneObject& parent, const ButtonDef& def);
+    // A one-line text entry on a dark field: its text "Text" (plain, no rich-text tags) and the
+    // placeholder "Placeholder" shown while it is empty. A tap focuses it.
+    static Platform::InputField* TextInput(Platform::SceneObject& parent, const TextInputDef& def);
 
     // Puts `rect` at the same place on the other side of its parent: anchors, pivot and
     // position flipped left for right, the height kept. Twice gives the rect back.

@@ -8,6 +8,7 @@
 #include "boxes/presentation/area/BoxAreaController.h"
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "cards/presentation/CardFeatureButtonController.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonController.h"
 #include "events/presentation/leaderboard/LeaderboardMenuController.h"
 #include "framework/core/KMissing.h"
@@ -43,17 +44,14 @@ namespace {
 constexpr const char* OWNER = "HomeMenuController";
 
 // The inner triplets that are not built, in creation order, without the box area, the
-// season-pass, offer, daily-rewards and ranking buttons, the play area and the leaderboard and
-// season-pass menus.
+// season-pass, offer, daily-rewards, ranking, card-burn and DezaZevor buttons, the play area and
+// the leaderboard and season-pass menus.
 constexpr const char* UNBUILT_TRIPLETS =
-    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, "
-    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController, "
-    "CharacterMenuController, EventsMenuController";
+    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, CharacterMenuController, "
+    "EventsMenuController";
 // What the main screen would show, and the managers its buttons read: the season pass's user
 // data and the equipped character.
-constexpr const char* MAIN_SCREEN_PARTS =
-    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, "
-    "HomeMenuCardBurnButtonController, HomeMenuDezaZevorButtonController";
+constexpr const char* MAIN_SCREEN_PARTS = "HomeMenuCharacterButtonController, HomeMenuEventsButtonController";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
 constexpr const char* OFFERS_NOT_INITIALIZED =
@@ -105,6 +103,12 @@ void HomeMenuController::InitializeInnerMVCs() {
         factory.CreateModel<Events::HomeMenuRankingButtonModel>(),
         view != nullptr ? view->RankingButtonView() : nullptr);
     Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
+    _cardBurnButtonController = factory.CreateController<Cards::HomeMenuCardBurnButtonController>(
+        factory.CreateModel<Cards::HomeMenuCardBurnButtonModel>(),
+        view != nullptr ? view->CardBurnButtonView() : nullptr);
+    _dezaZevorButtonController = factory.CreateController<Cards::HomeMenuDezaZevorButtonController>(
+        factory.CreateModel<Cards::HomeMenuDezaZevorButtonModel>(),
+        view != nullptr ? view->DezaZevorButtonView() : nullptr);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
     // The daily pass menus stand here until the events screen holds them.
@@ -137,6 +141,8 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->DeInit();
     if (_rankingButtonController) _rankingButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
+    if (_cardBurnButtonController) _cardBurnButtonController->DeInit();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->DeInit();
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
     if (_worldTourMenuController) _worldTourMenuController->DeInit();
     if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->DeInit();
@@ -198,6 +204,8 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->Hide();
     if (_rankingButtonController) _rankingButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
+    if (_cardBurnButtonController) _cardBurnButtonController->Hide();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
     if (mainContainer) {
         HomeMenuView* view = View();
         if (Platform::SceneObject* main = view != nullptr ? view->MainContainer() : nullptr)
@@ -273,6 +281,8 @@ void HomeMenuController::ShowMainScreen() {
         _dailyRewardsButtonController->Show();
     if (_rankingButtonController) _rankingButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
+    if (_cardBurnButtonController) _cardBurnButtonController->Show();
+    if (_dezaZevorButtonController) _dezaZevorButtonController->Show();
 }
 
 void HomeMenuController::OnSeasonPassBtnActivateClicked() {

@@ -24,6 +24,10 @@ class WorldTourMenuController;
 namespace Tessaly::Swishvale::Data {
 enum class DailyPassType : int;
 }
+namespace Tessaly::Swishvale::Cards {
+class HomeMenuCardBurnButtonController;
+class HomeMenuDezaZevorButtonController;
+}  // namespace Tessaly::Swishvale::Cards
 namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonController;
 }
@@ -44,8 +48,9 @@ class PlayAreaMenuController;
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the season-pass, offer, daily-rewards and ranking
-// buttons, the play area and the leaderboard and season-pass menus are built: each step that would
+// character and events menus) the box area, the season-pass, offer, daily-rewards, ranking,
+// card-burn and DezaZevor buttons, the play area and the leaderboard and season-pass menus are
+// built: each step that would
 // show, hide or de-initialise the others logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
@@ -59,6 +64,12 @@ public:
     }
     Passes::HomeMenuSeasonPassButtonController* SeasonPassButtonController() const {
         return _seasonPassButtonController.get();
+    }
+    Cards::HomeMenuCardBurnButtonController* CardBurnButtonController() const {
+        return _cardBurnButtonController.get();
+    }
+    Cards::HomeMenuDezaZevorButtonController* DezaZevorButtonController() const {
+        return _dezaZevorButtonController.get();
     }
     FreeTV::HomeMenuDailyRewardsButtonController* DailyRewardsButtonController() const {
         return _dailyRewardsButtonController.get();
@@ -125,6 +136,8 @@ private:
     std::unique_ptr<Passes::CasinoRoyaleMenuController> _casinoRoyaleMenuController;
     std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
     std::unique_ptr<FreeTV::HomeMenuDailyRewardsButtonController> _dailyRewardsButtonController;
+    std::unique_ptr<Cards::HomeMenuCardBurnButtonController> _cardBurnButtonController;
+    std::unique_ptr<Cards::HomeMenuDezaZevorButtonController> _dezaZevorButtonController;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     std::unique_ptr<Events::HomeMenuRankingButtonController> _rankingButtonController;
     std::unique_ptr<Events::LeaderboardMenuController> _leaderboardMenuController;

@@ -3,6 +3,7 @@
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
 #include "events/presentation/leaderboard/LeaderboardMenuView.h"
+#include "cards/presentation/CardFeatureButtonView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -24,6 +25,8 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _boxAreaView = r.BoxAreaView;
     _offerButtonView = r.OfferButtonView;
     _seasonPassButtonView = r.SeasonPassButtonView;
+    _cardBurnButtonView = r.CardBurnButtonView;
+    _dezaZevorButtonView = r.DezaZevorButtonView;
     _dailyRewardsButtonView = r.DailyRewardsButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
     _worldTourMenuView = r.WorldTourMenuView;

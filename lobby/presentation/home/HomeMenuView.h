@@ -18,6 +18,11 @@ class SeasonPassMenuView;
 class WorldTourMenuView;
 }  // namespace Tessaly::Swishvale::Passes
 
+namespace Tessaly::Swishvale::Cards {
+class HomeMenuCardBurnButtonView;
+class HomeMenuDezaZevorButtonView;
+}  // namespace Tessaly::Swishvale::Cards
+
 namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonView;
 }
@@ -55,6 +60,8 @@ public:
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
         Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView = nullptr;
         FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView = nullptr;
+        Cards::HomeMenuCardBurnButtonView* CardBurnButtonView = nullptr;
+        Cards::HomeMenuDezaZevorButtonView* DezaZevorButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
         Passes::WorldTourMenuView* WorldTourMenuView = nullptr;
         Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView = nullptr;
@@ -69,6 +76,8 @@ public:
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
     Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView() const { return _seasonPassButtonView.Get(); }
+    Cards::HomeMenuCardBurnButtonView* CardBurnButtonView() const { return _cardBurnButtonView.Get(); }
+    Cards::HomeMenuDezaZevorButtonView* DezaZevorButtonView() const { return _dezaZevorButtonView.Get(); }
     FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView() const {
         return _dailyRewardsButtonView.Get();
     }
@@ -94,6 +103,8 @@ private:
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Passes::HomeMenuSeasonPassButtonView> _seasonPassButtonView;
+    Platform::Weak<Cards::HomeMenuCardBurnButtonView> _cardBurnButtonView;
+    Platform::Weak<Cards::HomeMenuDezaZevorButtonView> _dezaZevorButtonView;
     Platform::Weak<FreeTV::HomeMenuDailyRewardsButtonView> _dailyRewardsButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
     Platform::Weak<Passes::WorldTourMenuView> _worldTourMenuView;

@@ -3,6 +3,7 @@
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
 #include "events/presentation/leaderboard/LeaderboardMenuView.h"
+#include "cards/presentation/CardFeatureButtonView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
@@ -81,6 +82,10 @@ void BuildHomeMenuView(SceneObject& root) {
     if (r.DailyRewardsButtonView) r.DailyRewardsButtonView->Object().SetActive(false);
     r.RankingButtonView = Mvc::MvcFactory::Instance().PlaceView<Events::HomeMenuRankingButtonView>(main);
     if (r.RankingButtonView) r.RankingButtonView->Object().SetActive(false);
+    r.CardBurnButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuCardBurnButtonView>(main);
+    if (r.CardBurnButtonView) r.CardBurnButtonView->Object().SetActive(false);
+    r.DezaZevorButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuDezaZevorButtonView>(main);
+    if (r.DezaZevorButtonView) r.DezaZevorButtonView->Object().SetActive(false);
     main.SetActive(false);
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);

@@ -14,10 +14,11 @@
 #include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "events/application/BlacktopManager.h"
-#include "framework/core/KMissing.h"
 #include "freetv/application/FreeTVRewardManager.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
+#include "lobby/application/MenuStateManager.h"
+#include "lobby/application/data/MenuStateInfoData.h"
 #include "passes/application/TasksManager.h"
 #include "passes/application/TasksPopupData.h"
 #include "passes/application/data/TasksDataRepository.h"
@@ -275,9 +276,11 @@ void MenuBarUI::OnTasksChanged() {
 }
 
 void MenuBarUI::InitCardsButtonNewIndicatorState() {
-    // MenuStateManager.AllowShowNewIndicator("CardsMenu"): no flag, no badge.
-    SetActive(_references.GoCardsNewIndicatorContainer, false);
-    App::Need<App::AppManagerSlot::MenuState>(OWNER, "InitCardsButtonNewIndicatorState");
+    // No flags, no badge.
+    const auto* menuState =
+        App::Need<App::AppManagerSlot::MenuState>(OWNER, "InitCardsButtonNewIndicatorState");
+    SetActive(_references.GoCardsNewIndicatorContainer,
+              menuState != nullptr && menuState->AllowShowNewIndicator(Data::MenuStateId::CardsMenu));
 }
 
 void MenuBarUI::InitFreeTvNotificationAmount() {
@@ -369,7 +372,10 @@ void MenuBarUI::AddEvents() {
         _subscriptions.Add(blacktop->OnBlacktopViewsVisibilityChangedEvent, this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { InitMenuButtonState(); });
     // The Cards new flag.
-    Core::Missing(OWNER, "AddEvents", "MenuStateManager");
+    if (auto* menuState = App::Need<App::AppManagerSlot::MenuState>(OWNER, "AddEvents"))
+        _subscriptions.Add(
+            menuState->OnNewIndicatorUpdatedEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { InitCardsButtonNewIndicatorState(); });
 }
 
 void MenuBarUI::RemoveEvents() {

@@ -77,10 +77,12 @@ TEST_F(PlayFabServiceModulePlayerDataTest, DisplayNameFailuresReportTheirReasonA
     BackendClient::SetNoAnswer("UpdateUserTitleDisplayName", true);
     PlayerData().UpdateTitleDisplayName("Hooper");
     engine.RunFor(15.5, 0.1f);
-    EXPECT_EQ(reasons, (std::vector<UpdateTitleDisplayNameFailReason>{
-                           UpdateTitleDisplayNameFailReason::ProfaneDisplayName,
-                           UpdateTitleDisplayNameFailReason::AlreadyInUse,
-                           UpdateTitleDisplayNameFailReason::Timeout}));
+    EXPECT_EQ(reasons,
+              (std::vector<UpdateTitleDisplayNameFailReason>{
+                  UpdateTitleDisplayNameFailReason::ProfaneDisplayName,
+                  UpdateTitleDisplayNameFailReason::AlreadyInUse, UpdateTitleDisplayNameFailReason::Other,
+                  UpdateTitleDisplayNameFailReason::Timeout}))
+        << "a service fault is answered as Other";
     EXPECT_EQ(Setting(PlayFabServiceModulePlayerData::TITLE_DISPLAYNAME_SET), 0);
 
     BackendClient::SetNoAnswer("UpdateUserTitleDisplayName", false);

@@ -11,17 +11,23 @@
 
 #include "LobbySceneTestSupport.h"
 #include "app/StoreTestSupport.h"
+#include "cards/presentation/CardsMenuView.h"
 #include "lobby/presentation/home/HomeMenuController.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
+#include "lobby/presentation/profile/ProfileMenuScreens.h"
+#include "lobby/presentation/profile/ProfileMenuView.h"
 #include "lobby/presentation/profilebar/ProfileBarUI.h"
+#include "lobby/presentation/settings/SettingsMenuView.h"
 #include "matchmaking/presentation/MatchmakingMenuView.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Transform.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectTransform.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/application/ads/NoAdsManager.h"
+#include "ui/controls/KScrollRect.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -54,8 +60,7 @@ protected:
     }
 };
 
-// Every tab value leaves exactly its own tab visible; the tabs that are not built show an
-// empty screen and say so once.
+// Every tab value leaves exactly its own tab visible.
 TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
     LoadLobby();
     struct Case {
@@ -68,8 +73,8 @@ TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
     const Case cases[] = {
         {LobbyMenu::Matchmaking, false, true, nullptr, nullptr},
         {LobbyMenu::Home, true, false, nullptr, nullptr},
-        {LobbyMenu::Profile, false, false, "ShowProfileMenu", "ProfileMenuController"},
-        {LobbyMenu::Settings, false, false, "ShowSettingsMenu", "SettingsMenuController"},
+        {LobbyMenu::Profile, false, false, nullptr, nullptr},
+        {LobbyMenu::Settings, false, false, nullptr, nullptr},
         {LobbyMenu::Cards, false, false, nullptr, nullptr},
         {LobbyMenu::FreeTv, false, false, nullptr, nullptr},
         {LobbyMenu::Home, true, false, nullptr, nullptr},
@@ -80,6 +85,9 @@ TEST_F(LobbyRootTest, EachTabValueShowsOnlyItsOwnTab) {
         SCOPED_TRACE(static_cast<int>(c.menu));
         EXPECT_EQ(HomeShown(), c.home);
         EXPECT_EQ(MatchmakingShown(), c.matchmaking);
+        EXPECT_EQ(View().ProfileMenuView()->Object().ActiveSelf(), c.menu == LobbyMenu::Profile);
+        EXPECT_EQ(View().SettingsMenuView()->Object().ActiveSelf(), c.menu == LobbyMenu::Settings);
+        EXPECT_EQ(View().CardsMenuView()->Object().ActiveSelf(), c.menu == LobbyMenu::Cards);
         if (c.step != nullptr) {
             EXPECT_EQ(Skipped("LobbyController", c.step, c.missing), 1);
         }
@@ -213,8 +221,18 @@ TEST_F(LobbyRootTest, TheTopBarsConnectTapGoesToTheProfileMenu) {
     Lobby::ProfileBarUI* bar = View().ProfileBarUI();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->OnBtnConnectClickedEvent.HasHandlers());
+    Lobby().ChangeLobbyMenu(LobbyMenu::Profile);
     bar->OnBtnConnectClickedEvent.Raise(bar, Core::KEventArgs::Empty());
-    EXPECT_EQ(Skipped("LobbyController", "OnProfileBarBtnConnectClicked", "ProfileMenuController"), 1);
+    EXPECT_TRUE(SkipLines("LobbyController").empty());
+    // A frame later the scroll snaps to the login screen, over 1 s.
+    auto* scroll = View().ProfileMenuView()->ScrollRect();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->Content(), nullptr);
+    engine.Tick(FRAME);
+    EXPECT_NEAR(scroll->Content()->AnchoredPosition().x, 0.0f, 1.0f) << "the snap waits a frame";
+    engine.RunFor(1.2, FRAME);
+    // Past the level, nickname and statistics screens (1560 units each with the spacing).
+    EXPECT_LT(scroll->Content()->AnchoredPosition().x, -3.0f * 1500.0f);
 }
 
 TEST_F(LobbyRootTest, TheSeasonPassActivateButtonStopsAtTheMissingConnectionStoreOrSeasonPass) {

@@ -9,6 +9,7 @@
 
 #include "LobbySceneTestSupport.h"
 #include "app/AppController.h"
+#include "lobby/application/MenuStateManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/presentation/LobbyStartUpSteps.h"
 #include "platform/audio/AudioSystem.h"
@@ -58,6 +59,8 @@ TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsT
                                timers, audio);
     audio->PlayAudioClip("GameAmbienceCourt1_MusicAudioData");
     appController->SetAllowReBegin(false);
+    // Without the menu-state flags the menu bar's showing says so, which marks its moment.
+    managers->Set<App::AppManagerSlot::MenuState>(std::unique_ptr<Application::Managers::MenuStateManager>());
     Platform::AudioSystem::Current().ClearHistory();
     engine.Scenes().LoadImmediately("03-Lobby");
     ASSERT_NE(Root(), nullptr) << "the root is built when the initializer is created";

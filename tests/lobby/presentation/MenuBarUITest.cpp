@@ -9,11 +9,13 @@
 #include "app/NoConnectionView.h"
 #include "app/RepositoryContainer.h"
 #include "app/StoreTestSupport.h"
+#include "app/timing/DurationManager.h"
 #include "boxes/application/BoxManager.h"
 #include "boxes/application/data/BoxDataRepository.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
-#include "app/timing/DurationManager.h"
+#include "lobby/application/MenuStateManager.h"
+#include "lobby/application/data/MenuStateDataRepository.h"
+#include "lobby/application/data/MenuStateInfoData.h"
 #include "lobby/presentation/menubar/MenuBarUI.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
@@ -21,6 +23,7 @@
 #include "platform/widgets/Text.h"
 #include "tutorial/application/TutorialManager.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
 namespace {
@@ -461,6 +464,26 @@ TEST_F(MenuBarUITest, TheShopBadgeFollowsTheFreeBoxAndWaitsForTheStore) {
     bar->Hide();
     EXPECT_FALSE(boxes->OnFreeBoxRefreshSucceededEvent.HasHandlers());
     EXPECT_FALSE(clock->OnDurationManagerTimerTickedEvent.HasHandlers());
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Lobby::Testing
+
+namespace Tessaly::Swishvale::Lobby::Testing {
+namespace {
+
+TEST_F(MenuBarUITest, TheCardsBadgeFollowsTheCardsMenuFlag) {
+    App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+    players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::MenuState>()));
+    managers->Set<Slot::MenuState>(std::make_unique<Application::Managers::MenuStateManager>());
+    auto* menuState = managers->Get<Slot::MenuState>();
+    BuildBar();
+    const auto& r = Parts();
+    EXPECT_TRUE(r.GoCardsNewIndicatorContainer->ActiveSelf()) << "shipped on";
+    menuState->MenuStateNewIndicatorShown(Data::MenuStateId::CardsMenu);
+    EXPECT_FALSE(r.GoCardsNewIndicatorContainer->ActiveSelf());
+    menuState->MenuStateUpdateNewIndicator(Data::MenuStateId::CardsMenu, true);
+    EXPECT_TRUE(r.GoCardsNewIndicatorContainer->ActiveSelf());
 }
 
 }  // namespace

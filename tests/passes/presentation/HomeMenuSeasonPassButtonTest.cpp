@@ -15,7 +15,6 @@
 #include "passes/presentation/HomeMenuSeasonPassButtonController.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonModel.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
-#include "passes/presentation/SeasonPassButtonMenuState.h"
 #include "passes/presentation/SeasonPassPopupsTestSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -34,7 +33,6 @@ namespace {
 using Passes::HomeMenuSeasonPassButtonController;
 using Passes::HomeMenuSeasonPassButtonModel;
 using Passes::HomeMenuSeasonPassButtonView;
-using Passes::SeasonPassButtonMenuState;
 
 constexpr float UNLOCK_LENGTH = 0.8f;
 
@@ -105,19 +103,21 @@ TEST_F(HomeMenuSeasonPassButtonTest, BelowTheUnlockLevelTheButtonStaysLockedAndP
     EXPECT_FALSE(r.BtnSeasonPass->Button()->IsInteractable());
     EXPECT_EQ(TextOf(r.TxtRequiredLevel), "3");
     Run(1.0);
-    EXPECT_FALSE(SeasonPassButtonMenuState::DidUnlockAnimationPlay());
+    EXPECT_FALSE(menuState->DidUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton));
     ExpectLockedLook(true);
 }
 
 TEST_F(HomeMenuSeasonPassButtonTest, TheFirstUnlockedShowPlaysTheUnlockOnceAndOpensTheButtonAtItsEnd) {
-    ASSERT_FALSE(SeasonPassButtonMenuState::DidUnlockAnimationPlay()) << "the shipped menu state";
+    ASSERT_FALSE(menuState->DidUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton))
+        << "the shipped menu state";
     StartSeason();
     ShowButton();
     ExpectLockedLook(true);
     Run(0.1);
-    EXPECT_FALSE(SeasonPassButtonMenuState::DidUnlockAnimationPlay()) << "0.2 s after the show";
+    EXPECT_FALSE(menuState->DidUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton))
+        << "0.2 s after the show";
     Run(0.2);
-    EXPECT_TRUE(SeasonPassButtonMenuState::DidUnlockAnimationPlay());
+    EXPECT_TRUE(menuState->DidUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton));
     ExpectLockedLook(true);  // until the animation ends
     Run(UNLOCK_LENGTH + 0.2f);
     ExpectLockedLook(false);
@@ -139,7 +139,7 @@ TEST_F(HomeMenuSeasonPassButtonTest, TheFirstUnlockedShowPlaysTheUnlockOnceAndOp
 }
 
 TEST_F(HomeMenuSeasonPassButtonTest, WhileThePassWaitsForItsDataTheButtonShowsTheWaitingIndicator) {
-    SeasonPassButtonMenuState::MarkUnlockAnimationPlayed();
+    menuState->MenuStateUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton);
     StartSeason();
     // As while the manager waits for the reply that follows the season's end.
     season->IsSeasonPassInitialized = false;
@@ -153,7 +153,7 @@ TEST_F(HomeMenuSeasonPassButtonTest, WhileThePassWaitsForItsDataTheButtonShowsTh
 }
 
 TEST_F(HomeMenuSeasonPassButtonTest, TheCountdownTicksWhileTheSeasonRunsAndTheTimerHidesInTheClaimOnlyTime) {
-    SeasonPassButtonMenuState::MarkUnlockAnimationPlayed();
+    menuState->MenuStateUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton);
     StartSeason();
     ShowButton();
     const auto& r = view->References();
@@ -179,10 +179,10 @@ TEST_F(HomeMenuSeasonPassButtonTest, AMenuStateWithoutTheButtonsEntryCountsAsPla
     ASSERT_NE(states, nullptr);
     ASSERT_NE(states->DataCollection(), nullptr);
     auto& list = states->DataCollection()->MenuStateInfoDataList;
-    ASSERT_FALSE(SeasonPassButtonMenuState::DidUnlockAnimationPlay());
+    ASSERT_FALSE(menuState->DidUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton));
     std::erase_if(list, [](const auto& entry) { return entry && entry->Id == "SeasonPassButton"; });
-    EXPECT_TRUE(SeasonPassButtonMenuState::DidUnlockAnimationPlay());
-    SeasonPassButtonMenuState::MarkUnlockAnimationPlayed();
+    EXPECT_TRUE(menuState->DidUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton));
+    menuState->MenuStateUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton);
     for (const auto& entry : list) EXPECT_NE(entry->Id, "SeasonPassButton") << "nothing is added";
     StartSeason();
     ShowButton();

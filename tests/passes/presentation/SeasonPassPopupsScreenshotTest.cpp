@@ -12,7 +12,6 @@
 #include "passes/application/SeasonPassPopupData.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonController.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
-#include "passes/presentation/SeasonPassButtonMenuState.h"
 #include "passes/presentation/SeasonPassCardRewardPopup.h"
 #include "passes/presentation/SeasonPassPopupsTestSupport.h"
 #include "passes/presentation/SeasonPassReminderPopup.h"
@@ -137,7 +136,7 @@ TEST_F(SeasonPassPopupsScreenshotTest, TheHomeButtonLockedAndUnlocked) {
     Shoot("swishvale-season-pass-button-locked.png", {{caption, "SEASON PASS"}});
 
     SetPlayerLevel(UNLOCK_LEVEL);
-    Passes::SeasonPassButtonMenuState::MarkUnlockAnimationPlayed();
+    menuState->MenuStateUnlockAnimationPlayed(Data::MenuStateId::SeasonPassButton);
     controller->Refresh();
     Run(0.3);
     Shoot("swishvale-season-pass-button-unlocked.png", {{caption, "SEASON PASS"},

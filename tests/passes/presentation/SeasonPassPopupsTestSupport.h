@@ -7,7 +7,9 @@
 #include "backend/titledata/PlayFabTitleDataStore.h"
 #include "boxes/manager/BoxManagerTestSupport.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/MenuStateManager.h"
 #include "lobby/application/data/LevelDataRepository.h"
+#include "lobby/application/data/MenuStateInfoData.h"
 #include "passes/application/SeasonPassManager.h"
 #include "platform/json/Json.h"
 
@@ -70,6 +72,7 @@ protected:
         Backend::PlayFabTitleDataStore::Save(&table);
         BoxManagerTest::SetUp();
         Add<App::AppManagerSlot::Level>();
+        menuState = Add<App::AppManagerSlot::MenuState>();
         SetPlayerLevel(5);
         BoxManagerTest::Start();
     }
@@ -90,6 +93,7 @@ protected:
     }
 
     Application::Managers::SeasonPassManager* season = nullptr;
+    Application::Managers::MenuStateManager* menuState = nullptr;
 };
 
 }  // namespace Tessaly::Swishvale::Testing

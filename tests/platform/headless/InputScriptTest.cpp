@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/headless/InputScript.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/input/PointerInput.h"
@@ -7,12 +10,14 @@
 #include "platform/storage/TempFolder.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/Engine.h"
+#include "platform/widgets/InputField.h"
 
 using namespace Tessaly::Platform;
 
 TEST(InputScriptTest, ParsesStepsAndRejectsBadLines) {
     std::string error;
-    auto script = InputScript::Parse("# a comment\n\n0.5 tap 10 20\n0.1 pause  # early\n1 drag 0 0 100 0 0.5\n", error);
+    auto script =
+        InputScript::Parse("# a comment\n\n0.5 tap 10 20\n0.1 pause  # early\n1 drag 0 0 100 0 0.5\n", error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->Steps().size(), 3u);
     EXPECT_EQ(script->Steps()[0].action, InputStep::Action::Pause) << "steps are sorted by time";
@@ -22,9 +27,10 @@ TEST(InputScriptTest, ParsesStepsAndRejectsBadLines) {
         const char* text;
         const char* error;
     };
-    for (const Case& c : {Case{"tap 1 2", "line 1: expected a time"}, Case{"1 fly", "line 1: unknown action 'fly'"},
-                          Case{"0 tap\n1 tap 1", "line 1: bad arguments for 'tap'"},
-                          Case{"-1 quit", "line 1: bad arguments"}}) {
+    for (const Case& c :
+         {Case{"tap 1 2", "line 1: expected a time"}, Case{"1 fly", "line 1: unknown action 'fly'"},
+          Case{"0 tap\n1 tap 1", "line 1: bad arguments for 'tap'"},
+          Case{"-1 quit", "line 1: bad arguments"}}) {
         EXPECT_FALSE(InputScript::Parse(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
@@ -65,7 +71,8 @@ TEST(InputScriptTest, AClockStepThatLeavesTheCalendarIsRefusedByItsLine) {
 TEST(InputScriptTest, FeedsPointerAndHooksAtTheirTimes) {
     Engine engine;
     std::string error;
-    auto script = InputScript::Parse("0.1 tap 5 5\n0.2 drag 0 0 100 0 0.2\n0.3 pause\n0.5 clock -60\n0.6 offline\n", error);
+    auto script = InputScript::Parse(
+        "0.1 tap 5 5\n0.2 drag 0 0 100 0 0.2\n0.3 pause\n0.5 clock -60\n0.6 offline\n", error);
     ASSERT_TRUE(script);
     std::vector<std::string> seen;
     InputScript::Hooks hooks;
@@ -132,9 +139,9 @@ TEST(SceneDumpTest, ListsActiveObjectsWithPaths) {
 TEST(RunOptionsTest, ParsesKnownDeclaredAndRejectsBad) {
     std::string error;
     std::vector<RunOptions::Declared> declared = {{"--backend-db", "FILE", "the local backend's database"}};
-    auto options = RunOptions::Parse({"--headless", "--seed", "42", "--frame-dt", "0.02", "--frames", "10",
-                                      "--backend-db", "/tmp/b.db"},
-                                     error, declared);
+    auto options = RunOptions::Parse(
+        {"--headless", "--seed", "42", "--frame-dt", "0.02", "--frames", "10", "--backend-db", "/tmp/b.db"},
+        error, declared);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->seed, 42u);
@@ -142,10 +149,16 @@ TEST(RunOptionsTest, ParsesKnownDeclaredAndRejectsBad) {
     EXPECT_EQ(options->frames, 10);
     EXPECT_EQ(options->extra.at("--backend-db"), "/tmp/b.db");
 
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--seed", "x"}, {"--frame-dt", "0"}, {"--frames"}, {"--nope"}, {"--backend-db"},
-             {"--frame-dt", "nan"}, {"--frame-dt", "inf"}, {"--seconds", "nan"}, {"--seconds", "inf"},
-             {"--seconds", "-1"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--seed", "x"},
+                                                          {"--frame-dt", "0"},
+                                                          {"--frames"},
+                                                          {"--nope"},
+                                                          {"--backend-db"},
+                                                          {"--frame-dt", "nan"},
+                                                          {"--frame-dt", "inf"},
+                                                          {"--seconds", "nan"},
+                                                          {"--seconds", "inf"},
+                                                          {"--seconds", "-1"}}) {
         EXPECT_FALSE(RunOptions::Parse(bad, error, declared)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
@@ -183,7 +196,9 @@ TEST(InputScriptTest, BackendAnswersMayNameOneCall) {
     ASSERT_TRUE(script) << error;
     std::vector<std::pair<bool, std::string>> seen;
     InputScript::Hooks hooks;
-    hooks.backendAnswers = [&](bool answering, const std::string& call) { seen.emplace_back(answering, call); };
+    hooks.backendAnswers = [&](bool answering, const std::string& call) {
+        seen.emplace_back(answering, call);
+    };
     script->Apply(0.0, hooks);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::make_pair(false, std::string("UpdateUserData")));
@@ -256,8 +271,28 @@ TEST(InputScriptTest, LoadsOnlyRegularFilesOfScriptSize) {
     folder.Write("big.txt", std::string(InputScript::MAX_SCRIPT_BYTES + 1, '#'));
     std::string error;
     EXPECT_TRUE(InputScript::Load(folder.File("script.txt"), error)) << error;
-    for (const std::string& bad : {folder.Path(), std::string("/dev/zero"), folder.File("big.txt"), folder.File("none")}) {
+    for (const std::string& bad :
+         {folder.Path(), std::string("/dev/zero"), folder.File("big.txt"), folder.File("none")}) {
         EXPECT_FALSE(InputScript::Load(bad, error)) << bad;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(InputScriptTest, TypeGivesTheFocusedInputTheRestOfItsLine) {
+    Engine engine;
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse("0 type\n", error)) << "a type step needs its text";
+    auto script = InputScript::Parse("0.1 type Swish Vale \n0.2 type again\n", error);
+    ASSERT_TRUE(script) << error;
+    SceneObject* object = SceneObject::Create("Name");
+    auto* field = object->AddBehaviour<InputField>();
+    std::vector<std::string> changed;
+    field->ValueChanged.Add([&changed](const std::string& text) { changed.push_back(text); });
+    InputScript::Hooks hooks;
+    field->Activate();
+    script->Apply(0.1, hooks);
+    EXPECT_EQ(field->GetText(), "Swish Vale");
+    field->Deactivate();
+    script->Apply(0.2, hooks);
+    EXPECT_EQ(changed, std::vector<std::string>{"Swish Vale"}) << "nothing is focused at the second";
 }
