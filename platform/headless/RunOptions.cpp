@@ -135,14 +135,10 @@ std::string RunOptions::Usage(const std::vector<Declared>& declared) {
            "  --frame-dt S           frame time in seconds (default 1/60)\n"
            "  --frames N             stop after N frames (headless)\n"
            "  --seconds S            stop after S seconds of frame time (headless)\n"
-           "  --input FILE           a timed input script (taps, drags, typed text, pause, resume, quit,
-"
-           "                         clock jumps, reachability, the next Facebook sign-in: signin
-"
-           "                         facebook USER | signin facebook cancel | signin facebook fail
-"
-           "                         TEXT); see platform/headless/InputScript.h
-"
+           "  --input FILE           a timed input script (taps, drags, typed text, pause, resume, quit,\n"
+           "                         clock jumps, reachability, the next Facebook sign-in: signin\n"
+           "                         facebook USER | signin facebook cancel | signin facebook fail\n"
+           "                         TEXT); see platform/headless/InputScript.h\n"
            "  --dump-tree FILE       write the active scene objects as JSON at the end\n"
            "  --screenshot FILE.png  write the last frame as a PNG image at the end\n"
            "  --platform NAME        the phone the game runs as: android (default), ios or macos\n";
