@@ -31,7 +31,7 @@ using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
 using Base = CardFeatureButtonViewBase;
 
-constexpr Vec2 SIZE{300.0f, 140.0f};
+constexpr Vec2 SIZE{280.0f, 130.0f};
 constexpr Platform::Color BURN_PLATE = Platform::Color::FromBytes(214, 72, 52);
 constexpr Platform::Color DEZA_PLATE = Platform::Color::FromBytes(122, 72, 214);
 constexpr float UNLOCK_SECONDS = 0.8f;
@@ -64,12 +64,12 @@ void Build(SceneObject& root, const ButtonLook& look) {
     r.LockedStateManipulationContainer = &tinted;
     Screen::Box(
         tinted,
-        {.name = "ImgTrimTop", .position = {0.0f, 62.0f}, .size = {280.0f, 6.0f}, .color = Palette::CREAM});
+        {.name = "ImgTrimTop", .position = {0.0f, 57.0f}, .size = {260.0f, 6.0f}, .color = Palette::CREAM});
     Screen::Box(
         tinted,
-        {.name = "ImgTrimFoot", .position = {0.0f, -62.0f}, .size = {280.0f, 6.0f}, .color = Palette::CREAM});
+        {.name = "ImgTrimFoot", .position = {0.0f, -57.0f}, .size = {260.0f, 6.0f}, .color = Palette::CREAM});
     SceneObject& icon =
-        Screen::Rect(tinted, {.name = "IconContainer", .position = {-100.0f, 0.0f}, .size = {80.0f, 100.0f}})
+        Screen::Rect(tinted, {.name = "IconContainer", .position = {-95.0f, 0.0f}, .size = {80.0f, 100.0f}})
             ->Object();
     Screen::Box(icon, {.name = "ImgCardBack",
                        .position = {-8.0f, 4.0f},
@@ -82,10 +82,10 @@ void Build(SceneObject& root, const ButtonLook& look) {
                        .color = Palette::CREAM,
                        .rotation = 8.0f});
     Screen::TextIn(button, {.name = "TxtTitle",
-                            .position = {40.0f, 0.0f},
-                            .size = {200.0f, 90.0f},
+                            .position = {22.0f, 0.0f},
+                            .size = {150.0f, 90.0f},
                             .text = look.caption,
-                            .fontSize = 34.0f});
+                            .fontSize = 24.0f});
 
     r.BtnLocked = Screen::Button(
         root,
@@ -94,21 +94,21 @@ void Build(SceneObject& root, const ButtonLook& look) {
     if (SceneObject* shadow = root.FindChild(std::string(look.buttonName) + "_LockedShadow"))
         shadow->SetActive(false);
     SceneObject& padlock =
-        Screen::Rect(locked, {.name = "ImgPadlock", .position = {90.0f, 22.0f}, .size = {50.0f, 64.0f}})
+        Screen::Rect(locked, {.name = "ImgPadlock", .position = {112.0f, 22.0f}, .size = {40.0f, 52.0f}})
             ->Object();
     Screen::Box(
         padlock,
-        {.name = "ImgShackle", .position = {0.0f, 16.0f}, .size = {32.0f, 28.0f}, .color = Palette::MIST});
+        {.name = "ImgShackle", .position = {0.0f, 13.0f}, .size = {26.0f, 22.0f}, .color = Palette::MIST});
     Screen::Box(
         padlock,
-        {.name = "ImgShackleHole", .position = {0.0f, 12.0f}, .size = {16.0f, 20.0f}, .color = look.plate});
+        {.name = "ImgShackleHole", .position = {0.0f, 10.0f}, .size = {12.0f, 16.0f}, .color = look.plate});
     Screen::Box(
         padlock,
-        {.name = "ImgBody", .position = {0.0f, -12.0f}, .size = {50.0f, 40.0f}, .color = Palette::MIST});
+        {.name = "ImgBody", .position = {0.0f, -10.0f}, .size = {40.0f, 32.0f}, .color = Palette::MIST});
     r.TxtRequiredLevel = Screen::Bordered(locked, {.name = "TxtRequiredLevel",
-                                                   .position = {90.0f, -36.0f},
-                                                   .size = {120.0f, 50.0f},
-                                                   .fontSize = 40.0f,
+                                                   .position = {112.0f, -34.0f},
+                                                   .size = {60.0f, 44.0f},
+                                                   .fontSize = 34.0f,
                                                    .color = Palette::COURT_GOLD});
 
     auto* unlockAnimator = root.AddBehaviour<Platform::AnimationPlayer>();
@@ -156,12 +156,12 @@ void Build(SceneObject& root, const ButtonLook& look) {
 const Tessaly::Mvc::KViewTemplate HomeMenuCardBurnButtonView::TEMPLATE{
     "HomeMenuCardBurnButtonView", [](SceneObject& root) {
         Build<HomeMenuCardBurnButtonView>(
-            root, {"Btn_HomeMenu_CardBurn", "CARD BURN", {800.0f, 0.0f}, BURN_PLATE, false});
+            root, {"Btn_HomeMenu_CardBurn", "CARD BURN", {812.0f, 72.0f}, BURN_PLATE, false});
     }};
 const Tessaly::Mvc::KViewTemplate HomeMenuDezaZevorButtonView::TEMPLATE{
     "HomeMenuDezaZevorButtonView", [](SceneObject& root) {
         Build<HomeMenuDezaZevorButtonView>(
-            root, {"Btn_HomeMenu_DezaZevor", "DEZAZEVOR", {800.0f, -160.0f}, DEZA_PLATE, true});
+            root, {"Btn_HomeMenu_DezaZevor", "DEZAZEVOR", {812.0f, -76.0f}, DEZA_PLATE, true});
     }};
 const Tessaly::Mvc::KViewTemplate CardsMenuCardBurnButtonView::TEMPLATE{
     "CardsMenuCardBurnButtonView", [](SceneObject& root) {

@@ -20,8 +20,8 @@ namespace Tessaly::Swishvale::Events {
 namespace {
 
 constexpr const char* OWNER = "HomeMenuRankingButtonController";
-constexpr Platform::Vec2 SIZE{200.0f, 150.0f};
-constexpr Platform::Vec2 PLACE{800.0f, 20.0f};
+constexpr Platform::Vec2 SIZE{280.0f, 130.0f};
+constexpr Platform::Vec2 PLACE{812.0f, 222.0f};
 
 using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
@@ -74,12 +74,12 @@ const Tessaly::Mvc::KViewTemplate HomeMenuRankingButtonView::TEMPLATE{
         Platform::SceneObject& face = button->Object();
         Screen::Disc(
             face,
-            {.name = "ImgCrown", .position = {0.0f, 22.0f}, .radius = 38.0f, .color = Palette::COURT_GOLD});
+            {.name = "ImgCrown", .position = {-88.0f, 0.0f}, .radius = 38.0f, .color = Palette::COURT_GOLD});
         Screen::Bordered(face, {.name = "TxtRanking",
-                                .position = {0.0f, -45.0f},
-                                .size = {190.0f, 46.0f},
+                                .position = {45.0f, 0.0f},
+                                .size = {170.0f, 46.0f},
                                 .text = "RANKING",
-                                .fontSize = 36.0f});
+                                .fontSize = 32.0f});
         root.AddBehaviour<HomeMenuRankingButtonView>()->SetSceneReferences(button);
     }};
 

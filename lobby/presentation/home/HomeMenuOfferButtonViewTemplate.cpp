@@ -21,8 +21,8 @@ namespace {
 using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
 
-constexpr Platform::Vec2 SIZE{300.0f, 120.0f};
-constexpr Platform::Vec2 PLACE{700.0f, -330.0f};
+constexpr Platform::Vec2 SIZE{280.0f, 100.0f};
+constexpr Platform::Vec2 PLACE{812.0f, -228.0f};
 constexpr float PULSE_SECONDS = 0.6f;
 constexpr int SPINNER_DOTS = 8;
 
