@@ -12,6 +12,7 @@
 #include "backend/PlayFabService.h"
 #include "backend/PlayFabServiceEventArgs.h"
 #include "backend/login/PlayFabLoginDataStore.h"
+#include "backend/login/PlayFabServiceModuleLogin.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "common/CourtConfigData.h"
 #include "common/PlayerProfileData.h"
@@ -282,13 +283,19 @@ void ProfileMenuLoginScreenView::OnAddEvents() {
         });
     // The login module's reports that linking, or the choice between the device's and the
     // cloud's data, ended.
-    Core::Missing("ProfileMenuLoginScreenView", "OnAddEvents",
-                  "OnStartProcessLinkAccountCompletedEvent, OnStartProcessSelectDataResourceCompletedEvent");
+    auto* playFab = App::Need<App::ServiceSlot::PlayFab>("ProfileMenuLoginScreenView", "OnAddEvents");
+    if (Backend::PlayFabServiceModuleLogin* login = playFab != nullptr ? playFab->LoginModule() : nullptr) {
+        _loginSubscriptions.Add(login->OnStartProcessLinkAccountCompletedEvent, this,
+                                &ProfileMenuLoginScreenView::OnLinkAccountCompleted);
+        _loginSubscriptions.Add(login->OnStartProcessSelectDataResourceCompletedEvent, this,
+                                &ProfileMenuLoginScreenView::OnSelectDataResourceCompleted);
+    }
 }
 
 void ProfileMenuLoginScreenView::OnRemoveEvents() {
     for (UI::Controls::KButton* button : {_references.BtnFacebook, _references.BtnApple})
         if (button != nullptr) button->RemoveOnClickListener();
+    _loginSubscriptions.Clear();
 }
 
 void ProfileMenuLoginScreenView::OnBtnLoginClicked(PlayFabLoginPlatformId platform) {
@@ -308,6 +315,17 @@ void ProfileMenuLoginScreenView::OnBtnLoginClicked(PlayFabLoginPlatformId platfo
     SetShown(facebook ? _references.GoIconLoadingAnimFacebook : _references.GoIconLoadingAnimApple, true);
     if (UI::Controls::KButton* button = facebook ? _references.BtnFacebook : _references.BtnApple)
         button->SetInteractable(false);
+}
+
+void ProfileMenuLoginScreenView::OnLinkAccountCompleted(
+    Core::KEventSender, const Backend::PlayFabServiceModuleLogin_StartProcessLinkCompletedEventArgs&) {
+    OnLinkingEnded();
+}
+
+void ProfileMenuLoginScreenView::OnSelectDataResourceCompleted(
+    Core::KEventSender,
+    const Backend::PlayFabServiceModuleLogin_StartProcessSelectDataResourceCompletedEventArgs&) {
+    OnLinkingEnded();
 }
 
 void ProfileMenuLoginScreenView::OnLinkingEnded() {

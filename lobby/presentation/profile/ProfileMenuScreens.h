@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/login/PlayFabLoginPlatformId.h"
+#include "backend/login/PlayFabServiceModuleLoginEventArgs.h"
 #include "common/LevelData.h"
 #include "framework/core/KController.h"
 #include "framework/core/KEventArgs.h"
@@ -241,6 +242,13 @@ protected:
 private:
     SceneReferences _references;
     Backend::PlayFabLoginPlatformId _currentPlatformId = Backend::PlayFabLoginPlatformId::Facebook;
+    Platform::Subscriptions _loginSubscriptions;
+
+    void OnLinkAccountCompleted(Core::KEventSender,
+                                const Backend::PlayFabServiceModuleLogin_StartProcessLinkCompletedEventArgs&);
+    void OnSelectDataResourceCompleted(
+        Core::KEventSender,
+        const Backend::PlayFabServiceModuleLogin_StartProcessSelectDataResourceCompletedEventArgs&);
 };
 
 class ProfileMenuLoginScreenController
