@@ -93,6 +93,9 @@ public:
     // Runs SQL statements on the run's backend database, where `PLAYER_ACCOUNT` names the
     // player's account; false when one fails.
     bool ExecuteOnBackend(const std::string& sql) const;
+    // Later runs play against the other's backend database, as a second device of the same
+    // backend does (this folder's own database is left unused).
+    void ShareBackendWith(const GameProcess& other) { _backendDb = other._backendDb; }
     static constexpr const char* PLAYER_ACCOUNT =
         "(SELECT MIN(account_id) FROM logins WHERE kind = 'CustomId')";
 
