@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/PlayFabConfig.h"
 #include "platform/core/Log.h"
-#include "platform/playfab/BackendClient.h"
 #include "platform/sdk/Facebook.h"
 
 namespace Tessaly::Swishvale::Backend {
@@ -74,7 +74,7 @@ void PlayFabLoginPlatform_Facebook::OnLoginWithPlatform() {
 }
 
 void PlayFabLoginPlatform_Facebook::OnLoginWithPlayFab() {
-    Log::Info("[{0}] - OnLoginWithPlayFab: (TitleId: {1})", NAME, Platform::BackendClient::TitleId());
+    Log::Info("[{0}] - OnLoginWithPlayFab: (TitleId: {1})", NAME, PlayFabConfig::TitleId());
     if (!_commandLogin) OnInit();
     PFCommand_LoginFacebookRequestData data;
     data.AccessToken = Platform::Facebook::CurrentAccessToken();

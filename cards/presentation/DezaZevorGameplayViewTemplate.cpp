@@ -12,13 +12,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
-#include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/RectMask.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/HorizontalScrollStrip.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/KScrollRect.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -204,25 +203,11 @@ void BuildStrip(SceneObject& root, DezaZevorGameplayView::SceneReferences& r) {
                                              .position = {0.0f, 330.0f},
                                              .size = {1600.0f, 230.0f}})
                              ->Object();
-    auto* back = strip.AddBehaviour<Platform::Image>();
-    back->SetColor(Palette::PANEL);
-    strip.AddBehaviour<Platform::RectMask>();
-    auto* scroll = strip.AddBehaviour<Components::UI::KScrollRect>();
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    Platform::RectTransform* content = Platform::RectTransform::Create(strip, "SelectedItemContainer");
-    content->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    content->SetPivot({0.0f, 0.5f});
-    content->SetSizeDelta({0.0f, 0.0f});
-    auto* layout = content->Object().AddBehaviour<Platform::HorizontalLayoutGroup>();
-    layout->SetPadding({24.0f, 24.0f, 0.0f, 0.0f});
-    layout->SetSpacing(18.0f);
-    layout->SetControlChildSize(false, false);
-    layout->SetForceExpand(false, false);
-    layout->SetChildAlignment(Platform::Alignment::MiddleLeft);
-    content->Object().AddBehaviour<Platform::ContentSizeFitter>()->SetHorizontalFit(
-        Platform::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
+    const Components::UI::HorizontalScrollStrip row = Components::UI::MakeHorizontalScrollStrip(
+        strip, "SelectedItemContainer", Palette::PANEL, 24.0f, 18.0f);
+    Platform::RectTransform* content = row.Content;
+    Components::UI::KScrollRect* scroll = row.Scroll;
+    Platform::HorizontalLayoutGroup* layout = row.Layout;
     r.ScrollSelectedItemContainer = scroll;
     r.SelectedItemContainer = &content->Object();
     r.SelectedItemLayout = layout;

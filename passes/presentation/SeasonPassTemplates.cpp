@@ -15,13 +15,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
-#include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/LayoutElement.h"
-#include "platform/widgets/RectMask.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/HorizontalScrollStrip.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/KScrollRect.h"
 #include "ui/controls/ScalableIconTextUIComponent.h"
@@ -390,24 +389,11 @@ SeasonPassTierView* BuildTierView(SceneObject& parent) {
     Platform::RectTransform* view = Screen::Rect(
         parent, {.name = "SeasonPassTierView", .position = {-LIST.x / 2.0f, -130.0f}, .size = LIST});
     view->SetPivot({0.0f, 0.5f});
-    view->Object().AddBehaviour<Platform::Image>()->SetColor(Palette::NIGHT);
-    view->Object().AddBehaviour<Platform::RectMask>();
-    auto* scroll = view->Object().AddBehaviour<Components::UI::KScrollRect>();
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    Platform::RectTransform* content = Platform::RectTransform::Create(view->Object(), "TierEntityContainer");
-    content->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    content->SetPivot({0.0f, 0.5f});
-    content->SetSizeDelta({0.0f, 0.0f});
-    auto* layout = content->Object().AddBehaviour<Platform::HorizontalLayoutGroup>();
-    layout->SetPadding({LIST_PADDING, LIST_PADDING, 0.0f, 0.0f});
-    layout->SetSpacing(ROW_SPACING);
-    layout->SetControlChildSize(false, false);
-    layout->SetForceExpand(false, false);
-    layout->SetChildAlignment(Platform::Alignment::MiddleLeft);
-    content->Object().AddBehaviour<Platform::ContentSizeFitter>()->SetHorizontalFit(
-        Platform::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
+    const Components::UI::HorizontalScrollStrip strip = Components::UI::MakeHorizontalScrollStrip(
+        view->Object(), "TierEntityContainer", Palette::NIGHT, LIST_PADDING, ROW_SPACING);
+    Platform::RectTransform* content = strip.Content;
+    Components::UI::KScrollRect* scroll = strip.Scroll;
+    Platform::HorizontalLayoutGroup* layout = strip.Layout;
     SeasonPassTierView::SceneReferences r;
     // The strips first, so the rows draw over them.
     std::tie(r.PaddingLeftFreePassBgContainer, r.PaddingLeftPremiumPassBgContainer) =

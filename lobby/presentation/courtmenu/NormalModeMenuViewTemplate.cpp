@@ -1,10 +1,9 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/RectMask.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/controls/HorizontalScrollStrip.h"
 #include "ui/controls/KScrollRect.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
@@ -37,26 +36,11 @@ void BuildNormalModeMenuView(SceneObject& root) {
     Platform::RectTransform* view =
         Screen::Rect(root, {.name = "ScrollRectCourt", .position = {-ROW.x / 2.0f, -40.0f}, .size = ROW});
     view->SetPivot({0.0f, 0.5f});
-    Platform::Image* back = view->Object().AddBehaviour<Platform::Image>();
-    back->SetColor(Palette::NIGHT);
-    view->Object().AddBehaviour<Platform::RectMask>();
-    auto* scroll = view->Object().AddBehaviour<Components::UI::KScrollRect>();
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-
-    Platform::RectTransform* content = Platform::RectTransform::Create(view->Object(), "CourtContainer");
-    content->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    content->SetPivot({0.0f, 0.5f});
-    content->SetSizeDelta({0.0f, 0.0f});
-    auto* layout = content->Object().AddBehaviour<Platform::HorizontalLayoutGroup>();
-    layout->SetPadding({PADDING, PADDING, 0.0f, 0.0f});
-    layout->SetSpacing(SPACING);
-    layout->SetControlChildSize(false, false);
-    layout->SetForceExpand(false, false);
-    layout->SetChildAlignment(Platform::Alignment::MiddleLeft);
-    content->Object().AddBehaviour<Platform::ContentSizeFitter>()->SetHorizontalFit(
-        Platform::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
+    const Components::UI::HorizontalScrollStrip strip = Components::UI::MakeHorizontalScrollStrip(
+        view->Object(), "CourtContainer", Palette::NIGHT, PADDING, SPACING);
+    Platform::RectTransform* content = strip.Content;
+    Components::UI::KScrollRect* scroll = strip.Scroll;
+    Platform::HorizontalLayoutGroup* layout = strip.Layout;
 
     NormalModeMenuView::SceneReferences references;
     references.CourtContainer = &content->Object();

@@ -5,15 +5,14 @@
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/ContentSizeFitter.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
-#include "platform/widgets/RectMask.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/controls/HorizontalScrollStrip.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/KScrollRect.h"
 #include "ui/controls/ScreenBuilder.h"
@@ -230,24 +229,11 @@ void BuildProfileMenuView(SceneObject& root) {
     Platform::RectTransform* view =
         Screen::Rect(root, {.name = "ScrollRect", .position = {-VIEW.x / 2.0f, 0.0f}, .size = VIEW});
     view->SetPivot({0.0f, 0.5f});
-    view->Object().AddBehaviour<Platform::Image>()->SetColor(Palette::NIGHT);
-    view->Object().AddBehaviour<Platform::RectMask>();
-    auto* scroll = view->Object().AddBehaviour<Components::UI::KScrollRect>();
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    Platform::RectTransform* content = Platform::RectTransform::Create(view->Object(), "Content");
-    content->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    content->SetPivot({0.0f, 0.5f});
-    content->SetSizeDelta({0.0f, 0.0f});
-    auto* layout = content->Object().AddBehaviour<Platform::HorizontalLayoutGroup>();
-    layout->SetPadding({PADDING, PADDING, 0.0f, 0.0f});
-    layout->SetSpacing(SPACING);
-    layout->SetControlChildSize(false, false);
-    layout->SetForceExpand(false, false);
-    layout->SetChildAlignment(Platform::Alignment::MiddleLeft);
-    content->Object().AddBehaviour<Platform::ContentSizeFitter>()->SetHorizontalFit(
-        Platform::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
+    const Components::UI::HorizontalScrollStrip strip = Components::UI::MakeHorizontalScrollStrip(
+        view->Object(), "Content", Palette::NIGHT, PADDING, SPACING);
+    Platform::RectTransform* content = strip.Content;
+    Components::UI::KScrollRect* scroll = strip.Scroll;
+    Platform::HorizontalLayoutGroup* layout = strip.Layout;
     r.ScrollRect = scroll;
     r.LayoutGroup = layout;
     r.LevelScreenView = LevelScreen(content->Object());
