@@ -30,6 +30,7 @@ const std::map<std::string, Action>& Actions() {
         {"release", Action::Release},
         {"tap", Action::Tap},
         {"tap-object", Action::TapObject},
+        {"tap-when-shown", Action::TapWhenShown},
         {"drag", Action::Drag},
         {"pause", Action::Pause},
         {"resume", Action::Resume},
@@ -135,6 +136,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 ok = ReadPoint(in, step.from) && ReadPoint(in, step.to) && (in >> step.duration);
                 break;
             case Action::TapObject:
+            case Action::TapWhenShown:
                 ok = static_cast<bool>(in >> step.path);
                 break;
             case Action::Clock:
@@ -276,6 +278,25 @@ std::optional<Vec2> TapPointOf(const std::string& path) {
     return point;
 }
 
+// True when a tap on the object would reach it now: active, on screen and, on a canvas, the
+// first thing under its centre.
+bool Reachable(const std::string& path) {
+    SceneObject* object = SceneObject::Find(path);
+    if (!object) return false;
+    const Vec2 point = ScreenPointOf(*object);
+    DrawRect screen{0.0f, 0.0f, static_cast<float>(Device::ScreenWidth()),
+                    static_cast<float>(Device::ScreenHeight())};
+    if (!screen.Contains(point)) return false;
+    return !CanvasRect(*object) || IsSelfOrBelow(EventSystem::Raycast(point).object, object);
+}
+
+void TapObjectNow(PointerInput& pointer, const std::string& path) {
+    if (auto p = TapPointOf(path)) {
+        pointer.Press(*p);
+        pointer.Release(*p);
+    }
+}
+
 }  // namespace
 
 void InputScript::Apply(double now, const Hooks& hooks) {
@@ -291,6 +312,17 @@ void InputScript::Apply(double now, const Hooks& hooks) {
         }
     }
     std::erase_if(_drags, [](const ActiveDrag& d) { return d.released; });
+    // Waiting taps land once their object can be reached; one that waited too long taps as
+    // tap-object would (and warns why it cannot).
+    std::erase_if(_waits, [&](const InputStep& wait) {
+        if (Reachable(wait.path)) {
+            Log::Info("[InputScript] - tap-when-shown: shown (Time: {0:.3f}) (Path: {1})", now, wait.path);
+        } else if (now - wait.time < TAP_WAIT_SECONDS) {
+            return false;
+        }
+        TapObjectNow(pointer, wait.path);
+        return true;
+    });
 
     while (_next < _steps.size() && _steps[_next].time <= now + 1e-9) {
         const InputStep& step = _steps[_next++];
@@ -310,10 +342,10 @@ void InputScript::Apply(double now, const Hooks& hooks) {
                 pointer.Release(step.from);
                 break;
             case Action::TapObject:
-                if (auto p = TapPointOf(step.path)) {
-                    pointer.Press(*p);
-                    pointer.Release(*p);
-                }
+                TapObjectNow(pointer, step.path);
+                break;
+            case Action::TapWhenShown:
+                _waits.push_back(step);
                 break;
             case Action::Drag:
                 pointer.Press(step.from);

@@ -20,6 +20,9 @@ namespace Tessaly::Platform {
 //   1.1  move 300 100
 //   1.2  release 300 100
 //   2.0  tap-object Canvas/Play    tap the centre of an active scene object, by path
+//   2.2  tap-when-shown Canvas/Ok  from 2.2 s, tap the object on the first frame it is active,
+//                                  on screen and not covered (waits at most 30 s, then warns as
+//                                  tap-object does); later steps keep their own times
 //   2.5  drag 100 100 800 100 0.3  press, move over 0.3 s, release
 //   2.8  type Swisher              the focused text input takes the rest of the line as its text
 //                                  (raising its value-changed event); nothing without one
@@ -54,6 +57,7 @@ struct InputStep {
         Release,
         Tap,
         TapObject,
+        TapWhenShown,
         Drag,
         Pause,
         Resume,
@@ -79,10 +83,11 @@ struct InputStep {
     double seconds = 0.0;
     int line = 0;      // the script's line, for errors
     std::string text;  // the step as written, without its time, for the log
-    std::string path;  // type: the text; tap-object: the object; no-answer and answer: the call name, if any;
-                       // ad: fill, no-fill, watch, skip, fail or click; notifications: on or
-                       // off; prediction: a tag or fail; review: ok or fail; iap: deliver,
-                       // cancel, fail, pending, init-fail or init-ok
+    std::string
+        path;  // type: the text; tap-object, tap-when-shown: the object; no-answer and answer: the call name, if any;
+        // ad: fill, no-fill, watch, skip, fail or click; notifications: on or
+        // off; prediction: a tag or fail; review: ok or fail; iap: deliver,
+        // cancel, fail, pending, init-fail or init-ok
     std::string product;  // iap deliver: the product delivered unasked, if any; signin: the
                           // user, or the failure's text
     std::string signIn;   // signin ("facebook" in `path`): user, cancel or fail
@@ -118,13 +123,16 @@ public:
         std::function<void(const std::string& what, const std::string& productId)> purchases;
         // `platform` "facebook"; `what` "user", "cancel" or "fail"; `text` the user or the
         // failure's text.
-        std::function<void(const std::string& platform, const std::string& what, const std::string& text)> signIn;
+        std::function<void(const std::string& platform, const std::string& what, const std::string& text)>
+            signIn;
     };
 
     // Feeds every step due by `now` (unscaled seconds) into the current engine's pointer
     // and the hooks. Call once per frame, before the frame runs.
     void Apply(double now, const Hooks& hooks);
-    bool Finished() const { return _next >= _steps.size() && _drags.empty(); }
+    bool Finished() const { return _next >= _steps.size() && _drags.empty() && _waits.empty(); }
+    // How long a tap-when-shown waits for its object.
+    static constexpr double TAP_WAIT_SECONDS = 30.0;
     const std::vector<InputStep>& Steps() const { return _steps; }
 
 private:
@@ -135,6 +143,7 @@ private:
     std::vector<InputStep> _steps;
     std::size_t _next = 0;
     std::vector<ActiveDrag> _drags;
+    std::vector<InputStep> _waits;  // tap-when-shown steps whose object has not shown yet
 };
 
 // The screen pixel a tap-object aims at: the centre of a widget's on-screen rectangle, or a

@@ -27,9 +27,10 @@ constexpr const char* LATER_CLOCK = "2026-01-06T10:10:00Z";
 constexpr long long NOW_MS = 1'767'693'600'000;
 constexpr long long PERIOD_START_MS = 1'767'571'200'000;
 constexpr long long WEEK_MS = 7LL * 24 * 3600 * 1000;
-// The shots stop before the end screen shows; the screen is up by END_SCREEN.
+// The shots stop before the end screen shows; the screen is up by END_SCREEN, once the
+// game-end board's climb is over and it is closed.
 constexpr double SHOTS_UNTIL = 50.0;
-constexpr double END_SCREEN = 62.0;
+constexpr double END_SCREEN = 71.0;
 
 // One whole number the backend database answers; -1 when it answers none.
 long long Query(const GameProcess& game, const std::string& sql) {
@@ -81,9 +82,9 @@ TEST(BlacktopProcessTest, AWonBlacktopMatchPaysTheCourtsCrownsAndNextMatchPlaysO
     const std::vector<std::string> options = {"--match", "blacktop:1", "--seed", "3", "--clock", CLOCK};
 
     std::vector<std::string> first = options;
-    for (const char* option : {"--seconds", "64", "--screenshot"}) first.push_back(option);
+    for (const char* option : {"--seconds", "73", "--screenshot"}) first.push_back(option);
     first.push_back(picture);
-    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL), first);
+    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(SHOTS_UNTIL), first);
     ExpectCleanRun(run);
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
     EXPECT_TRUE(run.Logged("BlacktopMatchmakingModule.OnRequestSuccess_Blacktop_EndMatch")) << run.log;
@@ -116,10 +117,10 @@ TEST(BlacktopProcessTest, AWonBlacktopMatchPaysTheCourtsCrownsAndNextMatchPlaysO
     // court as a play-again.
     std::vector<std::string> second = options;
     second[5] = LATER_CLOCK;
-    for (const char* option : {"--seconds", "86"}) second.push_back(option);
+    for (const char* option : {"--seconds", "95"}) second.push_back(option);
     // That match runs into the opponent's extra ten seconds.
-    const std::string tap = "84.0 tap-object " + std::string(NEXT_MATCH) + "\n";
-    GameRun again = game.RunHeadless(ShotScript(SHOTS_UNTIL) + tap, second);
+    const std::string tap = "93.0 tap-object " + std::string(NEXT_MATCH) + "\n";
+    GameRun again = game.RunHeadless(ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(70.0) + tap, second);
     ExpectCleanRun(again);
     // The opponent is harder after a win: this one is lost, and pays nothing.
     ASSERT_TRUE(again.Logged("winner Enemy")) << again.log;

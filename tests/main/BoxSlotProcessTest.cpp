@@ -40,17 +40,18 @@ constexpr int REWARD_TAPS = 9;
 constexpr const char* SHORT_LAUNCH_SECONDS = "14";
 
 // Into court 1 as the lobby's own run does; the match begins by 26 s and the pulls win it
-// before 72 s; home from the end screen at 84.5 s; the box in slot 0 unlocked across a pause
-// and its Open tapped at 99.5 s. `extra` is script steps at times of their own.
+// before 72 s; the game-end board closed; home from the end screen at 89.5 s; the box in
+// slot 0 unlocked across a pause and its Open tapped at 104.5 s. `extra` is script steps at
+// times of their own.
 std::string OpenTheWonBox(const std::string& extra = "") {
     std::ostringstream script;
     script << "9.5 tap-object " << MENU_BAR_PLAY << "\n10.5 tap-object " << ONE_VS_ONE << "\n11.5 tap-object "
            << COURT_ONE_PLAY << "\n22.5 tap-object " << SLOW_MO << "\n23.5 tap-object " << DONE << "\n"
-           << ShotScript(72.0, 26.0) << "84.5 tap-object " << END_HOME << "\n"
-           << "92.0 tap-object " << SLOT << "FullState/IdleState/Btn_BoxSlot_Unlock\n"
-           << "93.0 tap-object " << INFO_UNLOCK << "\n"
-           << "95.0 pause\n95.5 clock " << CLOCK_JUMP_SECONDS << "\n96.0 resume\n"
-           << (extra.empty() ? "" : extra + "\n") << "99.5 tap-object " << SLOT
+           << ShotScript(72.0, 26.0) << CloseGameEndBoard(72.0) << "89.5 tap-object " << END_HOME << "\n"
+           << "97.0 tap-object " << SLOT << "FullState/IdleState/Btn_BoxSlot_Unlock\n"
+           << "98.0 tap-object " << INFO_UNLOCK << "\n"
+           << "100.0 pause\n100.5 clock " << CLOCK_JUMP_SECONDS << "\n101.0 resume\n"
+           << (extra.empty() ? "" : extra + "\n") << "104.5 tap-object " << SLOT
            << "FullState/UnlockedState/Btn_BoxSlot_Open\n";
     return script.str();
 }
@@ -68,8 +69,8 @@ TEST(BoxSlotProcessTest, AWonBoxIsUnlockedInItsSlotOpenedAndItsRewardsReachTheTo
 
     std::ostringstream script;
     script << OpenTheWonBox();
-    for (int i = 0; i < REWARD_TAPS; ++i) script << 101 + i << ".0 tap-object " << REWARD_STEP << "\n";
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "112", "--seed", "3"});
+    for (int i = 0; i < REWARD_TAPS; ++i) script << 106 + i << ".0 tap-object " << REWARD_STEP << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "117", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
@@ -119,7 +120,7 @@ TEST_P(BoxSlotOutboxProcessTest, ALostGrantOfAnOpenedBoxIsPaidOnceAtTheNextLaunc
     GameProcess game;
     game.SaveTutorialComplete();
 
-    GameRun first = game.RunHeadless(OpenTheWonBox(c.fault), {"--seconds", "104", "--seed", "3"});
+    GameRun first = game.RunHeadless(OpenTheWonBox(c.fault), {"--seconds", "109", "--seed", "3"});
     ASSERT_EQ(first.status, 0) << first.log;
     ASSERT_TRUE(first.Logged("winner Player")) << first.log;
     ASSERT_TRUE(first.Logged("BoxManager.OnRequestSuccess_InventoryAction_FinishUnlockProcess")) << first.log;
@@ -169,8 +170,8 @@ TEST_P(BoxSlotOutboxProcessTest, ALostGrantOfAnOpenedBoxIsPaidOnceAtTheNextLaunc
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BoxSlotOutboxProcessTest,
-    ::testing::Values(Case{"Unanswered", "99.0 no-answer InventoryVCAction_GrantVirtualCurrency", true},
-                      Case{"Offline", "99.68 offline", false}),
+    ::testing::Values(Case{"Unanswered", "104.0 no-answer InventoryVCAction_GrantVirtualCurrency", true},
+                      Case{"Offline", "104.68 offline", false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -54,11 +54,12 @@ void SaveWorldTourAt(const GameProcess& game, int points) {
     std::ofstream(game.DataDir() + "/Data/Common/DailyPass.json") << file.dump();
 }
 
-// Bar Play, 1v1, court 1 back by a drag, its Play, Done, then the scripted pulls that win.
+// Bar Play, 1v1, court 1 back by a drag, its Play, Done, then the scripted pulls that win and
+// the game-end board's close.
 std::string MatchRoute() {
     return std::string("10.0 tap-object ") + MENU_BAR_PLAY + "\n10.5 tap-object " + ONE_VS_ONE +
            "\n11.0 drag 600 540 1200 540 0.4\n12.5 tap-object " + COURT_ONE_PLAY + "\n24.0 tap-object " +
-           DONE + "\n" + ShotScript(SHOTS_UNTIL, SHOTS_FROM);
+           DONE + "\n" + ShotScript(SHOTS_UNTIL, SHOTS_FROM) + CloseGameEndBoard(SHOTS_UNTIL);
 }
 
 // No skip line names the daily pass manager, its slot or its repositories.
@@ -124,7 +125,7 @@ TEST(DailyPassProcessTest, AWonMatchShowsThePopupAfterTheEndScreenAndItsClaimPay
     shown.SaveTutorialComplete();
     shown.SavePlayerLevel(3);
     SaveWorldTourAt(shown, 4);
-    GameRun up = shown.RunHeadless(MatchRoute(), {"--seconds", "92", "--seed", "3", "--clock", CLOCK});
+    GameRun up = shown.RunHeadless(MatchRoute(), {"--seconds", "97", "--seed", "3", "--clock", CLOCK});
     ExpectCleanRun(up);
     ASSERT_TRUE(up.Logged("winner Player")) << up.log;
     ExpectNoDailyPassSkip(up);
@@ -144,8 +145,8 @@ TEST(DailyPassProcessTest, AWonMatchShowsThePopupAfterTheEndScreenAndItsClaimPay
     game.SavePlayerLevel(3);
     SaveWorldTourAt(game, 4);
     const std::string script =
-        MatchRoute() + "94.0 tap-object " + CLAIM + "\n98.0 tap-object " + CONTINUE + "\n";
-    GameRun run = game.RunHeadless(script, {"--seconds", "102", "--seed", "3", "--clock", CLOCK});
+        MatchRoute() + "99.0 tap-object " + CLAIM + "\n103.0 tap-object " + CONTINUE + "\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "107", "--seed", "3", "--clock", CLOCK});
     ExpectCleanRun(run);
     ExpectNoDailyPassSkip(run);
     EXPECT_TRUE(run.Logged("PopupName: DailyPassPopup")) << run.log;

@@ -78,12 +78,13 @@ TEST(DailyPassScreensProcessTest, AWonMatchThePassPopupTheMissionsClaimAndTheWor
     // From the lobby as a player goes: bar Play, 1v1, court 1's Play (the row opens on court 2
     // at level 3, a drag brings court 1 back), Done; the scripted pulls win the match; the pass
     // popup's claim and its tap to continue; home; the missions button, the single-match
-    // mission's claim and the popup's close; bar Play and the World Tour button.
-    const double home = 102.0;
+    // mission's claim and the popup's close; bar Play and the World Tour button. The game-end
+    // board is closed before the end screen.
+    const double home = 107.0;
     const std::string script = std::string("10.0 tap-object ") + MENU_BAR_PLAY + "\n10.5 tap-object " +
                                ONE_VS_ONE + "\n11.0 drag 600 540 1200 540 0.4\n12.5 tap-object " +
                                COURT_ONE_PLAY + "\n24.0 tap-object " + DONE + "\n" + ShotScript(80.0, 30.5) +
-                               at(94.0, PASS_CLAIM) + at(98.0, PASS_CONTINUE) +
+                               CloseGameEndBoard(80.0) + at(99.0, PASS_CLAIM) + at(103.0, PASS_CONTINUE) +
                                at(home, std::string(SCREEN) + "BtnHome") + at(home + 8.0, MISSIONS_BUTTON) +
                                at(home + 10.0, Row("play_1") + "/ButtonContainer/Btn_Claim") +
                                at(home + 13.0, std::string(TASKS_POPUP) + "/Panel/Btn_Hide") +

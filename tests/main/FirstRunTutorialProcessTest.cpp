@@ -43,8 +43,8 @@ constexpr const char* LOBBY_SLOT_0_UNLOCK =
 // Up to the match-end screen: the scene's drags (as in the scene's own test), the claim once
 // the popup is up, Play, 1v1 and, after the court list's 3 s scroll, court 1's Play, each
 // tapped at its centre where the tutorial button lies over it; the match starts by 37 s and
-// its 40 s are won by shots. The end screen shows by 86 s, and the box part starts as its box
-// lands.
+// its 40 s are won by shots. The game-end board is closed as soon as it can be; the end
+// screen shows by 91 s, and the box part starts as its box lands.
 std::string UpToTheEndScreen() {
     std::ostringstream script;
     script << "5.0 drag 960 540 947 464 0.5\n"
@@ -54,15 +54,15 @@ std::string UpToTheEndScreen() {
            << "24.25 tap-object " << MENU_BAR_PLAY << "\n"
            << "25.25 tap-object " << ONE_VS_ONE << "\n"
            << "29.25 tap-object " << COURT_ONE_PLAY << "\n"
-           << ShotScript(74.0, 40.0);
+           << ShotScript(74.0, 40.0) << CloseGameEndBoard(74.0);
     return script.str();
 }
 
 // The box on the end screen, then its info popup's unlock.
 std::string TheBoxAndItsUnlock() {
     std::ostringstream script;
-    script << "87.0 tap-object " << END_BOX_UNLOCK << "\n"
-           << "88.5 tap-object " << INFO_POPUP_UNLOCK << "\n";
+    script << "92.0 tap-object " << END_BOX_UNLOCK << "\n"
+           << "93.5 tap-object " << INFO_POPUP_UNLOCK << "\n";
     return script.str();
 }
 
@@ -114,18 +114,18 @@ TEST(FirstRunTutorialProcessTest, AFreshPlayerPlaysTheWholeTutorialByTapsAndOpen
            << TheBoxAndItsUnlock()
            // The popup stays open, so the slot's open-now and the popup's showing pass by
            // themselves: the tutorial button lies over the popup's open now.
-           << "90.0 tap-object " << INFO_POPUP_OPEN_NOW << "\n"
-           << TapThroughTheBoxRewards(91.0)
+           << "95.0 tap-object " << INFO_POPUP_OPEN_NOW << "\n"
+           << TapThroughTheBoxRewards(96.0)
            // The end screen's buttons show once the part is over.
-           << "100.5 tap-object " << END_HOME << "\n";
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "106", "--seed", "1"});
+           << "105.5 tap-object " << END_HOME << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "111", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     ExpectOnlyTutorialButtonsInTheTapsWay(run);
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;
 
     EXPECT_EQ(TutorialStepIds(game),
-              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 13, 14, 15, 16, 18}));
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 13, 14, 15, 16, 18}));
     ExpectTheTutorialCompleteAndSaved(game);
     ExpectLocalBalancesAsTheServers(game);
 
@@ -138,19 +138,19 @@ TEST(FirstRunTutorialProcessTest, AFreshPlayerPlaysTheWholeTutorialByTapsAndOpen
 
 TEST(FirstRunTutorialProcessTest, LeftAloneTheCountdownEndsTheUnlockAndATapOnTheBoxOpensIt) {
     GameProcess game;
-    // The 10 s unlock started at 88.5 s runs out at 98.5 s; the tutorial button then lies over
+    // The 10 s unlock started at 93.5 s runs out at 103.5 s; the tutorial button then lies over
     // the box's open button.
     std::ostringstream script;
-    script << UpToTheEndScreen() << TheBoxAndItsUnlock() << "100.0 tap-object " << END_BOX_OPEN << "\n"
-           << TapThroughTheBoxRewards(101.0);
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "110", "--seed", "1"});
+    script << UpToTheEndScreen() << TheBoxAndItsUnlock() << "105.0 tap-object " << END_BOX_OPEN << "\n"
+           << TapThroughTheBoxRewards(106.0);
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "115", "--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     ExpectOnlyTutorialButtonsInTheTapsWay(run);
 
     // 17 at the countdown's end and again from the box's open button, which reports it first.
     EXPECT_EQ(TutorialStepIds(game),
-              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 13, 14, 15, 17, 17, 18}));
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10, 12, 13, 14, 15, 17, 17, 18}));
     ExpectTheTutorialCompleteAndSaved(game);
     ExpectLocalBalancesAsTheServers(game);
     EXPECT_FALSE(run.Shows(BOX_INFO_POPUP)) << "the countdown's end closed the info popup";
@@ -166,7 +166,7 @@ TEST(FirstRunTutorialProcessTest, LeftAloneTheCountdownEndsTheUnlockAndATapOnThe
 
 TEST(FirstRunTutorialProcessTest, AQuitBeforeTheBoxTapResumesAtTheBoxInItsLobbySlot) {
     GameProcess game;
-    GameRun quit = game.RunHeadless(UpToTheEndScreen(), {"--seconds", "86.5", "--seed", "1"});
+    GameRun quit = game.RunHeadless(UpToTheEndScreen(), {"--seconds", "91.5", "--seed", "1"});
     ASSERT_EQ(quit.status, 0) << quit.log;
     ASSERT_TRUE(quit.Shows(MATCH_TUTORIAL_BUTTON)) << "the box part runs on the end screen";
     // The tutorial button lies on the landed box (within a pixel), the box's tap target.

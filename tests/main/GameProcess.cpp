@@ -311,6 +311,12 @@ std::string ShotScript(double untilSeconds, double fromSeconds) {
     return script;
 }
 
+std::string CloseGameEndBoard(double fromSeconds) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%.1f tap-when-shown ", fromSeconds);
+    return line + std::string(GAME_END_BOARD_HIDE) + "\n";
+}
+
 int ColourDistance(Platform::Rgba a, Platform::Rgba b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }

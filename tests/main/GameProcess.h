@@ -145,6 +145,13 @@ private:
 // layout that flick drops in from nearly every spot, most of them without the aim assist.
 std::string ShotScript(double untilSeconds, double fromSeconds = 0.5);
 
+// A won match opens the game-end leaderboard popup over the end screen; the end screen plays
+// once it is closed. The popup's close button, and the script step that taps it as soon as
+// it can be tapped after `fromSeconds`.
+inline constexpr const char* GAME_END_BOARD_HIDE =
+    "GameView/PopupCanvas/PopupContainer/GameEndLeaderboardResultsPopup/Panel/BtnHide";
+std::string CloseGameEndBoard(double fromSeconds);
+
 // The value of an analytics event's parameter of this name, or null without one.
 nlohmann::json AnalyticsParameter(const nlohmann::json& event, const std::string& name);
 // The "Step_Id"s of the "tutorial_step" events the game's runs sent, in order.

@@ -51,8 +51,9 @@ TEST(LastChanceProcessTest, WithEverySlotTakenATapOnTheWonBoxOpensTheLastChanceO
     ASSERT_EQ(first.status, 0) << first.log;
     ASSERT_TRUE(FillBoxSlots(game));
 
-    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "62.0 tap-object " + BOX + "\n",
-                                   {"--match", "1", "--seconds", "64", "--seed", "3"});
+    GameRun run = game.RunHeadless(
+        ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(SHOTS_UNTIL) + "64.0 tap-object " + BOX + "\n",
+        {"--match", "1", "--seconds", "66", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     ASSERT_TRUE(run.Logged("winner Player")) << run.log;

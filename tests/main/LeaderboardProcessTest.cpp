@@ -1,7 +1,8 @@
 // The leaderboards through the built executable. In the lobby, the Home screen's ranking
 // button opens the leaderboard screen on the local backend's Crown board: the computer players
 // ahead and the player, with no crowns yet, last and highlighted in view; then the Ring tab and
-// the rewards table.
+// the rewards table. After a won match in the first King's Cup window, the game-end popup
+// follows the cup's started popup with the cup's board, and closing it reaches the end screen.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,12 +27,21 @@ const std::string ROWS =
     std::string(MENU) + "TableArea/Table/LeaderboardEntityPanelView/ScrollRect/Viewport/Content/";
 const std::string REWARDS = std::string(POPUPS) + "LeaderboardRewardsTablePopup/Panel/";
 
+constexpr const char* GAME_POPUPS = "GameView/PopupCanvas/PopupContainer/";
+const std::string STARTED_CLOSE = std::string(GAME_POPUPS) + "KingsCupStartedInfoPopup/Panel/BtnHide";
+const std::string RESULTS = std::string(GAME_POPUPS) + "GameEndLeaderboardResultsPopup/Panel/";
+// 15:00 on the device (UTC+01:00), in the first King's Cup window.
+constexpr const char* CLOCK = "2026-03-10T14:00:00Z";
+constexpr const char* UTC_OFFSET = "60";
+constexpr double SHOTS_UNTIL = 50.0;
+
 std::string TextAt(const GameRun& run, const std::string& path) {
     const nlohmann::json* object = run.Object(path);
     return object != nullptr ? object->value("text", std::string()) : std::string("(none)");
 }
 
-// No skip line names the ranking button or the leaderboard menu.
+// No skip line names the ranking button or the leaderboard menu, and no game-end popup was
+// skipped for want of its screen.
 void ExpectTheScreensBuilt(const GameRun& run) {
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
@@ -39,6 +49,7 @@ void ExpectTheScreensBuilt(const GameRun& run) {
             EXPECT_EQ(line.find("HomeMenuRankingButtonController"), std::string::npos) << line;
             EXPECT_EQ(line.find("LeaderboardMenuController"), std::string::npos) << line;
         }
+        EXPECT_EQ(line.find("Popup: false"), std::string::npos) << line;
     }
 }
 
@@ -77,6 +88,46 @@ TEST(LeaderboardProcessTest, TheRankingButtonOpensTheCrownBoardWithThePlayersRow
     EXPECT_EQ(TextAt(ring, std::string(MENU) + "TxtStatLabel/Text"), "RING");
     ASSERT_TRUE(ring.Shows(REWARDS + "GoOtherRanksContainer")) << ring.log;
     EXPECT_EQ(TextAt(ring, REWARDS + "GoOtherRanksContainer/RankItemOthers1/TxtRank/Text"), "#4-10");
+}
+
+TEST(LeaderboardProcessTest,
+     AWonCupMatchShowsTheGameEndBoardAfterTheStartedPopupAndItsCloseReachesTheEndScreen) {
+    GameProcess game;
+    game.UseShippedEvents();
+    game.SaveTutorialComplete();
+    game.SaveOfferCounter(100);
+    const std::string script = ShotScript(SHOTS_UNTIL) + "60.0 tap-object " + STARTED_CLOSE + "\n";
+    // The chain has run by 69 s: the animated rows gave way to the final table.
+    const std::string picture = Platform::Testing::ShotPath("swishvale-game-end-leaderboard.png");
+    GameRun chain = game.RunHeadless(script, {"--match", "1", "--seconds", "69", "--clock", CLOCK,
+                                              "--utc-offset", UTC_OFFSET, "--screenshot", picture});
+    ExpectCleanRun(chain);
+    ExpectTheScreensBuilt(chain);
+    ASSERT_TRUE(chain.Logged("winner Player")) << chain.log;
+    ASSERT_TRUE(chain.Shows(RESULTS + "ImgLeaderboardTopBg")) << chain.log;
+    EXPECT_EQ(TextAt(chain, RESULTS + "TxtStatLabel/Text"), "CUP");
+    EXPECT_TRUE(chain.Shows(RESULTS + "ImgLeaderboardTopBg/GoLbKingsCup"));
+    EXPECT_TRUE(chain.Shows(RESULTS + "BtnHide")) << "the close button follows the chain";
+    EXPECT_FALSE(chain.Shows(RESULTS + "GoClickBlocker"));
+    EXPECT_TRUE(
+        chain.Shows(RESULTS + "ImgLeaderboardBg/TableWindow/TableArea/LeaderboardEntityPanelView/ScrollRect"))
+        << "the final table";
+    EXPECT_FALSE(chain.Shows(
+        RESULTS + "ImgLeaderboardBg/TableWindow/LerpArea/LeaderboardLerpAnimationEntityPanelView"));
+    EXPECT_FALSE(chain.Shows("GameView/GameEndView/ResultScreen")) << "the end screen waits behind it";
+
+    GameProcess again;
+    again.UseShippedEvents();
+    again.SaveTutorialComplete();
+    again.SaveOfferCounter(100);
+    const std::string closing = script + "70.0 tap-object " + RESULTS + "BtnHide\n";
+    GameRun closed = again.RunHeadless(
+        closing, {"--match", "1", "--seconds", "72", "--clock", CLOCK, "--utc-offset", UTC_OFFSET});
+    ExpectCleanRun(closed);
+    ExpectTheScreensBuilt(closed);
+    ASSERT_TRUE(closed.Logged("tap-object " + RESULTS + "BtnHide")) << closed.log;
+    EXPECT_FALSE(closed.Shows(RESULTS + "ImgLeaderboardTopBg"));
+    EXPECT_TRUE(closed.Shows("GameView/GameEndView")) << closed.log;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr const char* PLAYER_SIDE =
 constexpr const char* BOARD = "GameView/ScoreboardView/";
 // The shots stop before the end screen shows; by the end of the run its panels are in.
 constexpr double SHOTS_UNTIL = 50.0;
-constexpr const char* RUN_SECONDS = "64";
+constexpr const char* RUN_SECONDS = "65";
 
 struct Box {
     float x = 0, y = 0, w = 0, h = 0;
@@ -56,7 +56,7 @@ TEST(LongNameProcessTest, ASeventeenCharacterNameStaysOnItsPlateAndClearOfTheSco
     game.SaveTutorialComplete();
     SavePlayerName(game, LONG_NAME);
     const std::string picture = game.Folder().File("long-name.png");
-    const GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL),
+    const GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(SHOTS_UNTIL),
                                          {"--match", "1", "--seconds", RUN_SECONDS, "--screenshot", picture});
     ExpectCleanRun(run);
     ASSERT_TRUE(run.Logged("Match ended")) << run.log;

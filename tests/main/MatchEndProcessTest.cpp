@@ -14,8 +14,12 @@ constexpr const char* SCREEN = "GameView/GameEndView/ResultScreen/GameEndScreenN
 // The shots stop before the end screen shows, so no drag lands on its buttons.
 constexpr double SHOTS_UNTIL = 50.0;
 // The end screen's buttons take taps once its result animations and popup delay are over.
-constexpr const char* BUTTONS_READY = "68.0";
-constexpr const char* RUN_SECONDS = "72";
+constexpr const char* BUTTONS_READY = "69.0";
+constexpr const char* RUN_SECONDS = "73";
+
+std::string UpToTheEndScreen() {
+    return ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(SHOTS_UNTIL);
+}
 
 bool InScene(const GameRun& run, const std::string& name) {
     if (!run.tree.contains("scenes")) return false;
@@ -28,7 +32,7 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
     GameProcess game;
     game.SaveTutorialComplete();
     // Seen first without a tap: the screen with its box once the reply is in.
-    GameRun shown = game.RunHeadless(ShotScript(SHOTS_UNTIL), {"--match", "1", "--seconds", "62"});
+    GameRun shown = game.RunHeadless(UpToTheEndScreen(), {"--match", "1", "--seconds", "63"});
     ASSERT_EQ(shown.status, 0) << shown.log;
     EXPECT_FALSE(shown.Logged("AddressSanitizer")) << shown.log;
     ASSERT_TRUE(shown.Logged("winner Player")) << shown.log;
@@ -41,8 +45,9 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
 
     GameProcess again;
     again.SaveTutorialComplete();
-    GameRun home = again.RunHeadless(ShotScript(SHOTS_UNTIL) + BUTTONS_READY + " tap-object " + SCREEN + "BtnHome\n",
-                                     {"--match", "1", "--seconds", RUN_SECONDS});
+    GameRun home =
+        again.RunHeadless(UpToTheEndScreen() + BUTTONS_READY + " tap-object " + SCREEN + "BtnHome\n",
+                          {"--match", "1", "--seconds", RUN_SECONDS});
     ASSERT_EQ(home.status, 0) << home.log;
     EXPECT_FALSE(home.Logged("tap-object: no active object")) << home.log;
     EXPECT_FALSE(home.Logged("tap-object: the object is covered")) << home.log;
@@ -53,8 +58,9 @@ TEST(MatchEndProcessTest, AfterAWonMatchTheEndScreenShowsTheBoxAndHomeReturnsToT
 TEST(MatchEndProcessTest, PlayAgainPaysTheCourtsFeeOnceMoreAndGoesToTheLobbyForTheRematch) {
     GameProcess game;
     game.SaveTutorialComplete();
-    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL) + BUTTONS_READY + " tap-object " + SCREEN + "BtnPlayAgain\n",
-                                   {"--match", "1", "--seconds", RUN_SECONDS});
+    GameRun run =
+        game.RunHeadless(UpToTheEndScreen() + BUTTONS_READY + " tap-object " + SCREEN + "BtnPlayAgain\n",
+                         {"--match", "1", "--seconds", RUN_SECONDS});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
@@ -68,7 +74,7 @@ TEST(MatchEndProcessTest, PlayAgainPaysTheCourtsFeeOnceMoreAndGoesToTheLobbyForT
 
 TEST(MatchEndProcessTest, AFreshPlayersFirstWinShowsTheTutorialBoxAndNoButton) {
     GameProcess game;
-    GameRun run = game.RunHeadless(ShotScript(SHOTS_UNTIL), {"--match", "1", "--seconds", "62"});
+    GameRun run = game.RunHeadless(UpToTheEndScreen(), {"--match", "1", "--seconds", "63"});
     ASSERT_EQ(run.status, 0) << run.log;
     ASSERT_TRUE(run.Logged("Match ended")) << run.log;
     for (const char* button : {"BtnHome", "BtnPlayAgain", "BtnPlayNextCourt"})

@@ -39,13 +39,14 @@ TEST(MissionsProcessTest, AWonMatchMakesTheFirstDaysMatchMissionClaimableAndTheB
     game.SavePlayerLevel(3);
     // From the lobby as a player goes: bar Play, 1v1, court 1's Play (the row opens on court 2
     // at level 3, a drag brings court 1 back), Done; then the scripted pulls win the match and
-    // the end screen leads home.
+    // the end screen, once the game-end board is closed, leads home.
     const std::string script = std::string("10.0 tap-object ") + MENU_BAR_PLAY + "\n10.5 tap-object " +
                                ONE_VS_ONE + "\n11.0 drag 600 540 1200 540 0.4\n12.5 tap-object " +
                                COURT_ONE_PLAY + "\n24.0 tap-object " + DONE + "\n" +
                                ShotScript(SHOTS_UNTIL + LOBBY_ROUTE, 0.5 + LOBBY_ROUTE) +
-                               std::to_string(68.0 + LOBBY_ROUTE) + " tap-object " + SCREEN + "BtnHome\n";
-    GameRun run = game.RunHeadless(script, {"--seconds", std::to_string(76.0 + LOBBY_ROUTE), "--seed", "3",
+                               CloseGameEndBoard(SHOTS_UNTIL + LOBBY_ROUTE) +
+                               std::to_string(73.0 + LOBBY_ROUTE) + " tap-object " + SCREEN + "BtnHome\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", std::to_string(81.0 + LOBBY_ROUTE), "--seed", "3",
                                             "--clock", CLOCK, "--utc-offset", OFFSET});
     ASSERT_EQ(run.status, 0) << run.log;
     ASSERT_TRUE(run.Logged("MatchmakingManager.StartMatchmaking - CourtId: 1")) << run.log;
@@ -61,8 +62,8 @@ TEST(MissionsProcessTest, AWonMatchMakesTheFirstDaysMatchMissionClaimableAndTheB
     const nlohmann::json* score = Mission(tasks, "score_50");
     ASSERT_NE(score, nullptr) << tasks.dump();
     EXPECT_GT(score->value("CurrentValue", 0), 0) << "the match's points count";
-    EXPECT_TRUE(run.Shows(std::string(MENU_BAR) +
-                          "/ContainerContent/Btn_MenuBar_Missions/MissionsClaimIndicator"));
+    EXPECT_TRUE(
+        run.Shows(std::string(MENU_BAR) + "/ContainerContent/Btn_MenuBar_Missions/MissionsClaimIndicator"));
 }
 
 TEST(MissionsProcessTest, TheClockPastLocalMidnightSavesTheNextDaysGroup) {

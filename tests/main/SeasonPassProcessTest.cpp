@@ -158,12 +158,14 @@ TEST(SeasonPassProcessTest, AWonMatchFillsTheSeasonOnBothSidesAndTheClockPastIts
     game.SaveTutorialComplete();
     game.SavePlayerLevel(3);
     // As in the missions' test: bar Play, 1v1, court 1 back by a drag, its Play, Done; the
-    // scripted pulls win; the end screen is dumped before it leads home.
-    const double endScreen = 66.0 + LOBBY_ROUTE;
+    // scripted pulls win; the game-end board is closed; the end screen is dumped before it
+    // leads home.
+    const double endScreen = 71.0 + LOBBY_ROUTE;
     const std::string script = std::string("10.0 tap-object ") + MENU_BAR_PLAY + "\n10.5 tap-object " +
                                ONE_VS_ONE + "\n11.0 drag 600 540 1200 540 0.4\n12.5 tap-object " +
                                COURT_ONE_PLAY + "\n24.0 tap-object " + DONE + "\n" +
-                               ShotScript(SHOTS_UNTIL + LOBBY_ROUTE, 0.5 + LOBBY_ROUTE);
+                               ShotScript(SHOTS_UNTIL + LOBBY_ROUTE, 0.5 + LOBBY_ROUTE) +
+                               CloseGameEndBoard(SHOTS_UNTIL + LOBBY_ROUTE);
     GameRun run =
         game.RunHeadless(script, {"--seconds", std::to_string(endScreen), "--seed", "3", "--clock", CLOCK});
     ExpectCleanRun(run);

@@ -17,9 +17,9 @@ namespace {
 constexpr const char* CLOCK = "2026-01-01T12:00:00Z";
 constexpr double SHOTS_UNTIL = 50.0;
 // The end screen's buttons take taps once its result animations and popup delay are over.
-constexpr const char* BAR_READY = "68.0";
-constexpr const char* MENU_READY = "70.0";
-constexpr const char* RUN_SECONDS = "72";
+constexpr const char* BAR_READY = "69.0";
+constexpr const char* MENU_READY = "71.0";
+constexpr const char* RUN_SECONDS = "73";
 constexpr const char* MENU = "GameView/GameEndView/MenuSlot/SeasonPassMenuView";
 
 // The path of the first object named `name` under `object` (its own name first), or "".
@@ -59,7 +59,7 @@ void ExpectNoMenuSkip(const GameRun& run) {
 }
 
 GameRun RunMatch(GameProcess& game, const std::string& taps) {
-    return game.RunHeadless(ShotScript(SHOTS_UNTIL) + taps,
+    return game.RunHeadless(ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(SHOTS_UNTIL) + taps,
                             {"--match", "1", "--seconds", RUN_SECONDS, "--seed", "3", "--clock", CLOCK});
 }
 

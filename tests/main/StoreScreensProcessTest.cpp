@@ -123,17 +123,18 @@ TEST(StoreScreensProcessTest, AtAMatchEndTheCoinBarOpensTheStoreAndItsHideButton
     const std::string hide = std::string(GAME_END) + "StoreMenu/StoreView/HideContainer/Btn_StoreHide";
     GameProcess game;
     game.SaveTutorialComplete();
-    GameRun open = game.RunHeadless(ShotScript(SHOTS_UNTIL) + "68.0 tap-object " + coin + "\n",
-                                    {"--match", "1", "--seconds", "71"});
+    GameRun open = game.RunHeadless(
+        ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(SHOTS_UNTIL) + "69.0 tap-object " + coin + "\n",
+        {"--match", "1", "--seconds", "72"});
     ExpectEveryTapLanded(open);
     EXPECT_TRUE(open.Shows(std::string(GAME_END) + "StoreMenu/StoreView")) << open.log;
     EXPECT_TRUE(open.Shows(hide)) << "the match end's store has its hide button";
     EXPECT_TRUE(open.Shows(std::string(GAME_END) + "StoreMenu/StoreView/ScrollRectStore/StoreScreenContent/"
                                                    "StoreMenuScreenGoldUI/ProductContainer/gold_pack_1"));
 
-    GameRun closed = game.RunHeadless(
-        ShotScript(SHOTS_UNTIL) + "68.0 tap-object " + coin + "\n70.0 tap-object " + hide + "\n",
-        {"--match", "1", "--seconds", "72"});
+    GameRun closed = game.RunHeadless(ShotScript(SHOTS_UNTIL) + CloseGameEndBoard(SHOTS_UNTIL) +
+                                          "69.0 tap-object " + coin + "\n71.0 tap-object " + hide + "\n",
+                                      {"--match", "1", "--seconds", "73"});
     ExpectEveryTapLanded(closed);
     EXPECT_FALSE(closed.Shows(std::string(GAME_END) + "StoreMenu/StoreView")) << closed.log;
     EXPECT_TRUE(closed.Shows(std::string(GAME_END) + "ResultScreen/GameEndScreenNormalModeView/BtnHome"));

@@ -21,6 +21,7 @@
 #include "ui/controls/ScreenPalette.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupFrame.h"
+#include "ui/popups/PopupRegistry.h"
 #include "ui/views/AnimViewController.h"
 
 // The match end's leaderboard popup: the board's colour; the header strip with the board's
@@ -29,6 +30,9 @@
 // play before the final table shows; the large icon that gleams in the middle at first, six
 // small icons around the header icon, the waiting dots and the close button.
 namespace Tessaly::Swishvale::Events {
+
+TESSALY_POPUP(GameEndLeaderboardResultsPopup, Game);
+
 namespace {
 
 using Platform::AnimationClip;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "lobby/presentation/profile/ProfileMenuListItems.h"
 #include "lobby/presentation/profile/ProfileMenuScreens.h"
 #include "lobby/presentation/profile/ProfileMenuView.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -241,6 +242,8 @@ void BuildProfileMenuView(SceneObject& root) {
     r.StatsScreenView = StatsScreen(content->Object());
     r.LoginScreenView = LoginScreen(content->Object());
     root.AddBehaviour<ProfileMenuView>()->SetSceneReferences(r);
+    // The avatar and ball items are made by name wherever a screen lists them.
+    RegisterProfileMenuListItemTemplates();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "lobby/application/data/StatsDataRepository.h"
 #include "lobby/presentation/profile/ProfileMenuController.h"
+#include "lobby/presentation/profile/ProfileMenuListItems.h"
 #include "lobby/presentation/profile/ProfileMenuScreens.h"
 #include "lobby/presentation/profile/ProfileMenuView.h"
 #include "lobby/presentation/profile/ProfileNamePopup.h"
@@ -27,11 +28,14 @@
 #include "platform/render/Fonts.h"
 #include "platform/render/PixelCheck.h"
 #include "platform/render/Screenshot.h"
+#include "platform/scene/ObjectTemplates.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Text.h"
 #include "services/application/data/ReviewDataRepository.h"
+#include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/popups/PopupManager.h"
@@ -270,6 +274,54 @@ TEST_F(ProfileAndSettingsTest, TheRatePopupQueuesBehindAnOpenOne) {
     NamePopup()->OnBtnHideClicked();
     engine.RunFor(0.3, FRAME);
     EXPECT_TRUE(Popups().IsPopupOpen(SettingsMenuView::RATE_POPUP));
+}
+
+// Each item shows the look of its state with its id's picture; its button makes the id the
+// player's own, and hiding unbinds it.
+TEST_F(ProfileAndSettingsTest, TheAvatarAndBallItemsShowTheirStateAndChooseTheirId) {
+    LoadLobby();
+    Lobby().ChangeLobbyMenu(LobbyMenu::Profile);
+    Platform::SceneObject* avatarObject =
+        Platform::ObjectTemplates::Instantiate(ProfileMenuViewAvatarListItemUI::TEMPLATE_NAME);
+    Platform::SceneObject* ballObject =
+        Platform::ObjectTemplates::Instantiate(ProfileMenuViewBallListItemUI::TEMPLATE_NAME);
+    ASSERT_NE(avatarObject, nullptr);
+    ASSERT_NE(ballObject, nullptr);
+    auto* avatar = avatarObject->Get<ProfileMenuViewAvatarListItemUI>();
+    auto* ball = ballObject->Get<ProfileMenuViewBallListItemUI>();
+    const std::string avatarId = Profile().PlayerProfileAvatarIdList().back();
+
+    auto avatarData = std::make_shared<ProfileMenuViewAvatarListItemUIData>();
+    avatarData->AvatarId = avatarId;
+    avatarData->State = ProfileMenuViewAvatarListItemUIState::Selected;
+    avatar->SetData(avatarData);
+    avatar->Show();
+    const ProfileMenuListItemReferences& a = avatar->References();
+    EXPECT_TRUE(a.TransformStateSelected->ActiveSelf());
+    EXPECT_FALSE(a.TransformStateNormal->ActiveSelf());
+    const auto picture = Infrastructure::Services::SpriteResourceProvider::GetAvatarSprite(avatarId);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(a.ImgSelected->Sprite(), picture->name);
+    EXPECT_EQ(a.ImgNormal->Sprite(), picture->name);
+    avatarData->State = ProfileMenuViewAvatarListItemUIState::Normal;
+    avatar->Refresh();
+    EXPECT_TRUE(a.TransformStateNormal->ActiveSelf());
+    EXPECT_FALSE(a.TransformStateSelected->ActiveSelf());
+    a.BtnSelect->Button()->Click();
+    EXPECT_EQ(Profile().PlayerProfileData().AvatarId, avatarId);
+
+    auto ballData = std::make_shared<ProfileMenuViewBallListItemUIData>();
+    ballData->BallId = "7";
+    ball->SetData(ballData);
+    ball->Show();
+    const ProfileMenuListItemReferences& b = ball->References();
+    EXPECT_TRUE(b.TransformStateNormal->ActiveSelf());
+    b.BtnSelect->Button()->Click();
+    EXPECT_EQ(Profile().PlayerProfileData().BallId, "7");
+    ball->Hide();
+    Profile().SetBall("0");
+    b.BtnSelect->Button()->Click();
+    EXPECT_EQ(Profile().PlayerProfileData().BallId, "0") << "a hidden item answers nothing";
 }
 
 TEST_F(ProfileAndSettingsTest, ScreenshotOfTheLevelScreenAndTheSettings) {

@@ -60,10 +60,13 @@ TEST_F(TapObjectTest, SkipsInactiveAndOffScreenObjectsWithAWarning) {
         std::function<void()> arrange;
         const char* warning;
     };
-    for (const Case& c : {Case{"inactive", [&] { button->Object().Parent()->SetActive(false); }, "no active object"},
-                          Case{"off screen",
-                               [&] { button->Object().Get<RectTransform>()->SetAnchoredPosition({5000, 50}); },
-                               "off screen"}}) {
+    for (const Case& c :
+         {Case{"inactive", [&] { button->Object().Parent()->SetActive(false); }, "no active object"},
+          Case{"off screen",
+               [&] {
+                   button->Object().Get<RectTransform>()->SetAnchoredPosition({5000, 50});
+               },
+               "off screen"}}) {
         c.arrange();
         engine.Tick(FRAME);
         LogCapture log;
@@ -72,6 +75,53 @@ TEST_F(TapObjectTest, SkipsInactiveAndOffScreenObjectsWithAWarning) {
         EXPECT_EQ(clicks, 0) << c.name;
         button->Object().Parent()->SetActive(true);
     }
+}
+
+// A tap-when-shown waits through a cover and an inactive parent, lands once on the first frame
+// the widget can be reached, and leaves the steps after it to their own times.
+TEST_F(TapObjectTest, TapWhenShownWaitsForTheWidgetAndTapsItOnce) {
+    Image* cover = PlaceImage(Root(), "Cover", {1300, 250}, {300, 300});
+    button->Object().Parent()->SetActive(false);
+    engine.Tick(FRAME);
+    std::string error;
+    auto script = InputScript::Parse("0.1 tap-when-shown Canvas/Panel/Retry\n0.5 tap 10 10\n", error);
+    ASSERT_TRUE(script) << error;
+    LogCapture log;
+    auto runUntil = [&](double seconds) {
+        while (engine.UnscaledTime() < seconds) {
+            script->Apply(engine.UnscaledTime(), {});
+            engine.Tick(FRAME);
+        }
+    };
+    runUntil(1.0);
+    button->Object().Parent()->SetActive(true);
+    runUntil(2.0);
+    EXPECT_EQ(clicks, 0) << "still covered";
+    EXPECT_FALSE(script->Finished());
+    cover->Object().SetActive(false);
+    runUntil(3.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(script->Finished());
+    runUntil(4.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "tap-when-shown: shown"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "tap-object"));
+}
+
+TEST_F(TapObjectTest, TapWhenShownGivesUpWithTheTapObjectWarningAfterItsWait) {
+    button->Object().Parent()->SetActive(false);
+    engine.Tick(FRAME);
+    std::string error;
+    auto script = InputScript::Parse("0 tap-when-shown Canvas/Panel/Retry\n", error);
+    ASSERT_TRUE(script) << error;
+    LogCapture log;
+    while (engine.UnscaledTime() < InputScript::TAP_WAIT_SECONDS + 1.0) {
+        script->Apply(engine.UnscaledTime(), {});
+        engine.Tick(FRAME);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no active object (Path: Canvas/Panel/Retry)"));
+    EXPECT_TRUE(script->Finished());
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -198,6 +198,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                         "DailyPassPopup",
                                         "ErrorPopup",
                                         "GOATStartedInfoPopup",
+                                        "GameEndLeaderboardResultsPopup",
                                         "KingsCupStartedInfoPopup",
                                         "LevelUpPopup",
                                         "MegaDealOfferPopup",
