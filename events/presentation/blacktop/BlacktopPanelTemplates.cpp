@@ -180,16 +180,16 @@ void BuildCourtInfoView(SceneObject& root) {
     r.GoCompletedState = &completed;
 
     r.BtnLastDayResults = Screen::Button(panel, {.name = BlacktopCourtInfoView::BTN_LAST_DAY_RESULTS,
-                                                 .position = {LEFT - 145.0f, -380.0f},
-                                                 .size = {280.0f, 90.0f},
+                                                 .position = {LEFT - 140.0f, -380.0f},
+                                                 .size = {260.0f, 80.0f},
                                                  .color = Palette::CREAM,
-                                                 .text = "LAST RESULTS",
+                                                 .text = "LAST DAY",
                                                  .textColor = Palette::NIGHT});
     r.GoLastDayResultsWaitingResponse = &BlacktopPanelLayout::Waiting(
-        r.BtnLastDayResults->Object(), "GoLastDayResultsWaitingResponse", {0.0f, 0.0f}, {280.0f, 90.0f});
+        r.BtnLastDayResults->Object(), "GoLastDayResultsWaitingResponse", {0.0f, 0.0f}, {260.0f, 80.0f});
     r.BtnRewardsTable = Screen::Button(panel, {.name = BlacktopCourtInfoView::BTN_REWARDS_TABLE,
-                                               .position = {LEFT + 145.0f, -380.0f},
-                                               .size = {280.0f, 90.0f},
+                                               .position = {LEFT + 140.0f, -380.0f},
+                                               .size = {260.0f, 80.0f},
                                                .color = Palette::CREAM,
                                                .text = "REWARDS",
                                                .textColor = Palette::NIGHT});

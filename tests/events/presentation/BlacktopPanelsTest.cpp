@@ -228,6 +228,20 @@ TEST_F(BlacktopPanelsTest, PlayWithoutNetworkShowsTheToastAndLeavesNoMarker) {
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
+TEST_F(BlacktopPanelsTest, TheLastDayButtonOpensTheLastDayPopupOnItsNoDataPageWhileTheRewardsAreNotAllowed) {
+    SetPeriod(6 * 86400, {Court("1", true, 3600)});
+    ShowInfo("1");
+    ASSERT_FALSE(blacktop->AllowShowBlacktopLastTournamentRewardsPopup());
+    Click(infoView->References().BtnLastDayResults);
+    ASSERT_TRUE(PopupOpen(BlacktopCourtInfoController::LAST_DAY_POPUP));
+    const auto data =
+        popups->CurrentPopup()->PopupConfigData()->Data.As<Events::BlacktopLeaderboardLastDayPopupData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->CourtId, "1");
+    EXPECT_FALSE(data->HasPlayerJoined);
+    EXPECT_FALSE(data->LeaderboardData);
+}
+
 TEST_F(BlacktopPanelsTest, TheTimesRoundHalvesToEvenAndTheTournamentsEndTurnsThePanelCompleted) {
     const Platform::DateTime now = Now();
     EXPECT_EQ(BlacktopCourtInfoView::TimeLeftText(now.AddSeconds(3725.5), now), "1h 2m 6s");
