@@ -22,6 +22,8 @@
 #include "events/presentation/leaderboard/LeaderboardEntityPanelView.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
+#include "matchmaking/application/managers/MatchmakingManager.h"
+#include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/device/Device.h"
 #include "platform/time/Clock.h"
@@ -226,6 +228,24 @@ TEST_F(BlacktopPanelsTest, PlayWithoutNetworkShowsTheToastAndLeavesNoMarker) {
     EXPECT_FALSE(Active(infoView->GoPlayWaitingResponse()));
     EXPECT_TRUE(Shown("NoConnectionView")) << "the lobby's toast";
     Platform::Device::SetInternetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(BlacktopPanelsTest, PlayShowsTheMarkerUntilTheBlacktopMatchIsRefused) {
+    // Court 2 opens at level 10: the Blacktop matchmaking refuses the level-6 player.
+    SetPeriod(6 * 86400, {Court("2", true, 3600)});
+    int refusals = 0;
+    // Heard before the panel's own handler.
+    managers->Get<App::AppManagerSlot::Matchmaking>()
+        ->BlacktopMatchmakingModule()
+        .OnMatchmakingRequestFailedEvent.Add([&](Core::KEventSender, const Core::KEventArgs&) {
+            ++refusals;
+            EXPECT_TRUE(Active(infoView->GoPlayWaitingResponse())) << "on until the refusal";
+        });
+    ShowInfo("2");
+    Click(infoView->References().BtnPlay);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(Active(infoView->GoPlayWaitingResponse()));
+    EXPECT_TRUE(Active(&infoView->Object())) << "the panel stays open";
 }
 
 TEST_F(BlacktopPanelsTest, TheLastDayButtonOpensTheLastDayPopupOnItsNoDataPageWhileTheRewardsAreNotAllowed) {
