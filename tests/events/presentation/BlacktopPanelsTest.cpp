@@ -262,6 +262,20 @@ TEST_F(BlacktopPanelsTest, TheLastDayButtonOpensTheLastDayPopupOnItsNoDataPageWh
     EXPECT_FALSE(data->LeaderboardData);
 }
 
+TEST_F(BlacktopPanelsTest, TheRewardsButtonOpensTheCourtBoardsRewardTable) {
+    SetPeriod(6 * 86400, {Court("1", true, 3600)});
+    ShowInfo("1");
+    Click(infoView->References().BtnRewardsTable);
+    ASSERT_TRUE(PopupOpen(BlacktopCourtInfoController::REWARDS_TABLE_POPUP));
+    const auto open = popups->CurrentPopup()->PopupConfigData();
+    EXPECT_TRUE(open->AllowHistory);
+    const auto data = open->Data.As<Events::BlacktopRewardsTablePopupData>();
+    ASSERT_NE(data, nullptr);
+    const Data::LeaderboardData* board = boards->GetLeaderboardData("Crown_Blacktop_1");
+    ASSERT_NE(board->LeaderboardConfigData, nullptr);
+    EXPECT_EQ(data->RewardTableData, &board->LeaderboardConfigData->RewardTableData);
+}
+
 TEST_F(BlacktopPanelsTest, TheTimesRoundHalvesToEvenAndTheTournamentsEndTurnsThePanelCompleted) {
     const Platform::DateTime now = Now();
     EXPECT_EQ(BlacktopCourtInfoView::TimeLeftText(now.AddSeconds(3725.5), now), "1h 2m 6s");
