@@ -13,16 +13,20 @@
 #include "events/application/data/BlacktopConfigDataRepository.h"
 #include "events/application/data/BlacktopDataRepository.h"
 #include "events/application/helpers/LeaderboardHelper.h"
+#include "events/presentation/blacktop/BlacktopLastTournamentRewardsPopup.h"
+#include "events/presentation/blacktop/BlacktopPopupData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/StatsManager.h"
+#include "lobby/presentation/LobbyStartUpSteps.h"
 #include "passes/application/IncreaseTaskProgressData.h"
 #include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticService.h"
 #include "ui/popups/PopupHelper.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tessaly::Swishvale::Application::Managers {
 namespace {
@@ -47,9 +51,30 @@ const Data::BlacktopCourtData* FirstOf(const std::vector<Data::BlacktopCourtData
     return it != list.end() ? &*it : nullptr;
 }
 
+// The manager of the live container at the moment a row runs.
+BlacktopManager* Self(const char* owner, const char* step) {
+    return App::Need<App::AppManagerSlot::Blacktop>(owner, step);
+}
+
 }  // namespace
 
 // --- life cycle ---
+
+void BlacktopManager::OnBuild() {
+    // The previous period's rewards, once per period, at a lobby's start.
+    using Steps = Lobby::LobbyStartUpSteps;
+    Steps::Table().Register(
+        Steps::BLACKTOP_LAST_TOURNAMENT_REWARDS_POPUP,
+        [] {
+            auto* blacktop = Self(Steps::OWNER, "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime");
+            return blacktop != nullptr &&
+                   blacktop->AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime();
+        },
+        [] {
+            if (auto* blacktop = Self(Steps::OWNER, "ShowBlacktopLastTournamentRewardsPopup"))
+                blacktop->ShowBlacktopLastTournamentRewardsPopup(true);
+        });
+}
 
 void BlacktopManager::OnBegin() {
     RequestCommand_Blacktop_Initialize();
@@ -391,7 +416,10 @@ void BlacktopManager::ShowBlacktopLastTournamentRewardsPopup(bool allowAnalytic)
                 Analytics::AnalyticService::Firebase(OWNER, "BlacktopReward"))
             firebase->BlacktopReward(reward);
     }
-    Core::Missing(OWNER, "ShowBlacktopLastTournamentRewardsPopup", "BlacktopLastTournamentRewardsPopup");
+    auto popupData = std::make_shared<Events::BlacktopLastTournamentRewardsPopupData>();
+    popupData->BlacktopCourtRewardDataList = rows;
+    Helpers::PopupHelper::ShowOrAddToQueue(PopupManager::CreatePopupConfigData(
+        Events::BlacktopLastTournamentRewardsPopup::POPUP_NAME, popupData, true));
     if (!data->BlacktopLastTournamentRewardData) data->BlacktopLastTournamentRewardData.emplace();
     data->BlacktopLastTournamentRewardData->LastTournamentDate =
         data->UserData->PreviousBlacktopData.CourtDataList.front().EndDate;

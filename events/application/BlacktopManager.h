@@ -94,7 +94,8 @@ public:
     std::vector<BlacktopCourtRewardData> CreateLastTournamentRewardRows() const;
 
 protected:
-    void OnBuild() override {}
+    // Joins the lobby's start-up checks.
+    void OnBuild() override;
     void OnBegin() override;
     void OnReBegin() override {}
     void OnRegister() override;

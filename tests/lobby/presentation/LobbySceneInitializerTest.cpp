@@ -92,8 +92,7 @@ TEST_F(LobbySceneInitializerTest, TheFirstFrameStartsTheMusicMarksTheLobbyShowsT
 }
 
 // The checks run one frame after the first, once: the tutorial's go to the tutorial manager,
-// the four whose parts are not built say so, in their order (the review and no-ads managers
-// answer their own: no player files are loaded here).
+// and every other one's manager answers its own (no player files are loaded here).
 TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrder) {
     LoadLobby();
     ASSERT_TRUE(CheckLines().empty());
@@ -107,9 +106,9 @@ TEST_F(LobbySceneInitializerTest, OneFrameLaterTheStartUpChecksRunOnceInTheirOrd
         log.Count(
             "TutorialManager.AllowStartBoxPartTutorial - false - PlayNormalMode Part is not completed!"),
         1);
-    const std::vector<std::string> expected{
-        "AllowShowBlacktopLastTournamentRewardsPopupForTheFirstTime: BlacktopLastTournamentRewardsPopup",
-    };
+    // Every check's part is built: none is skipped (the Blacktop manager answers its own: no
+    // period has been received here).
+    const std::vector<std::string> expected{};
     EXPECT_EQ(CheckLines(), expected);
     engine.RunFor(1.0, FRAME);
     EXPECT_EQ(CheckLines(), expected) << "once per lobby load";
@@ -131,7 +130,7 @@ TEST_F(LobbySceneInitializerTest, TheProfileNameCheckGoesToThePlayerProfileManag
     LoadLobby();
     engine.Tick(FRAME);
     const std::vector<std::string> checks = CheckLines();
-    ASSERT_EQ(checks.size(), 2u);
+    ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks.back(), "AllowShowProfileNamePopup: PlayerProfileManager");
 }
 

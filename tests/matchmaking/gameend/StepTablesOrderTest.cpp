@@ -55,7 +55,7 @@ TEST_F(StepTablesOrderTest, TheLobbyAndTheMatchEndRunTheirStepsInTheGamesOrder) 
 
 // Before any feature joins, only the rows of the parts not built yet stand in the tables.
 TEST_F(StepTablesOrderTest, WithoutTheirFeaturesOnlyTheMissingPartsRowsStand) {
-    EXPECT_EQ(Lobby::LobbyStartUpSteps::Table().Names(), (Names{"BlacktopLastTournamentRewardsPopup"}));
+    EXPECT_EQ(Lobby::LobbyStartUpSteps::Table().Names(), Names{});
     EXPECT_EQ(GameEndPopupSteps::Table().Names(), Names{"DailyPassPopup"});
 }
 

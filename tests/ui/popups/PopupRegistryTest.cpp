@@ -154,7 +154,10 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
     using Swishvale::Game::GameView;
     using Swishvale::Lobby::LobbyView;
     using Swishvale::Tutorial::TrainingView;
-    const std::vector<std::string> lobby{"BoxInfoPopup",
+    const std::vector<std::string> lobby{"BlacktopLastTournamentRewardsPopup",
+                                         "BlacktopLeaderboardLastDayPopup",
+                                         "BlacktopRewardsTablePopup",
+                                         "BoxInfoPopup",
                                          "BoxPurchaseInfoPopup",
                                          "BoxRewardPopup",
                                          "CardInfoPopup",
