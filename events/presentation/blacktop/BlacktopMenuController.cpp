@@ -3,13 +3,20 @@
 #include <string>
 
 #include "app/AppManagerContainer.h"
+#include "app/Config.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "events/application/BlacktopManager.h"
+#include "events/application/LeaderboardManager.h"
+#include "events/presentation/blacktop/BlacktopCourtInfoController.h"
+#include "events/presentation/blacktop/BlacktopCourtInfoModel.h"
+#include "events/presentation/blacktop/BlacktopCourtInfoView.h"
+#include "events/presentation/blacktop/BlacktopEntryController.h"
+#include "events/presentation/blacktop/BlacktopEntryModel.h"
+#include "events/presentation/blacktop/BlacktopEntryView.h"
 #include "events/presentation/blacktop/BlacktopMenuCourtController.h"
 #include "events/presentation/blacktop/BlacktopMenuCourtModel.h"
 #include "events/presentation/blacktop/BlacktopMenuCourtView.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/CourtHelper.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
@@ -61,8 +68,13 @@ BlacktopMenuController::~BlacktopMenuController() = default;
 
 void BlacktopMenuController::OnInit() {
     InitializeCourtMVCs();
-    // The entry panel and the court info panel the cards open.
-    Core::Missing(OWNER, "OnInit", "BlacktopEntryController, BlacktopCourtInfoController");
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    BlacktopMenuView* view = View();
+    _blacktopEntryController = factory.CreateController<BlacktopEntryController>(
+        factory.CreateModel<BlacktopEntryModel>(), view != nullptr ? view->BlacktopEntryView() : nullptr);
+    _blacktopCourtInfoController = factory.CreateController<BlacktopCourtInfoController>(
+        factory.CreateModel<BlacktopCourtInfoModel>(),
+        view != nullptr ? view->BlacktopCourtInfoView() : nullptr);
 }
 
 void BlacktopMenuController::InitializeCourtMVCs() {
@@ -88,6 +100,8 @@ void BlacktopMenuController::InitializeCourtMVCs() {
 
 void BlacktopMenuController::OnDeInit() {
     for (const auto& card : _courtControllerList) card->DeInit();
+    if (_blacktopEntryController) _blacktopEntryController->DeInit();
+    if (_blacktopCourtInfoController) _blacktopCourtInfoController->DeInit();
 }
 
 void BlacktopMenuController::RefreshInnerMvcData() {
@@ -110,6 +124,8 @@ void BlacktopMenuController::OnShow() {
 
 void BlacktopMenuController::OnHide() {
     for (const auto& card : _courtControllerList) card->Hide();
+    if (_blacktopEntryController) _blacktopEntryController->Hide();
+    if (_blacktopCourtInfoController) _blacktopCourtInfoController->Hide();
     if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "OnHide"))
         blacktop->BlacktopViewsVisibilityChange(false);
 }
@@ -160,29 +176,53 @@ void BlacktopMenuController::OnBtnBackClicked() {
 }
 
 void BlacktopMenuController::OnCourtBtnEnterClicked(const BlacktopMenuCourtBtnEnterClickedEventArgs& e) {
-    // The entry panel: the court's fee, rewards and activation.
-    Core::Missing(OWNER, "OnCourtBtnEnterClicked", "BlacktopEntryController");
-    Platform::Log::Info("[{0}] - OnCourtBtnEnterClicked: court {1}", OWNER, e.CourtData.Id);
+    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "OnCourtBtnEnterClicked");
+    if (blacktop == nullptr || !_blacktopEntryController) return;
+    auto model = Mvc::MvcFactory::Instance().CreateModel<BlacktopEntryModel>();
+    // The configuration's own record, which lives for the run.
+    model->CourtConfigData = blacktop->GetCourtConfigData(e.CourtData.Id);
+    _blacktopEntryController->SetModel(std::move(model));
+    _blacktopEntryController->Show();
 }
 
 void BlacktopMenuController::OnCourtBtnReadyClicked(const BlacktopMenuCourtBtnReadyClickedEventArgs& e) {
-    // The court info panel of the running court.
-    Core::Missing(OWNER, "OnCourtBtnReadyClicked", "BlacktopCourtInfoController");
-    Platform::Log::Info("[{0}] - OnCourtBtnReadyClicked: court {1}", OWNER, e.CourtData.Id);
+    const Contracts::BlacktopUserData* user = Model() ? Model()->UserData : nullptr;
+    ShowCourtInfo(e.CourtData.Id, user != nullptr ? &user->CurrentBlacktopData.CourtDataList : nullptr);
 }
 
 void BlacktopMenuController::OnCourtBtnViewClicked(const BlacktopMenuCourtBtnViewClickedEventArgs& e) {
-    // The court info panel of the completed court, with the previous period's row.
-    Core::Missing(OWNER, "OnCourtBtnViewClicked", "BlacktopCourtInfoController");
-    Platform::Log::Info("[{0}] - OnCourtBtnViewClicked: court {1}", OWNER, e.CourtData.Id);
+    // A completed court: its row of the previous period.
+    const Contracts::BlacktopUserData* user = Model() ? Model()->UserData : nullptr;
+    ShowCourtInfo(e.CourtData.Id, user != nullptr ? &user->PreviousBlacktopData.CourtDataList : nullptr);
+}
+
+void BlacktopMenuController::ShowCourtInfo(const std::string& courtId,
+                                           const std::vector<Contracts::BlacktopCourtData>* rows) {
+    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "ShowCourtInfo");
+    if (blacktop == nullptr || !_blacktopCourtInfoController) return;
+    auto model = Mvc::MvcFactory::Instance().CreateModel<BlacktopCourtInfoModel>();
+    model->CourtConfigData = blacktop->GetCourtConfigData(courtId);
+    if (Model() && Model()->UserData != nullptr) model->UserData = *Model()->UserData;
+    if (rows != nullptr) model->CourtUserData = FirstOf(*rows, courtId);
+    if (const auto* boards = App::Need<App::AppManagerSlot::Leaderboard>(OWNER, "ShowCourtInfo"))
+        model->LeaderboardData =
+            boards->GetLeaderboardData(App::Config::BLACKTOP_LEADERBOARD_STATISTICS_CROWN_PREFIX + courtId);
+    _blacktopCourtInfoController->SetModel(std::move(model));
+    _blacktopCourtInfoController->Show();
 }
 
 void BlacktopMenuController::OnBlacktopActivateRequestSucceeded(
     Core::KEventSender, const Application::Managers::BlacktopActivateRequestSucceededEventArgs& e) {
-    // The entry panel closes in every case; the court info opens on an activated court.
-    Core::Missing(
-        OWNER, "OnBlacktopActivateRequestSucceeded",
-        e.DidActivated ? "BlacktopEntryController, BlacktopCourtInfoController" : "BlacktopEntryController");
+    // The entry panel closes in every case; the court info opens on the court activated.
+    if (_blacktopEntryController) _blacktopEntryController->Hide();
+    if (!e.DidActivated) return;
+    const auto* blacktop =
+        App::Need<App::AppManagerSlot::Blacktop>(OWNER, "OnBlacktopActivateRequestSucceeded");
+    const Data::BlacktopCourtData* active =
+        blacktop != nullptr ? blacktop->GetActiveTournamentCourtData() : nullptr;
+    if (active == nullptr) return;
+    const std::vector<Contracts::BlacktopCourtData> row = {*active};
+    ShowCourtInfo(active->CourtId, &row);
 }
 
 }  // namespace Tessaly::Swishvale::Events

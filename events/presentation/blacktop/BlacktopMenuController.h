@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "contracts/BlacktopUserData.h"
 #include "events/presentation/blacktop/BlacktopMenuModel.h"
 #include "events/presentation/blacktop/BlacktopMenuView.h"
 #include "framework/core/KController.h"
@@ -15,6 +17,8 @@ struct BlacktopActivateRequestSucceededEventArgs;
 
 namespace Tessaly::Swishvale::Events {
 
+class BlacktopCourtInfoController;
+class BlacktopEntryController;
 class BlacktopMenuCourtController;
 struct BlacktopMenuCourtBtnEnterClickedEventArgs;
 struct BlacktopMenuCourtBtnReadyClickedEventArgs;
@@ -39,6 +43,8 @@ public:
     const std::vector<std::unique_ptr<BlacktopMenuCourtController>>& CourtControllers() const {
         return _courtControllerList;
     }
+    BlacktopEntryController* EntryController() const { return _blacktopEntryController.get(); }
+    BlacktopCourtInfoController* CourtInfoController() const { return _blacktopCourtInfoController.get(); }
     // Takes the model's user data into every card; shown cards are redrawn.
     void RefreshInnerMvcData();
 
@@ -53,6 +59,8 @@ protected:
 private:
     void InitializeCourtMVCs();
     void InitSnap();
+    // The court info panel over the court, with its row of `rows` (none without one).
+    void ShowCourtInfo(const std::string& courtId, const std::vector<Contracts::BlacktopCourtData>* rows);
     void OnBtnBackClicked();
     void OnCourtBtnEnterClicked(const BlacktopMenuCourtBtnEnterClickedEventArgs& e);
     void OnCourtBtnReadyClicked(const BlacktopMenuCourtBtnReadyClickedEventArgs& e);
@@ -61,6 +69,8 @@ private:
         Core::KEventSender sender, const Application::Managers::BlacktopActivateRequestSucceededEventArgs& e);
 
     std::vector<std::unique_ptr<BlacktopMenuCourtController>> _courtControllerList;
+    std::unique_ptr<BlacktopEntryController> _blacktopEntryController;
+    std::unique_ptr<BlacktopCourtInfoController> _blacktopCourtInfoController;
     Platform::Subscriptions _subscriptions;
 };
 

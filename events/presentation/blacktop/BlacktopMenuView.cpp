@@ -7,6 +7,8 @@
 #include "app/Need.h"
 #include "app/timing/DurationManager.h"
 #include "events/presentation/blacktop/BlacktopCountdown.h"
+#include "events/presentation/blacktop/BlacktopCourtInfoView.h"
+#include "events/presentation/blacktop/BlacktopEntryView.h"
 #include "framework/core/KExtensions.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
@@ -39,6 +41,17 @@ void BlacktopMenuView::OnAddEvents() {
     if (auto* clock = App::Need<App::AppManagerSlot::Duration>(OWNER, "OnAddEvents"))
         _subscriptions.Add(clock->OnDurationManagerTimerTickedEvent, this,
                            [this](Core::KEventSender, const Core::KEventArgs&) { RefreshTime(); });
+    if (Events::BlacktopCourtInfoView* info = _references.BlacktopCourtInfoView)
+        _subscriptions.Add(
+            info->OnRequestBlacktopEntryAnimationEvent, this,
+            [this](Core::KEventSender, const Core::KEventArgs&) { OnRequestBlacktopEntryAnimation(); });
+}
+
+void BlacktopMenuView::OnRequestBlacktopEntryAnimation() {
+    Events::BlacktopEntryView* entry = _references.BlacktopEntryView;
+    if (entry == nullptr || !entry->AllowPlayAnimation()) return;
+    if (_references.BlacktopCourtInfoView != nullptr) _references.BlacktopCourtInfoView->PlayEntryAnimation();
+    entry->SetAllowPlayAnimation(false);
 }
 
 void BlacktopMenuView::OnRemoveEvents() {

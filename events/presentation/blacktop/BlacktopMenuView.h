@@ -27,9 +27,15 @@ class KButton;
 
 namespace Tessaly::Swishvale::Events {
 
+class BlacktopCourtInfoView;
+class BlacktopEntryView;
+
 // The play area's Blacktop screen "BlacktopMenuView": the time left in the Blacktop period
 // (every DurationManager tick), the back button and one horizontal list of court cards, made by
-// the controller, one per configured court.
+// the controller, one per configured court; over them the entry panel and the court info
+// panel, hidden until the controller opens one. When the court info panel asks for its entry
+// animation, the animation plays only after an Enter of the entry panel (the flag is cleared
+// there).
 class BlacktopMenuView : public Tessaly::Mvc::KView<BlacktopMenuModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "BlacktopMenuView"
@@ -45,12 +51,16 @@ public:
         Components::UI::KScrollRect* ScrollRectCourt = nullptr;
         Platform::Text* TxtTimeLeft = nullptr;
         UI::Controls::KButton* BtnBack = nullptr;
+        Events::BlacktopEntryView* BlacktopEntryView = nullptr;
+        Events::BlacktopCourtInfoView* BlacktopCourtInfoView = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references) { _references = references; }
     const SceneReferences& References() const { return _references; }
 
     // The list's content, parent of the cards.
     Platform::SceneObject* CourtContainer() const { return _references.CourtContainer; }
+    Events::BlacktopEntryView* BlacktopEntryView() const { return _references.BlacktopEntryView; }
+    Events::BlacktopCourtInfoView* BlacktopCourtInfoView() const { return _references.BlacktopCourtInfoView; }
 
     // Tweens the list so `target` lines up the layout's paddings plus the spacing between all
     // cards from the view's edge. Nothing for no target.
@@ -61,6 +71,7 @@ public:
                      std::function<void()> onComplete);
     void RefreshTime();
     void OnBtnBackClicked();
+    void OnRequestBlacktopEntryAnimation();
 
 protected:
     void OnShow() override;

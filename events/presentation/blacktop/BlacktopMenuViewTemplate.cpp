@@ -1,3 +1,5 @@
+#include "events/presentation/blacktop/BlacktopCourtInfoView.h"
+#include "events/presentation/blacktop/BlacktopEntryView.h"
 #include "events/presentation/blacktop/BlacktopMenuView.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -12,11 +14,13 @@
 #include "ui/controls/KScrollRect.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 
 // The Blacktop screen, filling its parent (the play area's page): the back button at the upper
 // left, the title with the period's time left under it, and one horizontal list of court
 // cards, 1800 wide, clipped to its rect. The list's content hangs from the view's left edge and
-// grows with its cards; the layout keeps 40 free on each side and 40 between cards.
+// grows with its cards; the layout keeps 40 free on each side and 40 between cards. The entry
+// panel and the court info panel lie over all, hidden.
 namespace Tessaly::Swishvale::Events {
 namespace {
 
@@ -66,6 +70,13 @@ void BuildBlacktopMenuView(SceneObject& root) {
     r.CourtContainer = &strip.Content->Object();
     r.CourtLayoutGroup = strip.Layout;
     r.ScrollRectCourt = strip.Scroll;
+
+    // The two panels over the list, hidden until a card opens one.
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    r.BlacktopEntryView = factory.PlaceView<BlacktopEntryView>(root);
+    if (r.BlacktopEntryView) r.BlacktopEntryView->Object().SetActive(false);
+    r.BlacktopCourtInfoView = factory.PlaceView<BlacktopCourtInfoView>(root);
+    if (r.BlacktopCourtInfoView) r.BlacktopCourtInfoView->Object().SetActive(false);
     root.AddBehaviour<BlacktopMenuView>()->SetSceneReferences(r);
 }
 

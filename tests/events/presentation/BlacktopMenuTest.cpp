@@ -299,3 +299,64 @@ TEST_F(BlacktopMenuTest, TheButtonWaitsForTheInitialisationAndOnlyItsOwnAnswerOp
 
 }  // namespace
 }  // namespace Tessaly::Swishvale::Testing
+
+namespace Tessaly::Swishvale::Testing {
+namespace {
+
+TEST_F(BlacktopMenuTest, EnterOpensTheEntryPanelAndOnlyAnActivatedCourtOpensItsCourtInfo) {
+    Initialize(User(3 * DAY));
+    BuildMenu();
+    Open();
+    Events::BlacktopEntryView* entry = menuView->BlacktopEntryView();
+    Events::BlacktopCourtInfoView* info = menuView->BlacktopCourtInfoView();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(entry->Object().ActiveSelf());
+    EXPECT_FALSE(info->Object().ActiveSelf());
+
+    Press(Parts("1").AvailableUI->References().BtnEnter);
+    ASSERT_TRUE(entry->Visible());
+    ASSERT_NE(entry->Model()->CourtConfigData, nullptr);
+    EXPECT_EQ(entry->Model()->CourtConfigData->Id, "1");
+
+    // The backend refuses: the panel closes, no court info, and the animation flag stays.
+    AnswerNext("Success", 200,
+               {{"IsSuccess", false},
+                {"VirtualCurrency", "GO"},
+                {"Balance", 500},
+                {"BlacktopUserData", User(3 * DAY)}});
+    Press(entry->References().BtnEnter);
+    Run(0.5);
+    EXPECT_EQ(Sent("Blacktop_Activate"), 1);
+    EXPECT_FALSE(entry->Visible());
+    EXPECT_FALSE(info->Visible());
+    EXPECT_TRUE(entry->AllowPlayAnimation());
+
+    // Activated: the court info of court 1 opens with the entry animation, and the card runs.
+    Press(Parts("1").AvailableUI->References().BtnEnter);
+    AnswerNext("Success", 200,
+               {{"IsSuccess", true},
+                {"VirtualCurrency", "GO"},
+                {"Balance", 200},
+                {"BlacktopUserData", User(3 * DAY, Json::array({Court("1", true, DAY)}))}});
+    Press(entry->References().BtnEnter);
+    Run(0.5);
+    EXPECT_EQ(Sent("Blacktop_Activate"), 2);
+    EXPECT_FALSE(entry->Visible());
+    ASSERT_TRUE(info->Visible());
+    ASSERT_NE(info->Model()->CourtConfigData, nullptr);
+    EXPECT_EQ(info->Model()->CourtConfigData->Id, "1");
+    ASSERT_TRUE(info->Model()->CourtUserData.has_value());
+    EXPECT_TRUE(info->Model()->CourtUserData->IsActive);
+    EXPECT_FALSE(entry->AllowPlayAnimation()) << "the court info's entry animation took it";
+    Refresh();
+    EXPECT_EQ(Card("1").State(), BlacktopCourtState::Active);
+
+    // Hiding the menu closes the panels and reports the Blacktop views hidden.
+    menu->Hide();
+    EXPECT_FALSE(info->Visible());
+    EXPECT_FALSE(blacktop->IsBlacktopViewsVisible());
+}
+
+}  // namespace
+}  // namespace Tessaly::Swishvale::Testing
