@@ -102,14 +102,21 @@ RewardTexts Rewards(SceneObject& area, float y) {
 
 Components::UI::BorderedTextUIComponent* OnlineCount(SceneObject& area) {
     Screen::Disc(
-        area, {.name = "ImgOnline", .position = {-120.0f, 160.0f}, .radius = 10.0f, .color = Palette::GREEN});
-    Text(area, "LblOnline", {40.0f, 160.0f}, {200.0f, 34.0f}, 26.0f, Palette::HINT, "ONLINE");
+        area, {.name = "ImgOnline", .position = {-165.0f, 160.0f}, .radius = 10.0f, .color = Palette::GREEN});
+    Screen::TextIn(area, {.name = "LblOnline",
+                          .position = {110.0f, 160.0f},
+                          .size = {130.0f, 34.0f},
+                          .text = "ONLINE",
+                          .fontSize = 26.0f,
+                          .color = Palette::HINT,
+                          .align = Platform::TextAlign::Left});
     return Screen::Bordered(area, {.name = "TxtOnlinePeopleCount",
                                    .position = {-50.0f, 160.0f},
-                                   .size = {120.0f, 40.0f},
+                                   .size = {170.0f, 40.0f},
                                    .text = "0",
                                    .fontSize = 34.0f,
-                                   .color = Palette::GREEN});
+                                   .color = Palette::GREEN,
+                                   .align = Platform::TextAlign::Right});
 }
 
 void Available(SceneObject& root, View::SceneReferences& r) {

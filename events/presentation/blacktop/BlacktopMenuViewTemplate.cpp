@@ -29,41 +29,42 @@ using Platform::Vec2;
 using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
 
-constexpr Vec2 LIST{1800.0f, 760.0f};
+constexpr Vec2 LIST{1800.0f, 740.0f};
 constexpr float PADDING = 40.0f;
 constexpr float SPACING = 40.0f;
 
 void BuildBlacktopMenuView(SceneObject& root) {
     Platform::RectTransform::Of(root).Stretch();
     BlacktopMenuView::SceneReferences r;
+    // Under the lobby's top bars: the back button, the title and the period's time left on one row.
     r.BtnBack = Screen::Button(root, {.name = BlacktopMenuView::BTN_BACK,
-                                      .position = {-820.0f, 440.0f},
-                                      .size = {160.0f, 90.0f},
+                                      .position = {-820.0f, 390.0f},
+                                      .size = {150.0f, 70.0f},
                                       .color = Palette::NIGHT_LIGHT,
                                       .text = "BACK"});
     Screen::Bordered(root, {.name = "TxtTitle",
-                            .position = {0.0f, 470.0f},
-                            .size = {1200.0f, 90.0f},
+                            .position = {-200.0f, 390.0f},
+                            .size = {500.0f, 70.0f},
                             .text = "BLACKTOP",
-                            .fontSize = 70.0f,
+                            .fontSize = 56.0f,
                             .color = Palette::ORANGE});
     Screen::TextIn(root, {.name = "LblTimeLeft",
-                          .position = {-90.0f, 405.0f},
-                          .size = {260.0f, 40.0f},
+                          .position = {110.0f, 390.0f},
+                          .size = {200.0f, 40.0f},
                           .text = "ENDS IN",
                           .fontSize = 32.0f,
                           .color = Palette::HINT,
                           .align = Platform::TextAlign::Right});
     r.TxtTimeLeft = Screen::TextIn(root, {.name = "TxtTimeLeft",
-                                          .position = {200.0f, 405.0f},
-                                          .size = {300.0f, 40.0f},
+                                          .position = {380.0f, 390.0f},
+                                          .size = {320.0f, 40.0f},
                                           .fontSize = 34.0f,
                                           .color = Palette::CREAM,
                                           .align = Platform::TextAlign::Left});
 
     // Pivoted on its left edge: a snapped card's left side lands the padding from it.
     Platform::RectTransform* view =
-        Screen::Rect(root, {.name = "ScrollRectCourt", .position = {-LIST.x / 2.0f, -20.0f}, .size = LIST});
+        Screen::Rect(root, {.name = "ScrollRectCourt", .position = {-LIST.x / 2.0f, -30.0f}, .size = LIST});
     view->SetPivot({0.0f, 0.5f});
     const Components::UI::HorizontalScrollStrip strip = Components::UI::MakeHorizontalScrollStrip(
         view->Object(), "CourtContainer", Palette::NIGHT, PADDING, SPACING);
