@@ -100,7 +100,10 @@ TEST(BlacktopMenuProcessTest, TheBlacktopButtonOpensTheMenuWithOneCardPerCourt) 
     EXPECT_EQ(Query(game, select), 700);
     EXPECT_FALSE(run.Shows(std::string(MENU) + "/BlacktopEntryView"));
     EXPECT_TRUE(run.Shows(std::string(MENU) + "/BlacktopCourtInfoView")) << run.log;
-    EXPECT_TRUE(run.Logged("Crown_Blacktop_1")) << run.log;
+    EXPECT_TRUE(run.Logged("RequestTotalLeaderboard: (Name: Crown_Blacktop_1,")) << run.log;
+    EXPECT_TRUE(run.Shows(std::string(MENU) +
+                          "/BlacktopCourtInfoView/Panel/TableArea/Table/LeaderboardEntityPanelView"))
+        << "court 1's board, answered by the local backend";
 }
 
 }  // namespace
