@@ -256,7 +256,7 @@ def lobby():
         "spriteAtlases": [atlas("Atlas_LeaderboardRewardsTable", headers)],
         "sprites": [loose("Image_Lobby_Background", 1920, 1080)],
         "objectTemplates": [template("LobbyView"), template("NormalModeCourtView"),
-                            template("BlacktopCourtRewardView")],
+                            template("BlacktopCourtView"), template("BlacktopCourtRewardView")],
         "materials": [],
     }
 

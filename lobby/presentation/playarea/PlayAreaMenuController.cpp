@@ -5,12 +5,17 @@
 #include "app/NoConnectionView.h"
 #include "app/PlayNormalModeTutorialSteps.h"
 #include "app/TutorialHelper.h"
+#include "events/application/BlacktopManager.h"
+#include "events/presentation/blacktop/BlacktopMenuController.h"
+#include "events/presentation/blacktop/BlacktopMenuModel.h"
+#include "events/presentation/blacktop/BlacktopMenuView.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuController.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuModel.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuBlacktopButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuWorldTourButtonController.h"
@@ -61,14 +66,22 @@ void PlayAreaMenuController::OnInit() {
 }
 
 void PlayAreaMenuController::InitializeInnerMVCs() {
-    // The Blacktop button and the Blacktop menu come first and last.
-    Core::Missing(OWNER, "InitializeInnerMVCs", "BlacktopMVCs");
+    InitializeBlacktopButtonMVC();
     InitializeCasinoRoyaleButtonMVC();
     InitializeWorldTourButtonMVC();
     // The King's Cup and GOAT buttons.
     Core::Missing(OWNER, "InitializeInnerMVCs", "KingsCupAndGOATButtonMVCs");
     InitializeTrainingButtonMVC();
     InitializeNormalModeMenuMVC();
+    InitializeBlacktopMenuMVC();
+}
+
+void PlayAreaMenuController::InitializeBlacktopButtonMVC() {
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    PlayAreaMenuView* view = View();
+    _blacktopButtonController = factory.CreateController<PlayAreaMenuBlacktopButtonController>(
+        factory.CreateModel<PlayAreaMenuBlacktopButtonModel>(),
+        view != nullptr ? view->BlacktopButtonView() : nullptr);
 }
 
 void PlayAreaMenuController::InitializeCasinoRoyaleButtonMVC() {
@@ -102,15 +115,25 @@ void PlayAreaMenuController::InitializeNormalModeMenuMVC() {
         factory.CreateModel<NormalModeMenuModel>(), view != nullptr ? view->NormalModeMenuView() : nullptr);
 }
 
+void PlayAreaMenuController::InitializeBlacktopMenuMVC() {
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    PlayAreaMenuView* view = View();
+    _blacktopMenuController = factory.CreateController<Events::BlacktopMenuController>(
+        factory.CreateModel<Events::BlacktopMenuModel>(),
+        view != nullptr ? view->BlacktopMenuView() : nullptr);
+}
+
 void PlayAreaMenuController::OnDeInit() {
     DeInitializeInnerMVCs();
 }
 
 void PlayAreaMenuController::DeInitializeInnerMVCs() {
+    if (_blacktopButtonController) _blacktopButtonController->DeInit();
     if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->DeInit();
     if (_worldTourButtonController) _worldTourButtonController->DeInit();
     if (_trainingButtonController) _trainingButtonController->DeInit();
     if (_normalModeMenuController) _normalModeMenuController->DeInit();
+    if (_blacktopMenuController) _blacktopMenuController->DeInit();
 }
 
 void PlayAreaMenuController::OnShow() {
@@ -123,10 +146,12 @@ void PlayAreaMenuController::OnHide() {
 }
 
 void PlayAreaMenuController::HideInnerMVCs() {
+    if (_blacktopButtonController) _blacktopButtonController->Hide();
     if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->Hide();
     if (_worldTourButtonController) _worldTourButtonController->Hide();
     if (_trainingButtonController) _trainingButtonController->Hide();
     if (_normalModeMenuController) _normalModeMenuController->Hide();
+    if (_blacktopMenuController) _blacktopMenuController->Hide();
 }
 
 void PlayAreaMenuController::OnAddEvents() {
@@ -136,11 +161,19 @@ void PlayAreaMenuController::OnAddEvents() {
     if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents"))
         _subscriptions.Add(lobby->OnPlayAreaMenuChangedEvent, this,
                            &PlayAreaMenuController::OnPlayAreaMenuChanged);
+    if (auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "OnAddEvents")) {
+        _subscriptions.Add(blacktop->OnBlacktopInitializeRequestSucceededEvent, this,
+                           [this](Core::KEventSender, const Core::KEventArgs&) { RefreshBlacktopMenuMvc(); });
+        _subscriptions.Add(blacktop->OnBlacktopActivateRequestSucceededEvent, this,
+                           [this](Core::KEventSender,
+                                  const Application::Managers::BlacktopActivateRequestSucceededEventArgs&) {
+                               RefreshBlacktopMenuMvc();
+                           });
+    }
     if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "OnAddEvents"))
         _subscriptions.Add(passes->OnDailyPassUpdatedEvent, this,
                            &PlayAreaMenuController::OnDailyPassUpdated);
-    // The Blacktop manager's and the King's Cup and GOAT events' refreshes come with their
-    // buttons.
+    // The King's Cup and GOAT events' refreshes come with their buttons.
 }
 
 void PlayAreaMenuController::OnRemoveEvents() {
@@ -169,6 +202,7 @@ void PlayAreaMenuController::InitPlayAreaMenuState() {
     switch (lobby != nullptr ? lobby->PlayAreaMenu() : PlayAreaMenu::Main) {
         case PlayAreaMenu::Main:
             if (main != nullptr) main->SetActive(true);
+            if (_blacktopButtonController) _blacktopButtonController->Show();
             RefreshEventsButtonMvcs();
             if (_trainingButtonController) _trainingButtonController->Show();
             return;
@@ -176,8 +210,8 @@ void PlayAreaMenuController::InitPlayAreaMenuState() {
             if (_normalModeMenuController) _normalModeMenuController->Show();
             return;
         case PlayAreaMenu::Blacktop:
-            // RefreshBlacktopMenuMvc, then the Blacktop menu.
-            Core::Missing(OWNER, "InitPlayAreaMenuState", "BlacktopMenuController");
+            RefreshBlacktopMenuMvc();
+            if (_blacktopMenuController) _blacktopMenuController->Show();
             return;
     }
 }
@@ -204,6 +238,15 @@ void PlayAreaMenuController::RefreshWorldTourDailyPassButtonMVC() {
     if (FillDailyPassButtonModel(Data::DailyPassType::WorldTour, *_worldTourButtonController->Model(),
                                  "RefreshWorldTourDailyPassButtonMVC"))
         _worldTourButtonController->Show();
+}
+
+void PlayAreaMenuController::RefreshBlacktopMenuMvc() {
+    if (!_blacktopMenuController || !_blacktopMenuController->Model()) return;
+    const auto* blacktop = App::Need<App::AppManagerSlot::Blacktop>(OWNER, "RefreshBlacktopMenuMvc");
+    const Data::BlacktopData* data = blacktop != nullptr ? blacktop->BlacktopData() : nullptr;
+    _blacktopMenuController->Model()->UserData =
+        data != nullptr && data->UserData ? &*data->UserData : nullptr;
+    _blacktopMenuController->RefreshInnerMvcData();
 }
 
 void PlayAreaMenuController::OnBtnNormalModeClicked(Core::KEventSender, const Core::KEventArgs&) {

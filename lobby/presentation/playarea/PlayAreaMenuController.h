@@ -11,23 +11,30 @@
 #include "platform/core/Subscriptions.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 
+namespace Tessaly::Swishvale::Events {
+class BlacktopMenuController;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class NormalModeMenuController;
+class PlayAreaMenuBlacktopButtonController;
 class PlayAreaMenuCasinoRoyaleButtonController;
 class PlayAreaMenuTrainingButtonController;
 class PlayAreaMenuWorldTourButtonController;
 
 // Shows the play area's page that the lobby's PlayAreaMenu names, at every show and every
 // change of it: Main the main page (the daily-pass buttons refilled, training re-shown),
-// NormalMode the court menu (its cards re-filled and the row scrolled), Blacktop nothing yet.
+// NormalMode the court menu (its cards re-filled and the row scrolled), Blacktop the Blacktop
+// menu (its cards re-filled from the Blacktop manager's user data first). The Blacktop menu's
+// data is re-filled on every initialise and activate answer too, shown or not.
 // 1v1 asks the lobby for NormalMode. A daily-pass button shows while its pass is Active or
 // Claimable; the passes' update refills the buttons while the main page is open.
 //
 // The host (the home menu) makes it once per lobby scene over the placed view, shows it
 // while HomeMenu is PlayArea, hides it otherwise and de-initialises it when the scene goes.
-// The Blacktop button and menu and the King's Cup and GOAT buttons are not built: they stay
-// hidden with one skip line each time their page is set up.
+// The King's Cup and GOAT buttons are not built: they stay hidden with one skip line each time
+// their page is set up.
 class PlayAreaMenuController : public Tessaly::Mvc::KController<PlayAreaMenuModel, PlayAreaMenuView> {
 public:
     static constexpr const char* BTN_NORMAL_MODE =
@@ -46,6 +53,10 @@ public:
         return _trainingButtonController.get();
     }
     Lobby::NormalModeMenuController* CourtMenuController() const { return _normalModeMenuController.get(); }
+    PlayAreaMenuBlacktopButtonController* BlacktopButtonController() const {
+        return _blacktopButtonController.get();
+    }
+    Events::BlacktopMenuController* BlacktopMenuController() const { return _blacktopMenuController.get(); }
 
     // The 1v1 button: without internet the no-connection toast only.
     void OnBtnNormalModeClicked(Core::KEventSender sender, const Core::KEventArgs& e);
@@ -63,6 +74,8 @@ protected:
 
 private:
     void InitializeInnerMVCs();
+    void InitializeBlacktopButtonMVC();
+    void InitializeBlacktopMenuMVC();
     void InitializeCasinoRoyaleButtonMVC();
     void InitializeWorldTourButtonMVC();
     void InitializeTrainingButtonMVC();
@@ -73,11 +86,14 @@ private:
     void RefreshEventsButtonMvcs();
     void RefreshCasinoRoyaleDailyPassButtonMVC();
     void RefreshWorldTourDailyPassButtonMVC();
+    void RefreshBlacktopMenuMvc();
 
+    std::unique_ptr<PlayAreaMenuBlacktopButtonController> _blacktopButtonController;
     std::unique_ptr<PlayAreaMenuCasinoRoyaleButtonController> _casinoRoyaleButtonController;
     std::unique_ptr<PlayAreaMenuWorldTourButtonController> _worldTourButtonController;
     std::unique_ptr<PlayAreaMenuTrainingButtonController> _trainingButtonController;
     std::unique_ptr<Lobby::NormalModeMenuController> _normalModeMenuController;
+    std::unique_ptr<Events::BlacktopMenuController> _blacktopMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

@@ -17,17 +17,22 @@ namespace Tessaly::UI::Controls {
 class KButton;
 }
 
+namespace Tessaly::Swishvale::Events {
+class BlacktopMenuView;
+}
+
 namespace Tessaly::Swishvale::Lobby {
 
 class NormalModeMenuView;
+class PlayAreaMenuBlacktopButtonView;
 class PlayAreaMenuCasinoRoyaleButtonView;
 class PlayAreaMenuTrainingButtonView;
 class PlayAreaMenuWorldTourButtonView;
 
 // The home tab's play area: the main page with "1v1", training, the World Tour and Casino
-// Royale daily-pass buttons and the two modes not offered ("Playoffs", "With_Friends", which
-// only report the tap), and the normal-mode court menu as
-// its second page. Its controller shows one page at a time. The show names the view
+// Royale daily-pass buttons, the Blacktop button and the two modes not offered ("Playoffs",
+// "With_Friends", which only report the tap); the normal-mode court menu and the Blacktop
+// menu as its other pages. Its controller shows one page at a time. The show names the view
 // "PlayAreaMenuView" and the 1v1 button "Btn_PlayAreaMenu_1vs1", which the tutorial finds.
 class PlayAreaMenuView : public Tessaly::Mvc::KView<PlayAreaMenuModel> {
 public:
@@ -48,6 +53,8 @@ public:
         PlayAreaMenuWorldTourButtonView* WorldTourButtonView = nullptr;
         PlayAreaMenuTrainingButtonView* TrainingButtonView = nullptr;
         Lobby::NormalModeMenuView* NormalModeMenuView = nullptr;
+        PlayAreaMenuBlacktopButtonView* BlacktopButtonView = nullptr;
+        Events::BlacktopMenuView* BlacktopMenuView = nullptr;
         UI::Controls::KButton* BtnNormalMode = nullptr;
         UI::Controls::KButton* BtnPlayoffs = nullptr;
         UI::Controls::KButton* BtnWithFriends = nullptr;
@@ -62,6 +69,8 @@ public:
     PlayAreaMenuWorldTourButtonView* WorldTourButtonView() const { return _references.WorldTourButtonView; }
     PlayAreaMenuTrainingButtonView* TrainingButtonView() const { return _references.TrainingButtonView; }
     Lobby::NormalModeMenuView* NormalModeMenuView() const { return _references.NormalModeMenuView; }
+    PlayAreaMenuBlacktopButtonView* BlacktopButtonView() const { return _references.BlacktopButtonView; }
+    Events::BlacktopMenuView* BlacktopMenuView() const { return _references.BlacktopMenuView; }
 
     void OnBtnNormalModeClicked();
     // A mode that is not offered: only "Menu_Button_Click" with its name.

@@ -1,4 +1,6 @@
+#include "events/presentation/blacktop/BlacktopMenuView.h"
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuBlacktopButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
@@ -14,8 +16,9 @@
 
 // The play area on a 1920 x 1080 canvas: the main page with the big 1v1 button in the middle,
 // training under it, the two modes not offered at the sides, dimmed, and the two daily-pass
-// buttons (World Tour left, Casino Royale right) hidden beside training until a pass runs; the court menu fills
-// the same place as the second page. Both pages start hidden until the controller shows one.
+// buttons (World Tour left, Casino Royale right) hidden beside training until a pass runs, the
+// Blacktop button at the upper right; the court menu and the Blacktop menu fill the same place
+// as the other pages. Both pages start hidden until the controller shows one.
 namespace Tessaly::Swishvale::Lobby {
 namespace {
 
@@ -70,8 +73,11 @@ void BuildPlayAreaMenuView(SceneObject& root) {
             ->Object();
     r.CasinoRoyaleButtonView = factory.PlaceView<PlayAreaMenuCasinoRoyaleButtonView>(casinoRoyale);
     if (r.CasinoRoyaleButtonView) r.CasinoRoyaleButtonView->Object().SetActive(false);
+    r.BlacktopButtonView = factory.PlaceView<PlayAreaMenuBlacktopButtonView>(main);
     main.SetActive(false);
 
+    r.BlacktopMenuView = factory.PlaceView<Events::BlacktopMenuView>(root);
+    if (r.BlacktopMenuView) r.BlacktopMenuView->Object().SetActive(false);
     r.NormalModeMenuView = factory.PlaceView<NormalModeMenuView>(root);
     if (r.NormalModeMenuView) r.NormalModeMenuView->Object().SetActive(false);
     root.AddBehaviour<PlayAreaMenuView>()->SetSceneReferences(r);

@@ -2,7 +2,9 @@
 
 #include "LobbyMenuTestSupport.h"
 #include "app/RepositoryContainer.h"
+#include "events/presentation/blacktop/BlacktopMenuView.h"
 #include "framework/core/KMissing.h"
+#include "lobby/presentation/playarea/PlayAreaMenuBlacktopButtonView.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 
 namespace Tessaly::Swishvale::Lobby::Testing {
@@ -31,12 +33,16 @@ TEST_F(PlayAreaMenuTest, ThePageShownFollowsThePlayAreaMenuOnEveryChange) {
     Platform::LogCapture log;
     Lobby().ChangePlayAreaMenu(PlayAreaMenu::Blacktop);
     EXPECT_FALSE(MainShown());
-    EXPECT_FALSE(CourtsShown()) << "the Blacktop page is not built";
-    EXPECT_EQ(Core::MissingLine::Count(log, "PlayAreaMenuController", "BlacktopMenuController"), 1);
+    EXPECT_FALSE(CourtsShown());
+    EXPECT_TRUE(view->BlacktopMenuView()->Object().ActiveSelf());
+    EXPECT_FALSE(view->BlacktopButtonView()->Visible());
+    EXPECT_EQ(Core::MissingLine::Count(log, "PlayAreaMenuController", "BlacktopMenuController"), 0);
 
-    // Back to the main page: shown again.
+    // Back to the main page: shown again, with the Blacktop button.
     Lobby().ChangePlayAreaMenu(PlayAreaMenu::Main);
     EXPECT_TRUE(MainShown());
+    EXPECT_FALSE(view->BlacktopMenuView()->Object().ActiveSelf());
+    EXPECT_TRUE(view->BlacktopButtonView()->Visible());
 
     controller->Hide();
     Lobby().ChangePlayAreaMenu(PlayAreaMenu::NormalMode);
@@ -45,7 +51,8 @@ TEST_F(PlayAreaMenuTest, ThePageShownFollowsThePlayAreaMenuOnEveryChange) {
 
 TEST_F(PlayAreaMenuTest, DuringTheNormalMatchTutorialOneVersusOneReportsItsTutorialStep) {
     Build();
-    Data::TutorialDataRepository* tutorial = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
+    Data::TutorialDataRepository* tutorial =
+        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Tutorial>();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_NE(tutorial->DataCollection(), nullptr);
     auto& part = *tutorial->DataCollection()->TutorialData.PlayNormalModePartData;
