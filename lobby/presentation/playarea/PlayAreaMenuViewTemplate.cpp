@@ -1,5 +1,6 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuEventButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuWorldTourButtonView.h"
@@ -70,6 +71,18 @@ void BuildPlayAreaMenuView(SceneObject& root) {
             ->Object();
     r.CasinoRoyaleButtonView = factory.PlaceView<PlayAreaMenuCasinoRoyaleButtonView>(casinoRoyale);
     if (r.CasinoRoyaleButtonView) r.CasinoRoyaleButtonView->Object().SetActive(false);
+    // The running events' buttons over the two modes not offered, hidden until an event runs.
+    SceneObject& kingsCup =
+        Screen::Rect(main,
+                     {.name = "KingsCupButton", .position = {-620.0f, 330.0f}, .size = {440.0f, 190.0f}})
+            ->Object();
+    r.KingsCupButtonView = factory.PlaceView<PlayAreaMenuKingsCupButtonView>(kingsCup);
+    if (r.KingsCupButtonView) r.KingsCupButtonView->Object().SetActive(false);
+    SceneObject& goat =
+        Screen::Rect(main, {.name = "GOATButton", .position = {620.0f, 330.0f}, .size = {440.0f, 190.0f}})
+            ->Object();
+    r.GOATButtonView = factory.PlaceView<PlayAreaMenuGOATButtonView>(goat);
+    if (r.GOATButtonView) r.GOATButtonView->Object().SetActive(false);
     main.SetActive(false);
 
     r.NormalModeMenuView = factory.PlaceView<NormalModeMenuView>(root);
