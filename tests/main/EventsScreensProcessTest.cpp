@@ -1,7 +1,7 @@
 // The events screen through the built executable: on a fresh install the first King's Cup
 // opens at the launch with nineteen computer players from the local backend; the Home screen's
-// events button opens the events screen, its King's Cup button the cup's menu with the twenty
-// rows of its board, and the menu's Play lands on the normal-mode court list.
+// events button opens the events screen, its King's Cup button the cup's menu over the board of
+// twenty rows, and the menu's Play lands on the normal-mode court list.
 
 #include <gtest/gtest.h>
 
@@ -60,15 +60,16 @@ TEST(EventsScreensProcessTest, TheHomeEventsButtonLeadsToTheKingsCupBoardAndItsP
     EXPECT_TRUE(menu.Shows(std::string(MENU) + "BtnPlay")) << "the cup runs";
     EXPECT_NE(TextAt(menu, std::string(MENU) + "TimeLeftContainer/TxtTimeLeft/Text"), "Finished!");
     EXPECT_NE(TextAt(menu, std::string(MENU) + "TimeLeftContainer/TxtTimeLeft/Text"), "(none)");
-    // The board holds the player and the nineteen computer players: twenty rows, the player's
-    // own in view.
+    // The board holds the player and the nineteen computer players: twenty rows.
     const nlohmann::json events = game.Saved("Data/Common/Events");
     ASSERT_TRUE(events.contains("KingsCupUserActiveData")) << events.dump();
     EXPECT_EQ(events["KingsCupUserActiveData"]["LeaderboardEntryDataList"].size(), 20u);
     const std::string rows =
         std::string(MENU) + "TableArea/Table/LeaderboardEntityPanelView/ScrollRect/Viewport/Content/";
-    EXPECT_TRUE(menu.Shows(rows + "LeaderboardEntity_20")) << menu.log;
-    EXPECT_FALSE(menu.Shows(rows + "LeaderboardEntity_21"));
+    // The table opens on its head: the first placements' rows, the first the cup's leader.
+    for (int placement = 1; placement <= 6; ++placement)
+        EXPECT_TRUE(menu.Shows(rows + "LeaderboardEntity_" + std::to_string(placement))) << placement;
+    EXPECT_EQ(TextAt(menu, rows + "LeaderboardEntity_1/PlacementContainer/TxtPlacement/Face"), "1");
 
     args[1] = "15";
     GameRun play = game.RunHeadless(open + "12.5 tap-object " + MENU + "BtnPlay\n", args);

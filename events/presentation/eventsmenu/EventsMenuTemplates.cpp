@@ -51,8 +51,8 @@ constexpr Color GOAT = Color::FromBytes(24, 110, 120);
 constexpr Color LOCKED = Color::FromBytes(40, 23, 121, 225);
 
 // The Home button: where it stands in the right column and its light's pulse.
-constexpr Vec2 HOME_BUTTON{280.0f, 130.0f};
-constexpr Vec2 HOME_PLACE{812.0f, 372.0f};
+constexpr Vec2 HOME_BUTTON{280.0f, 100.0f};
+constexpr Vec2 HOME_PLACE{812.0f, 366.0f};
 constexpr float PULSE_SECONDS = 0.6f;
 
 AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
@@ -205,7 +205,7 @@ void BuildHomeMenuEventsButtonView(SceneObject& root) {
         Screen::Button(root, {.name = View::BTN_EVENTS, .size = HOME_BUTTON, .color = KINGS_CUP});
     SceneObject& face = button->Object();
     Screen::Disc(
-        face, {.name = "ImgCup", .position = {-88.0f, 0.0f}, .radius = 38.0f, .color = Palette::COURT_GOLD});
+        face, {.name = "ImgCup", .position = {-92.0f, 0.0f}, .radius = 32.0f, .color = Palette::COURT_GOLD});
     Screen::Bordered(face, {.name = "TxtEvents",
                             .position = {45.0f, 0.0f},
                             .size = {170.0f, 46.0f},

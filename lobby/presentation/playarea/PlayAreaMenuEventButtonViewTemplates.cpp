@@ -8,7 +8,7 @@
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
 
-// The two timed events' buttons of the play area, 440 x 190 each: the event's name along the
+// The two timed events' buttons of the play area, 440 x 150 each: the event's name along the
 // top and the player's placement large under it. King's Cup is violet, GOAT teal.
 namespace Tessaly::Swishvale::Lobby {
 namespace {
@@ -19,7 +19,7 @@ using Platform::Vec2;
 using Screen = UI::Controls::ScreenBuilder;
 using Palette = UI::Controls::ScreenPalette;
 
-constexpr Vec2 BUTTON_SIZE{440.0f, 190.0f};
+constexpr Vec2 BUTTON_SIZE{440.0f, 150.0f};
 constexpr Color KINGS_CUP = Color::FromBytes(120, 38, 150);
 constexpr Color GOAT = Color::FromBytes(24, 110, 120);
 
@@ -30,15 +30,15 @@ void BuildButton(SceneObject& root, const char* buttonName, const char* title, C
         Screen::Button(root, {.name = buttonName, .size = BUTTON_SIZE, .color = color});
     SceneObject& face = button->Object();
     Screen::Bordered(face, {.name = "TxtName",
-                            .position = {0.0f, 52.0f},
-                            .size = {400.0f, 60.0f},
+                            .position = {0.0f, 42.0f},
+                            .size = {400.0f, 50.0f},
                             .text = title,
-                            .fontSize = 46.0f});
+                            .fontSize = 40.0f});
     auto* ranking = Screen::Bordered(face, {.name = "TxtRanking",
-                                            .position = {0.0f, -30.0f},
-                                            .size = {400.0f, 90.0f},
+                                            .position = {0.0f, -22.0f},
+                                            .size = {400.0f, 76.0f},
                                             .text = "",
-                                            .fontSize = 76.0f,
+                                            .fontSize = 64.0f,
                                             .color = Palette::COURT_GOLD});
     root.AddBehaviour<TView>()->SetSceneReferences(button, ranking);
 }

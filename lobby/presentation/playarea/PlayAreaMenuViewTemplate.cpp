@@ -74,12 +74,12 @@ void BuildPlayAreaMenuView(SceneObject& root) {
     // The running events' buttons over the two modes not offered, hidden until an event runs.
     SceneObject& kingsCup =
         Screen::Rect(main,
-                     {.name = "KingsCupButton", .position = {-620.0f, 330.0f}, .size = {440.0f, 190.0f}})
+                     {.name = "KingsCupButton", .position = {-620.0f, 310.0f}, .size = {440.0f, 150.0f}})
             ->Object();
     r.KingsCupButtonView = factory.PlaceView<PlayAreaMenuKingsCupButtonView>(kingsCup);
     if (r.KingsCupButtonView) r.KingsCupButtonView->Object().SetActive(false);
     SceneObject& goat =
-        Screen::Rect(main, {.name = "GOATButton", .position = {620.0f, 330.0f}, .size = {440.0f, 190.0f}})
+        Screen::Rect(main, {.name = "GOATButton", .position = {620.0f, 310.0f}, .size = {440.0f, 150.0f}})
             ->Object();
     r.GOATButtonView = factory.PlaceView<PlayAreaMenuGOATButtonView>(goat);
     if (r.GOATButtonView) r.GOATButtonView->Object().SetActive(false);
