@@ -50,9 +50,13 @@ TEST(EventsScreensProcessTest, TheHomeEventsButtonLeadsToTheKingsCupBoardAndItsP
     const std::string open =
         std::string("10.0 tap-object ") + EVENTS_BUTTON + "\n11.0 tap-object " + KINGS_CUP_BUTTON + "\n";
     const std::vector<std::string> clock = {"--clock", CLOCK, "--utc-offset", UTC_OFFSET};
-    std::vector<std::string> args = {"--seconds", "13"};
+    std::vector<std::string> args = {"--seconds", "14"};
     args.insert(args.end(), clock.begin(), clock.end());
-    GameRun menu = game.RunHeadless(open, args);
+    // Five flicks up the table bring its foot into view.
+    std::string flicks;
+    for (const char* at : {"11.4", "11.8", "12.2", "12.6", "13.0"})
+        flicks += std::string(at) + " drag 1200 420 1200 900 0.3\n";
+    GameRun menu = game.RunHeadless(open + flicks, args);
     ExpectCleanRun(menu);
     ExpectTheScreensBuilt(menu);
     ASSERT_TRUE(menu.Shows(std::string(MENU) + "TableArea")) << menu.log;
@@ -66,10 +70,10 @@ TEST(EventsScreensProcessTest, TheHomeEventsButtonLeadsToTheKingsCupBoardAndItsP
     EXPECT_EQ(events["KingsCupUserActiveData"]["LeaderboardEntryDataList"].size(), 20u);
     const std::string rows =
         std::string(MENU) + "TableArea/Table/LeaderboardEntityPanelView/ScrollRect/Viewport/Content/";
-    // The table opens on its head: the first placements' rows, the first the cup's leader.
-    for (int placement = 1; placement <= 6; ++placement)
-        EXPECT_TRUE(menu.Shows(rows + "LeaderboardEntity_" + std::to_string(placement))) << placement;
-    EXPECT_EQ(TextAt(menu, rows + "LeaderboardEntity_1/PlacementContainer/TxtPlacement/Face"), "1");
+    // Flicked up to its foot, the table ends on the twentieth row.
+    EXPECT_TRUE(menu.Shows(rows + "LeaderboardEntity_20")) << menu.log;
+    EXPECT_EQ(TextAt(menu, rows + "LeaderboardEntity_20/PlacementContainer/TxtPlacement/Face"), "20");
+    EXPECT_FALSE(menu.Shows(rows + "LeaderboardEntity_21"));
 
     args[1] = "15";
     GameRun play = game.RunHeadless(open + "12.5 tap-object " + MENU + "BtnPlay\n", args);
