@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "LeaderboardScreensTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "app/timing/DurationManager.h"
+#include "events/application/EventsManager.h"
+#include "events/application/data/EventsDataRepository.h"
 #include "events/presentation/eventsmenu/EventMenuController.h"
 #include "events/presentation/eventsmenu/EventMenuView.h"
 #include "events/presentation/eventsmenu/EventsMenuButtonControllers.h"
@@ -19,7 +22,9 @@
 #include "events/presentation/eventsmenu/EventsMenuView.h"
 #include "events/presentation/leaderboard/LeaderboardEntityPanelController.h"
 #include "lobby/presentation/home/HomeMenuController.h"
+#include "lobby/presentation/playarea/PlayAreaMenuController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuEventButtonController.h"
+#include "lobby/presentation/playarea/PlayAreaMenuEventButtonView.h"
 #include "passes/application/data/DailyPassDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/random/Random.h"
@@ -301,6 +306,91 @@ TEST_F(EventsMenuTest, ThePlayAreasEventButtonReadsThePlayersPlacementAsAnOrdina
             controller->Hide();
         }
     controller->DeInit();
+}
+
+// The play area's main page over the events repository: an event's button shows while its
+// window is Active or in its results period, follows the module's events on the main page, and
+// opens the event's menu on the events screen.
+class PlayAreaEventButtonsTest : public EventsMenuTest {
+protected:
+    void SetUp() override {
+        LoadLobby();
+        App::RepositoryContainer& players = App::RepositoryContainer::Instance();
+        players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Events>()));
+        events = managers->Get<App::AppManagerSlot::Events>();
+        ASSERT_NE(events, nullptr);
+    }
+    static void SetKingsCup(std::optional<EventState> state) {
+        auto& stored = App::RepositoryContainer::Instance()
+                           .Get<App::RepositorySlot::Events>()
+                           ->DataCollection()
+                           ->KingsCupUserActiveData;
+        stored.reset();
+        if (!state) return;
+        Data::KingsCupEventUserData window;
+        static_cast<Data::EventUserData&>(window) = *Window(*state, HOUR_SECONDS, 11, 20);
+        stored = window;
+    }
+    static bool KingsCupShown() {
+        return Shown(
+            "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/KingsCupButton/"
+            "PlayAreaMenuKingsCupButtonView");
+    }
+    static bool GOATShown() {
+        return Shown(
+            "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/GOATButton/PlayAreaMenuGOATButtonView");
+    }
+
+    Application::Managers::EventsManager* events = nullptr;
+};
+
+TEST_F(PlayAreaEventButtonsTest, AnEventsButtonShowsWhileItsWindowRunsOrShowsItsResults) {
+    const std::pair<std::optional<EventState>, bool> cases[] = {{std::nullopt, false},
+                                                                {EventState::Inactive, false},
+                                                                {EventState::Active, true},
+                                                                {EventState::ExtraDuration, true}};
+    for (const auto& [state, shown] : cases) {
+        SetKingsCup(state);
+        Lobby().ChangeHomeMenu(Lobby::HomeMenu::Main);
+        Lobby().ChangeHomeMenu(Lobby::HomeMenu::PlayArea);
+        EXPECT_EQ(KingsCupShown(), shown) << (state ? static_cast<int>(*state) : -1);
+        EXPECT_FALSE(GOATShown()) << "no GOAT window";
+    }
+    auto* controller = Root()->HomeMenuController()->PlayAreaMenuController()->KingsCupButtonController();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(TextOf(controller->View()->TxtRanking()), "12th");
+}
+
+TEST_F(PlayAreaEventButtonsTest, TheModulesEventsRefillTheButtonsOnTheMainPageOnly) {
+    SetKingsCup(std::nullopt);
+    Lobby().ChangeHomeMenu(Lobby::HomeMenu::PlayArea);
+    ASSERT_FALSE(KingsCupShown());
+    SetKingsCup(EventState::Active);
+    events->KingsCup().OnKingsCupActivatedEvent.Raise(nullptr, Core::KEventArgs::Empty());
+    EXPECT_TRUE(KingsCupShown()) << "a window opened while the main page is up";
+
+    Lobby().ChangePlayAreaMenu(Lobby::PlayAreaMenu::NormalMode);
+    SetKingsCup(std::nullopt);
+    events->KingsCup().OnKingsCupExtraDurationFinishedEvent.Raise(nullptr, Core::KEventArgs::Empty());
+    Lobby().ChangePlayAreaMenu(Lobby::PlayAreaMenu::Main);
+    EXPECT_FALSE(KingsCupShown()) << "the main page's return refills the buttons";
+}
+
+TEST_F(PlayAreaEventButtonsTest, APressReportsItsNameAndOpensTheEventsMenuUnmarked) {
+    SetKingsCup(EventState::Active);
+    Lobby().ChangeHomeMenu(Lobby::HomeMenu::PlayArea);
+    auto* controller = Root()->HomeMenuController()->PlayAreaMenuController()->KingsCupButtonController();
+    ASSERT_NE(controller, nullptr);
+    controller->OnBtnClicked();
+    EXPECT_EQ(Logged("Menu_Button_Click", "Menu_Button_Name", "PlayAreaKingsCup"), 1);
+    EXPECT_EQ(Lobby().HomeMenu(), Lobby::HomeMenu::Events);
+    EXPECT_EQ(Lobby().EventsMenu(), Lobby::EventsMenu::KingsCup);
+    EXPECT_TRUE(Shown("LobbyView/HomeMenuView/EventsMenuView/KingsCupMenuView/BtnPlay")) << "the window runs";
+    Events::EventsMenuController* screen = Root()->HomeMenuController()->EventsMenuController();
+    EXPECT_FALSE(screen->KingsCupMenuController()->Model()->IsOpenedFromEventsMenu);
+    ASSERT_NE(screen->KingsCupMenuController()->EntityPanelController(), nullptr) << "the board is built";
+    screen->KingsCupMenuController()->ChangeMenu();
+    EXPECT_EQ(Lobby().HomeMenu(), Lobby::HomeMenu::PlayArea) << "back to the play area";
 }
 
 // --- the King's Cup and GOAT menus ---
