@@ -29,7 +29,7 @@ constexpr const char* PASS_CONTINUE =
 constexpr const char* WORLD_TOUR_BUTTON =
     "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/WorldTourButton/PlayAreaMenuWorldTourButtonView/"
     "BtnWorldTour";
-constexpr const char* WORLD_TOUR_MENU = "LobbyView/HomeMenuView/WorldTourMenuView";
+constexpr const char* WORLD_TOUR_MENU = "LobbyView/HomeMenuView/EventsMenuView/WorldTourMenuView";
 // Local 13:00 on UTC+01:00.
 constexpr const char* CLOCK = "2026-01-01T12:00:00Z";
 constexpr const char* OFFSET = "60";

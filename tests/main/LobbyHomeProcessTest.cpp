@@ -45,8 +45,8 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     GameProcess game;
     PrepareLevelOnePlayer(game);
     // The lobby is up by 9 s; the opponent is found within 5 s of Play and the card selection
-    // waits up to 6 s for Done; the lost match ends before 75 s and its level-up popup is up by
-    // 82 s. Level 2 opens the characters: three claims pass its card, gem and character-pack
+    // waits up to 6 s for Done; the lost match ends before 77 s and its level-up popup is up by
+    // 84 s. Level 2 opens the characters: three claims pass its card, gem and character-pack
     // pages, home loads the lobby again.
     std::ostringstream script;
     script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
@@ -54,11 +54,11 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
            << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
            << "22.5 tap-object " << SLOW_MO << "\n"
            << "23.5 tap-object " << DONE << "\n"
-           << "82.0 tap-object " << CLAIM << "\n"
            << "84.0 tap-object " << CLAIM << "\n"
            << "86.0 tap-object " << CLAIM << "\n"
-           << "88.0 tap-object " << END_HOME << "\n";
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "95", "--seed", "3"});
+           << "88.0 tap-object " << CLAIM << "\n"
+           << "90.0 tap-object " << END_HOME << "\n";
+    GameRun run = game.RunHeadless(script.str(), {"--seconds", "97", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;

@@ -9,6 +9,10 @@
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "cards/presentation/CardFeatureButtonController.h"
+#include "events/presentation/eventsmenu/EventMenuModels.h"
+#include "events/presentation/eventsmenu/EventsMenuButtonControllers.h"
+#include "events/presentation/eventsmenu/EventsMenuController.h"
+#include "events/presentation/eventsmenu/EventsMenuView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonController.h"
 #include "events/presentation/leaderboard/LeaderboardMenuController.h"
 #include "framework/core/KMissing.h"
@@ -21,11 +25,7 @@
 #include "lobby/presentation/playarea/PlayAreaMenuController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuModel.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
-#include "passes/application/DailyPassManager.h"
 #include "passes/application/SeasonPassManager.h"
-#include "passes/presentation/DailyPassMenuController.h"
-#include "passes/presentation/DailyPassMenuModels.h"
-#include "passes/presentation/DailyPassMenuView.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonController.h"
 #include "passes/presentation/SeasonPassMenuController.h"
 #include "passes/presentation/SeasonPassMenuModel.h"
@@ -43,15 +43,10 @@ namespace {
 
 constexpr const char* OWNER = "HomeMenuController";
 
-// The inner triplets that are not built, in creation order, without the box area, the
-// season-pass, offer, daily-rewards, ranking, card-burn and DezaZevor buttons, the play area and
-// the leaderboard and season-pass menus.
-constexpr const char* UNBUILT_TRIPLETS =
-    "HomeMenuCharacterButtonController, HomeMenuEventsButtonController, CharacterMenuController, "
-    "EventsMenuController";
-// What the main screen would show, and the managers its buttons read: the season pass's user
-// data and the equipped character.
-constexpr const char* MAIN_SCREEN_PARTS = "HomeMenuCharacterButtonController, HomeMenuEventsButtonController";
+// The inner triplets that are not built, in creation order.
+constexpr const char* UNBUILT_TRIPLETS = "HomeMenuCharacterButtonController, CharacterMenuController";
+// What the main screen would show besides its built buttons.
+constexpr const char* MAIN_SCREEN_PARTS = "HomeMenuCharacterButtonController";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
 constexpr const char* OFFERS_NOT_INITIALIZED =
@@ -78,9 +73,8 @@ void HomeMenuController::OnInit() {
 }
 
 void HomeMenuController::InitializeInnerMVCs() {
-    // The box area comes first, the season-pass button second, the offer button third, the
-    // daily-rewards button fifth, the ranking button seventh, the play area tenth, the
-    // leaderboard menu eleventh; only these are made.
+    // In the Home screen's order; the character button (fourth) and menu (thirteenth) are not
+    // made.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
@@ -99,6 +93,9 @@ void HomeMenuController::InitializeInnerMVCs() {
     _dailyRewardsButtonController = factory.CreateController<FreeTV::HomeMenuDailyRewardsButtonController>(
         factory.CreateModel<FreeTV::HomeMenuDailyRewardsButtonModel>(),
         view != nullptr ? view->DailyRewardsButtonView() : nullptr);
+    _eventsButtonController = factory.CreateController<Events::HomeMenuEventsButtonController>(
+        factory.CreateModel<Events::HomeMenuEventsButtonModel>(),
+        view != nullptr ? view->EventsButtonView() : nullptr);
     _rankingButtonController = factory.CreateController<Events::HomeMenuRankingButtonController>(
         factory.CreateModel<Events::HomeMenuRankingButtonModel>(),
         view != nullptr ? view->RankingButtonView() : nullptr);
@@ -111,16 +108,6 @@ void HomeMenuController::InitializeInnerMVCs() {
         view != nullptr ? view->DezaZevorButtonView() : nullptr);
     _playAreaMenuController = factory.CreateController<Lobby::PlayAreaMenuController>(
         factory.CreateModel<PlayAreaMenuModel>(), view != nullptr ? view->PlayAreaMenuView() : nullptr);
-    // The daily pass menus stand here until the events screen holds them.
-    std::shared_ptr<Passes::DailyPassMenuModel> worldTour = factory.CreateModel<Passes::WorldTourMenuModel>();
-    _worldTourMenuController = factory.CreateController<Passes::WorldTourMenuController>(
-        worldTour,
-        static_cast<Passes::DailyPassMenuView*>(view != nullptr ? view->WorldTourMenuView() : nullptr));
-    std::shared_ptr<Passes::DailyPassMenuModel> casinoRoyale =
-        factory.CreateModel<Passes::CasinoRoyaleMenuModel>();
-    _casinoRoyaleMenuController = factory.CreateController<Passes::CasinoRoyaleMenuController>(
-        casinoRoyale,
-        static_cast<Passes::DailyPassMenuView*>(view != nullptr ? view->CasinoRoyaleMenuView() : nullptr));
     _leaderboardMenuController = factory.CreateController<Events::LeaderboardMenuController>(
         factory.CreateModel<Events::LeaderboardMenuModel>(),
         view != nullptr ? view->LeaderboardMenuView() : nullptr);
@@ -128,6 +115,8 @@ void HomeMenuController::InitializeInnerMVCs() {
     seasonPassMenu->SeasonPassUserData = SeasonPassRecord("InitializeInnerMVCs");
     _seasonPassMenuController = factory.CreateController<Passes::SeasonPassMenuController>(
         seasonPassMenu, view != nullptr ? view->SeasonPassMenuView() : nullptr);
+    _eventsMenuController = factory.CreateController<Events::EventsMenuController>(
+        factory.CreateModel<Events::EventsMenuModel>(), view != nullptr ? view->EventsMenuView() : nullptr);
 }
 
 void HomeMenuController::OnDeInit() {
@@ -139,15 +128,15 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_seasonPassButtonController) _seasonPassButtonController->DeInit();
     if (_offerButtonController) _offerButtonController->DeInit();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->DeInit();
+    if (_eventsButtonController) _eventsButtonController->DeInit();
     if (_rankingButtonController) _rankingButtonController->DeInit();
     Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_cardBurnButtonController) _cardBurnButtonController->DeInit();
     if (_dezaZevorButtonController) _dezaZevorButtonController->DeInit();
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
-    if (_worldTourMenuController) _worldTourMenuController->DeInit();
-    if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->DeInit();
     if (_leaderboardMenuController) _leaderboardMenuController->DeInit();
     if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
+    if (_eventsMenuController) _eventsMenuController->DeInit();
 }
 
 void HomeMenuController::OnShow() {
@@ -162,10 +151,6 @@ void HomeMenuController::OnAddEvents() {
     if (Application::Managers::LobbyManager* lobby =
             App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnAddEvents")) {
         _subscriptions.Add(lobby->OnHomeMenuChangedEvent, this, &HomeMenuController::OnHomeMenuChanged);
-        // Until the events screen exists Home shows its pass menus, so it follows its sub-screen.
-        _subscriptions.Add(
-            lobby->OnEventsMenuChangedEvent, this,
-            [this](Core::KEventSender, const EventsMenuChangedEventArgs&) { OnEventsMenuChanged(); });
     }
     if (_seasonPassMenuController) {
         _subscriptions.Add(
@@ -191,17 +176,12 @@ void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuCha
     InitHomeMenuState();
 }
 
-void HomeMenuController::OnEventsMenuChanged() {
-    const Application::Managers::LobbyManager* lobby =
-        App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnEventsMenuChanged");
-    if (lobby != nullptr && lobby->HomeMenu() == HomeMenu::Events) InitHomeMenuState();
-}
-
 void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_boxAreaController) _boxAreaController->Hide();
     if (_seasonPassButtonController) _seasonPassButtonController->Hide();
     if (_offerButtonController) _offerButtonController->Hide();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->Hide();
+    if (_eventsButtonController) _eventsButtonController->Hide();
     if (_rankingButtonController) _rankingButtonController->Hide();
     Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (_cardBurnButtonController) _cardBurnButtonController->Hide();
@@ -212,10 +192,9 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
             main->SetActive(false);
     }
     if (_playAreaMenuController) _playAreaMenuController->Hide();
-    if (_worldTourMenuController) _worldTourMenuController->Hide();
-    if (_casinoRoyaleMenuController) _casinoRoyaleMenuController->Hide();
     if (_leaderboardMenuController) _leaderboardMenuController->Hide();
     if (_seasonPassMenuController) _seasonPassMenuController->Hide();
+    if (_eventsMenuController) _eventsMenuController->Hide();
 }
 
 void HomeMenuController::InitHomeMenuState() {
@@ -241,31 +220,9 @@ void HomeMenuController::InitHomeMenuState() {
         case HomeMenu::Character:
             return Core::Missing(OWNER, "InitHomeMenuState", "CharacterMenuController");
         case HomeMenu::Events:
-            // The events screen's own sub-screens are not built; its two pass menus are.
-            switch (lobby->EventsMenu()) {
-                case EventsMenu::CasinoRoyale:
-                    return ShowDailyPassMenu(Data::DailyPassType::CasinoRoyale);
-                case EventsMenu::WorldTour:
-                    return ShowDailyPassMenu(Data::DailyPassType::WorldTour);
-                case EventsMenu::Main:
-                case EventsMenu::KingsCup:
-                case EventsMenu::GOAT:
-                    return Core::Missing(OWNER, "InitHomeMenuState", "EventsMenuController");
-            }
+            if (_eventsMenuController) _eventsMenuController->Show();
+            return;
     }
-}
-
-void HomeMenuController::ShowDailyPassMenu(Data::DailyPassType type) {
-    Passes::DailyPassMenuController* menu = nullptr;
-    if (type == Data::DailyPassType::WorldTour) menu = _worldTourMenuController.get();
-    if (type == Data::DailyPassType::CasinoRoyale) menu = _casinoRoyaleMenuController.get();
-    if (menu == nullptr || !menu->Model()) return;
-    const auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "ShowDailyPassMenu");
-    const Data::DailyPassUserData* record = passes != nullptr ? passes->GetDailyPassUserData(type) : nullptr;
-    if (record == nullptr) return;
-    menu->Model()->IsOpenedFromEventsMenu = false;
-    menu->Model()->DailyPassUserData = *record;
-    menu->Show();
 }
 
 void HomeMenuController::ShowMainScreen() {
@@ -279,6 +236,7 @@ void HomeMenuController::ShowMainScreen() {
     if (_dailyRewardsButtonController &&
         FreeTV::HomeMenuDailyRewardsButtonController::AllowShowDailyRewards())
         _dailyRewardsButtonController->Show();
+    if (_eventsButtonController) _eventsButtonController->Show();
     if (_rankingButtonController) _rankingButtonController->Show();
     Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
     if (_cardBurnButtonController) _cardBurnButtonController->Show();

@@ -18,12 +18,7 @@ struct NoAdsRewardEndClaimedEventArgs;
 namespace Tessaly::Swishvale::Passes {
 class HomeMenuSeasonPassButtonController;
 class SeasonPassMenuController;
-class CasinoRoyaleMenuController;
-class WorldTourMenuController;
 }  // namespace Tessaly::Swishvale::Passes
-namespace Tessaly::Swishvale::Data {
-enum class DailyPassType : int;
-}
 namespace Tessaly::Swishvale::Cards {
 class HomeMenuCardBurnButtonController;
 class HomeMenuDezaZevorButtonController;
@@ -32,6 +27,8 @@ namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonController;
 }
 namespace Tessaly::Swishvale::Events {
+class EventsMenuController;
+class HomeMenuEventsButtonController;
 class HomeMenuRankingButtonController;
 class LeaderboardMenuController;
 }  // namespace Tessaly::Swishvale::Events
@@ -44,14 +41,13 @@ class PlayAreaMenuController;
 
 // The Home tab: shows exactly the screen the lobby's HomeMenu names, on every show and every
 // change of it: Main the main screen, PlayArea the play-area menu, Leaderboard the
-// leaderboard menu; SeasonPass, Character and Events would show their menus.
+// leaderboard menu, SeasonPass the season-pass menu, Events the events screen (which follows
+// its own sub-screen); Character would show its menu.
 //
 // Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
 // events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) the box area, the season-pass, offer, daily-rewards, ranking,
-// card-burn and DezaZevor buttons, the play area and the leaderboard and season-pass menus are
-// built: each step that would
-// show, hide or de-initialise the others logs one skip line naming them.
+// character and events menus) all but the character button and menu are built: each step
+// that would show, hide or de-initialise those logs one skip line naming them.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
     HomeMenuController();
@@ -84,21 +80,15 @@ public:
         return _leaderboardMenuController.get();
     }
 
-    Passes::WorldTourMenuController* WorldTourMenuController() const {
-        return _worldTourMenuController.get();
+    Events::HomeMenuEventsButtonController* EventsButtonController() const {
+        return _eventsButtonController.get();
     }
-    Passes::CasinoRoyaleMenuController* CasinoRoyaleMenuController() const {
-        return _casinoRoyaleMenuController.get();
-    }
+    Events::EventsMenuController* EventsMenuController() const { return _eventsMenuController.get(); }
 
     // Shows the Home content of the lobby manager's HomeMenu after hiding all of it.
     void InitHomeMenuState();
-    // The pass's menu with the player's record of it; nothing for another kind.
-    void ShowDailyPassMenu(Data::DailyPassType type);
 
     void OnHomeMenuChanged(Core::KEventSender sender, const HomeMenuChangedEventArgs& e);
-    // The events sub-screen changed: shown again while Home is on the events screen.
-    void OnEventsMenuChanged();
     // The season-pass menu's activate button: without internet the no-connection toast only;
     // then the store if it is initialised and the season pass is.
     void OnSeasonPassBtnActivateClicked();
@@ -132,8 +122,6 @@ private:
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
     std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
-    std::unique_ptr<Passes::WorldTourMenuController> _worldTourMenuController;
-    std::unique_ptr<Passes::CasinoRoyaleMenuController> _casinoRoyaleMenuController;
     std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
     std::unique_ptr<FreeTV::HomeMenuDailyRewardsButtonController> _dailyRewardsButtonController;
     std::unique_ptr<Cards::HomeMenuCardBurnButtonController> _cardBurnButtonController;
@@ -141,6 +129,8 @@ private:
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
     std::unique_ptr<Events::HomeMenuRankingButtonController> _rankingButtonController;
     std::unique_ptr<Events::LeaderboardMenuController> _leaderboardMenuController;
+    std::unique_ptr<Events::HomeMenuEventsButtonController> _eventsButtonController;
+    std::unique_ptr<Events::EventsMenuController> _eventsMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

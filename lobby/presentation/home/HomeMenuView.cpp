@@ -1,13 +1,14 @@
 #include "lobby/presentation/home/HomeMenuView.h"
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "cards/presentation/CardFeatureButtonView.h"
+#include "events/presentation/eventsmenu/EventsMenuButtonViews.h"
+#include "events/presentation/eventsmenu/EventsMenuView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
 #include "events/presentation/leaderboard/LeaderboardMenuView.h"
-#include "cards/presentation/CardFeatureButtonView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
-#include "passes/presentation/DailyPassMenuView.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
 #include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
@@ -29,8 +30,8 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _dezaZevorButtonView = r.DezaZevorButtonView;
     _dailyRewardsButtonView = r.DailyRewardsButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
-    _worldTourMenuView = r.WorldTourMenuView;
-    _casinoRoyaleMenuView = r.CasinoRoyaleMenuView;
+    _eventsButtonView = r.EventsButtonView;
+    _eventsMenuView = r.EventsMenuView;
     _seasonPassMenuView = r.SeasonPassMenuView;
     _rankingButtonView = r.RankingButtonView;
     _leaderboardMenuView = r.LeaderboardMenuView;

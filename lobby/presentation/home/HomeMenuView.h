@@ -12,10 +12,8 @@ class SceneObject;
 }
 
 namespace Tessaly::Swishvale::Passes {
-class CasinoRoyaleMenuView;
 class HomeMenuSeasonPassButtonView;
 class SeasonPassMenuView;
-class WorldTourMenuView;
 }  // namespace Tessaly::Swishvale::Passes
 
 namespace Tessaly::Swishvale::Cards {
@@ -27,6 +25,8 @@ namespace Tessaly::Swishvale::FreeTV {
 class HomeMenuDailyRewardsButtonView;
 }
 namespace Tessaly::Swishvale::Events {
+class EventsMenuView;
+class HomeMenuEventsButtonView;
 class HomeMenuRankingButtonView;
 class LeaderboardMenuView;
 }  // namespace Tessaly::Swishvale::Events
@@ -42,13 +42,12 @@ class PlayAreaMenuView;
 // ("HomeMenuOfferButtonView") at its lower right, the season pass button
 // ("HomeMenuSeasonPassButtonView") at its lower left, the daily rewards button
 // ("HomeMenuDailyRewardsButtonView") left of the box slots, the ranking button
-// ("HomeMenuRankingButtonView") right of them) and the sub-screens its
-// controller shows one at a time. Of the sub-screens the play area ("PlayAreaMenuView") and
-// the World Tour and Casino Royale menus ("WorldTourMenuView", "CasinoRoyaleMenuView", which
-// the events screen will hold once it exists) and the season pass menu ("SeasonPassMenuView")
-// and the leaderboard menu ("LeaderboardMenuView") are built; the other feature buttons of the
-// main screen and the character and events menus have no view here yet. Its own show, hide and event hooks do
-// nothing.
+// ("HomeMenuRankingButtonView") right of them, the events button ("HomeMenuEventsButtonView")
+// above the ranking button) and the sub-screens its controller shows one at a time. Of the
+// sub-screens the play area ("PlayAreaMenuView"), the events screen ("EventsMenuView", which
+// holds the event and daily pass menus), the season pass menu ("SeasonPassMenuView") and the
+// leaderboard menu ("LeaderboardMenuView") are built; the character button and menu have no
+// view here yet. Its own show, hide and event hooks do nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "HomeMenuView"
@@ -63,8 +62,8 @@ public:
         Cards::HomeMenuCardBurnButtonView* CardBurnButtonView = nullptr;
         Cards::HomeMenuDezaZevorButtonView* DezaZevorButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
-        Passes::WorldTourMenuView* WorldTourMenuView = nullptr;
-        Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView = nullptr;
+        Events::HomeMenuEventsButtonView* EventsButtonView = nullptr;
+        Events::EventsMenuView* EventsMenuView = nullptr;
         Passes::SeasonPassMenuView* SeasonPassMenuView = nullptr;
         Events::HomeMenuRankingButtonView* RankingButtonView = nullptr;
         Events::LeaderboardMenuView* LeaderboardMenuView = nullptr;
@@ -82,8 +81,8 @@ public:
         return _dailyRewardsButtonView.Get();
     }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
-    Passes::WorldTourMenuView* WorldTourMenuView() const { return _worldTourMenuView.Get(); }
-    Passes::CasinoRoyaleMenuView* CasinoRoyaleMenuView() const { return _casinoRoyaleMenuView.Get(); }
+    Events::HomeMenuEventsButtonView* EventsButtonView() const { return _eventsButtonView.Get(); }
+    Events::EventsMenuView* EventsMenuView() const { return _eventsMenuView.Get(); }
     Passes::SeasonPassMenuView* SeasonPassMenuView() const { return _seasonPassMenuView.Get(); }
     Events::HomeMenuRankingButtonView* RankingButtonView() const { return _rankingButtonView.Get(); }
     Events::LeaderboardMenuView* LeaderboardMenuView() const { return _leaderboardMenuView.Get(); }
@@ -107,8 +106,8 @@ private:
     Platform::Weak<Cards::HomeMenuDezaZevorButtonView> _dezaZevorButtonView;
     Platform::Weak<FreeTV::HomeMenuDailyRewardsButtonView> _dailyRewardsButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
-    Platform::Weak<Passes::WorldTourMenuView> _worldTourMenuView;
-    Platform::Weak<Passes::CasinoRoyaleMenuView> _casinoRoyaleMenuView;
+    Platform::Weak<Events::HomeMenuEventsButtonView> _eventsButtonView;
+    Platform::Weak<Events::EventsMenuView> _eventsMenuView;
     Platform::Weak<Passes::SeasonPassMenuView> _seasonPassMenuView;
     Platform::Weak<Events::HomeMenuRankingButtonView> _rankingButtonView;
     Platform::Weak<Events::LeaderboardMenuView> _leaderboardMenuView;

@@ -1,14 +1,15 @@
 #include <string>
 
 #include "boxes/presentation/area/BoxAreaView.h"
+#include "cards/presentation/CardFeatureButtonView.h"
+#include "events/presentation/eventsmenu/EventsMenuButtonViews.h"
+#include "events/presentation/eventsmenu/EventsMenuView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
 #include "events/presentation/leaderboard/LeaderboardMenuView.h"
-#include "cards/presentation/CardFeatureButtonView.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
 #include "lobby/presentation/home/HomeMenuOfferButtonView.h"
 #include "lobby/presentation/home/HomeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
-#include "passes/presentation/DailyPassMenuView.h"
 #include "passes/presentation/HomeMenuSeasonPassButtonView.h"
 #include "passes/presentation/SeasonPassMenuView.h"
 #include "platform/scene/SceneObject.h"
@@ -82,6 +83,8 @@ void BuildHomeMenuView(SceneObject& root) {
     if (r.DailyRewardsButtonView) r.DailyRewardsButtonView->Object().SetActive(false);
     r.RankingButtonView = Mvc::MvcFactory::Instance().PlaceView<Events::HomeMenuRankingButtonView>(main);
     if (r.RankingButtonView) r.RankingButtonView->Object().SetActive(false);
+    r.EventsButtonView = Mvc::MvcFactory::Instance().PlaceView<Events::HomeMenuEventsButtonView>(main);
+    if (r.EventsButtonView) r.EventsButtonView->Object().SetActive(false);
     r.CardBurnButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuCardBurnButtonView>(main);
     if (r.CardBurnButtonView) r.CardBurnButtonView->Object().SetActive(false);
     r.DezaZevorButtonView = Mvc::MvcFactory::Instance().PlaceView<Cards::HomeMenuDezaZevorButtonView>(main);
@@ -90,11 +93,8 @@ void BuildHomeMenuView(SceneObject& root) {
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);
     if (r.PlayAreaMenuView) r.PlayAreaMenuView->Object().SetActive(false);
-    // The daily pass menus, until the events screen holds them.
-    r.WorldTourMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::WorldTourMenuView>(root);
-    if (r.WorldTourMenuView) r.WorldTourMenuView->Object().SetActive(false);
-    r.CasinoRoyaleMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::CasinoRoyaleMenuView>(root);
-    if (r.CasinoRoyaleMenuView) r.CasinoRoyaleMenuView->Object().SetActive(false);
+    r.EventsMenuView = Mvc::MvcFactory::Instance().PlaceView<Events::EventsMenuView>(root);
+    if (r.EventsMenuView) r.EventsMenuView->Object().SetActive(false);
     r.SeasonPassMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::SeasonPassMenuView>(root);
     if (r.SeasonPassMenuView) r.SeasonPassMenuView->Object().SetActive(false);
     r.LeaderboardMenuView = Mvc::MvcFactory::Instance().PlaceView<Events::LeaderboardMenuView>(root);

@@ -9,6 +9,7 @@
 #include "events/presentation/blacktop/BlacktopMenuController.h"
 #include "events/presentation/blacktop/BlacktopMenuModel.h"
 #include "events/presentation/blacktop/BlacktopMenuView.h"
+#include "events/application/EventsManager.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerContainer.h"
@@ -17,6 +18,7 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuBlacktopButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonController.h"
+#include "lobby/presentation/playarea/PlayAreaMenuEventButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonController.h"
 #include "lobby/presentation/playarea/PlayAreaMenuWorldTourButtonController.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
@@ -56,6 +58,17 @@ bool FillDailyPassButtonModel(Data::DailyPassType type, PlayAreaMenuDailyPassBut
     return true;
 }
 
+// The event's current window when it is Active or in its results period; false (the button
+// stays hidden) otherwise.
+bool FillEventButtonModel(const Data::EventUserData* window, PlayAreaMenuEventButtonModel& model) {
+    model.ActiveEventUserData.reset();
+    if (window == nullptr) return false;
+    if (window->State != Data::EventState::Active && window->State != Data::EventState::ExtraDuration)
+        return false;
+    model.ActiveEventUserData = std::make_shared<const Data::EventUserData>(*window);
+    return true;
+}
+
 }  // namespace
 
 PlayAreaMenuController::PlayAreaMenuController() = default;
@@ -69,8 +82,8 @@ void PlayAreaMenuController::InitializeInnerMVCs() {
     InitializeBlacktopButtonMVC();
     InitializeCasinoRoyaleButtonMVC();
     InitializeWorldTourButtonMVC();
-    // The King's Cup and GOAT buttons.
-    Core::Missing(OWNER, "InitializeInnerMVCs", "KingsCupAndGOATButtonMVCs");
+    InitializeKingsCupButtonMVC();
+    InitializeGOATButtonMVC();
     InitializeTrainingButtonMVC();
     InitializeNormalModeMenuMVC();
     InitializeBlacktopMenuMVC();
@@ -98,6 +111,24 @@ void PlayAreaMenuController::InitializeWorldTourButtonMVC() {
     _worldTourButtonController = factory.CreateController<PlayAreaMenuWorldTourButtonController>(
         factory.CreateModel<PlayAreaMenuWorldTourButtonModel>(),
         view != nullptr ? view->WorldTourButtonView() : nullptr);
+}
+
+void PlayAreaMenuController::InitializeKingsCupButtonMVC() {
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    PlayAreaMenuView* view = View();
+    std::shared_ptr<PlayAreaMenuEventButtonModel> model =
+        factory.CreateModel<PlayAreaMenuKingsCupButtonModel>();
+    _kingsCupButtonController = factory.CreateController<PlayAreaMenuKingsCupButtonController>(
+        model,
+        static_cast<PlayAreaMenuEventButtonView*>(view != nullptr ? view->KingsCupButtonView() : nullptr));
+}
+
+void PlayAreaMenuController::InitializeGOATButtonMVC() {
+    const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    PlayAreaMenuView* view = View();
+    std::shared_ptr<PlayAreaMenuEventButtonModel> model = factory.CreateModel<PlayAreaMenuGOATButtonModel>();
+    _goatButtonController = factory.CreateController<PlayAreaMenuGOATButtonController>(
+        model, static_cast<PlayAreaMenuEventButtonView*>(view != nullptr ? view->GOATButtonView() : nullptr));
 }
 
 void PlayAreaMenuController::InitializeTrainingButtonMVC() {
@@ -131,6 +162,8 @@ void PlayAreaMenuController::DeInitializeInnerMVCs() {
     if (_blacktopButtonController) _blacktopButtonController->DeInit();
     if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->DeInit();
     if (_worldTourButtonController) _worldTourButtonController->DeInit();
+    if (_kingsCupButtonController) _kingsCupButtonController->DeInit();
+    if (_goatButtonController) _goatButtonController->DeInit();
     if (_trainingButtonController) _trainingButtonController->DeInit();
     if (_normalModeMenuController) _normalModeMenuController->DeInit();
     if (_blacktopMenuController) _blacktopMenuController->DeInit();
@@ -149,6 +182,8 @@ void PlayAreaMenuController::HideInnerMVCs() {
     if (_blacktopButtonController) _blacktopButtonController->Hide();
     if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->Hide();
     if (_worldTourButtonController) _worldTourButtonController->Hide();
+    if (_kingsCupButtonController) _kingsCupButtonController->Hide();
+    if (_goatButtonController) _goatButtonController->Hide();
     if (_trainingButtonController) _trainingButtonController->Hide();
     if (_normalModeMenuController) _normalModeMenuController->Hide();
     if (_blacktopMenuController) _blacktopMenuController->Hide();
@@ -173,7 +208,13 @@ void PlayAreaMenuController::OnAddEvents() {
     if (auto* passes = App::Need<App::AppManagerSlot::DailyPass>(OWNER, "OnAddEvents"))
         _subscriptions.Add(passes->OnDailyPassUpdatedEvent, this,
                            &PlayAreaMenuController::OnDailyPassUpdated);
-    // The King's Cup and GOAT events' refreshes come with their buttons.
+    if (auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "OnAddEvents")) {
+        for (Core::KEventHandler<>* changed :
+             {&events->KingsCup().OnKingsCupActivatedEvent, &events->KingsCup().OnKingsCupDeactivatedEvent,
+              &events->KingsCup().OnKingsCupExtraDurationFinishedEvent, &events->GOAT().OnGOATActivatedEvent,
+              &events->GOAT().OnGOATDeactivatedEvent, &events->GOAT().OnGOATExtraDurationFinishedEvent})
+            _subscriptions.Add(*changed, this, &PlayAreaMenuController::OnEventChanged);
+    }
 }
 
 void PlayAreaMenuController::OnRemoveEvents() {
@@ -187,6 +228,12 @@ void PlayAreaMenuController::OnPlayAreaMenuChanged(Core::KEventSender, const Pla
 void PlayAreaMenuController::OnDailyPassUpdated(Core::KEventSender, const Core::KEventArgs&) {
     const Application::Managers::LobbyManager* lobby =
         App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnDailyPassUpdated");
+    if (lobby != nullptr && lobby->PlayAreaMenu() == PlayAreaMenu::Main) RefreshEventsButtonMvcs();
+}
+
+void PlayAreaMenuController::OnEventChanged(Core::KEventSender, const Core::KEventArgs&) {
+    const Application::Managers::LobbyManager* lobby =
+        App::Need<LobbyManagerSlot::Lobby>(OWNER, "OnEventChanged");
     if (lobby != nullptr && lobby->PlayAreaMenu() == PlayAreaMenu::Main) RefreshEventsButtonMvcs();
 }
 
@@ -219,11 +266,28 @@ void PlayAreaMenuController::InitPlayAreaMenuState() {
 void PlayAreaMenuController::RefreshEventsButtonMvcs() {
     if (_casinoRoyaleButtonController) _casinoRoyaleButtonController->Hide();
     if (_worldTourButtonController) _worldTourButtonController->Hide();
+    if (_kingsCupButtonController) _kingsCupButtonController->Hide();
+    if (_goatButtonController) _goatButtonController->Hide();
     RefreshCasinoRoyaleDailyPassButtonMVC();
     RefreshWorldTourDailyPassButtonMVC();
-    // The running King's Cup and GOAT events' buttons stay hidden.
-    Core::Missing(OWNER, "RefreshEventsButtonMvcs",
-                  "PlayAreaMenuKingsCupButtonController, PlayAreaMenuGOATButtonController");
+    RefreshKingsCupButtonMVC();
+    RefreshGOATButtonMVC();
+}
+
+void PlayAreaMenuController::RefreshKingsCupButtonMVC() {
+    if (!_kingsCupButtonController || !_kingsCupButtonController->Model()) return;
+    auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "RefreshKingsCupButtonMVC");
+    if (FillEventButtonModel(events != nullptr ? events->KingsCup().ActiveUserData() : nullptr,
+                             *_kingsCupButtonController->Model()))
+        _kingsCupButtonController->Show();
+}
+
+void PlayAreaMenuController::RefreshGOATButtonMVC() {
+    if (!_goatButtonController || !_goatButtonController->Model()) return;
+    auto* events = App::Need<App::AppManagerSlot::Events>(OWNER, "RefreshGOATButtonMVC");
+    if (FillEventButtonModel(events != nullptr ? events->GOAT().ActiveUserData() : nullptr,
+                             *_goatButtonController->Model()))
+        _goatButtonController->Show();
 }
 
 void PlayAreaMenuController::RefreshCasinoRoyaleDailyPassButtonMVC() {

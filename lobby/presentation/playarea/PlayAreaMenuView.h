@@ -26,13 +26,16 @@ namespace Tessaly::Swishvale::Lobby {
 class NormalModeMenuView;
 class PlayAreaMenuBlacktopButtonView;
 class PlayAreaMenuCasinoRoyaleButtonView;
+class PlayAreaMenuGOATButtonView;
+class PlayAreaMenuKingsCupButtonView;
 class PlayAreaMenuTrainingButtonView;
 class PlayAreaMenuWorldTourButtonView;
 
 // The home tab's play area: the main page with "1v1", training, the World Tour and Casino
-// Royale daily-pass buttons, the Blacktop button and the two modes not offered ("Playoffs",
-// "With_Friends", which only report the tap); the normal-mode court menu and the Blacktop
-// menu as its other pages. Its controller shows one page at a time. The show names the view
+// Royale daily-pass buttons, the King's Cup and GOAT event buttons, the Blacktop button and the
+// two modes not offered ("Playoffs", "With_Friends", which only report the tap); the
+// normal-mode court menu and the Blacktop menu as its other pages. Its controller shows one
+// page at a time. The show names the view
 // "PlayAreaMenuView" and the 1v1 button "Btn_PlayAreaMenu_1vs1", which the tutorial finds.
 class PlayAreaMenuView : public Tessaly::Mvc::KView<PlayAreaMenuModel> {
 public:
@@ -51,6 +54,8 @@ public:
         Platform::SceneObject* MainContainer = nullptr;
         PlayAreaMenuCasinoRoyaleButtonView* CasinoRoyaleButtonView = nullptr;
         PlayAreaMenuWorldTourButtonView* WorldTourButtonView = nullptr;
+        PlayAreaMenuKingsCupButtonView* KingsCupButtonView = nullptr;
+        PlayAreaMenuGOATButtonView* GOATButtonView = nullptr;
         PlayAreaMenuTrainingButtonView* TrainingButtonView = nullptr;
         Lobby::NormalModeMenuView* NormalModeMenuView = nullptr;
         PlayAreaMenuBlacktopButtonView* BlacktopButtonView = nullptr;
@@ -67,6 +72,8 @@ public:
         return _references.CasinoRoyaleButtonView;
     }
     PlayAreaMenuWorldTourButtonView* WorldTourButtonView() const { return _references.WorldTourButtonView; }
+    PlayAreaMenuKingsCupButtonView* KingsCupButtonView() const { return _references.KingsCupButtonView; }
+    PlayAreaMenuGOATButtonView* GOATButtonView() const { return _references.GOATButtonView; }
     PlayAreaMenuTrainingButtonView* TrainingButtonView() const { return _references.TrainingButtonView; }
     Lobby::NormalModeMenuView* NormalModeMenuView() const { return _references.NormalModeMenuView; }
     PlayAreaMenuBlacktopButtonView* BlacktopButtonView() const { return _references.BlacktopButtonView; }

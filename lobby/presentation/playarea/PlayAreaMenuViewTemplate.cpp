@@ -2,6 +2,7 @@
 #include "lobby/presentation/courtmenu/NormalModeMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuBlacktopButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuCasinoRoyaleButtonView.h"
+#include "lobby/presentation/playarea/PlayAreaMenuEventButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuTrainingButtonView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuView.h"
 #include "lobby/presentation/playarea/PlayAreaMenuWorldTourButtonView.h"
@@ -73,6 +74,18 @@ void BuildPlayAreaMenuView(SceneObject& root) {
             ->Object();
     r.CasinoRoyaleButtonView = factory.PlaceView<PlayAreaMenuCasinoRoyaleButtonView>(casinoRoyale);
     if (r.CasinoRoyaleButtonView) r.CasinoRoyaleButtonView->Object().SetActive(false);
+    // The running events' buttons over the two modes not offered, hidden until an event runs.
+    SceneObject& kingsCup =
+        Screen::Rect(main,
+                     {.name = "KingsCupButton", .position = {-620.0f, 310.0f}, .size = {440.0f, 150.0f}})
+            ->Object();
+    r.KingsCupButtonView = factory.PlaceView<PlayAreaMenuKingsCupButtonView>(kingsCup);
+    if (r.KingsCupButtonView) r.KingsCupButtonView->Object().SetActive(false);
+    SceneObject& goat =
+        Screen::Rect(main, {.name = "GOATButton", .position = {620.0f, 310.0f}, .size = {440.0f, 150.0f}})
+            ->Object();
+    r.GOATButtonView = factory.PlaceView<PlayAreaMenuGOATButtonView>(goat);
+    if (r.GOATButtonView) r.GOATButtonView->Object().SetActive(false);
     r.BlacktopButtonView = factory.PlaceView<PlayAreaMenuBlacktopButtonView>(main);
     main.SetActive(false);
 

@@ -116,7 +116,6 @@ TEST_F(LobbyRootTest, HomesSubScreensWithoutAViewLeaveHomeEmpty) {
     LoadLobby();
     const std::pair<HomeMenu, const char*> cases[] = {
         {HomeMenu::Character, "CharacterMenuController"},
-        {HomeMenu::Events, "EventsMenuController"},
     };
     for (const auto& [menu, missing] : cases) {
         Lobby().ChangeHomeMenu(HomeMenu::Main);
@@ -127,6 +126,21 @@ TEST_F(LobbyRootTest, HomesSubScreensWithoutAViewLeaveHomeEmpty) {
         EXPECT_EQ(Core::MissingLine::Count(log, "HomeMenuController", missing), 2)
             << missing << ": hidden with the others, then asked to show";
     }
+}
+
+// The events sub-menu shows the events screen alone, on its main view; Main hides it again.
+TEST_F(LobbyRootTest, TheEventsSubMenuShowsTheEventsScreen) {
+    LoadLobby();
+    const char* screen = "LobbyView/HomeMenuView/EventsMenuView";
+    EXPECT_FALSE(Shown(screen));
+    Lobby().ChangeHomeMenu(HomeMenu::Events);
+    EXPECT_TRUE(Shown(screen));
+    EXPECT_TRUE(Shown(std::string(screen) + "/MainContainer"));
+    EXPECT_FALSE(MainShown());
+    EXPECT_EQ(Core::MissingLine::Count(log, "HomeMenuController", "EventsMenuController"), 0);
+    Lobby().ChangeHomeMenu(HomeMenu::Main);
+    EXPECT_FALSE(Shown(screen));
+    EXPECT_TRUE(MainShown());
 }
 
 // The season pass sub-menu shows the season pass menu alone; Main hides it again.
