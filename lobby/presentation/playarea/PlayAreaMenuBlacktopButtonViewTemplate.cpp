@@ -37,7 +37,8 @@ using Palette = UI::Controls::ScreenPalette;
 using View = PlayAreaMenuBlacktopButtonView;
 
 constexpr Vec2 SIZE{420.0f, 130.0f};
-constexpr Vec2 PLACE{620.0f, 300.0f};
+// Top middle of the play area, between the events' buttons.
+constexpr Vec2 PLACE{0.0f, 300.0f};
 constexpr Platform::Color PLATE = Platform::Color::FromBytes(52, 46, 92);
 constexpr Platform::Color LOCKED_TOP = Platform::Color::FromBytes(150, 140, 200);
 constexpr Platform::Color LOCKED_FOOT = Platform::Color::FromBytes(40, 23, 121);

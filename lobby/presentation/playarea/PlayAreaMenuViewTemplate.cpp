@@ -34,29 +34,23 @@ void BuildPlayAreaMenuView(SceneObject& root) {
 
     SceneObject& main = Screen::Fill(root, "MainContainer");
     r.MainContainer = &main;
-    Screen::Bordered(main, {.name = "TxtTitle",
-                            .position = {0.0f, 420.0f},
-                            .size = {1200.0f, 100.0f},
-                            .text = "PLAY",
-                            .fontSize = 90.0f,
-                            .color = Palette::ORANGE});
+    // Under the top bars: the events' and Blacktop's buttons in a row, the three modes, then
+    // the daily passes and training.
     r.BtnNormalMode = Screen::Button(main, {.name = "BtnNormalMode",
-                                            .position = {0.0f, 80.0f},
-                                            .size = {620.0f, 360.0f},
+                                            .position = {0.0f, 40.0f},
+                                            .size = {620.0f, 320.0f},
                                             .text = "1V1",
                                             .textColor = Palette::NIGHT});
-    r.BtnPlayoffs = Screen::Button(main, {.name = "BtnPlayoffs",
-                                          .position = {-620.0f, 80.0f},
-                                          .size = {420.0f, 300.0f},
-                                          .color = Palette::NIGHT_LIGHT,
-                                          .text = "PLAYOFFS",
-                                          .textColor = Palette::HINT});
-    r.BtnWithFriends = Screen::Button(main, {.name = "BtnWithFriends",
-                                             .position = {620.0f, 80.0f},
-                                             .size = {420.0f, 300.0f},
-                                             .color = Palette::NIGHT_LIGHT,
-                                             .text = "WITH FRIENDS",
-                                             .textColor = Palette::HINT});
+    const auto modeNotOffered = [&main](const char* name, float x, const char* caption) {
+        UI::Controls::KButton* button = Screen::Button(
+            main,
+            {.name = name, .position = {x, 40.0f}, .size = {420.0f, 280.0f}, .color = Palette::NIGHT_LIGHT});
+        Screen::Label(button->Object(),
+                      {.name = "Caption", .text = caption, .fontSize = 52.0f, .color = Palette::HINT});
+        return button;
+    };
+    r.BtnPlayoffs = modeNotOffered("BtnPlayoffs", -620.0f, "PLAYOFFS");
+    r.BtnWithFriends = modeNotOffered("BtnWithFriends", 620.0f, "WITH FRIENDS");
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     SceneObject& training =
         Screen::Rect(main, {.name = "TrainingButton", .position = {0.0f, -260.0f}, .size = {420.0f, 130.0f}})
@@ -74,15 +68,16 @@ void BuildPlayAreaMenuView(SceneObject& root) {
             ->Object();
     r.CasinoRoyaleButtonView = factory.PlaceView<PlayAreaMenuCasinoRoyaleButtonView>(casinoRoyale);
     if (r.CasinoRoyaleButtonView) r.CasinoRoyaleButtonView->Object().SetActive(false);
-    // The running events' buttons over the two modes not offered, hidden until an event runs.
+    // The running events' buttons over the two modes not offered, hidden until an event runs;
+    // the Blacktop button between them places itself.
     SceneObject& kingsCup =
         Screen::Rect(main,
-                     {.name = "KingsCupButton", .position = {-620.0f, 310.0f}, .size = {440.0f, 150.0f}})
+                     {.name = "KingsCupButton", .position = {-620.0f, 290.0f}, .size = {440.0f, 150.0f}})
             ->Object();
     r.KingsCupButtonView = factory.PlaceView<PlayAreaMenuKingsCupButtonView>(kingsCup);
     if (r.KingsCupButtonView) r.KingsCupButtonView->Object().SetActive(false);
     SceneObject& goat =
-        Screen::Rect(main, {.name = "GOATButton", .position = {620.0f, 310.0f}, .size = {440.0f, 150.0f}})
+        Screen::Rect(main, {.name = "GOATButton", .position = {620.0f, 290.0f}, .size = {440.0f, 150.0f}})
             ->Object();
     r.GOATButtonView = factory.PlaceView<PlayAreaMenuGOATButtonView>(goat);
     if (r.GOATButtonView) r.GOATButtonView->Object().SetActive(false);
