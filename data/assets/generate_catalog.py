@@ -255,7 +255,8 @@ def lobby():
     return {
         "spriteAtlases": [atlas("Atlas_LeaderboardRewardsTable", headers)],
         "sprites": [loose("Image_Lobby_Background", 1920, 1080)],
-        "objectTemplates": [template("LobbyView"), template("NormalModeCourtView")],
+        "objectTemplates": [template("LobbyView"), template("NormalModeCourtView"),
+                            template("CharacterItemView")],
         "materials": [],
     }
 
