@@ -9,6 +9,7 @@
 #include "lobby/application/LobbyManagerSlot.h"
 #include "platform/scene/SceneObject.h"
 #include "store/presentation/StoreHelper.h"
+#include "store/presentation/StoreProductType.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/popups/PopupManager.h"
 

@@ -5,7 +5,6 @@
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Lifetime.h"
 #include "platform/widgets/Button.h"
-#include "store/presentation/StoreProductType.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Platform {
@@ -13,6 +12,9 @@ class SceneObject;
 }
 namespace Tessaly::Swishvale::Components::UI {
 class BorderedTextUIComponent;
+}
+namespace Tessaly::Swishvale::Store {
+enum class StoreProductType : int;
 }
 namespace Tessaly::Swishvale::Data {
 struct CharacterData;

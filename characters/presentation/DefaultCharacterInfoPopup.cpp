@@ -21,6 +21,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "store/application/purchase/PurchaseManager.h"
+#include "store/presentation/StoreProductType.h"
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"

@@ -22,6 +22,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
+#include "store/presentation/StoreProductType.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/mvc/MvcFactory.h"
