@@ -61,6 +61,12 @@ UI::Views::GemBarView* GemBar(SceneObject& parent, Vec2 position) {
     return Bar<UI::Views::GemBarView>(parent, "GemBarView", position, GEM);
 }
 
+UI::Controls::KButton* ToggledButton(SceneObject& parent, const Screen::ButtonDef& def) {
+    UI::Controls::KButton* button = Screen::Button(parent, def);
+    if (SceneObject* shadow = parent.FindChild(def.name + "Shadow")) shadow->SetActive(false);
+    return button;
+}
+
 SceneObject& Waiting(SceneObject& parent, const char* name) {
     SceneObject& cover = Screen::Fill(parent, name);
     Screen::Cover(cover, {.name = "ImgDim"});
@@ -131,11 +137,11 @@ CharacterInfoViewBase::SceneReferences InfoHead(SceneObject& root, bool premium)
         r.GoStartUsingInfoContainer = &hint;
     }
 
-    r.BtnUse = Screen::Button(root, {.name = "BtnUse",
-                                     .position = {0.0f, -310.0f},
-                                     .size = {280.0f, 100.0f},
-                                     .color = Palette::GREEN,
-                                     .text = "USE"});
+    r.BtnUse = ToggledButton(root, {.name = "BtnUse",
+                                    .position = {0.0f, -310.0f},
+                                    .size = {280.0f, 100.0f},
+                                    .color = Palette::GREEN,
+                                    .text = "USE"});
     r.GoWaitingResponse = &Waiting(r.BtnUse->Object(), "GoWaitingResponse");
 
     auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();

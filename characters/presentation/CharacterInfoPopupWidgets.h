@@ -2,6 +2,7 @@
 
 #include "characters/presentation/CharacterInfoView.h"
 #include "platform/scene/Math.h"
+#include "ui/controls/ScreenBuilder.h"
 
 namespace Tessaly::Platform {
 class SceneObject;
@@ -17,6 +18,11 @@ namespace Tessaly::Swishvale::Characters::CharacterInfoPopupWidgets {
 // The coin or gem balance in a dark pill with the store's "+" button at its right end.
 UI::Views::CoinBarView* CoinBar(Platform::SceneObject& parent, Platform::Vec2 position);
 UI::Views::GemBarView* GemBar(Platform::SceneObject& parent, Platform::Vec2 position);
+
+// A button that shows and hides without its shadow (a hidden button's shadow would dim the
+// one shown in its place).
+UI::Controls::KButton* ToggledButton(Platform::SceneObject& parent,
+                                     const UI::Controls::ScreenBuilder::ButtonDef& def);
 
 // A dim cover with "PLEASE WAIT..." over `parent`, hidden.
 Platform::SceneObject& Waiting(Platform::SceneObject& parent, const char* name);

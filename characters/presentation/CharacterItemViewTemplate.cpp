@@ -63,8 +63,15 @@ CharacterItemViewStateParts Card(SceneObject& look, bool withLevel) {
     return parts;
 }
 
+// A button whose shadow is hidden: the looks show and hide their buttons in place.
+UI::Controls::KButton* Button(SceneObject& look, const Screen::ButtonDef& def) {
+    UI::Controls::KButton* button = Screen::Button(look, def);
+    if (SceneObject* shadow = look.FindChild(def.name + "Shadow")) shadow->SetActive(false);
+    return button;
+}
+
 UI::Controls::KButton* CardButton(SceneObject& look, const char* name) {
-    return Screen::Button(look, {.name = name, .size = CARD, .color = Color::FromBytes(255, 255, 255, 0)});
+    return Button(look, {.name = name, .size = CARD, .color = Color::FromBytes(255, 255, 255, 0)});
 }
 
 template <typename TLook>
@@ -105,16 +112,16 @@ void BuildCharacterItemView(SceneObject& root) {
         selected,
         {.name = "ImgSelectedGlow", .size = {CARD.x + 24.0f, CARD.y + 24.0f}, .color = Palette::COURT_GOLD});
     CharacterItemViewStateParts selectedParts = Card(selected, true);
-    selectedParts.BtnUse = Screen::Button(selected, {.name = "BtnUse",
-                                                     .position = {0.0f, -170.0f},
-                                                     .size = {200.0f, 70.0f},
-                                                     .color = Palette::GREEN,
-                                                     .text = "USE"});
-    selectedParts.BtnInfo = Screen::Button(selected, {.name = "BtnInfo",
-                                                      .position = {0.0f, -170.0f},
-                                                      .size = {200.0f, 70.0f},
-                                                      .color = Palette::ORANGE,
-                                                      .text = "INFO"});
+    selectedParts.BtnUse = Button(selected, {.name = "BtnUse",
+                                             .position = {0.0f, -170.0f},
+                                             .size = {200.0f, 70.0f},
+                                             .color = Palette::GREEN,
+                                             .text = "USE"});
+    selectedParts.BtnInfo = Button(selected, {.name = "BtnInfo",
+                                              .position = {0.0f, -170.0f},
+                                              .size = {200.0f, 70.0f},
+                                              .color = Palette::ORANGE,
+                                              .text = "INFO"});
     SceneObject& waiting = Screen::Fill(selectedParts.BtnUse->Object(), "GoWaitingResponse");
     Screen::Cover(waiting, {.name = "ImgDim"});
     Screen::Bordered(waiting,

@@ -69,11 +69,11 @@ void BuildDefaultCharacterInfoPopup(SceneObject& root) {
         purchaseInfo,
         {.name = "TxtPurchasePrice", .position = {230.0f, 0.0f}, .size = {180.0f, 56.0f}, .fontSize = 46.0f});
     r.GoPurchaseInfoContainer = &purchaseInfo;
-    r.BtnPurchase = Screen::Button(panel, {.name = "BtnPurchase",
-                                           .position = {RIGHT_X, -320.0f},
-                                           .size = {320.0f, 110.0f},
-                                           .color = Palette::GREEN,
-                                           .text = "BUY"});
+    r.BtnPurchase = Widgets::ToggledButton(panel, {.name = "BtnPurchase",
+                                                   .position = {RIGHT_X, -320.0f},
+                                                   .size = {320.0f, 110.0f},
+                                                   .color = Palette::GREEN,
+                                                   .text = "BUY"});
 
     SceneObject& upgradeTo = Line(panel, "GoUpgradeToLevelContainer", "UPGRADE TO LEVEL", -190.0f);
     r.TxtUpgradeToLevel = Screen::Bordered(upgradeTo, {.name = "TxtUpgradeToLevel",
@@ -82,11 +82,11 @@ void BuildDefaultCharacterInfoPopup(SceneObject& root) {
                                                        .fontSize = 48.0f,
                                                        .color = Palette::COURT_GOLD});
     r.GoUpgradeToLevelContainer = &upgradeTo;
-    r.BtnUpgrade = Screen::Button(panel, {.name = "BtnUpgrade",
-                                          .position = {RIGHT_X, -320.0f},
-                                          .size = {320.0f, 110.0f},
-                                          .color = Palette::GREEN,
-                                          .text = "UPGRADE"});
+    r.BtnUpgrade = Widgets::ToggledButton(panel, {.name = "BtnUpgrade",
+                                                  .position = {RIGHT_X, -320.0f},
+                                                  .size = {320.0f, 110.0f},
+                                                  .color = Palette::GREEN,
+                                                  .text = "UPGRADE"});
     SceneObject& upgradable =
         Screen::Rect(r.BtnUpgrade->Object(),
                      {.name = "GoUpgradableContainer", .position = {0.0f, -80.0f}, .size = {260.0f, 50.0f}})
@@ -109,8 +109,8 @@ void BuildDefaultCharacterInfoPopup(SceneObject& root) {
     r.GoLockedInfoContainer = &locked;
     r.GoMaxedInfoContainer = &Line(panel, "GoMaxedInfoContainer", "MAXIMUM LEVEL REACHED", -250.0f);
 
-    r.CoinBarView = Widgets::CoinBar(panel, {-20.0f, 420.0f});
-    r.GemBarView = Widgets::GemBar(panel, {370.0f, 420.0f});
+    r.CoinBarView = Widgets::CoinBar(panel, {60.0f, 420.0f});
+    r.GemBarView = Widgets::GemBar(panel, {420.0f, 420.0f});
     r.BtnHide = Screen::Button(panel, {.name = "BtnHide",
                                        .position = {640.0f, 430.0f},
                                        .size = {90.0f, 90.0f},

@@ -91,11 +91,11 @@ void BuildPremiumCharacterInfoPopup(SceneObject& root) {
     r.TxtNextLevel =
         Screen::Bordered(next->Object(), {.name = "TxtNextLevel", .size = {90.0f, 60.0f}, .fontSize = 48.0f});
 
-    r.BtnUpgrade = Screen::Button(unlocked, {.name = "BtnUpgrade",
-                                             .position = {430.0f, 10.0f},
-                                             .size = {300.0f, 100.0f},
-                                             .color = Palette::GREEN,
-                                             .text = "UPGRADE"});
+    r.BtnUpgrade = Widgets::ToggledButton(unlocked, {.name = "BtnUpgrade",
+                                                     .position = {430.0f, 10.0f},
+                                                     .size = {300.0f, 100.0f},
+                                                     .color = Palette::GREEN,
+                                                     .text = "UPGRADE"});
     SceneObject& upgradable =
         Screen::Rect(r.BtnUpgrade->Object(),
                      {.name = "GoUpgradableContainer", .position = {0.0f, -75.0f}, .size = {260.0f, 50.0f}})
@@ -107,11 +107,11 @@ void BuildPremiumCharacterInfoPopup(SceneObject& root) {
         upgradable,
         {.name = "TxtUpgradePrice", .position = {25.0f, 0.0f}, .size = {160.0f, 46.0f}, .fontSize = 38.0f});
     r.GoUpgradableContainer = &upgradable;
-    r.BtnGetCards = Screen::Button(unlocked, {.name = "BtnGetCards",
-                                              .position = {430.0f, 10.0f},
-                                              .size = {300.0f, 100.0f},
-                                              .color = Palette::ORANGE,
-                                              .text = "GET CARDS"});
+    r.BtnGetCards = Widgets::ToggledButton(unlocked, {.name = "BtnGetCards",
+                                                      .position = {430.0f, 10.0f},
+                                                      .size = {300.0f, 100.0f},
+                                                      .color = Palette::ORANGE,
+                                                      .text = "GET CARDS"});
     r.GoUnlockedContainer = &unlocked;
 
     SceneObject& lockedInfo = Screen::Rect(panel, {.name = "GoLockedInfoContainer",

@@ -1,4 +1,4 @@
-// The premium character info popup drawn off-screen: Kai, a Rare character in All Star at level
+// The character info popups drawn off-screen. The premium one: Kai, a Rare character in All Star at level
 // 13 holding 3 of the 10 cards its next level needs: two stars, the four period cards (Rookie
 // owned, All Star current with its glow, Prime and Hall Of Fame locked), the four synergies and
 // the progress "3/10" with Get Cards.
@@ -96,6 +96,30 @@ TEST_F(PremiumCharacterInfoPopupScreenshotTest, AnAllStarWithThreeOfTenCards) {
     std::cout << "premium character info popup: " << path << "\n";
     for (const DrawCommand* text : drawn)
         EXPECT_GT(CountNear(shot, Area(*text), text->color, 0.1f), 20) << text->text;
+}
+
+// The default character info popup of "coin_cal", priced 200 coins against 150: its name and
+// synergy, "BUY IT TO UPGRADE", the price in red and Buy.
+TEST_F(PremiumCharacterInfoPopupScreenshotTest, ADefaultCharacterForSaleWithTooFewCoins) {
+    currency->UpdateCoin(150);
+    OpenInfo(Default("coin_cal"));
+    ASSERT_TRUE(IsOpen(Characters::DefaultCharacterInfoPopup::POPUP_NAME));
+
+    Platform::DrawList list;
+    Platform::DrawRegistry::Current().RecordFrame(list);
+    const DrawCommand* price = Drawn(list, "GoPurchaseInfoContainer/TxtPurchasePrice/Face");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text, "200");
+    EXPECT_NE(Drawn(list, "GoUnlockToUpgradeContainer/TxtInfo/Face"), nullptr);
+    EXPECT_NE(Drawn(list, "BtnPurchase/Label"), nullptr);
+    EXPECT_EQ(Drawn(list, "BtnUpgrade/Label"), nullptr);
+    EXPECT_NE(Drawn(list, "Synergy/TxtValue/Face"), nullptr);
+
+    const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
+    const std::string path = Platform::Testing::ShotPath("swishvale-default-character-info-popup.png");
+    EXPECT_TRUE(Platform::PngFile::Write(path, shot));
+    std::cout << "default character info popup: " << path << "\n";
+    EXPECT_GT(CountNear(shot, Area(*price), Platform::Color::FromBytes(0xFF, 0x3A, 0x25), 0.1f), 20);
 }
 
 }  // namespace
