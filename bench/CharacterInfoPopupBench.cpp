@@ -39,13 +39,20 @@ void ShowPremiumCharacterInfoPopup(benchmark::State& state) {
             engine.Quit();
             return;
         }
+        // The lobby's popups are registered a frame after it loads; its start-up popups go.
+        for (int frame = 0; frame < 60; ++frame) engine.Tick(Bench::FRAME);
+        popups->HideAll();
+        int shown = 0;
         for (auto _ : state) {
             characters->ShowCharacterInfoPopup(*character);
             engine.Tick(Bench::FRAME);
+            if (popups->IsPopupOpen("PremiumCharacterInfoPopup")) ++shown;
             characters->DeactivateCharacterInfoPopup();
             popups->HideAll();
             engine.Tick(Bench::FRAME);
         }
+        // Every show found the popup in the lobby's container.
+        state.counters["shown"] = shown == static_cast<int>(state.iterations()) ? 1 : 0;
         if (!popups->IsPopupOpen()) state.counters["closed"] = 1;
         engine.Quit();
     }
