@@ -33,7 +33,8 @@ using CaptureCoinPopup = CapturePopup<Common::Presentation::NotEnoughCoinPopupDa
 using CaptureGemPopup = CapturePopup<Common::Presentation::NotEnoughGemPopupData>;
 
 // The fixture characters of the character manager's tests, two defaults priced 200 coins
-// ("coin_cal") and 50 gems ("gem_gil") of three Rookie levels boosting Magnet, plus "kai", a Rare premium character
+// ("coin_cal") and 50 gems ("gem_gil") of three Rookie levels boosting Magnet, "lou", a premium that opens at level 10, and
+// "kai", a Rare premium character
 // (card "character_kai") of four periods whose boost lists grow by one card a period: Rookie 10
 // levels (SlowMo), AllStar 10 (SlowMo, Multiplier2x), Prime 15 (and Pistons), HallOfFame 10
 // (and Gravity); every level costs 10 cards and 500 coins.
@@ -66,6 +67,14 @@ inline Platform::Json CharacterInfoFixtureConfig() {
     };
     config["DefaultCharacterConfigDataList"].push_back(priced("coin_cal", "GO", 200));
     config["DefaultCharacterConfigDataList"].push_back(priced("gem_gil", "GM", 50));
+    config["PremiumCharacterConfigDataList"].push_back(
+        {{"Id", "lou"},
+         {"CardId", "character_lou"},
+         {"Name", "Lou"},
+         {"Type", 1},
+         {"UnlockLevel", 10},
+         {"Rarity", "Epic"},
+         {"CharacterPeriodConfigDataList", {period("Rookie", 2, {boost("SlowMo", 1.0f, 1.0f, 20.0f)})}}});
     config["PremiumCharacterConfigDataList"].push_back(
         {{"Id", "kai"},
          {"CardId", "character_kai"},

@@ -79,11 +79,11 @@ protected:
 };
 
 TEST_F(CharacterItemTest, LockedWinsOverEquippedWhichWinsOverSelected) {
-    // "max" opens at level 9; rookie_ray is the equipped one.
-    SetPlayerLevel(8);
-    CharacterItemController& locked = Item("max", CharacterType::Premium);
+    // "lou" opens at level 10; rookie_ray is the equipped one.
+    SetPlayerLevel(9);
+    CharacterItemController& locked = Item("lou", CharacterType::Premium);
     EXPECT_EQ(locked.View()->State(), CharacterItemState::Locked);
-    EXPECT_EQ(TextOf(locked.View()->References().StateLockedView->References().TxtUnlockLevel), "9");
+    EXPECT_EQ(TextOf(locked.View()->References().StateLockedView->References().TxtUnlockLevel), "10");
     Select(locked, true);
     EXPECT_EQ(locked.View()->State(), CharacterItemState::Locked);
 
@@ -115,7 +115,7 @@ TEST_F(CharacterItemTest, LockedWinsOverEquippedWhichWinsOverSelected) {
     Tap(Selected(amy).BtnInfo);
     EXPECT_TRUE(IsOpen(Characters::PremiumCharacterInfoPopup::POPUP_NAME));
 
-    SetPlayerLevel(9);
+    SetPlayerLevel(10);
     locked.View()->RefreshState();
     EXPECT_EQ(locked.View()->State(), CharacterItemState::Selected)
         << "a level reached shows at the next refresh";
