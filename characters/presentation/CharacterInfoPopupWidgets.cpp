@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/presentation/CharacterPicture.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationCurve.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -29,6 +30,7 @@ using Palette = Tessaly::UI::Controls::ScreenPalette;
 constexpr Vec2 BAR{300.0f, 70.0f};
 constexpr Color GEM = Color::FromBytes(64, 214, 255);
 constexpr float LEVEL_UP_LENGTH = 0.5f;
+constexpr float PICTURE_SCALE = 0.55f;
 
 template <typename TBar>
 TBar* Bar(SceneObject& parent, const char* name, Vec2 position, Color icon) {
@@ -106,12 +108,15 @@ CharacterInfoViewBase::SceneReferences InfoHead(SceneObject& root, bool premium)
         r.GoActivePeriodInfoContainer = &period;
     }
 
-    // The picture's own view is placed here by the popup's template.
-    SceneObject& picture =
-        Screen::Rect(root, {.name = "CharacterView", .position = {0.0f, 40.0f}, .size = {380.0f, 380.0f}})
-            ->Object();
-    Screen::Disc(picture, {.name = "ImgPictureStandIn", .radius = 150.0f, .color = Palette::ORANGE});
-    r.CharacterView = &picture;
+    // The picture's parts are laid out for its own size and its clips scale its root: a holder
+    // scales it down.
+    SceneObject& holder =
+        Screen::Rect(root, {.name = "CharacterViewHolder", .position = {0.0f, 50.0f}})->Object();
+    holder.GetTransform().SetLocalScale({PICTURE_SCALE, PICTURE_SCALE, 1.0f});
+    SceneObject* picture = holder.CreateChild("CharacterView");
+    CharacterView::TEMPLATE.Build(*picture);
+    picture->SetActive(false);
+    r.CharacterView = picture->Get<CharacterView>();
 
     SceneObject& level =
         Screen::Rect(root, {.name = "GoLevelContainer", .position = {0.0f, -190.0f}, .size = {300.0f, 70.0f}})

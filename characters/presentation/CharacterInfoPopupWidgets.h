@@ -29,8 +29,8 @@ Platform::SceneObject& Waiting(Platform::SceneObject& parent, const char* name);
 
 // The head's parts in a column under `root` (the info view's own object, 440 wide): the rarity
 // plate with the name, the picture, the level, the Use button with its waiting cover; with
-// `premium` also the period, four stars and the start-using hint. The picture's spot is the
-// child "CharacterView".
+// `premium` also the period, four stars and the start-using hint; the picture is the child
+// "CharacterView".
 CharacterInfoViewBase::SceneReferences InfoHead(Platform::SceneObject& root, bool premium);
 
 }  // namespace Tessaly::Swishvale::Characters::CharacterInfoPopupWidgets

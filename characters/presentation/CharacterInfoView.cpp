@@ -8,8 +8,8 @@
 #include "characters/application/CharacterHelper.h"
 #include "characters/application/CharacterManager.h"
 #include "characters/application/data/CharacterData.h"
+#include "characters/presentation/CharacterPicture.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -18,6 +18,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Characters {
 namespace {
@@ -198,19 +199,43 @@ void DefaultCharacterInfoView::RefreshContent() {
 // --- the controller ---
 
 template <typename TModel, typename TView>
+CharacterInfoController<TModel, TView>::CharacterInfoController() = default;
+
+template <typename TModel, typename TView>
+CharacterInfoController<TModel, TView>::~CharacterInfoController() = default;
+
+template <typename TModel, typename TView>
 void CharacterInfoController<TModel, TView>::OnInit() {
-    // The picture triplet belongs to the character views.
-    Core::Missing("CharacterInfoController", "OnInit", "CharacterController");
+    TView* view = this->View();
+    const Data::CharacterData* character = this->_model ? this->_model->CharacterData() : nullptr;
+    const Data::CharacterConfigData* config = character != nullptr ? character->ConfigData() : nullptr;
+    if (view == nullptr || config == nullptr) return;
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto model = factory.CreateModel<CharacterModel>();
+    model->CharacterConfigData = *config;
+    model->EmotionType = Data::CharacterEmotionType::Happy;
+    model->AllowPlayCharacterMenuBounceAnimation = true;
+    model->AllowPlayHomeMenuBounceAnimation = false;
+    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>("CharacterInfoController", "OnInit"))
+        model->BallId = profile->PlayerProfileData().BallId;
+    _characterController = factory.CreateController<CharacterController>(model, view->CharacterView());
 }
 
 template <typename TModel, typename TView>
-void CharacterInfoController<TModel, TView>::OnDeInit() {}
+void CharacterInfoController<TModel, TView>::OnDeInit() {
+    if (_characterController) _characterController->DeInit();
+    _characterController.reset();
+}
 
 template <typename TModel, typename TView>
-void CharacterInfoController<TModel, TView>::OnShow() {}
+void CharacterInfoController<TModel, TView>::OnShow() {
+    if (_characterController) _characterController->Show();
+}
 
 template <typename TModel, typename TView>
-void CharacterInfoController<TModel, TView>::OnHide() {}
+void CharacterInfoController<TModel, TView>::OnHide() {
+    if (_characterController) _characterController->Hide();
+}
 
 template <typename TModel, typename TView>
 void CharacterInfoController<TModel, TView>::OnAddEvents() {
@@ -229,6 +254,7 @@ void CharacterInfoController<TModel, TView>::OnLevelUpCharacterSucceeded(
     Core::KEventSender, const Application::Managers::CharacterLeveledUpEventArgs& e) {
     TView* view = this->View();
     if (view == nullptr) return;
+    if (CharacterView* picture = view->CharacterView()) picture->PlayLevelUpAnimation();
     view->PlayLevelUpAnimation();
     view->RefreshUseButton();
     if (this->_model && e.CharacterId == this->_model->CharacterId) view->Refresh();
@@ -236,7 +262,11 @@ void CharacterInfoController<TModel, TView>::OnLevelUpCharacterSucceeded(
 
 template <typename TModel, typename TView>
 void CharacterInfoController<TModel, TView>::OnBallChanged(
-    Core::KEventSender, const Application::Managers::PlayerProfileManagerBallChangedEventArgs&) {}
+    Core::KEventSender, const Application::Managers::PlayerProfileManagerBallChangedEventArgs& e) {
+    if (!_characterController || !_characterController->Model()) return;
+    _characterController->Model()->BallId = e.BallId;
+    _characterController->Refresh();
+}
 
 template class CharacterInfoController<PremiumCharacterInfoModel, PremiumCharacterInfoView>;
 template class CharacterInfoController<DefaultCharacterInfoModel, DefaultCharacterInfoView>;

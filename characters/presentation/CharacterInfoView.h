@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct PlayerProfileManagerBallChangedEventArgs;
 }
 
 namespace Tessaly::Swishvale::Characters {
+
+class CharacterController;
+class CharacterView;
 
 // The character an info popup shows, by id: the live record is read from the character
 // manager at every draw, since each reply updates it in place.
@@ -80,10 +84,11 @@ public:
         Platform::SceneObject* GoWaitingResponse = nullptr;
         Platform::AnimationPlayer* AnimatorLevelUp = nullptr;
         // The picture's view; its own template's root.
-        Platform::SceneObject* CharacterView = nullptr;
+        Characters::CharacterView* CharacterView = nullptr;
     };
     void SetSceneReferences(const SceneReferences& references) { _references = references; }
     const SceneReferences& References() const { return _references; }
+    Characters::CharacterView* CharacterView() const { return _references.CharacterView; }
 
     virtual ~CharacterInfoViewBase() = default;
 
@@ -151,6 +156,11 @@ protected:
 // profile's new ball.
 template <typename TModel, typename TView>
 class CharacterInfoController : public Tessaly::Mvc::KController<TModel, TView> {
+public:
+    CharacterInfoController();
+    ~CharacterInfoController() override;
+    CharacterController* PictureController() const { return _characterController.get(); }
+
 protected:
     void OnInit() override;
     void OnDeInit() override;
@@ -165,6 +175,7 @@ private:
     void OnBallChanged(Core::KEventSender,
                        const Application::Managers::PlayerProfileManagerBallChangedEventArgs& e);
 
+    std::unique_ptr<CharacterController> _characterController;
     Platform::Subscriptions _subscriptions;
 };
 

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "characters/presentation/CharacterInfoTestSupport.h"
+#include "characters/presentation/CharacterPicture.h"
 #include "framework/core/KMissing.h"
+#include "lobby/application/PlayerProfileManager.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/widgets/Slider.h"
 
 namespace Tessaly::Swishvale::Testing {
@@ -217,6 +220,36 @@ TEST_F(PremiumCharacterInfoPopupTest, APeriodWithoutConfigurationOrABoostListWit
     EXPECT_TRUE(Shown(&R().CharacterPowerUpCardSynergyInfoViewList.at(0)->Object()));
     for (int k = 1; k < 4; ++k)
         EXPECT_FALSE(Shown(&R().CharacterPowerUpCardSynergyInfoViewList.at(k)->Object())) << k;
+}
+
+TEST_F(PremiumCharacterInfoPopupTest, ThePictureIsHappyBouncesPlaysTheLevelUpAndTakesTheNewBall) {
+    auto* profile = Add<App::AppManagerSlot::PlayerProfile>();
+    PlaceKai(12);
+    OpenInfo(Premium("kai"));
+    Characters::CharacterView* picture = Head().CharacterView;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->Visible());
+    ASSERT_NE(picture->Model(), nullptr);
+    EXPECT_EQ(picture->Model()->CharacterConfigData.Name, "Kai");
+    EXPECT_EQ(picture->Model()->EmotionType, Data::CharacterEmotionType::Happy);
+    EXPECT_TRUE(picture->Model()->AllowPlayCharacterMenuBounceAnimation);
+    EXPECT_FALSE(picture->Model()->AllowPlayHomeMenuBounceAnimation);
+    EXPECT_EQ(picture->Animator()->CurrentState(), "CharacterMenuBounce");
+
+    profile->SetBall("7");
+    EXPECT_EQ(picture->Model()->BallId, "7");
+
+    // Any character's level-up plays both level-up animations.
+    AnswerLevelUp("zed", false,
+                  Platform::Json::array({PremiumState("zed", "character_b", "Rookie", 2, 2, 0)}));
+    manager->RequestCommand_LevelUpCharacter("zed");
+    Run(0.3);
+    EXPECT_EQ(picture->Animator()->CurrentState(), "CharacterLevelUp");
+    EXPECT_EQ(Head().AnimatorLevelUp->CurrentState(), "CharacterInfoViewLevelUp");
+    EXPECT_EQ(TextOf(Head().TxtLevel), "13") << "only kai's own level-up redraws the head";
+
+    Tap(R().BtnHide);
+    EXPECT_FALSE(picture->Visible()) << "the picture goes with the popup";
 }
 
 TEST_F(PremiumCharacterInfoPopupTest, HideClearsTheMarkSoClosingTheStoreBringsNothingBack) {
