@@ -109,8 +109,8 @@ void BuildDefaultCharacterInfoPopup(SceneObject& root) {
     r.GoLockedInfoContainer = &locked;
     r.GoMaxedInfoContainer = &Line(panel, "GoMaxedInfoContainer", "MAXIMUM LEVEL REACHED", -250.0f);
 
-    r.CoinBarView = Widgets::CoinBar(panel, {60.0f, 420.0f});
-    r.GemBarView = Widgets::GemBar(panel, {420.0f, 420.0f});
+    r.CoinBarView = Widgets::CoinBar(panel, {10.0f, 420.0f});
+    r.GemBarView = Widgets::GemBar(panel, {370.0f, 420.0f});
     r.BtnHide = Screen::Button(panel, {.name = "BtnHide",
                                        .position = {640.0f, 430.0f},
                                        .size = {90.0f, 90.0f},
