@@ -121,6 +121,20 @@ TEST_F(CharacterItemTest, LockedWinsOverEquippedWhichWinsOverSelected) {
         << "a level reached shows at the next refresh";
 }
 
+TEST_F(CharacterItemTest, SelectTellsTheMenuWhichCharacterAndChangesNothingByItself) {
+    CharacterItemController& kai = Item("kai", CharacterType::Premium);
+    std::vector<std::string> selected;
+    Platform::Subscriptions listening;
+    listening.Add(kai.OnBtnSelectClickedEvent, nullptr,
+                  [&selected](Core::KEventSender,
+                              const Lobby::Presentation::OnCharacterItemBtnSelectedClickedEventArgs& e) {
+                      selected.push_back(e.CharacterData != nullptr ? e.CharacterData->Id : "<none>");
+                  });
+    Tap(kai.View()->StateNormalView()->BtnSelect());
+    EXPECT_EQ(selected, (std::vector<std::string>{"kai"}));
+    EXPECT_EQ(kai.View()->State(), CharacterItemState::Normal) << "the menu marks the selection";
+}
+
 TEST_F(CharacterItemTest, TheUnlockAnimationPlaysOnceAndIsSavedAtItsStart) {
     (*manager->CharacterItemViewLockAnimationMap())["kai"] = false;
     CharacterItemController& kai = Item("kai", CharacterType::Premium);
