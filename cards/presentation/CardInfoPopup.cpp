@@ -9,6 +9,7 @@
 #include "cards/application/CardManager.h"
 #include "characters/application/CharacterManager.h"
 #include "characters/application/data/CharacterData.h"
+#include "characters/presentation/CharacterAvatar.h"
 #include "common/CardConfigData.h"
 #include "common/CharacterConfigData.h"
 #include "framework/core/KExtensions.h"
@@ -25,6 +26,7 @@
 #include "ui/assets/SpriteResourceProvider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupRegistry.h"
 
 namespace Tessaly::Swishvale::Cards {
@@ -51,10 +53,43 @@ void SetText(Components::UI::BorderedTextUIComponent* text, const std::string& v
 
 // --- the character items ---
 
+CardInfoPopupCharacterItem::~CardInfoPopupCharacterItem() = default;
+
 void CardInfoPopupCharacterItem::Init() {
     if (!Data()) return;
-    // The avatar triplet belongs to the character views.
-    Core::Missing("CardInfoPopupCharacterItem", "InitializeCharacterAvatarMVC", "CharacterAvatarController");
+    InitializeCharacterAvatarMVC();
+    InitCharacterAvatar();
+}
+
+void CardInfoPopupCharacterItem::InitializeCharacterAvatarMVC() {
+    DeInitializeCharacterAvatarMVC();
+    const auto* characters = App::Need<App::AppManagerSlot::Character>("CardInfoPopupCharacterItem",
+                                                                       "InitializeCharacterAvatarMVC");
+    const Data::CharacterConfigData* config =
+        characters != nullptr ? characters->GetCharacterConfigData(Data()->CharacterId) : nullptr;
+    auto model = std::make_shared<Characters::CharacterAvatarModel>();
+    model->CharacterName = config != nullptr ? config->Name : std::string();
+    model->EmotionType = Data::CharacterEmotionType::Idle;
+    if (config != nullptr && config->Type == Data::CharacterType::Premium) {
+        model->CharacterPeriod = Data()->CharacterPeriod;
+        if (const auto* premium = characters->GetPremiumCharacterConfigData(Data()->CharacterId))
+            model->CharacterRarity = premium->Rarity;
+    }
+    if (_references.CharacterAvatarView == nullptr)
+        return Core::Missing("CardInfoPopupCharacterItem", "InitializeCharacterAvatarMVC",
+                             "CharacterAvatarView");
+    _characterAvatarController =
+        Mvc::MvcFactory::Instance().CreateController<Characters::CharacterAvatarController>(
+            model, _references.CharacterAvatarView);
+}
+
+void CardInfoPopupCharacterItem::DeInitializeCharacterAvatarMVC() {
+    if (_characterAvatarController) _characterAvatarController->DeInit();
+    _characterAvatarController.reset();
+}
+
+void CardInfoPopupCharacterItem::InitCharacterAvatar() {
+    if (_characterAvatarController) _characterAvatarController->Show();
     const auto* characters =
         App::Need<App::AppManagerSlot::Character>("CardInfoPopupCharacterItem", "InitCharacterAvatar");
     const Data::CharacterConfigData* config =

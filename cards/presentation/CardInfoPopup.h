@@ -27,6 +27,11 @@ namespace Tessaly::Swishvale::Data {
 struct CardConfigData;
 }
 
+namespace Tessaly::Swishvale::Characters {
+class CharacterAvatarController;
+class CharacterAvatarView;
+}  // namespace Tessaly::Swishvale::Characters
+
 namespace Tessaly::Swishvale::Cards {
 
 // The card shown, by id: its config is read from the card manager when the popup fills, so the
@@ -40,8 +45,9 @@ struct CardInfoPopupCharacterItemData : Core::Behaviours::KBehaviourData {
     Common::CharacterPeriod CharacterPeriod = Common::CharacterPeriod::Default;
 };
 
-// One character that boosts the card: its name, and the owned marker when the player's
-// character has reached the boosting period.
+// One character that boosts the card: its avatar in the boosting period, its name, and the
+// owned marker when the player's character has reached that period. The avatar triplet is
+// made at every show and de-initialised at every hide.
 class CardInfoPopupCharacterItem : public Core::Behaviours::KBehaviour<CardInfoPopupCharacterItemData> {
 public:
     static constexpr const char* TEMPLATE_NAME = "CardInfoPopupCharacterItem";
@@ -50,18 +56,28 @@ public:
     struct SceneReferences {
         Platform::SceneObject* GoOwnedContainer = nullptr;
         Components::UI::BorderedTextUIComponent* TxtName = nullptr;
+        Characters::CharacterAvatarView* CharacterAvatarView = nullptr;
     };
+    ~CardInfoPopupCharacterItem() override;
     void SetSceneReferences(const SceneReferences& references) { _references = references; }
     const SceneReferences& References() const { return _references; }
 
     void Init();
+    Characters::CharacterAvatarController* CharacterAvatarController() const {
+        return _characterAvatarController.get();
+    }
 
 protected:
     void OnShow() override { Init(); }
     void OnRefresh() override {}
-    void OnHide() override {}
+    void OnHide() override { DeInitializeCharacterAvatarMVC(); }
 
 private:
+    void InitializeCharacterAvatarMVC();
+    void DeInitializeCharacterAvatarMVC();
+    void InitCharacterAvatar();
+
+    std::unique_ptr<Characters::CharacterAvatarController> _characterAvatarController;
     SceneReferences _references;
 };
 

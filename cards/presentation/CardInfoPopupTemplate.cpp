@@ -1,5 +1,6 @@
 #include "cards/presentation/CardInfoPopup.h"
 #include "cards/presentation/DezaZevorWidgets.h"
+#include "characters/presentation/CharacterAvatar.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupFrame.h"
 
 // The card info popup (1300 x 820): at the left the big card in its rarity frame over the
@@ -33,9 +35,12 @@ constexpr Vec2 ITEM{150.0f, 150.0f};
 void BuildCharacterItem(SceneObject& root) {
     Platform::RectTransform::Of(root).SetSizeDelta(ITEM);
     CardInfoPopupCharacterItem::SceneReferences r;
-    Screen::Disc(
-        root,
-        {.name = "ImgAvatar", .position = {0.0f, 20.0f}, .radius = 50.0f, .color = Palette::NIGHT_LIGHT});
+    if (auto* avatar = Mvc::MvcFactory::Instance().PlaceView<Characters::CharacterAvatarView>(root)) {
+        Platform::RectTransform& rect = Platform::RectTransform::Of(avatar->Object());
+        rect.SetAnchoredPosition({0.0f, 20.0f});
+        rect.SetSizeDelta({100.0f, 110.0f});
+        r.CharacterAvatarView = avatar;
+    }
     r.TxtName = Screen::Bordered(
         root, {.name = "TxtName", .position = {0.0f, -55.0f}, .size = {ITEM.x, 40.0f}, .fontSize = 28.0f});
     Platform::Image* owned = Screen::Disc(

@@ -12,10 +12,12 @@
 #include "cards/application/helpers/CardSelectionHelper.h"
 #include "cards/presentation/CardSelectionMenuDeckItemSlotContainerUI.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlotContainerUI.h"
+#include "characters/presentation/CharacterAvatar.h"
 #include "framework/core/KMissing.h"
 #include "framework/timing/KTimer.h"
 #include "matchmaking/presentation/MatchmakingMenuController.h"
 #include "services/infrastructure/TimerService.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -35,12 +37,22 @@ CardSelectionMenuController::CardSelectionMenuController() = default;
 CardSelectionMenuController::~CardSelectionMenuController() = default;
 
 void CardSelectionMenuController::OnInit() {
-    // CharacterAvatarController with a CharacterAvatarModel (emotion Idle), shown in the
-    // view's avatar area: the avatar's look is worked out at each showing, its view is not built.
-    Core::Missing(OWNER, "OnInit", "CharacterAvatarController");
+    // The avatar (emotion Idle) in the view's avatar area; its look is worked out at each showing.
+    CardSelectionMenuView* view = View();
+    Platform::SceneObject* area = view != nullptr ? view->References().AvatarContainer : nullptr;
+    Platform::SceneObject* place =
+        area != nullptr ? area->FindChild(Characters::CharacterAvatarView::TEMPLATE.Name) : nullptr;
+    auto* avatarView = place != nullptr ? place->Get<Characters::CharacterAvatarView>() : nullptr;
+    if (avatarView == nullptr) return Core::Missing(OWNER, "OnInit", "CharacterAvatarView");
+    _characterAvatarController =
+        Mvc::MvcFactory::Instance().CreateController<Characters::CharacterAvatarController>(
+            std::make_shared<Characters::CharacterAvatarModel>(), avatarView);
 }
 
-void CardSelectionMenuController::OnDeInit() {}
+void CardSelectionMenuController::OnDeInit() {
+    if (_characterAvatarController) _characterAvatarController->DeInit();
+    _characterAvatarController.reset();
+}
 
 void CardSelectionMenuController::OnShow() {
     Init();
@@ -70,7 +82,14 @@ void CardSelectionMenuController::InitAvatar() {
     _avatarLook.reset();
     if (!_model || !_model->OpponentCharacterData) return;
     _avatarLook = CardSelectionAvatarLook::Of(*_model->OpponentCharacterData);
-    Core::Missing(OWNER, "InitAvatar", "CharacterAvatarController");
+    if (!_characterAvatarController) return;
+    if (const auto& avatar = _characterAvatarController->Model()) {
+        avatar->CharacterName = _avatarLook->AvatarName;
+        avatar->CharacterPeriod = _avatarLook->Period;
+        avatar->CharacterRarity = _avatarLook->Rarity;
+        avatar->EmotionType = Data::CharacterEmotionType::Idle;
+    }
+    _characterAvatarController->Show();
 }
 
 void CardSelectionMenuController::OnHide() {

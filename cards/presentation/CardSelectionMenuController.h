@@ -17,6 +17,9 @@
 namespace Tessaly::Services::Timer {
 class KTimer;
 }
+namespace Tessaly::Swishvale::Characters {
+class CharacterAvatarController;
+}
 
 namespace Tessaly::Swishvale::Cards {
 
@@ -43,6 +46,10 @@ public:
     bool AreDecksBuilt() const { return _decksBuilt; }
     // What the opponent's avatar shows this showing; none before the first.
     const std::optional<CardSelectionAvatarLook>& AvatarLook() const { return _avatarLook; }
+    // The opponent's avatar over the view's avatar area; none when the view has no avatar.
+    Characters::CharacterAvatarController* CharacterAvatarController() const {
+        return _characterAvatarController.get();
+    }
 
     void InventoryItemSlotSelected(Common::CardId cardId);
     void ItemSlotUnselected(Common::CardId cardId);
@@ -77,6 +84,7 @@ private:
     std::vector<Common::CardId> _playerSelectedCardIdList;
     std::shared_ptr<Services::Timer::KTimer> _timer;
     std::optional<CardSelectionAvatarLook> _avatarLook;
+    std::unique_ptr<Characters::CharacterAvatarController> _characterAvatarController;
     bool _decksBuilt = false;
     Platform::Subscriptions _subscriptions;
 };

@@ -7,6 +7,7 @@
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlotContainerUI.h"
 #include "cards/presentation/CardSelectionMenuView.h"
+#include "characters/presentation/CharacterAvatar.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 
 // The card selection on a 1920 x 1080 canvas (origin at the centre): the countdown at the top,
 // the opponent's panel on the left, the deck row and the grid in the middle, Auto and Done on
@@ -80,6 +82,12 @@ void BuildOpponentPanel(SceneObject& root, CardSelectionMenuView::SceneReference
                                               .color = Palette::NIGHT_LIGHT})
                               ->Object();
     r.AvatarContainer = &avatar;
+    if (auto* avatarView = Mvc::MvcFactory::Instance().PlaceView<Characters::CharacterAvatarView>(avatar)) {
+        Platform::RectTransform& rect = Platform::RectTransform::Of(avatarView->Object());
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+    }
     SceneObject& level =
         Screen::Rect(panel, {.name = "Level", .position = {0.0f, -60.0f}, .size = {360.0f, 64.0f}})->Object();
     Screen::TextIn(level, {.name = "LblLevel",

@@ -69,8 +69,27 @@ BOX_SUFFIXES = [("_Small", 160, 160), ("_Medium", 256, 256), ("_Medium_Top", 256
 AVATAR_IDS = ["0", "1", "2", "3"]
 RATE_WORDS = ["One", "Two", "Three", "Four", "Five"]
 BALL_IDS = ["0", "1", "2", "3", "4", "5"]
-# Default characters first ("Baller" also stands in for an unknown character), then premium.
-CHARACTERS = ["Baller", "Swish", "Hooper", "Blaze", "Frost", "Volt", "Nova", "Titan"]
+# Default characters first ("Baller" also stands in for an unknown character), then premium;
+# then every character name the shipped character configuration (title data and the shipped
+# default) gives, so each configured character has its pictures and its ball.
+CHARACTER_CONFIGS = [os.path.join(HERE, "..", "backend", "TitleData", "CharacterConfig_v4.json"),
+                     os.path.join(HERE, "..", "Data", "Config", "ConfigCharacter.json")]
+
+
+def configured_character_names():
+    names = []
+    for path in CHARACTER_CONFIGS:
+        with open(path, encoding="utf-8") as source:
+            config = json.load(source)
+        for key in ("DefaultCharacterConfigDataList", "PremiumCharacterConfigDataList"):
+            names += [c["Name"] for c in config.get(key) or [] if c.get("Name")]
+    return names
+
+
+CHARACTERS = []
+for _name in ["Baller", "Swish", "Hooper", "Blaze", "Frost", "Volt", "Nova", "Titan"] + configured_character_names():
+    if _name not in CHARACTERS:
+        CHARACTERS.append(_name)
 EMOTIONS = ["Angry", "Crying", "EvilLaugh", "Happy", "Idle", "Panicked", "Sad", "Scared", "Sighed"]
 PERIODS = ["Default", "None", "Rookie", "AllStar", "Prime", "HallOfFame"]
 PACK_RARITIES = ["Common", "Rare", "Epic", "Legendary", "Draft"]
@@ -256,7 +275,8 @@ def lobby():
         "spriteAtlases": [atlas("Atlas_LeaderboardRewardsTable", headers)],
         "sprites": [loose("Image_Lobby_Background", 1920, 1080)],
         "objectTemplates": [template("LobbyView"), template("NormalModeCourtView"),
-                            template("BlacktopCourtView"), template("BlacktopCourtRewardView")],
+                            template("BlacktopCourtView"), template("BlacktopCourtRewardView"),
+                            template("CharacterItemView")],
         "materials": [],
     }
 

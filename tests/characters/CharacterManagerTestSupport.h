@@ -115,14 +115,14 @@ using BlockingPopup = CapturePopup<UI::KPopupData>;
 // (ProgressionTest), over the fixture configuration, with the currency, level and stats
 // managers, the analytics service ready, a popup manager holding the error popup, the
 // card-pack popup and a plain popup, and the player at level 5 with 1000 coins and 50 gems.
-// The info popups are not built yet: a request for them finds no popup.
+// The info popups are not in its container: a request for them finds no popup.
 class CharacterManagerTest : public ProgressionTest {
 protected:
     using Manager = Application::Managers::CharacterManager;
 
     void SetUp() override {
         ProgressionTest::SetUp();
-        title.Set("CharacterConfig_v4", CharacterFixtureConfig());
+        title.Set("CharacterConfig_v4", CharacterConfig());
         title.Set("CharacterCardPackConfig_v2", CardPackFixtureConfig());
         services = AddServicesWithAnalytics();
 
@@ -141,6 +141,9 @@ protected:
         currency->UpdateGem(50);
         Platform::Analytics::ClearLoggedEvents();
     }
+
+    // The title data's character configuration; a fixture may add characters of its own.
+    virtual Platform::Json CharacterConfig() const { return CharacterFixtureConfig(); }
 
     void Start() {
         manager = Add<App::AppManagerSlot::Character>();
@@ -212,7 +215,10 @@ protected:
     }
 
     static void SetPlayerLevel(int value) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = value;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = value;
     }
     static Data::CharacterDataRepository& Characters() {
         return *App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>();

@@ -2,13 +2,16 @@
 // publishes (title data, catalogue, stores) agree, and every character can grow through its
 // periods.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/ConfigRepositoryContainer.h"
@@ -20,9 +23,13 @@
 #include "framework/data/KTitleData.h"
 #include "framework/data/KTitleDataTable.h"
 #include "game/application/data/AICharacterConfigDataRepository.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/assets/AssetStore.h"
 #include "platform/core/Log.h"
+#include "platform/json/EnumNames.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonCodec.h"
+#include "platform/storage/TextAssets.h"
 #include "ShippedData.h"
 
 namespace Tessaly::Swishvale::Data {
@@ -226,6 +233,41 @@ TEST_F(CharacterShippedDataTest, AFirstStartWithTheShippedFilesHasEveryConfigure
         << "the shipped records are the configured ones";
     EXPECT_EQ(characters.UserData()->PremiumCharacterDataList.size(),
               Characters().PremiumCharacterConfigDataList().size());
+}
+
+// Every character name the shipped configuration and the published title data give has its
+// pictures (small, medium and large for each emotion) in the remote common group and its ball
+// in the local one, so no configured character is drawn as a missing sprite.
+TEST(CharacterShippedSpritesTest, EveryConfiguredNameHasItsPicturesPerEmotionAndItsBall) {
+    std::string error;
+    const std::optional<Platform::AssetCatalog> catalog = Platform::AssetCatalog::ReadFile(
+        Platform::TextAssets::Root() + "/" + Platform::AssetStore::CATALOGUE_ASSET + ".json", &error);
+    ASSERT_TRUE(catalog) << error;
+    auto has = [&catalog](const char* group, const std::string& name) {
+        if (catalog->Find(group, Platform::AssetKind::Sprite, name)) return true;
+        const Platform::AssetGroupEntry* entry = catalog->FindGroup(group);
+        if (entry == nullptr) return false;
+        for (const Platform::AssetEntry& atlas : entry->Assets(Platform::AssetKind::SpriteAtlas))
+            if (std::get<Platform::SpriteAtlas>(atlas.content).GetSprite(name)) return true;
+        return false;
+    };
+    std::set<std::string> names;
+    for (const char* file : {"Data/Config/ConfigCharacter.json", "backend/TitleData/CharacterConfig_v4.json"}) {
+        const Json config = Tessaly::Testing::ShippedJson(file);
+        for (const char* list : {"DefaultCharacterConfigDataList", "PremiumCharacterConfigDataList"})
+            for (const Json& character : config.at(list)) names.insert(character.at("Name").get<std::string>());
+    }
+    EXPECT_TRUE(names.count("Ray") && names.count("Sam")) << "the default characters are configured";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        for (const auto emotion : Platform::EnumValues<CharacterEmotionType>())
+            for (const char* size : {"Small", "Medium", "Large"}) {
+                const std::string sprite =
+                    fmt::format("Image_{0}_{1}_{2}", name, Platform::EnumName(emotion), size);
+                EXPECT_TRUE(has("Remote_Common", sprite)) << sprite;
+            }
+        EXPECT_TRUE(has("Local_Common", "Image_" + name + "_Ball"));
+    }
 }
 
 }  // namespace

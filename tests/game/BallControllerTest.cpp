@@ -413,8 +413,10 @@ TEST_F(BallControllerTest, NeighboursNotBuiltAreSkippedWhereTheyAreCalled) {
     player->PrepareBall();
     player->ShootBall({2.0f, 6.0f});
     player->PlayMagnetAnimation({{0, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    // Without a match only the character's sprite and the match's modules are missing.
-    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CharacterBallSprite"), 1);
+    // Without a match only the character manager (the ball's sprite) and the match's modules
+    // are missing; the ball keeps its sprite.
+    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CharacterBallSprite"), 0);
+    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CharacterManager"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CardModule"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "GameScoreModule"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallComboAnimationController", "GameScoreModule"), 1);

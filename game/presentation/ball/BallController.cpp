@@ -5,8 +5,11 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "app/Need.h"
+#include "characters/application/CharacterManager.h"
+#include "characters/application/data/CharacterData.h"
 #include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
@@ -22,6 +25,7 @@
 #include "game/presentation/ball/animations/GravityAnimationController.h"
 #include "game/presentation/ball/animations/PistonsSparkAnimationController.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
+#include "matchmaking/application/data/OpponentInfo.h"
 #include "platform/animation/LineRenderer.h"
 #include "platform/animation/SpriteRenderer.h"
 #include "platform/core/Log.h"
@@ -30,12 +34,14 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "ui/assets/SpriteResourceProvider.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
 
 using App::Config;
 using Common::UserType;
+using Infrastructure::Services::SpriteResourceProvider;
 using Platform::Vec2;
 using Platform::Vec3;
 
@@ -393,11 +399,29 @@ void BallController::SetBallImage() {
         // since is left as it is).
         if (_imgBall->Sprite() == STONE_BALL_SPRITE && !_spriteBeforeStone.empty())
             _imgBall->SetSprite(_spriteBeforeStone);
-        // Until characters bring their ball sprites the ball keeps its skin's sprite.
-        Core::Missing(OWNER, "SetBallImage", "CharacterBallSprite");
+        // The owner's character's ball; without a character the ball keeps the sprite it has.
+        const std::string name = OwnerCharacterName();
+        if (!name.empty()) {
+            const SpriteResourceProvider::Sprite sprite = SpriteResourceProvider::GetCharacterBall(name);
+            _imgBall->SetSprite(sprite ? sprite->name : "Image_" + name + "_Ball");
+        }
     }
     if (IsPlayerBall() && _animations.ShakeAnimationController != nullptr)
         _animations.ShakeAnimationController->RefreshBallImage(Data()->HoopSide);
+}
+
+std::string BallController::OwnerCharacterName() const {
+    if (Data() == nullptr) return {};
+    if (Data()->UserType == UserType::Player) {
+        const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, "SetBallImage");
+        const Data::CharacterData* equipped =
+            characters != nullptr ? characters->EquippedCharacterData() : nullptr;
+        const Data::CharacterConfigData* config = equipped != nullptr ? equipped->ConfigData() : nullptr;
+        return config != nullptr ? config->Name : std::string();
+    }
+    const Data::OpponentInfo* opponent = GameplayLookups::Opponent(OWNER, "SetBallImage");
+    return opponent != nullptr && opponent->CharacterConfigData ? opponent->CharacterConfigData->Name
+                                                                : std::string();
 }
 
 void BallController::InitGravityConfig() {

@@ -221,6 +221,9 @@ public:
     const Platform::SequencePtr& MovePathSequence() const { return _movePathSequence; }
 
     void SetBallImage();
+    // The config name of the ball owner's character: the player's equipped one, or the
+    // opponent's; "" while there is none.
+    std::string OwnerCharacterName() const;
     void InitGravityConfig();
     void InitCardConfigs();
     void ShowBall();

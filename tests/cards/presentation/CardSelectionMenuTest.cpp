@@ -11,6 +11,7 @@
 #include "cards/presentation/CardSelectionMenuDeckItemSlot.h"
 #include "cards/presentation/CardSelectionMenuDeckItemSlotContainerUI.h"
 #include "characters/application/data/CharacterData.h"
+#include "characters/presentation/CharacterAvatar.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LobbyPoolContainer.h"
 #include "lobby/application/pools/CardSelectionInventoryItemSlotBehaviour.h"
@@ -21,6 +22,7 @@
 #include "platform/time/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Cards::Testing {
@@ -267,8 +269,12 @@ TEST_F(CardSelectionMenuTest, APremiumOpponentBelowAllStarShowsTheRookieAvatar) 
     controller->Show();
     ASSERT_TRUE(controller->AvatarLook().has_value());
     EXPECT_EQ(controller->AvatarLook()->Period, Common::CharacterPeriod::Rookie);
-    EXPECT_EQ(Core::MissingLine::Count(log, "CardSelectionMenuController", "CharacterAvatarController"), 2)
-        << "made at init, shown here: its view is not built";
+    ASSERT_NE(controller->CharacterAvatarController(), nullptr);
+    Characters::CharacterAvatarView* avatar = controller->CharacterAvatarController()->View();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_TRUE(avatar->Object().ActiveInHierarchy());
+    EXPECT_EQ(avatar->ImgBackground()->Sprite(), "Image_Character_Avatar_Rookie_Bg");
+    EXPECT_EQ(Core::MissingLine::Count(log, "CardSelectionMenuController", "CharacterAvatarController"), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/application/GameManagerContainer.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/BlacktopMatchmakingModule.h"
+#include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopPlayersContainerUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenBlacktopGameResultsUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/device/Device.h"
@@ -27,8 +28,14 @@ constexpr const char* OWNER = "GameEndScreenBlacktopController";
 }  // namespace
 
 void GameEndScreenBlacktopController::OnInit() {
-    Core::Missing(OWNER, "OnInit", "CharacterAvatarController");
     GameEndScreenBlacktopView* view = View();
+    GameEndScreenBlacktopPlayersContainerUI* players =
+        view != nullptr ? view->GameEndScreenPlayersContainerUI() : nullptr;
+    _characterAvatars.Init(OWNER,
+                           players != nullptr ? players->References().PlayerCharacterAvatarView : nullptr,
+                           _model ? _model->PlayerCharacterData.get() : nullptr,
+                           players != nullptr ? players->References().OpponentCharacterAvatarView : nullptr,
+                           _model ? _model->OpponentCharacterData.get() : nullptr);
     GameEndScreenBoxAreaView* area = view != nullptr ? view->BoxAreaView() : nullptr;
     if (area == nullptr) return Core::Missing(OWNER, "OnInit", "GameEndScreenBoxAreaView");
     std::vector<const Data::TimedBoxData*> boxes;
@@ -44,13 +51,13 @@ void GameEndScreenBlacktopController::OnInit() {
 }
 
 void GameEndScreenBlacktopController::OnDeInit() {
-    Core::Missing(OWNER, "OnDeInit", "CharacterAvatarController");
+    _characterAvatars.DeInit();
     if (_boxAreaController) _boxAreaController->DeInit();
     _boxAreaController.reset();
 }
 
 void GameEndScreenBlacktopController::OnShow() {
-    Core::Missing(OWNER, "OnShow", "CharacterAvatarController");
+    _characterAvatars.Show(_model ? _model->Winner() : Common::UserType::Enemy);
     GameEndScreenBoxAreaController* area = _boxAreaController.get();
     if (area == nullptr) return;
     if (const auto& model = area->Model()) {
@@ -63,7 +70,7 @@ void GameEndScreenBlacktopController::OnShow() {
 }
 
 void GameEndScreenBlacktopController::OnHide() {
-    Core::Missing(OWNER, "OnHide", "CharacterAvatarController");
+    _characterAvatars.Hide();
     if (_boxAreaController) _boxAreaController->Hide();
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/core/KController.h"
 #include "framework/core/KEventHandler.h"
+#include "matchmaking/presentation/gameend/GameEndScreenCharacterAvatars.h"
 #include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopModel.h"
 #include "matchmaking/presentation/gameend/blacktop/GameEndScreenBlacktopView.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaController.h"
@@ -21,6 +22,7 @@ public:
 
     void BoxRewardClaimed(bool isRewardClaimedFromTheDroppedBox);
     GameEndScreenBoxAreaController* BoxAreaController() const { return _boxAreaController.get(); }
+    const GameEndScreenCharacterAvatars& CharacterAvatars() const { return _characterAvatars; }
 
 protected:
     void OnInit() override;
@@ -38,6 +40,8 @@ private:
     void HideWaitingResponse();
 
     std::unique_ptr<GameEndScreenBoxAreaController> _boxAreaController;
+    // The players panel's two avatars.
+    GameEndScreenCharacterAvatars _characterAvatars;
     Platform::Subscriptions _subscriptions;
 };
 

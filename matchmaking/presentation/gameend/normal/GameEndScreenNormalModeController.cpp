@@ -19,6 +19,7 @@
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "matchmaking/application/modules/NormalModeMatchmakingModule.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
+#include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModePlayersContainerUI.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenResultsSupport.h"
 #include "platform/device/Device.h"
 #include "services/analytics/AnalyticService.h"
@@ -58,13 +59,18 @@ void GameEndScreenNormalModeController::OnInit() {
     } else {
         Core::Missing(OWNER, "OnInit", "GameEndScreenBoxAreaView");
     }
-    Core::Missing(OWNER, "OnInit", "CharacterAvatarController");
+    GameEndScreenNormalModePlayersContainerUI* players =
+        view != nullptr ? view->GameEndScreenPlayersContainerUI() : nullptr;
+    _characterAvatars.Init(OWNER, players != nullptr ? players->PlayerCharacterAvatarView() : nullptr,
+                           _model ? _model->PlayerCharacterData.get() : nullptr,
+                           players != nullptr ? players->OpponentCharacterAvatarView() : nullptr,
+                           _model ? _model->OpponentCharacterData.get() : nullptr);
 }
 
 void GameEndScreenNormalModeController::OnDeInit() {
     if (_boxAreaController) _boxAreaController->DeInit();
     _boxAreaController.reset();
-    Core::Missing(OWNER, "OnDeInit", "CharacterAvatarController");
+    _characterAvatars.DeInit();
 }
 
 void GameEndScreenNormalModeController::OnShow() {
@@ -85,12 +91,12 @@ void GameEndScreenNormalModeController::OnShow() {
         Analytics::AnalyticService::SendTutorialStep(OWNER, "OnShow",
                                                      Analytics::FirebaseAnalyticHelper::Tutorial_Step_13);
     }
-    Core::Missing(OWNER, "OnShow", "CharacterAvatarController");
+    _characterAvatars.Show(_model ? _model->Winner() : Common::UserType::Enemy);
 }
 
 void GameEndScreenNormalModeController::OnHide() {
     if (_boxAreaController) _boxAreaController->Hide();
-    Core::Missing(OWNER, "OnHide", "CharacterAvatarController");
+    _characterAvatars.Hide();
 }
 
 void GameEndScreenNormalModeController::OnAddEvents() {

@@ -5,6 +5,7 @@
 
 #include "framework/core/KController.h"
 #include "framework/core/KEventHandler.h"
+#include "matchmaking/presentation/gameend/GameEndScreenCharacterAvatars.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeModel.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeView.h"
@@ -35,6 +36,7 @@ public:
 
     // The box slots under the results panel; null when the view has no place for them.
     GameEndScreenBoxAreaController* BoxAreaController() const { return _boxAreaController.get(); }
+    const GameEndScreenCharacterAvatars& CharacterAvatars() const { return _characterAvatars; }
 
 protected:
     void OnInit() override;
@@ -68,6 +70,8 @@ private:
     void OnBoxAreaBtnOpenNowClicked(Core::KEventSender sender, const Core::KEventArgs& e);
 
     std::unique_ptr<GameEndScreenBoxAreaController> _boxAreaController;
+    // The players panel's two avatars.
+    GameEndScreenCharacterAvatars _characterAvatars;
 
     Platform::Subscriptions _subscriptions;
 };

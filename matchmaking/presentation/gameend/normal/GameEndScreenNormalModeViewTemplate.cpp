@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/presentation/CharacterAvatar.h"
 #include "matchmaking/presentation/gameend/boxarea/GameEndScreenBoxAreaView.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeAnimationController.h"
 #include "matchmaking/presentation/gameend/normal/GameEndScreenNormalModeGameResultsUI.h"
@@ -104,16 +105,13 @@ SceneObject& BuildSide(SceneObject& root, const char* name, float x, BorderedTex
             ->Object();
     txtName = Screen::Bordered(plate, {.name = "TxtName", .size = {380.0f, 76.0f}, .fontSize = 50.0f});
     txtName->SetAutoSize(NAME_MIN_FONT_SIZE);
-    avatar = &Screen::Box(panel, {.name = "CharacterAvatarView",
-                                  .position = {0.0f, 10.0f},
-                                  .size = {300.0f, 330.0f},
-                                  .color = Palette::NIGHT_LIGHT})
-                  ->Object();
-    Screen::Disc(*avatar,
-                 {.name = "ImgHead", .position = {0.0f, 60.0f}, .radius = 80.0f, .color = Palette::MIST});
-    Screen::Box(
-        *avatar,
-        {.name = "ImgBody", .position = {0.0f, -95.0f}, .size = {200.0f, 120.0f}, .color = Palette::MIST});
+    // The avatar's own screen, sized for the panel.
+    Characters::CharacterAvatarView* view =
+        Mvc::MvcFactory::Instance().PlaceView<Characters::CharacterAvatarView>(panel);
+    avatar = &view->Object();
+    Platform::RectTransform& rect = Platform::RectTransform::Of(*avatar);
+    rect.SetAnchoredPosition({0.0f, 10.0f});
+    rect.SetSizeDelta({300.0f, 330.0f});
     return panel;
 }
 

@@ -1,0 +1,56 @@
+#include "characters/presentation/CharacterInfoPopupSupport.h"
+
+#include "app/AppManagerContainer.h"
+#include "app/Need.h"
+#include "characters/application/CharacterManager.h"
+#include "characters/application/data/CharacterData.h"
+#include "lobby/application/CurrencyManager.h"
+#include "lobby/application/LobbyManager.h"
+#include "lobby/application/LobbyManagerSlot.h"
+#include "platform/scene/SceneObject.h"
+#include "store/presentation/StoreHelper.h"
+#include "store/presentation/StoreProductType.h"
+#include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Tessaly::Swishvale::Characters::CharacterInfoPopupSupport {
+
+void SetShown(Platform::SceneObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+void SetButtonShown(UI::Controls::KButton* button, bool shown) {
+    if (button != nullptr) button->Object().SetActive(shown);
+}
+
+void SetText(Components::UI::BorderedTextUIComponent* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+const Data::CharacterLevelUpRequirementsConfigData* Requirement(const Data::CharacterData& character,
+                                                                const char* owner) {
+    const auto* characters =
+        App::Need<App::AppManagerSlot::Character>(owner, "GetNextLevelRequirementsConfigData");
+    return characters != nullptr
+               ? characters->GetNextLevelRequirementsConfigData(character.Type, character.Id)
+               : nullptr;
+}
+
+void SetUpgradePrice(Components::UI::BorderedTextUIComponent* text, int gold, const char* owner) {
+    if (text == nullptr) return;
+    text->SetText(std::to_string(gold));
+    const auto* currency = App::Need<App::AppManagerSlot::Currency>(owner, "SetUpgradePrice");
+    text->SetTextColor(currency != nullptr && currency->AllowBuyWithCoin(gold) ? PRICE_COLOR
+                                                                               : PRICE_SHORT_COLOR);
+}
+
+void OpenStore(const char* owner, const char* step) {
+    if (auto* popups = App::Need<App::AppManagerSlot::Popup>(owner, step)) popups->HideAll();
+    if (auto* lobby = App::Need<Lobby::LobbyManagerSlot::Lobby>(owner, step)) lobby->ShowStore();
+}
+
+void SnapStore(Store::StoreProductType type) {
+    Store::StoreHelper::StoreMenuSnapRequest(type);
+}
+
+}  // namespace Tessaly::Swishvale::Characters::CharacterInfoPopupSupport
