@@ -158,6 +158,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "BoxPurchaseInfoPopup",
                                          "BoxRewardPopup",
                                          "CardInfoPopup",
+                                         "CharacterCardPackPopup",
                                          "ChestDealOfferPopup",
                                          "DailyOfferPopup",
                                          "DailyRewardsPopup",
@@ -193,6 +194,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "TutorialRewardPopup"};
     const std::vector<std::string> game{"BoxInfoPopup",
                                         "BoxRewardPopup",
+                                        "CharacterCardPackPopup",
                                         "ChestDealOfferPopup",
                                         "DailyOfferPopup",
                                         "DailyPassPopup",
