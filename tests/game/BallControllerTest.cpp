@@ -8,9 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/AppManagerContainer.h"
 #include "app/Config.h"
 #include "common/CardConfigData.h"
+#include "common/CharacterConfigData.h"
 #include "framework/core/KMissing.h"
+#include "game/AITestSupport.h"
 #include "game/CardEventSupport.h"
 #include "game/SpawnAreasMatchScene.h"
 #include "game/application/GameConfig.h"
@@ -394,6 +397,27 @@ TEST_F(BallControllerTest, AStoneBallWhileTheOpponentsGravityCardRuns) {
     ball->Data()->GroundTouchCount = 2;
     EXPECT_FALSE(ball->AllowDestroyBall());
     EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "CharacterBallSprite"), 0);
+}
+
+TEST_F(BallControllerTest, TheOpponentsBallIsItsCharactersBallAndAStoneOneWhileThePlayersGravityRuns) {
+    auto* managers =
+        Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<Swishvale::App::AppManagerContainer>();
+    Swishvale::Data::OpponentInfo info;
+    auto config = std::make_shared<Swishvale::Data::CharacterConfigData>();
+    config->Name = "Blaze";
+    info.CharacterConfigData = config;
+    managers->Set<Swishvale::App::AppManagerSlot::Opponent>(
+        std::make_unique<Swishvale::Game::Testing::ReadyOpponent>(info));
+    // Without its art loaded the ball shows the sprite's placeholder, under the same name.
+    BallController* ball = Spawn(UserType::Enemy, {4.0f, -2.0f}, HoopSide::Right);
+    EXPECT_EQ(ball->ImgBall()->Sprite(), "Image_Blaze_Ball");
+    GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY[UserType::Player] = true;
+    ball->SetBallImage();
+    EXPECT_EQ(ball->ImgBall()->Sprite(), BallController::STONE_BALL_SPRITE);
+    GameConfig::USERS_GRAVITY_ACTIVE_DICTIONARY[UserType::Player] = false;
+    ball->SetBallImage();
+    EXPECT_EQ(ball->ImgBall()->Sprite(), "Image_Blaze_Ball");
+    EXPECT_EQ(Core::MissingLine::Count(log, "BallController", "OpponentInfo"), 0);
 }
 
 TEST_F(BallControllerTest, TheSecondGroundTouchMayFadeTheBallOnce) {

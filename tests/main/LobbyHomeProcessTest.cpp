@@ -20,6 +20,16 @@ using namespace LobbyPaths;
 
 constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/LevelUpPopup/Panel/BtnClaim";
 constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
+constexpr const char* PLAYERS =
+    "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/GameEndScreenPlayersContainerUI/";
+constexpr const char* PACK_POPUP = "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup";
+constexpr const char* PACK_STEP = "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/BtnStep";
+constexpr const char* PACK_CARD =
+    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/CardContainer/"
+    "ClosedCardContent/"
+    "CharacterCardPackItemUI_1/BtnCard/ImgRarityFrame";
+constexpr const char* PACK_COLLECT_ALL =
+    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/YouGotContainer/BtnCollectAll";
 
 // Level 1 with 95 of the 100 experience points the level needs; four SlowMo cards (id 1) for
 // the card selection.
@@ -28,6 +38,27 @@ void PrepareLevelOnePlayer(const GameProcess& game) {
     game.SavePlayerLevel(1, 95);
     const nlohmann::json cards = {{"Version", "1.0"}, {"CardDataList", {{{"CardId", 1}, {"Count", 4}}}}};
     std::ofstream(game.DataDir() + "/Data/Common/Card.json") << cards.dump();
+}
+
+// From Home into court 1's match, no shot, the lost match's three level-up claims, then the
+// tutorial character pack opened through its steps: the swipe, the one card, the reveal's and
+// the return's steps, Collect All.
+std::string LostMatchThroughTheCharacterPack() {
+    std::ostringstream script;
+    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
+           << "10.5 tap-object " << ONE_VS_ONE << "\n"
+           << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
+           << "22.5 tap-object " << SLOW_MO << "\n"
+           << "23.5 tap-object " << DONE << "\n"
+           << "84.0 tap-object " << CLAIM << "\n"
+           << "86.0 tap-object " << CLAIM << "\n"
+           << "88.0 tap-object " << CLAIM << "\n"
+           << "89.5 tap-object " << PACK_STEP << "\n"
+           << "91.0 tap-object " << PACK_CARD << "\n"
+           << "94.0 tap-object " << PACK_STEP << "\n"
+           << "96.0 tap-object " << PACK_STEP << "\n"
+           << "97.0 tap-object " << PACK_COLLECT_ALL << "\n";
+    return script.str();
 }
 
 // The names of the run's analytics events with this parameter, as "name:value".
@@ -47,18 +78,9 @@ TEST(LobbyHomeProcessTest, APlayerLevelsUpFromALostMatchAndComesBackToTheHomeScr
     // The lobby is up by 9 s; the opponent is found within 5 s of Play and the card selection
     // waits up to 6 s for Done; the lost match ends before 77 s and its level-up popup is up by
     // 84 s. Level 2 opens the characters: three claims pass its card, gem and character-pack
-    // pages, home loads the lobby again.
-    std::ostringstream script;
-    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
-           << "10.5 tap-object " << ONE_VS_ONE << "\n"
-           << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
-           << "22.5 tap-object " << SLOW_MO << "\n"
-           << "23.5 tap-object " << DONE << "\n"
-           << "84.0 tap-object " << CLAIM << "\n"
-           << "86.0 tap-object " << CLAIM << "\n"
-           << "88.0 tap-object " << CLAIM << "\n"
-           << "90.0 tap-object " << END_HOME << "\n";
-    GameRun run = game.RunHeadless(script.str(), {"--seconds", "97", "--seed", "3"});
+    // pages, the tutorial pack's popup is opened through, home loads the lobby again.
+    const std::string script = LostMatchThroughTheCharacterPack() + "98.5 tap-object " + END_HOME + "\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "105", "--seed", "3"});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(run.Logged("AddressSanitizer")) << run.log;
     EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
@@ -111,6 +133,45 @@ TEST(LobbyHomeProcessTest, TheSettingsTabReplacesHome) {
     EXPECT_TRUE(run.Shows(MENU_BAR));
     EXPECT_TRUE(run.Shows(std::string(TOP_BARS) + "GemBarUI"));
     EXPECT_FALSE(run.Shows(std::string(TOP_BARS) + "NewsletterBarUI"));
+}
+
+// The same lost match, ending on its result screen once the tutorial pack's popup is closed:
+// the player's avatar cries, the opponent's is happy; the pack held the tutorial's five Blaze
+// cards, and each step of its opening found the control it taps.
+TEST(LobbyHomeProcessTest, TheLostMatchShowsTheCryingAndHappyAvatarsAndOpensTheTutorialPack) {
+    GameProcess game;
+    PrepareLevelOnePlayer(game);
+    GameRun run = game.RunHeadless(LostMatchThroughTheCharacterPack(), {"--seconds", "98.5", "--seed", "3"});
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_TRUE(run.Logged("winner Enemy")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: no active object")) << run.log;
+    EXPECT_FALSE(run.Logged("tap-object: the object is covered")) << run.log;
+
+    EXPECT_EQ(run.CountLogged("[CharacterCardPackPopup] - OnShow: Common pack, blaze x5"), 1) << run.log;
+    EXPECT_FALSE(run.Shows(PACK_POPUP)) << "Collect All closed it";
+    for (const char* skipped : {"CharacterAvatarController", "CharacterBallSprite",
+                                "CharacterManager (tutorial character card pack)"})
+        EXPECT_FALSE(run.Logged(std::string(skipped) + " is missing, skipped")) << skipped;
+
+    const struct {
+        const char* side;
+        const char* emotion;
+    } avatars[] = {{"PlayerContainer", "_Crying_Medium"}, {"OpponentContainer", "_Happy_Medium"}};
+    for (const auto& avatar : avatars) {
+        SCOPED_TRACE(avatar.side);
+        const std::string path =
+            std::string(PLAYERS) + avatar.side + "/CharacterAvatarView/ImgFrame/ImgBackground/ImgCharacter";
+        const nlohmann::json* picture = run.Object(path);
+        ASSERT_NE(picture, nullptr) << path;
+        const std::string sprite = picture->value("sprite", std::string());
+        EXPECT_NE(sprite.find(avatar.emotion), std::string::npos) << sprite;
+    }
+    const nlohmann::json* player = run.Object(std::string(PLAYERS) +
+                                              "PlayerContainer/CharacterAvatarView/ImgFrame/"
+                                              "ImgBackground/ImgCharacter");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->value("sprite", std::string()), "Image_Ray_Crying_Medium")
+        << "the shipped first default";
 }
 
 }  // namespace

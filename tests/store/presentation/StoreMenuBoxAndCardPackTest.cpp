@@ -18,6 +18,7 @@
 #include "characters/application/CharacterManagerEventArgs.h"
 #include "characters/application/data/CharacterCardPackInfoPopupData.h"
 #include "characters/application/data/CharacterCardPackPopupData.h"
+#include "characters/presentation/CharacterCardPackPopup.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/random/Random.h"
@@ -245,8 +246,13 @@ TEST_F(StoreMenuBoxAndCardPackTest, ACoinPackWithExactlyEnoughCoinsIsBoughtAndOn
 
 TEST_F(StoreMenuBoxAndCardPackTest, AnOpenedPackBringsItsPopupWhileTheScreenShowsAndInfoAsksForThePackInfo) {
     LoadLobby();
-    auto* opened = Capture<Data::CharacterCardPackPopupData>(
-        Application::Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP);
+    // The lobby's own card-pack popup.
+    Platform::SceneObject* container = Platform::SceneObject::Find("LobbyView/PopupCanvas/PopupContainer");
+    Platform::SceneObject* pack =
+        container != nullptr
+            ? container->FindChild(Application::Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP)
+            : nullptr;
+    auto* opened = pack != nullptr ? pack->Get<Characters::CharacterCardPackPopup>() : nullptr;
     auto* info =
         Capture<Data::CharacterCardPackInfoPopupData>(StoreMenuProductCharacterCardPackUI::INFO_POPUP);
     ASSERT_NE(opened, nullptr);
@@ -261,14 +267,15 @@ TEST_F(StoreMenuBoxAndCardPackTest, AnOpenedPackBringsItsPopupWhileTheScreenShow
 
     characters->OnOpenCardPackSucceededEvent.Raise(
         characters, Application::Managers::OpenCardPackSucceededEventArgs(config, content));
-    EXPECT_EQ(opened->shown, nullptr) << "the store is closed: no popup from its screen";
+    EXPECT_FALSE(opened->Object().ActiveSelf()) << "the store is closed: no popup from its screen";
 
     OpenStore();
     characters->OnOpenCardPackSucceededEvent.Raise(
         characters, Application::Managers::OpenCardPackSucceededEventArgs(config, content));
-    ASSERT_NE(opened->shown, nullptr);
-    EXPECT_EQ(opened->shown->CharacterCardPackConfigData.Rarity, Common::CharacterCardPackRarity::Rare);
-    ASSERT_EQ(opened->shown->CharacterCardPackRewardContent.CharacterCardPackRewardDataList.size(), 1u);
+    ASSERT_TRUE(opened->Object().ActiveSelf());
+    ASSERT_NE(opened->Data(), nullptr);
+    EXPECT_EQ(opened->Data()->CharacterCardPackConfigData.Rarity, Common::CharacterCardPackRarity::Rare);
+    ASSERT_EQ(opened->Data()->CharacterCardPackRewardContent.CharacterCardPackRewardDataList.size(), 1u);
 
     Popups().HideAll();
     engine.RunFor(1.0, FRAME);

@@ -161,6 +161,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "BoxPurchaseInfoPopup",
                                          "BoxRewardPopup",
                                          "CardInfoPopup",
+                                         "CharacterCardPackPopup",
                                          "ChestDealOfferPopup",
                                          "DailyOfferPopup",
                                          "DailyRewardsPopup",
@@ -198,6 +199,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "TutorialRewardPopup"};
     const std::vector<std::string> game{"BoxInfoPopup",
                                         "BoxRewardPopup",
+                                        "CharacterCardPackPopup",
                                         "ChestDealOfferPopup",
                                         "DailyOfferPopup",
                                         "DailyPassPopup",

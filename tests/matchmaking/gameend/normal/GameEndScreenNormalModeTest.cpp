@@ -7,6 +7,8 @@
 
 #include "GameEndScreenTestSupport.h"
 #include "app/AppSceneName.h"
+#include "characters/application/data/CharacterData.h"
+#include "characters/presentation/CharacterAvatar.h"
 #include "framework/utilities/KRarityColor.h"
 #include "game/MatchTestSupport.h"
 #include "lobby/application/CourtHelper.h"
@@ -90,6 +92,36 @@ TEST_F(GameEndScreenNormalModeTest, AWinAndATieShowTheirBannerColoursAndRewards)
         EXPECT_FALSE(Shown(players.GoPlayerRingContainer));
         controller->Hide();
     }
+}
+
+TEST_F(GameEndScreenNormalModeTest, TheWinnersAvatarIsHappyTheLosersCryingAndAPremiumBelowRookieShowsRookie) {
+    auto player = std::make_shared<Data::DefaultCharacterData>();
+    player->Id = "rookie_ray";
+    player->Type = Data::CharacterType::Default;
+    auto opponent = std::make_shared<Data::PremiumCharacterData>();
+    opponent->Id = "blaze";
+    opponent->Type = Data::CharacterType::Premium;
+    opponent->ActivePeriod = Common::CharacterPeriod::None;
+    playerCharacter = player;
+    opponentCharacter = opponent;
+    auto picture = [](const Characters::CharacterAvatarController* avatar) {
+        return avatar != nullptr && avatar->View() != nullptr ? avatar->View()->ImgCharacter()->Sprite()
+                                                              : "<none>";
+    };
+    Won(21, 14);
+    Show();
+    const GameEndScreenCharacterAvatars& avatars = controller->CharacterAvatars();
+    EXPECT_EQ(picture(avatars.PlayerCharacterAvatarController()), "Image_Ray_Happy_Medium");
+    EXPECT_EQ(picture(avatars.OpponentCharacterAvatarController()), "Image_Blaze_Crying_Medium");
+    EXPECT_EQ(avatars.OpponentCharacterAvatarController()->View()->ImgBackground()->Sprite(),
+              "Image_Character_Avatar_Rookie_Bg");
+    controller->Hide();
+    Won(14, 14);  // a tie is the opponent's
+    Show();
+    EXPECT_EQ(picture(avatars.PlayerCharacterAvatarController()), "Image_Ray_Crying_Medium");
+    EXPECT_EQ(picture(avatars.OpponentCharacterAvatarController()), "Image_Blaze_Happy_Medium");
+    controller->DeInit();
+    EXPECT_EQ(avatars.PlayerCharacterAvatarController(), nullptr);
 }
 
 TEST_F(GameEndScreenNormalModeTest, AfterTheTutorialAWonBoxWaitsHiddenForAReplyThatNamesIt) {

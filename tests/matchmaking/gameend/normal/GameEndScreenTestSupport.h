@@ -134,6 +134,8 @@ protected:
         model->CourtConfigInfoData = &Courts().CourtConfigInfoDataList.front();
         model->PlayerScore = &playerScore;
         model->OpponentScore = &opponentScore;
+        model->PlayerCharacterData = playerCharacter;
+        model->OpponentCharacterData = opponentCharacter;
         return model;
     }
 
@@ -211,6 +213,9 @@ protected:
     Data::PlayerLevelData level;
     Game::GameScoreData playerScore;
     Game::GameScoreData opponentScore;
+    // The two characters the players panel's avatars draw; none unless a test sets them.
+    std::shared_ptr<const Data::CharacterData> playerCharacter;
+    std::shared_ptr<const Data::CharacterData> opponentCharacter;
     Application::Managers::CurrencyManager* currency = nullptr;
     Application::Managers::BoxManager* boxes = nullptr;
     RecordingMatchmakingManager* matchmaking = nullptr;
