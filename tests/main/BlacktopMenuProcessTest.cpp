@@ -3,7 +3,7 @@
 // moment before), which initialises Blacktop on the local backend and opens the Blacktop menu
 // with one card per court: court 1 open to enter, courts 2 and 3 locked at levels 10 and 14.
 // Court 1's Enter opens the entry panel, whose Enter pays the 300-coin fee on the server and
-// opens the court info panel over court 1's leaderboard.
+// opens the court info panel over court 1's leaderboard; its Play leads to the match.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -26,6 +26,10 @@ constexpr const char* BUTTON =
     "LobbyView/HomeMenuView/PlayAreaMenuView/MainContainer/PlayAreaMenuBlacktopButtonView/BtnBlacktop";
 constexpr const char* MENU = "LobbyView/HomeMenuView/PlayAreaMenuView/BlacktopMenuView";
 const std::string CARDS = std::string(MENU) + "/ScrollRectCourt/CourtContainer/";
+constexpr const char* END_SCREEN = "GameView/GameEndView/ResultScreen/GameEndScreenBlacktopView/";
+// From the court info's Play at 17 s the match begins by 47.5 s; the flicks stop before its end.
+constexpr double SHOTS_FROM = 47.5;
+constexpr double SHOTS_UNTIL = 88.0;
 
 // One whole number the backend database answers; -1 when it answers none.
 long long Query(const GameProcess& game, const std::string& sql) {
@@ -106,5 +110,38 @@ TEST(BlacktopMenuProcessTest, TheBlacktopButtonOpensTheMenuWithOneCardPerCourt) 
         << "court 1's board, answered by the local backend";
 }
 
+// The same player enters court 1 and plays it from the court info's Play: the matchmaking
+// finds a computer player, the flicks win the match, the game-end board of court 1's crowns
+// comes first and its close leads to the Blacktop end screen.
+TEST(BlacktopMenuProcessTest, TheCourtInfosPlayLeadsToAWonMatchTheCourtsBoardAndTheBlacktopEndScreen) {
+    GameProcess game;
+    game.SaveTutorialComplete();
+    game.SaveOfferCounter(100);
+    game.SavePlayerLevel(6);
+    const GameRun install = game.RunHeadless("", {"--seconds", "3", "--clock", CLOCK});
+    ASSERT_EQ(install.status, 0) << install.log;
+    ASSERT_TRUE(
+        game.ExecuteOnBackend("UPDATE currencies SET balance = 1000 WHERE code = 'GO' AND account_id = " +
+                              std::string(GameProcess::PLAYER_ACCOUNT) + ";"));
+    const std::string enter = CARDS + "Blacktop_Court_1/AvailableUI/BtnEnter";
+    const std::string pay = std::string(MENU) + "/BlacktopEntryView/Panel/BtnEnter";
+    const std::string play = std::string(MENU) + "/BlacktopCourtInfoView/Panel/GoActiveState/BtnPlay";
+    const std::string script = std::string("9.5 tap-object ") + MENU_BAR_PLAY + "\n11.5 tap-object " +
+                               BUTTON + "\n13.5 tap-object " + enter + "\n14.5 tap-object " + pay +
+                               "\n17.0 tap-object " + play + "\n" + ShotScript(SHOTS_UNTIL, SHOTS_FROM) +
+                               CloseGameEndBoard(SHOTS_UNTIL);
+    GameRun run = game.RunHeadless(script, {"--seconds", "110", "--clock", CLOCK});
+    ExpectCleanRun(run);
+    EXPECT_TRUE(run.Logged("BlacktopMatchmakingModule.StartMatchmaking - CourtId: 1")) << run.log;
+    ASSERT_TRUE(run.Logged("winner Player")) << run.log;
+    EXPECT_TRUE(run.Logged("tap-when-shown: shown")) << "the board came first and was closed";
+    EXPECT_FALSE(run.Shows("GameView/PopupCanvas/PopupContainer/GameEndLeaderboardResultsPopup/Panel"));
+    EXPECT_TRUE(run.Shows(std::string(END_SCREEN) + "BtnNextMatch")) << run.log;
+    EXPECT_TRUE(run.Shows(std::string(END_SCREEN) + "BtnHome"));
+    EXPECT_EQ(Query(game, "SELECT value FROM statistics WHERE name = 'Crown_Blacktop_1' AND account_id = " +
+                              std::string(GameProcess::PLAYER_ACCOUNT) + " ORDER BY version DESC LIMIT 1"),
+              3)
+        << "the win's crowns on court 1's board";
+}
 }  // namespace
 }  // namespace Tessaly::Testing

@@ -109,9 +109,12 @@ TEST(CardsProfileSettingsProcessTest, ANameTheCardsTabTheFeatureButtonsTheProfil
     const nlohmann::json menuState = game.Saved("Data/Common/MenuState");
     for (const auto& entry : menuState.value("MenuStateInfoDataList", nlohmann::json::array())) {
         const std::string id = entry.value("Id", std::string());
-        if (id == "CardBurnButton" || id == "DezaZevorButton")
+        if (id == "CardBurnButton" || id == "DezaZevorButton") {
             EXPECT_TRUE(entry.value("DidUnlockAnimationPlay", false)) << id;
-        if (id == "CardsMenu") EXPECT_FALSE(entry.value("AllowShowNewIndicator", true));
+        }
+        if (id == "CardsMenu") {
+            EXPECT_FALSE(entry.value("AllowShowNewIndicator", true));
+        }
     }
 
     // The profile's nickname is locked after the one free change.

@@ -30,9 +30,11 @@ const std::string BUTTON_CAPTION = std::string(BUTTON) + "/BtnSeasonPass/LockedS
 // No skip line names the home season pass button.
 void ExpectTheButtonBuilt(const GameRun& run) {
     std::istringstream lines(run.log);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(" is missing, skipped") != std::string::npos)
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" is missing, skipped") != std::string::npos) {
             EXPECT_EQ(line.find("HomeMenuSeasonPassButtonController"), std::string::npos) << line;
+        }
+    }
 }
 
 bool Gradient(const GameRun& run, const std::string& path) {
