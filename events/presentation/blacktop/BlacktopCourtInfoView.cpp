@@ -68,9 +68,11 @@ void BlacktopCourtInfoView::Init() {
 void BlacktopCourtInfoView::RefreshStates() {
     const Data::BlacktopCourtConfigData* court = _model ? _model->CourtConfigData : nullptr;
     const auto* blacktop = App::AppManagerContainer::Find<App::AppManagerSlot::Blacktop>();
-    _isCompleted = court != nullptr && blacktop != nullptr && blacktop->IsTournamentCompleted(court->Id);
-    SetShown(_references.GoActiveState, !_isCompleted);
-    SetShown(_references.GoCompletedState, _isCompleted);
+    _state = court != nullptr && blacktop != nullptr && blacktop->IsTournamentCompleted(court->Id)
+                 ? BlacktopCourtState::Completed
+                 : BlacktopCourtState::Active;
+    SetShown(_references.GoActiveState, _state == BlacktopCourtState::Active);
+    SetShown(_references.GoCompletedState, _state == BlacktopCourtState::Completed);
 }
 
 void BlacktopCourtInfoView::InitImages() {
@@ -87,7 +89,7 @@ void BlacktopCourtInfoView::InitTexts() {
         _references.TxtCourtName->SetText(KExtensions::ToUpperInvariant(
             court->CourtEnvironmentConfigData ? court->CourtEnvironmentConfigData->Name : court->Id));
     if (_model->UserData) RefreshTime(_references.TxtBlacktopTimeLeft, _model->UserData->EndDate);
-    if (!_isCompleted && _model->CourtUserData)
+    if (_state == BlacktopCourtState::Active && _model->CourtUserData)
         RefreshTime(_references.TxtEntryTimeLeft, _model->CourtUserData->EndDate);
 }
 
@@ -99,7 +101,7 @@ void BlacktopCourtInfoView::OnDurationManagerTimerTicked() {
         KExtensions::Raise(OnBtnHideClickedEvent, this);
         return;
     }
-    if (_isCompleted || !_model->CourtUserData) return;
+    if (_state == BlacktopCourtState::Completed || !_model->CourtUserData) return;
     RefreshTime(_references.TxtEntryTimeLeft, _model->CourtUserData->EndDate);
     if (_model->CourtUserData->EndDate < now) RefreshStates();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "events/presentation/blacktop/BlacktopCourtInfoModel.h"
+#include "events/presentation/blacktop/BlacktopCourtState.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KView.h"
 #include "framework/core/KViewTemplate.h"
@@ -78,7 +79,8 @@ public:
         return _references.LeaderboardEntityPanelView;
     }
     // The panel's two layouts: the court's tournament running, or completed.
-    bool IsCompleted() const { return _isCompleted; }
+    // Active or Completed.
+    BlacktopCourtState State() const { return _state; }
 
     // "Finished!" once `end` has passed, else the seconds left, rounded to the nearest whole
     // second (halves to the even one), as hours, minutes and seconds.
@@ -108,7 +110,7 @@ private:
     static void RefreshTime(Components::UI::BorderedTextUIComponent* text, const Platform::DateTime& end);
 
     SceneReferences _references;
-    bool _isCompleted = false;
+    BlacktopCourtState _state = BlacktopCourtState::Active;
     Platform::Subscriptions _subscriptions;
 };
 

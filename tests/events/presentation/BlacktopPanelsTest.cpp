@@ -298,7 +298,7 @@ TEST_F(BlacktopPanelsTest, TheTimesRoundHalvesToEvenAndTheTournamentsEndTurnsThe
     Tick();
     EXPECT_FALSE(Active(r.GoActiveState));
     EXPECT_TRUE(Active(r.GoCompletedState));
-    EXPECT_TRUE(infoView->IsCompleted());
+    EXPECT_EQ(infoView->State(), Events::BlacktopCourtState::Completed);
     EXPECT_TRUE(Active(&infoView->Object()));
 
     // The period's end closes the panel.
