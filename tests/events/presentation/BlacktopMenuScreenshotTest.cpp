@@ -53,8 +53,8 @@ TEST_F(BlacktopMenuScreenshotTest, AtLevelSixCourtOneIsOpenAndTheOthersShowTheLe
     EXPECT_EQ(unlock2->text, "OPENS AT LVL 10");
     EXPECT_EQ(unlock3->text, "OPENS AT LVL 14");
     EXPECT_EQ(header->text, Events::BlacktopCountdown::ForSeconds(5 * DAY + 3 * 3600));
-    EXPECT_EQ(Hex(trim2->color), "281779");
-    EXPECT_EQ(Hex(trim1->color), "FFFFFF");
+    EXPECT_EQ(RgbHex(trim2->color), "281779");
+    EXPECT_EQ(RgbHex(trim1->color), "FFFFFF");
 
     const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
     ASSERT_EQ(shot.width, 1920);

@@ -95,13 +95,13 @@ TEST_F(BlacktopMenuTest, TheCardsShowTheirStateViewWithTheCourtsTextsAndTheLocke
         EXPECT_EQ(Card(id).State(), BlacktopCourtState::Locked) << id;
         EXPECT_TRUE(Parts(id).LockedUI->Visible());
         for (Platform::Image* image : Parts(id).ContentContainer->GetAllInChildren<Platform::Image>(false))
-            EXPECT_EQ(Hex(image->GetColor()), "281779") << image->Object().Name();
+            EXPECT_EQ(RgbHex(image->GetColor()), "281779") << image->Object().Name();
         EXPECT_TRUE(Parts(id).TxtCourtName->Object().Get<Platform::TextGradient>()->GradientOn());
     }
     EXPECT_EQ(Parts("2").LockedUI->References().TxtUnlockInfo->GetText(), "OPENS AT LVL 10");
     EXPECT_EQ(Parts("3").LockedUI->References().TxtUnlockInfo->GetText(), "OPENS AT LVL 14");
     for (Platform::Image* image : Parts("1").ContentContainer->GetAllInChildren<Platform::Image>(false))
-        EXPECT_EQ(Hex(image->GetColor()), "FFFFFF") << image->Object().Name();
+        EXPECT_EQ(RgbHex(image->GetColor()), "FFFFFF") << image->Object().Name();
     EXPECT_FALSE(Parts("1").TxtCourtName->Object().Get<Platform::TextGradient>()->GradientOn());
     // The header counts down to the period's end.
     EXPECT_EQ(menuView->References().TxtTimeLeft->GetText(), Events::BlacktopCountdown::ForSeconds(3 * DAY));

@@ -95,7 +95,8 @@ inline Json User(double endsInSeconds, Json current = Json::array(), Json online
             {"BlacktopCourtInfoDataList", online}};
 }
 
-inline std::string Hex(const Platform::Color& c) {
+// "RRGGBB" of a colour.
+inline std::string RgbHex(const Platform::Color& c) {
     return Utilities::KHtmlColor::ToHexRGB(c);
 }
 
@@ -207,7 +208,7 @@ protected:
         bool locked = ButtonParts().BtnLocked->Object().ActiveSelf();
         for (Platform::Image* image :
              ButtonParts().LockedStateManipulationContainer->GetAllInChildren<Platform::Image>(true))
-            EXPECT_EQ(Hex(image->GetColor()), locked ? "281779" : "FFFFFF") << image->Object().Name();
+            EXPECT_EQ(RgbHex(image->GetColor()), locked ? "281779" : "FFFFFF") << image->Object().Name();
         for (Platform::TextGradient* gradient :
              ButtonParts().LockedStateManipulationContainer->GetAllInChildren<Platform::TextGradient>(true))
             EXPECT_EQ(gradient->GradientOn(), locked);
