@@ -57,17 +57,6 @@ struct EnableCounter : Platform::Behaviour {
 class GameControllerTest : public Testing::MatchServicesFixture {
 protected:
     GameControllerTest() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        Platform::SceneObject* camera = Platform::SceneObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});  // as the match scene places it
-        camera->AddBehaviour<Platform::Camera>()->SetOrthographicSize(5.4f);
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        managers->Init();
-        auto* appState =
-            managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
         Data::GameplayModeConfigData record;
         record.CourtId = "1";
         appState->OnStartMatchmaking(record);
@@ -75,7 +64,8 @@ protected:
         if (std::optional<CourtLayout> layout = CourtLayout::Load())
             BallObjectFactory::RegisterTemplate(layout->Ball);
         PoolContainer::Place(*engine.Scenes().ActiveScene(), PoolContainer::DefaultBallPoolData(), {});
-        animations = Mvc::MvcFactory::Instance().PlaceView<GameAnimationController>(*engine.Scenes().ActiveScene());
+        animations =
+            Mvc::MvcFactory::Instance().PlaceView<GameAnimationController>(*engine.Scenes().ActiveScene());
         container = Testing::LaunchMatch();
         GameConfig::Init();
         engine.Tick(FRAME);
@@ -105,7 +95,6 @@ protected:
         animations->GameResultAnimationsFinishedEvent.Raise(animations, Core::KEventArgs::Empty());
     }
 
-    App::AppManagerContainer* managers = nullptr;
     GameAnimationController* animations = nullptr;
     GameManagerContainer* container = nullptr;
     std::unique_ptr<GameController> screen;
@@ -134,7 +123,8 @@ TEST_F(GameControllerTest, MakingTheScreenBuildsItsInnerScreensAndShowingItStart
     EXPECT_TRUE(view()->Scoreboard()->Visible());
     const Platform::Vec3 board = view()->Scoreboard()->Object().GetTransform().Position();
     EXPECT_FLOAT_EQ(board.x, 0.0f);
-    EXPECT_FLOAT_EQ(board.y, Platform::Camera::Main()->OrthographicSize()) << "hung from the top of the screen";
+    EXPECT_FLOAT_EQ(board.y, Platform::Camera::Main()->OrthographicSize())
+        << "hung from the top of the screen";
     EXPECT_TRUE(view()->SettingsMenu()->Visible());
     EXPECT_TRUE(container->State()->Timer()->IsWorking()) << "the countdown runs";
 
@@ -144,6 +134,8 @@ TEST_F(GameControllerTest, MakingTheScreenBuildsItsInnerScreensAndShowingItStart
 }
 
 TEST_F(GameControllerTest, TheMatchEndHidesTheMenuAndALostResultGoesStraightToTheMatchEndScreen) {
+    // No advert manager: the init scene's ad service has an interstitial loaded by now.
+    managers->SetSceneManagers(nullptr, appState);
     screen->Show();
     ToPlaying();
     auto* overlay = view()->LoadingOverlay()->AddBehaviour<EnableCounter>();
@@ -158,7 +150,9 @@ TEST_F(GameControllerTest, TheMatchEndHidesTheMenuAndALostResultGoesStraightToTh
     // No interstitial may be shown: the overlay came and went at once.
     EXPECT_EQ(overlay->enabled, 1);
     EXPECT_FALSE(view()->LoadingOverlay()->ActiveSelf());
-    EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_LOSE, Permission: false, Available: false)"), 1);
+    EXPECT_EQ(
+        log.Count("AllowShowInterstitialAd: (Placement: GAME_END_LOSE, Permission: false, Available: false)"),
+        1);
     EXPECT_TRUE(screen->GameEnd()->View()->Visible()) << "the match-end screen follows";
 }
 
@@ -181,8 +175,8 @@ TEST_F(GameControllerTest, ClosingTheLeaderboardResultsLeadsToTheWinInterstitial
     auto* popups = managers->Get<App::AppManagerSlot::Popup>();
     popups->OnHidePopupEvent.Raise(popups, Application::Managers::OnPopupHideEventArgs("QuitGamePopup"));
     EXPECT_EQ(log.Count("AllowShowInterstitialAd"), 0);
-    popups->OnHidePopupEvent.Raise(
-        popups, Application::Managers::OnPopupHideEventArgs(GameController::GAME_END_LEADERBOARD_RESULTS_POPUP));
+    popups->OnHidePopupEvent.Raise(popups, Application::Managers::OnPopupHideEventArgs(
+                                               GameController::GAME_END_LEADERBOARD_RESULTS_POPUP));
     EXPECT_EQ(log.Count("AllowShowInterstitialAd: (Placement: GAME_END_WIN"), 1);
 }
 

@@ -12,13 +12,11 @@
 #include "MatchTestSupport.h"
 #include "app/AppSceneChangedEventArgs.h"
 #include "app/AppSceneController.h"
-#include "app/AppScenes.h"
 #include "app/NoConnectionView.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMissing.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
-#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "game/application/input/InputManager.h"
 #include "game/application/managers/GameManager.h"
 #include "game/application/managers/GameStateManager.h"
@@ -30,12 +28,14 @@
 #include "game/application/modules/GameStatsModule.h"
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/GameController.h"
+#include "game/presentation/GameSceneInitializer.h"
 #include "game/presentation/GameView.h"
 #include "game/presentation/animations/GameAnimationController.h"
-#include "game/presentation/GameSceneInitializer.h"
+#include "matchmaking/application/managers/GameEndMenuManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "services/application/ads/AdManager.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -166,15 +166,10 @@ protected:
 };
 
 // The match scene as the game builds it, with recording managers and modules in place of
-// the game's, and the scene controller whose scene change takes it down.
+// the game's, and the init scene's scene controller, whose scene change takes it down.
 class GameSceneTest : public Testing::MatchServicesFixture {
 protected:
-    GameSceneTest() {
-        g_steps = &steps;
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        sceneController =
-            Platform::SceneObject::Create("AppSceneController")->AddBehaviour<App::AppSceneController>();
-    }
+    GameSceneTest() { g_steps = &steps; }
     ~GameSceneTest() override { g_steps = nullptr; }
 
     // One match scene's objects; the initializer launches the managers as it is created.
@@ -209,7 +204,6 @@ protected:
                                            "GameHoopBlockModule"};
 
     StepLog steps;
-    App::AppSceneController* sceneController = nullptr;
     GameSceneInitializer* initializer = nullptr;
     std::vector<Platform::SceneObject*> matchObjects;
 };
@@ -286,12 +280,13 @@ TEST_F(GameSceneTest, ASecondContainerInTheSceneRemovesItselfAndTheFirstStays) {
     EXPECT_EQ(Platform::SceneObject::Find("Copy"), nullptr);
 }
 
-// The scene "04-Game" as the game registers it, loaded on its own.
+// The scene "04-Game" as the game registers it, loaded over the init scene's app-wide objects.
 class GameSceneBuildTest : public Testing::MatchServicesFixture {
 protected:
     GameSceneBuildTest() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        App::AppScenes::Register(engine.Scenes());
+        // No app state: the match has no mode record and its statistics no court.
+        auto* ads = Platform::SceneObject::Find("AppManagerContainer/AdManager");
+        managers->SetSceneManagers(ads ? ads->Get<Application::Managers::AdManager>() : nullptr, nullptr);
         engine.Scenes().LoadImmediately("04-Game");
         engine.Tick(FRAME);
     }

@@ -87,6 +87,7 @@ TEST(GameStateManagerTurnDurationTest, TheTutorialLengthEndsAtTheCountAndTheMani
 }
 
 TEST_F(GameStateManagerTest, BeginPutsTimeAtNormalSpeedAndTheStateAtStarting) {
+    managers->Set<App::AppManagerSlot::Stats>(nullptr);  // no player's figures
     Platform::Time::SetTimeScale(0.3f);
     GameStateManager other;
     other.Build();

@@ -16,8 +16,8 @@
 #include "MatchTestSupport.h"
 #include "app/Config.h"
 #include "common/CardConfigData.h"
+#include "common/GameplayModeConfigData.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
@@ -45,7 +45,6 @@
 #include "game/presentation/trajectory/GameplayTrajectoryController.h"
 #include "game/presentation/trajectory/GameplayTrajectoryView.h"
 #include "game/presentation/trajectory/TrajectoryPointUI.h"
-#include "common/GameplayModeConfigData.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/NetCloth.h"
 #include "platform/animation/SpriteRenderer.h"
@@ -60,6 +59,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -723,11 +723,10 @@ TEST_F(GameplayViewTest, TheDragPullsTheWaitingBallAndDrawsTheAimLineUntilTheRel
     EXPECT_EQ(Core::MissingLine::Count(log, "GameplayController", "GameplayModeConfigData"), 1);
     // The match's court gives the lines their length: the play field made anew with it.
     constexpr float TRAJECTORY_LENGTH = 2.5f;
-    const Testing::AppManagers appManagers = Testing::PlaceAppManagers();
     Data::GameplayModeConfigData mode;
     mode.CourtId = "1";
     mode.TrajectoryLength = TRAJECTORY_LENGTH;
-    appManagers.AppState->OnStartMatchmaking(mode);
+    appState->OnStartMatchmaking(mode);
     controller->DeInit();
     auto model = std::make_shared<GameplayModel>();
     model->AllowSnapInitialize = true;
@@ -831,6 +830,7 @@ TEST_F(GameplayViewTest, ThePlayersIdleBallShakesAfterTwoSecondsUnlessThePlayerP
 // The shoot area follows the card module: the player's free zone with its card's value and
 // the opponent's locked three; the other side's copies of the same cards leave it alone.
 TEST_F(GameplayViewTest, TheShootAreaShowsThePlayersFreeZoneAndTheOpponentsLockedThree) {
+    managers->Set<App::AppManagerSlot::Card>(nullptr);  // no card catalogue
     auto* cards = module<CardModule>(GameModuleSlot::Card);
     ASSERT_NE(cards, nullptr);
     Data::FreeZoneCardConfigData freeZone;

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/AppManagerContainer.h"
-#include "app/AppStateManager.h"
-#include "app/ConfigRepositoryContainer.h"
-#include "app/ContainerTestSupport.h"
-#include "app/ServiceContainer.h"
-#include "ui/mvc/MvcFactory.h"
+#include "app/init/AppLoadingView.h"
+#include "app/init/InitView.h"
+#include "app/launch/GameHarness.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/input/InputManager.h"
 #include "game/presentation/GameController.h"
@@ -24,9 +22,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Engine.h"
-#include "services/infrastructure/AudioContent.h"
-#include "services/infrastructure/AudioService.h"
 #include "services/infrastructure/TimerService.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Game::Testing {
 
@@ -57,8 +54,8 @@ TContainer* LaunchMatch() {
     return container;
 }
 
-// The app manager container as the launch makes it: the app-state manager in its scene slot,
-// then every other manager made and built.
+// A bare app manager container for the court tests, which place no init scene: the app-state
+// manager in its scene slot, then every other manager made and built.
 struct AppManagers {
     App::AppManagerContainer* Container = nullptr;
     App::AppStateManager* AppState = nullptr;
@@ -82,40 +79,28 @@ inline std::unique_ptr<GameController> MakeMatchScreen() {
     return factory.CreateController<GameController>(factory.CreateModel<GameModel>(), view);
 }
 
-// The services a match needs from the init scene: the timer service (the match clock), the
-// audio service with the game's sounds, and the config repositories loaded from the shipped
-// defaults without title data.
-class MatchServicesFixture : public ::testing::Test {
+// The init scene as the game places it, without a backend (see OfflineGameTest): the timer
+// service (the match clock), the audio service with the game's sounds, the app managers made
+// and built, and the config repositories loaded from the shipped defaults without title data.
+// A fixture puts its own parts into the containers' slots with `parts`.
+class MatchServicesFixture : public Swishvale::Testing::OfflineGameTest {
 protected:
-    MatchServicesFixture() {
-        Platform::SceneObject* object = Platform::SceneObject::Create("ServiceContainer");
-        // As in the game, the services outlive the scene loads.
-        engine.Scenes().KeepAcrossLoads(object);
-        services = object->AddBehaviour<App::ServiceContainer>();
-        timers = object->CreateChild("TimerService")->AddBehaviour<Infrastructure::Services::TimerService>();
-        auto* audio =
-            object->CreateChild("AudioService")->AddBehaviour<Infrastructure::Services::AudioService>();
-        audio->SetContent(Infrastructure::Services::AudioContent::Create());
-        services->SetSceneServices(nullptr, timers, audio);
-        services->Set<App::ServiceSlot::Analytic>(nullptr);
-        services->Set<App::ServiceSlot::PlayFab>(nullptr);
-        services->Init();
-        services->BeginServices();
-        App::ConfigRepositoryContainer::Instance().Init();
-        App::ConfigRepositoryContainer::Instance().Launch();
+    explicit MatchServicesFixture(const std::function<void(Swishvale::Testing::GameHarness&)>& parts = {})
+        : OfflineGameTest(parts) {
+        RemoveInitScreens();
+    }
+
+private:
+    // The init scene's own screens go, the loading screen and the no-connection notice the
+    // offline launch leaves up over everything: in the game that scene is gone by the time a
+    // match plays (a scene's own loading screen is then the only one), and they cost no frame
+    // their layout.
+    void RemoveInitScreens() {
+        if (App::AppLoadingView* loading = App::AppLoadingView::Instance())
+            Platform::SceneObject::Destroy(&loading->Object());
+        if (App::InitView* init = App::InitView::Instance()) Platform::SceneObject::Destroy(&init->Object());
         engine.Tick(0.0f);
     }
-
-    // The clips the audio service started, with the scaled time they started at.
-    std::vector<std::pair<std::string, double>> PlayedClips() const {
-        return Tessaly::Testing::StartedClips();
-    }
-
-    Platform::LogCapture log;
-    Tessaly::Testing::ContainerTestFolders folders;
-    Platform::Engine engine;
-    App::ServiceContainer* services = nullptr;
-    Infrastructure::Services::TimerService* timers = nullptr;
 };
 
 }  // namespace Tessaly::Swishvale::Game::Testing

@@ -15,7 +15,6 @@
 
 #include "TutorialSceneTestSupport.h"
 #include "framework/audio/HapticService.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/CourtTestSupport.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/haptics/Haptics.h"
@@ -32,6 +31,7 @@
 #include "tutorial/presentation/scene/gameplay/TutorialGroundContainer.h"
 #include "tutorial/presentation/scene/gameplay/TutorialHoop.h"
 #include "tutorial/presentation/scene/gameplay/TutorialPoolContainer.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Tutorial::Testing {
 
@@ -41,11 +41,6 @@ class TutorialFieldFixture : public TutorialSceneFixture {
 protected:
     TutorialFieldFixture() : layout(Game::Testing::ShippedLayout()) {
         services->Set<App::ServiceSlot::Haptic>(std::make_unique<Tessaly::Services::Haptic::HapticService>());
-        Platform::Camera::SetScreenSize({1920, 1080});
-        Platform::SceneObject* camera = Platform::SceneObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddBehaviour<Platform::Camera>()->SetOrthographicSize(5.4f);
-
         TutorialGameplayLayout::PlacePoolContainer(*engine.Scenes().ActiveScene());
         Platform::SceneObject* screen = Platform::SceneObject::Create("TutorialView");
         view = &TutorialGameplayLayout::BuildGameplayView(*screen, layout);

@@ -291,7 +291,7 @@ class TutorialCurrencyBarTest : public Testing::TutorialSceneFixture {
 protected:
     TutorialCurrencyBarTest() {
         currency = new Application::Managers::CurrencyManager();
-        appManagers->Set<App::AppManagerSlot::Currency>(
+        managers->Set<App::AppManagerSlot::Currency>(
             std::unique_ptr<Application::Managers::CurrencyManager>(currency));
         SceneObject* root = SceneObject::Create("Canvas");
         Screen::Canvas(*root, "Tutorial", 10);

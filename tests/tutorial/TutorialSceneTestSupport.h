@@ -9,7 +9,6 @@
 #include "app/AppManagerContainer.h"
 #include "app/RepositoryContainer.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/input/InputManager.h"
 #include "platform/input/PointerInput.h"
@@ -29,6 +28,7 @@
 #include "tutorial/presentation/scene/gameplay/TutorialBallSpawnFieldsContainer.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayView.h"
 #include "tutorial/presentation/scene/gameplay/TutorialHoop.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Tutorial::Testing {
 
@@ -52,7 +52,12 @@ inline std::vector<TutorialSpawnAreaData> SpawnAreas() {
 // Tutorial repository of a fresh data folder.
 class TutorialSceneFixture : public Game::Testing::MatchServicesFixture {
 protected:
-    TutorialSceneFixture() {
+    TutorialSceneFixture()
+        : MatchServicesFixture([](Swishvale::Testing::GameHarness& harness) {
+              harness.OnlySetManagers();
+              harness.Set<App::AppManagerSlot::Tutorial>(
+                  std::make_unique<Application::Managers::TutorialManager>());
+          }) {
         auto analytics = std::make_unique<Infrastructure::Services::Analytics::AnalyticService>();
         analytics->Build();
         analytics->Begin();
@@ -63,10 +68,6 @@ protected:
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
         players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Tutorial>()));
-        appManagers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        appManagers->Set<App::AppManagerSlot::Tutorial>(
-            std::make_unique<Application::Managers::TutorialManager>());
 
         Platform::SceneObject* screen = Platform::SceneObject::Create("TutorialView");
         Platform::SceneObject* hoopObject = screen->CreateChild("Hoop");
@@ -154,7 +155,6 @@ protected:
         return steps;
     }
 
-    App::AppManagerContainer* appManagers = nullptr;
     std::unique_ptr<TutorialController> controller;
     TutorialBallSpawnFieldsContainer* spawnFields = nullptr;
     TutorialManagerContainer* container = nullptr;

@@ -45,28 +45,20 @@ using Platform::Json;
 using UI::Views::AnimationCurrencyType;
 using UI::Views::CurrencyAnimationUIData;
 
-// The scene's screen placed from its template on the active scene with the pool, the
-// animation controller, the flight layer, the transition overlay and a begun resource service
-// that has not finished downloading; shown, so the tutorial's first step has started.
+// The scene's screen placed from its template on the active scene with the pool and the
+// animation controller, over the init scene's flight layer, transition overlay and begun
+// resource service, which has not finished downloading; shown, so the tutorial's first step
+// has started.
 class TutorialScreenTest : public Testing::TutorialSceneFixture {
 protected:
     TutorialScreenTest() {
         services->Set<App::ServiceSlot::Haptic>(std::make_unique<Tessaly::Services::Haptic::HapticService>());
-        resources = Platform::SceneObject::Create("ResourceService")
-                        ->AddBehaviour<Infrastructure::Services::ResourceService>();
-        resources->Build();
-        resources->Begin();
-        services->SetSceneServices(resources, timers, services->Get<App::ServiceSlot::Audio>());
-
-        Platform::Camera::SetScreenSize({1920, 1080});
-        Platform::SceneObject* camera = Platform::SceneObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddBehaviour<Platform::Camera>()->SetOrthographicSize(5.4f);
+        resources = services->Get<App::ServiceSlot::Resource>();
+        flights = UI::Views::CurrencyAnimationUI::Instance();
+        transition = App::TransitionView::Instance();
 
         Platform::Scene& scene = *engine.Scenes().ActiveScene();
         Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-        flights = factory.PlaceView<UI::Views::CurrencyAnimationUI>(scene);
-        transition = factory.PlaceView<App::TransitionView>(scene);
         TutorialGameplayLayout::PlacePoolContainer(scene);
         animations = factory.PlaceView<TutorialAnimationController>(scene);
         screen = factory.PlaceView<TutorialView>(scene);

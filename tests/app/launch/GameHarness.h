@@ -57,9 +57,19 @@ public:
     void Set(std::nullptr_t) {
         Place<App::ServiceContainer>([](App::ServiceContainer& container) { container.Set<S>(nullptr); });
     }
+    // Every made slot of the app manager container stays empty but those the test sets, as in
+    // a container that holds only the few managers a test is about (and costs no others).
+    void OnlySetManagers() { _onlySetManagers = true; }
     // The init scene's resource service is the held stand-in (every pack load waits for the
-    // test), with the game's timer and audio services beside it.
-    void HoldPacks() { _holdPacks = true; }
+    // test), with the game's timer and audio services beside it; once the scene is loaded, the
+    // stand-in takes the live service's place at once.
+    void HoldPacks() {
+        _packsMode = PacksMode::Held;
+        if (App::ServiceContainer* live = App::ServiceContainer::Instance()) HoldPacksIn(*live);
+    }
+    // The init scene places no resource service: its slot stays empty (until HoldPacks), for
+    // screens that build their parts from their builders, as without the asset packs.
+    void NoPacks() { _packsMode = PacksMode::None; }
 
     // --- the game's scenes ---
     // Registers the game's scenes (replacing earlier builders), the test's parts with them.
@@ -121,23 +131,55 @@ private:
         return nullptr;
     }
 
+    // Each made slot of the container left empty, before the test's parts go in.
+    template <std::size_t... I>
+    static void EmptyMadeSlots(App::AppManagerContainer& container, std::index_sequence<I...>) {
+        (
+            [&container] {
+                constexpr auto S = static_cast<App::AppManagerSlot>(I);
+                if constexpr (App::MadeSlot<S>) container.Set<S>(nullptr);
+            }(),
+            ...);
+    }
+
     void ApplyParts(Platform::Scene& scene) {
+        if (_onlySetManagers) {
+            if (App::AppManagerContainer* managers = Placed<App::AppManagerContainer>(scene))
+                EmptyMadeSlots(*managers,
+                               std::make_index_sequence<App::AppManagerContainer::MANAGER_COUNT>());
+        }
         std::vector<std::function<void(Platform::Scene&)>> parts;
         parts.swap(_parts);
         for (const auto& part : parts) part(scene);
-        if (_holdPacks) {
+        if (_packsMode != PacksMode::Game) {
             if (App::ServiceContainer* services = Placed<App::ServiceContainer>(scene)) {
-                // The game's own goes before it ever starts; the stand-in takes its slot.
-                if (auto* game = services->Get<App::ServiceSlot::Resource>())
-                    Platform::SceneObject::Destroy(&game->Object());
-                _packs = HeldResourceService::Place(*services);
+                if (_packsMode == PacksMode::Held) {
+                    HoldPacksIn(*services);
+                } else {
+                    RemovePacks(*services);
+                    services->SetSceneServices(nullptr, services->Get<App::ServiceSlot::Timer>(),
+                                               services->Get<App::ServiceSlot::Audio>());
+                }
             }
         }
+    }
+    // The game's own goes (before it ever starts, when the scene is being placed); the stand-in
+    // takes its slot.
+    void HoldPacksIn(App::ServiceContainer& services) {
+        RemovePacks(services);
+        _packs = HeldResourceService::Place(services);
+    }
+    static void RemovePacks(App::ServiceContainer& services) {
+        if (auto* game = services.Get<App::ServiceSlot::Resource>())
+            Platform::SceneObject::Destroy(&game->Object());
     }
 
     Platform::Engine& _engine;
     std::vector<std::function<void(Platform::Scene&)>> _parts;
-    bool _holdPacks = false;
+    // The init scene's resource service: the game's, the held stand-in, or none.
+    enum class PacksMode { Game, Held, None };
+    PacksMode _packsMode = PacksMode::Game;
+    bool _onlySetManagers = false;
     HeldResourceService* _packs = nullptr;
 };
 

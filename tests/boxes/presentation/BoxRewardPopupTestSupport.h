@@ -57,8 +57,6 @@ protected:
     using PopupManager = Application::Managers::PopupManager;
 
     BoxRewardPopupTest() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        managers = Game::Testing::PlaceAppManagers().Container;
         popups = managers->Get<App::AppManagerSlot::Popup>();
 
         using Screen = Tessaly::UI::Controls::ScreenBuilder;
@@ -150,7 +148,6 @@ protected:
         return visible;
     }
 
-    App::AppManagerContainer* managers = nullptr;
     PopupManager* popups = nullptr;
     BoxRewardPopup* popup = nullptr;
 };

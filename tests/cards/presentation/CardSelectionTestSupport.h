@@ -53,12 +53,13 @@ protected:
     CardSelectionFixture() {
         HoldPacks();
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
-        for (auto* info :
-             {players.GetRepositoryInfo(players.Get<App::RepositorySlot::Card>()), players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()),
-              players.GetRepositoryInfo(players.Get<App::RepositorySlot::Stats>())})
+        for (auto* info : {players.GetRepositoryInfo(players.Get<App::RepositorySlot::Card>()),
+                           players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()),
+                           players.GetRepositoryInfo(players.Get<App::RepositorySlot::Stats>())})
             players.LoadRepository(*info);
         App::ConfigRepositoryContainer& configs = App::ConfigRepositoryContainer::Instance();
-        configs.LoadRepository(*configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::CardConfig>()));
+        configs.LoadRepository(
+            *configs.GetRepositoryInfo(configs.Get<App::ConfigRepositorySlot::CardConfig>()));
         managers->Set<Slot::Card>(std::make_unique<Application::Managers::CardManager>());
         managers->Set<Slot::Deck>(std::make_unique<Application::Managers::DeckManager>());
         managers->Set<Slot::Stats>(std::make_unique<Application::Managers::StatsManager>());
@@ -74,7 +75,6 @@ protected:
 
         Platform::Scene& scene = *engine.Scenes().ActiveScene();
         const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-        factory.PlaceView<App::TransitionView>(scene);
         view = factory.PlaceView<CardSelectionMenuView>(scene);
         view->Object().SetActive(false);
         engine.Tick(FRAME);
@@ -84,15 +84,21 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
     static void SetTotalMatchCount(int count) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData.CareerData.TotalMatchCount =
-            count;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Stats>()
+            ->DataCollection()
+            ->StatsData.CareerData.TotalMatchCount = count;
     }
     static void SetConfigs(const std::vector<UnlockRow>& rows) {
-        Data::CardConfigDataCollection& collection =
-            *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
+        Data::CardConfigDataCollection& collection = *App::ConfigRepositoryContainer::Instance()
+                                                          .Get<App::ConfigRepositorySlot::CardConfig>()
+                                                          ->DataCollection();
         collection.CardConfigDataList.clear();
         collection.OriginalCardConfigDataList.clear();
         for (const UnlockRow& row : rows) {
@@ -104,15 +110,19 @@ protected:
         }
     }
     static void Own(const Stacks& stacks) {
-        std::vector<Data::CardData>& list =
-            App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList;
+        std::vector<Data::CardData>& list = App::RepositoryContainer::Instance()
+                                                .Get<App::RepositorySlot::Card>()
+                                                ->DataCollection()
+                                                ->CardDataList;
         list.clear();
         for (const auto& [card, count] : stacks) list.push_back(Data::CardData{card, count});
     }
     static Stacks Owned() {
         Stacks stacks;
-        for (const Data::CardData& stack :
-             App::RepositoryContainer::Instance().Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList)
+        for (const Data::CardData& stack : App::RepositoryContainer::Instance()
+                                               .Get<App::RepositorySlot::Card>()
+                                               ->DataCollection()
+                                               ->CardDataList)
             stacks.emplace_back(stack.CardId, stack.Count);
         return stacks;
     }

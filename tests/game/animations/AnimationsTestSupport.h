@@ -10,7 +10,7 @@
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
-#include "ui/mvc/MvcFactory.h"
+#include "common/GameplayModeConfigData.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
@@ -21,21 +21,15 @@
 #include "game/application/modules/GameplayModule.h"
 #include "game/presentation/animations/GameAnimationController.h"
 #include "lobby/application/data/LevelDataRepository.h"
-#include "common/GameplayModeConfigData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Game::Testing {
 
 class MatchOnCourtFixture : public MatchServicesFixture {
 protected:
     explicit MatchOnCourtFixture(const std::string& courtId = "1") {
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        managers->Init();
-        auto* appState =
-            managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
         Data::GameplayModeConfigData record;
         record.CourtId = courtId;
         appState->OnStartMatchmaking(record);
@@ -56,7 +50,8 @@ protected:
 
     // The player's level in the level manager's data (the shooting hint reads it).
     static void SetLevel(int level) {
-        Data::LevelDataRepository* repository = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
+        Data::LevelDataRepository* repository =
+            App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>();
         if (repository->DataCollection() == nullptr) repository->Load();
         repository->DataCollection()->PlayerLevelData.Level = level;
     }
@@ -71,7 +66,6 @@ protected:
     // Exact in binary, so waits land on whole frames.
     static constexpr float FRAME = 1.0f / 64.0f;
 
-    App::AppManagerContainer* managers = nullptr;
     GameManagerContainer* container = nullptr;
 };
 

@@ -162,10 +162,7 @@ TEST_F(CourtSceneryTemplateTest, OnlyTheirOwnCourtsPlayFieldsCarryTheScenery) {
 class Court7ShakeTest : public Testing::MatchOnCourtFixture {
 protected:
     Court7ShakeTest() : MatchOnCourtFixture("7") {
-        camera = SceneObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddBehaviour<Platform::Camera>();
-        camera->GetTransform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+        camera = SceneObject::Find("Main Camera");  // the init scene's
         SceneObject* field = SceneObject::Create("GameplayView_7");
         CourtScenery::BuildCourtSevenScenery(*field);
         shaker = field->FindChild("Scenery/Court7Events")->Get<Court7AnimationController>();

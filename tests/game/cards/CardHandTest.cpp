@@ -17,9 +17,9 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
+#include "common/CardConfigData.h"
 #include "framework/audio/HapticService.h"
 #include "framework/core/KMouseEventDispatcher.h"
 #include "game/application/GameConfig.h"
@@ -69,15 +69,13 @@ protected:
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Level>()));
-        repositories.Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList = {{CardId::SlowMo, 4}, {CardId::CleanShot, 2}};
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Level>()));
+        repositories.Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList = {
+            {CardId::SlowMo, 4}, {CardId::CleanShot, 2}};
 
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        managers->Init();
-        appState = managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
         managers->Set<Slot::Card>(std::make_unique<Application::Managers::CardManager>());
         managers->Set<Slot::Deck>(std::make_unique<Application::Managers::DeckManager>());
         managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
@@ -103,11 +101,16 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
     static Data::CardConfigData& Config(CardId id) {
-        for (auto& config :
-             App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList)
+        for (auto& config : App::ConfigRepositoryContainer::Instance()
+                                .Get<App::ConfigRepositorySlot::CardConfig>()
+                                ->DataCollection()
+                                ->CardConfigDataList)
             if (config->Id == id) return *config;
         throw std::runtime_error("no config");
     }
@@ -169,8 +172,6 @@ protected:
         container->State()->OnRoundTimerTickedEvent.Raise(container->State(), e);
     }
 
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
     GameManagerContainer* container = nullptr;
     std::unique_ptr<GameController> screen;
     GameplayCardControllerModule* hand = nullptr;

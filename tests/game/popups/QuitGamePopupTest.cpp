@@ -21,13 +21,12 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backendsim/BackendService.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "framework/timing/KTimer.h"
 #include "game/application/GamePauseMenuState.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/managers/GameStateEventArgs.h"
 #include "game/application/managers/GameStateManager.h"
 #include "game/presentation/popups/QuitGamePopup.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "matchmaking/application/managers/MatchmakingManager.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/audio/AudioSystem.h"
@@ -38,6 +37,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/ErrorPopupTemplate.h"
 #include "ui/popups/KPopupAnimEventHandler.h"
@@ -72,16 +72,12 @@ public:
 // the match screen's popup container holding the quit popup, and the app-wide scene transition.
 class QuitGamePopupTest : public Testing::MatchServicesFixture {
 protected:
-    QuitGamePopupTest() {
+    QuitGamePopupTest()
+        : MatchServicesFixture([](Swishvale::Testing::GameHarness& harness) {
+              harness.Set<Slot::Matchmaking>(std::make_unique<RecordingMatchmaking>());
+          }) {
         PlugBackend();
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        appState = managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
-        auto recording = std::make_unique<RecordingMatchmaking>();
-        matchmaking = recording.get();
-        managers->Set<Slot::Matchmaking>(std::move(recording));
-        managers->Init();
+        matchmaking = static_cast<RecordingMatchmaking*>(managers->Get<Slot::Matchmaking>());
         // Only the matchmaking manager takes its backend commands and hears their replies.
         matchmaking->Begin();
         matchmaking->Register();
@@ -89,6 +85,7 @@ protected:
 
         EnterNormalCourt("GO", 50);
         container = Testing::LaunchMatch();
+        match = container;
         state = container->State();
 
         Platform::SceneObject* view = Platform::SceneObject::Create("GameView");
@@ -100,8 +97,9 @@ protected:
         engine.Tick(FRAME);
     }
     ~QuitGamePopupTest() override {
-        container->DeInit();
-        matchmaking->UnRegister();  // the registry's commands outlive the test
+        // A quit's trip home unloads the match scene, and the container with it.
+        if (GameManagerContainer* live = match.Get()) live->DeInit();
+        matchmaking->UnRegister();                          // the registry's commands outlive the test
         App::ConfigRepositoryContainer::Instance().Init();  // the edited court list stays here
         Platform::BackendClient::SetTransport(nullptr);
     }
@@ -173,10 +171,11 @@ protected:
             ->Text();
     }
     bool CardsHeld() const { return state->GetGamePauseMenuState() == GamePauseMenuState::Enabled; }
-    App::TransitionView* PlaceTransition() {
-        Mvc::MvcFactory::Instance().PlaceView<App::TransitionView>(*engine.Scenes().ActiveScene());
+    // The init scene's transition view gone, as in a scene without one.
+    void RemoveTransition() {
+        if (App::TransitionView* transition = App::TransitionView::Instance())
+            Platform::SceneObject::Destroy(&transition->Object());
         engine.Tick(FRAME);
-        return App::TransitionView::Instance();
     }
     // The audio lines of the clip, in order, as (action, history index).
     std::vector<std::size_t> Lines(Platform::AudioSystem::Action action, const std::string& clip) const {
@@ -187,11 +186,10 @@ protected:
         return lines;
     }
 
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
     RecordingMatchmaking* matchmaking = nullptr;
     PopupManager* popups = nullptr;
     GameManagerContainer* container = nullptr;
+    Platform::Weak<GameManagerContainer> match;
     GameStateManager* state = nullptr;
     Platform::SceneObject* popupContainer = nullptr;
     QuitGamePopup* popup = nullptr;
@@ -273,8 +271,8 @@ TEST_F(QuitGamePopupTest, TheEndOfTheMatchClosesIt) {
 // Quit closes the popup and covers the screen; only when covered does the match stop: the
 // flame loop first, then the clock, then the app counts the match as lost and heads home.
 TEST_F(QuitGamePopupTest, QuitCoversTheScreenThenStopsTheFlameTheClockAndLeaves) {
-    App::TransitionView* transition = PlaceTransition();
-    ASSERT_NE(transition, nullptr);
+    App::TransitionView* transition = App::TransitionView::Instance();
+    ASSERT_NE(transition, nullptr) << "the init scene's";
     ToPlaying();
     services->Get<App::ServiceSlot::Audio>()->PlayAudioClip(QuitGamePopup::COMBO_FLAME_LOOP_CLIP);
     struct AtQuit {
@@ -309,6 +307,7 @@ TEST_F(QuitGamePopupTest, QuitCoversTheScreenThenStopsTheFlameTheClockAndLeaves)
 }
 
 TEST_F(QuitGamePopupTest, WithoutTheTransitionQuitLeavesAtOnce) {
+    RemoveTransition();
     ASSERT_EQ(App::TransitionView::Instance(), nullptr);
     ToPlaying();
     ASSERT_TRUE(ShowPopup());

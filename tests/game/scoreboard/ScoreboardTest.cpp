@@ -20,12 +20,11 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "cards/application/data/CardDataRepository.h"
+#include "common/CardConfigData.h"
 #include "common/CharacterConfigData.h"
 #include "framework/core/KMissing.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/application/GameConfig.h"
 #include "game/application/GameManagerContainer.h"
 #include "game/application/managers/GameManager.h"
@@ -48,6 +47,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/widgets/WorldText.h"
 #include "ui/controls/BorderedTextMeshComponent.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -65,17 +65,15 @@ protected:
         Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
-        repositories.Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList = {{CardId::ClutchPlus10, 1}};
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::PlayerProfile>()));
-        repositories.Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData.Name = "ME";
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Card>()));
+        repositories.Get<App::RepositorySlot::Card>()->DataCollection()->CardDataList = {
+            {CardId::ClutchPlus10, 1}};
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::PlayerProfile>()));
+        repositories.Get<App::RepositorySlot::PlayerProfile>()->DataCollection()->PlayerProfileData.Name =
+            "ME";
 
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        managers->Init();
-        auto* appState =
-            managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
         managers->Set<Slot::Card>(std::make_unique<Application::Managers::CardManager>());
         managers->Set<Slot::Deck>(std::make_unique<Application::Managers::DeckManager>());
         managers->Get<Slot::Card>()->Build();
@@ -99,13 +97,17 @@ protected:
 
     // Every period length of the match config, so the clock takes it whatever the career.
     static void SetMatchLength(int seconds) {
-        Data::MatchConfigData& config =
-            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::MatchmakingConfig>()->DataCollection()->MatchConfig;
+        Data::MatchConfigData& config = App::ConfigRepositoryContainer::Instance()
+                                            .Get<App::ConfigRepositorySlot::MatchmakingConfig>()
+                                            ->DataCollection()
+                                            ->MatchConfig;
         config.MatchDuration = config.ManipulatedMatchDuration = config.TutorialMatchDuration = seconds;
     }
     static const Data::CardConfigData& Config(CardId id) {
-        for (auto& config :
-             App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList)
+        for (auto& config : App::ConfigRepositoryContainer::Instance()
+                                .Get<App::ConfigRepositorySlot::CardConfig>()
+                                ->DataCollection()
+                                ->CardConfigDataList)
             if (config->Id == id) return *config;
         throw std::runtime_error("no card config");
     }
@@ -195,7 +197,6 @@ protected:
         for (int i = 0; i < count; ++i) Score()->IncreaseCombo(user);
     }
 
-    App::AppManagerContainer* managers = nullptr;
     std::shared_ptr<Data::CharacterConfigData> opponentCharacter;
     GameManagerContainer* container = nullptr;
     GameAnimationController* animations = nullptr;

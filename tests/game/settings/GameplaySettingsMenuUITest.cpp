@@ -11,7 +11,6 @@
 #include "../MatchTestSupport.h"
 #include "app/RepositoryContainer.h"
 #include "common/HoopSide.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/presentation/settings/GameplaySettingsMenuUI.h"
 #include "lobby/application/data/SettingsDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
@@ -24,7 +23,9 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/infrastructure/AudioContent.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Game {
 namespace {
@@ -41,18 +42,13 @@ constexpr double SETTLE = 0.3;
 class GameplaySettingsMenuUITest : public Testing::MatchServicesFixture {
 protected:
     GameplaySettingsMenuUITest() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        Platform::SceneObject* camera = Platform::SceneObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-        camera->AddBehaviour<Platform::Camera>();
-        Platform::SceneObject::Create("EventSystem")->AddBehaviour<Platform::EventSystem>();
         canvas = Platform::SceneObject::Create("Canvas")->AddBehaviour<Platform::Canvas>();
         canvas->SetReferenceResolution({1920.0f, 1080.0f});
 
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
 
         audio = services->Get<App::ServiceSlot::Audio>();
         menu = Mvc::MvcFactory::Instance().PlaceView<Menu>(canvas->Object());
@@ -258,7 +254,10 @@ TEST_F(GameplaySettingsMenuUITest, TheMenuSitsInTheTopCornerAwayFromThePlayersHo
     for (const Case& c : {Case{Common::HoopSide::Left, true}, Case{Common::HoopSide::Right, false},
                           Case{Common::HoopSide::Left, true}}) {
         SCOPED_TRACE(c.right ? "top right" : "top left");
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Settings>()->DataCollection()->PlayerHoopSide = c.playerHoop;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Settings>()
+            ->DataCollection()
+            ->PlayerHoopSide = c.playerHoop;
         ShowMenu();
         for (const char* path : {"BtnMenuOpen", "Menu"}) {
             const Platform::DrawRect bounds = Platform::RectTransform::Of(Part(path)).ScreenBounds();

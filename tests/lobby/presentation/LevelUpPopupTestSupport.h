@@ -12,7 +12,6 @@
 #include "app/RepositoryContainer.h"
 #include "cards/application/data/CardConfigDataRepository.h"
 #include "common/CardId.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/presentation/GameView.h"
 #include "lobby/application/data/LevelDataRepository.h"
@@ -27,6 +26,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
+#include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupArea.h"
 #include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupHelper.h"
@@ -46,14 +46,14 @@ protected:
     using PopupManager = Application::Managers::PopupManager;
 
     LevelUpPopupFixture() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
-        managers = Game::Testing::PlaceAppManagers().Container;
         popups = managers->Get<App::AppManagerSlot::Popup>();
         App::RepositoryContainer::Instance().Init();
         App::RepositoryContainer::Instance().Launch();
         SetLevel(3);
-        for (auto& config :
-             App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList)
+        for (auto& config : App::ConfigRepositoryContainer::Instance()
+                                .Get<App::ConfigRepositorySlot::CardConfig>()
+                                ->DataCollection()
+                                ->CardConfigDataList)
             if (config->Id == Common::CardId::FreeZone) config->UnlockLevel = 3;
         engine.Tick(FRAME);
     }
@@ -91,7 +91,10 @@ protected:
     }
 
     static void SetLevel(int level) {
-        App::RepositoryContainer::Instance().Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = level;
+        App::RepositoryContainer::Instance()
+            .Get<App::RepositorySlot::Level>()
+            ->DataCollection()
+            ->PlayerLevelData.Level = level;
     }
 
     // The match-end screen's request: these pages, and a callback that counts its runs.
@@ -144,7 +147,6 @@ protected:
         return items;
     }
 
-    App::AppManagerContainer* managers = nullptr;
     PopupManager* popups = nullptr;
     Game::GameView* gameView = nullptr;
     LevelUpPopup* popup = nullptr;

@@ -101,7 +101,6 @@ private:
 class GameEndSequenceTest : public Game::Testing::MatchServicesFixture {
 protected:
     GameEndSequenceTest() {
-        app = Game::Testing::PlaceAppManagers();
         match = Game::Testing::LaunchMatch();
         engine.Tick(FRAME);
         mode.CourtId = "1";
@@ -158,7 +157,6 @@ protected:
         return view->HudView()->CoinBarUI()->References().TxtSoftCurrency->Text();
     }
 
-    Game::Testing::AppManagers app;
     Game::GameManagerContainer* match = nullptr;
     Data::GameplayModeConfigData mode;
     Data::GameStatsData stats;

@@ -32,9 +32,8 @@ std::string Joined(const Names& names) {
 class StepTablesOrderTest : public Game::Testing::MatchServicesFixture {};
 
 TEST_F(StepTablesOrderTest, TheLobbyAndTheMatchEndRunTheirStepsInTheGamesOrder) {
-    // The app managers join both tables as they are built; the match-end screen's controller
-    // adds its level-up popup.
-    Game::Testing::PlaceAppManagers();
+    // The app managers joined both tables as the init scene built them; the match-end
+    // screen's controller adds its level-up popup.
     Game::GameManagerContainer* match = Game::Testing::LaunchMatch();
     Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     GameEndView* view = factory.PlaceView<GameEndView>(*engine.Scenes().ActiveScene());
@@ -53,8 +52,15 @@ TEST_F(StepTablesOrderTest, TheLobbyAndTheMatchEndRunTheirStepsInTheGamesOrder) 
     match->DeInit();
 }
 
+// An app manager container that holds no manager: no feature has joined the tables.
+class StepTablesWithoutFeaturesTest : public Game::Testing::MatchServicesFixture {
+protected:
+    StepTablesWithoutFeaturesTest()
+        : MatchServicesFixture([](Swishvale::Testing::GameHarness& harness) { harness.OnlySetManagers(); }) {}
+};
+
 // Before any feature joins, only the rows of the parts not built yet stand in the tables.
-TEST_F(StepTablesOrderTest, WithoutTheirFeaturesOnlyTheMissingPartsRowsStand) {
+TEST_F(StepTablesWithoutFeaturesTest, WithoutTheirFeaturesOnlyTheMissingPartsRowsStand) {
     EXPECT_EQ(Lobby::LobbyStartUpSteps::Table().Names(), Names{});
     EXPECT_EQ(GameEndPopupSteps::Table().Names(), Names{"DailyPassPopup"});
 }

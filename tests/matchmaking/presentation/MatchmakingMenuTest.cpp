@@ -30,15 +30,14 @@ using Common::MatchType;
 using Lobby::MatchmakingMenu;
 using Lobby::MatchmakingMenuChangedEventArgs;
 
-// The matchmaking tab placed with the app's transition overlay, its controller made and the
-// current match a normal one on court "T".
+// The matchmaking tab placed beside the init scene's transition overlay, its controller made
+// and the current match a normal one on court "T".
 class MatchmakingMenuTest : public SearchScreenFixture {
 protected:
     MatchmakingMenuTest() {
         HoldPacks();
         Platform::Scene& scene = *engine.Scenes().ActiveScene();
         const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-        factory.PlaceView<App::TransitionView>(scene);
         view = factory.PlaceView<MatchmakingMenuView>(scene);
         engine.Tick(FRAME);
         controller = factory.CreateController<MatchmakingMenuController>(

@@ -14,10 +14,9 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
 #include "characters/application/data/CharacterConfigDataRepository.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/CourtManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -26,32 +25,31 @@
 #include "platform/tween/TweenRunner.h"
 #include "tutorial/application/data/TutorialDataRepository.h"
 #include "ui/assets/ResourceServiceFixture.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 
 // A short frame, so the timed steps land within a hundredth of a second of their moment.
 constexpr float FRAME = 0.01f;
 
-// The services of the match fixture (audio with the game's clips, shipped configs) plus the
-// app manager container with the app-state manager, a 1920 x 1080 screen, the saved tutorial
-// and a test court "T": fee 50 "GO", 120 coins for a win, the Crown board first. No resource
-// service until HoldPacks.
+// The match fixture's init scene (audio with the game's clips, shipped configs) with an app
+// manager container that holds the app-state manager and the court manager, and only the
+// managers a test adds besides; the saved tutorial and a test court "T": fee 50 "GO", 120
+// coins for a win, the Crown board first. No resource service until HoldPacks.
 class SearchScreenFixture : public Game::Testing::MatchServicesFixture {
 protected:
     using Slot = App::AppManagerSlot;
 
-    SearchScreenFixture() {
-        Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+    SearchScreenFixture()
+        : MatchServicesFixture([](Swishvale::Testing::GameHarness& harness) {
+              harness.OnlySetManagers();
+              harness.NoPacks();
+              // The court ladder answers from the court list below.
+              harness.Set<Slot::Court>(std::make_unique<Application::Managers::CourtManager>());
+          }) {
         // Made now, not by the first tween: making it draws its own generator from the shared
         // one, which would shift the draws a seeded test expects.
         engine.System<Platform::TweenRunner>();
-        Platform::SceneObject* object = Platform::SceneObject::Create("AppManagerContainer");
-        engine.Scenes().KeepAcrossLoads(object);
-        managers = object->AddBehaviour<App::AppManagerContainer>();
-        appState = object->CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
-        // The court ladder answers from the court list below.
-        managers->Set<Slot::Court>(std::make_unique<Application::Managers::CourtManager>());
 
         App::RepositoryContainer& players = App::RepositoryContainer::Instance();
         players.Init();
@@ -66,10 +64,14 @@ protected:
     }
 
     static Data::CourtConfigDataRepositoryCollection& Courts() {
-        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance()
+                    .Get<App::ConfigRepositorySlot::CourtConfig>()
+                    ->DataCollection();
     }
     static Data::CharacterConfigDataRepositoryCollection& Characters() {
-        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CharacterConfig>()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance()
+                    .Get<App::ConfigRepositorySlot::CharacterConfig>()
+                    ->DataCollection();
     }
     static void SetPlayNormalModeComplete(bool complete) {
         App::RepositoryContainer::Instance()
@@ -95,7 +97,10 @@ protected:
 
     // The held resource service in the service container: every pack load is asked of it (each
     // group with its frame time) and waits until the test finishes it.
-    void HoldPacks() { resources = Tessaly::Swishvale::Testing::HeldResourceService::Place(*services); }
+    void HoldPacks() {
+        harness.HoldPacks();
+        resources = harness.Packs();
+    }
 
     // Runs frames until `done` holds or `seconds` have passed.
     void RunUntil(const std::function<bool()>& done, double seconds) {
@@ -103,8 +108,6 @@ protected:
         while (!done() && engine.Time() < end) engine.Tick(FRAME);
     }
 
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
     Tessaly::Swishvale::Testing::HeldResourceService* resources = nullptr;
 };
 

@@ -16,8 +16,8 @@
 #include "app/ConfigRepositoryContainer.h"
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
-#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KMissing.h"
 #include "game/CardEventSupport.h"
 #include "game/MatchTestSupport.h"
@@ -85,22 +85,23 @@ std::vector<std::unique_ptr<Data::CardConfigData>> Catalogue() {
     return list;
 }
 
-// The card and deck managers in their slots over a catalogue the test writes, and a match
-// container whose frame update ticks the card module; the events are recorded in order.
+// The card and deck managers in their slots (the app's only managers) over a catalogue the
+// test writes, and a match container whose frame update ticks the card module; the events are
+// recorded in order.
 class CardModuleTest : public Testing::MatchServicesFixture {
 protected:
-    CardModuleTest() {
+    CardModuleTest()
+        : MatchServicesFixture([](Swishvale::Testing::GameHarness& harness) { harness.OnlySetManagers(); }) {
         GameConfig::Init();
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
         managers->Set<AppManagerSlot::Card>(std::make_unique<Application::Managers::CardManager>());
         managers->Set<AppManagerSlot::Deck>(std::make_unique<Application::Managers::DeckManager>());
         cards = managers->Get<AppManagerSlot::Card>();
         decks = managers->Get<AppManagerSlot::Deck>();
         cards->Build();
         decks->Build();
-        Data::CardConfigDataCollection* collection =
-            App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection();
+        Data::CardConfigDataCollection* collection = App::ConfigRepositoryContainer::Instance()
+                                                         .Get<App::ConfigRepositorySlot::CardConfig>()
+                                                         ->DataCollection();
         EXPECT_NE(collection, nullptr);
         if (collection != nullptr) collection->CardConfigDataList = Catalogue();
     }
@@ -116,8 +117,8 @@ protected:
     }
     // The match scene's container, made and launched: the card module deals its hands now.
     void StartMatch() {
-        container =
-            Platform::SceneObject::Create("GameManagerContainer")->AddBehaviour<Testing::CardsOnlyContainer>();
+        container = Platform::SceneObject::Create("GameManagerContainer")
+                        ->AddBehaviour<Testing::CardsOnlyContainer>();
         container->Init();
         container->Launch();
         module = dynamic_cast<CardModule*>(container->Game()->At(GameModuleSlot::Card));
@@ -149,7 +150,6 @@ protected:
         return count;
     }
 
-    App::AppManagerContainer* managers = nullptr;
     Application::Managers::CardManager* cards = nullptr;
     Application::Managers::DeckManager* decks = nullptr;
     Testing::CardsOnlyContainer* container = nullptr;
@@ -488,8 +488,10 @@ TEST_F(CardModuleTest, ASlowMotionOfTheMatchSlowsEveryCard) {
 // A card the catalogue does not know is not dealt (a processor without its record could only
 // do nothing); the hand keeps the rest.
 TEST_F(CardModuleTest, ADeckCardWithoutAConfigIsNotDealt) {
-    auto& list =
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CardConfig>()->DataCollection()->CardConfigDataList;
+    auto& list = App::ConfigRepositoryContainer::Instance()
+                     .Get<App::ConfigRepositorySlot::CardConfig>()
+                     ->DataCollection()
+                     ->CardConfigDataList;
     std::erase_if(list, [](const auto& c) { return c->Id == CardId::XLarge; });
     Deal(UserType::Enemy, {{CardId::XLarge, 1}, {CardId::Magnet, 1}});
     StartMatch();

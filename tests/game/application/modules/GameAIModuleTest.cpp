@@ -78,9 +78,6 @@ protected:
         Platform::Random::SetSeed(41);
         GameConfig::Init();
         Config::RegisterMatchScene(&scene);
-        const Testing::AppManagers placed = Testing::PlaceAppManagers();
-        appManagers = placed.Container;
-        appState = placed.AppState;
         Data::GameplayModeConfigData mode;
         mode.CourtId = COURT_ID;
         mode.MatchType = Common::MatchType::NormalMode;
@@ -90,8 +87,10 @@ protected:
         App::RepositoryContainer& repositories = App::RepositoryContainer::Instance();
         repositories.Init();
         repositories.Get<App::RepositorySlot::Level>()->Load();
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
-        repositories.LoadRepository(*repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Settings>()));
+        repositories.LoadRepository(
+            *repositories.GetRepositoryInfo(repositories.Get<App::RepositorySlot::Stats>()));
         repositories.Get<App::RepositorySlot::Level>()->DataCollection()->PlayerLevelData.Level = 10;
         SetCareer(50, 0, 0);
         SetOpponent(Testing::Accuracy(50.0f, 50.0f, 0.0f));
@@ -99,7 +98,10 @@ protected:
     ~GameAIModuleTest() override { Config::UnregisterMatchScene(&scene); }
 
     static void SetCareer(int matches, int winStreak, int loseStreak) {
-        Data::StatsData& stats = App::RepositoryContainer::Instance().Get<App::RepositorySlot::Stats>()->DataCollection()->StatsData;
+        Data::StatsData& stats = App::RepositoryContainer::Instance()
+                                     .Get<App::RepositorySlot::Stats>()
+                                     ->DataCollection()
+                                     ->StatsData;
         stats.CareerData.TotalMatchCount = matches;
         stats.RecentData.WinStreak = winStreak;
         stats.RecentData.LoseStreak = loseStreak;
@@ -108,16 +110,20 @@ protected:
         Data::OpponentInfo info;
         info.ShotConfigData = std::move(shot);
         info.ShootTimeRange = {100.0f, 100.0f};  // the opponent's own shots stay out of the way
-        appManagers->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(info));
+        managers->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(info));
     }
     static Data::AIShotConfigDataCollection& Shots() {
-        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AIShotConfig>()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance()
+                    .Get<App::ConfigRepositorySlot::AIShotConfig>()
+                    ->DataCollection();
     }
     static Data::AICardConfigDataCollection& Cards() {
-        return *App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::AICardConfig>()->DataCollection();
+        return *App::ConfigRepositoryContainer::Instance()
+                    .Get<App::ConfigRepositorySlot::AICardConfig>()
+                    ->DataCollection();
     }
     void SetEnemyDeck(const std::vector<CardId>& cards) {
-        auto* decks = appManagers->Get<App::AppManagerSlot::Deck>();
+        auto* decks = managers->Get<App::AppManagerSlot::Deck>();
         decks->Clear();
         decks->CreateDeckFromCardIdList(UserType::Enemy, cards);
     }
@@ -175,8 +181,6 @@ protected:
                                          {HoopSide::Right, {4.8f, 3.7f}, {3.7f, 2.6f}, {2.6f, 1.5f}}},
                                         {-3.6f, -2.2f},
                                         {}};
-    App::AppManagerContainer* appManagers = nullptr;
-    App::AppStateManager* appState = nullptr;
     GameManagerContainer* container = nullptr;
     InputManager* input = nullptr;
     GameStateManager* state = nullptr;

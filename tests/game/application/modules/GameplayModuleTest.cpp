@@ -91,12 +91,9 @@ protected:
         GameConfig::Init();
         Config::RegisterMatchScene(&scene);
 
-        const Testing::AppManagers placed = Testing::PlaceAppManagers();
-        appManagers = placed.Container;
-        appState = placed.AppState;
         auto recording = std::make_unique<RecordingMatchmaking>();
         matchmaking = recording.get();
-        appManagers->Set<App::AppManagerSlot::Matchmaking>(std::move(recording));
+        managers->Set<App::AppManagerSlot::Matchmaking>(std::move(recording));
         Data::GameplayModeConfigData mode;
         mode.CourtId = COURT_ID;
         mode.MatchType = Common::MatchType::NormalMode;
@@ -172,8 +169,6 @@ protected:
     const std::shared_ptr<KTimer>& BallTimer(UserType user) const { return ball->UserTimers().at(user); }
 
     Testing::SpawnAreasMatchScene scene = SuggestedCourt();
-    App::AppManagerContainer* appManagers = nullptr;
-    App::AppStateManager* appState = nullptr;
     RecordingMatchmaking* matchmaking = nullptr;
     GameManagerContainer* container = nullptr;
     InputManager* input = nullptr;
@@ -581,7 +576,7 @@ protected:
         Data::OpponentInfo info;
         info.ShootTimeRange = {2.0f, 3.0f};
         // The pace is read at each prepare, so the opponent may come after the match is placed.
-        appManagers->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(info));
+        managers->Set<App::AppManagerSlot::Opponent>(std::make_unique<Testing::ReadyOpponent>(info));
         ai = dynamic_cast<GameAIModule*>(container->Game()->At(GameModuleSlot::AI));
     }
     GameAIModule* ai = nullptr;

@@ -10,14 +10,13 @@
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"
-#include "ui/mvc/MvcFactory.h"
 #include "game/MatchTestSupport.h"
 #include "game/application/GameManagerContainer.h"
-#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "game/application/modules/GameStatsModule.h"
 #include "game/presentation/gameplay/GameplayLookups.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
+#include "lobby/application/data/CourtConfigDataRepository.h"
 #include "lobby/application/data/CurrencyDataRepository.h"
 #include "lobby/application/data/LevelDataRepository.h"
 #include "matchmaking/application/managers/GameEndMenuManager.h"
@@ -33,6 +32,7 @@
 #include "platform/tween/TweenRunner.h"
 #include "platform/widgets/Slider.h"
 #include "ui/controls/BorderedTextUIComponent.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Matchmaking::Testing {
 
@@ -58,14 +58,10 @@ protected:
         players.Init();
         players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Level>()));
         players.LoadRepository(*players.GetRepositoryInfo(players.Get<App::RepositorySlot::Currency>()));
-        Data::LevelDataRepositoryCollection& levels = *players.Get<App::RepositorySlot::Level>()->DataCollection();
+        Data::LevelDataRepositoryCollection& levels =
+            *players.Get<App::RepositorySlot::Level>()->DataCollection();
         levels.LevelInfoDataList = {{1, 100}, {2, 200}, {3, 300}, {4, 400}};
 
-        managers =
-            Platform::SceneObject::Create("AppManagerContainer")->AddBehaviour<App::AppManagerContainer>();
-        managers->Init();
-        appState = managers->Object().CreateChild("AppStateManager")->AddBehaviour<App::AppStateManager>();
-        managers->SetSceneManagers(nullptr, appState);
         managers->Set<Slot::Level>(std::make_unique<Application::Managers::LevelManager>());
         managers->Set<Slot::Currency>(std::make_unique<Application::Managers::CurrencyManager>());
 
@@ -76,8 +72,10 @@ protected:
         Data::CourtConfigInfoData ring = crown;
         ring.Id = "R";
         ring.RewardConfig.LeaderboardStatisticsConfigList = {{"Ring", 3}};
-        App::ConfigRepositoryContainer::Instance().Get<App::ConfigRepositorySlot::CourtConfig>()->DataCollection()->CourtConfigInfoDataList =
-            {crown, ring};
+        App::ConfigRepositoryContainer::Instance()
+            .Get<App::ConfigRepositorySlot::CourtConfig>()
+            ->DataCollection()
+            ->CourtConfigInfoDataList = {crown, ring};
         Data::GameplayModeConfigData record;
         record.CourtId = "C";
         appState->OnStartMatchmaking(record);
@@ -103,7 +101,10 @@ protected:
         players.Get<App::RepositorySlot::Currency>()->DataCollection()->CoinData.Value = coins;
         players.Get<App::RepositorySlot::Currency>()->DataCollection()->GemData.Value = gems;
     }
-    void SetWinner(Common::UserType winner) { Game::GameManagerContainer::FindModule<Game::GameModuleSlot::GameStats>()->GameStats().Winner = winner; }
+    void SetWinner(Common::UserType winner) {
+        Game::GameManagerContainer::FindModule<Game::GameModuleSlot::GameStats>()->GameStats().Winner =
+            winner;
+    }
 
     // Places the row and shows it through its controller.
     void ShowRow() {
@@ -132,8 +133,6 @@ protected:
     }
     void RunFor(double seconds) { engine.RunFor(seconds, FRAME); }
 
-    App::AppManagerContainer* managers = nullptr;
-    App::AppStateManager* appState = nullptr;
     Game::GameManagerContainer* container = nullptr;
     std::shared_ptr<GameEndHudModel> model;
     GameEndHudView* view = nullptr;

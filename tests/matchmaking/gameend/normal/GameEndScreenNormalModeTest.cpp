@@ -324,6 +324,8 @@ TEST_F(GameEndScreenNormalModeTest, HomeAndAPlayAgainSuccessResetTheSlotFullAdCo
     boxes->SetWatchedAdCountForSlotFullBox(3);
     Press(view->References().BtnHome);
     EXPECT_EQ(boxes->WatchedAdCountForSlotFullBox(), 0);
+    // The scene changes once the app's transition covers the screen.
+    RunUntil([&] { return !resources->loads.empty(); }, 2.0);
     ASSERT_EQ(resources->loads.size(), 1u) << "the return to the home menu";
     EXPECT_EQ(resources->loads[0].key, "Lobby");
     resources->FinishLoads();
