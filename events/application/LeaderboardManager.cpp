@@ -111,6 +111,10 @@ void LeaderboardManager::RequestTotalLeaderboard(const std::string& name) {
     RequestLeaderboardSentEventArgs args;
     args.IsRequestAuto = _isAutoRequest;
     OnRequestLeaderboardSentEvent.Raise(this, args);
+    // The panel waits for both of this request's answers: an earlier request's success must not
+    // stand in for one of them, or the panel shows before its top list has come.
+    _isTopLeaderboardRequestSuccess = false;
+    _isAroundPlayerLeaderboardRequestSuccess = false;
     Backend::PlayFabService* playFab = App::Need<App::ServiceSlot::PlayFab>(OWNER, "RequestTotalLeaderboard");
     if (playFab == nullptr) return;
     playFab->RequestLeaderboardAroundPlayer(name);

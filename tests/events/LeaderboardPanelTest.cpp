@@ -95,8 +95,9 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST_F(LeaderboardPanelTest,
-       AMenuRequestAfterTheStartUpPairShowsItsPanelOnItsFirstAnswerThenOnEachCompletedPair) {
+// Each request's panel waits for both of its own answers: an earlier pair's successes do not
+// stand in for one of them (the panel would show before its top list had come).
+TEST_F(LeaderboardPanelTest, EachMenuRequestShowsItsPanelOnceBothOfItsOwnAnswersHaveCome) {
     LoadLobby();
     ASSERT_NE(LobbyManagerContainer::Instance(), nullptr);
     StartUp();
@@ -106,12 +107,10 @@ TEST_F(LeaderboardPanelTest,
 
     Names afterAround, afterTop;
     MenuRequest("Ring", afterAround, afterTop);
-    EXPECT_EQ(afterAround, Names{"Ring"}) << "the start-up pair left both lists answered";
+    EXPECT_TRUE(afterAround.empty()) << "the start-up pair does not answer for this request";
     EXPECT_EQ(afterTop, Names{"Ring"});
-    // The first request's second answer left its list's flag set: the next answer of the other
-    // list completes a pair.
     MenuRequest("Ring", afterAround, afterTop);
-    EXPECT_EQ(afterAround, (Names{"Ring", "Ring"}));
+    EXPECT_EQ(afterAround, Names{"Ring"});
     EXPECT_EQ(afterTop, (Names{"Ring", "Ring"}));
     EXPECT_EQ(sent, (std::vector<bool>{true, false, false}));
 
@@ -123,8 +122,8 @@ TEST_F(LeaderboardPanelTest,
     EXPECT_EQ(lastSent, asked);
     EXPECT_TRUE(manager->IsLastLeaderboardVersionCorrect("Crown"));
     EXPECT_EQ(manager->GetLastLeaderboardData("Crown")->Version, VERSION - 1);
-    EXPECT_EQ(afterAround, (Names{"Ring", "Ring", "Crown"})) << "listeners check the name";
-    EXPECT_EQ(afterTop, afterAround);
+    EXPECT_EQ(afterAround, (Names{"Ring", "Ring"}));
+    EXPECT_EQ(afterTop, (Names{"Ring", "Ring", "Crown"})) << "listeners check the name";
 }
 
 TEST_F(LeaderboardPanelTest, AfterAFailedStartUpTopListTheFirstMenuRequestShowsNoPanelAndTheNextOneDoes) {
@@ -138,7 +137,7 @@ TEST_F(LeaderboardPanelTest, AfterAFailedStartUpTopListTheFirstMenuRequestShowsN
     EXPECT_TRUE(afterTop.empty()) << "its second answer ends the start-up request after the panel test";
     EXPECT_FALSE(manager->IsAutoRequest());
     MenuRequest("Ring", afterAround, afterTop);
-    EXPECT_EQ(afterAround, Names{"Ring"});
+    EXPECT_TRUE(afterAround.empty());
     EXPECT_EQ(afterTop, Names{"Ring"});
 }
 

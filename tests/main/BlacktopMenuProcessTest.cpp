@@ -105,9 +105,15 @@ TEST(BlacktopMenuProcessTest, TheBlacktopButtonOpensTheMenuWithOneCardPerCourt) 
     EXPECT_FALSE(run.Shows(std::string(MENU) + "/BlacktopEntryView"));
     EXPECT_TRUE(run.Shows(std::string(MENU) + "/BlacktopCourtInfoView")) << run.log;
     EXPECT_TRUE(run.Logged("RequestTotalLeaderboard: (Name: Crown_Blacktop_1,")) << run.log;
-    EXPECT_TRUE(run.Shows(std::string(MENU) +
-                          "/BlacktopCourtInfoView/Panel/TableArea/Table/LeaderboardEntityPanelView"))
-        << "court 1's board, answered by the local backend";
+    const std::string board =
+        std::string(MENU) + "/BlacktopCourtInfoView/Panel/TableArea/Table/LeaderboardEntityPanelView";
+    EXPECT_TRUE(run.Shows(board)) << "court 1's board, answered by the local backend";
+    // The computer players lead the new board: the player's row, scrolled to, is the last, under
+    // theirs.
+    const std::string rows = board + "/ScrollRect/Viewport/Content/";
+    EXPECT_TRUE(run.Shows(rows + "LeaderboardEntity_41")) << run.log;
+    EXPECT_TRUE(run.Shows(rows + "LeaderboardEntity_40")) << "a computer player right above";
+    EXPECT_EQ(Text(run, rows + "LeaderboardEntity_40/PlacementContainer/TxtPlacement/Face"), "40");
 }
 
 // The same player enters court 1 and plays it from the court info's Play: the matchmaking
