@@ -10,6 +10,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
+#include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/BlacktopManager.h"
 #include "events/application/EventsManager.h"

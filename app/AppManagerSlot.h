@@ -8,6 +8,7 @@
 
 namespace Tessaly::Swishvale::Application::Managers {
 class AIManager;
+class BallManager;
 class BlacktopManager;
 class BoxManager;
 class AdManager;
@@ -146,5 +147,6 @@ TESSALY_SLOT(AppManagerSlot::FreeTVReward, false, Application::Managers::FreeTVR
 TESSALY_SLOT(AppManagerSlot::DailyRewards, false, Application::Managers::DailyRewardsManager)
 TESSALY_SLOT(AppManagerSlot::Events, false, Application::Managers::EventsManager)
 TESSALY_SLOT(AppManagerSlot::Blacktop, false, Application::Managers::BlacktopManager)
+TESSALY_SLOT(AppManagerSlot::Ball, false, Application::Managers::BallManager)
 
 }  // namespace Tessaly::Swishvale::App

@@ -1,6 +1,7 @@
 #include "backendsim/BackendEconomy.h"
 
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 
 namespace Tessaly::BackendSim {
 
@@ -23,6 +24,15 @@ bool IsBundle(const CatalogItem& item) {
 std::optional<int> UsageCount(const CatalogItem& item) {
     if (!item.Consumable || !item.Consumable->UsageCount) return std::nullopt;
     return static_cast<int>(*item.Consumable->UsageCount);
+}
+
+// An item the player keeps once bought (custom data "ProductType" 1: balls, characters).
+bool IsKept(const CatalogItem& item) {
+    if (!item.CustomData || item.CustomData->empty()) return false;
+    const Platform::Json data = Platform::Json::parse(*item.CustomData, nullptr, false);
+    if (!data.is_object()) return false;
+    const auto type = data.find("ProductType");
+    return type != data.end() && type->is_number_integer() && type->get<int>() == 1;
 }
 
 }  // namespace
@@ -126,6 +136,12 @@ PurchaseOutcome BackendEconomy::Purchase(std::int64_t accountId, const PurchaseO
     if (order.Price != static_cast<std::int64_t>(*price)) {
         return refuse(BackendErrorCode::WrongPrice, "The price of " + order.ItemId + " is " +
                                                         std::to_string(*price) + " " + order.VirtualCurrency);
+    }
+    if (IsKept(*item)) {
+        for (const OwnedItem& owned : _store.Items(accountId)) {
+            if (owned.ItemId == order.ItemId)
+                return refuse(BackendErrorCode::InvalidParams, "Item " + order.ItemId + " is already owned");
+        }
     }
     if (_store.Balance(accountId, order.VirtualCurrency) < static_cast<std::int64_t>(*price)) {
         return refuse(BackendErrorCode::InsufficientFunds,

@@ -15,6 +15,8 @@
 #include "backend/login/PlayFabLoginDataStore.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
+#include "characters/application/BallManager.h"
+#include "characters/application/data/BallDataRepository.h"
 #include "common/TutorialPartId.h"
 #include "lobby/application/PlayerLevel.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
@@ -34,6 +36,8 @@ namespace Tessaly::Swishvale::Application::Managers {
 namespace {
 
 constexpr const char* OWNER = "PlayerProfileManager";
+// The free ball a profile falls back to.
+constexpr const char* DEFAULT_BALL_ID = "0";
 
 using Infrastructure::Backend::PFC_UpdatePlayerProfileData;
 using Infrastructure::Backend::PlayerProfileRequestData;
@@ -124,8 +128,14 @@ void PlayerProfileManager::OnBegin() {
             profile.Name = GENERATED_NAME_PREFIX + std::to_string(number);
             Save();
         }
-        // An unowned ball is reset to "0" by asking the ball manager for its record.
-        App::Need<App::AppManagerSlot::Ball>(OWNER, "OnBegin");
+        // A ball the player does not own (or no ball has that id) goes back to the free "0".
+        if (auto* balls = App::Need<App::AppManagerSlot::Ball>(OWNER, "OnBegin")) {
+            const Data::BallUserData* ball = balls->GetBallUserData(profile.BallId);
+            if (ball == nullptr || !ball->IsPurchased) {
+                profile.BallId = DEFAULT_BALL_ID;
+                Save();
+            }
+        }
     }
 
     UpdatePlayerProfileDataRequest();

@@ -16,6 +16,7 @@
 #include "cards/application/CardManager.h"
 #include "cards/application/DeckManager.h"
 #include "cards/application/DezaZevorManager.h"
+#include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
 #include "events/application/BlacktopManager.h"
 #include "events/application/EventsManager.h"
@@ -282,12 +283,13 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         AppManagerSlot::Offer,       AppManagerSlot::CardBurn,      AppManagerSlot::DezaZevor,
         AppManagerSlot::Leaderboard, AppManagerSlot::FreeTVReward,  AppManagerSlot::DailyRewards,
         AppManagerSlot::Events,      AppManagerSlot::Blacktop,      AppManagerSlot::MenuState,
+        AppManagerSlot::Ball,
     };
     EXPECT_NE(container->Get<AppManagerSlot::Popup>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Overlay>(), nullptr);
     EXPECT_NE(container->Get<AppManagerSlot::Duration>(), nullptr);
     for (AppManagerSlot slot : made) EXPECT_NE(container->At(slot), nullptr) << Name(slot);
-    EXPECT_EQ(container->At(AppManagerSlot::Ball), nullptr);
+    EXPECT_EQ(container->At(AppManagerSlot::NormalMode), nullptr);
     EXPECT_EQ(container->At(AppManagerSlot::AppState), nullptr);
     // Each step writes one skip line naming its empty slots in that step's order.
     auto named = [&](const std::string& step) {
@@ -311,7 +313,7 @@ TEST(AppManagerContainerDefaultsTest, OnlyTheBuiltManagersAreMadeAndEveryWalkNam
         SCOPED_TRACE(walk);
         EXPECT_EQ(named(walk), emptyWalked);
     }
-    EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "Ball"), 4);
+    EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "NormalMode"), 4);
     EXPECT_EQ(Core::MissingLine::Count(log, "AppManagerContainer", "Ad"), 3) << "a scene slot is only walked";
     EXPECT_EQ(Core::MissingLine::Count(log, "Popup"), 0);
 }
@@ -362,8 +364,8 @@ TEST(AppManagerContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(!CanSet<AppManagerSlot::Overlay, PopupManager>);
     static_assert(!CanSet<AppManagerSlot::Duration, Core::Managers::KManager>,
                   "a base is not the slot's type");
-    static_assert(!CanSet<AppManagerSlot::Ball, PopupManager>, "a slot not built yet takes no built manager");
-    static_assert(CanSet<AppManagerSlot::Ball, Recording<NotBuiltManager>>);
+    static_assert(!CanSet<AppManagerSlot::NormalMode, PopupManager>, "a slot not built yet takes no built manager");
+    static_assert(CanSet<AppManagerSlot::NormalMode, Recording<NotBuiltManager>>);
     static_assert(!CanSet<AppManagerSlot::Ad, AdManager>, "the scene managers come from the scene");
     static_assert(CanSetMaker<AppManagerSlot::Popup, MakerOf<Recording<PopupManager>>>);
     static_assert(!CanSetMaker<AppManagerSlot::Popup, MakerOf<OverlayManager>>);
@@ -373,7 +375,7 @@ TEST(AppManagerContainerSlotsTest, ASlotTakesOnlyItsOwnTypeAndAnswersAsIt) {
     static_assert(
         std::is_same_v<decltype(std::declval<const AppManagerContainer&>().Get<AppManagerSlot::Ad>()),
                        AdManager*>);
-    static_assert(!CanGet<AppManagerSlot::Ball>, "a slot not built yet has nothing to read");
+    static_assert(!CanGet<AppManagerSlot::NormalMode>, "a slot not built yet has nothing to read");
 }
 
 TEST(AppManagerContainerSlotsTest, AManagerSetByATestStaysThroughCreationAndIsWalked) {
@@ -414,12 +416,12 @@ TEST(AppManagerContainerSlotsTest, NeedFindsThePartOrNamesItInOneSkipLine) {
               container->Get<AppManagerSlot::Popup>());
     EXPECT_NE(Swishvale::App::Need<AppManagerSlot::Popup>("Caller", "Step"), nullptr);
     EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Overlay>("Caller", "Show"), nullptr);
-    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::Ball>("Caller", "Report"), nullptr)
+    EXPECT_EQ(Swishvale::App::Need<AppManagerSlot::NormalMode>("Caller", "Report"), nullptr)
         << "a part not built is an empty slot";
 
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "PopupManager"), 1)
         << "only the look-up without a container";
     EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "OverlayManager"), 1);
-    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "BallManager"), 1);
-    EXPECT_TRUE(log.Contains("[Caller] - Report: BallManager is missing, skipped"));
+    EXPECT_EQ(Core::MissingLine::Count(log, "Caller", "NormalModeManager"), 1);
+    EXPECT_TRUE(log.Contains("[Caller] - Report: NormalModeManager is missing, skipped"));
 }

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backendsim/BackendEconomy.h"
 #include "backendsim/BackendFixture.h"
 
 // "StoreAction_ValidatePurchase" on the local backend over the shipped catalogue: a real-money
@@ -168,6 +169,29 @@ TEST_F(StoreFunctionsTest, WithoutAVerifierEveryReceiptIsRefused) {
     const Json reply = Function(player, VALIDATE, Deliver("gem_pack_2", "T-1001"));
     EXPECT_EQ(reply["StatusCode"], CloudFunctionStatus::NOT_ALLOWED);
     EXPECT_EQ(BackendFixture::Balances(player), (Json{{"GM", 20}, {"GO", 500}}));
+}
+
+// A ball is bought once, at the ball store's price and with enough coins; a refusal takes nothing.
+TEST_F(StoreFunctionsTest, ABallIsBoughtOnceAtItsStorePrice) {
+    BackendEconomy economy(service->Store(), service->Content());
+    const int start = service->Store().Balance(account, "GO");
+    service->Store().ChangeBalance(account, "GO", 1500 - start);
+    PurchaseOrder order{"StoreCatalog_v1", "ball_1", "GO", 1499, "store_ball"};
+    EXPECT_TRUE(economy.Purchase(account, order, 0).Error) << "not the store's price";
+    order.Price = 1500;
+    const PurchaseOutcome bought = economy.Purchase(account, order, 0);
+    ASSERT_FALSE(bought.Error) << bought.Error->GenerateErrorReport();
+    ASSERT_EQ(bought.Items.size(), 1u);
+    EXPECT_EQ(bought.Items[0].ItemId, "ball_1");
+    EXPECT_EQ(service->Store().Balance(account, "GO"), 0);
+
+    service->Store().ChangeBalance(account, "GO", 1500);
+    const auto before = State();
+    const PurchaseOutcome again = economy.Purchase(account, order, 0);
+    ASSERT_TRUE(again.Error);
+    EXPECT_NE(again.Error->GenerateErrorReport().find("already owned"), std::string::npos);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(service->Store().Balance(account, "GO"), 1500);
 }
 
 }  // namespace

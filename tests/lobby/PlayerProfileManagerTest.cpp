@@ -16,6 +16,8 @@
 #include "backend/commands/CommandTestSupport.h"
 #include "backend/commands/PlayFabCommandManager.h"
 #include "backend/titledata/PlayFabTitleDataStore.h"
+#include "characters/application/BallManager.h"
+#include "characters/application/data/BallDataRepository.h"
 #include "framework/core/KMissing.h"
 #include "lobby/application/LevelManager.h"
 #include "lobby/application/PlayerProfileManager.h"
@@ -174,6 +176,36 @@ TEST_F(PlayerProfileManagerTest, AnEmptyStoredNameIsReplacedAndTheStoredBallStay
     EXPECT_EQ(Stored().NameChangeCount, 3);
     EXPECT_EQ(Stored().BallId, "5");
     EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "BallManager"), 1);
+}
+
+TEST_F(PlayerProfileManagerTest, AStoredBallThePlayerDoesNotOwnGoesBackToTheFreeBallAndIsSaved) {
+    Tessaly::Swishvale::App::AppManagerContainer::Instance()
+        ->Set<Tessaly::Swishvale::App::AppManagerSlot::Ball>(
+            std::make_unique<Tessaly::Swishvale::Application::Managers::BallManager>());
+    struct Case {
+        const char* stored;
+        bool owned;
+        const char* expected;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"5", false, "0"}, {"1", false, "0"}, {"2", true, "2"}, {"0", true, "0"}}) {
+        SCOPED_TRACE(c.stored);
+        folders.Store(PROFILE_KEY,
+                      std::string(R"({"Version": "1.0", "PlayerProfileData": {"Name": "Sam", "AvatarId": "2",
+            "BallId": ")") +
+                          c.stored +
+                          R"(", "NameChangeCount": 0, "CountryCode": ""}, "IsPlayerValuable": false})");
+        LoadPlayerFiles();
+        for (Data::BallUserData& ball : RepositoryContainer::Instance()
+                                            .Get<Tessaly::Swishvale::App::RepositorySlot::Ball>()
+                                            ->DataCollection()
+                                            ->BallUserDataList)
+            if (ball.Id == c.stored) ball.IsPurchased = c.owned;
+        Launch();
+        EXPECT_EQ(Stored().BallId, c.expected);
+        EXPECT_EQ(StoredJson()["PlayerProfileData"]["BallId"], c.expected);
+    }
+    EXPECT_EQ(MissingLine::Count(log, "PlayerProfileManager", "BallManager"), 0);
 }
 
 // --- name, avatar and ball ---

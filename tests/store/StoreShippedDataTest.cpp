@@ -10,14 +10,13 @@
 #include <sstream>
 #include <string>
 
-#include "platform/json/Json.h"
 #include "ShippedData.h"
+#include "platform/json/Json.h"
 
 namespace Tessaly::Swishvale::Store {
 namespace {
 
 using Platform::Json;
-
 
 const std::map<std::string, std::string> STORE_KINDS{
     {"store_currency_gold", "VC"}, {"store_currency_gem", "RM"},
@@ -50,6 +49,39 @@ TEST(StoreShippedDataTest, EveryStorePriceIsTheCataloguePriceAndEachKindMatchesI
                 EXPECT_EQ(currency == "RM", kind == "RM") << currency;
         }
     }
+}
+
+// Each priced ball is sold in the ball section at the price the customise popup shows, as an
+// item the player keeps; the shipped config default lists the same balls as the title data.
+TEST(StoreShippedDataTest, EveryPricedBallIsSoldInTheBallStoreAtItsShownPrice) {
+    const Json catalog = ::Tessaly::Testing::ShippedJson("backend/Catalog_StoreCatalog_v1.json");
+    std::map<std::string, Json> items;
+    for (const Json& item : catalog.at("Catalog")) items[item.at("ItemId").get<std::string>()] = item;
+    const Json store = ::Tessaly::Testing::ShippedJson("backend/Stores/store_ball.json");
+    std::map<std::string, Json> sold;
+    for (const Json& item : store.at("Store")) sold[item.at("ItemId").get<std::string>()] = item;
+
+    const Json balls =
+        ::Tessaly::Testing::ShippedJson("backend/TitleData/BallConfig.json").at("BallConfigDataList");
+    EXPECT_EQ(::Tessaly::Testing::ShippedJson("Data/Config/ConfigBall.json").at("BallConfigDataList"), balls);
+    int priced = 0;
+    for (const Json& ball : balls) {
+        const Json& price = ball.at("BallPurchaseRequirementsConfigData");
+        if (price.is_null()) continue;
+        ++priced;
+        const std::string productId = ball.at("ProductId").get<std::string>();
+        SCOPED_TRACE(productId);
+        ASSERT_TRUE(sold.contains(productId)) << "not sold in store_ball";
+        ASSERT_TRUE(items.contains(productId)) << "not in the catalogue";
+        const Json& item = items[productId];
+        EXPECT_EQ(item.at("ItemClass"), "BallStoreProductData");
+        const Json storePrice =
+            sold[productId].value("VirtualCurrencyPrices", item.at("VirtualCurrencyPrices"));
+        EXPECT_EQ(storePrice, (Json{{price.at("VCType").get<std::string>(), price.at("Amount")}}));
+        EXPECT_EQ(Json::parse(item.at("CustomData").get<std::string>()).at("ProductType"), 1)
+            << "kept, not consumed";
+    }
+    EXPECT_GT(priced, 0);
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ protected:
         Sell(S::GoldProducts, "store_currency_gold", "gold_pack_1", "GM", 50, Kind::Gold).Amount = 1000;
         Sell(S::BoxProducts, "store_box", "StoreRareBox", "GM", 150, Kind::Box);
         Sell(S::SeasonPassProducts, "store_seasonpass", "season_pass_premium", "RM", 999, Kind::SeasonPass);
-        Sell(S::BallProducts, "store_ball", "1", "GM", 300, Kind::Ball);
+        Sell(S::BallProducts, "store_ball", "ball_1", "GO", 1500, Kind::Ball);
         Sell(S::CharacterCardPackProducts, "store_card_pack_character_v2", "pack_common", "GO", 2500,
              Kind::CharacterCardPack);
     }

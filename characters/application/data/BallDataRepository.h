@@ -1,17 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "characters/application/data/BallConfigDataRepository.h"
 #include "framework/data/KRepositoryFolder.h"
 #include "framework/data/KRepositorySingle.h"
 
 namespace Tessaly::Swishvale::Data {
 
-// The player's state of one ball skin; its configuration is looked up by Id, never stored.
+// The player's state of one ball skin. Only Id and IsPurchased are stored; Config is attached
+// from the ball configuration at every load (none for a ball the configuration dropped).
 struct BallUserData {
     std::string Id;
     bool IsPurchased = false;
+    std::optional<BallConfigData> Config;
     TESSALY_JSON_FIELDS(Id, IsPurchased)
 };
 
@@ -27,6 +31,9 @@ public:
 
 protected:
     std::string OnGetPath() const override { return Tessaly::Data::KRepositoryFolder::COMMON; }
+    // Adds a record for every configured ball, owns the free ones, attaches each record's
+    // configuration and saves.
+    void OnInjectDataCollection(BallDataCollection& collection) override;
 };
 
 }  // namespace Tessaly::Swishvale::Data

@@ -17,6 +17,7 @@
 #include "backend/products/ProductItemType.h"
 #include "backend/products/StoreProductPurchaseType.h"
 #include "boxes/application/BoxManager.h"
+#include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
 #include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
@@ -28,10 +29,10 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/RewardHelper.h"
 #include "lobby/application/RewardManager.h"
-#include "passes/application/TaskProgress.h"
-#include "passes/application/SeasonPassManager.h"
-#include "passes/application/TasksManager.h"
 #include "lobby/application/StatsManager.h"
+#include "passes/application/SeasonPassManager.h"
+#include "passes/application/TaskProgress.h"
+#include "passes/application/TasksManager.h"
 #include "platform/core/Log.h"
 #include "platform/time/Engine.h"
 #include "services/analytics/AnalyticService.h"
@@ -77,7 +78,8 @@ void ReportStorePurchase(const std::string& productKind) {
     Log::Info("[{0}] - StorePurchase: {1}", OWNER, productKind);
     auto* tasks = App::Need<App::AppManagerSlot::Tasks>(OWNER, "StorePurchase");
     if (tasks == nullptr) return;
-    auto report = Data::TaskProgress<Data::IncreaseStorePurchaseTaskProgressData>(Data::TaskSubType::StorePurchase, 1);
+    auto report =
+        Data::TaskProgress<Data::IncreaseStorePurchaseTaskProgressData>(Data::TaskSubType::StorePurchase, 1);
     report.ProductItemType = productKind;
     tasks->IncreaseTaskProgress(report);
 }
@@ -290,8 +292,8 @@ std::string PurchaseManager::Fulfil(const std::string& storeId, const Backend::K
         return "CharacterCardPack";
     }
     if (storeId == "store_ball") {
-        // BallManager.PurchaseBall(product id).
-        App::Need<App::AppManagerSlot::Ball>(OWNER, "PurchaseBall");
+        if (auto* balls = App::Need<App::AppManagerSlot::Ball>(OWNER, "PurchaseBall"))
+            balls->PurchaseBall(id);
         return "";
     }
     return "";

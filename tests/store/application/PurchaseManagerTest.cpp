@@ -143,7 +143,7 @@ TEST_F(PurchaseManagerTest, SeasonPassAndBallMakeNoStorePurchaseReport) {
     Platform::LogCapture log;
     Buy("season_pass_premium", "RM", 999, "T-2");
     EXPECT_EQ(EventCount("SeasonPass_Purchased"), 1);
-    Buy("1", "GM", 300);
+    Buy("ball_1", "GO", 1500);
     EXPECT_EQ(log.Count("[PurchaseManager] - StorePurchase"), 0);
     EXPECT_EQ(Core::MissingLine::Count(log, "SeasonPassManager"), 1);
     EXPECT_EQ(Core::MissingLine::Count(log, "BallManager"), 1);
