@@ -33,12 +33,6 @@ constexpr Platform::Color DEFAULT_FRAME = Platform::Color::FromBytes(214, 222, 2
 constexpr Platform::Color AMOUNT_STRIP = Platform::Color::FromBytes(0, 0, 0, 150);
 
 // A smooth curve through (time, value) keys.
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 void BuildBoxRewardItem(Platform::SceneObject& root) {
     Platform::RectTransform& rootRect = Platform::RectTransform::Of(root);
     rootRect.SetSizeDelta(ITEM_SIZE);
@@ -80,13 +74,16 @@ void BuildBoxRewardItem(Platform::SceneObject& root) {
     animator->AddState(BoxRewardItemUI::IDLE_STATE,
                        std::make_shared<AnimationClip>(BoxRewardItemUI::IDLE_STATE, 0.0f));
     auto rare = std::make_shared<AnimationClip>(BoxRewardItemUI::RARE_ANIMATION, 0.5f);
-    rare->AddFloatCurve("", Keys({{0.0f, 1.0f}, {0.2f, 1.12f}, {0.5f, 1.0f}}), AnimationClip::UniformScale());
+    rare->AddFloatCurve("", AnimationCurve::Flat({{0.0f, 1.0f}, {0.2f, 1.12f}, {0.5f, 1.0f}}),
+                        AnimationClip::UniformScale());
     animator->AddState(BoxRewardItemUI::RARE_ANIMATION, rare);
     auto epic = std::make_shared<AnimationClip>(BoxRewardItemUI::EPIC_ANIMATION, 0.7f);
-    epic->AddFloatCurve("", Keys({{0.0f, 1.0f}, {0.2f, 1.2f}, {0.45f, 0.96f}, {0.7f, 1.0f}}),
+    epic->AddFloatCurve("", AnimationCurve::Flat({{0.0f, 1.0f}, {0.2f, 1.2f}, {0.45f, 0.96f}, {0.7f, 1.0f}}),
                         AnimationClip::UniformScale())
-        .AddFloatCurve("", Keys({{0.0f, 0.0f}, {0.15f, -6.0f}, {0.3f, 6.0f}, {0.45f, -3.0f}, {0.7f, 0.0f}}),
-                       AnimationClip::LocalRotation());
+        .AddFloatCurve(
+            "",
+            AnimationCurve::Flat({{0.0f, 0.0f}, {0.15f, -6.0f}, {0.3f, 6.0f}, {0.45f, -3.0f}, {0.7f, 0.0f}}),
+            AnimationClip::LocalRotation());
     animator->AddState(BoxRewardItemUI::EPIC_ANIMATION, epic);
 
     root.AddBehaviour<BoxRewardItemUI>()->SetSceneReferences(card, frame, amount, animator, rarity,

@@ -54,22 +54,16 @@ constexpr Platform::Color PANEL_RIM = Platform::Color::FromBytes(255, 138, 31, 9
 constexpr const char* BOX_DROP_STATE = "BoxOpeningAnimation_BoxDrop";
 constexpr const char* REWARD_IDLE_STATE = "BoxRewardIdle";
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 // The box's three clips: it drops in when the popup (or the next box) starts, the lid flies
 // up at the first tap, and it jolts at every reward that leaves it. Each one puts the lid
 // where it belongs, so a quick tap never leaves it half-way.
 void AddBoxStates(Platform::AnimationPlayer& animator) {
     auto drop = std::make_shared<AnimationClip>(BOX_DROP_STATE, 0.45f);
     drop->AddFloatCurve("",
-                        Keys({{0.0f, BOX_POSITION.y + 520.0f},
-                              {0.3f, BOX_POSITION.y},
-                              {0.38f, BOX_POSITION.y + 24.0f},
-                              {0.45f, BOX_POSITION.y}}),
+                        AnimationCurve::Flat({{0.0f, BOX_POSITION.y + 520.0f},
+                                              {0.3f, BOX_POSITION.y},
+                                              {0.38f, BOX_POSITION.y + 24.0f},
+                                              {0.45f, BOX_POSITION.y}}),
                         AnimationClip::LocalPositionY())
         .AddFloatCurve("ImgBoxTop", AnimationCurve::Constant(LID_CLOSED_Y, 0.0f, 0.45f),
                        AnimationClip::LocalPositionY())
@@ -79,12 +73,14 @@ void AddBoxStates(Platform::AnimationPlayer& animator) {
     animator.AddState(BOX_DROP_STATE, drop);
 
     auto open = std::make_shared<AnimationClip>(BoxRewardPopup::BOX_COVER_OPENING_ANIMATION, 0.5f);
-    open->AddFloatCurve("ImgBoxTop",
-                        Keys({{0.0f, LID_CLOSED_Y}, {0.12f, LID_CLOSED_Y - 12.0f}, {0.4f, LID_OPEN_Y}}),
-                        AnimationClip::LocalPositionY())
-        .AddFloatCurve("ImgBoxTop", Keys({{0.0f, 0.0f}, {0.4f, LID_OPEN_ROTATION}}),
+    open->AddFloatCurve(
+            "ImgBoxTop",
+            AnimationCurve::Flat({{0.0f, LID_CLOSED_Y}, {0.12f, LID_CLOSED_Y - 12.0f}, {0.4f, LID_OPEN_Y}}),
+            AnimationClip::LocalPositionY())
+        .AddFloatCurve("ImgBoxTop", AnimationCurve::Flat({{0.0f, 0.0f}, {0.4f, LID_OPEN_ROTATION}}),
                        AnimationClip::LocalRotation())
-        .AddFloatCurve("ImgBoxBottom", Keys({{0.0f, 1.0f}, {0.12f, 0.94f}, {0.3f, 1.03f}, {0.5f, 1.0f}}),
+        .AddFloatCurve("ImgBoxBottom",
+                       AnimationCurve::Flat({{0.0f, 1.0f}, {0.12f, 0.94f}, {0.3f, 1.03f}, {0.5f, 1.0f}}),
                        AnimationClip::UniformScale())
         .AddActiveKeys("BoxGlowContainer", {{0.15f, true}})
         .AddActiveKeys("RemainingRewardCountContainer", {{0.4f, true}})
@@ -97,7 +93,7 @@ void AddBoxStates(Platform::AnimationPlayer& animator) {
                         AnimationClip::LocalPositionY())
         .AddFloatCurve("ImgBoxTop", AnimationCurve::Constant(LID_OPEN_ROTATION, 0.0f, 0.3f),
                        AnimationClip::LocalRotation())
-        .AddFloatCurve("ImgBoxBottom", Keys({{0.0f, 1.0f}, {0.08f, 0.92f}, {0.3f, 1.0f}}),
+        .AddFloatCurve("ImgBoxBottom", AnimationCurve::Flat({{0.0f, 1.0f}, {0.08f, 0.92f}, {0.3f, 1.0f}}),
                        AnimationClip::UniformScale())
         .AddActiveKeys("BoxGlowContainer", {{0.0f, true}})
         .AddActiveKeys("RemainingRewardCountContainer", {{0.0f, true}})
@@ -114,9 +110,10 @@ void AddRewardStates(Platform::AnimationPlayer& animator) {
     auto arrive = std::make_shared<AnimationClip>(BoxRewardPopup::BOX_REWARD_ANIMATION, length);
     arrive
         ->AddFloatCurve("RewardSingleContainer",
-                        Keys({{0.0f, -SINGLE_REWARD_RISE}, {0.3f, 16.0f}, {length, 0.0f}}),
+                        AnimationCurve::Flat({{0.0f, -SINGLE_REWARD_RISE}, {0.3f, 16.0f}, {length, 0.0f}}),
                         AnimationClip::LocalPositionY())
-        .AddFloatCurve("RewardSingleContainer", Keys({{0.0f, 0.25f}, {0.3f, 1.1f}, {length, 1.0f}}),
+        .AddFloatCurve("RewardSingleContainer",
+                       AnimationCurve::Flat({{0.0f, 0.25f}, {0.3f, 1.1f}, {length, 1.0f}}),
                        AnimationClip::UniformScale())
         .AddEvent(length, Tessaly::UI::Views::AnimViewController::END_EVENT);
     animator.AddState(BoxRewardPopup::BOX_REWARD_ANIMATION, arrive);

@@ -46,12 +46,6 @@ struct ButtonLook {
     bool bounce;
 };
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 template <typename TView>
 void Build(SceneObject& root, const ButtonLook& look) {
     Platform::RectTransform& rect = Platform::RectTransform::Of(root);
@@ -118,9 +112,11 @@ void Build(SceneObject& root, const ButtonLook& look) {
     const std::string padlockPath = locked.Name() + "/ImgPadlock";
     unlock
         ->AddFloatCurve(padlockPath,
-                        Keys({{0.0f, 0.0f}, {0.15f, -14.0f}, {0.3f, 14.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
+                        AnimationCurve::Flat(
+                            {{0.0f, 0.0f}, {0.15f, -14.0f}, {0.3f, 14.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
                         AnimationClip::LocalRotation())
-        .AddFloatCurve(padlockPath, Keys({{0.0f, 1.0f}, {0.55f, 1.15f}, {UNLOCK_SECONDS, 0.0f}}),
+        .AddFloatCurve(padlockPath,
+                       AnimationCurve::Flat({{0.0f, 1.0f}, {0.55f, 1.15f}, {UNLOCK_SECONDS, 0.0f}}),
                        AnimationClip::UniformScale())
         .AddEvent(UNLOCK_SECONDS, UI::Views::AnimViewController::END_EVENT);
     unlockAnimator->AddState(Base::UNLOCK_ANIMATION_STATE, unlock);
@@ -134,7 +130,8 @@ void Build(SceneObject& root, const ButtonLook& look) {
         bounce->AddState(Screen::BUTTON_IDLE_STATE,
                          std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
         auto clip = std::make_shared<AnimationClip>(BOUNCE_STATE, BOUNCE_SECONDS, true);
-        clip->AddFloatCurve(icon.Name(), Keys({{0.0f, 1.0f}, {0.45f, 1.08f}, {BOUNCE_SECONDS, 1.0f}}),
+        clip->AddFloatCurve(icon.Name(),
+                            AnimationCurve::Flat({{0.0f, 1.0f}, {0.45f, 1.08f}, {BOUNCE_SECONDS, 1.0f}}),
                             AnimationClip::UniformScale());
         bounce->AddState(BOUNCE_STATE, clip);
         bounce->AddParameter(Base::BOUNCE_PARAMETER, Platform::ParameterType::Bool);

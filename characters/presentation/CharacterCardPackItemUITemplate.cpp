@@ -34,12 +34,6 @@ constexpr Platform::Vec2 CARD_SIZE{240.0f, 320.0f};
 constexpr Platform::Color AMOUNT_STRIP = Platform::Color::FromBytes(0, 0, 0, 150);
 constexpr const char* CARD_PATH = "BtnCard";
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 // The horizontal scale alone: the turn of a card seen edge-on.
 AnimationClip::FloatWriter ScaleX() {
     return [](SceneObject& o, float v) {
@@ -50,36 +44,40 @@ AnimationClip::FloatWriter ScaleX() {
 
 std::shared_ptr<AnimationClip> Pulse(const char* name, float length, float peak) {
     auto clip = std::make_shared<AnimationClip>(name, length);
-    clip->AddFloatCurve(CARD_PATH, Keys({{0.0f, 1.0f}, {length * 0.4f, peak}, {length, 1.0f}}),
+    clip->AddFloatCurve(CARD_PATH,
+                        AnimationCurve::Flat({{0.0f, 1.0f}, {length * 0.4f, peak}, {length, 1.0f}}),
                         AnimationClip::UniformScale());
     return clip;
 }
 
 void AddCardStates(Platform::AnimationPlayer& animator) {
     auto rest = std::make_shared<AnimationClip>(CharacterCardPackItemUI::IDLE_DEFAULT_STATE, 0.0f);
-    rest->AddFloatCurve(CARD_PATH, Keys({{0.0f, 1.0f}}), AnimationClip::UniformScale());
+    rest->AddFloatCurve(CARD_PATH, AnimationCurve::Flat({{0.0f, 1.0f}}), AnimationClip::UniformScale());
     animator.AddState(CharacterCardPackItemUI::IDLE_DEFAULT_STATE, rest);
     animator.AddState(CharacterCardPackItemUI::RARE_ANIMATION,
                       Pulse(CharacterCardPackItemUI::RARE_ANIMATION, 0.5f, 1.1f));
     animator.AddState(CharacterCardPackItemUI::EPIC_ANIMATION,
                       Pulse(CharacterCardPackItemUI::EPIC_ANIMATION, 0.6f, 1.15f));
     auto legendary = Pulse(CharacterCardPackItemUI::LEGENDARY_ANIMATION, 0.8f, 1.2f);
-    legendary->AddFloatCurve(CARD_PATH,
-                             Keys({{0.0f, 0.0f}, {0.2f, -6.0f}, {0.4f, 6.0f}, {0.6f, -3.0f}, {0.8f, 0.0f}}),
-                             AnimationClip::LocalRotation());
+    legendary->AddFloatCurve(
+        CARD_PATH,
+        AnimationCurve::Flat({{0.0f, 0.0f}, {0.2f, -6.0f}, {0.4f, 6.0f}, {0.6f, -3.0f}, {0.8f, 0.0f}}),
+        AnimationClip::LocalRotation());
     animator.AddState(CharacterCardPackItemUI::LEGENDARY_ANIMATION, legendary);
     animator.AddState(CharacterCardPackItemUI::IDLE_ANIMATION,
                       std::make_shared<AnimationClip>(CharacterCardPackItemUI::IDLE_ANIMATION, 0.5f, true));
     // The picked card turns once at the centre; its end lets the popup go on.
     auto highlighted =
         std::make_shared<AnimationClip>(CharacterCardPackItemUI::HIGHLIGHTED_FLIP_ANIMATION, 0.4f);
-    highlighted->AddFloatCurve(CARD_PATH, Keys({{0.0f, 1.0f}, {0.2f, 0.0f}, {0.4f, 1.0f}}), ScaleX())
+    highlighted
+        ->AddFloatCurve(CARD_PATH, AnimationCurve::Flat({{0.0f, 1.0f}, {0.2f, 0.0f}, {0.4f, 1.0f}}), ScaleX())
         .AddEvent(0.4f, CharacterCardPackItemUI::FLIP_HIGHLIGHT_FINISHED_HOOK);
     animator.AddState(CharacterCardPackItemUI::HIGHLIGHTED_FLIP_ANIMATION, highlighted);
     animator.AddState(CharacterCardPackItemUI::HIGHLIGHTED_CARD_PLACED_ANIMATION,
                       Pulse(CharacterCardPackItemUI::HIGHLIGHTED_CARD_PLACED_ANIMATION, 0.3f, 1.08f));
     auto flip = std::make_shared<AnimationClip>(CharacterCardPackItemUI::FLIP_ANIMATION, 0.3f);
-    flip->AddFloatCurve(CARD_PATH, Keys({{0.0f, 1.0f}, {0.15f, 0.0f}, {0.3f, 1.0f}}), ScaleX());
+    flip->AddFloatCurve(CARD_PATH, AnimationCurve::Flat({{0.0f, 1.0f}, {0.15f, 0.0f}, {0.3f, 1.0f}}),
+                        ScaleX());
     animator.AddState(CharacterCardPackItemUI::FLIP_ANIMATION, flip);
     animator.AddState(CharacterCardPackItemUI::YOU_GOT_ANIMATION,
                       Pulse(CharacterCardPackItemUI::YOU_GOT_ANIMATION, 0.4f, 1.06f));
@@ -113,7 +111,7 @@ void BuildCharacterCardPackItem(SceneObject& root) {
     press->AddState(Screen::BUTTON_IDLE_STATE,
                     std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
     auto click = std::make_shared<AnimationClip>(Tessaly::UI::Controls::KButton::ANIMATION_CLICK, 0.15f);
-    click->AddFloatCurve("", Keys({{0.0f, 1.0f}, {0.07f, 0.94f}, {0.15f, 1.0f}}),
+    click->AddFloatCurve("", AnimationCurve::Flat({{0.0f, 1.0f}, {0.07f, 0.94f}, {0.15f, 1.0f}}),
                          AnimationClip::UniformScale());
     press->AddState(Tessaly::UI::Controls::KButton::ANIMATION_CLICK, click);
     auto* kbutton = card.AddBehaviour<Tessaly::UI::Controls::KButton>();

@@ -53,24 +53,20 @@ constexpr Platform::Color GLOW = Platform::Color::FromBytes(255, 255, 255, 70);
 constexpr Platform::Color GLOW_OUTER = Platform::Color::FromBytes(255, 255, 255, 60);
 constexpr Platform::Color GLOW_INNER = Platform::Color::FromBytes(255, 255, 255, 110);
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 void AddPopupStates(Platform::AnimationPlayer& animator) {
     animator.AddState(IDLE_STATE, std::make_shared<AnimationClip>(IDLE_STATE, 0.0f));
     // The pack shakes, tears, and its top flies off; the end brings the cards.
     auto swipe = std::make_shared<AnimationClip>(CharacterCardPackPopup::PACK_SWIPE_ANIMATION, SWIPE_SECONDS);
     swipe
-        ->AddFloatCurve(PACK_PATH, Keys({{0.0f, 0.0f}, {0.1f, -5.0f}, {0.2f, 5.0f}, {0.3f, 0.0f}}),
+        ->AddFloatCurve(PACK_PATH,
+                        AnimationCurve::Flat({{0.0f, 0.0f}, {0.1f, -5.0f}, {0.2f, 5.0f}, {0.3f, 0.0f}}),
                         AnimationClip::LocalRotation())
         .AddActiveKeys(std::string(PACK_PATH) + "/ImgClosedCardPack", {{0.0f, true}, {0.3f, false}})
         .AddActiveKeys(std::string(PACK_PATH) + "/ImgOpenedCardPackBottom", {{0.0f, false}, {0.3f, true}})
         .AddActiveKeys(std::string(PACK_PATH) + "/ImgOpenedCardPackTop", {{0.0f, false}, {0.3f, true}})
         .AddFloatCurve(std::string(PACK_PATH) + "/ImgOpenedCardPackTop",
-                       Keys({{0.3f, 140.0f}, {SWIPE_SECONDS, 520.0f}}), AnimationClip::LocalPositionY())
+                       AnimationCurve::Flat({{0.3f, 140.0f}, {SWIPE_SECONDS, 520.0f}}),
+                       AnimationClip::LocalPositionY())
         .AddEvent(SWIPE_SECONDS, Tessaly::UI::Views::AnimViewController::END_EVENT);
     animator.AddState(CharacterCardPackPopup::PACK_SWIPE_ANIMATION, swipe);
     for (int n = 1; n <= CharacterCardPackPopup::OPENING_STATE_COUNT; ++n) {
@@ -79,9 +75,11 @@ void AddPopupStates(Platform::AnimationPlayer& animator) {
         const std::string name = CharacterCardPackPopup::OpeningState(n);
         auto opening = std::make_shared<AnimationClip>(name, OPENING_SECONDS);
         opening
-            ->AddFloatCurve(CARD_CONTENT_PATH, Keys({{0.0f, shift}, {OPENING_SECONDS, shift}}),
+            ->AddFloatCurve(CARD_CONTENT_PATH,
+                            AnimationCurve::Flat({{0.0f, shift}, {OPENING_SECONDS, shift}}),
                             AnimationClip::LocalPositionX())
-            .AddFloatCurve(CARD_CONTENT_PATH, Keys({{0.0f, 0.6f}, {0.25f, 1.06f}, {OPENING_SECONDS, 1.0f}}),
+            .AddFloatCurve(CARD_CONTENT_PATH,
+                           AnimationCurve::Flat({{0.0f, 0.6f}, {0.25f, 1.06f}, {OPENING_SECONDS, 1.0f}}),
                            AnimationClip::UniformScale());
         animator.AddState(name, opening);
     }
@@ -158,7 +156,8 @@ void BuildSelectedCard(SceneObject& content, CharacterCardPackPopup::SceneRefere
     // The info pops in each time the container shows; its end starts the count slider.
     auto* animator = selected.AddBehaviour<Platform::AnimationPlayer>();
     auto show = std::make_shared<AnimationClip>(SELECTED_SHOW_STATE, SELECTED_SHOW_SECONDS);
-    show->AddFloatCurve("Info", Keys({{0.0f, 0.7f}, {0.2f, 1.05f}, {SELECTED_SHOW_SECONDS, 1.0f}}),
+    show->AddFloatCurve("Info",
+                        AnimationCurve::Flat({{0.0f, 0.7f}, {0.2f, 1.05f}, {SELECTED_SHOW_SECONDS, 1.0f}}),
                         AnimationClip::UniformScale())
         .AddEvent(SELECTED_SHOW_SECONDS, Tessaly::UI::Views::AnimViewController::END_EVENT);
     animator->AddState(SELECTED_SHOW_STATE, show);
@@ -177,8 +176,8 @@ void BuildCharacterCardPackPopup(SceneObject& root) {
     r.PrefabCharacterCardPackItemUI = CharacterCardPackItemUI::TEMPLATE_NAME;
 
     SceneObject& content = Screen::Fill(panel, CONTENT);
-    r.ImgGlow = Screen::Disc(
-        content, {.name = "ImgGlow", .position = {0.0f, 40.0f}, .radius = 380.0f, .color = GLOW});
+    r.ImgGlow = Screen::Disc(content,
+                             {.name = "ImgGlow", .position = {0.0f, 40.0f}, .radius = 380.0f, .color = GLOW});
     r.GoPackContainer = &BuildPack(content, r);
     BuildCards(content, r);
     BuildSelectedCard(content, r);

@@ -26,15 +26,9 @@ using Platform::AnimationCurve;
 
 constexpr Platform::Vec2 PICTURE_SIZE{520.0f, 620.0f};
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 std::shared_ptr<AnimationClip> Pulse(const char* name, float length, bool loop, float peak) {
     auto clip = std::make_shared<AnimationClip>(name, length, loop);
-    clip->AddFloatCurve("", Keys({{0.0f, 1.0f}, {length * 0.4f, peak}, {length, 1.0f}}),
+    clip->AddFloatCurve("", AnimationCurve::Flat({{0.0f, 1.0f}, {length * 0.4f, peak}, {length, 1.0f}}),
                         AnimationClip::UniformScale());
     return clip;
 }

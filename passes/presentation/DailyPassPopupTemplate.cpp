@@ -64,12 +64,6 @@ constexpr const char* REWARD_GEM_STATE = "RewardGem";
 constexpr const char* REWARD_GOLD_STATE = "RewardGold";
 constexpr float REWARD_LENGTH = 0.6f;
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 struct ItemLook {
     const char* title;
     Color color;
@@ -80,7 +74,7 @@ void AddAppearAnimation(SceneObject& root, DailyPassPopupItem::SceneReferences& 
     auto* animator = root.AddBehaviour<Platform::AnimationPlayer>();
     auto appear = std::make_shared<AnimationClip>(APPEAR_STATE, APPEAR_LENGTH);
     appear
-        ->AddFloatCurve("", Keys({{0.0f, 0.0f}, {0.25f, 1.06f}, {APPEAR_LENGTH, 1.0f}}),
+        ->AddFloatCurve("", AnimationCurve::Flat({{0.0f, 0.0f}, {0.25f, 1.06f}, {APPEAR_LENGTH, 1.0f}}),
                         AnimationClip::UniformScale())
         .AddEvent(APPEAR_LENGTH, Tessaly::UI::Views::AnimViewController::END_EVENT);
     animator->AddState(APPEAR_STATE, appear);
@@ -104,9 +98,9 @@ void AddSparks(SceneObject& item, DailyPassPopupItem::SceneReferences& r) {
             {.name = name, .position = places[i], .size = {26.0f, 26.0f}, .color = SPARK, .rotation = 45.0f});
         const float offset = 0.2f * static_cast<float>(i);
         twinkle->AddFloatCurve(name,
-                               Keys({{0.0f, 0.4f + offset},
-                                     {SPARKS_LENGTH / 2.0f, 1.3f - offset},
-                                     {SPARKS_LENGTH, 0.4f + offset}}),
+                               AnimationCurve::Flat({{0.0f, 0.4f + offset},
+                                                     {SPARKS_LENGTH / 2.0f, 1.3f - offset},
+                                                     {SPARKS_LENGTH, 0.4f + offset}}),
                                AnimationClip::UniformScale());
     }
     auto* animator = sparks.AddBehaviour<Platform::AnimationPlayer>();
@@ -140,7 +134,8 @@ void AddRewards(SceneObject& item, DailyPassPopupItem::SceneReferences& r) {
 
     auto* animator = rewards.AddBehaviour<Platform::AnimationPlayer>();
     animator->AddState(REWARD_IDLE_STATE, std::make_shared<AnimationClip>(REWARD_IDLE_STATE, 0.1f));
-    const auto pulse = Keys({{0.0f, 1.0f}, {REWARD_LENGTH * 0.4f, 1.35f}, {REWARD_LENGTH, 1.0f}});
+    const auto pulse =
+        AnimationCurve::Flat({{0.0f, 1.0f}, {REWARD_LENGTH * 0.4f, 1.35f}, {REWARD_LENGTH, 1.0f}});
     auto gem = std::make_shared<AnimationClip>(REWARD_GEM_STATE, REWARD_LENGTH);
     gem->AddFloatCurve("Gem", pulse, AnimationClip::UniformScale())
         .AddEvent(REWARD_LENGTH, DailyPassPopupAnimView::GEM_FINISHED_EVENT);

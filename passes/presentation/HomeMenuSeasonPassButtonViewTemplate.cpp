@@ -47,12 +47,6 @@ constexpr float SWEEP_SECONDS = 0.7f;
 constexpr float SWEEP_REACH = 200.0f;
 constexpr int SPINNER_DOTS = 8;
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 Platform::Text* Text(SceneObject& parent, const char* name, Vec2 position, Vec2 size, float fontSize,
                      Platform::Color color = Palette::CREAM, const char* text = "") {
     return Screen::TextIn(parent, {.name = name,
@@ -191,7 +185,7 @@ void BuildHomeMenuSeasonPassButtonView(SceneObject& root) {
                             std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
     auto light = std::make_shared<AnimationClip>(View::ANIMATION_STATE, SWEEP_SECONDS);
     light->AddActiveKeys("ImgSweep", {{0.0f, true}, {SWEEP_SECONDS, false}})
-        .AddFloatCurve("ImgSweep", Keys({{0.0f, -SWEEP_REACH}, {SWEEP_SECONDS, SWEEP_REACH}}),
+        .AddFloatCurve("ImgSweep", AnimationCurve::Flat({{0.0f, -SWEEP_REACH}, {SWEEP_SECONDS, SWEEP_REACH}}),
                        AnimationClip::LocalPositionX());
     sweepAnimator->AddState(View::ANIMATION_STATE, light);
     r.ButtonAnimator = sweepAnimator;
@@ -203,10 +197,11 @@ void BuildHomeMenuSeasonPassButtonView(SceneObject& root) {
     auto unlock = std::make_shared<AnimationClip>(View::UNLOCK_ANIMATION_STATE, UNLOCK_SECONDS);
     unlock
         ->AddFloatCurve("BtnSeasonPass/LockInfoContainer/ImgPadlock",
-                        Keys({{0.0f, 0.0f}, {0.15f, -14.0f}, {0.3f, 14.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
+                        AnimationCurve::Flat(
+                            {{0.0f, 0.0f}, {0.15f, -14.0f}, {0.3f, 14.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
                         AnimationClip::LocalRotation())
         .AddFloatCurve("BtnSeasonPass/LockInfoContainer/ImgPadlock",
-                       Keys({{0.0f, 1.0f}, {0.55f, 1.15f}, {UNLOCK_SECONDS, 0.0f}}),
+                       AnimationCurve::Flat({{0.0f, 1.0f}, {0.55f, 1.15f}, {UNLOCK_SECONDS, 0.0f}}),
                        AnimationClip::UniformScale())
         .AddEvent(UNLOCK_SECONDS, UI::Views::AnimViewController::END_EVENT);
     unlockAnimator->AddState(View::UNLOCK_ANIMATION_STATE, unlock);

@@ -32,6 +32,13 @@ AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, floa
     return AnimationCurve({{startTime, startValue, 0.0f, 0.0f}, {endTime, endValue, 0.0f, 0.0f}});
 }
 
+AnimationCurve AnimationCurve::Flat(const std::vector<std::pair<float, float>>& keys) {
+    std::vector<Keyframe> frames;
+    frames.reserve(keys.size());
+    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
+    return AnimationCurve(std::move(frames));
+}
+
 float AnimationCurve::WrapTime(float time) const {
     float first = _keys.front().time;
     float last = _keys.back().time;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace Tessaly::Platform {
@@ -29,6 +30,8 @@ public:
     static AnimationCurve Linear(float startTime, float startValue, float endTime, float endValue);
     // Flat at both keys: slow in, slow out.
     static AnimationCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
+    // Through (time, value) keys, flat at each: every stretch eases in and out.
+    static AnimationCurve Flat(const std::vector<std::pair<float, float>>& keys);
 
     // The value at `time`; 0 without keys, the key's value with one.
     float Evaluate(float time) const;

@@ -55,12 +55,6 @@ constexpr Vec2 HOME_BUTTON{280.0f, 100.0f};
 constexpr Vec2 HOME_PLACE{812.0f, 366.0f};
 constexpr float PULSE_SECONDS = 0.6f;
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 struct FeatureLook {
     const char* buttonName;
     const char* title;
@@ -217,8 +211,10 @@ void BuildHomeMenuEventsButtonView(SceneObject& root) {
                        std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
     auto pulse = std::make_shared<AnimationClip>(View::ANIMATION_STATE, PULSE_SECONDS);
     pulse->AddActiveKeys("ImgGlow", {{0.0f, true}, {PULSE_SECONDS, false}})
-        .AddFloatCurve("ImgGlow", Keys({{0.0f, 1.0f}, {PULSE_SECONDS / 2, 1.12f}, {PULSE_SECONDS, 1.0f}}),
-                       AnimationClip::UniformScale());
+        .AddFloatCurve(
+            "ImgGlow",
+            AnimationCurve::Flat({{0.0f, 1.0f}, {PULSE_SECONDS / 2, 1.12f}, {PULSE_SECONDS, 1.0f}}),
+            AnimationClip::UniformScale());
     animator->AddState(View::ANIMATION_STATE, pulse);
     root.AddBehaviour<View>()->SetSceneReferences(button, animator);
 }

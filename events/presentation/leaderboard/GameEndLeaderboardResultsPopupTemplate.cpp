@@ -50,12 +50,6 @@ constexpr int SPINNER_DOTS = 8;
 // Five slots of the animated rows: a row, its separator and the padding around it.
 constexpr float WINDOW_HEIGHT = 5.0f * (110.0f + 3.0f + 6.0f);
 
-Platform::AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return Platform::AnimationCurve(std::move(frames));
-}
-
 SceneObject& Title(SceneObject& header, const char* name, const char* text, Platform::Color color) {
     SceneObject& decoration = Screen::Fill(header, name);
     Screen::Bordered(decoration, {.name = "TxtTitle",
@@ -154,7 +148,8 @@ void BuildGameEndLeaderboardResultsPopup(SceneObject& root) {
                        std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
     auto clip = std::make_shared<AnimationClip>(Popup::GLEAM_ANIMATION, GLEAM_SECONDS);
     clip->AddFloatCurve("ImgLightsweepAnimationStatMask",
-                        Keys({{0.0f, 0.0f}, {GLEAM_SECONDS * 0.5f, 1.15f}, {GLEAM_SECONDS, 0.0f}}),
+                        Platform::AnimationCurve::Flat(
+                            {{0.0f, 0.0f}, {GLEAM_SECONDS * 0.5f, 1.15f}, {GLEAM_SECONDS, 0.0f}}),
                         AnimationClip::UniformScale())
         .AddEvent(GLEAM_SECONDS, UI::Views::AnimViewController::END_EVENT);
     animator->AddState(Popup::GLEAM_ANIMATION, clip);

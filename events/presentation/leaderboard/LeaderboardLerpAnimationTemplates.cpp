@@ -37,12 +37,6 @@ constexpr float POP_IN_SECONDS = 0.25f;
 constexpr float POPPED_SCALE = 1.08f;
 constexpr int LIGHTS = 6;
 
-Platform::AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return Platform::AnimationCurve(std::move(frames));
-}
-
 void BuildLerpRow(SceneObject& root) {
     Platform::RectTransform& rect = Platform::RectTransform::Of(root);
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -89,13 +83,13 @@ void BuildLerpRow(SceneObject& root) {
                        std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
     auto popOut = std::make_shared<AnimationClip>(Row::POP_OUT_ANIMATION, POP_OUT_SECONDS);
     popOut
-        ->AddFloatCurve("", Keys({{0.0f, 1.0f}, {POP_OUT_SECONDS, POPPED_SCALE}}),
+        ->AddFloatCurve("", Platform::AnimationCurve::Flat({{0.0f, 1.0f}, {POP_OUT_SECONDS, POPPED_SCALE}}),
                         AnimationClip::UniformScale())
         .AddEvent(POP_OUT_SECONDS, Row::POP_OUT_COMPLETED_HOOK);
     animator->AddState(Row::POP_OUT_ANIMATION, popOut);
     auto popIn = std::make_shared<AnimationClip>(Row::POP_IN_ANIMATION, POP_IN_SECONDS);
     popIn
-        ->AddFloatCurve("", Keys({{0.0f, POPPED_SCALE}, {POP_IN_SECONDS, 1.0f}}),
+        ->AddFloatCurve("", Platform::AnimationCurve::Flat({{0.0f, POPPED_SCALE}, {POP_IN_SECONDS, 1.0f}}),
                         AnimationClip::UniformScale())
         .AddEvent(POP_IN_SECONDS, Row::POP_IN_COMPLETED_HOOK);
     animator->AddState(Row::POP_IN_ANIMATION, popIn);

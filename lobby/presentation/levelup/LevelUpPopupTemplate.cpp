@@ -59,12 +59,6 @@ constexpr Color SLOT_OPEN = Color::FromBytes(255, 170, 60);
 
 constexpr float UNLOCK_LENGTH = 0.8f;
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 // A page: an empty rect over the panel's middle with its caption; hidden until its turn.
 SceneObject& Page(SceneObject& panel, const char* name, const char* caption) {
     SceneObject& page =
@@ -183,9 +177,11 @@ void BuildSeasonPassPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
         .AddActiveKeys(info.Name(), {{0.0f, false}})
         .AddActiveKeys(waiting.Name(), {{0.0f, false}})
         .AddFloatCurve(lock.Name(),
-                       Keys({{0.0f, 0.0f}, {0.15f, -12.0f}, {0.3f, 12.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
+                       AnimationCurve::Flat(
+                           {{0.0f, 0.0f}, {0.15f, -12.0f}, {0.3f, 12.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
                        AnimationClip::LocalRotation())
-        .AddFloatCurve(lock.Name(), Keys({{0.0f, 1.0f}, {0.55f, 1.1f}, {UNLOCK_LENGTH, 0.0f}}),
+        .AddFloatCurve(lock.Name(),
+                       AnimationCurve::Flat({{0.0f, 1.0f}, {0.55f, 1.1f}, {UNLOCK_LENGTH, 0.0f}}),
                        AnimationClip::UniformScale())
         .AddEvent(UNLOCK_LENGTH, Tessaly::UI::Views::AnimViewController::END_EVENT);
     animator->AddState(LevelUpPopup::SEASON_PASS_UNLOCK_ANIMATION, unlock);
@@ -239,10 +235,10 @@ void BuildBoxSlotPage(SceneObject& panel, LevelUpPopup::SceneReferences& r) {
     const std::string openPath = slot.Name() + "/" + open.Name();
     unlock->AddActiveKeys(shutPath, {{0.0f, true}})
         .AddActiveKeys(openPath, {{0.0f, false}})
-        .AddFloatCurve(
-            slot.Name(),
-            Keys({{0.0f, 0.0f}, {0.2f, -6.0f}, {0.4f, 6.0f}, {0.6f, -3.0f}, {UNLOCK_LENGTH, 0.0f}}),
-            AnimationClip::LocalRotation())
+        .AddFloatCurve(slot.Name(),
+                       AnimationCurve::Flat(
+                           {{0.0f, 0.0f}, {0.2f, -6.0f}, {0.4f, 6.0f}, {0.6f, -3.0f}, {UNLOCK_LENGTH, 0.0f}}),
+                       AnimationClip::LocalRotation())
         .AddEvent(UNLOCK_LENGTH, Tessaly::UI::Views::AnimViewController::END_EVENT);
     animator->AddState(LevelUpPopup::BOX_SLOT_UNLOCK_ANIMATION, unlock);
     auto* controller = page.AddBehaviour<Tessaly::UI::Views::AnimViewController>();

@@ -46,12 +46,6 @@ constexpr float UNLOCK_SECONDS = 0.8f;
 constexpr float BREATH_SECONDS = 1.6f;
 constexpr int SPINNER_DOTS = 8;
 
-AnimationCurve Keys(std::vector<std::pair<float, float>> keys) {
-    std::vector<Platform::Keyframe> frames;
-    for (const auto& [time, value] : keys) frames.push_back({time, value, 0.0f, 0.0f});
-    return AnimationCurve(std::move(frames));
-}
-
 SceneObject& LockedState(SceneObject& button) {
     SceneObject& art = Screen::Fill(button, "LockedStateManipulationContainer");
     Screen::Box(
@@ -140,9 +134,10 @@ void BuildPlayAreaMenuBlacktopButtonView(SceneObject& root) {
     content->AddState(Screen::BUTTON_IDLE_STATE,
                       std::make_shared<AnimationClip>(Screen::BUTTON_IDLE_STATE, 0.0f));
     auto breath = std::make_shared<AnimationClip>(View::ANIMATION_STATE, BREATH_SECONDS, true);
-    breath->AddFloatCurve("TxtTitle",
-                          Keys({{0.0f, 1.0f}, {BREATH_SECONDS / 2.0f, 1.06f}, {BREATH_SECONDS, 1.0f}}),
-                          AnimationClip::UniformScale());
+    breath->AddFloatCurve(
+        "TxtTitle",
+        AnimationCurve::Flat({{0.0f, 1.0f}, {BREATH_SECONDS / 2.0f, 1.06f}, {BREATH_SECONDS, 1.0f}}),
+        AnimationClip::UniformScale());
     content->AddState(View::ANIMATION_STATE, breath);
     r.ContentAnimator = content;
 
@@ -154,9 +149,10 @@ void BuildPlayAreaMenuBlacktopButtonView(SceneObject& root) {
     const std::string padlock = std::string(View::BTN_LOCKED) + "/ImgPadlock";
     unlock
         ->AddFloatCurve(padlock,
-                        Keys({{0.0f, 0.0f}, {0.15f, -14.0f}, {0.3f, 14.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
+                        AnimationCurve::Flat(
+                            {{0.0f, 0.0f}, {0.15f, -14.0f}, {0.3f, 14.0f}, {0.45f, -8.0f}, {0.6f, 0.0f}}),
                         AnimationClip::LocalRotation())
-        .AddFloatCurve(padlock, Keys({{0.0f, 1.0f}, {0.55f, 1.15f}, {UNLOCK_SECONDS, 0.0f}}),
+        .AddFloatCurve(padlock, AnimationCurve::Flat({{0.0f, 1.0f}, {0.55f, 1.15f}, {UNLOCK_SECONDS, 0.0f}}),
                        AnimationClip::UniformScale())
         .AddEvent(UNLOCK_SECONDS, UI::Views::AnimViewController::END_EVENT);
     unlockAnimator->AddState(View::UNLOCK_ANIMATION_STATE, unlock);

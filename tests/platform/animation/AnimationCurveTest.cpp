@@ -21,6 +21,12 @@ TEST(AnimationCurveTest, HermiteSegmentsFollowTheKeysTangents) {
     EXPECT_FLOAT_EQ(wide.Evaluate(1.0f), 0.25f);  // h10(0.5) * 2 s * 1
 
     EXPECT_FLOAT_EQ(AnimationCurve::Linear(0.0f, 1.0f, 4.0f, 3.0f).Evaluate(1.0f), 1.5f);
+    // Flat through each key: every stretch eases as EaseInOut does.
+    AnimationCurve hops = AnimationCurve::Flat({{0.0f, 0.0f}, {1.0f, 1.0f}, {3.0f, 0.0f}});
+    EXPECT_EQ(hops.KeyCount(), 3);
+    EXPECT_FLOAT_EQ(hops.Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ(hops.Evaluate(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(hops.Evaluate(2.0f), 0.5f);
     float inf = std::numeric_limits<float>::infinity();
     AnimationCurve stepped({{0.0f, 5.0f, 0.0f, inf}, {1.0f, 9.0f, inf, 0.0f}});
     EXPECT_FLOAT_EQ(stepped.Evaluate(0.99f), 5.0f);
