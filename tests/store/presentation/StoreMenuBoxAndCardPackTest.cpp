@@ -16,8 +16,8 @@
 #include "boxes/presentation/BoxPurchaseInfoPopup.h"
 #include "characters/application/CharacterManager.h"
 #include "characters/application/CharacterManagerEventArgs.h"
-#include "characters/application/data/CharacterCardPackInfoPopupData.h"
 #include "characters/application/data/CharacterCardPackPopupData.h"
+#include "characters/presentation/CharacterCardPackInfoPopup.h"
 #include "characters/presentation/CharacterCardPackPopup.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/core/Subscriptions.h"
@@ -253,8 +253,10 @@ TEST_F(StoreMenuBoxAndCardPackTest, AnOpenedPackBringsItsPopupWhileTheScreenShow
             ? container->FindChild(Application::Helpers::PopupHelper::CHARACTER_CARD_PACK_POPUP)
             : nullptr;
     auto* opened = pack != nullptr ? pack->Get<Characters::CharacterCardPackPopup>() : nullptr;
-    auto* info =
-        Capture<Data::CharacterCardPackInfoPopupData>(StoreMenuProductCharacterCardPackUI::INFO_POPUP);
+    Platform::SceneObject* infoObject =
+        container != nullptr ? container->FindChild(StoreMenuProductCharacterCardPackUI::INFO_POPUP)
+                             : nullptr;
+    auto* info = infoObject != nullptr ? infoObject->Get<Characters::CharacterCardPackInfoPopup>() : nullptr;
     ASSERT_NE(opened, nullptr);
     ASSERT_NE(info, nullptr);
     auto* characters = App::AppManagerContainer::Find<App::AppManagerSlot::Character>();
@@ -280,9 +282,10 @@ TEST_F(StoreMenuBoxAndCardPackTest, AnOpenedPackBringsItsPopupWhileTheScreenShow
     Popups().HideAll();
     engine.RunFor(1.0, FRAME);
     Click(std::string(PACKS) + "pack_rare/Btn_Info");
-    ASSERT_NE(info->shown, nullptr);
-    EXPECT_EQ(info->shown->ProductData.ProductId, "pack_rare");
-    EXPECT_EQ(info->shown->ConfigData.Rarity, Common::CharacterCardPackRarity::Rare);
+    EXPECT_TRUE(Popups().IsPopupOpen(StoreMenuProductCharacterCardPackUI::INFO_POPUP));
+    ASSERT_NE(info->Data(), nullptr);
+    EXPECT_EQ(info->Data()->ProductData.ProductId, "pack_rare");
+    EXPECT_EQ(info->Data()->ConfigData.Rarity, Common::CharacterCardPackRarity::Rare);
 }
 
 }  // namespace

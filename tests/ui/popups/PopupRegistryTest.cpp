@@ -161,6 +161,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "BoxPurchaseInfoPopup",
                                          "BoxRewardPopup",
                                          "CardInfoPopup",
+                                         "CharacterCardPackInfoPopup",
                                          "CharacterCardPackPopup",
                                          "ChestDealOfferPopup",
                                          "DailyOfferPopup",
@@ -199,6 +200,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "TutorialRewardPopup"};
     const std::vector<std::string> game{"BoxInfoPopup",
                                         "BoxRewardPopup",
+                                        "CharacterCardPackInfoPopup",
                                         "CharacterCardPackPopup",
                                         "ChestDealOfferPopup",
                                         "DailyOfferPopup",
