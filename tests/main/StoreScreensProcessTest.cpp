@@ -4,7 +4,8 @@
 // brings the boxes, and the rare box bought with the new gems opens its reward popup; the
 // device and the server agree on the gems. A cancelled phone purchase shows nothing, a failed
 // one the failure popup. Drags back along the row bring the offer cards, whose info button
-// opens the offer's popup. At a match end the coin bar opens the store and its hide button
+// opens the offer's popup; further along, a card pack's info button opens the pack's info popup
+// and its close button closes it. At a match end the coin bar opens the store and its hide button
 // closes it.
 
 #include <gtest/gtest.h>
@@ -115,6 +116,34 @@ TEST(StoreScreensProcessTest, DragsFromTheGemPacksShowTheOfferCards) {
     EXPECT_TRUE(run.Shows(std::string(ROW) + "StoreMenuScreenOfferUI/ProductContainer/offer_daily"));
     EXPECT_TRUE(run.Shows(std::string(POPUPS) + "StarterOfferPopup")) << run.log;
     EXPECT_EQ(run.CountLogged("StoreMenuScreenOfferUI is missing"), 0);
+}
+
+TEST(StoreScreensProcessTest, APacksInfoButtonOpensItsInfoPopupWhoseCloseButtonClosesIt) {
+    const std::string packs = std::string(ROW) + "StoreMenuScreenCharacterCardPackUI/ProductContainer/";
+    const std::string info = std::string(POPUPS) + "CharacterCardPackInfoPopup";
+    GameProcess game;
+    game.SaveTutorialComplete();
+    game.SaveOfferCounter(100);
+    // The packs are left of the boxes: two slow drags from the gems. The rare pack's info is
+    // opened and closed, then the epic pack's is left open.
+    const std::string script =
+        OpenAtGems(8.0) + "9.5 drag 200 820 1800 820 3.0\n13.0 drag 200 820 1800 820 3.0\n" +
+        "16.5 tap-when-shown " + packs + "pack_rare/Btn_Info\n" + "17.5 tap-when-shown " + info +
+        "/Panel/BtnHide\n" + "18.5 tap-when-shown " + packs + "pack_epic/Btn_Info\n";
+    GameRun run = game.RunHeadless(script, {"--seconds", "21"});
+    ExpectEveryTapLanded(run);
+    EXPECT_EQ(run.CountLogged("tap-when-shown: shown"), 3) << run.log;
+    EXPECT_EQ(run.CountLogged("PopupName: CharacterCardPackInfoPopup"), 2) << run.log;
+    ASSERT_TRUE(run.Shows(info)) << run.log;
+    auto text = [&run, &info](const std::string& path) {
+        const nlohmann::json* object = run.Object(info + "/Panel/" + path);
+        return object != nullptr ? object->value("text", std::string()) : std::string("(none)");
+    };
+    EXPECT_EQ(text("ImgTitleBorder/TxtPackName/Text"), "EPIC PACK");
+    EXPECT_EQ(text("GoTotalCharacterCards/TxtTotalCharacterCardsCount/Text"), "20");
+    EXPECT_FALSE(run.Shows(info + "/Panel/GoRarityPercents/GoRareRarityPercentContainer"))
+        << "the epic pack lists no Rare";
+    EXPECT_TRUE(run.Shows(info + "/Panel/GoRarityPercents/GoEpicRarityPercentContainer"));
 }
 
 TEST(StoreScreensProcessTest, AtAMatchEndTheCoinBarOpensTheStoreAndItsHideButtonClosesIt) {
