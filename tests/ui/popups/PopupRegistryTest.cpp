@@ -162,6 +162,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "BoxRewardPopup",
                                          "CardInfoPopup",
                                          "CharacterCardPackPopup",
+                                         "CharacterCustomizePopup",
                                          "ChestDealOfferPopup",
                                          "DailyOfferPopup",
                                          "DailyRewardsPopup",
