@@ -21,6 +21,17 @@ inline constexpr const char* SLOW_MO =
     "CardSelectionMenuInventoryItemSlot_SlowMo/BtnCard";
 inline constexpr const char* DONE = "LobbyView/MatchmakingMenuView/CardSelectionMenuView/BtnDone";
 inline constexpr const char* POPUPS = "LobbyView/PopupCanvas/PopupContainer/";
+// The character customise popup: a ball's tile picks it, then Purchase or Equip acts on it.
+inline constexpr const char* CUSTOMIZE_POPUP = "LobbyView/PopupCanvas/PopupContainer/CharacterCustomizePopup";
+inline constexpr const char* CUSTOMIZE_HIDE =
+    "LobbyView/PopupCanvas/PopupContainer/CharacterCustomizePopup/Panel/BtnHide";
+inline constexpr const char* CUSTOMIZE_BALLS =
+    "LobbyView/PopupCanvas/PopupContainer/CharacterCustomizePopup/Panel/CharacterCustomizeBallView/";
+// Under CUSTOMIZE_BALLS: the tile of ball "1", and the buttons under the tiles.
+inline constexpr const char* CUSTOMIZE_BALL_1 =
+    "TransformBallContainer/CharacterCustomizeItemBallUI_1/BtnBall";
+inline constexpr const char* CUSTOMIZE_PURCHASE = "BtnPurchase";
+inline constexpr const char* CUSTOMIZE_EQUIP = "BtnEquip";
 // The tutorial scene's reward, on the first lobby after the scene.
 inline constexpr const char* TUTORIAL_REWARD_POPUP =
     "LobbyView/PopupCanvas/PopupContainer/TutorialRewardPopup";

@@ -19,6 +19,7 @@
 #include "boxes/application/BoxManager.h"
 #include "characters/application/BallManager.h"
 #include "characters/application/CharacterManager.h"
+#include "characters/presentation/CharacterCustomizePopup.h"
 #include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
@@ -294,6 +295,9 @@ std::string PurchaseManager::Fulfil(const std::string& storeId, const Backend::K
     if (storeId == "store_ball") {
         if (auto* balls = App::Need<App::AppManagerSlot::Ball>(OWNER, "PurchaseBall"))
             balls->PurchaseBall(id);
+        // Every popup hid above: the customise popup the ball was bought from comes back, the
+        // ball now owned.
+        Characters::CharacterCustomizePopup::ShowOrQueueForEquippedCharacter(OWNER, "OnPurchaseSuccess");
         return "";
     }
     return "";

@@ -8,7 +8,10 @@
 
 #include "app/LoadingView.h"
 #include "characters/application/BallManager.h"
+#include "characters/application/CharacterManager.h"
 #include "characters/application/data/BallDataRepository.h"
+#include "characters/application/data/CharacterDataRepository.h"
+#include "characters/presentation/CharacterCustomizePopupData.h"
 #include "framework/store/StoreProductPurchaseFailReason.h"
 #include "platform/core/Log.h"
 #include "store/StoreTestSupport.h"
@@ -58,6 +61,25 @@ TEST_F(BallPurchaseTest, TheCataloguePriceIsSentAndTheFulfilmentOwnsTheBall) {
     EXPECT_EQ(Currency().CoinData.Value, 3500);
     EXPECT_FALSE(loading->IsLoadingActive());
     EXPECT_FALSE(balls->AllowPurchaseBall("1"));
+}
+
+// Buying closes every popup, the customise popup the ball was bought from too: the fulfilment
+// brings it back for the equipped character, with the ball now owned.
+TEST_F(BallPurchaseTest, TheFulfilmentShowsTheCustomisePopupAgainForTheEquippedCharacter) {
+    // Loaded again over the configuration, as the launch orders them, so Ray is equippable.
+    App::RepositoryContainer::Instance().Get<App::RepositorySlot::Character>()->Load();
+    Make<App::AppManagerSlot::Character>();
+    managers->Get<App::AppManagerSlot::Character>()->Begin();
+    auto* customize = Capture<Data::CharacterCustomizePopupData>(*successPopup->Object().Parent(),
+                                                                 "CharacterCustomizePopup");
+    Popups().Init();
+
+    balls->RequestPurchaseBall("1");
+    store->PurchaseSuccess("ball_1", "");
+    ASSERT_NE(customize->shown, nullptr);
+    EXPECT_EQ(customize->shown->CharacterConfigData.Id, "rookie_ray") << "the shipped equipped character";
+    EXPECT_TRUE(Popups().IsPopupOpen("CharacterCustomizePopup"));
+    EXPECT_TRUE(balls->GetBallUserData("1")->IsPurchased);
 }
 
 TEST_F(BallPurchaseTest, AFailedPurchaseHidesTheOverlayAndLeavesTheBallNotOwned) {

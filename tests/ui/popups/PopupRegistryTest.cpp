@@ -163,6 +163,7 @@ TEST_F(PopupRegistryTest, TheLobbyTheMatchAndTrainingHoldExactlyTheirDeclaredPop
                                          "CardInfoPopup",
                                          "CharacterCardPackInfoPopup",
                                          "CharacterCardPackPopup",
+                                         "CharacterCustomizePopup",
                                          "ChestDealOfferPopup",
                                          "DailyOfferPopup",
                                          "DailyRewardsPopup",
