@@ -36,7 +36,7 @@ constexpr float ROW_LEFT = -440.0f;
 constexpr float ROW_Y = -40.0f;
 constexpr float PADDING = 24.0f;
 constexpr float SPACING = 24.0f;
-constexpr float PICTURE_SCALE = 0.48f;
+constexpr float PICTURE_SCALE = 0.45f;
 constexpr Vec2 BUTTON{320.0f, 72.0f};
 
 SceneObject& List(SceneObject& row, const char* name) {
@@ -60,12 +60,12 @@ CharacterEquippedView* BuildPanel(SceneObject& root) {
     CharacterEquippedView::SceneReferences r;
     r.ImgNameBg = Screen::Box(
         panel,
-        {.name = "ImgNameBg", .position = {0.0f, 305.0f}, .size = {420.0f, 80.0f}, .color = Palette::MIST});
+        {.name = "ImgNameBg", .position = {0.0f, 290.0f}, .size = {420.0f, 80.0f}, .color = Palette::MIST});
     r.TxtName = Screen::Bordered(r.ImgNameBg->Object(),
                                  {.name = "TxtName", .size = {400.0f, 72.0f}, .fontSize = 54.0f});
     for (int star = 0; star < 4; ++star) {
         Platform::Image* image = Screen::Box(panel, {.name = "ImgStar" + std::to_string(star),
-                                                     .position = {(star - 1.5f) * 52.0f, 235.0f},
+                                                     .position = {(star - 1.5f) * 52.0f, 222.0f},
                                                      .size = {32.0f, 32.0f},
                                                      .color = Palette::COURT_GOLD,
                                                      .rotation = 45.0f});
@@ -74,7 +74,7 @@ CharacterEquippedView* BuildPanel(SceneObject& root) {
 
     // The picture's parts are laid out for its own size: a holder scales it down.
     SceneObject& holder =
-        Screen::Rect(panel, {.name = "CharacterViewHolder", .position = {0.0f, 60.0f}})->Object();
+        Screen::Rect(panel, {.name = "CharacterViewHolder", .position = {0.0f, 50.0f}})->Object();
     holder.GetTransform().SetLocalScale({PICTURE_SCALE, PICTURE_SCALE, 1.0f});
     SceneObject* picture = holder.CreateChild("CharacterView");
     Characters::CharacterView::TEMPLATE.Build(*picture);
