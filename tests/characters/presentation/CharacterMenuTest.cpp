@@ -241,6 +241,26 @@ TEST_F(CharacterMenuTest, UseBlocksEverySelectUntilTheEquipAnswerWhichRefreshesT
     EXPECT_TRUE(animator->IsInState(Characters::CharacterView::EQUIPPED_STATE));
 }
 
+// With nothing equipped the panel stays hidden until an equip answer shows it.
+TEST_F(CharacterMenuTest, AnEquipAnswerShowsThePanelThatNothingEquippedKeptHidden) {
+    manager->CharacterUserData()->EquippedCharacterId = "";
+    manager->EquipCharacter();
+    ASSERT_EQ(manager->EquippedCharacterData(), nullptr);
+    Menu().Show();
+    EXPECT_FALSE(Shown(&Menu().EquippedController()->View()->Object()));
+    EXPECT_EQ(Item("kai").View()->State(), CharacterItemState::Normal) << "the lists work as usual";
+
+    Place(Premium("kai"), CharacterPeriod::Rookie, 1);
+    AnswerData({{"EquippedCharacterId", "kai"},
+                {"UserData", UserData("kai", {DefaultRecord("rookie_ray", "Rookie", 1, 1)},
+                                      {PremiumState("kai", "character_kai", "Rookie", 1, 1, 0)})}});
+    manager->RequestCommand_UpdateEquippedCharacter("kai");
+    Run(0.3);
+    EXPECT_TRUE(Shown(&Menu().EquippedController()->View()->Object()));
+    EXPECT_EQ(TextOf(Panel().TxtName), "KAI");
+    EXPECT_TRUE(Panel().CharacterView->Animator()->IsInState(Characters::CharacterView::EQUIPPED_STATE));
+}
+
 TEST_F(CharacterMenuTest, TheBadgesFollowTheCoinsAndTheShownCharactersCards) {
     // Kai's next level costs 10 cards and 500 coins.
     Place(Premium("kai"), CharacterPeriod::Rookie, 1);
@@ -285,6 +305,7 @@ TEST_F(CharacterMenuTest, TheHomeButtonFollowsTheEquipAndTheNewIndicatorAndNeeds
     Button().Show();
     const HomeMenuCharacterButtonView::SceneReferences& parts = Button().View()->References();
     EXPECT_FALSE(Shown(parts.GoNewIndicatorContainer));
+    ASSERT_TRUE(Shown(parts.GoUpgradableContainer)) << "Ray's next level costs less than the 1000 coins";
     menuState->MenuStateUpdateNewIndicator(Data::MenuStateId::CharactersMenu, true);
     EXPECT_TRUE(Shown(parts.GoNewIndicatorContainer));
     const Characters::CharacterModel& picture = *Button().PictureController()->Model();
@@ -300,6 +321,10 @@ TEST_F(CharacterMenuTest, TheHomeButtonFollowsTheEquipAndTheNewIndicatorAndNeeds
     Run(0.3);
     EXPECT_EQ(Button().PictureController()->Model()->CharacterConfigData.Id, "kai") << "the picture swaps";
     EXPECT_EQ(Button().Model()->CharacterId, "kai");
+    EXPECT_TRUE(Shown(parts.GoUpgradableContainer)) << "Ray's badge stays until the next show";
+    Button().Hide();
+    Button().Show();
+    EXPECT_FALSE(Shown(parts.GoUpgradableContainer)) << "Kai holds none of the cards its next level needs";
 
     // No lobby here: a click sends nothing and plays nothing.
     Platform::Analytics::ClearLoggedEvents();
