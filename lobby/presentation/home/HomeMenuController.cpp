@@ -9,13 +9,16 @@
 #include "boxes/presentation/area/BoxAreaModel.h"
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "cards/presentation/CardFeatureButtonController.h"
+#include "characters/application/CharacterManager.h"
+#include "characters/application/data/CharacterData.h"
+#include "characters/presentation/CharacterMenu.h"
+#include "characters/presentation/HomeMenuCharacterButton.h"
 #include "events/presentation/eventsmenu/EventMenuModels.h"
 #include "events/presentation/eventsmenu/EventsMenuButtonControllers.h"
 #include "events/presentation/eventsmenu/EventsMenuController.h"
 #include "events/presentation/eventsmenu/EventsMenuView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonController.h"
 #include "events/presentation/leaderboard/LeaderboardMenuController.h"
-#include "framework/core/KMissing.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonController.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonModel.h"
 #include "freetv/presentation/dailyrewards/HomeMenuDailyRewardsButtonView.h"
@@ -43,10 +46,6 @@ namespace {
 
 constexpr const char* OWNER = "HomeMenuController";
 
-// The inner triplets that are not built, in creation order.
-constexpr const char* UNBUILT_TRIPLETS = "HomeMenuCharacterButtonController, CharacterMenuController";
-// What the main screen would show besides its built buttons.
-constexpr const char* MAIN_SCREEN_PARTS = "HomeMenuCharacterButtonController";
 constexpr const char* STORE_NOT_INITIALIZED =
     "HomeMenuController: OnSeasonPassBtnActivateClicked: Return: Store is not Initialized!!";
 constexpr const char* OFFERS_NOT_INITIALIZED =
@@ -55,6 +54,14 @@ constexpr const char* OFFERS_NOT_INITIALIZED =
 void ShowStore(const char* step) {
     if (Application::Managers::LobbyManager* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, step))
         lobby->ShowStore();
+}
+
+// The equipped character's id; empty while nothing is equipped or without the manager.
+std::string EquippedCharacterId(const char* step) {
+    const auto* characters = App::Need<App::AppManagerSlot::Character>(OWNER, step);
+    const Data::CharacterData* equipped =
+        characters != nullptr ? characters->EquippedCharacterData() : nullptr;
+    return equipped != nullptr ? equipped->Id : std::string();
 }
 
 // The season pass's record as the manager holds it now; none without the manager.
@@ -73,8 +80,7 @@ void HomeMenuController::OnInit() {
 }
 
 void HomeMenuController::InitializeInnerMVCs() {
-    // In the Home screen's order; the character button (fourth) and menu (thirteenth) are not
-    // made.
+    // In the Home screen's order.
     const Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
     HomeMenuView* view = View();
     auto boxArea = factory.CreateModel<BoxAreaModel>();
@@ -90,6 +96,10 @@ void HomeMenuController::InitializeInnerMVCs() {
         seasonPassButton, view != nullptr ? view->SeasonPassButtonView() : nullptr);
     _offerButtonController = factory.CreateController<Lobby::HomeMenuOfferButtonController>(
         factory.CreateModel<HomeMenuOfferButtonModel>(), view != nullptr ? view->OfferButtonView() : nullptr);
+    auto characterButton = factory.CreateModel<Presentation::HomeMenuCharacterButtonModel>();
+    characterButton->CharacterId = EquippedCharacterId("InitializeInnerMVCs");
+    _characterButtonController = factory.CreateController<Presentation::HomeMenuCharacterButtonController>(
+        characterButton, view != nullptr ? view->CharacterButtonView() : nullptr);
     _dailyRewardsButtonController = factory.CreateController<FreeTV::HomeMenuDailyRewardsButtonController>(
         factory.CreateModel<FreeTV::HomeMenuDailyRewardsButtonModel>(),
         view != nullptr ? view->DailyRewardsButtonView() : nullptr);
@@ -99,7 +109,6 @@ void HomeMenuController::InitializeInnerMVCs() {
     _rankingButtonController = factory.CreateController<Events::HomeMenuRankingButtonController>(
         factory.CreateModel<Events::HomeMenuRankingButtonModel>(),
         view != nullptr ? view->RankingButtonView() : nullptr);
-    Core::Missing(OWNER, "InitializeInnerMVCs", UNBUILT_TRIPLETS);
     _cardBurnButtonController = factory.CreateController<Cards::HomeMenuCardBurnButtonController>(
         factory.CreateModel<Cards::HomeMenuCardBurnButtonModel>(),
         view != nullptr ? view->CardBurnButtonView() : nullptr);
@@ -115,6 +124,9 @@ void HomeMenuController::InitializeInnerMVCs() {
     seasonPassMenu->SeasonPassUserData = SeasonPassRecord("InitializeInnerMVCs");
     _seasonPassMenuController = factory.CreateController<Passes::SeasonPassMenuController>(
         seasonPassMenu, view != nullptr ? view->SeasonPassMenuView() : nullptr);
+    _characterMenuController = factory.CreateController<Presentation::CharacterMenuController>(
+        factory.CreateModel<Presentation::CharacterMenuModel>(),
+        view != nullptr ? view->CharacterMenuView() : nullptr);
     _eventsMenuController = factory.CreateController<Events::EventsMenuController>(
         factory.CreateModel<Events::EventsMenuModel>(), view != nullptr ? view->EventsMenuView() : nullptr);
 }
@@ -127,15 +139,16 @@ void HomeMenuController::DeInitializeInnerMVCs() {
     if (_boxAreaController) _boxAreaController->DeInit();
     if (_seasonPassButtonController) _seasonPassButtonController->DeInit();
     if (_offerButtonController) _offerButtonController->DeInit();
+    if (_characterButtonController) _characterButtonController->DeInit();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->DeInit();
     if (_eventsButtonController) _eventsButtonController->DeInit();
     if (_rankingButtonController) _rankingButtonController->DeInit();
-    Core::Missing(OWNER, "DeInitializeInnerMVCs", UNBUILT_TRIPLETS);
     if (_cardBurnButtonController) _cardBurnButtonController->DeInit();
     if (_dezaZevorButtonController) _dezaZevorButtonController->DeInit();
     if (_playAreaMenuController) _playAreaMenuController->DeInit();
     if (_leaderboardMenuController) _leaderboardMenuController->DeInit();
     if (_seasonPassMenuController) _seasonPassMenuController->DeInit();
+    if (_characterMenuController) _characterMenuController->DeInit();
     if (_eventsMenuController) _eventsMenuController->DeInit();
 }
 
@@ -144,7 +157,7 @@ void HomeMenuController::OnShow() {
 }
 
 void HomeMenuController::OnHide() {
-    HideInnerMVCs("OnHide", false);
+    HideInnerMVCs(false);
 }
 
 void HomeMenuController::OnAddEvents() {
@@ -176,14 +189,14 @@ void HomeMenuController::OnHomeMenuChanged(Core::KEventSender, const HomeMenuCha
     InitHomeMenuState();
 }
 
-void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
+void HomeMenuController::HideInnerMVCs(bool mainContainer) {
     if (_boxAreaController) _boxAreaController->Hide();
     if (_seasonPassButtonController) _seasonPassButtonController->Hide();
     if (_offerButtonController) _offerButtonController->Hide();
+    if (_characterButtonController) _characterButtonController->Hide();
     if (_dailyRewardsButtonController) _dailyRewardsButtonController->Hide();
     if (_eventsButtonController) _eventsButtonController->Hide();
     if (_rankingButtonController) _rankingButtonController->Hide();
-    Core::Missing(OWNER, step, UNBUILT_TRIPLETS);
     if (_cardBurnButtonController) _cardBurnButtonController->Hide();
     if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
     if (mainContainer) {
@@ -194,11 +207,12 @@ void HomeMenuController::HideInnerMVCs(const char* step, bool mainContainer) {
     if (_playAreaMenuController) _playAreaMenuController->Hide();
     if (_leaderboardMenuController) _leaderboardMenuController->Hide();
     if (_seasonPassMenuController) _seasonPassMenuController->Hide();
+    if (_characterMenuController) _characterMenuController->Hide();
     if (_eventsMenuController) _eventsMenuController->Hide();
 }
 
 void HomeMenuController::InitHomeMenuState() {
-    HideInnerMVCs("InitHomeMenuState", true);
+    HideInnerMVCs(true);
     // Without the lobby manager nothing tells the screen: a new lobby opens on the main screen.
     const Application::Managers::LobbyManager* lobby =
         App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitHomeMenuState");
@@ -218,7 +232,8 @@ void HomeMenuController::InitHomeMenuState() {
                 model->SeasonPassUserData = SeasonPassRecord("InitHomeMenuState");
             return _seasonPassMenuController->Show();
         case HomeMenu::Character:
-            return Core::Missing(OWNER, "InitHomeMenuState", "CharacterMenuController");
+            if (_characterMenuController) _characterMenuController->Show();
+            return;
         case HomeMenu::Events:
             if (_eventsMenuController) _eventsMenuController->Show();
             return;
@@ -232,13 +247,18 @@ void HomeMenuController::ShowMainScreen() {
     if (_boxAreaController) _boxAreaController->Show();
     if (_seasonPassButtonController) _seasonPassButtonController->Show();
     if (_offerButtonController) _offerButtonController->Show();
+    // The button shows the character equipped now.
+    if (_characterButtonController) {
+        if (const auto& model = _characterButtonController->Model())
+            model->CharacterId = EquippedCharacterId("ShowMainScreen");
+        _characterButtonController->Show();
+    }
     // The calendar's button only while its period runs.
     if (_dailyRewardsButtonController &&
         FreeTV::HomeMenuDailyRewardsButtonController::AllowShowDailyRewards())
         _dailyRewardsButtonController->Show();
     if (_eventsButtonController) _eventsButtonController->Show();
     if (_rankingButtonController) _rankingButtonController->Show();
-    Core::Missing(OWNER, "ShowMainScreen", MAIN_SCREEN_PARTS);
     if (_cardBurnButtonController) _cardBurnButtonController->Show();
     if (_dezaZevorButtonController) _dezaZevorButtonController->Show();
 }

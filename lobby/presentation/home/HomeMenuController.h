@@ -38,16 +38,18 @@ namespace Tessaly::Swishvale::Lobby {
 class BoxAreaController;
 class HomeMenuOfferButtonController;
 class PlayAreaMenuController;
+namespace Presentation {
+class CharacterMenuController;
+class HomeMenuCharacterButtonController;
+}  // namespace Presentation
 
 // The Home tab: shows exactly the screen the lobby's HomeMenu names, on every show and every
 // change of it: Main the main screen, PlayArea the play-area menu, Leaderboard the
 // leaderboard menu, SeasonPass the season-pass menu, Events the events screen (which follows
-// its own sub-screen); Character would show its menu.
-//
-// Of its fourteen inner triplets (box area; season-pass, offer, character, daily-rewards,
-// events, ranking, card-burn and DezaZevor buttons; play area; leaderboard, season-pass,
-// character and events menus) all but the character button and menu are built: each step
-// that would show, hide or de-initialise those logs one skip line naming them.
+// its own sub-screen), Character the characters menu. It makes its fourteen inner triplets
+// (box area; season-pass, offer, character, daily-rewards, events, ranking, card-burn and
+// DezaZevor buttons; play area; leaderboard, season-pass, character and events menus) once,
+// when it is initialised.
 class HomeMenuController : public Tessaly::Mvc::KController<HomeMenuModel, HomeMenuView> {
 public:
     HomeMenuController();
@@ -57,6 +59,9 @@ public:
     Lobby::PlayAreaMenuController* PlayAreaMenuController() const { return _playAreaMenuController.get(); }
     Lobby::HomeMenuOfferButtonController* OfferButtonController() const {
         return _offerButtonController.get();
+    }
+    Presentation::HomeMenuCharacterButtonController* CharacterButtonController() const {
+        return _characterButtonController.get();
     }
     Passes::HomeMenuSeasonPassButtonController* SeasonPassButtonController() const {
         return _seasonPassButtonController.get();
@@ -75,6 +80,9 @@ public:
     }
     Events::HomeMenuRankingButtonController* RankingButtonController() const {
         return _rankingButtonController.get();
+    }
+    Presentation::CharacterMenuController* CharacterMenuController() const {
+        return _characterMenuController.get();
     }
     Events::LeaderboardMenuController* LeaderboardMenuController() const {
         return _leaderboardMenuController.get();
@@ -113,7 +121,7 @@ private:
     void InitializeInnerMVCs();
     void DeInitializeInnerMVCs();
     // Hides every part of Home; `mainContainer` deactivates the main screen too.
-    void HideInnerMVCs(const char* step, bool mainContainer);
+    void HideInnerMVCs(bool mainContainer);
     void ShowMainScreen();
     void OnNoAdsRewardEndClaimedEvent(Core::KEventSender sender,
                                       const Application::Managers::NoAdsRewardEndClaimedEventArgs& e);
@@ -122,11 +130,13 @@ private:
     std::unique_ptr<Lobby::BoxAreaController> _boxAreaController;
     std::unique_ptr<Lobby::PlayAreaMenuController> _playAreaMenuController;
     std::unique_ptr<Lobby::HomeMenuOfferButtonController> _offerButtonController;
+    std::unique_ptr<Presentation::HomeMenuCharacterButtonController> _characterButtonController;
     std::unique_ptr<Passes::HomeMenuSeasonPassButtonController> _seasonPassButtonController;
     std::unique_ptr<FreeTV::HomeMenuDailyRewardsButtonController> _dailyRewardsButtonController;
     std::unique_ptr<Cards::HomeMenuCardBurnButtonController> _cardBurnButtonController;
     std::unique_ptr<Cards::HomeMenuDezaZevorButtonController> _dezaZevorButtonController;
     std::unique_ptr<Passes::SeasonPassMenuController> _seasonPassMenuController;
+    std::unique_ptr<Presentation::CharacterMenuController> _characterMenuController;
     std::unique_ptr<Events::HomeMenuRankingButtonController> _rankingButtonController;
     std::unique_ptr<Events::LeaderboardMenuController> _leaderboardMenuController;
     std::unique_ptr<Events::HomeMenuEventsButtonController> _eventsButtonController;

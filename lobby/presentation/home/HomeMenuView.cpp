@@ -2,6 +2,8 @@
 
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "cards/presentation/CardFeatureButtonView.h"
+#include "characters/presentation/CharacterMenu.h"
+#include "characters/presentation/HomeMenuCharacterButton.h"
 #include "events/presentation/eventsmenu/EventsMenuButtonViews.h"
 #include "events/presentation/eventsmenu/EventsMenuView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
@@ -26,10 +28,12 @@ void HomeMenuView::SetSceneReferences(const SceneReferences& r) {
     _boxAreaView = r.BoxAreaView;
     _offerButtonView = r.OfferButtonView;
     _seasonPassButtonView = r.SeasonPassButtonView;
+    _characterButtonView = r.CharacterButtonView;
     _cardBurnButtonView = r.CardBurnButtonView;
     _dezaZevorButtonView = r.DezaZevorButtonView;
     _dailyRewardsButtonView = r.DailyRewardsButtonView;
     _playAreaMenuView = r.PlayAreaMenuView;
+    _characterMenuView = r.CharacterMenuView;
     _eventsButtonView = r.EventsButtonView;
     _eventsMenuView = r.EventsMenuView;
     _seasonPassMenuView = r.SeasonPassMenuView;

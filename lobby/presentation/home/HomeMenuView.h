@@ -36,6 +36,10 @@ namespace Tessaly::Swishvale::Lobby {
 class BoxAreaView;
 class HomeMenuOfferButtonView;
 class PlayAreaMenuView;
+namespace Presentation {
+class CharacterMenuView;
+class HomeMenuCharacterButtonView;
+}  // namespace Presentation
 
 // The Home tab "HomeMenuView": the main screen ("MainContainer": the game's title over the
 // lobby's backdrop, the box slots ("BoxAreaView") across its middle, the mega deal button
@@ -43,11 +47,12 @@ class PlayAreaMenuView;
 // ("HomeMenuSeasonPassButtonView") at its lower left, the daily rewards button
 // ("HomeMenuDailyRewardsButtonView") left of the box slots, the ranking button
 // ("HomeMenuRankingButtonView") right of them, the events button ("HomeMenuEventsButtonView")
-// above the ranking button) and the sub-screens its controller shows one at a time. Of the
-// sub-screens the play area ("PlayAreaMenuView"), the events screen ("EventsMenuView", which
-// holds the event and daily pass menus), the season pass menu ("SeasonPassMenuView") and the
-// leaderboard menu ("LeaderboardMenuView") are built; the character button and menu have no
-// view here yet. Its own show, hide and event hooks do nothing.
+// above the ranking button, the character button ("HomeMenuCharacterButtonView") in the upper
+// left corner) and the sub-screens its controller shows one at a time: the play area
+// ("PlayAreaMenuView"), the characters menu ("CharacterMenuView"), the events screen
+// ("EventsMenuView", which holds the event and daily pass menus), the season pass menu
+// ("SeasonPassMenuView") and the leaderboard menu ("LeaderboardMenuView"). Its own show, hide
+// and event hooks do nothing.
 class HomeMenuView : public Tessaly::Mvc::KView<HomeMenuModel> {
 public:
     static const Tessaly::Mvc::KViewTemplate TEMPLATE;  // "HomeMenuView"
@@ -57,11 +62,13 @@ public:
         Platform::SceneObject* MainContainer = nullptr;
         Lobby::BoxAreaView* BoxAreaView = nullptr;
         Lobby::HomeMenuOfferButtonView* OfferButtonView = nullptr;
+        Presentation::HomeMenuCharacterButtonView* CharacterButtonView = nullptr;
         Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView = nullptr;
         FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView = nullptr;
         Cards::HomeMenuCardBurnButtonView* CardBurnButtonView = nullptr;
         Cards::HomeMenuDezaZevorButtonView* DezaZevorButtonView = nullptr;
         Lobby::PlayAreaMenuView* PlayAreaMenuView = nullptr;
+        Presentation::CharacterMenuView* CharacterMenuView = nullptr;
         Events::HomeMenuEventsButtonView* EventsButtonView = nullptr;
         Events::EventsMenuView* EventsMenuView = nullptr;
         Passes::SeasonPassMenuView* SeasonPassMenuView = nullptr;
@@ -75,12 +82,16 @@ public:
     Lobby::BoxAreaView* BoxAreaView() const { return _boxAreaView.Get(); }
     Lobby::HomeMenuOfferButtonView* OfferButtonView() const { return _offerButtonView.Get(); }
     Passes::HomeMenuSeasonPassButtonView* SeasonPassButtonView() const { return _seasonPassButtonView.Get(); }
+    Presentation::HomeMenuCharacterButtonView* CharacterButtonView() const {
+        return _characterButtonView.Get();
+    }
     Cards::HomeMenuCardBurnButtonView* CardBurnButtonView() const { return _cardBurnButtonView.Get(); }
     Cards::HomeMenuDezaZevorButtonView* DezaZevorButtonView() const { return _dezaZevorButtonView.Get(); }
     FreeTV::HomeMenuDailyRewardsButtonView* DailyRewardsButtonView() const {
         return _dailyRewardsButtonView.Get();
     }
     Lobby::PlayAreaMenuView* PlayAreaMenuView() const { return _playAreaMenuView.Get(); }
+    Presentation::CharacterMenuView* CharacterMenuView() const { return _characterMenuView.Get(); }
     Events::HomeMenuEventsButtonView* EventsButtonView() const { return _eventsButtonView.Get(); }
     Events::EventsMenuView* EventsMenuView() const { return _eventsMenuView.Get(); }
     Passes::SeasonPassMenuView* SeasonPassMenuView() const { return _seasonPassMenuView.Get(); }
@@ -102,10 +113,12 @@ private:
     Platform::Weak<Lobby::BoxAreaView> _boxAreaView;
     Platform::Weak<Lobby::HomeMenuOfferButtonView> _offerButtonView;
     Platform::Weak<Passes::HomeMenuSeasonPassButtonView> _seasonPassButtonView;
+    Platform::Weak<Presentation::HomeMenuCharacterButtonView> _characterButtonView;
     Platform::Weak<Cards::HomeMenuCardBurnButtonView> _cardBurnButtonView;
     Platform::Weak<Cards::HomeMenuDezaZevorButtonView> _dezaZevorButtonView;
     Platform::Weak<FreeTV::HomeMenuDailyRewardsButtonView> _dailyRewardsButtonView;
     Platform::Weak<Lobby::PlayAreaMenuView> _playAreaMenuView;
+    Platform::Weak<Presentation::CharacterMenuView> _characterMenuView;
     Platform::Weak<Events::HomeMenuEventsButtonView> _eventsButtonView;
     Platform::Weak<Events::EventsMenuView> _eventsMenuView;
     Platform::Weak<Passes::SeasonPassMenuView> _seasonPassMenuView;

@@ -2,6 +2,8 @@
 
 #include "boxes/presentation/area/BoxAreaView.h"
 #include "cards/presentation/CardFeatureButtonView.h"
+#include "characters/presentation/CharacterMenu.h"
+#include "characters/presentation/HomeMenuCharacterButton.h"
 #include "events/presentation/eventsmenu/EventsMenuButtonViews.h"
 #include "events/presentation/eventsmenu/EventsMenuView.h"
 #include "events/presentation/leaderboard/HomeMenuRankingButtonView.h"
@@ -78,6 +80,9 @@ void BuildHomeMenuView(SceneObject& root) {
     r.SeasonPassButtonView =
         Mvc::MvcFactory::Instance().PlaceView<Passes::HomeMenuSeasonPassButtonView>(main);
     if (r.SeasonPassButtonView) r.SeasonPassButtonView->Object().SetActive(false);
+    r.CharacterButtonView =
+        Mvc::MvcFactory::Instance().PlaceView<Presentation::HomeMenuCharacterButtonView>(main);
+    if (r.CharacterButtonView) r.CharacterButtonView->Object().SetActive(false);
     r.DailyRewardsButtonView =
         Mvc::MvcFactory::Instance().PlaceView<FreeTV::HomeMenuDailyRewardsButtonView>(main);
     if (r.DailyRewardsButtonView) r.DailyRewardsButtonView->Object().SetActive(false);
@@ -93,6 +98,8 @@ void BuildHomeMenuView(SceneObject& root) {
 
     r.PlayAreaMenuView = Mvc::MvcFactory::Instance().PlaceView<PlayAreaMenuView>(root);
     if (r.PlayAreaMenuView) r.PlayAreaMenuView->Object().SetActive(false);
+    r.CharacterMenuView = Mvc::MvcFactory::Instance().PlaceView<Presentation::CharacterMenuView>(root);
+    if (r.CharacterMenuView) r.CharacterMenuView->Object().SetActive(false);
     r.EventsMenuView = Mvc::MvcFactory::Instance().PlaceView<Events::EventsMenuView>(root);
     if (r.EventsMenuView) r.EventsMenuView->Object().SetActive(false);
     r.SeasonPassMenuView = Mvc::MvcFactory::Instance().PlaceView<Passes::SeasonPassMenuView>(root);

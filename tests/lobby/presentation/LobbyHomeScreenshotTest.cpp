@@ -69,6 +69,27 @@ TEST_F(LobbyHomeScreenshotTest, HomeMainShowsTheLevelBalancesAndALockedShop) {
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(Drawn(list, std::string(TOP) + "CrownBarUI/TxtCrown/Face"), nullptr) << "no crowns on Home";
 
+    // The character button stands clear of the box slots and of the right column's buttons.
+    const DrawCommand* character =
+        Drawn(list, "HomeMenuCharacterButtonView/Btn_HomeMenu_Character", DrawCommand::Kind::Rect);
+    ASSERT_NE(character, nullptr) << "the character button is drawn";
+    const Platform::DrawRect button = Area(*character);
+    int boxParts = 0;
+    int columnParts = 0;
+    for (const DrawCommand& command : list.Commands()) {
+        const bool boxes = command.source.find("MainContainer/BoxAreaView/") != std::string::npos;
+        const bool column = command.source.find("/HomeMenuRankingButtonView/") != std::string::npos ||
+                            command.source.find("/HomeMenuEventsButtonView/") != std::string::npos;
+        if (!boxes && !column) continue;
+        ++(boxes ? boxParts : columnParts);
+        const Platform::DrawRect other = Area(command);
+        const bool apart = button.x + button.w <= other.x || other.x + other.w <= button.x ||
+                           button.y + button.h <= other.y || other.y + other.h <= button.y;
+        EXPECT_TRUE(apart) << command.source;
+    }
+    EXPECT_GT(boxParts, 0);
+    EXPECT_GT(columnParts, 0);
+
     const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
     ASSERT_EQ(shot.width, 1920);
     EXPECT_TRUE(Platform::Screenshot::Capture(Platform::Testing::ShotPath("lobby-home.png"), 1920, 1080));

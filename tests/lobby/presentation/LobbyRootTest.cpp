@@ -23,6 +23,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Transform.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/analytics/AnalyticService.h"
@@ -111,21 +112,45 @@ TEST_F(LobbyRootTest, ReselectingHomeFromASubScreenReturnsToTheMainScreen) {
         << "the play area opens on its own main page again";
 }
 
-// Home's screens that are not built leave Home empty and say which menu is missing.
-TEST_F(LobbyRootTest, HomesSubScreensWithoutAViewLeaveHomeEmpty) {
+// The home button opens the characters screen alone; its coin bar leads to the store and its
+// back button to the main screen again.
+TEST_F(LobbyRootTest, TheCharacterButtonOpensTheCharactersMenuWhoseBackButtonReturnsToMain) {
+    auto analytics = std::make_unique<Infrastructure::Services::Analytics::AnalyticService>();
+    analytics->Build();
+    analytics->Begin();
+    services->Set<App::ServiceSlot::Analytic>(std::move(analytics));
     LoadLobby();
-    const std::pair<HomeMenu, const char*> cases[] = {
-        {HomeMenu::Character, "CharacterMenuController"},
-    };
-    for (const auto& [menu, missing] : cases) {
-        Lobby().ChangeHomeMenu(HomeMenu::Main);
-        log.Clear();
-        Lobby().ChangeHomeMenu(menu);
-        EXPECT_FALSE(MainShown()) << missing;
-        EXPECT_FALSE(PlayAreaShown()) << missing;
-        EXPECT_EQ(Core::MissingLine::Count(log, "HomeMenuController", missing), 2)
-            << missing << ": hidden with the others, then asked to show";
-    }
+    const std::string menu = "LobbyView/HomeMenuView/CharacterMenuView";
+    const std::string button =
+        "LobbyView/HomeMenuView/MainContainer/HomeMenuCharacterButtonView/Btn_HomeMenu_Character";
+    ASSERT_TRUE(Shown(button));
+    EXPECT_FALSE(Shown(menu));
+    Platform::Analytics::ClearLoggedEvents();
+    Platform::SceneObject::Find(button)->Get<Platform::Button>()->Click();
+    engine.RunFor(0.3, FRAME);
+    EXPECT_EQ(Lobby().HomeMenu(), HomeMenu::Character);
+    EXPECT_TRUE(Shown(menu));
+    EXPECT_FALSE(MainShown());
+    EXPECT_FALSE(PlayAreaShown());
+    int clicks = 0;
+    for (const auto& event : Platform::Analytics::LoggedEvents())
+        if (event.name == "Menu_Button_Click")
+            for (const auto& parameter : event.parameters)
+                clicks += parameter == Platform::AnalyticsParameter{"Menu_Button_Name", "Characters"} ? 1 : 0;
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(SkipLines("HomeMenuController").empty());
+
+    Platform::SceneObject::Find(menu + "/" + "BtnHide")->Get<Platform::Button>()->Click();
+    engine.RunFor(0.3, FRAME);
+    EXPECT_EQ(Lobby().HomeMenu(), HomeMenu::Main);
+    EXPECT_FALSE(Shown(menu));
+    EXPECT_TRUE(MainShown());
+
+    App::Testing::StoreSwitch().SetInitialized(true);
+    Lobby().ChangeHomeMenu(HomeMenu::Character);
+    Platform::SceneObject::Find(menu + "/CoinBarView/BtnStore")->Get<Platform::Button>()->Click();
+    engine.RunFor(0.3, FRAME);
+    EXPECT_TRUE(Lobby().StoreVisibilityState());
 }
 
 // The events sub-menu shows the events screen alone, on its main view; Main hides it again.

@@ -1,0 +1,161 @@
+// The characters menu through the built executable. A level-1 player five experience short of
+// level 2, with 5000 coins from the backend's first deposit, loses one match, levels up and
+// opens the tutorial pack's five Blaze cards. The next launch opens the characters menu from the
+// home screen's character button, selects Blaze, opens its info popup, upgrades it (two cards
+// and 100 coins), closes the popup and equips Blaze with Use, goes back home and plays court 1:
+// the search screen shows Blaze, and so does the next match's scoreboard.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "main/GameProcess.h"
+#include "main/LobbyPaths.h"
+
+namespace Tessaly::Testing {
+namespace {
+
+using namespace LobbyPaths;
+
+constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/LevelUpPopup/Panel/BtnClaim";
+constexpr const char* PACK_STEP = "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/BtnStep";
+constexpr const char* PACK_CARD =
+    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/CardContainer/"
+    "ClosedCardContent/CharacterCardPackItemUI_1/BtnCard/ImgRarityFrame";
+constexpr const char* PACK_COLLECT_ALL =
+    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/YouGotContainer/BtnCollectAll";
+
+constexpr const char* CHARACTER_BUTTON =
+    "LobbyView/HomeMenuView/MainContainer/HomeMenuCharacterButtonView/Btn_HomeMenu_Character";
+constexpr const char* BLAZE =
+    "LobbyView/HomeMenuView/CharacterMenuView/ScrollRectCharacters/CharacterListContent/"
+    "UnlockedPremiumCharacterItemContainer/CharacterItemView_blaze/";
+constexpr const char* INFO_POPUP = "LobbyView/PopupCanvas/PopupContainer/PremiumCharacterInfoPopup/Panel/";
+constexpr const char* PANEL_NAME =
+    "LobbyView/HomeMenuView/CharacterMenuView/CharacterEquippedView/ImgNameBg/TxtName/Face";
+constexpr const char* MENU_HIDE = "LobbyView/HomeMenuView/CharacterMenuView/BtnHide";
+constexpr const char* SEARCH_PLAYER =
+    "LobbyView/MatchmakingMenuView/OpponentSearchNormalModeView/PlayerContainerHolder/PlayerContainer/"
+    "CharacterContainer/";
+constexpr const char* BOARD_FACE = "GameView/ScoreboardView/ImgPlayerCharacterAvatar";
+
+// 5000 coins for the new account; the rest of the shipped content as it is.
+std::string Content(GameProcess& game) {
+    const std::string content = game.CopyBackendContent();
+    nlohmann::json currencies = nlohmann::json::parse(ReadFile(content + "/Currencies.json"));
+    for (auto& currency : currencies)
+        if (currency.value("CurrencyCode", std::string()) == "GO") currency["InitialDeposit"] = 5000;
+    std::ofstream(content + "/Currencies.json") << currencies.dump();
+    return content;
+}
+
+// Level 1 with 95 of the 100 experience points the level needs; four SlowMo cards (id 1) for
+// the card selection.
+void PrepareLevelOnePlayer(const GameProcess& game) {
+    game.SaveTutorialComplete();
+    game.SaveOfferCounter(100);
+    game.SavePlayerLevel(1, 95);
+    const nlohmann::json cards = {{"Version", "1.0"}, {"CardDataList", {{{"CardId", 1}, {"Count", 4}}}}};
+    std::ofstream(game.DataDir() + "/Data/Common/Card.json") << cards.dump();
+}
+
+// From Home into court 1's match, no shot, the lost match's three level-up claims, then the
+// tutorial character pack opened through its steps.
+std::string LostMatchThroughTheCharacterPack() {
+    std::ostringstream script;
+    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
+           << "10.5 tap-object " << ONE_VS_ONE << "\n"
+           << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
+           << "22.5 tap-object " << SLOW_MO << "\n"
+           << "23.5 tap-object " << DONE << "\n"
+           << "84.0 tap-object " << CLAIM << "\n"
+           << "86.0 tap-object " << CLAIM << "\n"
+           << "88.0 tap-object " << CLAIM << "\n"
+           << "89.5 tap-object " << PACK_STEP << "\n"
+           << "91.0 tap-object " << PACK_CARD << "\n"
+           << "94.0 tap-object " << PACK_STEP << "\n"
+           << "96.0 tap-object " << PACK_STEP << "\n"
+           << "97.0 tap-object " << PACK_COLLECT_ALL << "\n";
+    return script.str();
+}
+
+// The lobby's characters steps: the home button, Blaze's Select, Info, the popup's Upgrade and
+// close, Blaze's Use.
+std::string CharacterSteps() {
+    std::ostringstream script;
+    script << "9.5 tap-object " << CHARACTER_BUTTON << "\n"
+           << "10.5 tap-object " << BLAZE << "CharacterItemViewState_Normal/BtnSelect\n"
+           << "11.5 tap-object " << BLAZE << "CharacterItemViewState_Selected/BtnInfo\n"
+           << "12.5 tap-when-shown " << INFO_POPUP << "GoUnlockedContainer/BtnUpgrade\n"
+           << "14.5 tap-object " << INFO_POPUP << "BtnHide\n"
+           << "15.5 tap-when-shown " << BLAZE << "CharacterItemViewState_Selected/BtnUse\n";
+    // The customise popup's steps (Customise, a ball, Purchase, Equip, close) come here.
+    return script.str();
+}
+
+int BlazeCards(const nlohmann::json& characters) {
+    for (const auto& premium : characters.value("PremiumCharacterDataList", nlohmann::json::array()))
+        if (premium.value("Id", std::string()) == "blaze") return premium.value("CardCount", -1);
+    return -1;
+}
+
+std::string TextAt(const GameRun& run, const std::string& path) {
+    const nlohmann::json* object = run.Object(path);
+    return object != nullptr ? object->value("text", std::string()) : std::string("(none)");
+}
+
+TEST(CharactersMenuProcessTest, APlayerUpgradesAndEquipsBlazeFromTheCharactersMenuAndPlaysWithIt) {
+    GameProcess game;
+    PrepareLevelOnePlayer(game);
+    const std::string content = Content(game);
+    const GameRun first =
+        game.RunHeadless(LostMatchThroughTheCharacterPack(),
+                         {"--seconds", "98.5", "--seed", "3", "--backend-content", content});
+    ExpectCleanRun(first);
+    ASSERT_TRUE(first.Logged("winner Enemy")) << first.log;
+    ASSERT_EQ(BlazeCards(game.Saved("Data/Common/Character")["UserData"]), 5);
+    const int coins = game.ServerBalances()["GO"];
+    ASSERT_GE(coins, 5000 - 100) << "the first deposit, less court 1's fee";
+
+    // Home's button, Blaze's Info and Upgrade, the popup closed, Use; back home and court 1's Play:
+    // the run ends on the search screen.
+    std::ostringstream script;
+    script << CharacterSteps() << "16.5 tap-object " << MENU_HIDE << "\n17.5 tap-object " << MENU_BAR_PLAY
+           << "\n18.5 tap-object " << ONE_VS_ONE << "\n19.5 tap-object " << COURT_ONE_PLAY << "\n";
+    const GameRun second = game.RunHeadless(script.str(), {"--seconds", "26", "--backend-content", content});
+    ExpectCleanRun(second);
+    EXPECT_EQ(game.Analytics("Character_Upgraded").size(), 1u);
+    EXPECT_EQ(game.Analytics("Character_Selected").size(), 1u);
+    for (const char* part : {"HomeMenuCharacterButtonController", "CharacterMenuController"})
+        EXPECT_FALSE(second.Logged(std::string(part) + " is missing, skipped")) << part;
+
+    // The backend's level-up took two of the five cards and 100 coins; the device keeps its answer.
+    const std::string upgrade = "Characters_LevelUp_v3: OnRequest_Success: jsonResult: ";
+    const std::size_t at = second.log.find(upgrade);
+    ASSERT_NE(at, std::string::npos) << second.log;
+    const std::string line =
+        second.log.substr(at + upgrade.size(), second.log.find('\n', at) - at - upgrade.size());
+    const nlohmann::json reply = nlohmann::json::parse(line, nullptr, false)["responseResult"]["Data"];
+    ASSERT_TRUE(reply.is_object()) << line;
+    EXPECT_EQ(reply["VirtualCurrency"].value("GO", -1), coins - 100);
+    EXPECT_EQ(BlazeCards(reply["UserData"]), 3);
+    const nlohmann::json characters = game.Saved("Data/Common/Character")["UserData"];
+    EXPECT_EQ(BlazeCards(characters), 3);
+    EXPECT_EQ(characters.value("EquippedCharacterId", std::string()), "blaze");
+    EXPECT_EQ(game.Saved("Data/Common/Currency")["CoinData"].value("Value", -1), game.ServerBalances()["GO"]);
+    EXPECT_EQ(TextAt(second, std::string(SEARCH_PLAYER) + "TxtCharacterName/Text"), "BLAZE");
+
+    // The equipped character goes into the match.
+    const GameRun third =
+        game.RunHeadless("", {"--match", "1", "--seconds", "12", "--backend-content", content});
+    ExpectCleanRun(third);
+    const nlohmann::json* face = third.Object(BOARD_FACE);
+    ASSERT_NE(face, nullptr);
+    EXPECT_NE(face->value("sprite", std::string()).find("Blaze"), std::string::npos) << face->dump();
+}
+
+}  // namespace
+}  // namespace Tessaly::Testing
