@@ -9,9 +9,9 @@
 #include "characters/application/CharacterHelper.h"
 #include "characters/application/CharacterManager.h"
 #include "characters/application/data/CharacterData.h"
+#include "characters/presentation/CharacterCustomizePopup.h"
 #include "characters/presentation/CharacterPicture.h"
 #include "framework/core/KExtensions.h"
-#include "framework/core/KMissing.h"
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/PlayerProfileManager.h"
 #include "platform/scene/SceneObject.h"
@@ -177,8 +177,9 @@ void CharacterEquippedView::OnBtnInfoClicked() {
 
 void CharacterEquippedView::OnBtnCustomizeClicked() {
     App::Feedback::PlayClip(VIEW, "CommonButton_SfxAudioData");
-    // The customise popup, for the panel's character, goes here.
-    Core::Missing(VIEW, "OnBtnCustomizeClicked", "CharacterCustomizePopup");
+    // The panel's character's customise popup: at once, or behind the popup open now.
+    if (const Data::CharacterConfigData* config = _model ? _model->CharacterConfigData() : nullptr)
+        Characters::CharacterCustomizePopup::ShowOrQueue(*config);
 }
 
 // --- the controller ---

@@ -36,6 +36,8 @@ constexpr const char* BLAZE =
 constexpr const char* INFO_POPUP = "LobbyView/PopupCanvas/PopupContainer/PremiumCharacterInfoPopup/Panel/";
 constexpr const char* PANEL_NAME =
     "LobbyView/HomeMenuView/CharacterMenuView/CharacterEquippedView/ImgNameBg/TxtName/Face";
+constexpr const char* CUSTOMIZE =
+    "LobbyView/HomeMenuView/CharacterMenuView/CharacterEquippedView/BtnCustomize";
 constexpr const char* MENU_HIDE = "LobbyView/HomeMenuView/CharacterMenuView/BtnHide";
 constexpr const char* SEARCH_PLAYER =
     "LobbyView/MatchmakingMenuView/OpponentSearchNormalModeView/PlayerContainerHolder/PlayerContainer/"
@@ -83,7 +85,7 @@ std::string LostMatchThroughTheCharacterPack() {
 }
 
 // The lobby's characters steps: the home button, Blaze's Select, Info, the popup's Upgrade and
-// close, Blaze's Use.
+// close, Blaze's Use; the panel's Customise, ball 1 bought and put in use, the popup closed.
 std::string CharacterSteps() {
     std::ostringstream script;
     script << "9.5 tap-object " << CHARACTER_BUTTON << "\n"
@@ -91,8 +93,15 @@ std::string CharacterSteps() {
            << "11.5 tap-object " << BLAZE << "CharacterItemViewState_Selected/BtnInfo\n"
            << "12.5 tap-when-shown " << INFO_POPUP << "GoUnlockedContainer/BtnUpgrade\n"
            << "14.5 tap-object " << INFO_POPUP << "BtnHide\n"
-           << "15.5 tap-when-shown " << BLAZE << "CharacterItemViewState_Selected/BtnUse\n";
-    // The customise popup's steps (Customise, a ball, Purchase, Equip, close) come here.
+           << "15.5 tap-when-shown " << BLAZE << "CharacterItemViewState_Selected/BtnUse\n"
+           << "16.5 tap-when-shown " << CUSTOMIZE << "\n"
+           << "17.5 tap-when-shown " << CUSTOMIZE_BALLS << CUSTOMIZE_BALL_1 << "\n"
+           << "18.5 tap-object " << CUSTOMIZE_BALLS << CUSTOMIZE_PURCHASE
+           << "\n"
+           // The purchase closes every popup and opens the customise popup again, ball 1 owned.
+           << "22.0 tap-when-shown " << CUSTOMIZE_BALLS << CUSTOMIZE_BALL_1 << "\n"
+           << "23.0 tap-when-shown " << CUSTOMIZE_BALLS << CUSTOMIZE_EQUIP << "\n"
+           << "24.0 tap-object " << CUSTOMIZE_HIDE << "\n";
     return script.str();
 }
 
@@ -123,9 +132,10 @@ TEST(CharactersMenuProcessTest, APlayerUpgradesAndEquipsBlazeFromTheCharactersMe
     // Home's button, Blaze's Info and Upgrade, the popup closed, Use; back home and court 1's Play:
     // the run ends on the search screen.
     std::ostringstream script;
-    script << CharacterSteps() << "16.5 tap-object " << MENU_HIDE << "\n17.5 tap-object " << MENU_BAR_PLAY
-           << "\n18.5 tap-object " << ONE_VS_ONE << "\n19.5 tap-object " << COURT_ONE_PLAY << "\n";
-    const GameRun second = game.RunHeadless(script.str(), {"--seconds", "26", "--backend-content", content});
+    script << CharacterSteps() << "25.0 tap-object " << MENU_HIDE << "\n26.0 tap-object " << MENU_BAR_PLAY
+           << "\n27.0 tap-object " << ONE_VS_ONE << "\n28.0 tap-object " << COURT_ONE_PLAY << "\n";
+    const GameRun second =
+        game.RunHeadless(script.str(), {"--seconds", "34.5", "--backend-content", content});
     ExpectCleanRun(second);
     EXPECT_EQ(game.Analytics("Character_Upgraded").size(), 1u);
     EXPECT_EQ(game.Analytics("Character_Selected").size(), 1u);
@@ -145,7 +155,18 @@ TEST(CharactersMenuProcessTest, APlayerUpgradesAndEquipsBlazeFromTheCharactersMe
     const nlohmann::json characters = game.Saved("Data/Common/Character")["UserData"];
     EXPECT_EQ(BlazeCards(characters), 3);
     EXPECT_EQ(characters.value("EquippedCharacterId", std::string()), "blaze");
+    // Ball 1 cost 1500 coins on the backend, and court 1's search its fee; the device keeps the
+    // ball owned and in use.
+    constexpr int COURT_ONE_FEE = 25;
+    EXPECT_EQ(game.ServerBalances()["GO"], coins - 100 - 1500 - COURT_ONE_FEE);
     EXPECT_EQ(game.Saved("Data/Common/Currency")["CoinData"].value("Value", -1), game.ServerBalances()["GO"]);
+    bool ownsBallOne = false;
+    for (const auto& ball : game.Saved("Data/Common/Ball").value("BallUserDataList", nlohmann::json::array()))
+        if (ball.value("Id", std::string()) == "1") ownsBallOne = ball.value("IsPurchased", false);
+    EXPECT_TRUE(ownsBallOne) << game.Saved("Data/Common/Ball").dump();
+    EXPECT_EQ(game.Saved("Data/Common/PlayerProfile")["PlayerProfileData"].value("BallId", std::string()),
+              "1");
+    EXPECT_FALSE(second.Logged("CharacterCustomizePopup is missing, skipped"));
     EXPECT_EQ(TextAt(second, std::string(SEARCH_PLAYER) + "TxtCharacterName/Text"), "BLAZE");
 
     // The equipped character goes into the match.
@@ -155,6 +176,8 @@ TEST(CharactersMenuProcessTest, APlayerUpgradesAndEquipsBlazeFromTheCharactersMe
     const nlohmann::json* face = third.Object(BOARD_FACE);
     ASSERT_NE(face, nullptr);
     EXPECT_NE(face->value("sprite", std::string()).find("Blaze"), std::string::npos) << face->dump();
+    // And its ball: the player's balls wear skin 1.
+    EXPECT_NE(third.tree.dump().find("\"Image_Ball_Small_1\""), std::string::npos);
 }
 
 }  // namespace
