@@ -131,8 +131,8 @@ void CardsMenuController::InitCardsMenuState() {
             if (main != nullptr) main->SetActive(true);
             if (_cardBurnButtonController) _cardBurnButtonController->Show();
             if (_dezaZevorButtonController) _dezaZevorButtonController->Show();
-            if (UI::Controls::KButton* config = view != nullptr ? view->BtnConfig() : nullptr)
-                config->Object().SetActive(App::AppConfig::Current().SRDebugEnable);
+            if (Platform::SceneObject* config = view != nullptr ? view->ConfigButtonContainer() : nullptr)
+                config->SetActive(App::AppConfig::Current().SRDebugEnable);
             if (view != nullptr) view->Refresh();
             return;
         case CardsMenu::CardBurn:

@@ -54,6 +54,7 @@ public:
         Cards::DezaZevorMenuView* DezaZevorMenuView = nullptr;
         Cards::CardConfigMenuView* CardConfigMenuView = nullptr;
         // Hidden unless the debug switch is on.
+        Platform::SceneObject* ConfigButtonContainer = nullptr;
         UI::Controls::KButton* BtnConfig = nullptr;
         CardsMenuCardBurnButtonView* CardBurnButtonView = nullptr;
         CardsMenuDezaZevorButtonView* DezaZevorButtonView = nullptr;
@@ -67,6 +68,7 @@ public:
     Cards::CardBurnMenuView* CardBurnMenuView() const { return _references.CardBurnMenuView; }
     Cards::DezaZevorMenuView* DezaZevorMenuView() const { return _references.DezaZevorMenuView; }
     Cards::CardConfigMenuView* CardConfigMenuView() const { return _references.CardConfigMenuView; }
+    Platform::SceneObject* ConfigButtonContainer() const { return _references.ConfigButtonContainer; }
     UI::Controls::KButton* BtnConfig() const { return _references.BtnConfig; }
     CardsMenuCardBurnButtonView* CardBurnButtonView() const { return _references.CardBurnButtonView; }
     CardsMenuDezaZevorButtonView* DezaZevorButtonView() const { return _references.DezaZevorButtonView; }

@@ -57,13 +57,18 @@ void BuildCardsMenuView(SceneObject& root) {
     if (r.CardBurnButtonView) r.CardBurnButtonView->Object().SetActive(false);
     r.DezaZevorButtonView = factory.PlaceView<CardsMenuDezaZevorButtonView>(main);
     if (r.DezaZevorButtonView) r.DezaZevorButtonView->Object().SetActive(false);
-    r.BtnConfig = Screen::Button(main, {.name = "Btn_CardsMenu_Config",
-                                        .position = {720.0f, -230.0f},
-                                        .size = {280.0f, 100.0f},
-                                        .color = Palette::MIST,
-                                        .text = "CONFIG",
-                                        .textColor = Palette::NIGHT});
-    r.BtnConfig->Object().SetActive(false);
+    // The button with its shadow, shown and hidden as one.
+    SceneObject& config =
+        Screen::Rect(
+            main, {.name = "ConfigButtonContainer", .position = {720.0f, -230.0f}, .size = {280.0f, 100.0f}})
+            ->Object();
+    r.ConfigButtonContainer = &config;
+    r.BtnConfig = Screen::Button(config, {.name = "Btn_CardsMenu_Config",
+                                          .size = {280.0f, 100.0f},
+                                          .color = Palette::MIST,
+                                          .text = "CONFIG",
+                                          .textColor = Palette::NIGHT});
+    config.SetActive(false);
 
     r.CardBurnMenuView = factory.PlaceView<CardBurnMenuView>(root);
     if (r.CardBurnMenuView) r.CardBurnMenuView->Object().SetActive(false);

@@ -112,7 +112,7 @@ UI::Controls::KButton* PanelButton(SceneObject& parent, const char* name, const 
                                    Platform::Color color) {
     return Screen::Button(parent, {.name = name,
                                    .position = {x, -260.0f},
-                                   .size = {180.0f, 90.0f},
+                                   .size = {190.0f, 76.0f},
                                    .color = color,
                                    .text = text,
                                    .textColor = Palette::NIGHT});

@@ -31,6 +31,9 @@
 #include "lobby/presentation/LobbySceneTestSupport.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/json/EnumNames.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/PixelCheck.h"
+#include "platform/render/Screenshot.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Image.h"
@@ -120,7 +123,8 @@ protected:
 TEST_F(CardConfigMenuTest, WithoutTheSwitchThereIsNoConfigButtonAndConfigShowsTheCollection) {
     LoadLobby();
     OpenCards();
-    EXPECT_FALSE(Cards().BtnConfig()->Object().ActiveSelf());
+    EXPECT_FALSE(Cards().BtnConfig()->Object().ActiveInHierarchy());
+    EXPECT_FALSE(Cards().ConfigButtonContainer()->ActiveSelf()) << "its shadow too";
     Lobby().ChangeCardsMenu(CardsMenu::Config);
     EXPECT_TRUE(Cards().MainContainer()->ActiveSelf());
     EXPECT_EQ(Cards().ItemSlotList().size(), 12u);
@@ -247,7 +251,9 @@ TEST_F(CardConfigMenuTest, ARowLoadsItsAssetAndSaveWritesItIntoTheLiveConfigurat
             EXPECT_EQ(Text(c.card, std::string("Txt") + c.value), c.shown);
         }
         Tap(Info().References().BtnSave);
-        if (c.duration >= 0.0f) EXPECT_FLOAT_EQ(Live(c.card).Duration, c.duration);
+        if (c.duration >= 0.0f) {
+            EXPECT_FLOAT_EQ(Live(c.card).Duration, c.duration);
+        }
         c.check();
     }
     EXPECT_GE(log.Count("[CardConfigMenuInfoUI] - OnBtnSaveClicked: Magnet saved (Duration 21.00)"), 1);
@@ -328,6 +334,20 @@ TEST_F(CardConfigMenuTest, AddAndRemoveChangeTheCollectionByOneAndExitGoesHome) 
     Tap(Editor().References().BtnExit);
     EXPECT_EQ(Lobby().LobbyMenu(), LobbyMenu::Home);
     EXPECT_FALSE(EditorShown());
+}
+
+TEST_F(CardConfigMenuTest, ScreenshotOfTheEditorOnARowWithTwoSlidersAndOnAScoreRow) {
+    SWISHVALE_SKIP_WITHOUT_FONTS();
+    SwitchOn();
+    OpenEditor();
+    Select(CardId::SlowMo);
+    EXPECT_TRUE(
+        Platform::Screenshot::Capture(Platform::Testing::ShotPath("card-tuning-editor.png"), 1920, 1080));
+    Select(CardId::Locked3Pts);
+    In<Platform::Dropdown>(CardId::Locked3Pts, "DropdownBallScoreValue")->Show();
+    engine.Tick(FRAME);
+    EXPECT_TRUE(Platform::Screenshot::Capture(Platform::Testing::ShotPath("card-tuning-editor-score.png"),
+                                              1920, 1080));
 }
 
 }  // namespace
