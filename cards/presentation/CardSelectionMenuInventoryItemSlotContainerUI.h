@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "common/CardConfigData.h"
 #include "cards/presentation/CardSelectionEventArgs.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlotData.h"
-#include "common/CardConfigData.h"
 #include "common/CardId.h"
 #include "framework/core/KBehaviour.h"
 #include "framework/core/KEventHandler.h"
