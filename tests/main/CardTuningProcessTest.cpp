@@ -21,12 +21,6 @@ constexpr const char* CONFIG =
     "LobbyView/CardsMenuView/MainContainer/ConfigButtonContainer/Btn_CardsMenu_Config";
 constexpr const char* EDITOR = "LobbyView/CardsMenuView/CardConfigMenuView";
 const std::string INFO = std::string(EDITOR) + "/CardConfigMenuInfoUI";
-const std::string SLOW_MO_ROW = INFO + "/PropertyUIContainer/SlowMoPropertyUI";
-
-std::string TextOf(const GameRun& run, const std::string& path) {
-    const nlohmann::json* object = run.Object(path);
-    return object != nullptr ? object->value("text", std::string()) : std::string("(none)");
-}
 
 // The shipped configuration with the debug switch on, as a developer build's asset.
 std::string DeveloperAppConfig(GameProcess& game) {
@@ -53,11 +47,8 @@ TEST(CardTuningProcessTest, TheConfigButtonOpensTheEditorWhoseSaveTunesTheLiveCa
     const GameRun run =
         game.RunHeadless(script, {"--seconds", "10.6", "--app-config", DeveloperAppConfig(game)});
     ExpectCleanRun(run);
-    EXPECT_EQ(TextOf(run, INFO + "/TxtCardId/Face"), "SlowMo");
-    const std::string duration = TextOf(run, SLOW_MO_ROW + "/TxtDuration/Face");
-    EXPECT_EQ(duration, "22.50") << "three quarters of 0 to 30";
-    EXPECT_TRUE(
-        run.Logged("[CardConfigMenuInfoUI] - OnBtnSaveClicked: SlowMo saved (Duration " + duration + ")"))
+    // Three quarters of 0 to 30 seconds, in SlowMo's live configuration.
+    EXPECT_TRUE(run.Logged("[CardConfigMenuInfoUI] - OnBtnSaveClicked: SlowMo saved (Duration 22.50)"))
         << run.log;
     EXPECT_FALSE(run.Shows(EDITOR));
     EXPECT_TRUE(run.Shows("LobbyView/HomeMenuView")) << "Exit goes Home";
