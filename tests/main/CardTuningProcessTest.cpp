@@ -53,9 +53,10 @@ TEST(CardTuningProcessTest, TheConfigButtonOpensTheEditorWhoseSaveTunesTheLiveCa
     EXPECT_FALSE(run.Shows(EDITOR));
     EXPECT_TRUE(run.Shows("LobbyView/HomeMenuView")) << "Exit goes Home";
     std::istringstream lines(run.log);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(" is missing, skipped") != std::string::npos)
-            EXPECT_EQ(line.find("CardConfigMenu"), std::string::npos) << line;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" is missing, skipped") == std::string::npos) continue;
+        EXPECT_EQ(line.find("CardConfigMenu"), std::string::npos) << line;
+    }
 }
 
 }  // namespace
