@@ -67,9 +67,11 @@ void AppLauncher::Launch_ConfigRepository() {
 
 void AppLauncher::Launch_ConfigDataConfigurator() {
     const Platform::DateTime start = Platform::DateTime::UtcNow();
-    if (ConfigDataConfigurator* configurator = ConfigDataConfigurator::Instance())
+    if (ConfigDataConfigurator* configurator = ConfigDataConfigurator::Instance()) {
+        // A developer build tunes the cards from the title data's values.
+        if (_controller.AppConfig().SRDebugEnable) configurator->TakeCardAssetsFromTitleData();
         configurator->Init();
-    else
+    } else
         Core::Missing("AppController", "AppLauncher.Launch_ConfigDataConfigurator", "ConfigDataConfigurator");
     _controller.AddServiceInitDuration("ConfigDataConfiguratorInitializer",
                                        _controller.CalculateElapsedTime(start));

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app/ConfigRepositoryContainer.h"
-#include "common/CardConfigData.h"
 #include "cards/application/data/CardConfigDataRepository.h"
+#include "common/CardConfigData.h"
 #include "framework/core/KSceneSingleton.h"
 #include "framework/data/KRepository.h"
 #include "platform/core/Log.h"
@@ -179,6 +179,37 @@ Data::CardConfigData* FindConfig(const std::vector<std::unique_ptr<Data::CardCon
     return nullptr;
 }
 
+// An asset of the class `cardId` names, with that class's initial values.
+std::unique_ptr<CardConfigConfiguratorObject> MakeAsset(CardId cardId) {
+    switch (cardId) {
+        case CardId::CleanShot:
+            return std::make_unique<CleanShotCardConfigConfiguratorObject>();
+        case CardId::SlowMo:
+            return std::make_unique<SlowMoCardConfigConfiguratorObject>();
+        case CardId::Multiplier2x:
+            return std::make_unique<Multiplier2XCardConfigConfiguratorObject>();
+        case CardId::Pistons:
+            return std::make_unique<PistonsCardConfigConfiguratorObject>();
+        case CardId::Gravity:
+            return std::make_unique<GravityCardConfigConfiguratorObject>();
+        case CardId::Locked3Pts:
+            return std::make_unique<Locked3PtsCardConfigConfiguratorObject>();
+        case CardId::ClutchPlus10:
+            return std::make_unique<ClutchPlus10CardConfigConfiguratorObject>();
+        case CardId::FreeZone:
+            return std::make_unique<FreeZoneCardConfigConfiguratorObject>();
+        case CardId::DrDiet:
+            return std::make_unique<DrDietCardConfigConfiguratorObject>();
+        case CardId::XLarge:
+            return std::make_unique<XLargeCardConfigConfiguratorObject>();
+        case CardId::BlindTest:
+            return std::make_unique<BlindTestCardConfigConfiguratorObject>();
+        case CardId::Magnet:
+            return std::make_unique<MagnetCardConfigConfiguratorObject>();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ConfigDataConfigurator* ConfigDataConfigurator::Create(Platform::Scene& scene) {
@@ -192,6 +223,21 @@ void ConfigDataConfigurator::OnCreate() {
 
 void ConfigDataConfigurator::SetManipulatorObjectList(CardAssetList manipulatorObjectList) {
     _manipulatorObjectList = std::move(manipulatorObjectList);
+}
+
+void ConfigDataConfigurator::TakeCardAssetsFromTitleData() {
+    const Data::CardConfigDataCollection* collection = CardConfigCollection("TakeCardAssetsFromTitleData");
+    if (collection == nullptr) return;
+    CardAssetList assets;
+    for (CardId cardId : Platform::EnumValues<CardId>()) {
+        Data::CardConfigData* original = FindConfig(collection->OriginalCardConfigDataList, cardId);
+        std::unique_ptr<CardConfigConfiguratorObject> asset = MakeAsset(cardId);
+        if (original == nullptr || asset == nullptr) continue;
+        if (CopyCardValues(cardId, *asset, *original, Direction::ConfigToAsset,
+                           "TakeCardAssetsFromTitleData"))
+            assets.push_back(std::move(asset));
+    }
+    _manipulatorObjectList = std::move(assets);
 }
 
 void ConfigDataConfigurator::SetKingsCupConfiguratorObject(EventConfigConfiguratorObject kingsCup) {
@@ -244,7 +290,8 @@ CardConfigConfiguratorObject* ConfigDataConfigurator::FindAsset(CardId cardId) c
 }
 
 Data::CardConfigDataCollection* ConfigDataConfigurator::CardConfigCollection(const char* operation) {
-    const Data::CardConfigDataRepository* repository = ConfigRepositoryContainer::Instance().Get<ConfigRepositorySlot::CardConfig>();
+    const Data::CardConfigDataRepository* repository =
+        ConfigRepositoryContainer::Instance().Get<ConfigRepositorySlot::CardConfig>();
     Data::CardConfigDataCollection* collection =
         repository != nullptr ? repository->DataCollection() : nullptr;
     if (collection == nullptr) {

@@ -59,6 +59,11 @@ public:
     // ResetCardConfig for every card, CleanShot to Magnet.
     void ResetAllCardConfigs();
 
+    // A developer build's starting point (the debug switch on): one asset per card of the title
+    // data, holding its duration and value, in place of the assets held so far. Cards without
+    // title data get none. Init then changes nothing (but a fraction of ClutchPlus10's value,
+    // which its asset holds as a whole number), and the tuning menu edits these.
+    void TakeCardAssetsFromTitleData();
     // The editor's stand-in: replaces the card assets (entries may be empty).
     void SetManipulatorObjectList(CardAssetList manipulatorObjectList);
     void SetKingsCupConfiguratorObject(EventConfigConfiguratorObject kingsCup);

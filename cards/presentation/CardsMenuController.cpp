@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AppConfig.h"
 #include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
@@ -14,17 +15,22 @@
 #include "cards/presentation/DezaZevorMenuController.h"
 #include "cards/presentation/DezaZevorMenuModel.h"
 #include "cards/presentation/DezaZevorMenuView.h"
-#include "framework/core/KMissing.h"
+#include "cards/presentation/config/CardConfigMenuController.h"
+#include "cards/presentation/config/CardConfigMenuModel.h"
+#include "cards/presentation/config/CardConfigMenuView.h"
 #include "lobby/application/LobbyManager.h"
 #include "lobby/application/LobbyManagerSlot.h"
 #include "lobby/application/LobbyMenu.h"
 #include "lobby/application/MenuStateManager.h"
 #include "lobby/application/data/MenuStateInfoData.h"
+#include "platform/animation/AnimationPlayer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
 #include "services/analytics/AnalyticHelper.h"
 #include "services/analytics/AnalyticService.h"
 #include "services/analytics/FirebaseAnalyticHelper.h"
 #include "services/analytics/FirebaseAnalyticModule.h"
+#include "ui/controls/KButton.h"
 #include "ui/mvc/MvcFactory.h"
 #include "ui/popups/PopupManager.h"
 
@@ -37,8 +43,6 @@ using Lobby::LobbyManagerSlot;
 using Lobby::LobbyMenu;
 
 constexpr const char* OWNER = "CardsMenuController";
-// The card tuning editor belongs to the developer tools.
-constexpr const char* TUNING_EDITOR = "CardConfigMenuController";
 
 }  // namespace
 
@@ -58,7 +62,8 @@ void CardsMenuController::InitializeInnerMVCs() {
     _dezaZevorButtonController = factory.CreateController<CardsMenuDezaZevorButtonController>(
         factory.CreateModel<CardsMenuDezaZevorButtonModel>(),
         view != nullptr ? view->DezaZevorButtonView() : nullptr);
-    Core::Missing(OWNER, "InitializeInnerMVCs", TUNING_EDITOR);
+    _cardConfigMenuController = factory.CreateController<CardConfigMenuController>(
+        factory.CreateModel<CardConfigMenuModel>(), view != nullptr ? view->CardConfigMenuView() : nullptr);
     _cardBurnMenuController = factory.CreateController<CardBurnMenuController>(
         factory.CreateModel<CardBurnMenuModel>(), view != nullptr ? view->CardBurnMenuView() : nullptr);
     _dezaZevorMenuController = factory.CreateController<DezaZevorMenuController>(
@@ -72,7 +77,7 @@ void CardsMenuController::OnDeInit() {
 void CardsMenuController::DeInitializeInnerMVCs() {
     if (_cardBurnButtonController) _cardBurnButtonController->DeInit();
     if (_dezaZevorButtonController) _dezaZevorButtonController->DeInit();
-    Core::Missing(OWNER, "DeInitializeInnerMVCs", TUNING_EDITOR);
+    if (_cardConfigMenuController) _cardConfigMenuController->DeInit();
     if (_cardBurnMenuController) _cardBurnMenuController->DeInit();
     if (_dezaZevorMenuController) _dezaZevorMenuController->DeInit();
 }
@@ -87,6 +92,7 @@ void CardsMenuController::OnShow() {
 void CardsMenuController::OnHide() {
     if (_cardBurnButtonController) _cardBurnButtonController->Hide();
     if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
+    if (_cardConfigMenuController) _cardConfigMenuController->Hide();
     if (_cardBurnMenuController) _cardBurnMenuController->Hide();
     if (_dezaZevorMenuController) _dezaZevorMenuController->Hide();
 }
@@ -96,6 +102,7 @@ void CardsMenuController::OnAddEvents() {
         _subscriptions.Add(view->OnCardItemSlotBtnClickedEvent, this,
                            &CardsMenuController::OnCardItemSlotBtnClicked);
         _subscriptions.Add(view->OnBtnCardBurnClickedEvent, this, &CardsMenuController::OnBtnCardBurnClicked);
+        _subscriptions.Add(view->OnBtnConfigClickedEvent, this, &CardsMenuController::OnBtnConfigClicked);
         if (Cards::CardBurnMenuView* burn = view->CardBurnMenuView())
             _subscriptions.Add(burn->OnCardBurnHideBtnClickedEvent, this,
                                &CardsMenuController::OnCardBurnHideBtnClicked);
@@ -114,7 +121,7 @@ void CardsMenuController::InitCardsMenuState() {
     if (main != nullptr) main->SetActive(false);
     if (_cardBurnButtonController) _cardBurnButtonController->Hide();
     if (_dezaZevorButtonController) _dezaZevorButtonController->Hide();
-    Core::Missing(OWNER, "InitCardsMenuState", TUNING_EDITOR);
+    if (_cardConfigMenuController) _cardConfigMenuController->Hide();
     if (_cardBurnMenuController) _cardBurnMenuController->Hide();
     if (_dezaZevorMenuController) _dezaZevorMenuController->Hide();
     const auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, "InitCardsMenuState");
@@ -124,6 +131,8 @@ void CardsMenuController::InitCardsMenuState() {
             if (main != nullptr) main->SetActive(true);
             if (_cardBurnButtonController) _cardBurnButtonController->Show();
             if (_dezaZevorButtonController) _dezaZevorButtonController->Show();
+            if (Platform::SceneObject* config = view != nullptr ? view->ConfigButtonContainer() : nullptr)
+                config->SetActive(App::AppConfig::Current().SRDebugEnable);
             if (view != nullptr) view->Refresh();
             return;
         case CardsMenu::CardBurn:
@@ -159,6 +168,20 @@ void CardsMenuController::OnBtnCardBurnClicked(Core::KEventSender, const Core::K
         burn->CacheLobbyMenu(LobbyMenu::Cards);
     if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, STEP))
         lobby->ChangeCardsMenu(CardsMenu::CardBurn);
+}
+
+void CardsMenuController::OnBtnConfigClicked(Core::KEventSender, const Core::KEventArgs&) {
+    constexpr const char* STEP = "OnBtnConfigClicked";
+    // Only a developer build shows the button; a stray tap elsewhere opens nothing.
+    if (!App::AppConfig::Current().SRDebugEnable) return;
+    App::Feedback::PlayButtonFeedback(OWNER, STEP);
+    // The change first: its state rule hides the editor, which is then shown over the collection.
+    if (auto* lobby = App::Need<LobbyManagerSlot::Lobby>(OWNER, STEP))
+        lobby->ChangeCardsMenu(CardsMenu::Config);
+    if (!_cardConfigMenuController) return;
+    // Already in Config the change raises nothing: hidden here, so it is never shown twice over.
+    _cardConfigMenuController->Hide();
+    _cardConfigMenuController->Show();
 }
 
 void CardsMenuController::OnCardBurnHideBtnClicked(Core::KEventSender, const Core::KEventArgs&) {

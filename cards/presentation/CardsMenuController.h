@@ -14,6 +14,7 @@ struct CardsMenuChangedEventArgs;
 namespace Tessaly::Swishvale::Cards {
 
 class CardBurnMenuController;
+class CardConfigMenuController;
 class DezaZevorMenuController;
 class CardsMenuCardBurnButtonController;
 class CardsMenuDezaZevorButtonController;
@@ -23,7 +24,9 @@ class CardsMenuDezaZevorButtonController;
 // the DezaZevor screen. Showing it clears the tab's "new" badge. A card's tap opens
 // "CardInfoPopup" at once; the card-burn button remembers that card burning was opened from
 // this tab, and card burning's close goes back to the tab it was opened from (this tab's
-// collection, or Home). The card tuning editor is not built.
+// collection, or Home). In a developer build (the debug switch on) the collection also shows the
+// config button: it sets the Config sub-menu and then shows the card tuning editor over the
+// collection, until the next sub-menu or tab change hides it.
 class CardsMenuController : public Tessaly::Mvc::KController<CardsMenuModel, CardsMenuView> {
 public:
     CardsMenuController();
@@ -31,6 +34,7 @@ public:
 
     CardBurnMenuController* CardBurnController() const { return _cardBurnMenuController.get(); }
     DezaZevorMenuController* DezaZevorController() const { return _dezaZevorMenuController.get(); }
+    CardConfigMenuController* CardConfigController() const { return _cardConfigMenuController.get(); }
     CardsMenuCardBurnButtonController* CardBurnButtonController() const {
         return _cardBurnButtonController.get();
     }
@@ -39,6 +43,7 @@ public:
     }
 
     void OnBtnCardBurnClicked(Core::KEventSender sender, const Core::KEventArgs& e);
+    void OnBtnConfigClicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnCardItemSlotBtnClicked(Core::KEventSender sender, const CardsMenuItemSlotBtnClickedEventArgs& e);
     void OnCardBurnHideBtnClicked(Core::KEventSender sender, const Core::KEventArgs& e);
     void OnCardsMenuChanged(Core::KEventSender sender, const Lobby::CardsMenuChangedEventArgs& e);
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<CardsMenuDezaZevorButtonController> _dezaZevorButtonController;
     std::unique_ptr<CardBurnMenuController> _cardBurnMenuController;
     std::unique_ptr<DezaZevorMenuController> _dezaZevorMenuController;
+    std::unique_ptr<CardConfigMenuController> _cardConfigMenuController;
     Platform::Subscriptions _subscriptions;
 };
 

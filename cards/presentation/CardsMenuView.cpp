@@ -10,10 +10,14 @@
 #include "cards/presentation/CardFeatureButtonView.h"
 #include "common/CardConfigData.h"
 #include "framework/core/KExtensions.h"
+#include "platform/animation/AnimationPlayer.h"
+#include "platform/core/Lifetime.h"
 #include "platform/json/EnumNames.h"
 #include "platform/scene/ObjectTemplates.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/widgets/Button.h"
 #include "store/application/purchase/PurchaseManager.h"
+#include "ui/controls/KButton.h"
 
 namespace Tessaly::Swishvale::Cards {
 namespace {
@@ -93,12 +97,18 @@ void CardsMenuView::OnAddEvents() {
                            [this](Core::KEventSender, const Core::KEventArgs&) {
                                Extensions::KExtensions::Raise(OnBtnCardBurnClickedEvent, this);
                            });
+    if (UI::Controls::KButton* button = _references.BtnConfig)
+        button->AddOnClickListener([self = Platform::Weak<CardsMenuView>(this)] {
+            if (CardsMenuView* view = self.Get())
+                Extensions::KExtensions::Raise(view->OnBtnConfigClickedEvent, view);
+        });
     if (auto* purchases = App::Need<App::AppManagerSlot::Purchase>(OWNER, "OnAddEvents"))
         _subscriptions.Add(purchases->OnPurchaseSuccessEvent, this,
                            [this](Core::KEventSender, const auto&) { Refresh(); });
 }
 
 void CardsMenuView::OnRemoveEvents() {
+    if (UI::Controls::KButton* button = _references.BtnConfig) button->RemoveOnClickListener();
     _subscriptions.Clear();
     _slotSubscriptions.Clear();
 }

@@ -13,6 +13,9 @@
 namespace Tessaly::Platform {
 class SceneObject;
 }
+namespace Tessaly::UI::Controls {
+class KButton;
+}
 
 namespace Tessaly::Swishvale::Data {
 struct CardConfigData;
@@ -21,6 +24,7 @@ struct CardConfigData;
 namespace Tessaly::Swishvale::Cards {
 
 class CardBurnMenuView;
+class CardConfigMenuView;
 class DezaZevorMenuView;
 class CardsMenuCardBurnButtonView;
 class CardsMenuDezaZevorButtonView;
@@ -30,7 +34,9 @@ class CardsMenuDezaZevorButtonView;
 // entry buttons under it; the card-burn and DezaZevor screens lie over the whole tab, hidden
 // until the tab's sub-menu is theirs. The collection is rebuilt on every show and refresh and
 // after every completed purchase. A slot's tap is raised as OnCardItemSlotBtnClickedEvent, the
-// card-burn button's as OnBtnCardBurnClickedEvent.
+// card-burn button's as OnBtnCardBurnClickedEvent. A developer build also shows the config
+// button ("Btn_CardsMenu_Config", raised as OnBtnConfigClickedEvent) that opens the card tuning
+// editor, which lies over the whole tab, hidden.
 //
 // The object is made from TEMPLATE ("CardsMenuView").
 class CardsMenuView : public Tessaly::Mvc::KView<CardsMenuModel> {
@@ -39,12 +45,17 @@ public:
     static constexpr const char* CARD_INFO_TEXT = "YOU\nHAVE";
 
     Core::KEventHandler<> OnBtnCardBurnClickedEvent;
+    Core::KEventHandler<> OnBtnConfigClickedEvent;
     Core::KEventHandler<CardsMenuItemSlotBtnClickedEventArgs> OnCardItemSlotBtnClickedEvent;
 
     struct SceneReferences {
         Platform::SceneObject* MainContainer = nullptr;
         Cards::CardBurnMenuView* CardBurnMenuView = nullptr;
         Cards::DezaZevorMenuView* DezaZevorMenuView = nullptr;
+        Cards::CardConfigMenuView* CardConfigMenuView = nullptr;
+        // Hidden unless the debug switch is on.
+        Platform::SceneObject* ConfigButtonContainer = nullptr;
+        UI::Controls::KButton* BtnConfig = nullptr;
         CardsMenuCardBurnButtonView* CardBurnButtonView = nullptr;
         CardsMenuDezaZevorButtonView* DezaZevorButtonView = nullptr;
         Platform::SceneObject* CardSlotContainer = nullptr;
@@ -56,6 +67,9 @@ public:
     Platform::SceneObject* MainContainer() const { return _references.MainContainer; }
     Cards::CardBurnMenuView* CardBurnMenuView() const { return _references.CardBurnMenuView; }
     Cards::DezaZevorMenuView* DezaZevorMenuView() const { return _references.DezaZevorMenuView; }
+    Cards::CardConfigMenuView* CardConfigMenuView() const { return _references.CardConfigMenuView; }
+    Platform::SceneObject* ConfigButtonContainer() const { return _references.ConfigButtonContainer; }
+    UI::Controls::KButton* BtnConfig() const { return _references.BtnConfig; }
     CardsMenuCardBurnButtonView* CardBurnButtonView() const { return _references.CardBurnButtonView; }
     CardsMenuDezaZevorButtonView* DezaZevorButtonView() const { return _references.DezaZevorButtonView; }
     // The slots of the last build, in display order.

@@ -49,13 +49,11 @@ std::string TextOf(const GameRun& run, const std::string& path) {
     return object != nullptr ? object->value("text", std::string()) : std::string("(none)");
 }
 
-// No skip line names a part of card burning as missing (the Cards tab's tuning editor belongs
-// to the developer tools).
+// No skip line names a part of card burning as missing.
 void ExpectNoBurnSkip(const GameRun& run) {
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
         if (line.find(" is missing, skipped") == std::string::npos) continue;
-        if (line.find("CardConfigMenuController") != std::string::npos) continue;
         for (const char* part : {"CardBurnManager", "CardsMenuController", "CardBurnSelection"})
             EXPECT_EQ(line.find(part), std::string::npos) << line;
     }

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/RectTransform.h"
@@ -198,6 +199,61 @@ Platform::Slider* ScreenBuilder::ProgressSlider(SceneObject& parent, const Progr
     fill->SetAnchoredPosition({0.0f, 0.0f});
     slider->SetValue(0.0f);
     return slider;
+}
+
+Platform::Slider* ScreenBuilder::Slider(SceneObject& parent, const SliderDef& def) {
+    SceneObject& bar = Rect(parent, {.name = def.name, .position = def.position, .size = def.size})->Object();
+    // The whole bar takes the press; the track is drawn thinner than the handle.
+    auto* hit = bar.AddBehaviour<Platform::Image>();
+    hit->SetColor(Platform::Color::Clear());
+    const float thickness = def.size.y * 0.4f;
+    Platform::RectTransform* track = Rect(bar, {.name = "Background", .size = {def.size.x, thickness}});
+    auto* trackImage = track->Object().AddBehaviour<Platform::Image>();
+    trackImage->SetColor(ScreenPalette::NIGHT);
+    trackImage->SetRaycastTarget(false);
+    Platform::RectTransform* fillArea = Rect(bar, {.name = "Fill Area", .size = {def.size.x, thickness}});
+    Platform::RectTransform* fill = Platform::RectTransform::Create(fillArea->Object(), "Fill");
+    auto* fillImage = fill->Object().AddBehaviour<Platform::Image>();
+    fillImage->SetColor(def.fillColor);
+    fillImage->SetRaycastTarget(false);
+    Platform::RectTransform* slideArea =
+        Rect(bar, {.name = "Handle Slide Area", .size = {def.size.x, def.size.y}});
+    Platform::Image* handleImage = Disc(
+        slideArea->Object(), {.name = "Handle", .radius = def.size.y / 2.0f, .color = ScreenPalette::CREAM});
+    Platform::RectTransform* handle = &Platform::RectTransform::Of(handleImage->Object());
+    auto* slider = bar.AddBehaviour<Platform::Slider>();
+    slider->SetTransition(Platform::Selectable::Transition::None);
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    fill->SetSizeDelta({0.0f, 0.0f});
+    fill->SetAnchoredPosition({0.0f, 0.0f});
+    // Anchored across the slide area's height by the slider: a round handle as tall as the bar.
+    handle->SetSizeDelta({def.size.y, 0.0f});
+    handle->SetAnchoredPosition({0.0f, 0.0f});
+    slider->SetRange(def.minValue, def.maxValue);
+    slider->SetValueWithoutNotify(def.minValue);
+    return slider;
+}
+
+Platform::Dropdown* ScreenBuilder::Dropdown(SceneObject& parent, const DropdownDef& def) {
+    SceneObject& object =
+        Rect(parent, {.name = def.name, .position = def.position, .size = def.size})->Object();
+    auto* field = object.AddBehaviour<Platform::Image>();
+    field->SetColor(ScreenPalette::NIGHT_LIGHT);
+    auto* dropdown = object.AddBehaviour<Platform::Dropdown>();
+    dropdown->SetTransition(Platform::Selectable::Transition::None);
+    Platform::Text* caption = TextIn(object, {.name = "Label",
+                                              .position = {-def.size.y * 0.4f, 0.0f},
+                                              .size = {def.size.x - def.size.y, def.size.y},
+                                              .fontSize = def.fontSize});
+    Label(Rect(object, {.name = "Arrow",
+                        .position = {def.size.x / 2.0f - def.size.y / 2.0f, 0.0f},
+                        .size = {def.size.y, def.size.y}})
+              ->Object(),
+          {.name = "Text", .text = "v", .fontSize = def.fontSize, .color = ScreenPalette::MIST});
+    dropdown->SetCaptionText(caption);
+    dropdown->SetItemHeight(def.size.y);
+    return dropdown;
 }
 
 void ScreenBuilder::MirrorX(Platform::RectTransform& rect) {

@@ -9,6 +9,7 @@
 
 namespace Tessaly::Platform {
 class Canvas;
+class Dropdown;
 class Image;
 class InputField;
 class RectTransform;
@@ -127,6 +128,20 @@ public:
         Platform::Vec2 size{0.0f, 0.0f};
         Platform::Color fillColor = ScreenPalette::ORANGE;
     };
+    struct SliderDef {
+        std::string name = "";
+        Platform::Vec2 position{0.0f, 0.0f};
+        Platform::Vec2 size{0.0f, 0.0f};
+        float minValue = 0.0f;
+        float maxValue = 1.0f;
+        Platform::Color fillColor = ScreenPalette::ORANGE;
+    };
+    struct DropdownDef {
+        std::string name = "";
+        Platform::Vec2 position{0.0f, 0.0f};
+        Platform::Vec2 size{0.0f, 0.0f};
+        float fontSize = 36.0f;
+    };
     struct ButtonDef {
         std::string name = "";
         Platform::Vec2 position{0.0f, 0.0f};
@@ -170,6 +185,14 @@ public:
     // A progress bar: a slider without a handle on a dark track, its fill ("Fill") growing from
     // the left; it takes no drags and starts at 0.
     static Platform::Slider* ProgressSlider(Platform::SceneObject& parent, const ProgressSliderDef& def);
+
+    // A slider the player drags: a dark track, its fill ("Fill") growing from the left and a
+    // round handle ("Handle Slide Area/Handle"); free values from `minValue` to `maxValue`,
+    // starting at the minimum.
+    static Platform::Slider* Slider(Platform::SceneObject& parent, const SliderDef& def);
+    // A drop-down on a dark field: the chosen option's caption ("Label") and an arrow; a tap
+    // opens the option list under it. It starts with no options.
+    static Platform::Dropdown* Dropdown(Platform::SceneObject& parent, const DropdownDef& def);
 
     // A KButton as its template builds it: the pressable image, the platform button, the
     // press clip (a short squeeze) and the label. Its shadow is a sibling "<name>Shadow" made

@@ -324,3 +324,30 @@ TEST_F(ConfigDataConfiguratorTest, WithoutALoadedCardConfigNothingIsTouched) {
 }
 
 }  // namespace
+
+TEST_F(ConfigDataConfiguratorTest, AssetsTakenFromTheTitleDataHoldItsValuesAndInitChangesNothing) {
+    auto tuned = TunedCards();
+    configurator->SetManipulatorObjectList(AssetsOf(tuned, {CardId::Gravity}));
+    // A card without title data gets no asset.
+    Cards().OriginalCardConfigDataList.erase(Cards().OriginalCardConfigDataList.begin() +
+                                             static_cast<int>(CardId::Magnet));
+    const Json before = Snapshot(Cards().CardConfigDataList);
+
+    configurator->TakeCardAssetsFromTitleData();
+    const Assets& assets = configurator->ManipulatorObjectList();
+    ASSERT_EQ(assets.size(), ALL_CARDS.size() - 1) << "the Gravity asset held before is replaced";
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+        EXPECT_EQ(assets[i]->Id, ALL_CARDS[i]);
+        EXPECT_FLOAT_EQ(assets[i]->Duration, Live(ALL_CARDS[i]).Duration) << Platform::EnumName(ALL_CARDS[i]);
+    }
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<const GravityCardConfigConfiguratorObject&>(*assets[4]).ExtraGravityScaleYValue, 0.5f);
+    EXPECT_EQ(dynamic_cast<const Locked3PtsCardConfigConfiguratorObject&>(*assets[5]).BallScoreValue,
+              BallPoint::TwoPts);
+    EXPECT_EQ(dynamic_cast<const ClutchPlus10CardConfigConfiguratorObject&>(*assets[6]).Value, 10);
+
+    configurator->Init();
+    Json want = before;
+    want[static_cast<int>(CardId::ClutchPlus10)]["Value"] = 10.0;  // the whole number the asset holds
+    EXPECT_EQ(Snapshot(Cards().CardConfigDataList), want);
+}

@@ -22,6 +22,7 @@
 #include "cards/presentation/CardsMenuController.h"
 #include "cards/presentation/CardsMenuItemSlot.h"
 #include "cards/presentation/CardsMenuView.h"
+#include "cards/presentation/config/CardConfigMenuView.h"
 #include "common/CardConfigData.h"
 #include "framework/utilities/KHtmlColor.h"
 #include "lobby/application/MenuStateManager.h"
@@ -188,8 +189,7 @@ TEST_F(CardsMenuTest, ShowingTheTabClearsItsBadgeAndConfigShowsTheCollectionAsIn
     EXPECT_TRUE(Cards().MainContainer()->ActiveSelf());
     EXPECT_EQ(Cards().ItemSlotList().size(), 12u);
     EXPECT_TRUE(Cards().CardBurnButtonView()->Object().ActiveSelf());
-    EXPECT_EQ(Core::MissingLine::Count(log, "CardsMenuController", "CardConfigMenuController"), 3)
-        << "made once, hidden at each of the two states";
+    EXPECT_FALSE(Cards().CardConfigMenuView()->Object().ActiveSelf()) << "the tuning editor stays hidden";
 }
 
 struct InfoCase {
