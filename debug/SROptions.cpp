@@ -546,7 +546,9 @@ void SROptions::RewardsRollDatesBack1Day() {
     if (collection == nullptr) return;
     Data::DailyRewardsData& data = collection->DailyRewardsData;
     data.StartDate = data.StartDate.AddDays(-1.0);
-    data.LastRewardClaimedDate = data.LastRewardClaimedDate.AddDays(-1.0);
+    // The smallest date means the calendar was never claimed from; a day before it is no date.
+    if (data.LastRewardClaimedDate.ToUnixMs() > Platform::DateTime::MinValue().ToUnixMs())
+        data.LastRewardClaimedDate = data.LastRewardClaimedDate.AddDays(-1.0);
     repository->Save();
 }
 
