@@ -162,5 +162,47 @@ TEST_F(SROptionsLaunchTest, TheCalendarRollsBackAndTheMissionsTakeReportsAsGamep
     EXPECT_EQ(lines, static_cast<int>(tasks->GetActiveTasksList(Data::TaskType::Mission).size()));
 }
 
+TEST_F(SROptionsLaunchTest, MatchmakingActionsGoToCourtOneButTheFreakBoxAndTheBackendJudgesThem) {
+    Launch();
+    Platform::BackendClient::ClearSentCalls();
+    const int coins = ServerBalance("GO");
+    const struct {
+        const char* member;
+        const char* function;
+        const char* courtId;
+        const char* boxId;
+    } cases[] = {
+        {"Matchmaking_AllowEnterMatch", "MatchmakingAction_AllowEnterMatch_v2", "1", nullptr},
+        {"Matchmaking_EnterMatch", "MatchmakingAction_EnterMatch_v2", "1", nullptr},
+        {"MatchmakingAction_EndMatch_FreakBox", "MatchmakingAction_EndMatch_v5", "4", "iap_box_freak"},
+        {"MatchmakingAction_EndMatch_AnswerBox", "MatchmakingAction_EndMatch_v5", "1", "iap_box_answer"},
+        {"MatchmakingAction_EndMatch_DreamBox", "MatchmakingAction_EndMatch_v5", "1", "iap_box_dream"},
+        {"MatchmakingAction_EndMatch_MagicBox", "MatchmakingAction_EndMatch_v5", "1", "iap_box_magic"},
+        {"MatchmakingAction_EndMatch_KingBox", "MatchmakingAction_EndMatch_v5", "1", "iap_box_king"},
+        {"MatchmakingAction_EndMatch_AirBox", "MatchmakingAction_EndMatch_v5", "1", "iap_box_air"},
+    };
+    for (const auto& c : cases) {
+        Press(c.member);
+        RunFor(1.0);
+    }
+    std::vector<Platform::Json> sent;
+    for (const auto& call : Platform::BackendClient::SentCalls())
+        // A timed command's later try repeats its call: counted once.
+        if (call.Request.value("FunctionName", "").rfind("MatchmakingAction_", 0) == 0 &&
+            (sent.empty() || sent.back() != call.Request))
+            sent.push_back(call.Request);
+    ASSERT_EQ(sent.size(), std::size(cases));
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const Platform::Json& parameters = sent[i].at("FunctionParameter");
+        EXPECT_EQ(sent[i].value("FunctionName", ""), cases[i].function) << cases[i].member;
+        EXPECT_EQ(parameters.value("CourtId", ""), cases[i].courtId) << cases[i].member;
+        EXPECT_EQ(parameters.value("MatchType", ""), "Normal") << cases[i].member;
+        if (cases[i].boxId) {
+            EXPECT_EQ(parameters.value("BoxId", ""), cases[i].boxId) << cases[i].member;
+        }
+    }
+    EXPECT_LE(ServerBalance("GO"), coins) << "no match was played: the backend pays nothing";
+}
+
 }  // namespace
 }  // namespace Tessaly::Swishvale::App::Testing
