@@ -16,6 +16,7 @@
 #include "platform/animation/AnimationCurve.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Engine.h"
 
 namespace Tessaly::Swishvale::Debug {
 namespace {
@@ -94,6 +95,21 @@ TEST(SROptionsTest, InputsStartFromTheirDefaultsAndKeepTheirRules) {
     EXPECT_EQ(MemberNamed(members, "CurveTypeForLastToAnchor").enumNames,
               (std::vector<std::string>{"Linear", "InCubic", "OutCubic"}));
     EXPECT_EQ(MemberNamed(members, "CourtId").getText(), "");
+}
+
+TEST(SROptionsTest, TheSpeedOptionsSetTheEnginesTimeScale) {
+    Platform::Engine engine;
+    SROptions options;
+    const struct {
+        void (SROptions::*option)();
+        float scale;
+    } cases[] = {{&SROptions::GameSpeed_X5, 5.0f},
+                 {&SROptions::GameSpeed_X10, 10.0f},
+                 {&SROptions::GameSpeed_X1, 1.0f}};
+    for (const auto& c : cases) {
+        (options.*c.option)();
+        EXPECT_EQ(engine.TimeScale(), c.scale);
+    }
 }
 
 TEST(SROptionsTest, APreviewStatIsAWholeNumberWhateverTheFloat) {
