@@ -17,6 +17,7 @@
 #include "lobby/application/CurrencyManager.h"
 #include "lobby/application/LevelManager.h"
 #include "passes/application/TasksManager.h"
+#include "passes/application/TasksManagerEventArgs.h"
 #include "passes/application/data/TasksDataRepository.h"
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
@@ -154,12 +155,33 @@ TEST_F(SROptionsLaunchTest, TheCalendarRollsBackAndTheMissionsTakeReportsAsGamep
     Press("IncreaseDefaultTaskProgress");
     EXPECT_GT(progress(), played);
 
+    std::vector<std::string> claims;
+    auto heard = [&claims](const Data::TaskClaimRewardData& claim) {
+        claims.push_back(claim.Id + " " + std::string(Platform::EnumName(claim.TaskType)) + " " +
+                         std::string(Platform::EnumName(claim.TaskSubType)));
+    };
+    tasks->OnTaskRewardClaimSucceededEvent.Add(
+        [&heard](Core::KEventSender, const Application::Managers::TaskRewardClaimSucceededEventArgs& e) {
+            heard(e.TaskClaimRewardData);
+        });
+    tasks->OnTaskRewardClaimFailedEvent.Add(
+        [&heard](Core::KEventSender, const Application::Managers::TaskRewardClaimFailedEventArgs& e) {
+            heard(e.TaskClaimRewardData);
+        });
+    options.DefaultTaskType = Data::TaskSubType::WinMatch;
+    options.CourtId = "7";
+    Press("ClaimTaskRewards");
+    RunFor(2.0);
+    EXPECT_EQ(claims, std::vector<std::string>{"mission_engagement_1 Mission PlayMatch"})
+        << "whatever the inputs";
+
     Platform::LogCapture log;
     Press("GetActiveTasksList");
     int lines = 0;
     for (const Platform::LogLine& line : log.Lines())
         lines += line.text.rfind("TaskType: Mission - TaskSubType: ", 0) == 0;
     EXPECT_EQ(lines, static_cast<int>(tasks->GetActiveTasksList(Data::TaskType::Mission).size()));
+    StopApp();  // before the claim's handlers' locals go
 }
 
 TEST_F(SROptionsLaunchTest, MatchmakingActionsGoToCourtOneButTheFreakBoxAndTheBackendJudgesThem) {
