@@ -133,6 +133,8 @@ void BuildRow(SceneObject& root, const DebugPanelMember& member, float top) {
         dropdown->AddOptions(member.enumNames);
         dropdown->SetValueWithoutNotify(member.getIndex());
         dropdown->SetCaptionText(value);
+        // A value that is no member (an enum left at 0 without a member of 0) shows no name.
+        if (member.getIndex() < 0) value->SetText("");
         dropdown->ValueChanged.Add(dropdown, [bound](int index) { bound->setIndex(index); });
         return;
     }

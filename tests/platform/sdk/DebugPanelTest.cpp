@@ -206,6 +206,15 @@ TEST_F(DebugPanelTest, FieldsAndDropDownsWriteTheirMembers) {
     EXPECT_EQ(courtId, "court_7");
 }
 
+TEST_F(DebugPanelTest, AnEnumHoldingNoMemberShowsNoName) {
+    packIndex = -1;
+    DebugPanel::Init();
+    DebugPanel::ShowCategory("AF-Characters");
+    engine.Tick(FRAME);
+    EXPECT_EQ(ValueText("DebugPanel/CharacterCardPackId"), "");
+    EXPECT_EQ(packIndex, -1) << "showing it chose nothing";
+}
+
 TEST_F(DebugPanelTest, ThePanelStaysThroughASceneLoad) {
     engine.Scenes().Register("Next", [](Scene&) {});
     // The game keeps its event system across loads too.
