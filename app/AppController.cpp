@@ -11,6 +11,7 @@
 #include "app/RepositoryContainer.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "app/TutorialHelper.h"
 #include "app/init/AppLoadingView.h"
 #include "app/init/InitView.h"
 #include "backend/PlayFabService.h"
@@ -18,6 +19,7 @@
 #include "backend/processors/InventoryProcessor.h"
 #include "cards/application/data/CardDataRepository.h"
 #include "common/TutorialPartId.h"
+#include "debug/SROptions.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KLayerFactory.h"
 #include "framework/core/KMissing.h"
@@ -39,7 +41,6 @@
 #include "services/analytics/FirebaseAnalyticModule.h"
 #include "services/application/ads/AdManager.h"
 #include "services/infrastructure/notifications/NativeMobileNotificationService.h"
-#include "app/TutorialHelper.h"
 #include "ui/assets/ResourceService.h"
 #include "ui/assets/ResourceServiceExtensions.h"
 
@@ -83,7 +84,8 @@ void SendLoginBalance() {
     if (module == nullptr) return;
     Analytics::FirebaseAnalyticEventData_LoginBalance data;
     data.EventName = FirebaseAnalyticEventName::LoginBalance;
-    if (const Data::CurrencyDataRepository* currency = RepositoryContainer::Instance().Get<RepositorySlot::Currency>();
+    if (const Data::CurrencyDataRepository* currency =
+            RepositoryContainer::Instance().Get<RepositorySlot::Currency>();
         currency && currency->DataCollection()) {
         data.TotalGem = currency->DataCollection()->GemData.Value;
         data.TotalGold = currency->DataCollection()->CoinData.Value;
@@ -173,8 +175,7 @@ void AppController::LaunchInitScene() {
 void AppController::InitAppConfig() {
     Platform::Device::SetVSyncCount(VSYNC_COUNT);
     Platform::Device::SetTargetFrameRate(TARGET_FRAME_RATE);
-    if (AppConfig().SRDebugEnable)
-        Core::Missing("AppController", "InitAppConfig", "the debug panel (SRDebug)");
+    if (AppConfig().SRDebugEnable) Debug::SROptions::StartDebugPanel();
 }
 
 void AppController::AddServiceInitDuration(const std::string& serviceName, double duration) {

@@ -5,9 +5,9 @@
 
 #include "app/AppEnterEventArgs.h"
 #include "app/AppExitEventArgs.h"
+#include "common/GameplayModeConfigData.h"
 #include "framework/core/KEventHandler.h"
 #include "framework/core/KManagerBehaviour.h"
-#include "common/GameplayModeConfigData.h"
 #include "platform/core/Subscriptions.h"
 #include "platform/time/DateTime.h"
 
@@ -44,6 +44,10 @@ public:
     // --- the match in progress ---
     // Set when matchmaking starts; none from the return to the home menu on.
     const std::optional<Data::GameplayModeConfigData>& CurrentGameplayModeConfigData() const {
+        return _currentGameplayModeConfigData;
+    }
+    // The developer tools switch the running mode's match type in place.
+    std::optional<Data::GameplayModeConfigData>& CurrentGameplayModeConfigData() {
         return _currentGameplayModeConfigData;
     }
     // A random UUID (36 characters, 8-4-4-4-12) per match and per training run.

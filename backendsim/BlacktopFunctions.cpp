@@ -17,6 +17,7 @@
 #include "contracts/BlacktopActivate.h"
 #include "contracts/BlacktopEndMatch.h"
 #include "contracts/BlacktopInitialize.h"
+#include "contracts/GetLeaderboard.h"
 #include "contracts/GetMatchEndLeaderboard.h"
 #include "platform/json/JsonCodec.h"
 #include "platform/time/DateTime.h"
@@ -469,9 +470,43 @@ CloudFunctionResult GetMatchEndLeaderboard(CloudFunctionContext& context, const 
     return CloudFunctionResult::Success(reply);
 }
 
+// The debug tools' look at one court's running board: the rows around the caller and the
+// caller's own; the player's Blacktop record is neither advanced nor written.
+CloudFunctionResult GetLeaderboard(CloudFunctionContext& context, const Json& parameters) {
+    FunctionParameters in(parameters);
+    in.Text("CourtId");
+    const auto request = in.Read<Contracts::GetLeaderboard::Request>();
+    if (!in.Ok()) return in.Fail();
+    std::optional<Config> config = ReadConfig(context);
+    if (!config) return MissingConfig();
+    const Court* court = config->Find(request.CourtId);
+    if (court == nullptr) return UnknownCourt(request.CourtId);
+    const std::string statistic = StatisticOf(court->Id);
+    const std::int64_t now = context.NowMs();
+    // The board's clock, as any read of it keeps it.
+    LeaderboardSeasons::Advance(context.Store(), context.Content(), statistic, now);
+    LeaderboardSeasons::UpdateComputerPlayers(context.Store(), context.Content(), statistic, now);
+
+    Contracts::GetLeaderboard::Reply reply;
+    reply.LeaderboardName = statistic;
+    reply.Version = static_cast<int>(context.Store().StatisticVersion(statistic));
+    reply.EndDate = Platform::DateTime::FromUnixMs(PeriodStartMs(*config, now) + config->TotalMs);
+    reply.Leaderboard = AroundCaller(context, statistic, MATCH_END_ROWS);
+    const std::vector<RankedEntry> rows =
+        context.Store().Leaderboard(statistic, context.Store().StatisticVersion(statistic));
+    reply.IsPlayerInList = std::ranges::find(rows, context.CallerId(), &RankedEntry::AccountId) != rows.end();
+    if (std::optional<Account> account = context.Store().FindAccount(context.CallerId())) {
+        auto mine = std::ranges::find(reply.Leaderboard, account->PlayFabId,
+                                      &PlayFab::PlayerLeaderboardEntry::PlayFabId);
+        if (mine != reply.Leaderboard.end()) reply.PlayerLeaderboardEntry = *mine;
+    }
+    return CloudFunctionResult::Success(reply);
+}
+
 }  // namespace
 
 void AddBlacktopFunctions(BackendService& service) {
+    service.RegisterFunction(Contracts::GetLeaderboard::NAME, GetLeaderboard);
     service.RegisterFunction(Contracts::BlacktopInitialize::NAME, Initialize);
     service.RegisterFunction(Contracts::BlacktopActivate::NAME, Activate);
     service.RegisterFunction(Contracts::BlacktopEndMatch::NAME, EndMatch);

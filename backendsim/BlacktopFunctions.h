@@ -27,6 +27,9 @@ class BackendService;
 // - "GetMatchEndLeaderboard" {MatchType, StatName, CourtId}: "Normal" with a playable court
 //   that feeds StatName, "Blacktop" with a court and its "Crown_Blacktop_" + Id, else 400; up
 //   to 100 rows of the running board around the caller. Changes no player's facts.
+// - "Blacktop_GetLeaderboard" {CourtId} (debug tools): 400 for an unknown court; up to 100 rows
+//   of the court's running board around the caller, the caller's own row, the period's end and
+//   the board version. Changes no player's facts.
 void AddBlacktopFunctions(BackendService& service);
 
 }  // namespace Tessaly::BackendSim

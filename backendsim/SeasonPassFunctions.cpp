@@ -362,9 +362,16 @@ CloudFunctionResult PurchaseTier(CloudFunctionContext& context, const Json&) {
 
 CloudFunctionResult ClaimTierReward(CloudFunctionContext& context, const Json& parameters) {
     FunctionParameters in(parameters);
-    in.Int("TierId");
-    in.Bool("IsPremium");
-    const Contracts::ClaimTierReward::Request request = in.Read<Contracts::ClaimTierReward::Request>();
+    Contracts::ClaimTierReward::Request request;
+    if (parameters.is_object() && !parameters.contains("TierId") && parameters.contains("Tier")) {
+        // The debug tools' shape, {Tier, Type "Free" or "Premium"}: the same claim, checked alike.
+        request.TierId = static_cast<int>(in.Int("Tier"));
+        request.IsPremium = in.OneOf("Type", {"Free", "Premium"}) == "Premium";
+    } else {
+        in.Int("TierId");
+        in.Bool("IsPremium");
+        request = in.Read<Contracts::ClaimTierReward::Request>();
+    }
     if (!in.Ok()) return in.Fail();
     auto read = ConfigOrFail(context);
     if (auto* refusal = std::get_if<CloudFunctionResult>(&read)) return *refusal;

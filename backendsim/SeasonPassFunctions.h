@@ -31,7 +31,7 @@ class CloudFunctionContext;
 // claimed, once, while the season runs or in its claim-only time. Fail 400 for a tier the
 // season does not have, 409 for an incomplete tier, a track claimed before or without rewards,
 // a premium track not bought, or no season. The claim pays nothing: the client grants the
-// track's rewards.
+// track's rewards. The debug tools send the same claim as {Tier, Type "Free" or "Premium"}.
 // "SeasonPass_UpdateXp_v4" {Xp} (debug): adds XP as a won match does, only when the service's
 // options allow it (else Fail 403); the reply is the record as the device keeps it.
 void AddSeasonPassFunctions(BackendService& service);

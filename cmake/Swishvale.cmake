@@ -58,7 +58,14 @@ function(swishvale_game_libraries)
   # load every game library, even one it calls nothing of itself (an optimised build inlines
   # most calls, and the linker would otherwise leave such a library out).
   target_link_options(swishvale_game INTERFACE "LINKER:--no-as-needed")
-  target_link_libraries(swishvale_game INTERFACE ${members} platform)
+  # Linked by alias: the library of debug/ is named "debug", which target_link_libraries alone
+  # would read as the keyword that limits the next item to the Debug configuration.
+  set(linked "")
+  foreach(member IN LISTS members)
+    add_library(swishvale::${member} ALIAS ${member})
+    list(APPEND linked swishvale::${member})
+  endforeach()
+  target_link_libraries(swishvale_game INTERFACE ${linked} platform)
   set(SWISHVALE_GAME_MEMBERS ${members} PARENT_SCOPE)
 endfunction()
 

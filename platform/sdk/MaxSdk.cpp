@@ -256,6 +256,10 @@ bool MaxSdk::IsShowing() {
     return TheState().showing;
 }
 
+void MaxSdk::ShowMediationDebugger() {
+    Record("ShowMediationDebugger");
+}
+
 const std::vector<MaxSdkCall>& MaxSdk::Calls() {
     return TheState().calls;
 }

@@ -125,6 +125,9 @@ public:
     static bool IsInterstitialReady(const std::string& adUnitId);
     static void ShowInterstitial(const std::string& adUnitId, const std::string& placement = {},
                                  const std::string& customData = {});
+    // The SDK's own screen of its advert networks; the stand-in has no networks to list, so
+    // it is a plain panel: the call is recorded, nothing else happens.
+    static void ShowMediationDebugger();
 
     // --- the SDK's callbacks ---
     static Event<>& OnSdkInitializedEvent();

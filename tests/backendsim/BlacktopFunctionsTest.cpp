@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backendsim/BackendFixture.h"
+#include "platform/time/DateTime.h"
 
 // The Blacktop tournaments on the local backend, over the shipped content: periods, the court's
 // activation and fee, won matches, the replay of a timed try and the match-end boards.
@@ -13,6 +14,7 @@ constexpr const char* INITIALIZE = "Blacktop_Initialize";
 constexpr const char* ACTIVATE = "Blacktop_Activate";
 constexpr const char* END = "Blacktop_EndMatch_v2";
 constexpr const char* BOARD = "GetMatchEndLeaderboard";
+constexpr const char* COURT_BOARD = "Blacktop_GetLeaderboard";
 // Monday 2025-12-29 00:00Z: the shipped week-long period that holds the fixture's clock.
 constexpr std::int64_t MONDAY_MS = 1'766'966'400'000;
 constexpr std::int64_t DAY_MS = 86'400'000;
@@ -212,6 +214,31 @@ TEST_F(BlacktopFunctionsTest, TheMatchEndBoardTakesOnlyACourtsOwnStatisticAndCha
     EXPECT_TRUE(listed);
     EXPECT_EQ(Balances(player), coins);
     EXPECT_EQ(Crowns("1"), 0);
+}
+
+TEST_F(BlacktopFunctionsTest, TheCourtBoardShowsTheCallersRowAndChangesNothing) {
+    EXPECT_EQ(FailCode(COURT_BOARD, Court("9")), 400);
+    EXPECT_EQ(FailCode(COURT_BOARD, Json::object()), 400);
+    EXPECT_EQ(FailCode(COURT_BOARD, {{"CourtId", 1}}), 400);
+    const Json outside = Succeeds(COURT_BOARD, Court("1"));
+    EXPECT_FALSE(outside["IsPlayerInList"].get<bool>()) << "no crowns on this court yet";
+
+    Succeeds(ACTIVATE, Court("1"));
+    Advance(SHORTEST_MS);
+    Succeeds(END, Won("1"));
+    const std::optional<std::string> record = service->Store().InternalData(Id(), "BlacktopRecord");
+    const Json balances = Balances(player);
+    const Json board = Succeeds(COURT_BOARD, Court("1"));
+    EXPECT_EQ(board["LeaderboardName"], "Crown_Blacktop_1");
+    EXPECT_TRUE(board["IsPlayerInList"].get<bool>());
+    EXPECT_EQ(board["PlayerLeaderboardEntry"]["PlayFabId"], player.PlayFabId);
+    EXPECT_EQ(board["PlayerLeaderboardEntry"]["StatValue"], 3);
+    EXPECT_LE(board["Leaderboard"].size(), 100u);
+    EXPECT_EQ(Platform::DateTime::ParseIso8601(board["EndDate"].get<std::string>())->ToUnixMs(),
+              MONDAY_MS + 7 * DAY_MS);
+    EXPECT_EQ(service->Store().InternalData(Id(), "BlacktopRecord"), record);
+    EXPECT_EQ(Balances(player), balances);
+    EXPECT_EQ(Crowns("1"), 3);
 }
 
 }  // namespace

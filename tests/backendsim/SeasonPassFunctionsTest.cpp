@@ -273,6 +273,35 @@ TEST_F(SeasonPassFunctionsTest, AClaimIsRefusedChangingNothingUnlessItsTrackIsOw
     EXPECT_EQ(Succeeds(CLAIM, Claim(3, false))["TierId"], 3) << "claims go on in the claim-only time";
 }
 
+TEST_F(SeasonPassFunctionsTest, TheDebugToolsClaimByTierAndTypeIsTheSameClaim) {
+    Succeeds(INIT);
+    WinMatch();  // tier 1 complete, tier 2 at 20 XP
+    const Json before = State();
+    const struct {
+        Json Parameters;
+        int Code;
+        const char* Why;
+    } refused[] = {
+        {{{"Tier", 2}, {"Type", "Free"}}, CloudFunctionStatus::CONFLICT, "an incomplete tier"},
+        {{{"Tier", 1}, {"Type", "Premium"}}, CloudFunctionStatus::CONFLICT, "a premium track not bought"},
+        {{{"Tier", 9}, {"Type", "Free"}},
+         CloudFunctionStatus::BAD_PARAMETERS,
+         "a tier the season does not have"},
+        {{{"Tier", 1}, {"Type", "Gold"}}, CloudFunctionStatus::BAD_PARAMETERS, "no such track"},
+        {{{"Tier", 1}}, CloudFunctionStatus::BAD_PARAMETERS, "no track named"},
+        {{{"Tier", "1"}, {"Type", "Free"}}, CloudFunctionStatus::BAD_PARAMETERS, "a tier as text"},
+    };
+    for (const auto& claim : refused) {
+        EXPECT_EQ(FailCode(CLAIM, claim.Parameters), claim.Code) << claim.Why;
+        EXPECT_EQ(State(), before) << claim.Why;
+    }
+    Json claimed = Succeeds(CLAIM, {{"Tier", 1}, {"Type", "Free"}});
+    EXPECT_EQ(claimed["TierId"], 1);
+    EXPECT_EQ(claimed["IsPremium"], false);
+    EXPECT_EQ(FailCode(CLAIM, Claim(1, false)), CloudFunctionStatus::CONFLICT)
+        << "claimed once, in either shape";
+}
+
 TEST_F(SeasonPassFunctionsTest, ThePremiumTrackOpensOnlyWithAPurchaseRecordedThisSeason) {
     Succeeds(INIT);
     WinMatch();

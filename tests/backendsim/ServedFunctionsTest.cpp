@@ -17,7 +17,6 @@ using Swishvale::Infrastructure::Backend::PlayFabCommandManager;
 
 // Sent by the game, answered by the backend with a 404 Fail for now.
 const std::set<std::string> UNSERVED = {
-    "Blacktop_GetLeaderboard",
     "Blacktop_GetLastDayLeaderboard",
 };
 

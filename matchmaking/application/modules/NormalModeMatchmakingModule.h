@@ -60,6 +60,12 @@ public:
     // fee's currency is not looked at).
     bool AllowStartMatchmaking(const Data::CourtConfigInfoData& court) const;
 
+    // The three calls of a match's way through the backend; the debug tools send them alone.
+    void RequestCommand_MatchmakingAction_AllowEnterMatch(const std::string& courtId);
+    // `withAd`: entered after a watched advert, without a fee.
+    void RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId, bool withAd);
+    void RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId, const std::string& boxId);
+
     // Whether a call of the three is waiting for its reply.
     bool IsAllowEnterMatchPending() const { return _pending[ALLOW] != 0; }
     bool IsEnterMatchPending() const { return _pending[ENTER] != 0; }
@@ -76,10 +82,6 @@ protected:
 private:
     enum Call { ALLOW = 0, ENTER = 1, END = 2 };
 
-    void RequestCommand_MatchmakingAction_AllowEnterMatch(const std::string& courtId);
-    // `withAd`: entered after a watched advert, without a fee.
-    void RequestCommand_MatchmakingAction_EnterMatch(const std::string& courtId, bool withAd);
-    void RequestCommand_MatchmakingAction_EndMatch(const std::string& courtId, const std::string& boxId);
     void StartMatchmaking(const std::string& courtId);
     void GiveRewards(const Data::GameStatsData& gameStatsData);
     // The match-end leaderboard answered: in a normal-mode match, the player's pre-match row is
