@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppManagerContainer.h"
 #include "app/RepositoryContainer.h"
 #include "app/RepositorySlot.h"
 #include "backend/login/PlayFabLoginDataStore.h"

@@ -1,4 +1,3 @@
-#include "app/AppManagerSlot.h"
 #include "app/Config.h"
 #include "app/ConfigRepositorySlot.h"
 #include "app/Need.h"

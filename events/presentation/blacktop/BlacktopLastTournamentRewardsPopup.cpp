@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/AppManagerContainer.h"
 #include "app/Feedback.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"

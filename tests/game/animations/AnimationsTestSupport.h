@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
 #include "common/GameplayModeConfigData.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/ConfigRepositoryContainer.h"
 #include "app/RepositoryContainer.h"

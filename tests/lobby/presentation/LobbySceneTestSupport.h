@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/AppController.h"
-#include "app/AppManagerContainer.h"
 #include "app/AppSceneChangedEventArgs.h"
 #include "app/AppSceneController.h"
 #include "app/AppStateManager.h"

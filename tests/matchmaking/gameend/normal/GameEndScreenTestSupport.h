@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "../../presentation/SearchScreenTestSupport.h"
-#include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/RepositoryContainer.h"
 #include "boxes/application/BoxManager.h"
