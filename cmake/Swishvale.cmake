@@ -58,7 +58,14 @@ function(swishvale_game_libraries)
   # load every game library, even one it calls nothing of itself (an optimised build inlines
   # most calls, and the linker would otherwise leave such a library out).
   target_link_options(swishvale_game INTERFACE "LINKER:--no-as-needed")
-  target_link_libraries(swishvale_game INTERFACE ${members} platform)
+  # Linked by alias: a library named after a link keyword (the debug/ folder's "debug")
+  # would otherwise be read as the keyword and drop itself and the next one.
+  set(linked "")
+  foreach(member IN LISTS members)
+    add_library(swishvale::${member} ALIAS ${member})
+    list(APPEND linked swishvale::${member})
+  endforeach()
+  target_link_libraries(swishvale_game INTERFACE ${linked} platform)
   set(SWISHVALE_GAME_MEMBERS ${members} PARENT_SCOPE)
 endfunction()
 

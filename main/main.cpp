@@ -8,6 +8,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "app/AppConfig.h"
+#include "app/AppSceneName.h"
 #include "app/AppScenes.h"
 #include "MatchEntry.h"
 #include "backendsim/BackendService.h"
@@ -47,6 +49,7 @@ const std::vector<RunOptions::Declared> GAME_OPTIONS = {
      "court)"},
     {"--country", "CC", "the country the local backend sees new accounts in (two letters, e.g. US)"},
     {"--utc-offset", "MINUTES", "the local clock's offset from UTC (-720 to 840, e.g. 60 for UTC+01:00)"},
+    {"--login-test", "", "open the login test scene first (a build with the debug switch on only)"},
 };
 
 // The --match entry of this run, when asked for.
@@ -96,6 +99,11 @@ bool CheckGameOptions(const RunOptions& options) {
             stderr,
             "swishvale: --utc-offset takes whole minutes from %d to %d (e.g. 60 for UTC+01:00), not '%s'\n",
             MIN_UTC_OFFSET_MINUTES, MAX_UTC_OFFSET_MINUTES, it->second.c_str());
+        return false;
+    }
+    if (options.extra.count("--login-test") && !Swishvale::App::AppConfig::Load().SRDebugEnable) {
+        std::fprintf(stderr,
+                     "swishvale: --login-test needs a build whose app configuration has SRDebugEnable on\n");
         return false;
     }
     return true;
@@ -208,12 +216,15 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
     return hooks;
 }
 
-// Registers the scenes and starts "01-Init". The script's steps at time 0 go first, so that
-// "0.0 offline" already holds for the first login, which leaves while the scene loads.
-void StartGame(Engine& engine, std::optional<InputScript>& script, const InputScript::Hooks& hooks) {
+// Registers the scenes and starts "01-Init" (or, with --login-test, the login test scene).
+// The script's steps at time 0 go first, so that "0.0 offline" already holds for the first
+// login, which leaves while the scene loads.
+void StartGame(Engine& engine, std::optional<InputScript>& script, const InputScript::Hooks& hooks,
+               const RunOptions& options) {
     Swishvale::App::AppScenes::Register(engine.Scenes());
     if (script) script->Apply(0.0, hooks);
-    engine.Scenes().LoadImmediately("01-Init");
+    const bool loginTest = options.extra.count("--login-test") > 0;
+    engine.Scenes().LoadImmediately(loginTest ? Swishvale::App::AppSceneName::TestLogin : "01-Init");
 }
 
 int RunHeadless(const RunOptions& options, std::optional<InputScript>& script) {
@@ -223,7 +234,7 @@ int RunHeadless(const RunOptions& options, std::optional<InputScript>& script) {
     Fonts::Shared().InstallTextMetrics();
     InputScript::Hooks hooks = ScriptHooks(engine);
     std::optional<Swishvale::Main::MatchEntry> match = MatchOption(options);
-    StartGame(engine, script, hooks);
+    StartGame(engine, script, hooks, options);
 
     double seconds = options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
     std::int64_t frames = options.frames.value_or(-1);
@@ -263,7 +274,7 @@ int RunWindow(const RunOptions& options, std::optional<InputScript>& script) {
     engine.SetAdvanceClockWithFrames(Clock::IsManual());
     InputScript::Hooks hooks = ScriptHooks(engine);
     std::optional<Swishvale::Main::MatchEntry> match = MatchOption(options);
-    StartGame(engine, script, hooks);
+    StartGame(engine, script, hooks, options);
     while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested() &&
            !(match && match->Refused())) {
         if (Device::TargetFrameRate() > 0) window.SetTargetFrameRate(Device::TargetFrameRate());
