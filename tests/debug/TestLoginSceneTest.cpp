@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,12 @@
 #include "framework/core/KMissing.h"
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/playfab/BackendCallNames.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/PixelCheck.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Screenshot.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/Facebook.h"
@@ -240,6 +248,39 @@ TEST_F(TestLoginSceneTest, LoadingTheSceneAgainKeepsTheFirstControllerAndEnterAn
          {"[TestLoginAppController]: ExitApp (isQuit: False)", "[TestLoginAppController]: EnterApp",
           "[TestLoginAppController]: ExitApp (isQuit: True)"})
         EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+// The scene as a developer sees it after the guest login and both platforms' initialisation:
+// every status line legible on its dark box, each button's label on its button.
+TEST_F(TestLoginSceneTest, ScreenshotOfTheScreenWithItsStatusLines) {
+    SWISHVALE_SKIP_WITHOUT_FONTS();
+    Platform::Camera::SetScreenSize({1920.0f, 1080.0f});
+    GuestLogin("device-A");
+    InitFacebook();
+    PressAndWait("Apple/PlatformApple_Init", manager->References().TxtAppleStatus, "Initializing...");
+
+    Platform::DrawList list;
+    Platform::DrawRegistry::Current().RecordFrame(list);
+    const std::pair<const char*, std::string> expected[] = {
+        {"PlayFab/TxtPlayFabStatus/Text", PlayFab()},
+        {"Facebook/TxtFacebookStatus/Text", "Initializing Success."},
+        {"Apple/TxtAppleStatus/Text", "Initializing Success."},
+        {"Facebook/UserAction_LinkAccount_Facebook/Label", "LINKING FLOW"},
+        {"PlayFab/PlayFab_Login/Label", "GUEST LOGIN"},
+    };
+    const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
+    const std::string path = Platform::Testing::ShotPath("swishvale-login-test-scene.png");
+    EXPECT_TRUE(Platform::PngFile::Write(path, shot));
+    std::cout << "login test scene: " << path << "\n";
+    for (const auto& [at, text] : expected) {
+        const Platform::DrawCommand* command = Platform::Testing::Drawn(list, at);
+        ASSERT_NE(command, nullptr) << at;
+        std::string drawn = command->text;  // wrapped at the box's width
+        std::replace(drawn.begin(), drawn.end(), '\n', ' ');
+        EXPECT_EQ(drawn, text) << at;
+        EXPECT_GT(Platform::Testing::CountNear(shot, Platform::Testing::Area(*command), command->color, 0.1f), 20)
+            << at;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,6 +24,11 @@
 #include "lobby/application/PlayerProfileManager.h"
 #include "lobby/application/data/PlayerProfileDataRepository.h"
 #include "platform/animation/AnimationPlayer.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/PixelCheck.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Screenshot.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
@@ -313,6 +319,29 @@ TEST_F(TutorialProfileStepTest, DoneAsksAgainWhileARequestRunsAndTheInfoShowsFor
     EXPECT_TRUE(Shown(Parts().InfoContainer));
     Seconds(0.5f);
     EXPECT_FALSE(Shown(Parts().InfoContainer));
+}
+
+// The step as the player meets it: the avatars in a row with the stored one ringed, the name
+// field with its accepted mark, Done under it, all over the dimmed tutorial.
+TEST_F(TutorialProfileStepTest, ScreenshotOfTheStepOverTheEndedTutorial) {
+    SWISHVALE_SKIP_WITHOUT_FONTS();
+    OpenStep();
+    Parts().InputName->SetText("Swisher");
+    Frames(1);
+    Platform::DrawList list;
+    Platform::DrawRegistry::Current().RecordFrame(list);
+    const Platform::PixelImage shot = Platform::Screenshot::CaptureImage(1920, 1080);
+    const std::string path = Platform::Testing::ShotPath("swishvale-tutorial-profile-step.png");
+    EXPECT_TRUE(Platform::PngFile::Write(path, shot));
+    std::cout << "tutorial profile step: " << path << "\n";
+    for (const char* at : {"Panel/TxtHeader/Face", "Panel/InputName/Text", "Panel/Btn_Done/Label"}) {
+        const Platform::DrawCommand* command = Platform::Testing::Drawn(list, at);
+        ASSERT_NE(command, nullptr) << at;
+        EXPECT_GT(Platform::Testing::CountNear(shot, Platform::Testing::Area(*command), command->color, 0.1f), 20)
+            << at;
+    }
+    const Platform::DrawCommand* name = Platform::Testing::Drawn(list, "Panel/InputName/Text");
+    EXPECT_EQ(name->text, "Swisher");
 }
 
 }  // namespace
