@@ -188,13 +188,25 @@ TEST_F(TestLoginSceneTest, AnIdentityHeldByAnotherAccountAsksWhichDataToKeep) {
     EXPECT_FALSE(CompleteShown());
 
     // The cloud's data: a login to the account that holds the identity; nothing is restored.
+    const std::size_t callsBefore = Platform::BackendClient::SentCalls().size();
     Press("TestSelectDataResourcePopup/Panel/UserAction_SelectDataResource_Cloud");
     EXPECT_FALSE(SelectShown());
     EXPECT_TRUE(RunUntil([&] { return FacebookLine() == "Data Restoring..."; }, 20.0)) << FacebookLine();
     EXPECT_EQ(PlayFabLoginDataStore::PlayFabId(), accountA);
     EXPECT_TRUE(log.Contains("[TestLoginManager] - SelectDataResourceCloud: RestoreData"));
     EXPECT_FALSE(CompleteShown());
-    EXPECT_TRUE(Sent(BackendCallNames::LINK_FACEBOOK_ACCOUNT).size() == 2u) << "no forced link";
+    std::vector<std::string> calls;
+    const auto& sent = Platform::BackendClient::SentCalls();
+    for (std::size_t i = callsBefore; i < sent.size(); ++i) calls.push_back(sent[i].Name);
+    EXPECT_EQ(calls, (std::vector<std::string>{BackendCallNames::LOGIN_WITH_FACEBOOK,
+                                               BackendCallNames::GET_ACCOUNT_INFO}))
+        << "no forced link, no data read";
+}
+
+TEST(TestLoginManagerTest, OnlyTheCodesOfAnIdentityHeldElsewhereAskWhichDataToKeep) {
+    const std::pair<int, bool> cases[] = {{1011, true}, {1012, true},  {1184, true},  {0, false},
+                                          {2, false},   {1001, false}, {1183, false}, {1185, false}};
+    for (const auto& [code, taken] : cases) EXPECT_EQ(TestLoginManager::IsIdentityTaken(code), taken) << code;
 }
 
 TEST_F(TestLoginSceneTest, KeepingThisDevicesDataForceLinksAndAFailedForcedLinkOpensTheFailPanel) {
@@ -278,7 +290,8 @@ TEST_F(TestLoginSceneTest, ScreenshotOfTheScreenWithItsStatusLines) {
         std::string drawn = command->text;  // wrapped at the box's width
         std::replace(drawn.begin(), drawn.end(), '\n', ' ');
         EXPECT_EQ(drawn, text) << at;
-        EXPECT_GT(Platform::Testing::CountNear(shot, Platform::Testing::Area(*command), command->color, 0.1f), 20)
+        EXPECT_GT(Platform::Testing::CountNear(shot, Platform::Testing::Area(*command), command->color, 0.1f),
+                  20)
             << at;
     }
 }
