@@ -4,7 +4,7 @@
 
 namespace Tessaly::Swishvale::App {
 
-// The engine names of the app's six scenes.
+// The engine names of the app's six scenes, and of the developer build's login test scene.
 class AppSceneName {
 public:
     AppSceneName() = delete;

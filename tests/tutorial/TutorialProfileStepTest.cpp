@@ -16,6 +16,7 @@
 #include "app/AppSceneName.h"
 #include "app/RepositoryContainer.h"
 #include "app/TransitionView.h"
+#include "app/init/AppLoadingView.h"
 #include "backend/KPlayFabServiceModulePlayerData.h"
 #include "backend/PlayFabService.h"
 #include "backend/playerdata/PlayFabServiceModulePlayerData.h"
@@ -31,6 +32,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Text.h"
 #include "tutorial/presentation/scene/TutorialAnimationController.h"
@@ -98,6 +100,9 @@ protected:
         Launch();
         controller->Show();
         Frames(1);
+    }
+
+    void ResourcesReady() {
         auto& adapter = *services->Get<App::ServiceSlot::Resource>()->Adapter();
         Extensions::KExtensions::Raise(adapter.OnReadyEvent, &adapter);
     }
@@ -109,6 +114,7 @@ protected:
     }
     // The tutorial's scene part ends with the switch on: the way out opens the profile step.
     TutorialProfileView& OpenStep() {
+        ResourcesReady();
         SwitchDebug(true);
         State().FinishTutorial(false);
         Frames(1);
@@ -155,6 +161,7 @@ protected:
 };
 
 TEST_F(TutorialProfileStepTest, WithTheSwitchOffTheTutorialEndsIntoTheTransitionWithoutTheStep) {
+    ResourcesReady();
     SwitchDebug(false);
     State().FinishTutorial(false);
     Frames(1);
@@ -174,6 +181,21 @@ TEST_F(TutorialProfileStepTest, WithTheSwitchOnTheEndShowsTheStepInsteadOfLeavin
     EXPECT_FALSE(Shown(Parts().InfoContainer));
     // A second report of the way out shows nothing more.
     controller->OnResourcesReady(nullptr, {});
+    EXPECT_FALSE(App::TransitionView::Instance()->IsTransitionActive());
+}
+
+TEST_F(TutorialProfileStepTest, ContentArrivingAfterTheEndTakesTheDownloadScreenAwayForTheStep) {
+    SwitchDebug(true);
+    State().FinishTutorial(false);
+    Frames(1);
+    auto* download = screen->AppLoadingView()->Object().Get<Platform::CanvasGroup>();
+    ASSERT_EQ(download->Alpha(), 1.0f) << "still downloading";
+    EXPECT_EQ(controller->ProfileController(), nullptr);
+    ResourcesReady();
+    Frames(1);
+    EXPECT_TRUE(screen->ProfileView()->Object().ActiveInHierarchy());
+    EXPECT_EQ(download->Alpha(), 0.0f);
+    EXPECT_FALSE(download->BlocksRaycasts());
     EXPECT_FALSE(App::TransitionView::Instance()->IsTransitionActive());
 }
 
@@ -337,7 +359,8 @@ TEST_F(TutorialProfileStepTest, ScreenshotOfTheStepOverTheEndedTutorial) {
     for (const char* at : {"Panel/TxtHeader/Face", "Panel/InputName/Text", "Panel/Btn_Done/Label"}) {
         const Platform::DrawCommand* command = Platform::Testing::Drawn(list, at);
         ASSERT_NE(command, nullptr) << at;
-        EXPECT_GT(Platform::Testing::CountNear(shot, Platform::Testing::Area(*command), command->color, 0.1f), 20)
+        EXPECT_GT(Platform::Testing::CountNear(shot, Platform::Testing::Area(*command), command->color, 0.1f),
+                  20)
             << at;
     }
     const Platform::DrawCommand* name = Platform::Testing::Drawn(list, "Panel/InputName/Text");
