@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
+#include "MatchEntry.h"
 #include "app/AppConfig.h"
 #include "app/AppSceneName.h"
 #include "app/AppScenes.h"
-#include "MatchEntry.h"
+#include "backend/PlayFabAppConfig.h"
 #include "backendsim/BackendService.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/headless/InputScript.h"
 #include "platform/headless/RunOptions.h"
 #include "platform/headless/SceneDump.h"
@@ -30,10 +31,11 @@
 #include "platform/sdk/MobileNotifications.h"
 #include "platform/sdk/PlayReview.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/TextAssets.h"
 #include "platform/time/Clock.h"
 #include "platform/time/DateTime.h"
-#include "platform/widgets/WidgetDump.h"
 #include "platform/time/Engine.h"
+#include "platform/widgets/WidgetDump.h"
 
 using namespace Tessaly;
 using namespace Tessaly::Platform;
@@ -43,6 +45,7 @@ namespace {
 // The game's own options, listed by --help.
 const std::vector<RunOptions::Declared> GAME_OPTIONS = {
     {"--backend-db", "FILE", "the local backend's database (default: beside the data folder)"},
+    {"--app-config", "FILE", "a developer build's app configuration, read in place of the shipped AppConfig"},
     {"--backend-content", "DIR", "the local backend's published content (default: data/backend)"},
     {"--match", "COURT",
      "start a match on this court once the launch reaches its first scene (blacktop:COURT: on that Blacktop "
@@ -101,9 +104,36 @@ bool CheckGameOptions(const RunOptions& options) {
             MIN_UTC_OFFSET_MINUTES, MAX_UTC_OFFSET_MINUTES, it->second.c_str());
         return false;
     }
+    return true;
+}
+
+// The login test scene is a developer build's: the run's configuration (after --app-config)
+// must have the debug switch on.
+bool CheckLoginTestOption(const RunOptions& options) {
     if (options.extra.count("--login-test") && !Swishvale::App::AppConfig::Load().SRDebugEnable) {
         std::fprintf(stderr,
                      "swishvale: --login-test needs a build whose app configuration has SRDebugEnable on\n");
+        return false;
+    }
+    return true;
+}
+
+// The --app-config file stands for the "AppConfig" asset for the whole run; a file that
+// cannot be read, or is no app configuration, ends the run before anything starts.
+bool ApplyAppConfigOption(const RunOptions& options) {
+    auto it = options.extra.find("--app-config");
+    if (it == options.extra.end()) return true;
+    const std::string& file = it->second;
+    std::string error;
+    if (!TextAssets::ReplaceFromFile(Swishvale::App::AppConfig::ASSET_PATH, file, error)) {
+        std::fprintf(stderr, "swishvale: --app-config: %s\n", error.c_str());
+        return false;
+    }
+    const std::string text = *TextAssets::Load(Swishvale::App::AppConfig::ASSET_PATH);
+    if (!Swishvale::App::AppConfig::Parse(text, &error) ||
+        !Swishvale::Backend::PlayFabAppConfig::Parse(text, &error)) {
+        std::fprintf(stderr, "swishvale: --app-config: '%s' is no app configuration: %s\n", file.c_str(),
+                     error.c_str());
         return false;
     }
     return true;
@@ -201,7 +231,8 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
     hooks.prediction = [](const std::string& answer) { AppNava::SetAnswer(answer); };
     hooks.review = [](bool failing) { PlayReview::SetFailing(failing); };
     hooks.purchases = [](const std::string& what, const std::string& productId) {
-        if (what == "init-fail" || what == "init-ok") return InAppPurchases::SetInitFailing(what == "init-fail");
+        if (what == "init-fail" || what == "init-ok")
+            return InAppPurchases::SetInitFailing(what == "init-fail");
         if (what == "deliver" && !productId.empty()) return InAppPurchases::DeliverUnasked(productId);
         if (what == "deliver") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Deliver);
         if (what == "cancel") return InAppPurchases::SetNextOutcome(InAppPurchases::Outcome::Cancel);
@@ -304,7 +335,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Every refusal of the command line comes before the data folder or the backend is made.
-    if (!CheckGameOptions(*options) || !ApplyCommonOptions(*options)) return 2;
+    if (!CheckGameOptions(*options) || !ApplyCommonOptions(*options) || !ApplyAppConfigOption(*options) ||
+        !CheckLoginTestOption(*options))
+        return 2;
     std::optional<InputScript> script;
     if (!LoadScript(*options, script)) return 2;
     BackendSim::BackendServiceOptions backendOptions = BackendOptions(*options);

@@ -1,6 +1,7 @@
 #include "platform/storage/TextAssets.h"
 
 #include <filesystem>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/core/ProcessReset.h"
@@ -19,6 +20,14 @@ std::string& RootSlot() {
 }
 
 const ProcessReset::Registrar resetRoot{"TextAssets.Root", [] { RootSlot().clear(); }};
+
+// Asset path -> the text read in place of its file.
+std::map<std::string, std::string, std::less<>>& Replacements() {
+    static std::map<std::string, std::string, std::less<>> replacements;
+    return replacements;
+}
+
+const ProcessReset::Registrar resetReplacements{"TextAssets.Replacements", [] { Replacements().clear(); }};
 
 }  // namespace
 
@@ -62,13 +71,34 @@ std::optional<std::string> TextAssets::Resolve(std::string_view path) {
 }
 
 std::optional<std::string> TextAssets::Load(std::string_view path) {
+    if (auto it = Replacements().find(path); it != Replacements().end()) return it->second;
     std::optional<std::string> file = Resolve(path);
     if (!file) return std::nullopt;
     return AtomicFile::ReadText(*file);
 }
 
 bool TextAssets::Exists(std::string_view path) {
+    if (Replacements().find(path) != Replacements().end()) return true;
     return Resolve(path).has_value();
+}
+
+void TextAssets::Replace(std::string_view path, std::string text) {
+    Replacements().insert_or_assign(std::string(path), std::move(text));
+}
+
+bool TextAssets::ReplaceFromFile(std::string_view path, const std::string& file, std::string& error) {
+    std::error_code fileError;
+    if (!std::filesystem::is_regular_file(file, fileError)) {
+        error = "'" + file + "' is no readable file";
+        return false;
+    }
+    std::optional<std::string> text = AtomicFile::ReadText(file);
+    if (!text) {
+        error = "'" + file + "' cannot be read";
+        return false;
+    }
+    Replace(path, std::move(*text));
+    return true;
 }
 
 }  // namespace Tessaly::Platform

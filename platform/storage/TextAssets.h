@@ -30,6 +30,13 @@ public:
     // True for a relative path that stays inside the root.
     static bool IsSafePath(std::string_view path);
 
+    // For the rest of the run, the asset at this path (as Load takes it) reads this text in
+    // place of its file: a developer build's configuration tried without rebuilding.
+    static void Replace(std::string_view path, std::string text);
+    // Replace with the text of a regular file; false, with the reason in error, when the file
+    // cannot be read (nothing is replaced then).
+    static bool ReplaceFromFile(std::string_view path, const std::string& file, std::string& error);
+
 private:
     static std::optional<std::string> Resolve(std::string_view path);
 };

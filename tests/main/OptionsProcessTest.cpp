@@ -50,6 +50,9 @@ TEST(OptionsProcessTest, AnUnusableOptionStopsBeforeTheLaunchWithOneLine) {
     game.Folder().Write("taken-backend.sqlite/x", "");
     game.Folder().Write("far.txt", "1.0 clock 1e12\n");
     game.Folder().Write("back.txt", "0.5 clock 3600\n1.0 clock -7e10\n");
+    game.Folder().Write("config-cut.json", "{\"SRDebugEnable\": true, ");
+    game.Folder().Write("config-typed.json", "{\"SRDebugEnable\": \"yes\"}");
+    game.Folder().Write("config-list.json", "[]");
     fs::create_directory(game.Folder().File("folder"));
     fs::create_symlink(game.Folder().File("loop"), game.Folder().File("loop"));
     const bool devNullKeptBefore = fs::exists("/dev/null-backend.sqlite");
@@ -98,6 +101,12 @@ TEST(OptionsProcessTest, AnUnusableOptionStopsBeforeTheLaunchWithOneLine) {
         {with({"--utc-offset", "60m"}), "not '60m'"},
         {with({"--utc-offset", "99999999999"}), "not '99999999999'"},
         {with({"--utc-offset", ""}), "--utc-offset needs a value, not an empty text"},
+        {with({"--app-config", "@missing.json"}), "--app-config: '@missing.json' is no readable file"},
+        {with({"--app-config", "@folder"}), "--app-config: '@folder' is no readable file"},
+        {with({"--app-config", "/dev/null"}), "--app-config: '/dev/null' is no readable file"},
+        {with({"--app-config", "@config-cut.json"}), "'@config-cut.json' is no app configuration"},
+        {with({"--app-config", "@config-typed.json"}), "'@config-typed.json' is no app configuration"},
+        {with({"--app-config", "@config-list.json"}), "'@config-list.json' is no app configuration"},
         {with({"--input", "@far.txt"}), "input script @far.txt: line 1: the clock would leave the calendar"},
         {with({"--input", "@back.txt", "--clock", "2026-01-01T00:00:00Z"}),
          "@back.txt: line 2: the clock would leave"},
@@ -169,7 +178,8 @@ TEST(OptionsProcessTest, AFreshInstallKeepsTheBackendDatabaseAndItsFoldersOwnerO
         game, {"--data-dir", "@data", "--backend-db", "@server/state/backend.sqlite", "--frames", "30"});
     ASSERT_EQ(elsewhere.status, 0) << elsewhere.log;
     EXPECT_EQ(FileMode(game.Folder().File("server/state/backend.sqlite")), "600");
-    EXPECT_EQ(FileMode(game.Folder().File("server")) + " " + FileMode(game.Folder().File("server/state")), "700 700");
+    EXPECT_EQ(FileMode(game.Folder().File("server")) + " " + FileMode(game.Folder().File("server/state")),
+              "700 700");
     EXPECT_EQ(FileMode(game.Folder().Path()), "755") << "a folder already there keeps its mode";
 }
 

@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/storage/TextAssets.h"
 
 namespace Tessaly::Platform {
@@ -10,7 +11,10 @@ namespace {
 class TextAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override { TextAssets::SetRoot(_root.Path()); }
-    void TearDown() override { TextAssets::SetRoot(""); }
+    void TearDown() override {
+        TextAssets::SetRoot("");
+        ProcessReset::All();
+    }
 
     Testing::TempFolder _root;
 };
@@ -47,6 +51,37 @@ TEST_F(TextAssetsTest, DefaultRootIsTheShippedDataFolder) {
     TextAssets::SetRoot("");
     EXPECT_EQ(TextAssets::Root(), TextAssets::ShippedRoot());
     EXPECT_TRUE(TextAssets::Exists("Data/Common/AppState"));
+}
+
+TEST_F(TextAssetsTest, AFilesTextStandsForAnAssetForTheRun) {
+    _root.Write("AppConfig.json", "{\"shipped\": true}");
+    _root.Write("Other.json", "other");
+    Testing::TempFolder elsewhere;
+    elsewhere.Write("dev.json", "{\"dev\": true}");
+    std::string error;
+    ASSERT_TRUE(TextAssets::ReplaceFromFile("AppConfig", elsewhere.File("dev.json"), error)) << error;
+    EXPECT_EQ(TextAssets::Load("AppConfig"), "{\"dev\": true}");
+    EXPECT_EQ(TextAssets::Load("Other"), "other");
+    // A replaced asset needs no file of its own; the root may change beneath it.
+    TextAssets::Replace("Data/Config/Extra", "extra");
+    TextAssets::SetRoot(elsewhere.Path());
+    EXPECT_TRUE(TextAssets::Exists("Data/Config/Extra"));
+    EXPECT_EQ(TextAssets::Load("AppConfig"), "{\"dev\": true}");
+
+    ProcessReset::All();
+    TextAssets::SetRoot(_root.Path());
+    EXPECT_EQ(TextAssets::Load("AppConfig"), "{\"shipped\": true}");
+    EXPECT_FALSE(TextAssets::Exists("Data/Config/Extra"));
+}
+
+TEST_F(TextAssetsTest, AFileThatCannotBeReadReplacesNothing) {
+    _root.Write("AppConfig.json", "shipped");
+    for (const std::string& file : {_root.File("missing.json"), _root.Path(), std::string("/dev/null")}) {
+        std::string error;
+        EXPECT_FALSE(TextAssets::ReplaceFromFile("AppConfig", file, error)) << file;
+        EXPECT_NE(error.find(file), std::string::npos) << error;
+        EXPECT_EQ(TextAssets::Load("AppConfig"), "shipped") << file;
+    }
 }
 
 }  // namespace
