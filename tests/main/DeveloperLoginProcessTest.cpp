@@ -35,7 +35,8 @@ TEST(DeveloperLoginProcessTest, TheShippedConfigurationRefusesTheLoginTestScene)
     GameProcess game;
     GameRun run = game.RunHeadless("", {"--login-test", "--frames", "2"});
     EXPECT_EQ(run.status, 2) << run.log;
-    EXPECT_TRUE(run.Logged("--login-test needs a build whose app configuration has SRDebugEnable on")) << run.log;
+    EXPECT_TRUE(run.Logged("--login-test needs a build whose app configuration has SRDebugEnable on"))
+        << run.log;
 }
 
 TEST(DeveloperLoginProcessTest, TheLoginTestSceneLogsInInitialisesFacebookAndLinksAlice) {
@@ -51,7 +52,8 @@ TEST(DeveloperLoginProcessTest, TheLoginTestSceneLogsInInitialisesFacebookAndLin
     EXPECT_EQ(playFab.rfind("Login Success. PlayFabId: ", 0), 0u) << playFab;
     EXPECT_GT(playFab.size(), std::string("Login Success. PlayFabId: ").size()) << playFab;
     EXPECT_EQ(Text(first, std::string(LOGIN) + "Facebook/TxtFacebookStatus/Text"), "Initializing Success.");
-    EXPECT_TRUE(first.Logged("[TestLoginAppController] - OnInit: the debug panel (SRDebug) is missing, skipped"));
+    EXPECT_TRUE(
+        first.Logged("[TestLoginAppController] - OnInit: the debug panel (SRDebug) is missing, skipped"));
 
     GameRun flow = game.RunHeadless(login + "2.0 signin facebook alice\n2.5 tap-object " + LOGIN +
                                         "Facebook/UserAction_LinkAccount_Facebook\n",
@@ -68,12 +70,11 @@ TEST(DeveloperLoginProcessTest, AFreshTutorialEndsOnTheProfileStepWhoseNameReach
     const std::string config = DebugAppConfig(game);
     // The tutorial's three baskets (the drags of the tutorial's own process test); the scene
     // ends about 4 s after the third, on the profile step.
-    const std::string script = std::string("5.0 drag 960 540 947 464 0.5\n") +
-                               "9.0 drag 960 540 933 463 0.5\n" + "15.0 drag 960 540 921 461 0.5\n" +
-                               "16.0 tap-when-shown " + PROFILE +
-                               "AvatarItemUIContainer/TutorialProfileAvatarItemUI_2/BtnSelect\n" +
-                               "24.0 tap-object " + PROFILE + "InputName\n" + "24.5 type Swisher\n" +
-                               "25.0 tap-object " + PROFILE + "Btn_Done\n";
+    const std::string script =
+        std::string("5.0 drag 960 540 947 464 0.5\n") + "9.0 drag 960 540 933 463 0.5\n" +
+        "15.0 drag 960 540 921 461 0.5\n" + "16.0 tap-when-shown " + PROFILE +
+        "AvatarItemUIContainer/TutorialProfileAvatarItemUI_2/BtnSelect\n" + "24.0 tap-object " + PROFILE +
+        "InputName\n" + "24.5 type Swisher\n" + "25.0 tap-object " + PROFILE + "Btn_Done\n";
     GameRun run = game.RunHeadless(script, {"--app-config", config, "--seconds", "32", "--seed", "1"});
     ExpectCleanRun(run);
     EXPECT_TRUE(run.SceneLoaded("03-Lobby")) << run.log;
