@@ -4,7 +4,7 @@
 
 namespace Tessaly::Swishvale::App {
 
-// The engine names of the app's six scenes.
+// The engine names of the app's six scenes, and of the developer build's login test scene.
 class AppSceneName {
 public:
     AppSceneName() = delete;
@@ -19,6 +19,8 @@ public:
     static inline const std::string Training = "05-Training";
     // The restart: tears the app down and loads the init scene again.
     static inline const std::string Reset = "99-Reset";
+    // A developer build's scene for trying the login steps one at a time.
+    static inline const std::string TestLogin = "98-TestLogin";
 };
 
 }  // namespace Tessaly::Swishvale::App

@@ -21,6 +21,7 @@
 #include "cards/presentation/CardBurnDiscardMenuItem.h"
 #include "cards/presentation/CardBurnMenuItem.h"
 #include "cards/presentation/CardSelectionMenuInventoryItemSlot.h"
+#include "debug/login/TestLoginScene.h"
 #include "framework/core/CameraBehaviour.h"
 #include "framework/core/KMono.h"
 #include "game/application/GameManagerContainer.h"
@@ -230,6 +231,8 @@ void AppScenes::Register(Platform::SceneManager& scenes, InitPlaced initPlaced) 
     scenes.Register(AppSceneName::Game, BuildGame);
     scenes.Register(AppSceneName::Training, BuildTraining);
     scenes.Register(AppSceneName::Reset, BuildReset);
+    // A developer build's own scene; the runner's --login-test loads it first.
+    scenes.Register(AppSceneName::TestLogin, Debug::TestLoginScene::Build);
 }
 
 }  // namespace Tessaly::Swishvale::App

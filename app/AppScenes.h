@@ -32,7 +32,8 @@ public:
     using InitPlaced = std::function<void(Platform::Scene&)>;
 
     // Registers "01-Init", "02-Tutorial", "03-Lobby", "04-Game", "05-Training" and
-    // "99-Reset" with the engine's scene manager (replacing earlier builders). The game
+    // "99-Reset" with the engine's scene manager (replacing earlier builders), and the
+    // developer build's login test scene "98-TestLogin". The game
     // passes no `initPlaced`; a test passes one to put its own parts into the slots first.
     static void Register(Platform::SceneManager& scenes, InitPlaced initPlaced = {});
 };

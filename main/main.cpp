@@ -8,6 +8,7 @@
 
 #include "MatchEntry.h"
 #include "app/AppConfig.h"
+#include "app/AppSceneName.h"
 #include "app/AppScenes.h"
 #include "backend/PlayFabAppConfig.h"
 #include "backendsim/BackendService.h"
@@ -51,6 +52,7 @@ const std::vector<RunOptions::Declared> GAME_OPTIONS = {
      "court)"},
     {"--country", "CC", "the country the local backend sees new accounts in (two letters, e.g. US)"},
     {"--utc-offset", "MINUTES", "the local clock's offset from UTC (-720 to 840, e.g. 60 for UTC+01:00)"},
+    {"--login-test", "", "open the login test scene first (a build with the debug switch on only)"},
 };
 
 // The --match entry of this run, when asked for.
@@ -100,6 +102,17 @@ bool CheckGameOptions(const RunOptions& options) {
             stderr,
             "swishvale: --utc-offset takes whole minutes from %d to %d (e.g. 60 for UTC+01:00), not '%s'\n",
             MIN_UTC_OFFSET_MINUTES, MAX_UTC_OFFSET_MINUTES, it->second.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The login test scene is a developer build's: the run's configuration (after --app-config)
+// must have the debug switch on.
+bool CheckLoginTestOption(const RunOptions& options) {
+    if (options.extra.count("--login-test") && !Swishvale::App::AppConfig::Load().SRDebugEnable) {
+        std::fprintf(stderr,
+                     "swishvale: --login-test needs a build whose app configuration has SRDebugEnable on\n");
         return false;
     }
     return true;
@@ -234,12 +247,15 @@ InputScript::Hooks ScriptHooks(Engine& engine) {
     return hooks;
 }
 
-// Registers the scenes and starts "01-Init". The script's steps at time 0 go first, so that
-// "0.0 offline" already holds for the first login, which leaves while the scene loads.
-void StartGame(Engine& engine, std::optional<InputScript>& script, const InputScript::Hooks& hooks) {
+// Registers the scenes and starts "01-Init" (or, with --login-test, the login test scene).
+// The script's steps at time 0 go first, so that "0.0 offline" already holds for the first
+// login, which leaves while the scene loads.
+void StartGame(Engine& engine, std::optional<InputScript>& script, const InputScript::Hooks& hooks,
+               const RunOptions& options) {
     Swishvale::App::AppScenes::Register(engine.Scenes());
     if (script) script->Apply(0.0, hooks);
-    engine.Scenes().LoadImmediately("01-Init");
+    const bool loginTest = options.extra.count("--login-test") > 0;
+    engine.Scenes().LoadImmediately(loginTest ? Swishvale::App::AppSceneName::TestLogin : "01-Init");
 }
 
 int RunHeadless(const RunOptions& options, std::optional<InputScript>& script) {
@@ -249,7 +265,7 @@ int RunHeadless(const RunOptions& options, std::optional<InputScript>& script) {
     Fonts::Shared().InstallTextMetrics();
     InputScript::Hooks hooks = ScriptHooks(engine);
     std::optional<Swishvale::Main::MatchEntry> match = MatchOption(options);
-    StartGame(engine, script, hooks);
+    StartGame(engine, script, hooks, options);
 
     double seconds = options.seconds.value_or(DEFAULT_HEADLESS_SECONDS);
     std::int64_t frames = options.frames.value_or(-1);
@@ -289,7 +305,7 @@ int RunWindow(const RunOptions& options, std::optional<InputScript>& script) {
     engine.SetAdvanceClockWithFrames(Clock::IsManual());
     InputScript::Hooks hooks = ScriptHooks(engine);
     std::optional<Swishvale::Main::MatchEntry> match = MatchOption(options);
-    StartGame(engine, script, hooks);
+    StartGame(engine, script, hooks, options);
     while (window.PumpEvents() && !engine.QuitRequested() && !Device::QuitRequested() &&
            !(match && match->Refused())) {
         if (Device::TargetFrameRate() > 0) window.SetTargetFrameRate(Device::TargetFrameRate());
@@ -319,7 +335,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Every refusal of the command line comes before the data folder or the backend is made.
-    if (!CheckGameOptions(*options) || !ApplyCommonOptions(*options) || !ApplyAppConfigOption(*options))
+    if (!CheckGameOptions(*options) || !ApplyCommonOptions(*options) || !ApplyAppConfigOption(*options) ||
+        !CheckLoginTestOption(*options))
         return 2;
     std::optional<InputScript> script;
     if (!LoadScript(*options, script)) return 2;

@@ -86,13 +86,15 @@ protected:
 
         Platform::SceneObject* object = Platform::SceneObject::Create("TutorialManagerContainer");
         container = object->AddBehaviour<TutorialManagerContainer>();
+        containerAlive = Platform::Weak<TutorialManagerContainer>(container);
         input = object->AddBehaviour<Game::InputManager>();
         container->SetSceneReferences(input);
         Platform::Analytics::ClearLoggedEvents();
     }
     ~TutorialSceneFixture() override {
         if (controller) controller->DeInit();
-        container->DeInit();
+        // A test that left for the lobby took the scene's container with it.
+        if (containerAlive.Get() != nullptr) container->DeInit();
     }
 
     // Makes `view` the scene's screen under a new live controller (not shown), in place of
@@ -158,6 +160,7 @@ protected:
     std::unique_ptr<TutorialController> controller;
     TutorialBallSpawnFieldsContainer* spawnFields = nullptr;
     TutorialManagerContainer* container = nullptr;
+    Platform::Weak<TutorialManagerContainer> containerAlive;
     Game::InputManager* input = nullptr;
 };
 

@@ -1,21 +1,26 @@
 #include "tutorial/presentation/scene/TutorialController.h"
 
+#include "app/AppConfig.h"
 #include "app/AppManagerContainer.h"
 #include "app/AppStateManager.h"
 #include "app/Need.h"
 #include "app/ServiceContainer.h"
 #include "app/TransitionView.h"
+#include "app/TutorialHelper.h"
 #include "common/TutorialPartId.h"
 #include "framework/core/KMissing.h"
-#include "app/TutorialHelper.h"
-#include "ui/mvc/MvcFactory.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "tutorial/application/scene/TutorialManagerContainer.h"
 #include "tutorial/application/scene/TutorialModuleManager.h"
 #include "tutorial/application/scene/TutorialStateManager.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayController.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayModel.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayView.h"
+#include "tutorial/presentation/scene/profile/TutorialProfileController.h"
+#include "tutorial/presentation/scene/profile/TutorialProfileModel.h"
+#include "tutorial/presentation/scene/profile/TutorialProfileView.h"
 #include "ui/assets/ResourceService.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
@@ -68,6 +73,10 @@ void TutorialController::OnRemoveEvents() {
 void TutorialController::OnDeInit() {
     if (_instance.Get() == this) _instance = {};
     DeInitializeGameplayMVC();
+    if (_profileController) {
+        _profileController->DeInit();
+        _profileController.reset();
+    }
 }
 
 // --- the play field ---
@@ -121,14 +130,43 @@ void TutorialController::OnResourcesReady(Core::KEventSender, const Core::KEvent
 }
 
 void TutorialController::StartTransitionToLobby(const char* step) {
-    auto toLobby = [step] {
-        if (auto* appState = App::Need<App::AppManagerSlot::AppState>(OWNER, step)) appState->StopTutorial();
+    if (App::AppConfig::Current().SRDebugEnable) {
+        // Shown once; the step's own Done leaves.
+        if (_profileController) return;
+        if (ShowProfileStep(step)) return;
+    }
+    TransitionToLobby(OWNER, step);
+}
+
+bool TutorialController::ShowProfileStep(const char* step) {
+    TutorialView* view = View();
+    TutorialProfileView* profileView = view != nullptr ? view->ProfileView() : nullptr;
+    if (profileView == nullptr) {
+        Core::Missing(OWNER, step, "TutorialProfileView");
+        return false;
+    }
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto model = factory.CreateModel<TutorialProfileModel>();
+    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, step)) {
+        model->PlayerProfileData = profile->PlayerProfileData();
+        model->PlayerProfileAvatarIdList = profile->PlayerProfileAvatarIdList();
+    }
+    // The content is on the device by now: the download screen would cover the step.
+    view->HideDownloadScreen();
+    _profileController = factory.CreateController<TutorialProfileController>(model, profileView);
+    _profileController->Show();
+    return true;
+}
+
+void TutorialController::TransitionToLobby(const char* owner, const char* step) {
+    auto toLobby = [owner, step] {
+        if (auto* appState = App::Need<App::AppManagerSlot::AppState>(owner, step)) appState->StopTutorial();
     };
     if (App::TransitionView* transition = App::TransitionView::Instance()) {
         transition->StartTransition(toLobby);
     } else {
         // Without the cover the scene changes at once.
-        Core::Missing(OWNER, step, "TransitionView");
+        Core::Missing(owner, step, "TransitionView");
         toLobby();
     }
 }

@@ -15,6 +15,7 @@ class ResourceService;
 namespace Tessaly::Swishvale::Tutorial {
 
 class TutorialGameplayController;
+class TutorialProfileController;
 class TutorialStateManager;
 struct TutorialScenePartFinishedEventArgs;
 
@@ -33,6 +34,11 @@ public:
 
     // Nullptr before the init, after the de-init, or when the view has no play field.
     TutorialGameplayController* GameplayController() const { return _gameplayController.get(); }
+    // The profile step's controller once the way out has shown it, else nullptr.
+    TutorialProfileController* ProfileController() const { return _profileController.get(); }
+
+    // The transition overlay, then the lobby (StopTutorial once the screen is covered).
+    static void TransitionToLobby(const char* owner, const char* step);
 
     // The same steps as the hooks, for other callers.
     void InitializeGameplayMVC();
@@ -58,11 +64,15 @@ protected:
     void OnDeInit() override;
 
 private:
-    // The transition overlay, then the lobby.
-    static void StartTransitionToLobby(const char* step);
+    // The way out. A build with the debug switch on shows the profile step first, whose
+    // accepted name then leaves; otherwise the transition runs at once.
+    void StartTransitionToLobby(const char* step);
+    // False when there is no profile screen to show.
+    bool ShowProfileStep(const char* step);
 
     static inline Platform::Weak<TutorialController> _instance;
     std::unique_ptr<TutorialGameplayController> _gameplayController;
+    std::unique_ptr<TutorialProfileController> _profileController;
     Platform::Subscriptions _subscriptions;
 };
 

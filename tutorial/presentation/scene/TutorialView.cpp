@@ -178,6 +178,10 @@ void TutorialView::OnTutorialFinished(Core::KEventSender, const TutorialScenePar
     if (resources == nullptr || !resources->IsReady()) ShowDownloadScreen();
 }
 
+void TutorialView::HideDownloadScreen() {
+    SetDownloadScreenVisible(_appLoadingView.Get(), false);
+}
+
 void TutorialView::ShowDownloadScreen() {
     // One screen and one event per visit, however often the end is reported.
     if (_downloadScreenShown) return;

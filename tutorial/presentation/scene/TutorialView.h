@@ -31,6 +31,7 @@ class TutorialDimmingView;
 class TutorialGameBallModule;
 class TutorialGameplayView;
 class TutorialGemBarUI;
+class TutorialProfileView;
 class TutorialSceneInfoView;
 class TutorialStateManager;
 struct TutorialScenePartFinishedEventArgs;
@@ -66,6 +67,8 @@ public:
         UI::Controls::KButton* BtnTapToContinue = nullptr;
         Platform::SceneObject* GoOverlay = nullptr;
         std::vector<Platform::Canvas*> Canvases = {};
+        // The profile step, hidden until the tutorial's end shows it.
+        TutorialProfileView* ProfileView = nullptr;
     };
     // --- scene references, set by the template ---
     void SetSceneReferences(const SceneReferences& references);
@@ -75,6 +78,7 @@ public:
         return _references.BallSpawnFieldsContainer;
     }
     Platform::SceneObject* GoOverlay() const { return _references.GoOverlay; }
+    TutorialProfileView* ProfileView() const { return _references.ProfileView; }
     App::AppLoadingView* AppLoadingView() const { return _appLoadingView.Get(); }
     // Baskets scored in this visit of the scene.
     int Score() const { return _score; }
@@ -82,6 +86,9 @@ public:
     // The buttons' clicks raise the view's events.
     void OnBtnSkipClicked();
     void OnBtnTapToContinueClicked();
+    // The content is on the device: the download screen goes for a screen shown before the
+    // way out.
+    void HideDownloadScreen();
 
     void OnTutorialStepStarted(Core::KEventSender sender, const TutorialScenePartStepStartedEventArgs& e);
     void OnTutorialFinished(Core::KEventSender sender, const TutorialScenePartFinishedEventArgs& e);

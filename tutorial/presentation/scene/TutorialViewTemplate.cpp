@@ -20,10 +20,12 @@
 #include "tutorial/presentation/scene/TutorialSceneInfoView.h"
 #include "tutorial/presentation/scene/TutorialView.h"
 #include "tutorial/presentation/scene/gameplay/TutorialGameplayLayout.h"
+#include "tutorial/presentation/scene/profile/TutorialProfileView.h"
 #include "ui/controls/BorderedTextUIComponent.h"
 #include "ui/controls/KButton.h"
 #include "ui/controls/ScreenBuilder.h"
 #include "ui/controls/ScreenPalette.h"
+#include "ui/mvc/MvcFactory.h"
 
 // The tutorial scene's screen: the play field in the world, and over it one canvas at the
 // reference resolution 1920 x 1080 (origin at the centre), with the download screen on its
@@ -39,6 +41,7 @@
 //       BtnSkip, BtnTapToContinue (KButton)
 //       GoOverlay
 //     AppLoadingView (Canvas, CanvasGroup, AppLoadingView)
+//     TutorialProfileView (Canvas, TutorialProfileView)  the profile step, hidden
 namespace Tessaly::Swishvale::Tutorial {
 namespace {
 
@@ -170,6 +173,8 @@ void BuildTutorialView(SceneObject& root) {
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     r.AppLoadingView = &screen;
+
+    r.ProfileView = Mvc::MvcFactory::Instance().PlaceView<TutorialProfileView>(root);
 
     root.AddBehaviour<TutorialView>()->SetSceneReferences(r);
 }
