@@ -20,8 +20,8 @@ float At(Vec2 v, int axis) {
 // any hierarchy yet; their own flags decide.
 template <typename T>
 T* EnabledOn(const SceneObject& object) {
-    for (T* t : object.GetAll<T>())
-        if (dynamic_cast<Behaviour*>(t)->Enabled()) return t;
+    for (auto& b : object.Behaviours())
+        if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsPendingDestroy() && b->Enabled()) return t;
     return nullptr;
 }
 
