@@ -110,6 +110,7 @@ SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     SceneObject* raw = child.get();
     raw->_parent = this;
     _children.push_back(std::move(child));
+    raw->MarkChanged();
     raw->SetSceneRecursive(_scene);
     raw->RefreshActive();
     return raw;
@@ -126,6 +127,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     if (it == list.end()) return nullptr;
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);
+    MarkChanged();
     _parent = nullptr;
     return self;
 }
@@ -152,6 +154,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     } else {
         scene->_roots.push_back(std::move(self));
     }
+    MarkChanged();
     if (keepWorldPosition) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);
@@ -176,6 +179,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    MarkChanged();
 }
 
 void SceneObject::SetAsLastSibling() {

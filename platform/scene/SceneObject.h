@@ -132,6 +132,17 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return _behaviours; }
 
+    // --- for the UI's rect walk ---
+    // Whether something at or below this object moved, or had its behaviours or children
+    // changed, since the walk last passed here. A change marks its object and every parent up
+    // to the root (the walk clears only what it visits, so a mark may not stop at a marked
+    // parent); the walk skips a subtree where nothing changed.
+    bool ChangedSinceWalk() const { return _changedSinceWalk; }
+    void MarkChanged() const {
+        for (const SceneObject* o = this; o; o = o->_parent) o->_changedSinceWalk = true;
+    }
+    void ClearChanged() const { _changedSinceWalk = false; }
+
 private:
     friend class Behaviour;
     friend class Scene;
@@ -152,7 +163,10 @@ private:
     void SetSceneRecursive(Scene* scene);
     void MarkPendingDestroy();
     // The kept answers of Get go stale when a behaviour is added or starts being destroyed.
-    void ForgetFound() const { _found.clear(); }
+    void ForgetFound() const {
+        _found.clear();
+        MarkChanged();
+    }
     // Runs disable and destroy hooks of the subtree, depth first, parents before children.
     void RunDestroyHooks();
     std::unique_ptr<SceneObject> DetachFromParent();
@@ -164,6 +178,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _pendingDestroy = false;
+    mutable bool _changedSinceWalk = true;
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;
     Transform _transform;

@@ -1,5 +1,7 @@
 #include "platform/scene/Transform.h"
 
+#include <cstring>
+
 #include "platform/scene/SceneObject.h"
 
 namespace Tessaly::Platform {
@@ -9,12 +11,22 @@ const Transform* ParentTransform(const SceneObject& owner) {
     return owner.Parent() ? &owner.Parent()->GetTransform() : nullptr;
 }
 
-float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+float SafeDivide(float value, float by) {
+    return by == 0.0f ? 0.0f : value / by;
+}
 
 }  // namespace
 
+void Transform::SetLocalPosition(Vec3 p) {
+    // Bit for bit: the UI's rect walk must see a move to -0 or from one NaN to another.
+    if (std::memcmp(&p, &_localPosition, sizeof p) == 0) return;
+    _localPosition = p;
+    _owner.MarkChanged();
+}
+
 Vec2 Transform::LocalToWorld(Vec2 local) const {
-    Vec2 inParent = Rotate({local.x * _localScale.x, local.y * _localScale.y}, _localRotation) + _localPosition.XY();
+    Vec2 inParent =
+        Rotate({local.x * _localScale.x, local.y * _localScale.y}, _localRotation) + _localPosition.XY();
     const Transform* parent = ParentTransform(_owner);
     return parent ? parent->LocalToWorld(inParent) : inParent;
 }
@@ -36,11 +48,11 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(Vec3 world) {
     const Transform* parent = ParentTransform(_owner);
     if (!parent) {
-        _localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vec2 xy = parent->WorldToLocal(world.XY());
-    _localPosition = {xy.x, xy.y, world.z - parent->Position().z};
+    SetLocalPosition({xy.x, xy.y, world.z - parent->Position().z});
 }
 
 float Transform::Rotation() const {

@@ -13,7 +13,7 @@ public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p);
     float LocalRotation() const { return _localRotation; }
     void SetLocalRotation(float degrees) { _localRotation = degrees; }
     Vec3 LocalScale() const { return _localScale; }
@@ -30,7 +30,7 @@ public:
     Vec2 LocalToWorld(Vec2 local) const;
     Vec2 WorldToLocal(Vec2 world) const;
 
-    void Translate(Vec3 delta) { _localPosition = _localPosition + delta; }
+    void Translate(Vec3 delta) { SetLocalPosition(_localPosition + delta); }
 
     SceneObject& Owner() const { return _owner; }
 

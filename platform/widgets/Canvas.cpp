@@ -20,7 +20,10 @@ namespace {
 // this many world units above and below the centre.
 constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 5.4f;
 
+// The walks below ask every object for a few kinds of behaviour; most have none, which the
+// object's kept answer (Get) tells without a cast.
 RectMask* EnabledMask(const SceneObject& object) {
+    if (!object.Get<RectMask>()) return nullptr;
     for (RectMask* m : object.GetAll<RectMask>())
         if (m->Enabled()) return m;
     return nullptr;
@@ -48,6 +51,7 @@ bool DrawnByOwnCanvas(const SceneObject& object, const Canvas& current) {
 }
 
 void CombineGroups(const SceneObject& object, float& alpha, bool& blocks) {
+    if (!object.Get<CanvasGroup>()) return;
     for (CanvasGroup* g : object.GetAll<CanvasGroup>()) {
         if (!g->Enabled()) continue;
         alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
@@ -66,7 +70,7 @@ void DrawWalk(SceneObject& object, const Canvas& canvas, DrawState state, DrawLi
     CombineGroups(object, state.alpha, blocks);
     RectMask* mask = EnabledMask(object);
     auto* shaped = dynamic_cast<Mask*>(mask);
-    if (!shaped || shaped->ShowMaskGraphic()) {
+    if ((!shaped || shaped->ShowMaskGraphic()) && object.Get<Graphic>()) {
         for (Graphic* g : object.GetAll<Graphic>())
             if (g->IsActiveAndEnabled()) g->DrawInto(list, state);
     }
@@ -78,7 +82,7 @@ void HitWalk(SceneObject& object, Canvas& canvas, Vec2 point, bool blocks, std::
     if (!Visible(object) || DrawnByOwnCanvas(object, canvas)) return;
     float alpha = 1.0f;
     CombineGroups(object, alpha, blocks);
-    if (blocks) {
+    if (blocks && object.Get<Graphic>()) {
         for (Graphic* g : object.GetAll<Graphic>())
             if (g->IsActiveAndEnabled() && g->RaycastTarget() && g->HitTest(point))
                 found.push_back({&object, g, &canvas});

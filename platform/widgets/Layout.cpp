@@ -20,8 +20,10 @@ float At(Vec2 v, int axis) {
 // any hierarchy yet; their own flags decide.
 template <typename T>
 T* EnabledOn(const SceneObject& object) {
-    for (T* t : object.GetAll<T>())
-        if (dynamic_cast<Behaviour*>(t)->Enabled()) return t;
+    // Most objects have none: the object's kept answer says so without a cast.
+    if (!object.Get<T>()) return nullptr;
+    for (auto& b : object.Behaviours())
+        if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsPendingDestroy() && b->Enabled()) return t;
     return nullptr;
 }
 
@@ -39,7 +41,7 @@ LayoutSizes Layout::SizesOf(RectTransform& rect, int axis) {
     LayoutSizes sizes;
     if (auto* group = EnabledOn<LayoutGroup>(object)) {
         sizes = group->CalculateSizes(*this, axis);
-    } else {
+    } else if (object.Get<Graphic>()) {
         for (Graphic* g : object.GetAll<Graphic>()) {
             if (!g->Enabled()) continue;
             float preferred = At(g->PreferredSize(), axis);

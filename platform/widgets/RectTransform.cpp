@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
@@ -25,6 +26,11 @@ Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
 // Maps a vector (not a point) through the linear part of the map.
 Vec2 MapVector(const RectScreenMap& map, Vec2 v) {
     return map.axisX * v.x + map.axisY * v.y;
+}
+
+// Bit for bit, so that a parent rect gone to -0 or NaN counts as a change.
+bool SameRect(const DrawRect& a, const DrawRect& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 }  // namespace
@@ -123,6 +129,8 @@ void RectTransform::SyncSubtree(const DrawRect& parent) {
 }
 
 void RectTransform::ApplySubtree(const DrawRect& parent, std::vector<RectTransform*>& resized) {
+    // Laid out here against a parent the next frame's walk has not seen: it passes again.
+    _walked = false;
     Apply(parent);
     const DrawRect own = RectWithin({parent.w, parent.h});
     const Vec2 size{own.w, own.h};
@@ -141,8 +149,31 @@ void RectTransform::RaiseResized(std::vector<RectTransform*>& resized) {
         if (RectTransform* rect = w.Get()) rect->DimensionsChanged.Raise();
 }
 
+void RectTransform::RefreshWalk(const DrawRect& parent, std::vector<RectTransform*>& resized) {
+    SceneObject& object = Object();
+    // Walked against this parent rect last time, with nothing moved or changed at or below
+    // since: walking it again would write the same values and find no new size. A canvas
+    // always passes, since whether it places itself depends on the canvases above it.
+    if (_walked && !object.ChangedSinceWalk() && SameRect(parent, _walkedParent) && !object.Get<Canvas>())
+        return;
+    Sync(parent);
+    Apply(parent);
+    const DrawRect own = RectWithin({parent.w, parent.h});
+    const Vec2 size{own.w, own.h};
+    if (size != _lastSize) {
+        if (_lastSize.x >= 0.0f) resized.push_back(this);
+        _lastSize = size;
+    }
+    _walked = true;
+    _walkedParent = parent;
+    object.ClearChanged();
+    for (auto& child : object.Children())
+        if (auto* rect = child->Get<RectTransform>()) rect->RefreshWalk(own, resized);
+}
+
 template <typename F>
 void RectTransform::Mutate(F&& change) {
+    Object().MarkChanged();
     const DrawRect parent = ParentBounds();
     SyncSubtree(parent);
     change();
@@ -152,10 +183,10 @@ void RectTransform::Mutate(F&& change) {
 }
 
 void RectTransform::RefreshSubtree() {
-    const DrawRect parent = ParentBounds();
-    SyncSubtree(parent);
+    // One walk does both halves: a rect's pick-up of its moved Transform reads nothing that
+    // placing its parent writes.
     std::vector<RectTransform*> resized;
-    ApplySubtree(parent, resized);
+    RefreshWalk(ParentBounds(), resized);
     RaiseResized(resized);
 }
 
@@ -191,6 +222,7 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
     const DrawRect parent = ParentBounds();
     Sync(parent);
     if (_applied && v == _anchoredPosition) return;
+    Object().MarkChanged();
     _anchoredPosition = v;
     Apply(parent);
 }

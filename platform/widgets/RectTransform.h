@@ -116,6 +116,8 @@ private:
     // up the whole parent chain again.
     void SyncSubtree(const DrawRect& parent);
     void ApplySubtree(const DrawRect& parent, std::vector<RectTransform*>& resized);
+    // Both walks at once, passing over subtrees that nothing changed since the last one.
+    void RefreshWalk(const DrawRect& parent, std::vector<RectTransform*>& resized);
     static void RaiseResized(std::vector<RectTransform*>& resized);
 
     Vec2 _anchorMin{0.5f, 0.5f};
@@ -127,6 +129,10 @@ private:
     mutable Vec2 _appliedLocal{};
     bool _applied = false;
     Vec2 _lastSize{-1.0f, -1.0f};
+    // The parent rect of the last RefreshWalk through here, and whether that walk's results
+    // still stand.
+    DrawRect _walkedParent{};
+    bool _walked = false;
 };
 
 }  // namespace Tessaly::Platform

@@ -166,4 +166,43 @@ TEST_F(RectTransformTest, ScreenMappingFollowsRotationAndScale) {
     ExpectNear(child->ScreenToLocal(child->LocalToScreen({12, -7})), {12, -7}, 1e-3f);
 }
 
+// The frame's refresh passes over subtrees where nothing changed since the last one; a
+// change deep inside a tree laid out frames ago must still be found.
+TEST_F(RectTransformTest, FrameRefreshFindsChangesDeepInATreeLaidOutBefore) {
+    RectTransform* panel = RectTransform::Create(parent->Object(), "Panel");
+    panel->Stretch();
+    RectTransform* row = RectTransform::Create(panel->Object(), "Row");
+    row->Stretch();
+    RectTransform* small = RectTransform::Create(Root(), "Small");
+    small->SetSizeDelta({100, 50});
+    RectTransform* fill = RectTransform::Create(small->Object(), "Fill");
+    fill->Stretch();
+    RectTransform* corner = RectTransform::Create(fill->Object(), "Corner");
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetSizeDelta({10, 10});
+    // An object moved by hand, with no rect yet.
+    SceneObject* late = row->Object().CreateChild("Late");
+    late->GetTransform().SetLocalPosition({7, 7, 0});
+    int fillChanges = 0;
+    fill->DimensionsChanged.Add([&] { ++fillChanges; });
+    engine.Run(2, FRAME);
+    ExpectNear(corner->GetTransform().LocalPosition().XY(), {50, 25});
+
+    {
+        SCOPED_TRACE("a rect added to an object moved by hand is placed by its anchors");
+        late->AddBehaviour<RectTransform>();
+        engine.Tick(FRAME);
+        ExpectNear(late->GetTransform().LocalPosition().XY(), {0, 0});
+    }
+    {
+        SCOPED_TRACE("a subtree moved under a larger parent, keeping its local position");
+        engine.Run(2, FRAME);
+        fill->Object().SetParent(&row->Object(), false);
+        engine.Tick(FRAME);
+        EXPECT_EQ(fillChanges, 1);
+        ExpectNear(corner->GetTransform().LocalPosition().XY(), {200, 100});
+    }
+}
+
 }  // namespace
