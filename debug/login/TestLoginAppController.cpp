@@ -1,6 +1,7 @@
 #include "debug/login/TestLoginAppController.h"
 
 #include "app/ServiceContainer.h"
+#include "debug/SROptions.h"
 #include "framework/core/KExtensions.h"
 #include "framework/core/KMissing.h"
 #include "framework/core/KSceneSingleton.h"
@@ -21,7 +22,7 @@ void TestLoginAppController::OnCreate() {
 void TestLoginAppController::OnInit() {
     Platform::Device::SetVSyncCount(VSYNC_COUNT);
     Platform::Device::SetTargetFrameRate(TARGET_FRAME_RATE);
-    if (AppConfig().SRDebugEnable) Core::Missing(OWNER, "OnInit", "the debug panel (SRDebug)");
+    if (AppConfig().SRDebugEnable) SROptions::StartDebugPanel();
     if (App::ServiceContainer* services = App::ServiceContainer::Instance())
         services->Init();
     else

@@ -52,8 +52,9 @@ TEST(DeveloperLoginProcessTest, TheLoginTestSceneLogsInInitialisesFacebookAndLin
     EXPECT_EQ(playFab.rfind("Login Success. PlayFabId: ", 0), 0u) << playFab;
     EXPECT_GT(playFab.size(), std::string("Login Success. PlayFabId: ").size()) << playFab;
     EXPECT_EQ(Text(first, std::string(LOGIN) + "Facebook/TxtFacebookStatus/Text"), "Initializing Success.");
-    EXPECT_TRUE(
-        first.Logged("[TestLoginAppController] - OnInit: the debug panel (SRDebug) is missing, skipped"));
+    // The developer build's debug panel is there too, its trigger in the corner.
+    EXPECT_TRUE(first.Shows("DebugPanel/Trigger")) << first.log;
+    EXPECT_FALSE(first.Logged("the debug panel (SRDebug) is missing"));
 
     GameRun flow = game.RunHeadless(login + "2.0 signin facebook alice\n2.5 tap-object " + LOGIN +
                                         "Facebook/UserAction_LinkAccount_Facebook\n",
