@@ -93,15 +93,9 @@ void CharacterCustomizePopup::OnHide() {
 void CharacterCustomizePopup::InitializeCharacterMVC() {
     DeInitializeCharacterMVC();
     if (!Data() || _references.CharacterView == nullptr) return;
-    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    auto model = factory.CreateModel<CharacterModel>();
-    model->CharacterConfigData = Data()->CharacterConfigData;
-    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(OWNER, "InitializeCharacterMVC"))
-        model->BallId = profile->PlayerProfileData().BallId;
-    model->EmotionType = Data::CharacterEmotionType::Idle;
-    model->AllowPlayCharacterMenuBounceAnimation = true;
-    model->AllowPlayHomeMenuBounceAnimation = false;
-    _characterController = factory.CreateController<CharacterController>(model, _references.CharacterView);
+    _characterController =
+        CharacterController::Create(Data()->CharacterConfigData, _references.CharacterView,
+                                    {.CharacterMenuBounce = true}, OWNER, "InitializeCharacterMVC");
 }
 
 void CharacterCustomizePopup::DeInitializeCharacterMVC() {

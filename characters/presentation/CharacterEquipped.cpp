@@ -191,16 +191,10 @@ void CharacterEquippedController::InitializeCharacterMVC() {
     CharacterEquippedView* view = View();
     const Data::CharacterConfigData* config = _model ? _model->CharacterConfigData() : nullptr;
     if (view == nullptr || config == nullptr) return;
-    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    auto model = factory.CreateModel<Characters::CharacterModel>();
-    model->CharacterConfigData = *config;
-    model->EmotionType = Data::CharacterEmotionType::Happy;
-    model->AllowPlayCharacterMenuBounceAnimation = true;
-    model->AllowPlayHomeMenuBounceAnimation = false;
-    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(CONTROLLER, "InitializeCharacterMVC"))
-        model->BallId = profile->PlayerProfileData().BallId;
-    _characterController =
-        factory.CreateController<Characters::CharacterController>(model, view->CharacterView());
+    _characterController = Characters::CharacterController::Create(
+        *config, view->CharacterView(),
+        {.EmotionType = Data::CharacterEmotionType::Happy, .CharacterMenuBounce = true}, CONTROLLER,
+        "InitializeCharacterMVC");
 }
 
 void CharacterEquippedController::DeInitializeCharacterMVC() {

@@ -210,15 +210,10 @@ void CharacterInfoController<TModel, TView>::OnInit() {
     const Data::CharacterData* character = this->_model ? this->_model->CharacterData() : nullptr;
     const Data::CharacterConfigData* config = character != nullptr ? character->ConfigData() : nullptr;
     if (view == nullptr || config == nullptr) return;
-    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    auto model = factory.CreateModel<CharacterModel>();
-    model->CharacterConfigData = *config;
-    model->EmotionType = Data::CharacterEmotionType::Happy;
-    model->AllowPlayCharacterMenuBounceAnimation = true;
-    model->AllowPlayHomeMenuBounceAnimation = false;
-    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>("CharacterInfoController", "OnInit"))
-        model->BallId = profile->PlayerProfileData().BallId;
-    _characterController = factory.CreateController<CharacterController>(model, view->CharacterView());
+    _characterController = CharacterController::Create(
+        *config, view->CharacterView(),
+        {.EmotionType = Data::CharacterEmotionType::Happy, .CharacterMenuBounce = true},
+        "CharacterInfoController", "OnInit");
 }
 
 template <typename TModel, typename TView>

@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "app/AppManagerContainer.h"
+#include "app/Need.h"
 #include "characters/presentation/CharacterPictureSprites.h"
+#include "lobby/application/PlayerProfileManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/Image.h"
 #include "ui/assets/SpriteResourceProvider.h"
+#include "ui/mvc/MvcFactory.h"
 
 namespace Tessaly::Swishvale::Characters {
 
@@ -68,6 +72,21 @@ void CharacterController::Refresh() {
 void CharacterController::SetCharacterEmotionType(Data::CharacterEmotionType emotionType) {
     if (_model) _model->EmotionType = emotionType;
     Refresh();
+}
+
+std::unique_ptr<CharacterController> CharacterController::Create(const Data::CharacterConfigData& config,
+                                                                 CharacterView* view,
+                                                                 const CharacterPictureLook& look,
+                                                                 const char* owner, const char* step) {
+    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
+    auto model = factory.CreateModel<CharacterModel>();
+    model->CharacterConfigData = config;
+    model->EmotionType = look.EmotionType;
+    model->AllowPlayCharacterMenuBounceAnimation = look.CharacterMenuBounce;
+    model->AllowPlayHomeMenuBounceAnimation = look.HomeMenuBounce;
+    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(owner, step))
+        model->BallId = profile->PlayerProfileData().BallId;
+    return factory.CreateController<CharacterController>(model, view);
 }
 
 }  // namespace Tessaly::Swishvale::Characters

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,22 @@ private:
     Platform::Weak<Platform::AnimationPlayer> _homeAnimator;
 };
 
+// How an embedding screen shows the picture: the emotion, and which of the two bounces plays.
+struct CharacterPictureLook {
+    Data::CharacterEmotionType EmotionType = Data::CharacterEmotionType::Idle;
+    bool CharacterMenuBounce = false;
+    bool HomeMenuBounce = false;
+};
+
 // The picture's controller; it listens to nothing, the embedding screen drives it.
 class CharacterController : public Tessaly::Mvc::KController<CharacterModel, CharacterView> {
 public:
+    // A picture of this character over `view`, wearing the profile's ball (without the profile
+    // manager, none: `owner` and `step` name the caller in the skip line).
+    static std::unique_ptr<CharacterController> Create(const Data::CharacterConfigData& config,
+                                                       CharacterView* view, const CharacterPictureLook& look,
+                                                       const char* owner, const char* step);
+
     // The view again, after the embedding screen changed the model (the ball id).
     void Refresh();
     // Stores the emotion and redraws every image.

@@ -110,16 +110,8 @@ void HomeMenuCharacterButtonController::InitializeCharacterMVC() {
                                                   ? characters->GetCharacterConfigData(character->Id)
                                                   : nullptr;
     if (view == nullptr || config == nullptr) return;
-    Mvc::MvcFactory& factory = Mvc::MvcFactory::Instance();
-    auto model = factory.CreateModel<Characters::CharacterModel>();
-    model->CharacterConfigData = *config;
-    model->EmotionType = Data::CharacterEmotionType::Idle;
-    model->AllowPlayCharacterMenuBounceAnimation = false;
-    model->AllowPlayHomeMenuBounceAnimation = true;
-    if (auto* profile = App::Need<App::AppManagerSlot::PlayerProfile>(CONTROLLER, "InitializeCharacterMVC"))
-        model->BallId = profile->PlayerProfileData().BallId;
-    _characterController =
-        factory.CreateController<Characters::CharacterController>(model, view->CharacterView());
+    _characterController = Characters::CharacterController::Create(
+        *config, view->CharacterView(), {.HomeMenuBounce = true}, CONTROLLER, "InitializeCharacterMVC");
 }
 
 void HomeMenuCharacterButtonController::DeInitializeCharacterMVC() {
