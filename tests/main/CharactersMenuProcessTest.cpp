@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "main/FirstLostMatch.h"
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
 
@@ -19,14 +20,7 @@ namespace Tessaly::Testing {
 namespace {
 
 using namespace LobbyPaths;
-
-constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/LevelUpPopup/Panel/BtnClaim";
-constexpr const char* PACK_STEP = "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/BtnStep";
-constexpr const char* PACK_CARD =
-    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/CardContainer/"
-    "ClosedCardContent/CharacterCardPackItemUI_1/BtnCard/ImgRarityFrame";
-constexpr const char* PACK_COLLECT_ALL =
-    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/YouGotContainer/BtnCollectAll";
+using namespace FirstLostMatch;
 
 constexpr const char* CHARACTER_BUTTON =
     "LobbyView/HomeMenuView/MainContainer/HomeMenuCharacterButtonView/Btn_HomeMenu_Character";
@@ -52,36 +46,6 @@ std::string Content(GameProcess& game) {
         if (currency.value("CurrencyCode", std::string()) == "GO") currency["InitialDeposit"] = 5000;
     std::ofstream(content + "/Currencies.json") << currencies.dump();
     return content;
-}
-
-// Level 1 with 95 of the 100 experience points the level needs; four SlowMo cards (id 1) for
-// the card selection.
-void PrepareLevelOnePlayer(const GameProcess& game) {
-    game.SaveTutorialComplete();
-    game.SaveOfferCounter(100);
-    game.SavePlayerLevel(1, 95);
-    const nlohmann::json cards = {{"Version", "1.0"}, {"CardDataList", {{{"CardId", 1}, {"Count", 4}}}}};
-    std::ofstream(game.DataDir() + "/Data/Common/Card.json") << cards.dump();
-}
-
-// From Home into court 1's match, no shot, the lost match's three level-up claims, then the
-// tutorial character pack opened through its steps.
-std::string LostMatchThroughTheCharacterPack() {
-    std::ostringstream script;
-    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
-           << "10.5 tap-object " << ONE_VS_ONE << "\n"
-           << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
-           << "22.5 tap-object " << SLOW_MO << "\n"
-           << "23.5 tap-object " << DONE << "\n"
-           << "84.0 tap-object " << CLAIM << "\n"
-           << "86.0 tap-object " << CLAIM << "\n"
-           << "88.0 tap-object " << CLAIM << "\n"
-           << "89.5 tap-object " << PACK_STEP << "\n"
-           << "91.0 tap-object " << PACK_CARD << "\n"
-           << "94.0 tap-object " << PACK_STEP << "\n"
-           << "96.0 tap-object " << PACK_STEP << "\n"
-           << "97.0 tap-object " << PACK_COLLECT_ALL << "\n";
-    return script.str();
 }
 
 // The lobby's characters steps: the home button, Blaze's Select, Info, the popup's Upgrade and
@@ -119,6 +83,7 @@ std::string TextAt(const GameRun& run, const std::string& path) {
 TEST(CharactersMenuProcessTest, APlayerUpgradesAndEquipsBlazeFromTheCharactersMenuAndPlaysWithIt) {
     GameProcess game;
     PrepareLevelOnePlayer(game);
+    game.SaveOfferCounter(100);
     const std::string content = Content(game);
     const GameRun first =
         game.RunHeadless(LostMatchThroughTheCharacterPack(),

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "main/FirstLostMatch.h"
 #include "main/GameProcess.h"
 #include "main/LobbyPaths.h"
 
@@ -17,49 +18,11 @@ namespace Tessaly::Testing {
 namespace {
 
 using namespace LobbyPaths;
+using namespace FirstLostMatch;
 
-constexpr const char* CLAIM = "GameView/PopupCanvas/PopupContainer/LevelUpPopup/Panel/BtnClaim";
 constexpr const char* END_HOME = "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/BtnHome";
 constexpr const char* PLAYERS =
     "GameView/GameEndView/ResultScreen/GameEndScreenNormalModeView/GameEndScreenPlayersContainerUI/";
-constexpr const char* PACK_POPUP = "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup";
-constexpr const char* PACK_STEP = "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/BtnStep";
-constexpr const char* PACK_CARD =
-    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/CardContainer/"
-    "ClosedCardContent/"
-    "CharacterCardPackItemUI_1/BtnCard/ImgRarityFrame";
-constexpr const char* PACK_COLLECT_ALL =
-    "GameView/PopupCanvas/PopupContainer/CharacterCardPackPopup/Panel/Content/YouGotContainer/BtnCollectAll";
-
-// Level 1 with 95 of the 100 experience points the level needs; four SlowMo cards (id 1) for
-// the card selection.
-void PrepareLevelOnePlayer(const GameProcess& game) {
-    game.SaveTutorialComplete();
-    game.SavePlayerLevel(1, 95);
-    const nlohmann::json cards = {{"Version", "1.0"}, {"CardDataList", {{{"CardId", 1}, {"Count", 4}}}}};
-    std::ofstream(game.DataDir() + "/Data/Common/Card.json") << cards.dump();
-}
-
-// From Home into court 1's match, no shot, the lost match's three level-up claims, then the
-// tutorial character pack opened through its steps: the swipe, the one card, the reveal's and
-// the return's steps, Collect All.
-std::string LostMatchThroughTheCharacterPack() {
-    std::ostringstream script;
-    script << "9.5 tap-object " << MENU_BAR_PLAY << "\n"
-           << "10.5 tap-object " << ONE_VS_ONE << "\n"
-           << "11.5 tap-object " << COURT_ONE_PLAY << "\n"
-           << "22.5 tap-object " << SLOW_MO << "\n"
-           << "23.5 tap-object " << DONE << "\n"
-           << "84.0 tap-object " << CLAIM << "\n"
-           << "86.0 tap-object " << CLAIM << "\n"
-           << "88.0 tap-object " << CLAIM << "\n"
-           << "89.5 tap-object " << PACK_STEP << "\n"
-           << "91.0 tap-object " << PACK_CARD << "\n"
-           << "94.0 tap-object " << PACK_STEP << "\n"
-           << "96.0 tap-object " << PACK_STEP << "\n"
-           << "97.0 tap-object " << PACK_COLLECT_ALL << "\n";
-    return script.str();
-}
 
 // The names of the run's analytics events with this parameter, as "name:value".
 std::string AnalyticsValues(const GameProcess& game, const std::string& parameterName) {
