@@ -140,8 +140,8 @@ void BuildCharacterMenuView(SceneObject& root) {
                             .text = "CHARACTERS",
                             .fontSize = 64.0f,
                             .color = Palette::ORANGE});
-    r.CoinBarView = Widgets::CoinBar(root, {440.0f, HEADER_Y});
-    r.GemBarView = Widgets::GemBar(root, {790.0f, HEADER_Y});
+    r.CoinBarView = Widgets::CoinBar(root, {400.0f, HEADER_Y});
+    r.GemBarView = Widgets::GemBar(root, {750.0f, HEADER_Y});
     r.CharacterEquippedView = BuildPanel(root);
 
     // Pivoted on its left edge, like the other scrolling rows.
