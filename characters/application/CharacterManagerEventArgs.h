@@ -46,6 +46,15 @@ struct OpenCardPackSucceededEventArgs : Core::KEventArgs {
     // id (rarity Common).
     const Data::CharacterCardPackConfigData CharacterCardPackConfigData;
     const Data::CharacterCardPackRewardContent CharacterCardPackRewardContent;
+
+    // Whether the pack gave cards of this character (never of no character).
+    bool Rewards(const std::string& characterId) const {
+        if (characterId.empty()) return false;
+        for (const Data::CharacterCardPackRewardData& reward :
+             CharacterCardPackRewardContent.CharacterCardPackRewardDataList)
+            if (reward.CharacterId == characterId) return true;
+        return false;
+    }
 };
 
 // Cards were added to characters (debug panel).

@@ -245,9 +245,7 @@ void CharacterEquippedController::OnAddEvents() {
     if (auto* characters = App::Need<App::AppManagerSlot::Character>(CONTROLLER, "OnAddEvents")) {
         _subscriptions.Add(characters->OnOpenCardPackSucceededEvent, this,
                            [this](Core::KEventSender, const OpenCardPackSucceededEventArgs& e) {
-                               for (const Data::CharacterCardPackRewardData& reward :
-                                    e.CharacterCardPackRewardContent.CharacterCardPackRewardDataList)
-                                   if (IsPanelCharacter(reward.CharacterId)) return RefreshUpgradable();
+                               if (_model && e.Rewards(_model->CharacterId)) RefreshUpgradable();
                            });
         _subscriptions.Add(characters->OnCharactersIncreaseCardSucceededEvent, this,
                            [this](Core::KEventSender, const CharactersIncreaseCardSucceededEventArgs& e) {

@@ -260,9 +260,7 @@ void CharacterItemController::OnAddEvents() {
                        [this](Core::KEventSender, const Core::KEventArgs&) { RefreshLookAndBadge(); });
     _subscriptions.Add(characters->OnOpenCardPackSucceededEvent, this,
                        [this, badge](Core::KEventSender, const OpenCardPackSucceededEventArgs& e) {
-                           for (const Data::CharacterCardPackRewardData& reward :
-                                e.CharacterCardPackRewardContent.CharacterCardPackRewardDataList)
-                               if (IsThisCharacter(reward.CharacterId)) return badge();
+                           if (_model && e.Rewards(_model->CharacterId)) badge();
                        });
     _subscriptions.Add(characters->OnCharactersIncreaseCardSucceededEvent, this,
                        [this, badge](Core::KEventSender, const CharactersIncreaseCardSucceededEventArgs& e) {
