@@ -72,13 +72,14 @@ endfunction()
 # The seed of the shuffled CTest runs: fixed, so a failure found there repeats.
 set(SWISHVALE_SHUFFLE_SEED 2026)
 
-# Registers a test program's group with CTest twice: in the order the tests are written, and
-# shuffled (label "shuffled"), which shows that no result depends on the order. Further
-# arguments go to both runs.
+# Registers a test program's group with CTest twice: in the order the tests are written (label
+# "ordered"), and shuffled (label "shuffled"), which shows that no result depends on the order.
+# Further arguments go to both runs.
 function(swishvale_add_test_group name program)
   add_test(NAME ${name} COMMAND ${program} --gtest_brief=1 ${ARGN})
   add_test(NAME ${name}_shuffled
            COMMAND ${program} --gtest_brief=1 --gtest_shuffle --gtest_random_seed=${SWISHVALE_SHUFFLE_SEED} ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS ordered)
   set_tests_properties(${name}_shuffled PROPERTIES LABELS shuffled)
 endfunction()
 
